@@ -9,10 +9,18 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
+
 #include "CSiteBuilder.h"
 #include "InfoMgr/DataProcess/CBaseProcess.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/EmapMgr/CEmapMgr.h"
+#include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/NVRMgr/CNVRMgr.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "ResourceModel/CModelManager.h"
 #include "Public/CSingleton.h"
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
@@ -67,6 +75,32 @@ inline std::string StartLoggedInBenchSite(const QString& folder, int devices, in
         }
     }
     return std::string();
+}
+
+// Undoes what a benchmark's site set up, in the program's stop order, so
+// that the next benchmark of the same process starts from none of it: the
+// shared models, the user logged in, the managers, the held clock, the
+// simulated world and its logins. Harmless for managers never started.
+inline void EndBenchSite() {
+    if (QCoreApplication::instance() != nullptr) {
+        // Queued calls of the site's objects run before the objects go.
+        QCoreApplication::processEvents();
+    }
+    Kelo7310::CSingleton<CModelManager>::Instance()->Clear();
+    Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->UninitUserMgr();
+    Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->UninitSystemMgr();
+    Kelo7310::CEmapMgr::Instance()->UninitEmapMgr();
+    std::vector<Kelo7310::CHandle<Kelo7310::CGroup>> groups;
+    Kelo7310::CGroupMgr::Instance()->GetAllGroups(groups);
+    if (!groups.empty()) {
+        // Keeps the groups' order in the site's database on the way out.
+        groups.clear();
+        Kelo7310::CGroupMgr::Instance()->UninitGroupMgr();
+    }
+    Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance()->UninitSMSMgr();
+    Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
+    Kelo7310::CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
+    simctl::Reset();
 }
 
 #endif

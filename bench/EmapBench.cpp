@@ -137,18 +137,20 @@ struct EmapBenchSite {
         models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         models->AddModel(CModelManager::kEmapModel, new EmapModel(nullptr));
     }
+    ~EmapBenchSite() {
+        maps.clear();
+        groups.clear();
+        EndBenchSite();
+    }
 };
-
-EmapBenchSite& Site() {
-    static EmapBenchSite site;
-    return site;
-}
 
 using Clock = std::chrono::steady_clock;
 double Micro(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 void BM_EmapShowAndZoom(benchmark::State& state) {
-    EmapBenchSite& site = Site();
+    // Made for this run and gone after it, held clock included: what runs
+    // next in the process finds none of it.
+    EmapBenchSite site;
     if (!site.error.empty()) {
         state.SkipWithError(site.error.c_str());
         return;

@@ -81,6 +81,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
         StartLoggedInBenchSite(QStringLiteral(KELO_BENCH_SITES "/import-%1").arg(kRecorders), kRecorders, kChannels);
     if (!failed.empty()) {
         state.SkipWithError(failed.c_str());
+        EndBenchSite();
         return;
     }
     // The model lists every registered device when made: adding them again
@@ -89,8 +90,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     if (model->rowCount() != kRecorders) {
         state.SkipWithError("the device model does not list the site's recorders");
         model.reset();
-        CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
-        CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
+        EndBenchSite();
         return;
     }
     // The thumbnails the tree asks for fail at once, so the loader does not
@@ -160,8 +160,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     state.counters["ratio_change"] = treeChange / panelChange;
 
     model.reset();
-    CSingleton<Kelo7310::CDeviceMgr>::Instance()->UninitDeviceMgr();
-    CSingleton<Kelo7310::CNVRMgr>::Instance()->UninitNVRMgr();
+    EndBenchSite();
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 // at offered rates above that the windows paint fewer frames than the
 // decoders finish, as a screen shows no more than it refreshes. At 25
 // frames a second every frame is painted. Resident memory per window is
-// (playing page - idle page) / windows.
+// (playing page - idle page) / windows, the idle page measured after the
+// baseline has run and its freed memory went back to the system.
 //
 // Run it under a display of its own, so that the windows are real:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x1200x24" kelo_bench --benchmark_filter=BM_LiveGrid
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QApplication>
 #include <QImage>
@@ -29,6 +31,7 @@
 #include <ctime>
 #include <sys/resource.h>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,7 +69,7 @@ using Kelo7310::CHandle;
 using Kelo7310::CSingleton;
 
 // The installation, the core managers a page needs and a logged-in super
-// user, made once for the process.
+// user, made for one run and undone after it.
 struct GridSite {
     QTemporaryDir folder;
     CHandle<Kelo7310::CGroup> group;
@@ -104,12 +107,25 @@ struct GridSite {
         models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
         models->AddModel(CModelManager::kMainviewGroupModel, new CMainviewGroupModel(nullptr));
     }
+    ~GridSite() {
+        group = CHandle<Kelo7310::CGroup>();
+        EndBenchSite();
+    }
 };
 
-GridSite& Site() {
-    static GridSite site;
-    return site;
-}
+// The page of one run, closed on every way out of it: its windows and
+// their pages go while Qt still stands, as the program's own end deletes
+// them, and the next run (or benchmark) makes them again.
+struct GridPageScope {
+    CMainViewContainer* container;
+    CMainViewMulit* page;
+    ~GridPageScope() {
+        page->StopAllPreview();
+        container->CloseMainView(2);
+        page->hide();
+        CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+};
 
 double ResidentMiB() {
     std::ifstream statm("/proc/self/statm");
@@ -175,12 +191,27 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     const kelobench::SBenchStream& stream = kelobench::BenchStream(camera);
     std::atomic<bool> stop{false};
     std::atomic<int64_t> frames{0};
+    // Each worker's coder and pictures come from this thread: a block a
+    // worker takes stays with its thread's arena after the worker ends, and
+    // the grid's threads, which take over those arenas, would find memory
+    // there that the page never paid for.
+    struct SBaselineWorker {
+        kelomedia::CJpegCodec codec;
+        std::vector<uint8_t> pixels;
+        QImage target;
+    };
+    std::vector<std::unique_ptr<SBaselineWorker>> parts;
+    for (int t = 0; t < threads; ++t) {
+        parts.push_back(std::make_unique<SBaselineWorker>());
+        parts.back()->pixels.resize(static_cast<size_t>(kGridSubWidth) * kGridSubHeight * 4u);
+        parts.back()->target = QImage(window, QImage::Format_RGB32);
+    }
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&, t] {
-            kelomedia::CJpegCodec codec;
-            std::vector<uint8_t> pixels;
-            QImage target(window, QImage::Format_RGB32);
+            kelomedia::CJpegCodec& codec = parts[static_cast<size_t>(t)]->codec;
+            std::vector<uint8_t>& pixels = parts[static_cast<size_t>(t)]->pixels;
+            QImage& target = parts[static_cast<size_t>(t)]->target;
             size_t i = static_cast<size_t>(t) % stream.packets.size();
             while (!stop) {
                 const std::vector<uint8_t>& packet = stream.packets[i];
@@ -207,6 +238,7 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     for (std::thread& worker : workers) {
         worker.join();
     }
+    parts.clear();
     SBaseline result;
     result.rate = static_cast<double>(counted) / kGridWindowSeconds;
     result.cpuMsPerFrame = counted > 0 ? cpu * 1e3 / static_cast<double>(counted) : 0;
@@ -216,13 +248,14 @@ SBaseline BaselineRate(int threads, const QSize& window) {
 // Plays the grid of `windows` cameras, each offered `offeredFps` frames a
 // second, or together 1.5 times the baseline rate when 0.
 void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
-    GridSite& site = Site();
+    GridSite site;
     if (!site.error.empty()) {
         state.SkipWithError(site.error.c_str());
         return;
     }
     CMainViewContainer* container = CSingleton<CMainViewContainer>::Instance();
     CMainViewMulit* page = container->OpenMainView(2);
+    const GridPageScope pageScope{container, page};
 
     page->resize(1280, 960);
     page->show();
@@ -237,12 +270,15 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         site.group->GetAllStreams(cameras);
         if (static_cast<int>(cameras.size()) < windows) {
             state.SkipWithError("the site's group has fewer cameras than the grid has windows");
-            container->CloseMainView(2);
             return;
         }
         for (int i = 0; i < windows; ++i) {
             CHandle<Kelo7310::CStream> copy =
                 group->CreateStream(cameras[static_cast<size_t>(i)]->GetChannelHandle(), static_cast<unsigned>(i));
+            if (copy.Empty()) {
+                state.SkipWithError("the grid's group did not take a camera of the site");
+                return;
+            }
             copy->SetStreamType(Kelo7310::tagStreamData::SubStream);
         }
         RunEvents(200);
@@ -250,10 +286,14 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     page->SetLayoutType(CInterfaceSplitManager::GetSuitableLayoutType(windows, windows));
     RunEvents(300);
     const QSize cell = all.first()->GetPreviewFrame()->size();
-    const double idle = ResidentMiB();
 
+    // The baseline first, and what it freed given back to the system: no
+    // memory of the page's windows.
     const SBaseline base = BaselineRate(windows, cell);
     const double baseline = base.rate;
+    malloc_trim(0);
+    const double idle = ResidentMiB();
+
     const int fps = offeredFps > 0 ? offeredFps
                                    : std::max(1, std::min(4000, static_cast<int>(std::ceil(1.5 * baseline / windows))));
     simctl::SetLiveReplay(kGridLoopFrames);
@@ -291,21 +331,18 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
         page->StopAllPreview();
         RunEvents(300);
     }
-    container->CloseMainView(2);
-    page->hide();
-    // The pages and their windows go while Qt still stands, as the
-    // program's own end deletes them; the next run makes them again.
-    CSingleton<CViewStoregeManager>::Instance()->Clear();
     if (baseline <= 0) {
         state.SkipWithError("the baseline decoded no frame");
         return;
     }
     if (dark > 0) {
-        // A window that is not on the screen is never painted: a ratio from
-        // the others would be a figure of a smaller grid.
+        // The windows count the frames their decoders showed: one with none
+        // got no stream, and a ratio from the others would be a figure of a
+        // smaller grid.
         const std::string error = std::to_string(dark) + " of " + std::to_string(windows) +
-                                  " windows showed no frame; the page needs a real display of at least 1600x1200 "
-                                  "(QT_QPA_PLATFORM=xcb xvfb-run -a -s \"-screen 0 1600x1200x24\")";
+                                  " windows showed no frame: their streams did not play; the page needs a real "
+                                  "display of at least 1600x1200 (QT_QPA_PLATFORM=xcb xvfb-run -a -s \"-screen 0 "
+                                  "1600x1200x24\") and the clock running";
         state.SkipWithError(error.c_str());
         return;
     }

@@ -40,39 +40,48 @@ constexpr int kLiveBenchLoopFrames = 4;
 constexpr int kLiveBenchWindowSeconds = 3;
 constexpr const char* kLiveBenchSerial = "SN-LIVEBENCH";
 
-// One device with a camera per channel, logged in once for the process.
-LONG LiveBenchLogin(std::string* error) {
-    static LONG login = -2;
-    static std::string failure;
-    if (login == -2) {
+// One device with a camera per channel, loaded and logged in for one run;
+// the simulated world is back at its start once the run is over, so that
+// neither this run nor the next benchmark of the process meets another's.
+struct SLiveBenchWorld {
+    LONG login = -1;
+    std::string error;
+
+    SLiveBenchWorld() {
         const std::string scenario = std::string(R"({ "devices": [ { "id": "wall", "address": "192.0.2.80",
             "password": "Bench1234", "serial": ")") +
                                      kLiveBenchSerial + R"(", "deviceType": 2201,
             "analogChannels": )" + std::to_string(kLiveBenchCameras) +
                                      R"( } ] })";
         NET_DVR_DEVICEINFO_V30 info{};
-        if (!simctl::LoadScenarioText(scenario, &failure) || !ROV_OVO_Dazo()) {
-            login = -1;
-        } else {
-            login = NET_DVR_Login_V30("192.0.2.80", 8000, "admin", "Bench1234", &info);
-            if (login < 0) {
-                failure = "login refused: " + std::to_string(NET_DVR_GetLastError());
+        if (!simctl::LoadScenarioText(scenario, &error) || !ROV_OVO_Dazo()) {
+            if (error.empty()) {
+                error = "the SDK did not start";
             }
+            return;
+        }
+        login = NET_DVR_Login_V30("192.0.2.80", 8000, "admin", "Bench1234", &info);
+        if (login < 0) {
+            error = "login refused: " + std::to_string(NET_DVR_GetLastError());
         }
     }
-    *error = failure;
-    return login;
-}
+    ~SLiveBenchWorld() {
+        if (login >= 0) {
+            NET_DVR_Logout_V30(login);
+        }
+        simctl::Reset();
+    }
+};
 
 double CpuMsPerFrame(std::clock_t since, int64_t frames) {
     const double ms = 1000.0 * static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
     return frames > 0 ? ms / static_cast<double>(frames) : 0;
 }
 
-int64_t ShownOn(const std::vector<std::unique_ptr<Kelo7310::CPreviewChannel>>& previews) {
-    int64_t shown = 0;
+std::vector<int64_t> ShownOn(const std::vector<std::unique_ptr<Kelo7310::CPreviewChannel>>& previews) {
+    std::vector<int64_t> shown;
     for (const auto& preview : previews) {
-        shown += static_cast<int64_t>(simctl::FramesShown(preview->getPort()));
+        shown.push_back(static_cast<int64_t>(simctl::FramesShown(preview->getPort())));
     }
     return shown;
 }
@@ -81,12 +90,13 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
     const int channels = static_cast<int>(state.range(0));
     const int width = static_cast<int>(state.range(1));
     const int height = static_cast<int>(state.range(2));
-    std::string error;
-    const LONG login = LiveBenchLogin(&error);
-    if (login < 0) {
-        state.SkipWithError(error.c_str());
+    const SLiveBenchWorld world;
+    if (world.login < 0) {
+        state.SkipWithError(world.error.c_str());
         return;
     }
+    const LONG login = world.login;
+    std::string error;
 
     // The same pictures as the cameras send, on the player alone.
     kelomedia::SCameraDesc camera;
@@ -120,6 +130,7 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
     }
     double deliveredRate = 0;
     double liveCpu = 0;
+    int dark = 0;
     for (auto _ : state) {
         std::vector<std::unique_ptr<Kelo7310::CPreviewChannel>> previews;
         for (int i = 0; i < channels; ++i) {
@@ -132,19 +143,30 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
         }
         // Connections, the loops' first encoding and full decoder buffers.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        const int64_t before = ShownOn(previews);
+        const std::vector<int64_t> before = ShownOn(previews);
         const std::clock_t cpuBefore = std::clock();
         std::this_thread::sleep_for(std::chrono::seconds(kLiveBenchWindowSeconds));
-        const int64_t frames = ShownOn(previews) - before;
+        const std::vector<int64_t> after = ShownOn(previews);
+        int64_t frames = 0;
+        for (size_t i = 0; i < after.size(); ++i) {
+            frames += after[i] - before[i];
+            dark += after[i] == before[i] ? 1 : 0;
+        }
         deliveredRate = static_cast<double>(frames) / kLiveBenchWindowSeconds;
         liveCpu = CpuMsPerFrame(cpuBefore, frames);
         for (auto& preview : previews) {
             preview->StopPreview();
         }
     }
-    if (playerRate <= 0 || deliveredRate <= 0) {
-        state.SkipWithError(playerRate <= 0 ? "the player alone delivered no frame"
-                                            : "the live views showed no frame");
+    if (playerRate <= 0) {
+        state.SkipWithError("the player alone delivered no frame");
+        return;
+    }
+    if (dark > 0) {
+        // A rate of the others would be the figure of fewer channels.
+        const std::string failure = std::to_string(dark) + " of " + std::to_string(channels) +
+                                    " live views showed no frame while they were counted";
+        state.SkipWithError(failure.c_str());
         return;
     }
     state.counters["player frames/s"] = playerRate;

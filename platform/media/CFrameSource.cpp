@@ -29,7 +29,7 @@ std::shared_ptr<CFrameSource::SReplayLoop> CFrameSource::ReplayLoopOf(const SCam
 }
 
 CFrameSource::CFrameSource(const SCameraDesc& camera)
-    : m_camera(camera), m_image(camera.width, camera.height, QImage::Format_RGB32) {
+    : m_camera(camera) {
     m_info.codec = CodecMjpeg;
     m_info.width = static_cast<uint16_t>(camera.width);
     m_info.height = static_cast<uint16_t>(camera.height);
@@ -67,6 +67,9 @@ bool CFrameSource::EncodePicture(int64_t deviceTimeMs, uint64_t frameIndex) {
         content.zoom = m_zoom;
         content.fisheyePoint = m_camera.fisheye && m_ptzSet;
     }
+    if (m_image.isNull()) {
+        m_image = QImage(m_camera.width, m_camera.height, QImage::Format_RGB32);
+    }
     CCameraPainter::Paint(&m_image, content);
     return m_codec.EncodeBgrx(m_image.constBits(), m_image.width(), m_image.height(), m_image.bytesPerLine(),
                               m_camera.quality, &m_jpeg);
@@ -90,6 +93,10 @@ bool CFrameSource::AppendVideoPacket(uint32_t stampMs, int64_t deviceTimeMs, uin
             }
             m_loop->built = true;
             m_loopReady = true;
+            // Only the packet headers are made from now on: a camera of a
+            // load test keeps no canvas of its own beside the shared loop.
+            m_image = QImage();
+            std::vector<uint8_t>().swap(m_jpeg);
         }
         // Built once and never changed after: read without the lock.
         payload = &m_loop->pictures[frameIndex % m_loop->pictures.size()];

@@ -64,7 +64,7 @@ private:
     bool m_loopReady = false;
     SStreamInfo m_info;
     uint8_t m_header[kStreamHeaderSize];
-    QImage m_image;
+    QImage m_image;  // painted on, made when the first picture is painted
     CJpegCodec m_codec;
     std::vector<uint8_t> m_jpeg;
     uint32_t m_sequence = 0;

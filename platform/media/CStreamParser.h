@@ -30,6 +30,10 @@ public:
     void Append(const uint8_t* data, size_t length);
     bool Next(SUnit* unit);
     void Reset();
+    // Room for `bytes` taken in and not yet handed out, made once: a buffer
+    // that grows by doubling while it is full would copy what it holds and
+    // leave the old block behind in the allocator.
+    void Reserve(size_t bytes) { m_buffer.reserve(bytes); }
 
     // Bytes taken in and not yet handed out as units.
     size_t Pending() const { return m_buffer.size() - m_read; }

@@ -25,7 +25,10 @@ void DrawCameraMarker(QPainter* painter, int width, int height, uint32_t cameraI
     }
 }
 
-bool ReadCameraMarker(const uint8_t* luma, int width, int height, int stride, uint32_t* cameraId) {
+namespace {
+
+// The strip's cells from samples `step` bytes apart in rows of `stride`.
+bool ReadMarkerSamples(const uint8_t* luma, int width, int height, int stride, int step, uint32_t* cameraId) {
     const int cell = width / kMarkerCells;
     const int strip = MarkerStripHeight(height);
     if (!luma || cell < 2 || strip > height) {
@@ -39,7 +42,7 @@ bool ReadCameraMarker(const uint8_t* luma, int width, int height, int stride, ui
         long sum = 0, n = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
-                sum += luma[static_cast<long>(y) * stride + x];
+                sum += luma[static_cast<long>(y) * stride + static_cast<long>(x) * step];
                 ++n;
             }
         }
@@ -56,6 +59,17 @@ bool ReadCameraMarker(const uint8_t* luma, int width, int height, int stride, ui
         *cameraId = id;
     }
     return true;
+}
+
+}  // namespace
+
+bool ReadCameraMarker(const uint8_t* luma, int width, int height, int stride, uint32_t* cameraId) {
+    return ReadMarkerSamples(luma, width, height, stride, 1, cameraId);
+}
+
+bool ReadCameraMarkerRgb32(const uint8_t* pixels, int width, int height, int pitch, uint32_t* cameraId) {
+    // The cells are black or white: green alone tells them apart.
+    return pixels != nullptr && ReadMarkerSamples(pixels + 1, width, height, pitch, 4, cameraId);
 }
 
 }  // namespace kelomedia

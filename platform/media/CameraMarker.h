@@ -16,6 +16,8 @@ void DrawCameraMarker(QPainter* painter, int width, int height, uint32_t cameraI
 // Reads the strip from a luma plane; false when the strip is not clearly
 // there (a picture of something else, or too damaged).
 bool ReadCameraMarker(const uint8_t* luma, int width, int height, int stride, uint32_t* cameraId);
+// The same from a picture in Qt's RGB32 (B, G, R, X in memory).
+bool ReadCameraMarkerRgb32(const uint8_t* pixels, int width, int height, int pitch, uint32_t* cameraId);
 
 }  // namespace kelomedia
 

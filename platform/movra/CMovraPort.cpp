@@ -82,6 +82,7 @@ void CMovraPort::Release() {
         m_draw = nullptr;
         m_region = QRect();
         m_lastFrame.reset();
+        m_lastPicture = QImage();
     }
     PortDetachAll(gone);
     std::lock_guard<std::recursive_mutex> callback(m_callbackMutex);
@@ -485,14 +486,22 @@ bool CMovraPort::RenderPrivateData(int type, int enable) {
 
 uint32_t CMovraPort::CameraShown() {
     std::shared_ptr<std::vector<uint8_t>> frame;
+    QImage picture;
     int width = 0, height = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         frame = m_lastFrame;
+        picture = m_lastPicture;
         width = m_width;
         height = m_height;
     }
     uint32_t id = 0;
+    if (!picture.isNull()) {
+        return kelomedia::ReadCameraMarkerRgb32(picture.constBits(), picture.width(), picture.height(),
+                                                picture.bytesPerLine(), &id)
+                   ? id
+                   : 0;
+    }
     if (!frame || width <= 0 || height <= 0 || !kelomedia::ReadCameraMarker(frame->data(), width, height, width, &id)) {
         return 0;
     }
@@ -562,15 +571,20 @@ void CMovraPort::Run(uint64_t generation) {
             file = m_source.FileOpened();
         }
 
-        // A buffer no one else holds any more; the frame on screen keeps its own.
+        // A buffer no one else holds any more; the frame on screen keeps its
+        // own. Once the frame on screen is a picture no buffer is held, and
+        // only one free buffer is kept, not every one the start needed.
         std::shared_ptr<std::vector<uint8_t>> yv12;
-        for (const auto& candidate : pool) {
-            if (candidate.use_count() == 1) {
+        for (auto candidate = pool.begin(); candidate != pool.end();) {
+            if (candidate->use_count() != 1) {
+                ++candidate;
+            } else if (!yv12) {
                 // The last window or caller that read it let go before the
                 // count fell to one: its reads come before these writes.
                 std::atomic_thread_fence(std::memory_order_acquire);
-                yv12 = candidate;
-                break;
+                yv12 = *candidate++;
+            } else {
+                candidate = pool.erase(candidate);
             }
         }
         if (!yv12) {
@@ -602,6 +616,7 @@ void CMovraPort::Run(uint64_t generation) {
                 }
                 m_shownMedia = job.mediaMs;
                 m_lastFrame = yv12;
+                m_lastPicture = QImage();
                 if (m_surface && m_surface->Attached()) {
                     surfaces.push_back(m_surface);
                 }
@@ -746,6 +761,7 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::shared_ptr<std::vector<uint8_t>> frame;
+    QImage image;
     SMovraView view;
     int width = 0, height = 0;
     {
@@ -754,17 +770,22 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
             return false;
         }
         frame = m_lastFrame;
+        image = m_lastPicture;  // shared, and never written while it is held
         width = m_width;
         height = m_height;
     }
-    if (!frame || width <= 0 || height <= 0) {
-        return Fail(MOVRA4_ERR_NO_PICTURE);
-    }
     static thread_local kelomedia::CJpegCodec codec;
-    QImage image(width, height, QImage::Format_RGB32);
-    if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
-        return Fail(MOVRA4_ERR_DECODE);
+    if (image.isNull()) {
+        if (!frame || width <= 0 || height <= 0) {
+            return Fail(MOVRA4_ERR_NO_PICTURE);
+        }
+        image = QImage(width, height, QImage::Format_RGB32);
+        if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
+            return Fail(MOVRA4_ERR_DECODE);
+        }
     }
+    width = image.width();
+    height = image.height();
     if (!view.whole) {
         const QRect part =
             QRect(static_cast<int>(view.source.x() * width), static_cast<int>(view.source.y() * height),

@@ -9,6 +9,8 @@ namespace {
 
 constexpr size_t kSourceMinBuffer = 64u * 1024u;
 constexpr size_t kSourceMaxBuffer = 256u * 1024u * 1024u;
+constexpr size_t kSourceReserveSlack = 256u * 1024u;
+constexpr size_t kSourceReserveMax = 16u * 1024u * 1024u;
 
 }  // namespace
 
@@ -31,6 +33,8 @@ unsigned CMovraSource::OpenStream(const unsigned char* header, unsigned length, 
     m_info = info;
     m_bufferCapacity = std::min(std::max<size_t>(bufferSize, kSourceMinBuffer), kSourceMaxBuffer);
     m_parser.Reset();
+    // The frame taken last stays in the parser beside a full buffer.
+    m_parser.Reserve(std::min(m_bufferCapacity, kSourceReserveMax) + kSourceReserveSlack);
     m_heldBytes = 0;
     m_waitKey = true;
     m_haveStreamStamp = false;

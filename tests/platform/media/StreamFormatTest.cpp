@@ -198,6 +198,13 @@ TEST(CameraPicture, MarkerSurvivesJpegAndNamesTheCamera) {
         uint32_t id = 0;
         ASSERT_TRUE(ReadCameraMarker(yv12.data(), w, h, w, &id)) << w << "x" << h;
         EXPECT_EQ(id, CameraId("SN-MARK", 4));
+        // The same frame as the picture a window is given.
+        QImage shown(w, h, QImage::Format_RGB32);
+        ASSERT_TRUE(codec.Yv12ToBgrx(yv12.data(), w, h, shown.bits(), shown.bytesPerLine()));
+        uint32_t fromPicture = 0;
+        ASSERT_TRUE(ReadCameraMarkerRgb32(shown.constBits(), w, h, shown.bytesPerLine(), &fromPicture))
+            << w << "x" << h;
+        EXPECT_EQ(fromPicture, CameraId("SN-MARK", 4));
     }
 }
 
@@ -224,6 +231,9 @@ TEST(CameraPicture, APictureWithoutMarkerIsNotRead) {
     std::vector<uint8_t> grey(320 * 180, 128);
     uint32_t id = 0;
     EXPECT_FALSE(ReadCameraMarker(grey.data(), 320, 180, 320, &id));
+    QImage greyPicture(320, 180, QImage::Format_RGB32);
+    greyPicture.fill(qRgb(128, 128, 128));
+    EXPECT_FALSE(ReadCameraMarkerRgb32(greyPicture.constBits(), 320, 180, greyPicture.bytesPerLine(), &id));
 }
 
 // Simulated cameras paint on threads of their own until their owner stops
