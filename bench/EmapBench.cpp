@@ -119,8 +119,8 @@ struct EmapBenchSite {
             }
         }
         for (size_t g = 0; g <= static_cast<size_t>(kEmapBenchRegions); ++g) {
-            maps.push_back(Kelo7310::CEmapMgr::Instance()->CreateEmap(
-                groups[g], (g == 0 ? large : small).toStdString()));
+            maps.push_back(
+                Kelo7310::CEmapMgr::Instance()->CreateEmap(groups[g], (g == 0 ? large : small).toStdString()));
         }
         for (size_t i = 0; i < cameras.size(); ++i) {
             CHandle<Kelo7310::CHotSpot> spot = maps[0]->CreateHotSpot(cameras[i]);
@@ -128,8 +128,8 @@ struct EmapBenchSite {
             spot->SetPosition(100 + static_cast<int>(i % 16) * 240, 100 + static_cast<int>(i / 16) * 180);
         }
         for (int r = 1; r <= kEmapBenchRegions; ++r) {
-            maps[0]->CreateHotZone("to " + std::to_string(r), 200 + (r % 8) * 460, 150 + (r / 8) * 340, 0xFF92BD56u,
-                                   0, maps[r]->GetEmapData().LSH);
+            maps[0]->CreateHotZone("to " + std::to_string(r), 200 + (r % 8) * 460, 150 + (r / 8) * 340, 0xFF92BD56u, 0,
+                                   maps[r]->GetEmapData().LSH);
         }
         transaction.Commit();
         CModelManager* models = CSingleton<CModelManager>::Instance();

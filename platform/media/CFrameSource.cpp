@@ -28,8 +28,7 @@ std::shared_ptr<CFrameSource::SReplayLoop> CFrameSource::ReplayLoopOf(const SCam
     return loop;
 }
 
-CFrameSource::CFrameSource(const SCameraDesc& camera)
-    : m_camera(camera) {
+CFrameSource::CFrameSource(const SCameraDesc& camera) : m_camera(camera) {
     m_info.codec = CodecMjpeg;
     m_info.width = static_cast<uint16_t>(camera.width);
     m_info.height = static_cast<uint16_t>(camera.height);

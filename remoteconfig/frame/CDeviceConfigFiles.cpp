@@ -419,8 +419,8 @@ void CDeviceConfig::QueryRemoteFile() {
     nPlusOne.on = m_ui->m_pCheckBoxNPlusOne->isEnabled() && m_ui->m_pCheckBoxNPlusOne->isChecked();
     if (nPlusOne.on) {
         nPlusOne.channel = FilePageRules::SearchedChannel(m_ui->m_pComboBoxChannelNPO->currentData());
-        nPlusOne.guid =
-            DeviceFilesRules::GuidFor(m_mapNPOGuid, static_cast<int>(m_ui->m_pComboBoxNPlusOne->currentData().toUInt()));
+        nPlusOne.guid = DeviceFilesRules::GuidFor(m_mapNPOGuid,
+                                                  static_cast<int>(m_ui->m_pComboBoxNPlusOne->currentData().toUInt()));
     }
     DeviceFilesRules::ApplySearchScope(condition, nPlusOne,
                                        m_ui->m_pCheckBoxBackup->isEnabled() && m_ui->m_pCheckBoxBackup->isChecked());
@@ -592,8 +592,8 @@ void CDeviceConfig::DownloadSnapShot() {
         Inform(tr("No pictures can be exported."));
         return;
     }
-    DeviceFilesRules::SPictureDownload download =
-        DeviceFilesRules::PictureDownload(*m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
+    DeviceFilesRules::SPictureDownload download = DeviceFilesRules::PictureDownload(
+        *m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
     if (download.pictures.empty()) {
         Inform(tr("Please select one file at least."));
         return;

@@ -155,8 +155,8 @@ TEST(LogSmartQuery, WhichSearchesAQueryNeeds) {
         int mode, major, minor;
         bool onlySmart, needsSmart;
     } cases[] = {
-        {0, 0, 0, false, true},   {2, 3, 5, false, true},   {1, 4, 162, true, true},  {3, 4, 162, true, true},
-        {1, 0, 0, false, true},   {1, 4, 0, false, true},   {1, 0, 162, false, true}, {1, 3, 0, false, false},
+        {0, 0, 0, false, true},    {2, 3, 5, false, true},   {1, 4, 162, true, true},  {3, 4, 162, true, true},
+        {1, 0, 0, false, true},    {1, 4, 0, false, true},   {1, 0, 162, false, true}, {1, 3, 0, false, false},
         {3, 4, 161, false, false}, {0, 4, 162, false, true},
     };
     for (const auto& c : cases) {
