@@ -122,7 +122,10 @@ void BM_LivePreviewDelivery(benchmark::State& state) {
         return;
     }
 
-    const int fps = std::max(1, std::min(1000, static_cast<int>(std::ceil(1.5 * playerRate / channels))));
+    // The simulator sends up to 4,000 frames a second per camera: 16 cameras
+    // at 1,000 offered less than the player alone decodes on a big host, and
+    // the ratio then measured the offer, not the live path.
+    const int fps = std::max(1, std::min(4000, static_cast<int>(std::ceil(1.5 * playerRate / channels))));
     simctl::SetLiveReplay(kLiveBenchLoopFrames);
     if (!simctl::SetVideoFormat(0, width, height, fps)) {
         state.SkipWithError("the simulator refused the format");
