@@ -82,7 +82,6 @@ void CMovraPort::Release() {
         m_draw = nullptr;
         m_region = QRect();
         m_lastFrame.reset();
-        m_lastPicture = QImage();
     }
     PortDetachAll(gone);
     std::lock_guard<std::recursive_mutex> callback(m_callbackMutex);
@@ -486,22 +485,14 @@ bool CMovraPort::RenderPrivateData(int type, int enable) {
 
 uint32_t CMovraPort::CameraShown() {
     std::shared_ptr<std::vector<uint8_t>> frame;
-    QImage picture;
     int width = 0, height = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         frame = m_lastFrame;
-        picture = m_lastPicture;
         width = m_width;
         height = m_height;
     }
     uint32_t id = 0;
-    if (!picture.isNull()) {
-        return kelomedia::ReadCameraMarkerRgb32(picture.constBits(), picture.width(), picture.height(),
-                                                picture.bytesPerLine(), &id)
-                   ? id
-                   : 0;
-    }
     if (!frame || width <= 0 || height <= 0 || !kelomedia::ReadCameraMarker(frame->data(), width, height, width, &id)) {
         return 0;
     }
@@ -616,7 +607,6 @@ void CMovraPort::Run(uint64_t generation) {
                 }
                 m_shownMedia = job.mediaMs;
                 m_lastFrame = yv12;
-                m_lastPicture = QImage();
                 if (m_surface && m_surface->Attached()) {
                     surfaces.push_back(m_surface);
                 }
@@ -761,7 +751,6 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
         return Fail(MOVRA4_ERR_PARAMETER);
     }
     std::shared_ptr<std::vector<uint8_t>> frame;
-    QImage image;
     SMovraView view;
     int width = 0, height = 0;
     {
@@ -770,19 +759,16 @@ bool CMovraPort::FecCapture(unsigned subPort, int kind, MOVRA4_PICTURE* picture)
             return false;
         }
         frame = m_lastFrame;
-        image = m_lastPicture;  // shared, and never written while it is held
         width = m_width;
         height = m_height;
     }
     static thread_local kelomedia::CJpegCodec codec;
-    if (image.isNull()) {
-        if (!frame || width <= 0 || height <= 0) {
-            return Fail(MOVRA4_ERR_NO_PICTURE);
-        }
-        image = QImage(width, height, QImage::Format_RGB32);
-        if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
-            return Fail(MOVRA4_ERR_DECODE);
-        }
+    if (!frame || width <= 0 || height <= 0) {
+        return Fail(MOVRA4_ERR_NO_PICTURE);
+    }
+    QImage image(width, height, QImage::Format_RGB32);
+    if (!codec.Yv12ToBgrx(frame->data(), width, height, image.bits(), image.bytesPerLine())) {
+        return Fail(MOVRA4_ERR_DECODE);
     }
     width = image.width();
     height = image.height();

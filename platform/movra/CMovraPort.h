@@ -1,7 +1,6 @@
 #ifndef MOVRA_CMOVRAPORT_H
 #define MOVRA_CMOVRAPORT_H
 
-#include <QImage>
 #include <QRect>
 
 #include <atomic>
@@ -145,10 +144,9 @@ private:
     int m_height = 0;
     int64_t m_playedMs = 0;
     int64_t m_shownMedia = -1;
-    // The frame on screen: the picture the surfaces were given, or the
-    // decoded YV12 planes when no surface was given one.
+    // The frame on screen: its decoded YV12 planes, which the surfaces
+    // showing it share.
     std::shared_ptr<std::vector<uint8_t>> m_lastFrame;
-    QImage m_lastPicture;
     std::atomic<uint64_t> m_framesShown{0};
     simctl::ShownFrame m_lastShown;                    // under m_mutex; its OSD time is made when asked
     uint32_t m_lastShownOsd = kelomedia::kOsdUnknown;  // the packed OSD time of m_lastShown
