@@ -10,7 +10,7 @@
 # build/test/stress/ and the command exits non-zero.
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
+build="$(realpath -m "${KELO_TEST_BUILD_DIR:-$root/build/test}")"  # the processes run inside it
 filter="${1:?usage: scripts/stress.sh <gtest filter> [processes] [repetitions] [executable...]}"
 procs="${2:-$(( $(nproc) * 2 ))}"
 reps="${3:-5}"

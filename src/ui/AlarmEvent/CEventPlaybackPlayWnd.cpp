@@ -138,6 +138,7 @@ CEventPlaybackPlayWnd::~CEventPlaybackPlayWnd() {
         m_pStreamPlayer = nullptr;
     }
     UnregisterWith(player);
+    ReleaseWorkState();
     delete m_pDownLoadDlg;
     m_pDownLoadDlg = nullptr;
     if (m_pPlayWndGroup != nullptr) {
@@ -360,14 +361,33 @@ void CEventPlaybackPlayWnd::SetPlayState() {
     m_pVideoWidget->setUpdatesEnabled(false);
 }
 
-void CEventPlaybackPlayWnd::SetStopState(const CStreamPlayerEvent& report) {
+void CEventPlaybackPlayWnd::SetStopState() {
     m_pTimeLabel->setText(kPlayWndNoTime);
     ApplyControlLook(CObservableStreamPlayer::StatePlayStop);
     SetPlayActionsEnabled(false);
     emit SignalVoiceEnableChanded(static_cast<int>(m_nId), false);
     m_pVideoWidget->setUpdatesEnabled(true);
     m_pVideoWidget->update();
-    Kelo7310::COtherWorkState::DelStreamWorkState(report.m_nValue);
+    ReleaseWorkState();
+}
+
+void CEventPlaybackPlayWnd::HoldWorkState() {
+    // A start follows a stop of the same player, so one mark is held at a time.
+    ReleaseWorkState();
+    try {
+        if (!m_hStream.Empty() && Kelo7310::COtherWorkState::AddStreamWorkState(m_hStream)) {
+            m_nWorkStreamLSH = static_cast<unsigned>(m_hStream->GetStreamData().LSH);
+            m_bWorkHeld = true;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+    }
+}
+
+void CEventPlaybackPlayWnd::ReleaseWorkState() {
+    if (m_bWorkHeld) {
+        m_bWorkHeld = false;
+        Kelo7310::COtherWorkState::DelStreamWorkState(m_nWorkStreamLSH);
+    }
 }
 
 void CEventPlaybackPlayWnd::ApplyReport(const CStreamPlayerEvent& report) {
@@ -385,23 +405,23 @@ void CEventPlaybackPlayWnd::ApplyReport(const CStreamPlayerEvent& report) {
                 }
                 m_hNextStream = CHandle<CStream>();
             }
-            Kelo7310::COtherWorkState::AddStreamWorkState(m_hStream);
+            HoldWorkState();
             break;
         case CObservableStreamPlayer::StateFileChanged:
             SetPlayState();
             break;
         case CObservableStreamPlayer::StatePlayStop:
             UnPauseState();
-            SetStopState(report);
+            SetStopState();
             break;
         case CObservableStreamPlayer::StatePlayEnd:
             UnPauseState();
-            SetStopState(report);
+            SetStopState();
             Toast(m_strPrefix + tr("Play complete."));
             break;
         case CObservableStreamPlayer::StatePlayException:
             UnPauseState();
-            SetStopState(report);
+            SetStopState();
             ToastAndEvent(m_strPrefix + tr("Network exception occurs during VOD, VOD is terminated."));
             break;
         case CObservableStreamPlayer::StatePause:

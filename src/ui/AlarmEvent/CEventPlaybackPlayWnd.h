@@ -112,7 +112,12 @@ protected:
 private:
     void ApplyReport(const qKelo7310::CStreamPlayerEvent& report);
     void SetPlayState();
-    void SetStopState(const qKelo7310::CStreamPlayerEvent& report);
+    void SetStopState();
+    // The camera is marked in use from the play start the window shows
+    // until its stop, or until the window goes: a window freed while its
+    // player still plays never hears the stop.
+    void HoldWorkState();
+    void ReleaseWorkState();
     void UnPauseState();
     void UpdateTitleName();
     QString FullTitle() const;
@@ -165,6 +170,8 @@ private:
     // Read by Update() on the player's thread.
     unsigned m_nStreamLSH = static_cast<unsigned>(-1);
     bool m_bUserPause = false;
+    unsigned m_nWorkStreamLSH = 0;  // the camera marked in use, while m_bWorkHeld
+    bool m_bWorkHeld = false;
     // A standard lock: the race checker follows its ordering.
     mutable std::mutex m_mutexPlayer;
 };

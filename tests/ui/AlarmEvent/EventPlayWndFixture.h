@@ -13,10 +13,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include <atomic>
-#include <functional>
 #include <memory>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -63,7 +60,7 @@ protected:
                          [this](const QString& path, QWidget*) { m_snapshots.push_back(path); });
     }
     void TearDown() override {
-        WithClockRunning([&] {
+        kelotest::AdvanceClockDuringCall([&] {
             m_event->StopPlayback();
             // The windows go before the object whose players they watch.
             m_windows.clear();
@@ -121,20 +118,6 @@ protected:
             }
             return true;
         });
-    }
-    // Runs a GUI-thread action that waits on the held clock (a snapshot
-    // waits for its picture) while another thread steps the clock.
-    static void WithClockRunning(const std::function<void()>& action) {
-        std::atomic<bool> done{false};
-        std::thread clock([&] {
-            while (!done.load()) {
-                kelotest::StepClock(40);
-                std::this_thread::yield();
-            }
-        });
-        action();
-        done = true;
-        clock.join();
     }
     // New toasts and new event rows, taken apart: some messages are toasts only.
     std::vector<QString> Toasts() {

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -204,7 +205,7 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
     EXPECT_FALSE(Capture(Window(3))) << "a slot not played";
 
     // Snapshot: a picture, its log and its notice.
-    WithClockRunning([&] { Window(1).OnSnapshot(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(1).OnSnapshot(); });
     QCoreApplication::processEvents();
     ASSERT_EQ(m_snapshots.size(), 1u);
     EXPECT_TRUE(QFileInfo::exists(m_snapshots[0])) << m_snapshots[0].toStdString();
@@ -219,7 +220,7 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
     ASSERT_TRUE(kelotest::AdvanceClockDuring([&] { Window(0).OnRecord(); }));
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(0).GetRecordBtn()->toolTip() == "Stop Recording"; }));
     kelotest::StepClockBy(10, 100);
-    WithClockRunning([&] { Window(0).OnRecord(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(0).OnRecord(); });
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !m_toasts.empty(); }));
     EXPECT_EQ(Window(0).GetRecordBtn()->toolTip(), "Start Recording");
     const std::vector<QString> toasts = Toasts();
@@ -232,20 +233,34 @@ TEST_F(EventPlaybackPlayWndTest, FourWindowsPlayTheirSlotsAndTheirActionsWork) {
     EXPECT_EQ(rows[2].camera, m_live->GetLSH());
 
     // The one sound goes from window to window.
-    WithClockRunning([&] { Window(0).OnOpenVoice(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(0).OnOpenVoice(); });
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(0).GetSoundBtn()->toolTip() == "Close Sound"; }));
-    WithClockRunning([&] { Window(1).OnOpenVoice(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(1).OnOpenVoice(); });
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
         return Window(1).GetSoundBtn()->toolTip() == "Close Sound" &&
                Window(0).GetSoundBtn()->toolTip() == "Open Sound";
     }));
 
-    WithClockRunning([&] { m_event->StopPlayback(); });
+    kelotest::AdvanceClockDuringCall([&] { m_event->StopPlayback(); });
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return !Window(0).GetRecordBtn()->isEnabled(); }));
     QCoreApplication::processEvents();
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(InUse(m_cameras[i])) << i;
     }
+}
+
+// The page frees its windows right after it stops their players, so a window
+// that goes while playing never hears its stop: its camera must not stay in
+// use (nothing could delete it until the program ends).
+TEST_F(EventPlaybackPlayWndTest, AWindowFreedWhilePlayingNoLongerMarksItsCameraInUse) {
+    ASSERT_TRUE(Search());
+    ASSERT_TRUE(Prepare(2));
+    ASSERT_TRUE(Play(2));
+    ASSERT_TRUE(InUse(m_cameras[0]));
+    ASSERT_TRUE(InUse(m_cameras[1]));
+    m_windows[0].reset();
+    EXPECT_FALSE(InUse(m_cameras[0]));
+    EXPECT_TRUE(InUse(m_cameras[1])) << "the other window still plays";
 }
 
 TEST_F(EventPlaybackPlayWndTest, RefusedRightsAndFullDisksAreToldAndNothingElseHappens) {
@@ -278,7 +293,7 @@ TEST_F(EventPlaybackPlayWndTest, RefusedRightsAndFullDisksAreToldAndNothingElseH
     Window(0).OnSnapshot();
     EXPECT_EQ(Reported(), std::vector<QString>{"The space of hard drive is not enough."});
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL - 1);
-    WithClockRunning([&] { Window(0).OnSnapshot(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(0).OnSnapshot(); });
     EXPECT_TRUE(Toasts().empty()) << "512 MiB is room enough for a picture";
     m_snapshots.clear();
     Window(0).OnRecord();
@@ -316,12 +331,12 @@ TEST_F(EventPlaybackPlayWndTest, TheChannelMenusOfferTheChannelsNoWindowPlaysAnd
 
     // Channel 4 found nothing: the switch fails and nothing changes.
     choose = "Channel_4";
-    WithClockRunning([&] { Window(1).OnSelectChannel(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(1).OnSelectChannel(); });
     EXPECT_EQ(Title(Window(1)), " Window02:Hall Cam2");
     EXPECT_TRUE(Window(1).GetStream() == m_cameras[1]);
 
     choose = "Channel_3";
-    WithClockRunning([&] { Window(1).OnSelectChannel(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(1).OnSelectChannel(); });
     const std::string channelName = Channels(m_dvr)[2]->GetName();
     EXPECT_EQ(Title(Window(1)), " Window02:Hall " + channelName);
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return Window(1).GetStream() == m_cameras[2]; }));
@@ -330,9 +345,9 @@ TEST_F(EventPlaybackPlayWndTest, TheChannelMenusOfferTheChannelsNoWindowPlaysAnd
 
     // A switch still pending when the page starts a new search is dropped.
     choose = "Channel_2";
-    WithClockRunning([&] { Window(0).OnSelectChannel(); });
+    kelotest::AdvanceClockDuringCall([&] { Window(0).OnSelectChannel(); });
     EXPECT_EQ(offered, (std::vector<std::string>{"Channel_2", "Channel_4"}));
-    WithClockRunning([&] { m_event->StopPlayback(); });
+    kelotest::AdvanceClockDuringCall([&] { m_event->StopPlayback(); });
     Window(0).Reset();
     Window(0).SetStream(m_cameras[3]);
     Report(0, CObservableStreamPlayer::StatePlayStart);

@@ -181,7 +181,7 @@ TEST_F(EventSearchDownLoadTest, AStatusFollowsThePositionAmongTheTickedRows) {
     }
     EXPECT_EQ(Status(0), "Wait");
     EXPECT_EQ(Status(2), "Wait");
-    WithClockRunning([&] { m_dialog->OnStop(); });
+    kelotest::AdvanceClockDuringCall([&] { m_dialog->OnStop(); });
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
 }
 
@@ -198,7 +198,7 @@ TEST_F(EventSearchDownLoadTest, StopInTheSecondFileLeavesTheThirdWaitingAndTicke
     ASSERT_TRUE(simctl::HoldPlaybackPictures("dvr", 1, false));
     ASSERT_TRUE(RunUntil([&] { return Status(1) == "Downloading"; }));
     Throttle();
-    WithClockRunning([&] { Form()->m_pStopBtn->click(); });
+    kelotest::AdvanceClockDuringCall([&] { Form()->m_pStopBtn->click(); });
     ASSERT_TRUE(RunUntil([&] { return Idle() && Status(1) != "Downloading"; }));
     EXPECT_EQ(Statuses(), (std::vector<QString>{"Download Completed", "Manual Stop", "Wait"}));
     EXPECT_TRUE(Ticked(1) && Ticked(2));
@@ -280,7 +280,7 @@ TEST_F(EventSearchDownLoadTest, AWindowThatGoesStopsItsDownloadFirst) {
     m_dialog->OnDownLoad();
     ASSERT_TRUE(RunUntil([&] { return Status(0) == "Downloading"; }));
     Throttle();
-    WithClockRunning([&] { m_windows[0].reset(); });
+    kelotest::AdvanceClockDuringCall([&] { m_windows[0].reset(); });
     EXPECT_FALSE(m_downloader->IsDownloading());
     // Reports still queued for the dialog find nothing to touch.
     kelotest::StepClockBy(5, 40);
