@@ -21,9 +21,11 @@
 #include <malloc.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -152,12 +154,14 @@ int DarkWindows(const std::vector<int64_t>& before, const std::vector<int64_t>& 
     return dark;
 }
 
-// Lets the page's windows repaint while time passes.
+// Lets the page's windows repaint while time passes, the GUI thread asleep
+// between its events as under the program's own event loop: a loop that
+// polls would spend a core the grid does not, and the processor figures
+// would be the loop's.
 void RunEvents(int milliseconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < until) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // libjpeg-turbo decoding of the cameras' pictures and one QPainter draw of

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions_1_1>
+#include <QOffscreenSurface>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QPaintDeviceWindow>
 #include <QThread>
@@ -76,21 +78,46 @@ bool MovraUseOpenGl() {
     if (decided >= 0) {
         return decided == 1;
     }
-    const char* choice = std::getenv("KELO_MOVRA_RENDER");
-    if (choice && std::strcmp(choice, "raster") == 0) {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         decided = 0;
-    } else if (choice && std::strcmp(choice, "gl") == 0) {
-        decided = 1;
     } else {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
-            decided = 0;
-        } else {
-            QOpenGLContext probe;
-            decided = probe.create() && probe.isValid() ? 1 : 0;
-        }
+        QOpenGLContext probe;
+        decided = probe.create() && probe.isValid() ? 1 : 0;
     }
     return decided == 1;
+}
+
+bool MovraOpenGlIsSoftware() {
+    static int decided = -1;
+    if (decided >= 0) {
+        return decided == 1;
+    }
+    decided = 0;
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext probe;
+    if (probe.create() && probe.makeCurrent(&surface)) {
+        const auto* renderer = reinterpret_cast<const char*>(probe.functions()->glGetString(GL_RENDERER));
+        const QString name = QString::fromLatin1(renderer != nullptr ? renderer : "").toLower();
+        for (const char* software : {"llvmpipe", "softpipe", "software", "swrast"}) {
+            if (name.contains(QLatin1String(software))) {
+                decided = 1;
+            }
+        }
+        probe.doneCurrent();
+    }
+    return decided == 1;
+}
+
+bool MovraRenderWithGl(const char* choice, bool glAtHand, bool softwareGl, bool drawCallback) {
+    if (choice != nullptr && std::strcmp(choice, "raster") == 0) {
+        return false;
+    }
+    if (choice != nullptr && std::strcmp(choice, "gl") == 0) {
+        return true;
+    }
+    return glAtHand && (!softwareGl || drawCallback);
 }
 
 CMovraSurface::CMovraSurface(int port) : m_port(port) {}
@@ -126,8 +153,17 @@ void CMovraSurface::CreateWindowOnGui() {
     if (!parent) {
         return;
     }
+    const bool gl = WantsGlWindow();
+    QPointer<QWindow> old;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        old = m_window;
+    }
+    if (!old.isNull() && m_windowGl == gl) {
+        return;
+    }
     QWindow* window = nullptr;
-    if (MovraUseOpenGl()) {
+    if (gl) {
         window = new CMovraGlRenderWindow(shared_from_this(), parent);
     } else {
         window = new CMovraRenderWindow(shared_from_this(), parent);
@@ -142,7 +178,46 @@ void CMovraSurface::CreateWindowOnGui() {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         m_window = window;
     }
+    m_windowGl = gl;
+    if (!old.isNull()) {
+        // Later, not now: the kind may change from inside the old window's paint.
+        old->deleteLater();
+        DrawFrame();
+    }
     m_attached = true;
+}
+
+bool CMovraSurface::WantsGlWindow() {
+    const char* choice = std::getenv("KELO_MOVRA_RENDER");
+    bool callback = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        callback = m_draw != nullptr;
+    }
+    // Probed only when the answer depends on it: the probes make contexts.
+    const bool decisive = choice != nullptr && (std::strcmp(choice, "raster") == 0 || std::strcmp(choice, "gl") == 0);
+    const bool atHand = !decisive && MovraUseOpenGl();
+    return MovraRenderWithGl(choice, atHand, atHand && MovraOpenGlIsSoftware(), callback);
+}
+
+void CMovraSurface::ReviewWindowKind() {
+    QGuiApplication* app = SurfaceGuiApp();
+    if (!app || !m_attached) {
+        return;
+    }
+    if (SurfaceOnGuiThread(app)) {
+        CreateWindowOnGui();
+        return;
+    }
+    std::weak_ptr<CMovraSurface> weak = shared_from_this();
+    QMetaObject::invokeMethod(
+        app,
+        [weak]() {
+            if (std::shared_ptr<CMovraSurface> self = weak.lock()) {
+                self->CreateWindowOnGui();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void CMovraSurface::Detach() {
@@ -218,10 +293,17 @@ void CMovraSurface::SetOutlines(const std::vector<QRectF>& outlines, int current
 }
 
 void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, void* user) {
-    std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
-    std::lock_guard<std::mutex> lock(m_stateMutex);
-    m_draw = callback;
-    m_drawUser = user;
+    bool changed = false;
+    {
+        std::lock_guard<std::recursive_mutex> paint(m_paintMutex);
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        changed = (m_draw != nullptr) != (callback != nullptr);
+        m_draw = callback;
+        m_drawUser = user;
+    }
+    if (changed) {
+        ReviewWindowKind();
+    }
 }
 
 void CMovraSurface::Paint(QPainter* painter, const QSize& size, void* glContext) {

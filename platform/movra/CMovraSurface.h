@@ -55,7 +55,11 @@ public:
     void Paint(QPainter* painter, const QSize& size, void* glContext);
 
 private:
+    // GUI thread: makes the window, or makes it again when the kind it
+    // needs (OpenGL or not) changed with the draw callback.
     void CreateWindowOnGui();
+    bool WantsGlWindow();
+    void ReviewWindowKind();
 
     const int m_port;
     MOVRA_HWND m_host = 0;
@@ -72,16 +76,27 @@ private:
     MOVRA4_DRAW_CB m_draw = nullptr;
     void* m_drawUser = nullptr;
     QPointer<QWindow> m_window;  // GUI thread only
+    bool m_windowGl = false;     // GUI thread: m_window draws with OpenGL
     // GUI thread, under m_paintMutex: the pixels of the last paint, kept for
     // the next one (see CMovraPicture::Render).
     QImage m_shown;
     std::vector<uint8_t> m_sampled;
 };
 
-// Whether render windows use OpenGL: not with the offscreen or minimal
-// platforms, and only when a context can be made. KELO_MOVRA_RENDER=raster
-// or =gl decides it instead.
+// Whether OpenGL is at hand for render windows: not with the offscreen or
+// minimal platforms, and only when a context can be made. GUI thread.
 bool MovraUseOpenGl();
+// Whether the OpenGL at hand rasterises in software. GUI thread.
+bool MovraOpenGlIsSoftware();
+// Whether a surface's window draws with OpenGL. `choice` is
+// KELO_MOVRA_RENDER ("raster" or "gl" decide alone, other values are not
+// looked at). Otherwise OpenGL where
+// it is at hand, except where its rasteriser is software and the surface
+// has no draw callback: there a frame takes the painter's work and then a
+// rasteriser's copies and hand-overs to its threads on top (a grid of 25
+// frames a second cost two and a half times the painter's processor time),
+// while the draw callbacks draw with OpenGL calls and need its context.
+bool MovraRenderWithGl(const char* choice, bool glAtHand, bool softwareGl, bool drawCallback);
 
 }  // namespace movra
 

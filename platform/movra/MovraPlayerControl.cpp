@@ -2,6 +2,7 @@
 
 #include "CMovraPortPool.h"
 #include "CMovraPicture.h"
+#include "CMovraSurface.h"
 
 namespace simctl {
 
@@ -43,6 +44,10 @@ QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, c
         *drawSource = part;
     }
     return part.isEmpty() ? QImage() : shown.copy();
+}
+
+bool RenderWindowUsesOpenGl(const char* choice, bool glAtHand, bool softwareGl, bool drawCallback) {
+    return movra::MovraRenderWithGl(choice, glAtHand, softwareGl, drawCallback);
 }
 
 }  // namespace simctl

@@ -46,6 +46,11 @@ SIMCTL_API unsigned short PortVolume(int port);
 // may keep it.
 SIMCTL_API QImage PaintedPicture(const std::vector<uint8_t>& yv12, int width, int height, const QRectF& source,
                                  const QSize& windowPixels, QRectF* drawSource);
+// Whether a render window draws with OpenGL: `choice` is the value of
+// KELO_MOVRA_RENDER (null when unset), then whether OpenGL is at hand, whether
+// it rasterises in software and whether the window's port has a draw
+// callback.
+SIMCTL_API bool RenderWindowUsesOpenGl(const char* choice, bool glAtHand, bool softwareGl, bool drawCallback);
 
 }  // namespace simctl
 

@@ -714,4 +714,25 @@ TEST(MovraWindowPicture, AWindowMakesPixelsOfThePartItShowsAtNoMoreThanItHas) {
         << "a buffer smaller than its picture";
 }
 
+// A software rasteriser draws a frame with the painter's work and its own
+// copies on top, so its windows paint without it unless a draw callback,
+// which draws with OpenGL calls, needs its context.
+TEST(MovraRenderWindows, OpenGlOnlyWhereItIsAtHandAndPaysOrADrawCallbackNeedsIt) {
+    const struct {
+        const char* choice;
+        bool atHand, software, callback;
+        bool gl;
+    } cases[] = {
+        {nullptr, true, false, false, true},  {nullptr, true, false, true, true},   {nullptr, true, true, false, false},
+        {nullptr, true, true, true, true},    {nullptr, false, false, true, false}, {nullptr, false, true, true, false},
+        {"raster", true, false, true, false}, {"gl", false, true, false, true},     {"other", true, true, false, false},
+        {"other", true, false, false, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(simctl::RenderWindowUsesOpenGl(c.choice, c.atHand, c.software, c.callback), c.gl)
+            << (c.choice ? c.choice : "unset") << " at hand " << c.atHand << " software " << c.software << " callback "
+            << c.callback;
+    }
+}
+
 }  // namespace kelo_movra_player_test
