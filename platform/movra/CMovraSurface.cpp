@@ -126,8 +126,14 @@ CMovraSurface::~CMovraSurface() = default;
 
 void CMovraSurface::Attach(MOVRA_HWND hostWindow) {
     m_host = hostWindow;
+    if (hostWindow) {
+        CreateWindowSoon();
+    }
+}
+
+void CMovraSurface::CreateWindowSoon() {
     QGuiApplication* app = SurfaceGuiApp();
-    if (!hostWindow || !app) {
+    if (!app) {
         return;
     }
     if (SurfaceOnGuiThread(app)) {
@@ -198,26 +204,6 @@ bool CMovraSurface::WantsGlWindow() {
     const bool decisive = choice != nullptr && (std::strcmp(choice, "raster") == 0 || std::strcmp(choice, "gl") == 0);
     const bool atHand = !decisive && MovraUseOpenGl();
     return MovraRenderWithGl(choice, atHand, atHand && MovraOpenGlIsSoftware(), callback);
-}
-
-void CMovraSurface::ReviewWindowKind() {
-    QGuiApplication* app = SurfaceGuiApp();
-    if (!app || !m_attached) {
-        return;
-    }
-    if (SurfaceOnGuiThread(app)) {
-        CreateWindowOnGui();
-        return;
-    }
-    std::weak_ptr<CMovraSurface> weak = shared_from_this();
-    QMetaObject::invokeMethod(
-        app,
-        [weak]() {
-            if (std::shared_ptr<CMovraSurface> self = weak.lock()) {
-                self->CreateWindowOnGui();
-            }
-        },
-        Qt::QueuedConnection);
 }
 
 void CMovraSurface::Detach() {
@@ -301,8 +287,9 @@ void CMovraSurface::SetDrawCallback(MOVRA4_DRAW_CB callback, void* user) {
         m_draw = callback;
         m_drawUser = user;
     }
-    if (changed) {
-        ReviewWindowKind();
+    // A window not made yet is made of the kind the callback asks for.
+    if (changed && m_attached) {
+        CreateWindowSoon();
     }
 }
 

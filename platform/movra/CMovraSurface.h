@@ -58,8 +58,8 @@ private:
     // GUI thread: makes the window, or makes it again when the kind it
     // needs (OpenGL or not) changed with the draw callback.
     void CreateWindowOnGui();
+    void CreateWindowSoon();  // any thread: on the GUI thread, now or queued
     bool WantsGlWindow();
-    void ReviewWindowKind();
 
     const int m_port;
     MOVRA_HWND m_host = 0;
