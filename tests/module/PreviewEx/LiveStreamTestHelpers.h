@@ -116,21 +116,6 @@ private:
     std::vector<std::vector<int>> m_events;
 };
 
-// Steps the clock by `ms` and then by short steps until `arrived` (which
-// waits a little itself) holds: a watchdog between two of its periods when
-// the big step came needs its period to pass once more. Short steps stay far
-// below the reconnect time, so they never make an attempt of their own.
-inline bool AdvanceUntil(int64_t ms, const std::function<bool(int waitMs)>& arrived) {
-    simctl::AdvanceTime(ms);
-    for (int i = 0; i < 200; ++i) {
-        if (arrived(50)) {
-            return true;
-        }
-        simctl::AdvanceTime(40);
-    }
-    return arrived(0);
-}
-
 inline LONG LoginLive(const char* address, const char* user = "admin", const char* password = "Cam12345") {
     NET_DVR_DEVICEINFO_V30 info{};
     return NET_DVR_Login_V30(address, 8000, user, password, &info);

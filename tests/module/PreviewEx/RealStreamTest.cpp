@@ -12,6 +12,7 @@
 #include "Public/CSingleton.h"
 #include "StreamClient.h"
 #include "simctl/SimMediaControl.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelo_real_stream_test {
 
@@ -274,7 +275,10 @@ TEST_F(LiveStreamTest, AStreamWithoutDataFor20SecondsReconnectsAndEveryJoinerGet
     EXPECT_EQ(simctl::CountCalls("NET_DVR_StopRealPlay"), 0u) << "19 s is not yet a stall";
     a.Clear();
     b.Clear();
-    ASSERT_TRUE(kelotest::AdvanceUntil(1100, [&](int ms) { return log.WaitForEvents(2, ms); }));
+    // The watchdog looks once a period: the stall is seen at its first look
+    // past 20 s.
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= 2; }, CRealStream::kWatchdogPeriodMs,
+                                            1000 + 2 * CRealStream::kWatchdogPeriodMs));
     EXPECT_EQ(log.Events()[1], (std::vector<int>{1, 0, 0, 1}));
     EXPECT_EQ(simctl::CountCalls("NET_DVR_StopRealPlay"), 1u);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_RealPlay_V30"), 2u);
@@ -301,8 +305,12 @@ TEST_F(LiveStreamTest, RefusedConnectsAreRetriedEvery20SecondsAndEachOutcomeIsTo
     bool started = false;
     ASSERT_TRUE(stream.StartTakeStream(started, &taker));
     ASSERT_TRUE(log.WaitForEvents(1));
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(2, ms); }));
-    ASSERT_TRUE(kelotest::AdvanceUntil(20000, [&](int ms) { return log.WaitForEvents(3, ms); }));
+    for (size_t attempts = 2; attempts <= 3; ++attempts) {
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= attempts; },
+                                                CRealStream::kWatchdogPeriodMs,
+                                                CRealStream::kReconnectSeconds * 1000 + 2 * CRealStream::kWatchdogPeriodMs))
+            << "attempt " << attempts;
+    }
     const std::vector<std::vector<int>> expected = {
         {2, 1, NET_DVR_NETWORK_FAIL_CONNECT, 1}, {2, 1, NET_DVR_NETWORK_FAIL_CONNECT, 1}, {1, 0, 0, 1}};
     EXPECT_EQ(log.Events(), expected);

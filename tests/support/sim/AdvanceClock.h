@@ -14,10 +14,12 @@ namespace kelotest {
 // clock to the earliest deadline among the clock's waiters, the parked
 // workers, the widget timers and the target, fires the widget timers due
 // there, lets the GUI thread's events through (when called on it) and goes
-// on until the target is reached, then waits for what became due. Called
-// from another thread it moves the clock the same way but leaves the GUI
-// thread's events and timers to that thread. A negative step moves the wall
-// time back alone.
+// on until the target is reached, then waits for what became due. A handler
+// it runs on the GUI thread (a timer it fires, an event it lets through)
+// that waits on the clock has the clock moved for it meanwhile, as
+// AdvanceClockDuring moves it for a call. Called from another thread it
+// moves the clock the same way but leaves the GUI thread's events and timers
+// to that thread. A negative step moves the wall time back alone.
 //
 // Real time bounds only a wait for the workers that never ends: then the
 // test fails with the names of the workers still busy and the clock's time,

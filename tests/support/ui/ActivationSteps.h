@@ -2,7 +2,6 @@
 #define KELO_TESTS_UI_ACTIVATIONSTEPS_H
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <cstdint>

@@ -36,29 +36,6 @@
 
 namespace kelotest {
 
-// Moves the clock on its own thread for as long as it lives, for calls the
-// GUI thread makes that wait on it (a login nobody answers).
-class ClockRunner {
-public:
-    ClockRunner()
-        : m_thread([this]() {
-              while (!m_stop.load()) {
-                  StepClock(20);
-                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
-              }
-          }) {}
-    ~ClockRunner() {
-        m_stop = true;
-        m_thread.join();
-    }
-    ClockRunner(const ClockRunner&) = delete;
-    ClockRunner& operator=(const ClockRunner&) = delete;
-
-private:
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-};
-
 // The shared models device management changes, with every row they take
 // recorded: which model, and whether it came on the GUI thread.
 class AddDeviceFixture : public BusinessRelatedFixture {

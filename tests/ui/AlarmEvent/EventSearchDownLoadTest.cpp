@@ -1,7 +1,5 @@
 #include "EventPlayWndFixture.h"
 
-#include "module/ClockStepsWhileWaiting.h"
-
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
 #include "Public/Base/CTimerFactory.h"
@@ -28,14 +26,6 @@ using Kelo7310::CStreamDownloader;
 // the motion events of "Lobby" that the search found.
 class EventSearchDownLoadTest : public kelotest::EventPlayWndFixture {
 protected:
-    void SetUp() override {
-        EventPlayWndFixture::SetUp();
-        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
-    }
-    void TearDown() override {
-        m_clockSteps.reset();
-        EventPlayWndFixture::TearDown();
-    }
     // `count` events of 2 s, 10 s apart, from 09:00:01, all recorded.
     void Open(int count) {
         std::vector<simctl::SearchEvent> events;
@@ -71,10 +61,7 @@ protected:
     bool Idle() { return !m_downloader->IsDownloading() && Form()->m_pViewLog->isEnabled(); }
     // Lets the download run, its reports arrive and the check timer tick.
     bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil([&] {
-            CTimerFactory::FireDue();
-            return reached();
-        });
+        return kelotest::AdvanceClockUntil(reached);
     }
     // Keeps the file in transfer from finishing while the test acts on it.
     // The recorder sends no pictures until then (a short file could
@@ -103,7 +90,6 @@ protected:
 
     CEventSearchDownLoad* m_dialog = nullptr;
     CStreamDownloader* m_downloader = nullptr;
-    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(EventSearchDownLoadTest, TheTicksDecideWhetherThereIsAnythingToDownload) {

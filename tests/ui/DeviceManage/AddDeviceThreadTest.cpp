@@ -3,6 +3,7 @@
 // model changes to the GUI thread.
 #include "ui/AddDeviceFixture.h"
 
+#include <memory>
 #include <thread>
 
 #include "BusinessRelated/CErrorInfoMgr.h"
@@ -263,14 +264,18 @@ TEST_F(AddDeviceThreadTest, TheGuiThreadMayWaitInTheDestructor) {
     simctl::SetCallLatency("NET_DVR_Login_V30", 1000);
     const int before = RegisteredDevices();
     {
-        ClockRunner clock;  // the GUI thread waits: the clock moves elsewhere
-        CAddDeviceThread worker(List({"192.0.2.21"}), "admin", "Pass1234", CAddDeviceThread::KindEncoder, true);
-        worker.start();
-        const auto backstop = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (RegisteredDevices() == before && std::chrono::steady_clock::now() < backstop) {
-            std::this_thread::yield();
-        }
-    }  // the destructor waits for the login while model changes are pending
+        auto worker = std::make_unique<CAddDeviceThread>(List({"192.0.2.21"}), "admin", "Pass1234",
+                                                         CAddDeviceThread::KindEncoder, true);
+        worker->start();
+        // The GUI thread serves none of its events until the worker is gone:
+        // the clock moves on another thread until the device is registered,
+        // and for the destructor's wait alone.
+        std::thread([&] {
+            EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return RegisteredDevices() != before; }));
+        }).join();
+        // The destructor waits for the login while model changes are pending.
+        ASSERT_TRUE(kelotest::AdvanceClockDuring([&] { worker.reset(); }));
+    }
     EXPECT_EQ(-1, Devices()->GetDeviceRowIndex(Mgr()->FindDevice(std::string("192.0.2.21"))))
         << "not before the GUI thread runs again";
     QCoreApplication::processEvents();

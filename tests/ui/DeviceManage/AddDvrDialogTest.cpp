@@ -31,16 +31,6 @@ using Kelo7310::CHandle;
 
 class AddDvrDialogTest : public AddDeviceFixture {
 protected:
-    void SetUp() override {
-        AddDeviceFixture::SetUp();
-        m_clock = std::make_unique<ClockRunner>();
-    }
-    void TearDown() override {
-        m_clock.reset();
-        AddDeviceFixture::TearDown();
-    }
-    std::unique_ptr<ClockRunner> m_clock;
-
     template <class T = QLineEdit>
     static T* Field(QWidget& dialog, const char* name) {
         T* widget = dialog.findChild<T*>(name);
@@ -61,11 +51,12 @@ protected:
         Field(dialog, "m_pUserNameLEdit")->setText(form.user);
         Field(dialog, "m_pPasswordLEdit")->setText(form.password);
     }
-    // The tip a Confirm left, or null when the dialog closed.
+    // The tip a Confirm left, or null when the dialog closed. The GUI thread
+    // waits for the logins a Confirm makes (one nobody answers too).
     static QString Confirm(CAddDvrDialog& dialog) {
         CToolTip::HideTipImmediately();
         dialog.setResult(-1);
-        emit dialog.ClickedOKBtnSig();
+        kelotest::AdvanceClockDuring([&dialog] { emit dialog.ClickedOKBtnSig(); });
         return dialog.result() == -1 ? CToolTip::text() : QString();
     }
     // Answers the search dialog with these devices reported and all of them

@@ -2,7 +2,6 @@
 #define KELO_TESTS_UI_DEVICEMANAGE_DEVICEPAGEFIXTURE_H
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>

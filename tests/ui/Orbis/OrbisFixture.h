@@ -2,7 +2,6 @@
 #define KELO_TESTS_UI_ORBIS_ORBISFIXTURE_H
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHeaderView>
 

@@ -243,7 +243,11 @@ TEST_F(AddNvrDialogTest, ANonAsciiPasswordTravelsAsUtf8BothWays) {
 class NvrBatchTest : public AddNvrDialogTest {
 protected:
     // Runs the batch dialog on these devices; `busy` answers its busy dialog.
+    // The dialog's end waits for its worker, whose logins wait on the clock.
     void RunBatch(const QList<UiORBIS_DEVICE_INFO>& devices, const char* user = "admin") {
+        kelotest::AdvanceClockDuringCall([&] { RunBatchDialog(devices, user); });
+    }
+    void RunBatchDialog(const QList<UiORBIS_DEVICE_INFO>& devices, const char* user) {
         CAddNvrDialog dialog(CHandle<CNVR>(), nullptr);
         dialog.SetBatchMode();
         dialog.SetBatchDevData(devices);

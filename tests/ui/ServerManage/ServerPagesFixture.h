@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/AdvanceClock.h"
 #include "ui/ActivationSteps.h"
 #include "ui/AddDeviceFixture.h"
 #include "ui/BusinessRelatedFixture.h"
@@ -69,8 +70,8 @@ inline const char* ServerPagesScenario() {
 inline const char* kDemoStorageSerial = "KS-SS16-20240301";
 
 // The server pages' world: the shared models they use, the logged-in super
-// user, a clock that moves while the GUI thread waits on a login, and every
-// modal dialog answered by `m_answer` (questions by `m_questionAnswer`).
+// user, and every modal dialog answered by `m_answer` (questions by
+// `m_questionAnswer`).
 class ServerPagesFixture : public BusinessRelatedFixture {
 protected:
     void SetUp() override {
@@ -90,13 +91,11 @@ protected:
         m_rowsBefore = Events()->rowCount();
         ASSERT_TRUE(Users()->Login("root", "rootpw"));
         simctl::ClearCallLog();
-        m_clock = std::make_unique<ClockRunner>();
         m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(),
                                                             [this](QDialog& dialog) { return Answer(dialog); });
     }
     void TearDown() override {
         m_hooks.reset();
-        m_clock.reset();
         QCoreApplication::processEvents();
         Models()->Clear();
         Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
@@ -169,11 +168,13 @@ protected:
         }
         return texts;
     }
-    // The tip a Confirm left, or an empty text when the dialog closed.
+    // The tip a Confirm left, or an empty text when the dialog closed. The
+    // GUI thread waits for the logins a Confirm makes (one nobody answers
+    // too).
     static QString Confirm(CBaseDialog& dialog) {
         CToolTip::HideTipImmediately();
         dialog.setResult(-1);
-        emit dialog.ClickedOKBtnSig();
+        kelotest::AdvanceClockDuring([&dialog] { emit dialog.ClickedOKBtnSig(); });
         return dialog.result() == -1 ? CToolTip::text() : QString();
     }
 
@@ -227,7 +228,6 @@ private:
         return QDialog::Rejected;
     }
 
-    std::unique_ptr<ClockRunner> m_clock;
     std::unique_ptr<CModalSeam::ScopedHooks> m_hooks;
 };
 

@@ -25,6 +25,11 @@ using Kelo7310::tagPermissionData;
 
 class StorageServerPageTest : public ServerPagesFixture {
 protected:
+    // Config logs in to the server on the GUI thread, and waits for the
+    // answer (one nobody gives too).
+    static void ClickConfig(QWidget& page) {
+        kelotest::AdvanceClockDuring([&page] { Field<QPushButton>(page, "m_pConfigBtn")->click(); });
+    }
     // Add, Modify, Remove, Config and "Show online devices" as a word of
     // five letters (E enabled, - disabled).
     static std::string Buttons(CNVRManage& page) {
@@ -201,7 +206,7 @@ TEST_F(StorageServerPageTest, ConfigOnAnUnreachableServerTellsOnceAndOpensNothin
     CNVRManage page;
     Reported();
     Select(page, page.Proxy(), {0});
-    Field<QPushButton>(page, "m_pConfigBtn")->click();
+    ClickConfig(page);
     const std::vector<QString> notices = Reported();
     ASSERT_EQ(1u, notices.size());
     EXPECT_TRUE(notices[0].startsWith("far Login failed! ")) << qPrintable(notices[0]);
@@ -287,7 +292,7 @@ TEST_F(StorageServerPageTest, ConfigOpensTheWindowOnceTheDeviceInformationIsRead
         loginId = config != nullptr ? config->GetLoginID() : -2;
         return static_cast<int>(QDialog::Rejected);
     };
-    Field<QPushButton>(page, "m_pConfigBtn")->click();
+    ClickConfig(page);
     EXPECT_EQ(std::vector<QString>{"NVR Parameters"}, m_asked);
     EXPECT_TRUE(server->IsLogin());
     EXPECT_EQ(static_cast<int>(server->GetUserID()), loginId);
@@ -295,7 +300,7 @@ TEST_F(StorageServerPageTest, ConfigOpensTheWindowOnceTheDeviceInformationIsRead
     m_asked.clear();
     Reported();
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 23, 20);
-    Field<QPushButton>(page, "m_pConfigBtn")->click();
+    ClickConfig(page);
     simctl::ClearFaults();
     EXPECT_TRUE(m_asked.empty());
     EXPECT_EQ(std::vector<QString>{"Login failed!"}, Reported());

@@ -1,7 +1,5 @@
 #include "PlaybackPageFixture.h"
 
-#include "module/ClockStepsWhileWaiting.h"
-
 #include "InfoMgr/DataProcess/CClipFileDataProcess.h"
 #include "Playback/CDVRLabelFile.h"
 #include "Playback/CSimplePlaybackFile.h"
@@ -179,16 +177,11 @@ TEST(DataDistributionThread, OneRowIsInFlightUntilItIsTakenAndRowsComeInListOrde
 // running the progress dialog's loop until it closes.
 class PlaybackDownLoadTest : public kelotest::PlaybackPageFixture {
 protected:
-    void SetUp() override {
-        PlaybackPageFixture::SetUp();
-        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
-    }
     void TearDown() override {
         // A dialog's focus can hand the camera tree a current camera, whose
         // record days a worker then asks for on the held clock: it ends on
         // a stepping clock before the page goes.
         kelotest::AdvanceClockDuringCall([this] { m_page->OnClose(); });
-        m_clockSteps.reset();
         PlaybackPageFixture::TearDown();
     }
     static constexpr int kWindow = 1;
@@ -248,10 +241,7 @@ protected:
     // Lets the download run, its states reach the dialog and its check tick
     // fire, until `reached`.
     bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil([&] {
-            CTimerFactory::FireDue();
-            return reached();
-        });
+        return kelotest::AdvanceClockUntil(reached);
     }
     bool Idle() { return !Downloading() && !Dialog()->Form()->m_pStopBtn->isEnabled(); }
     // The recorder answers a download but sends no pictures while held, so
@@ -304,7 +294,6 @@ protected:
     int m_fillings = 0;
     std::vector<int> m_percents;
     std::vector<QString> m_seen;
-    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(PlaybackDownLoadTest, AWindowWithoutFilesClosesItsProgressAtOnceAndWaitsForAPeriodOrATag) {
@@ -554,7 +543,8 @@ TEST_F(PlaybackDownLoadTest, StopSpaceAndThePagesStopsEndTheDownloadAsAStop) {
 
     startSlow();
     const size_t rowsBefore = OperationRows().size();
-    dialog->Form()->m_pStopBtn->click();
+    // The stop's snapshot of the file waits on the clock.
+    kelotest::AdvanceClockDuringCall([&] { dialog->Form()->m_pStopBtn->click(); });
     ASSERT_TRUE(RunUntil([&] { return Idle() && FileStatus(0) == "Manual Stop"; }));
     const std::vector<QString> toasts = Toasts();
     ASSERT_EQ(1u, toasts.size());
@@ -568,7 +558,7 @@ TEST_F(PlaybackDownLoadTest, StopSpaceAndThePagesStopsEndTheDownloadAsAStop) {
     startSlow();
     const int eventRows = Events()->rowCount();
     simctl::SetFreeSpace(m_dir.Path(), 0x80000000LL - 1);
-    CTimerFactory::AdvanceClock(1000);
+    ASSERT_TRUE(kelotest::AdvanceClock(1000));
     EXPECT_FALSE(Downloading()) << "stopped at the tick";
     ASSERT_TRUE(RunUntil([&] { return Idle(); }));
     QCoreApplication::processEvents();
@@ -581,7 +571,7 @@ TEST_F(PlaybackDownLoadTest, StopSpaceAndThePagesStopsEndTheDownloadAsAStop) {
 
     // The page's stop of every download (a user switch too) arrives as a stop.
     startSlow();
-    m_page->OnUpdate();
+    kelotest::AdvanceClockDuringCall([&] { m_page->OnUpdate(); });
     ASSERT_TRUE(RunUntil([&] { return Idle() && FileStatus(0) == "Manual Stop"; }));
 }
 

@@ -1,7 +1,5 @@
 #include "PlaybackPageFixture.h"
 
-#include "module/ClockStepsWhileWaiting.h"
-
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "ui/FishEyeFixture.h"
 #include "FishEye/FishEyeDialog.h"
@@ -277,11 +275,6 @@ protected:
             return reached();
         });
     }
-    static void TickClock(int64_t milliseconds) {
-        kelotest::StepClock(milliseconds);
-        CTimerFactory::FireDue();
-        QCoreApplication::processEvents();
-    }
 };
 
 TEST_F(PlaybackToolsTest, AZoomDragGivesThePlayerItsRegionAndAClickOrReversedDragTheWholePicture) {
@@ -517,14 +510,13 @@ TEST_F(PlaybackToolsTest, RoomRunningShortWhileClippingStopsTheClipAtTheNextTick
     const int rows = EventRows();
     simctl::SetFreeSpace(m_dir.Path(), 1024);
     // The tick that stops the clip finishes its file on this thread, and the
-    // file's thumbnail waits on the clock for the next picture: without a
-    // clock that moves meanwhile the test would wait on itself.
-    const kelotest::ClockStepsWhileWaiting clockSteps;
-    TickClock(300);
+    // file's thumbnail waits on the clock for the next picture: the verb
+    // moves the clock for a timer's wait.
+    ASSERT_TRUE(kelotest::AdvanceClock(300));
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&]() { return window->RecordAction()->text() == "Start Recording"; }));
     EXPECT_FALSE(Remote(0)->GetPlayer().GetPlayStream().IsClipping());
     // Later ticks find no clip to stop and say nothing more.
-    TickClock(900);
+    ASSERT_TRUE(kelotest::AdvanceClock(900));
     const QString reason = "The space of hard drive is not enough.";
     const std::vector<QString> toasts = Toasts();
     EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), reason));

@@ -4,7 +4,6 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
 #include "simctl/SimSearchControl.h"
-#include "module/ClockStepsWhileWaiting.h"
 #include "sim/AdvanceClock.h"
 
 #include <QLineEdit>
@@ -51,12 +50,14 @@ protected:
                              m_dialog->SetState(state, data);
                          });
         m_dialog->SetDownloadFiles(m_tags, m_search->GetPlaybackRemote());
-        m_clockSteps = std::make_unique<kelotest::ClockStepsWhileWaiting>();
     }
     void TearDown() override {
-        m_clockSteps.reset();
-        m_dialog.reset();
-        m_search.reset();
+        // A download still running stops with the dialog, and its file's
+        // snapshot waits on the clock.
+        kelotest::AdvanceClockDuringCall([this] {
+            m_dialog.reset();
+            m_search.reset();
+        });
         LiveViewFixture::TearDown();
     }
 
@@ -70,10 +71,7 @@ protected:
     // Lets the download run, its states reach the dialog and its check
     // timer tick, until `reached`.
     bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil([&] {
-            CTimerFactory::FireDue();
-            return reached();
-        });
+        return kelotest::AdvanceClockUntil(reached);
     }
     // Slows the transfer to a trickle through the dialog's own flow limit,
     // so the test can act while a file is in transfer.
@@ -103,7 +101,6 @@ protected:
     std::unique_ptr<CPlayBackSearch> m_search;
     std::unique_ptr<CRemoteSearchDownLoad> m_dialog;
     std::vector<CPlaybackFile*> m_tags;
-    std::unique_ptr<kelotest::ClockStepsWhileWaiting> m_clockSteps;
 };
 
 TEST_F(RemoteSearchDownLoadTest, ListsTheTagsAndFollowsTheHeaderBox) {

@@ -4,7 +4,6 @@
 // device read in the background.
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -38,7 +37,6 @@
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "request/CCapabilityApp.h"
-#include "sim/ClockStepping.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -55,28 +53,6 @@ const uint32_t kGroupGet = 1062;
 const uint32_t kRefused = 23;
 const char* const kSixteen = "recorder16";
 const char* const kCvrAddress = "192.0.2.75";
-
-// Keeps the clock moving on its own thread for as long as it lives: the GUI
-// thread then may wait on a delayed device call, its own or the reader's
-// (whose hub read the GUI waits behind), and take reports as they come.
-class ClockStepper {
-public:
-    ClockStepper()
-        : m_thread([this] {
-              while (!m_done) {
-                  kelotest::StepClock(40);
-                  kelotest::YieldToWorkers([this] { return m_done.load(); });
-              }
-          }) {}
-    ~ClockStepper() {
-        m_done = true;
-        m_thread.join();
-    }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::thread m_thread;
-};
 
 class ChannelHostTest : public DeviceConfigWindowFixture {
 protected:
@@ -472,17 +448,27 @@ TEST_F(ChannelHostTest, ACvrFillStartedTwiceWhileGroupsArriveListsEachChannelOnc
     ASSERT_NE(nullptr, Open(kCvrAddress));
     simctl::SetCommandDelay("cvr", kGroupGet, 200);
     CChannelConfig* host = nullptr;
-    {
-        ClockStepper stepping;
-        ASSERT_EQ(TRUE, m_window->ChangePageToEvent(6));
+    // The GUI thread waits on delayed device calls, its own or the reader's
+    // (whose hub read it waits behind), and then for the reader's end: the
+    // clock moves for those waits alone. More fills start before any report
+    // is taken: the earlier runs' reports are still queued when the last
+    // fill begins.
+    int opened = FALSE;
+    kelotest::AdvanceClockDuringCall([&] {
+        opened = m_window->ChangePageToEvent(6);
         host = Host();
-        ASSERT_NE(nullptr, host);
-        // More fills start before any report is taken: the earlier runs'
-        // reports are still queued when the last fill begins.
+        if (opened != TRUE || host == nullptr) {
+            return;
+        }
         host->ChangeToPage(CChannelConfig::RECORD_SCHEDULE_PAGE);
         host->ChangeToPage(CChannelConfig::RECORD_SCHEDULE_PAGE);
-        WaitReader();
-    }
+        if (YKConfig::ConfigWithDevThread* reader = host->ChannelReader()) {
+            reader->wait();
+        }
+    });
+    ASSERT_EQ(TRUE, opened);
+    ASSERT_NE(nullptr, host);
+    WaitReader();
     simctl::SetCommandDelay("cvr", kGroupGet, 0);
     auto* schedule =
         dynamic_cast<YKConfig::CEventScheduleConfig*>(host->PageOfKind(CChannelConfig::RECORD_SCHEDULE_PAGE));
