@@ -306,9 +306,9 @@ TEST_F(LiveStreamTest, RefusedConnectsAreRetriedEvery20SecondsAndEachOutcomeIsTo
     ASSERT_TRUE(stream.StartTakeStream(started, &taker));
     ASSERT_TRUE(log.WaitForEvents(1));
     for (size_t attempts = 2; attempts <= 3; ++attempts) {
-        ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return log.Events().size() >= attempts; },
-                                                CRealStream::kWatchdogPeriodMs,
-                                                CRealStream::kReconnectSeconds * 1000 + 2 * CRealStream::kWatchdogPeriodMs))
+        ASSERT_TRUE(
+            kelotest::AdvanceClockUntil([&] { return log.Events().size() >= attempts; }, CRealStream::kWatchdogPeriodMs,
+                                        CRealStream::kReconnectSeconds * 1000 + 2 * CRealStream::kWatchdogPeriodMs))
             << "attempt " << attempts;
     }
     const std::vector<std::vector<int>> expected = {

@@ -60,9 +60,7 @@ protected:
     void Tick(int row, bool on) { Model()->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
     bool Idle() { return !m_downloader->IsDownloading() && Form()->m_pViewLog->isEnabled(); }
     // Lets the download run, its reports arrive and the check timer tick.
-    bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached);
-    }
+    bool RunUntil(const std::function<bool()>& reached) { return kelotest::AdvanceClockUntil(reached); }
     // Keeps the file in transfer from finishing while the test acts on it.
     // The recorder sends no pictures until then (a short file could
     // otherwise end before it is seen downloading).

@@ -109,9 +109,7 @@ protected:
 
     static CModelManager* Models() { return Kelo7310::CSingleton<CModelManager>::Instance(); }
     static NVRModel* Servers() { return dynamic_cast<NVRModel*>(Models()->GetModel(CModelManager::kNVRModel)); }
-    static SMSModel* MediaServers() {
-        return dynamic_cast<SMSModel*>(Models()->GetModel(CModelManager::kSMSModel));
-    }
+    static SMSModel* MediaServers() { return dynamic_cast<SMSModel*>(Models()->GetModel(CModelManager::kSMSModel)); }
     static CGroupModel* GroupTree() {
         return dynamic_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel));
     }

@@ -62,8 +62,8 @@ TEST_F(StorageServerPageTest, ButtonsFollowTheRightAndTheSelection) {
         std::vector<int> rows;
         const char* states;
     } cases[] = {
-        {true, {}, "E---E"},   {true, {0}, "EEEEE"},    {true, {0, 1}, "E-E-E"},
-        {false, {}, "-----"},  {false, {0}, "-----"},   {false, {0, 1}, "-----"},
+        {true, {}, "E---E"},  {true, {0}, "EEEEE"},  {true, {0, 1}, "E-E-E"},
+        {false, {}, "-----"}, {false, {0}, "-----"}, {false, {0, 1}, "-----"},
     };
     for (const Case& c : cases) {
         boss->DelAllPermises();

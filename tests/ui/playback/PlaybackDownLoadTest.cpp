@@ -240,9 +240,7 @@ protected:
     bool Downloading() const { return Data()->IsDownloading(kWindow); }
     // Lets the download run, its states reach the dialog and its check tick
     // fire, until `reached`.
-    bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached);
-    }
+    bool RunUntil(const std::function<bool()>& reached) { return kelotest::AdvanceClockUntil(reached); }
     bool Idle() { return !Downloading() && !Dialog()->Form()->m_pStopBtn->isEnabled(); }
     // The recorder answers a download but sends no pictures while held, so
     // that a short file is seen downloading before it can end.

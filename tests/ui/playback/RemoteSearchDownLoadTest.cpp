@@ -70,9 +70,7 @@ protected:
     bool Downloading() { return m_search->GetPlaybackRemote()->GetDownloader().IsDownloading(); }
     // Lets the download run, its states reach the dialog and its check
     // timer tick, until `reached`.
-    bool RunUntil(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached);
-    }
+    bool RunUntil(const std::function<bool()>& reached) { return kelotest::AdvanceClockUntil(reached); }
     // Slows the transfer to a trickle through the dialog's own flow limit,
     // so the test can act while a file is in transfer.
     void Throttle(const char* kbps) {
