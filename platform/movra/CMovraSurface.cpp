@@ -200,9 +200,8 @@ bool CMovraSurface::WantsGlWindow() {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         callback = m_draw != nullptr;
     }
-    // Probed only when the answer depends on it: the probes make contexts.
-    const bool decisive = choice != nullptr && (std::strcmp(choice, "raster") == 0 || std::strcmp(choice, "gl") == 0);
-    const bool atHand = !decisive && MovraUseOpenGl();
+    // Each probe runs once; the rasteriser's name is asked only where a context can be made.
+    const bool atHand = MovraUseOpenGl();
     return MovraRenderWithGl(choice, atHand, atHand && MovraOpenGlIsSoftware(), callback);
 }
 
