@@ -61,8 +61,8 @@ public:
         alarms.reserve(count);
         for (int n = 0; n < count; ++n) {
             alarms.push_back(Kelo7310::ShareAlarm(Kelo7310::CMotionDetectionAlarmInfo::Construct(
-                CAlarmInfo::Device, 7, static_cast<unsigned>(n % 64), "bench " + std::to_string(round) + "/" +
-                                                                           std::to_string(n))));
+                CAlarmInfo::Device, 7, static_cast<unsigned>(n % 64),
+                "bench " + std::to_string(round) + "/" + std::to_string(n))));
         }
         return alarms;
     }
@@ -208,9 +208,8 @@ void BM_EventListPosts(benchmark::State& state) {
         const double model = PostSeconds([&](int t, int) { events.OnAddEvent(text[t], at[t]); });
         // Not timed: the GUI thread takes the rows later.
         QCoreApplication::removePostedEvents(&events);
-        const double plain = PostSeconds([&](int, int) {
-            QCoreApplication::postEvent(&bare, new QEvent(static_cast<QEvent::Type>(1000)));
-        });
+        const double plain = PostSeconds(
+            [&](int, int) { QCoreApplication::postEvent(&bare, new QEvent(static_cast<QEvent::Type>(1000))); });
         QCoreApplication::removePostedEvents(&bare);
         state.SetIterationTime(model);
         bestModel = std::min(bestModel, model);

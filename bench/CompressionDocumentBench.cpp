@@ -26,9 +26,10 @@ std::string Stream(const char* tag, int number) {
     if (std::string(tag) == "SubChannelEntry") {
         out += "<index>" + std::to_string(number) + "</index>";
     }
-    out += "<VideoEncodeType><Range>1,10</Range><Default>1</Default></VideoEncodeType>"
-           "<VideoEncodeEfficiency><Range>0,1</Range></VideoEncodeEfficiency><VideoCabac>1</VideoCabac>"
-           "<VideoResolutionList>";
+    out +=
+        "<VideoEncodeType><Range>1,10</Range><Default>1</Default></VideoEncodeType>"
+        "<VideoEncodeEfficiency><Range>0,1</Range></VideoEncodeEfficiency><VideoCabac>1</VideoCabac>"
+        "<VideoResolutionList>";
     for (int r = 0; r < kResolutions; ++r) {
         out += "<VideoResolutionEntry><Index>" + std::to_string(r + 1) + "</Index><Name>R" + std::to_string(r) +
                "</Name><Resolution>" + std::to_string(160 * (r + 1)) + "*" + std::to_string(90 * (r + 1)) +
@@ -36,15 +37,17 @@ std::string Stream(const char* tag, int number) {
                "</VideoFrameRate><VideoBitrate><Min>32</Min><Max>" +
                std::to_string(1024 * (r + 1)) + "</Max></VideoBitrate></VideoResolutionEntry>";
     }
-    out += "</VideoResolutionList><VideoFrameRate><Range>1,5,10,15,20,25</Range><Default>25</Default>"
-           "</VideoFrameRate><VideoBitrate><Min>32</Min><Max>8192</Max><Default>2048</Default></VideoBitrate>"
-           "<IntervalBPFrame><Range>0,2</Range></IntervalBPFrame><EFrame>1</EFrame>";
+    out +=
+        "</VideoResolutionList><VideoFrameRate><Range>1,5,10,15,20,25</Range><Default>25</Default>"
+        "</VideoFrameRate><VideoBitrate><Min>32</Min><Max>8192</Max><Default>2048</Default></VideoBitrate>"
+        "<IntervalBPFrame><Range>0,2</Range></IntervalBPFrame><EFrame>1</EFrame>";
     return out + "</" + tag + ">";
 }
 
 std::string RecorderDocument(int channels) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><AudioVideoCompressInfo version=\"2.0\">"
-                      "<AudioCompressInfo><Audio><ChannelList>";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><AudioVideoCompressInfo version=\"2.0\">"
+        "<AudioCompressInfo><Audio><ChannelList>";
     for (int c = 1; c <= channels; ++c) {
         out += "<ChannelEntry><ChannelNumber>" + std::to_string(c) +
                "</ChannelNumber><MainAudioEncodeType><Range>1,2,6</Range><G711UAudioBitRate opt=\"64kbps\"/>"
@@ -54,9 +57,8 @@ std::string RecorderDocument(int channels) {
     static_assert(kStreams == 6, "main, two sub streams, event, third and transcoding stream");
     for (int c = 1; c <= channels; ++c) {
         out += "<ChannelEntry><ChannelNumber>" + std::to_string(c) + "</ChannelNumber>" + Stream("MainChannel", 0) +
-               "<SubChannelList>" + Stream("SubChannelEntry", 1) + Stream("SubChannelEntry", 2) +
-               "</SubChannelList>" + Stream("EventChannel", 0) + Stream("Stream3", 0) +
-               Stream("TranscodeStream", 0) + "</ChannelEntry>";
+               "<SubChannelList>" + Stream("SubChannelEntry", 1) + Stream("SubChannelEntry", 2) + "</SubChannelList>" +
+               Stream("EventChannel", 0) + Stream("Stream3", 0) + Stream("TranscodeStream", 0) + "</ChannelEntry>";
     }
     return out + "</ChannelList></VideoCompressInfo></AudioVideoCompressInfo>";
 }
@@ -81,8 +83,7 @@ double DocumentRatio(const std::string& text, int channels, int rounds, bool* co
     const double document = BestSeconds(rounds, [&] {
         const Kelo7310::AudioVideoCompressInfo info(text);
         const auto& list = info.VideoCompressInfo.ChannelList;
-        *complete = *complete && static_cast<int>(list.size()) == channels &&
-                    list.back().SubChannelList.size() == 2u &&
+        *complete = *complete && static_cast<int>(list.size()) == channels && list.back().SubChannelList.size() == 2u &&
                     static_cast<int>(list.back().Stream3.VideoResolutionList.size()) == kResolutions;
         benchmark::DoNotOptimize(list.data());
     });

@@ -239,8 +239,7 @@ void BM_DeviceLoadingAgainstRawReads(benchmark::State& state) {
         return;
     }
     TimeAgainstRawReads(
-        state, RawDeviceReads, [] { LoadDevices()->UninitDeviceMgr(); },
-        [] { LoadDevices()->InitDeviceMgr(); },
+        state, RawDeviceReads, [] { LoadDevices()->UninitDeviceMgr(); }, [] { LoadDevices()->InitDeviceMgr(); },
         [] {
             std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices;
             LoadDevices()->GetAllDevices(devices);

@@ -274,11 +274,13 @@ void BM_PlaybackScrub(benchmark::State& state) {
             const time_t t = targets[i];
             const bool baselineFirst = i % 2 == 0;
             if (!(baselineFirst ? seekBaseline(t) : seekPage(t))) {
-                state.SkipWithError(baselineFirst ? "a baseline seek showed nothing" : "a seek of the page showed nothing");
+                state.SkipWithError(baselineFirst ? "a baseline seek showed nothing"
+                                                  : "a seek of the page showed nothing");
                 return;
             }
             if (!(baselineFirst ? seekPage(t) : seekBaseline(t))) {
-                state.SkipWithError(baselineFirst ? "a seek of the page showed nothing" : "a baseline seek showed nothing");
+                state.SkipWithError(baselineFirst ? "a seek of the page showed nothing"
+                                                  : "a baseline seek showed nothing");
                 return;
             }
         }

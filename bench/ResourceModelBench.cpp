@@ -101,8 +101,8 @@ void BM_OneRecorderLogsIn(benchmark::State& state) {
         // Queued behind the model's own slot: counted once applied.
         QObject::connect(site.groupModel.get(), &CGroupModel::SignalStreamEvent, site.groupModel.get(),
                          [&](CStreamEvent& event) {
-            applied += event.m_nState == Kelo7310::CObservableStream::StateEnable ? 1 : 0;
-        });
+                             applied += event.m_nState == Kelo7310::CObservableStream::StateEnable ? 1 : 0;
+                         });
     const QMetaObject::Connection logins =
         QObject::connect(site.deviceModel.get(), &DeviceModel::DeviceLogin, [&] { ++applied; });
 

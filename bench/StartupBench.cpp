@@ -61,7 +61,8 @@ const StartupSite& SiteOf(int devices, int channels) {
     }
     // The shipped benchmark database beside the site, as beside the program.
     QDir(site.folder).mkpath(QStringLiteral("maintain"));
-    QFile::copy(QStringLiteral(KELO_STARTUP_BENCHMARK_DB), site.folder + QStringLiteral("/maintain/DerUze.db.benchmark"));
+    QFile::copy(QStringLiteral(KELO_STARTUP_BENCHMARK_DB),
+                site.folder + QStringLiteral("/maintain/DerUze.db.benchmark"));
     return site;
 }
 

@@ -68,8 +68,8 @@ struct IpcListBenchWorld {
             "<Row><Cell><Data>2201</Data></Cell><Cell><Data>English</Data></Cell></Row>\n<Row><Cell><Data>No."
             "</Data></Cell></Row>\n";
         for (int camera = 0; camera < kIpcListBenchCameras; ++camera) {
-            const QStringList cells = {QString::number(camera + 1), IpcListBenchAddress(camera), "8000", "0", "admin",
-                                       "Cam12345", "1", "0"};
+            const QStringList cells = {
+                QString::number(camera + 1), IpcListBenchAddress(camera), "8000", "0", "admin", "Cam12345", "1", "0"};
             xml += "<Row>";
             for (const QString& cell : cells) {
                 xml += "<Cell><Data>" + cell.toUtf8() + "</Data></Cell>";
@@ -95,17 +95,15 @@ void BM_IpcListImportThroughTheDialog(benchmark::State& state) {
     IpcListBenchWorld& world = IpcListBench();
     YKConfig::CDevConfigUnify hub(1);
     hub.SetUserID(world.login);
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [](QDialog& dialog) {
-            // The GUI thread sleeps until the session's reports arrive.
-            while (dialog.result() != QDialog::Accepted) {
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            }
-            return dialog.result();
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [](QDialog& dialog) {
+                                                // The GUI thread sleeps until the session's reports arrive.
+                                                while (dialog.result() != QDialog::Accepted) {
+                                                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                                                }
+                                                return dialog.result();
+                                            });
     for (auto _ : state) {
         // Timed from the Import button: the dialog is there before it.
         state.PauseTiming();

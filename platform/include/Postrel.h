@@ -58,9 +58,9 @@ typedef struct tagPostrelMail {
  * "5" lowest, "3" normal); subject and body are texts in szCharset. Fails
  * on a mail object already in use, no receiver, an empty address or a
  * field without its terminator. */
-POSTREL_API int construct_mail(tagPostrelMail* pMail, const tagPostrelSender* pFrom,
-                               const tagPostrelReceiver* pTo, int nToCount, const char* szSubject,
-                               const char* szPriority, const char* szBody, const char* szCharset, int nBodyFormat);
+POSTREL_API int construct_mail(tagPostrelMail* pMail, const tagPostrelSender* pFrom, const tagPostrelReceiver* pTo,
+                               int nToCount, const char* szSubject, const char* szPriority, const char* szBody,
+                               const char* szCharset, int nBodyFormat);
 
 /* Attaches the files by path, each under its own file name; fails, and
  * attaches none of them, when one cannot be read. */
@@ -73,8 +73,8 @@ POSTREL_API int add_local_file(tagPostrelMail* pMail, const char* const* ppszFil
  * exchange only, never kept or logged. */
 POSTREL_API int send_mail(const char* szServer, unsigned short wPort, const char* szFrom, const char* szPassword,
                           tagPostrelMail* pMail);
-POSTREL_API int send_mail_SSL(const char* szServer, unsigned short wPort, const char* szFrom,
-                              const char* szPassword, tagPostrelMail* pMail);
+POSTREL_API int send_mail_SSL(const char* szServer, unsigned short wPort, const char* szFrom, const char* szPassword,
+                              tagPostrelMail* pMail);
 
 /* Frees the message and its attachments; the object is zero afterwards and
  * may start another message. Harmless on a zero-filled object. */

@@ -17,8 +17,7 @@ BOOL NET_DVR_ActivateDevice(const char* sDVRIP, WORD wDVRPort, LPNET_DVR_ACTIVAT
         if (lpActivateCfg == nullptr || lpActivateCfg->dwSize != sizeof(NET_DVR_ACTIVATECFG) || address.empty()) {
             error = NET_DVR_PARAMETER_ERROR;
         } else {
-            kelosim::CSimLanSearch::Instance().Capture("NET_DVR_ActivateDevice", lpActivateCfg,
-                                                       sizeof(*lpActivateCfg));
+            kelosim::CSimLanSearch::Instance().Capture("NET_DVR_ActivateDevice", lpActivateCfg, sizeof(*lpActivateCfg));
             const auto* password = reinterpret_cast<const char*>(lpActivateCfg->sPassword);
             error = kelosim::CSimLanSearch::Instance().ActivateAt(
                 address, wDVRPort, std::string(password, strnlen(password, sizeof(lpActivateCfg->sPassword))));

@@ -50,8 +50,7 @@ extern "C" {
 
 LONG NET_DVR_BackupByName(LONG lUserID, LPNET_DVR_BACKUP_NAME_PARAM lpBackupByName) {
     return BackupStart("NET_DVR_BackupByName", lUserID, lpBackupByName,
-                       lpBackupByName != nullptr ? BackupCount(lpBackupByName->dwFileNum, NET_DVR_BACKUP_MAX_FILES)
-                                                 : 0,
+                       lpBackupByName != nullptr ? BackupCount(lpBackupByName->dwFileNum, NET_DVR_BACKUP_MAX_FILES) : 0,
                        BackupTarget(lpBackupByName));
 }
 
@@ -71,8 +70,8 @@ LONG NET_DVR_BackupPicture(LONG lUserID, LPNET_DVR_BACKUP_PICTURE_PARAM lpBackup
 }
 
 LONG NET_DVR_Backup(LONG lUserID, DWORD dwBackupType, void* lpParam, DWORD dwSize) {
-    const bool log = dwBackupType == NET_DVR_BACKUP_LOG && lpParam != nullptr &&
-                     dwSize == sizeof(NET_DVR_BACKUP_LOG_PARAM);
+    const bool log =
+        dwBackupType == NET_DVR_BACKUP_LOG && lpParam != nullptr && dwSize == sizeof(NET_DVR_BACKUP_LOG_PARAM);
     const auto* param = log ? static_cast<const NET_DVR_BACKUP_LOG_PARAM*>(lpParam) : nullptr;
     // The description is the disk list's field, which need not end in a zero.
     std::string disk;

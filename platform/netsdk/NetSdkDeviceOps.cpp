@@ -224,12 +224,12 @@ BOOL DeviceOpsChannelQuery(LONG login, DWORD count, const void* in, DWORD inSize
         const auto* bytes = reinterpret_cast<const uint8_t*>(&request);
         page = request.byPage;
         const size_t ip = offsetof(NET_DVR_DEVICE_CHANNEL_COND, struIP);
-        detail += " page=" + std::to_string(request.byPage) +
-                  " kind=" + std::to_string(request.byAddressType) + " domain=" +
-                  kelosim::GetText(bytes, offsetof(NET_DVR_DEVICE_CHANNEL_COND, sDomain), NET_DVR_DOMAIN_LEN) +
-                  " ipv4=" + kelosim::GetText(bytes, ip, NET_DVR_IPV4_ADDR_LEN) +
-                  " ipv6=" + kelosim::GetText(bytes, ip + NET_DVR_IPV4_ADDR_LEN, NET_DVR_IPV6_ADDR_LEN) +
-                  " port=" + std::to_string(request.wPort);
+        detail +=
+            " page=" + std::to_string(request.byPage) + " kind=" + std::to_string(request.byAddressType) +
+            " domain=" + kelosim::GetText(bytes, offsetof(NET_DVR_DEVICE_CHANNEL_COND, sDomain), NET_DVR_DOMAIN_LEN) +
+            " ipv4=" + kelosim::GetText(bytes, ip, NET_DVR_IPV4_ADDR_LEN) +
+            " ipv6=" + kelosim::GetText(bytes, ip + NET_DVR_IPV4_ADDR_LEN, NET_DVR_IPV6_ADDR_LEN) +
+            " port=" + std::to_string(request.wPort);
     }
     CNetSdkCall call("NET_DVR_GetDeviceConfig", login, detail);
     DWORD error = call.Begin(NET_DVR_GET_DEVICE_CHANNELS, page);
@@ -264,8 +264,8 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
         error = DeviceOpsRemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     }
     if (error == 0) {
-        kelosim::CSimRemoteControls::Instance().Keep(DeviceOpsWorld().DeviceIdOfLogin(lUserID), dwCommand,
-                                                     lpInBuffer, dwInBufferSize);
+        kelosim::CSimRemoteControls::Instance().Keep(DeviceOpsWorld().DeviceIdOfLogin(lUserID), dwCommand, lpInBuffer,
+                                                     dwInBufferSize);
     }
     return call.Finish(error);
 }
@@ -292,7 +292,7 @@ BOOL NET_DVR_GetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     }
     if (error == 0 && kelosim::CSimConditionBatch::Find(dwCommand) != nullptr) {
         error = kelosim::CSimConditionBatch::Instance().Get(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
-                                                             lpStatusList, lpOutBuffer, dwOutSize);
+                                                            lpStatusList, lpOutBuffer, dwOutSize);
         return call.Finish(error);
     }
     if (error == 0 && dwCommand == kDeviceOpsGetFtp) {
@@ -362,7 +362,7 @@ BOOL NET_DVR_SetDeviceConfig(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
     }
     if (error == 0 && kelosim::CSimConditionBatch::Find(dwCommand) != nullptr) {
         error = kelosim::CSimConditionBatch::Instance().Set(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
-                                                             lpStatusList, lpValueBuffer, dwValueSize);
+                                                            lpStatusList, lpValueBuffer, dwValueSize);
     } else if (error == 0) {
         error = dwCommand == kDeviceOpsSetFtp ? DeviceOpsFtp(lUserID, dwCommand, dwCount, lpInBuffer, dwInSize,
                                                              lpStatusList, lpValueBuffer, dwValueSize)

@@ -189,8 +189,6 @@ LONG NET_DVR_FindNextAlarmHostLog(LONG lFindHandle, LPNET_DVR_ALARMHOST_LOG_RET 
                    });
 }
 
-BOOL NET_DVR_FindAlarmHostLogClose(LONG lFindHandle) {
-    return LogClose("NET_DVR_FindAlarmHostLogClose", lFindHandle);
-}
+BOOL NET_DVR_FindAlarmHostLogClose(LONG lFindHandle) { return LogClose("NET_DVR_FindAlarmHostLogClose", lFindHandle); }
 
 }  // extern "C"

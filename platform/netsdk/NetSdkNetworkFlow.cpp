@@ -9,8 +9,8 @@ extern "C" {
 
 LONG NET_DVR_StartNetworkFlowTest(LONG lUserID, LPNET_DVR_FLOW_TEST_PARAM pFlowTest, fFlowTestCallback fFlowCallback,
                                   void* pUser) {
-    const std::string detail = pFlowTest == nullptr ? std::string("card=none")
-                                                    : "card=" + std::to_string(pFlowTest->lCardIndex);
+    const std::string detail =
+        pFlowTest == nullptr ? std::string("card=none") : "card=" + std::to_string(pFlowTest->lCardIndex);
     CNetSdkCall call("NET_DVR_StartNetworkFlowTest", lUserID, detail);
     uint32_t error = call.Begin();
     LONG handle = -1;

@@ -41,9 +41,8 @@ LONG NetSdkFindRecords(const char* function, LONG login, const Condition* condit
     CNetSdkCall call(function, login,
                      condition != nullptr ? "channel=" + std::to_string(condition->lChannel) +
                                                 " type=" + std::to_string(condition->dwFileType) +
-                                                " from=" + NetSdkTimeText(&condition->struStartTime) +
-                                                " to=" + NetSdkTimeText(&condition->struStopTime) +
-                                                NetSdkLockText(condition)
+                                                " from=" + NetSdkTimeText(&condition->struStartTime) + " to=" +
+                                                NetSdkTimeText(&condition->struStopTime) + NetSdkLockText(condition)
                                           : "");
     DWORD error = call.Begin();
     time_t from = 0, to = 0;
@@ -82,15 +81,13 @@ LONG NetSdkFindNextRecord(const char* function, LONG handle, Found* found) {
     const int status = kelosim::CSimMedia::Instance().FindNext(handle, &segment, &searchError);
     if (status == NET_DVR_FILE_SUCCESS) {
         std::memset(found, 0, sizeof(*found));
-        kelosim::PutText(reinterpret_cast<uint8_t*>(found->sFileName), 0, sizeof(found->sFileName),
-                         segment.fileName);
+        kelosim::PutText(reinterpret_cast<uint8_t*>(found->sFileName), 0, sizeof(found->sFileName), segment.fileName);
         NetSdkLocalToTime(segment.begin, &found->struStartTime);
         NetSdkLocalToTime(segment.end, &found->struStopTime);
         found->dwFileSize = segment.size;
         found->byFileType = static_cast<BYTE>(segment.type);
         found->byLocked = segment.locked ? 1 : 0;
-        kelosim::PutText(reinterpret_cast<uint8_t*>(found->sCardNum), 0, sizeof(found->sCardNum),
-                         segment.cardNumber);
+        kelosim::PutText(reinterpret_cast<uint8_t*>(found->sCardNum), 0, sizeof(found->sCardNum), segment.cardNumber);
     }
     call.Finish(searchError);
     return status;

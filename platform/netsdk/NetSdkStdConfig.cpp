@@ -40,10 +40,10 @@ DWORD StdConfigActivate(LONG login, const NET_DVR_STD_CONFIG& request) {
     std::memcpy(&activation, request.lpInBuffer, sizeof(activation));
     DWORD error = NET_DVR_PARAMETER_ERROR;
     if (activation.dwSize == sizeof(activation) && activation.byOptionFlag <= 1) {
-        const std::string password = kelosim::GetText(reinterpret_cast<const uint8_t*>(activation.sPassword), 0,
-                                                      sizeof(activation.sPassword));
+        const std::string password =
+            kelosim::GetText(reinterpret_cast<const uint8_t*>(activation.sPassword), 0, sizeof(activation.sPassword));
         error = kelosim::CSimWorld::Instance().ActivateIpCamera(login, static_cast<int32_t>(activation.dwChannel),
-                                                               password, activation.byOptionFlag == 0);
+                                                                password, activation.byOptionFlag == 0);
     }
     std::memset(&activation, 0, sizeof(activation));
     return error;
@@ -76,12 +76,11 @@ BOOL NET_DVR_GetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lp
 }
 
 BOOL NET_DVR_SetSTDConfig(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONFIG lpConfigParam) {
-    return StdConfigCall("NET_DVR_SetSTDConfig", lUserID, dwCommand, lpConfigParam,
-                         lpConfigParam ? lpConfigParam->dwInSize : 0,
-                         lpConfigParam ? lpConfigParam->lpInBuffer : nullptr, [&](const NET_DVR_STD_CONFIG& request) {
-                             return dwCommand == NET_DVR_ACTIVATE_IPC ? StdConfigActivate(lUserID, request)
-                                                                      : DWORD{NET_DVR_NOSUPPORT};
-                         });
+    return StdConfigCall(
+        "NET_DVR_SetSTDConfig", lUserID, dwCommand, lpConfigParam, lpConfigParam ? lpConfigParam->dwInSize : 0,
+        lpConfigParam ? lpConfigParam->lpInBuffer : nullptr, [&](const NET_DVR_STD_CONFIG& request) {
+            return dwCommand == NET_DVR_ACTIVATE_IPC ? StdConfigActivate(lUserID, request) : DWORD{NET_DVR_NOSUPPORT};
+        });
 }
 
 BOOL NET_DVR_STDControl(LONG lUserID, DWORD dwCommand, LPNET_DVR_STD_CONTROL lpControlParam) {

@@ -137,10 +137,9 @@ LONG NET_DVR_ScanRaidStart(LONG lUserID, NET_DVR_RAID_PROGRESS_CALLBACK fnCallba
 
 LONG NET_DVR_RaidPullDiskStart(LONG lUserID, LONG lArrayID, NET_DVR_RAID_PROGRESS_CALLBACK fnCallback,
                                void* pUserData) {
-    return StorageHandleCall("NET_DVR_RaidPullDiskStart", lUserID, StorageIdDetail(static_cast<DWORD>(lArrayID)),
-                             [&](int32_t* handle) {
-                                 return Storage().StartPullDisk(lUserID, lArrayID, fnCallback, pUserData, handle);
-                             });
+    return StorageHandleCall(
+        "NET_DVR_RaidPullDiskStart", lUserID, StorageIdDetail(static_cast<DWORD>(lArrayID)),
+        [&](int32_t* handle) { return Storage().StartPullDisk(lUserID, lArrayID, fnCallback, pUserData, handle); });
 }
 
 LONG NET_DVR_Upgrade(LONG lUserID, char* sFileName) {
@@ -150,9 +149,8 @@ LONG NET_DVR_Upgrade(LONG lUserID, char* sFileName) {
 }
 
 LONG NET_DVR_AdapterUpgrade(LONG lUserID, char* sFileName) {
-    return StorageHandleCall("NET_DVR_AdapterUpgrade", lUserID, std::string(), [&](int32_t* handle) {
-        return Storage().StartUpgrade(lUserID, sFileName, true, handle);
-    });
+    return StorageHandleCall("NET_DVR_AdapterUpgrade", lUserID, std::string(),
+                             [&](int32_t* handle) { return Storage().StartUpgrade(lUserID, sFileName, true, handle); });
 }
 
 int NET_DVR_GetUpgradeState(LONG lUpgradeHandle) {
@@ -179,9 +177,8 @@ LONG NET_DVR_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffS
 LONG NET_DVR_FindIpSanDirectory(LONG lUserID, LPNET_DVR_IPSAN_SERACH_PARAM lpParam) {
     const std::string request =
         lpParam != nullptr ? "in=" + NetSdkFishEyeHex(lpParam, sizeof(NET_DVR_IPSAN_SERACH_PARAM)) : std::string();
-    return StorageHandleCall("NET_DVR_FindIpSanDirectory", lUserID, request, [&](int32_t* handle) {
-        return Storage().StartDirectorySearch(lUserID, lpParam, handle);
-    });
+    return StorageHandleCall("NET_DVR_FindIpSanDirectory", lUserID, request,
+                             [&](int32_t* handle) { return Storage().StartDirectorySearch(lUserID, lpParam, handle); });
 }
 
 LONG NET_DVR_FindNextDirectory(LONG lFindHandle, LPNET_DVR_IPSAN_SERACH_RET lpResult) {

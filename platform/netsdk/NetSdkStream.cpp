@@ -285,7 +285,7 @@ BOOL NET_DVR_FindClose_V30(LONG lFindHandle) {
 LONG NET_DVR_FindPicture(LONG lUserID, LPNET_DVR_FIND_PICTURE_PARAM pFindParam) {
     CNetSdkCall call("NET_DVR_FindPicture", lUserID,
                      pFindParam ? "channel=" + std::to_string(pFindParam->lChannel) +
-                                          " type=" + std::to_string(pFindParam->byFileType)
+                                      " type=" + std::to_string(pFindParam->byFileType)
                                 : std::string("condition missing"));
     DWORD error = call.Begin();
     const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(lUserID);

@@ -105,7 +105,7 @@ BOOL NET_DVR_GetFormatProgress(LONG lFormatHandle, LONG* pCurrentFormatDisk, LON
     int32_t disk = 0, position = 0, state = 0;
     if (error == 0) {
         error = SdkTransfers().FormatProgress(lFormatHandle, pCurrentFormatDisk ? &disk : nullptr,
-                                           pCurrentDiskPos ? &position : nullptr, pFormatStatic ? &state : nullptr);
+                                              pCurrentDiskPos ? &position : nullptr, pFormatStatic ? &state : nullptr);
     }
     if (error == 0) {
         *pCurrentFormatDisk = disk;

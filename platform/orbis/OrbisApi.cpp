@@ -85,9 +85,8 @@ extern "C" {
 
 int ORBIS_Start_V30(ORBIS_DEVICE_FIND_CALLBACK fnCallback, int iMode, void* pUserData) {
     COrbisCall call("ORBIS_Start_V30", "mode=" + std::to_string(iMode));
-    return call.Run([&]() -> unsigned int {
-        return iMode != 1 ? ORBIS_ERR_PARAMETER : Search().Start(fnCallback, pUserData);
-    });
+    return call.Run(
+        [&]() -> unsigned int { return iMode != 1 ? ORBIS_ERR_PARAMETER : Search().Start(fnCallback, pUserData); });
 }
 
 int ORBIS_SendInquiry(void) {

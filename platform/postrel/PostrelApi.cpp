@@ -209,7 +209,8 @@ private:
             to += (i == 0 ? "" : ", ") + PostrelMailbox(message.to[i].second, message.to[i].first, message.charset);
         }
         m_headers = curl_slist_append(m_headers, to.c_str());
-        m_headers = curl_slist_append(m_headers, ("Subject: " + PostrelHeaderText(message.subject, message.charset)).c_str());
+        m_headers =
+            curl_slist_append(m_headers, ("Subject: " + PostrelHeaderText(message.subject, message.charset)).c_str());
         if (!message.priority.empty()) {
             m_headers = curl_slist_append(m_headers, ("X-Priority: " + message.priority).c_str());
         }
@@ -277,8 +278,9 @@ int construct_mail(tagPostrelMail* pMail, const tagPostrelSender* pFrom, const t
     bool valid = pMail != nullptr && pFrom != nullptr && pTo != nullptr && nToCount > 0 && szSubject != nullptr &&
                  szBody != nullptr && szCharset != nullptr && *szCharset != '\0' &&
                  (nBodyFormat == POSTREL_BODY_PLAIN || nBodyFormat == POSTREL_BODY_HTML);
-    valid = valid && PostrelField(pFrom->szUserName, &message.userName) && PostrelField(pFrom->szAddress, &message.from) &&
-            PostrelField(pFrom->szDisplayName, &message.fromDisplay) && PostrelAddressIsSafe(message.from);
+    valid = valid && PostrelField(pFrom->szUserName, &message.userName) &&
+            PostrelField(pFrom->szAddress, &message.from) && PostrelField(pFrom->szDisplayName, &message.fromDisplay) &&
+            PostrelAddressIsSafe(message.from);
     for (int i = 0; valid && i < nToCount; ++i) {
         std::string name;
         std::string address;

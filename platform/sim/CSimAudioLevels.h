@@ -33,8 +33,8 @@ public:
     static int32_t LevelAt(uint64_t n);
 
     bool Owns(int32_t handle);
-    uint32_t Start(int32_t login, const void* condition, uint32_t conditionSize, NET_DVR_REMOTE_CONFIG_CALLBACK callback,
-                   void* user, int32_t* handle);
+    uint32_t Start(int32_t login, const void* condition, uint32_t conditionSize,
+                   NET_DVR_REMOTE_CONFIG_CALLBACK callback, void* user, int32_t* handle);
     uint32_t Stop(int32_t handle);
     int OpenSessions();
     // Stops every session.

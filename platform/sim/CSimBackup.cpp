@@ -126,7 +126,7 @@ uint32_t CSimBackup::Progress(int32_t handle, DWORD* progress) {
     }
     const int64_t elapsed = std::max<int64_t>(0, CSimWorld::Instance().Clock().Now() - backup.start);
     *progress = backup.durationMs <= 0 ? NET_DVR_BACKUP_DONE
-                                      : static_cast<DWORD>(std::min<int64_t>(100, elapsed * 100 / backup.durationMs));
+                                       : static_cast<DWORD>(std::min<int64_t>(100, elapsed * 100 / backup.durationMs));
     if (*progress == NET_DVR_BACKUP_DONE && backup.outcome != 0) {
         *progress = backup.outcome;
     }

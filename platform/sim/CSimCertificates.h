@@ -28,8 +28,7 @@ public:
     // The entry `kind` names, as the device reports it: parameter, subject,
     // issuer and validity from the certificate itself (a request has no
     // issuer or validity). A kind the device does not hold fails.
-    uint32_t Read(const SDeviceDesc& device, int64_t nowMs, const NET_DVR_CERT_PARAM& param,
-                  NET_DVR_CERT_INFO* info);
+    uint32_t Read(const SDeviceDesc& device, int64_t nowMs, const NET_DVR_CERT_PARAM& param, NET_DVR_CERT_INFO* info);
     // Kind 1: a new key and a self-signed certificate with the record's
     // subject, valid for its days from `nowMs`; kind 2: a new key and a
     // request with that subject. Either replaces what the kind held.
@@ -50,7 +49,7 @@ public:
 
     // Why a device refuses a certificate operation: the kind is absent, or
     // an uploaded file is no certificate for the request.
-    static constexpr uint32_t kAbsent = 29;      // the device's operation failed
+    static constexpr uint32_t kAbsent = 29;           // the device's operation failed
     static constexpr uint32_t kNotACertificate = 39;  // the file's format is not correct
     static constexpr uint32_t kOtherKey = 29;
 

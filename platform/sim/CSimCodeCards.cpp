@@ -222,8 +222,8 @@ uint32_t CSimCodeCards::RemoteControl(int32_t login, uint32_t command, const voi
     return 0;
 }
 
-void CSimCodeCards::SetWindow(const std::string& device, int32_t display, int32_t window, bool on,
-                              uint32_t codeChannel, bool audio) {
+void CSimCodeCards::SetWindow(const std::string& device, int32_t display, int32_t window, bool on, uint32_t codeChannel,
+                              bool audio) {
     std::lock_guard<std::mutex> lock(m_mutex);
     SWindow& kept = m_windows[std::make_tuple(device, display, window)];
     kept.on = on;

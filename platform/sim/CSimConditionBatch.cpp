@@ -22,13 +22,14 @@ constexpr uint32_t kCentreGroups = 16;
 
 void CondBatchFillAlarmInId(const uint8_t* condition, uint8_t* record) {
     const std::string id = SimGbtAlarmInId(GetU32(condition, offsetof(NET_DVR_ALARMIN_INFO, dwAlarmInNum)));
-    PutText(record, offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId), sizeof(NET_DVR_GBT28181_ALARMINCFG::alarmInId), id);
+    PutText(record, offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId), sizeof(NET_DVR_GBT28181_ALARMINCFG::alarmInId),
+            id);
 }
 
 void CondBatchFillChannelId(const uint8_t* condition, uint8_t* record) {
     const std::string id = SimGbtChannelId(GetU32(condition, offsetof(NET_DVR_STREAM_INFO, dwChannel)));
-    PutText(record, offsetof(NET_DVR_GBT28181_CHANINFO_CFG, channelId), sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId),
-            id);
+    PutText(record, offsetof(NET_DVR_GBT28181_CHANINFO_CFG, channelId),
+            sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId), id);
 }
 
 // A fresh stream's encoding, believable for its type: the main and event
@@ -188,7 +189,8 @@ const SCondBatchRow kCondBatchRows[] = {
      CondBatchFillAudioException},
     {3362, 3363, sizeof(NET_VCA_FIELDDETECION), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {3360, 3361, sizeof(NET_VCA_TRAVERSE_PLANEPARAM), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
-    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, CondBatchFillFace},
+    {3352, 3353, sizeof(NET_DVR_DETECT_FACE), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
+     CondBatchFillFace},
     {3216, 3217, sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG), sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND),
      ECondTarget::StreamAt40, CondBatchFillStreamEncoding},
     {3350, 3351, sizeof(NET_DVR_ROI_DETECT_CFG), sizeof(NET_DVR_ROI_DETECT_COND), ECondTarget::StreamAt40,
@@ -202,7 +204,7 @@ uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8
             return desc.FindChannel(static_cast<int32_t>(GetU32(condition, 4))) ? 0 : NET_DVR_CHANNEL_ERROR;
         case ECondTarget::ChannelAt36:
             return CondBatchHasStreamChannel(desc, static_cast<int32_t>(GetU32(condition, 36))) ? 0
-                                                                                               : NET_DVR_CHANNEL_ERROR;
+                                                                                                : NET_DVR_CHANNEL_ERROR;
         case ECondTarget::StreamAt40:
             if (!desc.FindChannel(static_cast<int32_t>(GetU32(condition, 40)))) {
                 return NET_DVR_CHANNEL_ERROR;
@@ -246,8 +248,7 @@ uint32_t CSimConditionBatch::Get(int32_t login, uint32_t command, uint32_t count
 }
 
 uint32_t CSimConditionBatch::Set(int32_t login, uint32_t command, uint32_t count, const void* conditions,
-                                 uint32_t conditionBytes, void* statuses, const void* records,
-                                 uint32_t recordBytes) {
+                                 uint32_t conditionBytes, void* statuses, const void* records, uint32_t recordBytes) {
     const SCondBatchRow* row = Find(command);
     if (row == nullptr || row->setCommand != command) {
         return NET_DVR_NOSUPPORT;
@@ -257,8 +258,8 @@ uint32_t CSimConditionBatch::Set(int32_t login, uint32_t command, uint32_t count
 }
 
 uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatchRow& row, uint32_t count,
-                                      const void* conditions, uint32_t conditionBytes, void* statuses,
-                                      void* records, uint32_t recordBytes) {
+                                      const void* conditions, uint32_t conditionBytes, void* statuses, void* records,
+                                      uint32_t recordBytes) {
     SDeviceDesc desc;
     int64_t clock = 0;
     CSimWorld& world = CSimWorld::Instance();
@@ -326,7 +327,8 @@ std::map<uint32_t, uint32_t> CSimConditionBatch::TakeItemFailures() {
 bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, const void* condition,
                                 size_t conditionSize, std::vector<uint8_t>* record) {
     std::lock_guard<std::mutex> lock(m_mutex);
-    auto found = m_records.find(Key{device, getCommand, std::string(static_cast<const char*>(condition), conditionSize)});
+    auto found =
+        m_records.find(Key{device, getCommand, std::string(static_cast<const char*>(condition), conditionSize)});
     if (found == m_records.end()) {
         return false;
     }

@@ -13,13 +13,13 @@ namespace kelosim {
 // What a condition record names, and where: the device must have it, else
 // that item's status is an error.
 enum class ECondTarget {
-    ChannelAt4,    // a channel and group: the channel word at 4
-    ChannelAt36,   // a stream information record: the channel word at 36,
-                   // 1 standing for the device's first video channel
-    StreamAt40,    // a stream of a channel: channel at 40, stream type at 76
-    AlarmInAt4,    // an alarm input counted from 0, at 4
-    AlarmInAt72,   // an alarm input counted from 1 (IP inputs from 33), at 72
-    CentreGroup,   // the whole condition is a report-centre group, from 1
+    ChannelAt4,   // a channel and group: the channel word at 4
+    ChannelAt36,  // a stream information record: the channel word at 36,
+                  // 1 standing for the device's first video channel
+    StreamAt40,   // a stream of a channel: channel at 40, stream type at 76
+    AlarmInAt4,   // an alarm input counted from 0, at 4
+    AlarmInAt72,  // an alarm input counted from 1 (IP inputs from 33), at 72
+    CentreGroup,  // the whole condition is a report-centre group, from 1
 };
 
 struct SCondBatchRow {

@@ -349,7 +349,8 @@ void RegistryFillNetMulti(const SConfigContext& ctx, int32_t, uint8_t* block) {
         const std::string net = "198.51." + std::to_string(100 + i) + ".";
         const bool first = i == 0 && RegistryIsIPv4(s.address);
         PutText(reinterpret_cast<uint8_t*>(nic.nicIpv4), 0, sizeof(nic.nicIpv4), first ? s.address : net + "10");
-        PutText(reinterpret_cast<uint8_t*>(nic.nicIpv6), 0, sizeof(nic.nicIpv6), "2001:db8:" + std::to_string(i + 1) + "::10");
+        PutText(reinterpret_cast<uint8_t*>(nic.nicIpv6), 0, sizeof(nic.nicIpv6),
+                "2001:db8:" + std::to_string(i + 1) + "::10");
         PutText(reinterpret_cast<uint8_t*>(nic.nicMask), 0, sizeof(nic.nicMask), "255.255.255.0");
         nic.nicType = 5;
         nic.nicMtu = 1500;
@@ -604,10 +605,8 @@ const std::vector<SConfigRow> kRegistryRows = {
     {6185, 0, 164104, RegistryScope::Device, true, 0, SimFillIpAlarmOutList, nullptr, nullptr, nullptr},
     {6005, 6006, 12, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6126, 6126, 580, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelStates, nullptr, true},
-    {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr,
-     true},
-    {6013, 6014, 1028, RegistryScope::IpGroup, true, 0, nullptr, nullptr, SimOverlayGroupRecordStatus, nullptr,
-     true},
+    {13001, 13001, 1400, RegistryScope::Device, true, 0, nullptr, nullptr, SimOverlayIpChannelSecurity, nullptr, true},
+    {6013, 6014, 1028, RegistryScope::IpGroup, true, 0, nullptr, nullptr, SimOverlayGroupRecordStatus, nullptr, true},
     {6136, 6137, 36, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     // zero channels
     {1102, 1103, 48, RegistryScope::ZeroChannel, true, 0, RegistryFillZeroChannel, nullptr, nullptr, nullptr},

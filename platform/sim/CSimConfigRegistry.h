@@ -11,13 +11,13 @@ class CSimWorld;
 
 // What the channel argument of a configuration command addresses.
 enum class EConfigScope {
-    Device,       // nothing: device-wide block, the argument is ignored
-    Channel,      // an analog or IP channel number
-    IpGroup,      // a group of 64 IP channels, counted from 0
-    AlarmIn,      // an alarm input number, counted from 0
-    AlarmOut,     // an alarm output number, counted from 0
-    ZeroChannel,  // a zero-channel number, counted from 1
-    PanelItem,    // an alarm panel's item (centre, port...) or a voice-talk channel, from 0
+    Device,          // nothing: device-wide block, the argument is ignored
+    Channel,         // an analog or IP channel number
+    IpGroup,         // a group of 64 IP channels, counted from 0
+    AlarmIn,         // an alarm input number, counted from 0
+    AlarmOut,        // an alarm output number, counted from 0
+    ZeroChannel,     // a zero-channel number, counted from 1
+    PanelItem,       // an alarm panel's item (centre, port...) or a voice-talk channel, from 0
     DisplayChannel,  // a display channel number of the device's encoder cards
 };
 

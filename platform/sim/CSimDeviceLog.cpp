@@ -82,8 +82,8 @@ bool Matches(const simctl::DeviceLogEntry& entry, const CSimDeviceLog::SQuery& q
     }
     const bool byType = query.mode == 1 || query.mode == 3;
     const bool byTime = query.mode == 2 || query.mode == 3;
-    if (byType && ((query.major != 0 && entry.major != query.major) ||
-                   (query.minor != 0 && entry.minor != query.minor))) {
+    if (byType &&
+        ((query.major != 0 && entry.major != query.major) || (query.minor != 0 && entry.minor != query.minor))) {
         return false;
     }
     return !byTime || (entry.time >= query.from && entry.time <= query.to);

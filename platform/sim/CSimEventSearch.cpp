@@ -17,8 +17,8 @@ namespace {
 
 // The recordings of one type of a channel touching [from, to]: the exact
 // list a test set, else the seeded ones.
-std::vector<CSimEventSearch::SEvent> RecordedEvents(const SDeviceDesc& device, int channel, int recordType,
-                                                    time_t from, time_t to, int64_t clockMs) {
+std::vector<CSimEventSearch::SEvent> RecordedEvents(const SDeviceDesc& device, int channel, int recordType, time_t from,
+                                                    time_t to, int64_t clockMs) {
     std::vector<CSimEventSearch::SEvent> out;
     std::vector<simctl::SearchRecord> exact;
     if (CSimSearchExtras::Instance().ExactRecordings(device.id, channel, &exact)) {
@@ -156,7 +156,8 @@ uint32_t CSimEventSearch::Open(int32_t login, int majorType, time_t from, time_t
                 found.push_back(std::move(e));
             }
         }
-        std::stable_sort(found.begin(), found.end(), [](const SEvent& a, const SEvent& b) { return a.begin < b.begin; });
+        std::stable_sort(found.begin(), found.end(),
+                         [](const SEvent& a, const SEvent& b) { return a.begin < b.begin; });
     }
     if (found.size() > NET_DVR_FIND_PASS_LIMIT) {
         found.resize(NET_DVR_FIND_PASS_LIMIT);  // the caller asks again from there

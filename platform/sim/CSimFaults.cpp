@@ -9,8 +9,7 @@ void CSimFaults::FailNext(const std::string& function, uint32_t error, int times
     }
 }
 
-void CSimFaults::FailAfter(const std::string& function, uint32_t error, int skip, int64_t command,
-                           int64_t channel) {
+void CSimFaults::FailAfter(const std::string& function, uint32_t error, int skip, int64_t command, int64_t channel) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failures[function].push_back(SFailure{error, command, channel, skip < 0 ? 0 : skip});
 }

@@ -46,8 +46,9 @@ int32_t CSimFlowTests::Start(int32_t login, const NET_DVR_FLOW_TEST_PARAM* param
         return -1;
     }
     const uint32_t card = param->lCardIndex;
-    const bool known = card == NET_DVR_FLOW_TEST_BONDING ? desc.bonding
-                                                         : (!desc.bonding && card < static_cast<uint32_t>(desc.networkCards));
+    const bool known = card == NET_DVR_FLOW_TEST_BONDING
+                           ? desc.bonding
+                           : (!desc.bonding && card < static_cast<uint32_t>(desc.networkCards));
     if (!known) {
         *error = NET_DVR_NOSUPPORT;
         return -1;

@@ -414,11 +414,11 @@ uint32_t CSimLanSearch::ResetPassword(const std::string& serial, const std::stri
         return ORBIS_ERR_KEY_FILE;
     }
     const std::string password = newPassword.empty() ? device.search.defaultPassword : newPassword;
-    const uint32_t error = CSimWorld::Instance().ChangeDevice(device.id, ORBIS_ERR_NO_DEVICE,
-                                                              [&](CSimDevice& target) -> uint32_t {
-                                                                  target.SetAdminPassword(password);
-                                                                  return 0;
-                                                              });
+    const uint32_t error =
+        CSimWorld::Instance().ChangeDevice(device.id, ORBIS_ERR_NO_DEVICE, [&](CSimDevice& target) -> uint32_t {
+            target.SetAdminPassword(password);
+            return 0;
+        });
     if (error == 0) {
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_resetRound[serial];

@@ -244,8 +244,8 @@ void CSimLongSessions::UpgradeScript(const std::string& device, std::vector<int3
         session->steps.push_back(simctl::LongSessionStep{kUpgradeStepMs, NET_DVR_IPC_UPGRADE_RUNNING, {}});
     }
     session->resolveAt = session->steps.size();
-    session->steps.push_back(simctl::LongSessionStep{kUpgradeMs - kUpgradeStepMs * static_cast<int64_t>(session->steps.size()),
-                                                     NET_DVR_IPC_UPGRADE_EXCEPTION, {}});
+    session->steps.push_back(simctl::LongSessionStep{
+        kUpgradeMs - kUpgradeStepMs * static_cast<int64_t>(session->steps.size()), NET_DVR_IPC_UPGRADE_EXCEPTION, {}});
     session->resolve = [device, channels](simctl::LongSessionStep& step) {
         const int64_t afterMs = step.afterMs;
         step = UpgradeOutcome(device, channels);

@@ -90,7 +90,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, std::vector<simctl::LongSessionStep>> m_scripts;  // key: device id + "/" + command
     std::map<int32_t, std::unique_ptr<SSession>> m_sessions;
-    std::map<std::string, int64_t> m_importStepMs;  // key: device id
+    std::map<std::string, int64_t> m_importStepMs;   // key: device id
     std::map<std::string, uint16_t> m_upgradeCodes;  // key: camera id
     int32_t m_nextHandle = 300000;
 };

@@ -67,8 +67,8 @@ public:
     // searching, 1003 no more; -1 with *error for a call that fails ----
     // `locked`: 0 only unlocked files, 1 only locked ones, any other value
     // both; `passLimit`: the most records one search gives.
-    uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to,
-                      const std::string& card, int32_t* handle, uint32_t locked, size_t passLimit);
+    uint32_t FindFile(int32_t login, int channel, uint32_t recordType, time_t from, time_t to, const std::string& card,
+                      int32_t* handle, uint32_t locked, size_t passLimit);
     int FindNext(int32_t handle, simctl::RecordSegment* segment, uint32_t* error);
     uint32_t FindClose(int32_t handle);
     // A handle for another kind of search, from the same numbers.

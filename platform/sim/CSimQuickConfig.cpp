@@ -99,8 +99,9 @@ bool CSimQuickConfig::SetScript(const std::string& device, const std::vector<sim
         return false;
     }
     std::vector<simctl::QuickConfigStep> sorted = steps;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const simctl::QuickConfigStep& a, const simctl::QuickConfigStep& b) { return a.atMs < b.atMs; });
+    std::stable_sort(
+        sorted.begin(), sorted.end(),
+        [](const simctl::QuickConfigStep& a, const simctl::QuickConfigStep& b) { return a.atMs < b.atMs; });
     std::lock_guard<std::mutex> lock(m_mutex);
     if (sorted.empty()) {
         m_scripts.erase(device);

@@ -370,7 +370,8 @@ bool ScenarioParseChannels(CScenarioFields& fields, SScenarioDraft* draft, std::
         }
         CScenarioFields entry(object, path, error);
         int64_t number = 0;
-        if (!entry.OnlyKnown({"number", "name", "ptz", "fisheye", "fisheyeMount", "camera", "cameraChannel", "pictureSizes"}) ||
+        if (!entry.OnlyKnown(
+                {"number", "name", "ptz", "fisheye", "fisheyeMount", "camera", "cameraChannel", "pictureSizes"}) ||
             !entry.Integer("number", &number, 0, 65535, true)) {
             return false;
         }
@@ -476,8 +477,7 @@ bool ScenarioParseDisks(CScenarioFields& fields, SDeviceDesc* s, std::string* er
         }
         CScenarioFields entry(object, path, error);
         SDiskDesc disk;
-        if (!entry.OnlyKnown({"capacityMB", "freeMB", "state", "type"}) ||
-            !entry.Number("type", &disk.type, 0, 255) ||
+        if (!entry.OnlyKnown({"capacityMB", "freeMB", "state", "type"}) || !entry.Number("type", &disk.type, 0, 255) ||
             !entry.Number("capacityMB", &disk.capacityMB, 1, 0xFFFFFFFFll, true) ||
             !entry.Number("freeMB", &disk.freeMB, 0, 0xFFFFFFFFll, true) ||
             !entry.Number("state", &disk.state, 0, 255)) {
@@ -598,8 +598,9 @@ bool ScenarioParseIpAlarms(CScenarioFields& fields, const char* key, int maxInde
         CScenarioFields entry(object, path, error);
         SIpAlarmInDesc input;
         if (!entry.OnlyKnown({"index", "ipDevice", "input", "name"}) ||
-            !entry.Number("index", &input.index, 0, maxIndex, true) || !entry.Number("ipDevice", &input.ipDevice, 1, 255) ||
-            !entry.Number("input", &input.input, 1, 255) || !entry.String("name", &input.name, 32, false)) {
+            !entry.Number("index", &input.index, 0, maxIndex, true) ||
+            !entry.Number("ipDevice", &input.ipDevice, 1, 255) || !entry.Number("input", &input.input, 1, 255) ||
+            !entry.String("name", &input.name, 32, false)) {
             return false;
         }
         if (!seen.insert(input.index).second) {
@@ -714,9 +715,9 @@ bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* e
            search.Number("type", &d.searchType, 0, 0xFFFFFFFFll) && search.String("mask", &d.mask, 16, false) &&
            search.String("gateway", &d.gateway, 16, false) && search.String("ipv6", &d.ipv6, 46, false) &&
            search.String("ipv6Gateway", &d.ipv6Gateway, 46, false) &&
-           search.Number("ipv6Prefix", &d.ipv6Prefix, 0, 128) && search.String("dspVersion", &d.dspVersion, 48, false) &&
-           search.String("bootTime", &d.bootTime, 48, false) && search.Number("ability", &d.ability, 0, 255) &&
-           search.Number("netFlag", &d.netFlag, 0, 255) &&
+           search.Number("ipv6Prefix", &d.ipv6Prefix, 0, 128) &&
+           search.String("dspVersion", &d.dspVersion, 48, false) && search.String("bootTime", &d.bootTime, 48, false) &&
+           search.Number("ability", &d.ability, 0, 255) && search.Number("netFlag", &d.netFlag, 0, 255) &&
            search.String("securityCode", &d.securityCode, 128, false) &&
            search.String("defaultPassword", &d.defaultPassword, 16, false);
 }
@@ -772,7 +773,8 @@ bool ScenarioParseNPlusOne(CScenarioFields& fields, SDeviceDesc* s, std::string*
             !entry.String("begin", &partner.begin, 19, false) || !entry.String("end", &partner.end, 19, false) ||
             !entry.String("serial", &partner.serial, 48, false) ||
             !entry.Number("version", &partner.version, 0, 0xFFFFFFFFll) ||
-            !entry.String("typeText", &partner.typeText, 279, false) || !entry.Number("port", &partner.port, 1, 65535)) {
+            !entry.String("typeText", &partner.typeText, 279, false) ||
+            !entry.Number("port", &partner.port, 1, 65535)) {
             return false;
         }
         s->nPlusOne.partners.push_back(partner);
@@ -799,7 +801,8 @@ bool ScenarioParseBoards(CScenarioFields& fields, SDeviceDesc* s, std::string* e
         SMatrixBoardDesc board;
         if (!entry.OnlyKnown({"slot", "type", "device", "address"}) ||
             !entry.Number("slot", &board.slot, 1, 255, true) || !entry.Number("type", &board.type, 1, 255, true) ||
-            !entry.String("device", &board.deviceId, 64, false) || !entry.String("address", &board.address, 15, false)) {
+            !entry.String("device", &board.deviceId, 64, false) ||
+            !entry.String("address", &board.address, 15, false)) {
             return false;
         }
         if (board.type != 1 && board.type != 2 && board.type != 6 && board.type != 12) {
@@ -834,7 +837,8 @@ bool ScenarioParseNetDisks(CScenarioFields& fields, SDeviceDesc* s, std::string*
             !entry.Number("index", &disk.index, 0, 15, true) || !entry.String("address", &disk.address, 15, true) ||
             !entry.String("directory", &disk.directory, 128, true) || !entry.Number("port", &disk.port, 1, 65535) ||
             !entry.Number("type", &disk.diskType, 0, 1) || !entry.Number("mountType", &disk.mountType, 0, 2) ||
-            !entry.String("userName", &disk.userName, 32, false) || !entry.String("password", &disk.password, 16, false)) {
+            !entry.String("userName", &disk.userName, 32, false) ||
+            !entry.String("password", &disk.password, 16, false)) {
             return false;
         }
         if (disk.directory.empty()) {
@@ -1120,9 +1124,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
         !fields.Number("buildDate", &s.buildDate, 0, 0xFFFFFFFFll) ||
         !fields.Number("hardwareVersion", &s.hardwareVersion, 0, 0xFFFFFFFFll) ||
         !fields.Number("panelVersion", &s.panelVersion, 0, 0xFFFFFFFFll) ||
-        !fields.Number("latencyMs", &s.latencyMs, 0, 60000) ||
-        !fields.Number("networkCards", &s.networkCards, 1, 4) || !fields.Boolean("bonding", &s.bonding) ||
-        !fields.Number("workMode", &s.workMode, -1, 3) ||
+        !fields.Number("latencyMs", &s.latencyMs, 0, 60000) || !fields.Number("networkCards", &s.networkCards, 1, 4) ||
+        !fields.Boolean("bonding", &s.bonding) || !fields.Number("workMode", &s.workMode, -1, 3) ||
         !fields.Number("rebootMs", &s.rebootMs, 0, 3600000) ||
         !fields.Number("recordingDays", &s.recordingDays, 0, 366) ||
         !fields.Number("recordingSeed", &s.recordingSeed, 0, 0xFFFFFFFFll) ||
@@ -1197,9 +1200,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpAlarms(fields, "ipAlarmOutputs", 63, &s.ipAlarmOutputs, error) &&
            ScenarioParseRaid(fields, &s, error) && ScenarioParseNetDisks(fields, &s, error) &&
            ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&
-           ScenarioParseBoards(fields, &s, error) &&
-           ScenarioParseAbilities(fields, &s, error) && ScenarioParseDisplayWindows(fields, &s, error) &&
-           ScenarioParseAlarms(fields, &s, error) &&
+           ScenarioParseBoards(fields, &s, error) && ScenarioParseAbilities(fields, &s, error) &&
+           ScenarioParseDisplayWindows(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
            ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
 }
 
@@ -1218,8 +1220,9 @@ bool ScenarioResolve(SScenarioDraft* draft, const std::vector<const SDeviceDesc*
             }
         }
         if (device == nullptr) {
-            *error = ScenarioItemPath(draft->path.empty() ? std::string("boards") : draft->path + ".boards", static_cast<int>(k)) + ".device: no other device has the id '" +
-                     board.deviceId + "'";
+            *error = ScenarioItemPath(draft->path.empty() ? std::string("boards") : draft->path + ".boards",
+                                      static_cast<int>(k)) +
+                     ".device: no other device has the id '" + board.deviceId + "'";
             return false;
         }
         board.address = device->address;

@@ -54,7 +54,7 @@ struct SIpAlarmInDesc {
 // A disk array the device has when the scenario starts.
 struct SRaidArrayDesc {
     std::string name;
-    int level = 5;  // a level code: 1 RAID0 to 9 RAID60, 5 RAID5
+    int level = 5;           // a level code: 1 RAID0 to 9 RAID60, 5 RAID5
     std::vector<int> disks;  // physical disk slots, from 0
 };
 
@@ -271,7 +271,7 @@ struct SDeviceDesc {
     std::vector<SRecordingTagDesc> recordingTags;
     std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
     std::vector<SDisplayWindowDesc> displayWindows;
-    SLanSearchDesc search;                // what the device search library reports
+    SLanSearchDesc search;  // what the device search library reports
 
     const SChannelDesc* FindChannel(int number) const;
 };

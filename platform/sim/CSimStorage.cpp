@@ -38,9 +38,9 @@ const SArrayOperationRow kArrayOperations[] = {
      }},
     {"NET_DVR_CalcArraySize", sizeof(NET_DVR_OPERATE_ARRAY_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t* size) {
-         return size == nullptr ? static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR)
-                                : SimRaidCalcArraySize(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param),
-                                                       size);
+         return size == nullptr
+                    ? static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR)
+                    : SimRaidCalcArraySize(raid, *static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param), size);
      }},
     {"NET_DVR_SetSpareDisk", sizeof(NET_DVR_SPARE_DISK_PARAM), false,
      [](SRaidBlocks& raid, const void* param, uint32_t, uint64_t*) {
@@ -180,8 +180,8 @@ uint32_t CSimStorage::ArrayOperation(int32_t login, const char* function, const 
     const uint32_t error = row->apply(raid, param, id, size);
     if (error == 0) {
         StorageSave(device, raid);
-        const bool task = std::strcmp(function, "NET_DVR_RebuildArray") == 0 ||
-                          std::strcmp(function, "NET_DVR_MigrateArray") == 0;
+        const bool task =
+            std::strcmp(function, "NET_DVR_RebuildArray") == 0 || std::strcmp(function, "NET_DVR_MigrateArray") == 0;
         if (task) {
             m_raidTasks.push_back(SRaidTask{device, static_cast<const NET_DVR_OPERATE_ARRAY_PARAM*>(param)->wArrayID,
                                             StorageWorld().Clock().Now()});
@@ -211,7 +211,8 @@ void CSimStorage::AdvanceRaidTasks(int32_t login) {
         }
         const int64_t percent = std::max<int64_t>(0, now - task->start) * 100 / kRaidTaskMs;
         // A task whose array went (deleted, lists rewritten) ends with it.
-        const bool running = SimRaidTaskProgress(raid, task->arrayId, static_cast<int>(std::min<int64_t>(percent, 100)));
+        const bool running =
+            SimRaidTaskProgress(raid, task->arrayId, static_cast<int>(std::min<int64_t>(percent, 100)));
         task = !running || percent >= 100 ? m_raidTasks.erase(task) : task + 1;
     }
     StorageSave(device, raid);
@@ -259,8 +260,8 @@ uint32_t CSimStorage::FastConfig(int32_t login, const char* name, int32_t* handl
         StorageSave(device, raid);
     }
     *handle = m_nextHandle++;
-    m_fastConfigs[*handle] = STimed{device, StorageWorld().Clock().Now(), kFastConfigMs,
-                                    static_cast<int>(outcome.endState)};
+    m_fastConfigs[*handle] =
+        STimed{device, StorageWorld().Clock().Now(), kFastConfigMs, static_cast<int>(outcome.endState)};
     return 0;
 }
 
@@ -302,7 +303,8 @@ void CSimStorage::Report(NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, in
                 // waiting for a clock nobody steps any more.
                 std::unique_lock<std::mutex> lock(m_reportMutex);
                 const uint64_t deadline = ZUL_GetTimeTick64() + static_cast<uint64_t>(spanMs);
-                if (kelomedia::ParkedWaitUntil(worker.get(), m_reportCond, lock, deadline, [this] { return m_reportStop; })) {
+                if (kelomedia::ParkedWaitUntil(worker.get(), m_reportCond, lock, deadline,
+                                               [this] { return m_reportStop; })) {
                     return;
                 }
             }
@@ -349,8 +351,7 @@ uint32_t CSimStorage::ArraySpace(int32_t login, uint32_t arrayId, NET_DVR_ARRAY_
     return 0;
 }
 
-uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
-                                int32_t* handle) {
+uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user, int32_t* handle) {
     std::string device;
     SDeviceDesc desc;
     const uint32_t error = StorageRaidDevice(login, &device, &desc);
@@ -366,8 +367,8 @@ uint32_t CSimStorage::StartScan(int32_t login, NET_DVR_RAID_PROGRESS_CALLBACK ca
     return 0;
 }
 
-uint32_t CSimStorage::StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID_PROGRESS_CALLBACK callback,
-                                    void* user, int32_t* handle) {
+uint32_t CSimStorage::StartPullDisk(int32_t login, int32_t arrayId, NET_DVR_RAID_PROGRESS_CALLBACK callback, void* user,
+                                    int32_t* handle) {
     std::string device;
     SDeviceDesc desc;
     const uint32_t error = StorageRaidDevice(login, &device, &desc);
@@ -423,7 +424,7 @@ int CSimStorage::UpgradeState(int32_t handle) {
     }
     if (StorageWorld().DeviceOnline(upgrade.device)) {
         return StorageWorld().Clock().Now() - upgrade.start < upgrade.durationMs ? NET_DVR_UPGRADE_RUNNING
-                                                                                : upgrade.outcome;
+                                                                                 : upgrade.outcome;
     }
     // The connection dropped: what became of the upgrade cannot be known,
     // and stays so when the device answers again.
@@ -618,8 +619,7 @@ void CSimStorage::SetDirectorySearchScript(const std::string& device, bool ipSan
     }
 }
 
-uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* in, uint32_t size,
-                                   int32_t* handle) {
+uint32_t CSimStorage::StartSession(int32_t login, uint32_t command, const void* in, uint32_t size, int32_t* handle) {
     SDeviceDesc desc;
     int64_t clock = 0;
     if (const uint32_t error = StorageWorld().DescribeLogin(login, &desc, &clock)) {

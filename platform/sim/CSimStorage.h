@@ -133,7 +133,7 @@ private:
         size_t next = 0;
         bool waited = false;  // the first fetch finds the search still running
         bool broken = false;
-        int notReady = 0;         // more "not ready" answers; -1 for ever
+        int notReady = 0;        // more "not ready" answers; -1 for ever
         bool failAtEnd = false;  // the last answer breaks the session off
         // Scripted answers of a directory search, in place of the records.
         std::vector<std::pair<int32_t, std::string>> directoryScript;

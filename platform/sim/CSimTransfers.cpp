@@ -142,7 +142,8 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         }
     }
     int wifiKind = -1;
-    const bool wifiCertificate = upload && type == certificateType && TransferNamesWifiCertificate(data, size, &wifiKind);
+    const bool wifiCertificate =
+        upload && type == certificateType && TransferNamesWifiCertificate(data, size, &wifiKind);
     const bool certificate = type == certificateType && !wifiCertificate;
     if (certificate && !TransferNamesRequest(data, size)) {
         return NET_DVR_PARAMETER_ERROR;
@@ -308,8 +309,8 @@ uint32_t CSimTransfers::FormatProgress(int32_t handle, int32_t* disk, int32_t* p
             *state = *position >= 100 ? 1 : 0;
         } else {
             const std::vector<FormatStep>& steps = format.script.steps;
-            const int64_t index =
-                std::min<int64_t>(static_cast<int64_t>(steps.size()) - 1, elapsed / std::max<int64_t>(1, format.script.stepMs));
+            const int64_t index = std::min<int64_t>(static_cast<int64_t>(steps.size()) - 1,
+                                                    elapsed / std::max<int64_t>(1, format.script.stepMs));
             const FormatStep& step = steps[static_cast<size_t>(index)];
             if (step.fails) {
                 return NET_DVR_NETWORK_RECV_TIMEOUT;

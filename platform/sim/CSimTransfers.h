@@ -49,9 +49,9 @@ public:
     // Mail test handles not stopped yet.
     int OpenEmailTests();
     struct EmailTestStep {
-        uint32_t state = 0;  // 0 sending, 100 sent, other: failed
-        bool fails = false;  // the progress query itself fails during this step
-        uint32_t reason = 0; // with a failed state: the error the SDK reports for it
+        uint32_t state = 0;   // 0 sending, 100 sent, other: failed
+        bool fails = false;   // the progress query itself fails during this step
+        uint32_t reason = 0;  // with a failed state: the error the SDK reports for it
     };
     // An empty list restores the default: sending for two seconds, then sent.
     void SetEmailTestScript(const std::string& device, std::vector<EmailTestStep> steps, int64_t stepMs);
@@ -63,8 +63,8 @@ public:
     // simulated clock; without a script a format runs evenly to done.
     struct FormatStep {
         int percent = 0;
-        int status = 0;     // 0 running, 1 done, 2 failed, other: the device's own
-        bool fails = false; // the progress query fails during this step
+        int status = 0;      // 0 running, 1 done, 2 failed, other: the device's own
+        bool fails = false;  // the progress query fails during this step
     };
     void SetFormatScript(const std::string& device, int32_t disk, std::vector<FormatStep> steps, int64_t stepMs);
 
@@ -86,7 +86,7 @@ private:
         std::string device;
         bool signedCertificate = false;  // an upload of a certificate for the request
         std::string certificate;         // its file, installed once done
-        uint32_t refusal = 0;     // why the device refuses that certificate
+        uint32_t refusal = 0;            // why the device refuses that certificate
         bool installed = false;
         int certKind = -1;  // a wireless enterprise certificate upload: its kind
     };

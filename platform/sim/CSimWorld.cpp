@@ -818,9 +818,9 @@ uint32_t CSimWorld::DropMissingDisks(int32_t login) {
         return error;
     }
     std::vector<SDiskDesc>& disks = device->MutableDesc().disks;
-    disks.erase(std::remove_if(disks.begin(), disks.end(),
-                               [](const SDiskDesc& disk) { return disk.state == kNoDiskFound; }),
-                disks.end());
+    disks.erase(
+        std::remove_if(disks.begin(), disks.end(), [](const SDiskDesc& disk) { return disk.state == kNoDiskFound; }),
+        disks.end());
     SConfigContext ctx = ContextLocked(*device);
     std::vector<uint8_t>& table = device->Block(*CSimConfigRegistry::FindRead(NET_DVR_GET_HDCFG), -1, ctx);
     auto* record = reinterpret_cast<NET_DVR_HDCFG*>(table.data());

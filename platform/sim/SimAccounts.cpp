@@ -194,8 +194,8 @@ struct SRightedCall {
 // right, factory restore, disk formats and the IP cameras' firmware upgrade
 // (its session, named here as the command) the advanced management.
 const SRightedCall kRightedCalls[] = {
-    {"NET_DVR_FindFile_V30", 2},   {"NET_DVR_FindFile_V40", 2},  {"NET_DVR_FindPicture", 2},
-    {"NET_DVR_FindDVRLog_V30", 4}, {"NET_DVR_RebootDVR", 13},    {"NET_DVR_RestoreConfig", 5},
+    {"NET_DVR_FindFile_V30", 2},   {"NET_DVR_FindFile_V40", 2}, {"NET_DVR_FindPicture", 2},
+    {"NET_DVR_FindDVRLog_V30", 4}, {"NET_DVR_RebootDVR", 13},   {"NET_DVR_RestoreConfig", 5},
     {"NET_DVR_FormatDisk", 5},     {"NET_DVR_IPC_UPGRADE", 5},
 };
 

@@ -68,8 +68,7 @@ bool ReadDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channe
     return block != nullptr && ControlWorld().ReadDeviceConfig(id, getCommand, channel, block);
 }
 
-bool WriteDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel,
-                       const std::vector<uint8_t>& block) {
+bool WriteDeviceConfig(const std::string& id, uint32_t getCommand, int32_t channel, const std::vector<uint8_t>& block) {
     return ControlWorld().WriteDeviceConfig(id, getCommand, channel, block);
 }
 

@@ -55,8 +55,8 @@ bool LastRemoteControl(const std::string& device, uint32_t command, std::vector<
     return kelosim::CSimRemoteControls::Instance().Last(device, command, block);
 }
 
-void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text,
-                      const std::string& requestRoot, int32_t channel) {
+void SetAbilityAnswer(const std::string& device, uint32_t type, const std::string& text, const std::string& requestRoot,
+                      int32_t channel) {
     if (channel != kAnyChannel) {
         kelosim::CSimAbilities::Instance().SetChannelAnswer(device, type, requestRoot, channel, text);
         return;
@@ -92,9 +92,9 @@ bool SetPictureSearchFinding(const std::string& device, int32_t channel, int ans
 
 bool SetDeviceSupport(const std::string& device, uint8_t support) {
     return kelosim::CSimWorld::Instance().ChangeDevice(device, 1, [support](kelosim::CSimDevice& target) -> uint32_t {
-               target.MutableDesc().support = support;
-               return 0;
-           }) == 0;
+        target.MutableDesc().support = support;
+        return 0;
+    }) == 0;
 }
 
 bool FailVoice(const std::string& device) { return kelosim::CSimVoice::Instance().FailTalk(device); }

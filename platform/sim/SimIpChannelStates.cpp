@@ -124,9 +124,9 @@ void SimOverlayIpChannelSecurity(const SConfigContext& ctx, int32_t, uint8_t* ou
             continue;
         }
         CSimDevice* camera = CameraOf(ctx, channel);
-        security->byDigitalChanSecurityLevel[channel.index] =
-            camera != nullptr && !camera->Desc().activated ? kSecurityInactive
-                                                           : SimPasswordStrength(channel.user, channel.password);
+        security->byDigitalChanSecurityLevel[channel.index] = camera != nullptr && !camera->Desc().activated
+                                                                  ? kSecurityInactive
+                                                                  : SimPasswordStrength(channel.user, channel.password);
     }
 }
 
@@ -148,9 +148,9 @@ void SimOverlayGroupRecordStatus(const SConfigContext& ctx, int32_t group, uint8
             continue;
         }
         record.byValid = 1;
-        const bool reachable = ctx.world != nullptr &&
-                               ctx.world->IsReachableLocked(channel->sourceAddress, channel->sourcePort,
-                                                            channel->sourceUser, channel->sourcePassword);
+        const bool reachable =
+            ctx.world != nullptr && ctx.world->IsReachableLocked(channel->sourceAddress, channel->sourcePort,
+                                                                 channel->sourceUser, channel->sourcePassword);
         if (!reachable) {
             record.byRecord = 3;
         } else if (SimRecords(desc, number) &&

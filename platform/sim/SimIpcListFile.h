@@ -27,8 +27,8 @@ enum SIpcListColumn {
 };
 
 struct SIpcListRow {
-    int sheetRow = 0;    // the row's number in the sheet, from 1
-    QStringList cells;   // kIpcListColumns texts, empty where the sheet has none
+    int sheetRow = 0;   // the row's number in the sheet, from 1
+    QStringList cells;  // kIpcListColumns texts, empty where the sheet has none
 };
 
 struct SIpcListSheet {
@@ -38,8 +38,7 @@ struct SIpcListSheet {
 };
 
 // The spreadsheet of these channel rows (each kIpcListColumns texts).
-QByteArray SimIpcListWrite(const QString& deviceType, const QString& language,
-                           const std::vector<QStringList>& rows);
+QByteArray SimIpcListWrite(const QString& deviceType, const QString& language, const std::vector<QStringList>& rows);
 // False for a text that is not well-formed XML or whose first worksheet
 // lacks the first two rows.
 bool SimIpcListRead(const QByteArray& bytes, SIpcListSheet* sheet);

@@ -127,8 +127,8 @@ bool IpcListIsIpv6(const QString& text) {
 // at least one letter (all digits and dots is a broken address), and it
 // fits the domain field with its terminator.
 bool IpcListIsDomain(const QString& text) {
-    static const QRegularExpression kLabels(
-        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    static const QRegularExpression kLabels(QStringLiteral(
+        "^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     return text.size() < NET_DVR_DOMAIN_LEN && kLabels.match(text).hasMatch() &&
            text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
 }

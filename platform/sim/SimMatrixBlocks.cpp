@@ -91,18 +91,18 @@ void SimFillMatrixAbility(const SConfigContext& ctx, int32_t, uint8_t* block) {
     for (const SMatrixBoardDesc& board : desc.boards) {
         BYTE* count = nullptr;
         switch (board.type) {
-        case NET_DVR_SUBSYSTEM_DECODER:
-            count = &ability->byDecoderSubSystems;
-            break;
-        case NET_DVR_SUBSYSTEM_ENCODER:
-            count = &ability->byEncoderSubSystems;
-            break;
-        case NET_DVR_SUBSYSTEM_ALARM:
-            count = &ability->byAlarmSubSystems;
-            break;
-        default:
-            count = &ability->byBackupSubSystems;
-            break;
+            case NET_DVR_SUBSYSTEM_DECODER:
+                count = &ability->byDecoderSubSystems;
+                break;
+            case NET_DVR_SUBSYSTEM_ENCODER:
+                count = &ability->byEncoderSubSystems;
+                break;
+            case NET_DVR_SUBSYSTEM_ALARM:
+                count = &ability->byAlarmSubSystems;
+                break;
+            default:
+                count = &ability->byBackupSubSystems;
+                break;
         }
         ++*count;
     }

@@ -116,8 +116,7 @@ void SimOverlayUpnpState(const SConfigContext& ctx, int32_t, uint8_t* out) {
     std::memcpy(&network, KeptBlock(ctx, 1000).data(), sizeof(network));
     NET_DVR_RTSPCFG rtsp;
     std::memcpy(&rtsp, KeptBlock(ctx, kSimRtspBlock).data(), sizeof(rtsp));
-    const uint16_t internal[] = {network.httpPortNo, network.struEtherNet[0].devicePort, rtsp.rtspPortNo,
-                                 kHttpsPort};
+    const uint16_t internal[] = {network.httpPortNo, network.struEtherNet[0].devicePort, rtsp.rtspPortNo, kHttpsPort};
     const NET_DVR_UPNP_PORT* mappings[] = {&nat.httpPort, &nat.serverPort, &nat.rtspPort, &nat.httpsPort};
     auto* state = reinterpret_cast<NET_DVR_UPNP_NAT_STATE*>(out);
     for (int i = 0; i < 4; ++i) {
@@ -254,9 +253,7 @@ int SimWpsChecksum(const std::string& seven) {
     return (10 - accum % 10) % 10;
 }
 
-std::string SimWithChecksum(const std::string& seven) {
-    return seven + static_cast<char>('0' + SimWpsChecksum(seven));
-}
+std::string SimWithChecksum(const std::string& seven) { return seven + static_cast<char>('0' + SimWpsChecksum(seven)); }
 
 }  // namespace
 
@@ -323,7 +320,7 @@ void SimFillApList(const SConfigContext&, int32_t, uint8_t* block) {
         uint32_t speed;
     };
     const SNetwork networks[] = {
-        {"Kelo-Office", 0, 4, 6, 82, 144}, {"Kelo-Guest", 0, 0, 11, 64, 54},  {"Lobby-Legacy", 0, 1, 1, 47, 11},
+        {"Kelo-Office", 0, 4, 6, 82, 144}, {"Kelo-Guest", 0, 0, 11, 64, 54}, {"Lobby-Legacy", 0, 1, 1, 47, 11},
         {"Warehouse-AP", 0, 2, 3, 38, 54}, {"Kelo-Corp", 0, 5, 36, 71, 300}, {"Site-Radius", 0, 3, 44, 29, 150},
         {"Camera-Mesh", 1, 0, 9, 22, 11},
     };

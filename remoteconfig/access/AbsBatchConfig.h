@@ -136,8 +136,7 @@ public:
         return SaveStruToDev(static_cast<Cond*>(conditions), count) ? 1 : 0;
     }
 
-    std::map<int, int> GetConfigWithError(void* records, void* conditions, unsigned int count,
-                                          int refresh) override {
+    std::map<int, int> GetConfigWithError(void* records, void* conditions, unsigned int count, int refresh) override {
         ZUL_AutoLock lock(m_mutex);
         GetConfig(records, conditions, count, refresh);
         return m_mapErrors;

@@ -109,10 +109,10 @@ protected:
         if (!scratch) {
             return this->NoMemory();
         }
-        const int read = ReadEntries(
-            PlanFixedAlarmReads(this->m_iCount, outputs ? counts.analogOutputs : counts.analogInputs, ipTable.data(),
-                                ipTable.size()),
-            scratch.get());
+        const int read =
+            ReadEntries(PlanFixedAlarmReads(this->m_iCount, outputs ? counts.analogOutputs : counts.analogInputs,
+                                            ipTable.data(), ipTable.size()),
+                        scratch.get());
         if (read < 0 || !this->CommitRead(scratch.get())) {
             return 0;
         }

@@ -15,8 +15,7 @@ SAlarmDeviceCounts AlarmDeviceCounts(const void* deviceParameters180) {
     return counts;
 }
 
-std::vector<SAlarmEntryRead> PlanFixedAlarmReads(int entries, int analog, const uint8_t* ipTable,
-                                                 size_t ipTableBytes) {
+std::vector<SAlarmEntryRead> PlanFixedAlarmReads(int entries, int analog, const uint8_t* ipTable, size_t ipTableBytes) {
     std::vector<SAlarmEntryRead> reads;
     for (int i = 0; i < entries; ++i) {
         bool used = i < analog;

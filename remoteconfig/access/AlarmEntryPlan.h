@@ -28,10 +28,10 @@ constexpr int kMaxAlarmInV40Entries = 4128;
 
 // Device parameter fields the alarm reads use.
 struct SAlarmDeviceCounts {
-    int analogInputs;       // byte 116
-    int analogOutputs;      // byte 117
-    int ipChannels;         // byte 131 + 256 x byte 170
-    int firstAnalogInput;   // byte 166
+    int analogInputs;      // byte 116
+    int analogOutputs;     // byte 117
+    int ipChannels;        // byte 131 + 256 x byte 170
+    int firstAnalogInput;  // byte 166
 };
 SAlarmDeviceCounts AlarmDeviceCounts(const void* deviceParameters180);
 

@@ -19,8 +19,7 @@ public:
     virtual int GetConfig(void* values, void* conditions, unsigned int count, int refresh) = 0;
     virtual int UpdateToDevice(void* conditions, unsigned int count) = 0;
     // The per-item errors of the read or write: position -> code.
-    virtual std::map<int, int> GetConfigWithError(void* values, void* conditions, unsigned int count,
-                                                  int refresh) = 0;
+    virtual std::map<int, int> GetConfigWithError(void* values, void* conditions, unsigned int count, int refresh) = 0;
     virtual std::map<int, int> UpdateToDeviceWithError(void* conditions, unsigned int count) = 0;
     // Target channel -> error code of its first failed item.
     virtual std::map<int, int> CopyToWithError(int source, const std::vector<int>& targets) = 0;

@@ -163,8 +163,7 @@ std::vector<typename Map::key_type> SlotKeys(const std::vector<SWriteSlot<Map>>&
 // The statuses of a write that went through: a written item's device copy
 // follows its working copy; a refused item's edit is put back.
 template <class Map>
-ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch,
-                     const uint32_t* statuses) {
+ErrorList MergeWrite(Map& device, Map& working, const std::vector<SWriteSlot<Map>>& batch, const uint32_t* statuses) {
     ErrorList failed;
     const auto keys = SlotKeys(batch);
     for (size_t k = 0; k < batch.size(); ++k) {

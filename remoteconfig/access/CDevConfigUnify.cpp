@@ -620,10 +620,10 @@ void CDevConfigUnify::FetchAbilities() {
 }
 
 std::array<std::string*, 16> CDevConfigUnify::AbilityTexts() {
-    return {&m_strCameraXml,       &m_strNetworkXml,  &m_strBasicXml,    &m_strSerialXml,
-            &m_strNetAppXml,       &m_strAlarmHostXml, &m_strRecordXml,  &m_strEventXml,
-            &m_strNPlusOneXml,     &m_strIPAccessFileXml, &m_strHardDiskXml, &m_strUserXml,
-            &m_strCVRXml,          &m_strRaidXml,     &m_strRemoteCtrlXml, &m_strDecoderXml};
+    return {&m_strCameraXml,   &m_strNetworkXml,      &m_strBasicXml,      &m_strSerialXml,
+            &m_strNetAppXml,   &m_strAlarmHostXml,    &m_strRecordXml,     &m_strEventXml,
+            &m_strNPlusOneXml, &m_strIPAccessFileXml, &m_strHardDiskXml,   &m_strUserXml,
+            &m_strCVRXml,      &m_strRaidXml,         &m_strRemoteCtrlXml, &m_strDecoderXml};
 }
 
 void CDevConfigUnify::FetchAbilitiesFromDevice(const std::string& serial, const std::string& versionKey) {
@@ -671,7 +671,7 @@ namespace {
 // once, with its kind and the device.
 template <class Document>
 void HubParseDocument(Document& document, const std::string& text, AbilityType type, const std::string& serial,
-                   int userId) {
+                      int userId) {
     document = Document();
     document.Parse(text);
     if (text.empty()) {
@@ -876,7 +876,8 @@ int CDevConfigUnify::DomeRestoreDefautCameraParam(int channel) {
     std::memset(&parameter, 0, sizeof(parameter));
     parameter.dwSize = sizeof(parameter);
     parameter.dwChannel = static_cast<DWORD>(channel);
-    return HubOutcome(NET_DVR_RemoteControl(m_lUserID, NET_DVR_DOME_RESTORE_CAMERA_PARAM, &parameter, sizeof(parameter)));
+    return HubOutcome(
+        NET_DVR_RemoteControl(m_lUserID, NET_DVR_DOME_RESTORE_CAMERA_PARAM, &parameter, sizeof(parameter)));
 }
 
 int CDevConfigUnify::StartEmailTest() {
@@ -947,10 +948,9 @@ int CDevConfigUnify::GetDefaultVideoEffect(int count, tagNET_DVR_DEFAULT_VIDEO_C
     const size_t answers = std::max<size_t>(1, static_cast<size_t>(count));
     std::vector<NET_DVR_VIDEO_EFFECT> effects(answers);
     std::vector<DWORD> states(answers, 0);
-    const BOOL done =
-        NET_DVR_GetDeviceConfig(m_lUserID, kHubDefaultVideoEffect, static_cast<DWORD>(count), condition,
-                                sizeof(NET_DVR_DEFAULT_VIDEO_COND), states.data(), effects.data(),
-                                static_cast<DWORD>(answers * sizeof(NET_DVR_VIDEO_EFFECT)));
+    const BOOL done = NET_DVR_GetDeviceConfig(m_lUserID, kHubDefaultVideoEffect, static_cast<DWORD>(count), condition,
+                                              sizeof(NET_DVR_DEFAULT_VIDEO_COND), states.data(), effects.data(),
+                                              static_cast<DWORD>(answers * sizeof(NET_DVR_VIDEO_EFFECT)));
     status = states.front();
     if (!done) {
         HubRecordSdkError();

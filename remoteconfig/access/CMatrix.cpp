@@ -148,8 +148,8 @@ bool CMatrix::GetMatrixBility(tagNET_DVR_VIDEOPLATFORM_ABILITY_V40& info) {
     if (m_bFetchAbility) {
         auto read = std::make_unique<tagNET_DVR_VIDEOPLATFORM_ABILITY_V40>(m_struAbility);
         read->dwSize = sizeof(m_struAbility);
-        if (!NET_DVR_GetDeviceAbility(m_lUserID, VIDEOPLATFORM_ABILITY_V40, nullptr, 0, reinterpret_cast<char*>(read.get()),
-                                      sizeof(m_struAbility))) {
+        if (!NET_DVR_GetDeviceAbility(m_lUserID, VIDEOPLATFORM_ABILITY_V40, nullptr, 0,
+                                      reinterpret_cast<char*>(read.get()), sizeof(m_struAbility))) {
             return false;
         }
         std::memcpy(&m_struAbility, read.get(), sizeof(m_struAbility));

@@ -12,7 +12,7 @@ namespace YKConfig {
 // One class per alarm row: the record, the commands and the entry count are
 // all that differ.
 #define YK_ALARM_CONFIG_CLASS(Class, id, Base, Record, bytes, get, set, entries) \
-    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");     \
+    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");    \
     class Class : public Base<Record> {                                          \
     public:                                                                      \
         Class() : Base<Record>(entries, get, set) {}                             \

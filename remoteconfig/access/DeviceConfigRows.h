@@ -64,7 +64,7 @@ namespace YKConfig {
     ROW(IPChannelState, 74, 0, NET_DVR_DIGITAL_CHANNEL_STATE, 580, 6126, 6126, 0, nullptr)                          \
     ROW(DeviceServerConfig, 86, 0, NET_DVR_DEVSERVER_CFG, 260, 3257, 3258, 1, nullptr)                              \
     ROW(NetworkMultiConfig, 25, 8207, NET_DVR_NETCFG_MULTI, 3848, 1161, 1162, -1, NetworkMultiNeedsReboot)          \
-    ROW(IPParamConfig, 27, 0, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, 0, IpParamNeedsReboot)                     \
+    ROW(IPParamConfig, 27, 0, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, 0, IpParamNeedsReboot)                      \
     ROW(DiskConfig, 38, 0, NET_DVR_NET_DISKCFG, 5508, 1038, 1039, -1, nullptr)                                      \
     ROW(HDGroupConfig, 40, 8197, NET_DVR_HDGROUP_CFG, 1224, 1056, 1057, -1, nullptr)                                \
     ROW(RaidAdapterConfig, 45, 0, NET_DVR_RAID_ADAPTER_INFO, 48, 1134, 1135, -1, nullptr)                           \

@@ -12,9 +12,8 @@ struct SUpgradeStateRow {
     int result;
 };
 constexpr SUpgradeStateRow kUpgradeStates[] = {
-    {NET_DVR_UPGRADE_SUCCESS, 1},           {NET_DVR_UPGRADE_RUNNING, 2},
-    {NET_DVR_UPGRADE_FAILED, 3},            {NET_DVR_UPGRADE_NETWORK_BROKEN, 4},
-    {NET_DVR_UPGRADE_LANGUAGE_MISMATCH, 5},
+    {NET_DVR_UPGRADE_SUCCESS, 1},        {NET_DVR_UPGRADE_RUNNING, 2},           {NET_DVR_UPGRADE_FAILED, 3},
+    {NET_DVR_UPGRADE_NETWORK_BROKEN, 4}, {NET_DVR_UPGRADE_LANGUAGE_MISMATCH, 5},
 };
 
 }  // namespace

@@ -15,11 +15,11 @@ class LogSearchConfig : public AbsOperationConfig {
 public:
     // Kinds of device.
     enum EDeviceKind {
-        kRecorder = 0,        // logged in directly
-        kMatrixEncoder = 1,   // reached through a matrix: the matrix user id
+        kRecorder = 0,       // logged in directly
+        kMatrixEncoder = 1,  // reached through a matrix: the matrix user id
         kAlarmHost = 2,
-        kMatrixPanel = 3,     // a matrix's main control panel
-        kRecorderAlso = 4,    // as kRecorder
+        kMatrixPanel = 3,        // a matrix's main control panel
+        kRecorderAlso = 4,       // as kRecorder
         kMatrixEncoderAlso = 5,  // as kMatrixEncoder
     };
     // The name the log pages know the kinds by.
@@ -45,8 +45,7 @@ public:
 
     // ---- per family; a start or fetch without its login records the
     // SDK's last error and gives -1 ----
-    LONG FindDvrLog(int mode, unsigned major, unsigned minor, NET_DVR_TIME* start, NET_DVR_TIME* end,
-                    int smartOnly);
+    LONG FindDvrLog(int mode, unsigned major, unsigned minor, NET_DVR_TIME* start, NET_DVR_TIME* end, int smartOnly);
     LONG FindEncoderLog(int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* source, NET_DVR_TIME* start,
                         NET_DVR_TIME* end);
     LONG FindMatrixLog(int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* source, NET_DVR_TIME* start,
@@ -68,8 +67,7 @@ public:
     static void AlarmHostLogToDeviceLog(tagDEVICE_LOG& log, const NET_DVR_ALARMHOST_LOG_RET& entry);
     // The alarm host's search condition, zeroed and filled.
     static NET_DVR_ALARMHOST_SEARCH_LOG_PARAM AlarmHostLogCondition(unsigned major, unsigned minor,
-                                                                    const NET_DVR_TIME* start,
-                                                                    const NET_DVR_TIME* end);
+                                                                    const NET_DVR_TIME* start, const NET_DVR_TIME* end);
 
 private:
     // The start, fetch and close of the matrix families, which differ only

@@ -28,7 +28,9 @@ constexpr LONG kNoHandle = -1;
 
 }  // namespace
 
-LONG RaidOperator::RaidFastConfig(char* name) { return RaidChecked(NET_DVR_RaidFastConfig(m_lUserID, name), kNoHandle); }
+LONG RaidOperator::RaidFastConfig(char* name) {
+    return RaidChecked(NET_DVR_RaidFastConfig(m_lUserID, name), kNoHandle);
+}
 
 BOOL RaidOperator::CreateArray(tagNET_DVR_OPERATE_ARRAY_PARAM* param) {
     return RaidChecked<BOOL>(NET_DVR_CreateArray(m_lUserID, param), FALSE);

@@ -110,8 +110,8 @@ bool RemoteBackUpOperator::FindRemoteFileClose(int handle) {
 
 // ---- picture search ----
 
-NET_DVR_FIND_PICTURE_PARAM RemoteBackUpOperator::PictureCondition(int channel, long start, long end,
-                                                                  int pictureType, const std::string& cardNumber) {
+NET_DVR_FIND_PICTURE_PARAM RemoteBackUpOperator::PictureCondition(int channel, long start, long end, int pictureType,
+                                                                  const std::string& cardNumber) {
     NET_DVR_FIND_PICTURE_PARAM condition;
     std::memset(&condition, 0, sizeof(condition));
     condition.dwSize = sizeof(condition);

@@ -35,13 +35,12 @@ YK_STREAM_CONFIG_SAME_GET_ROWS(YK_STREAM_CONFIG_CLASS)
 
 // The hooks of these rows come from their bases; the row fixes the
 // structure and the commands as for the plain rows.
-#define YK_STREAM_CONFIG_HOOKED_CLASS(Class, id, Record, bytes, get, set, meaning, Base)     \
-    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");                \
-    static_assert(std::is_base_of<AbsStreamConfigWithSameGet<Record>, Base>::value,          \
-                  #Base " moves " #Record);                                                  \
-    class Class : public Base {                                                              \
-    public:                                                                                  \
-        Class() : Base(get, set) {}                                                          \
+#define YK_STREAM_CONFIG_HOOKED_CLASS(Class, id, Record, bytes, get, set, meaning, Base)                      \
+    static_assert(sizeof(Record) == (bytes), #Record " is " #bytes " bytes");                                 \
+    static_assert(std::is_base_of<AbsStreamConfigWithSameGet<Record>, Base>::value, #Base " moves " #Record); \
+    class Class : public Base {                                                                               \
+    public:                                                                                                   \
+        Class() : Base(get, set) {}                                                                           \
     };
 YK_STREAM_CONFIG_HOOKED_ROWS(YK_STREAM_CONFIG_HOOKED_CLASS)
 #undef YK_STREAM_CONFIG_HOOKED_CLASS

@@ -58,7 +58,7 @@ enum class EStreamChannel {
     ROW(POEAdapterTypeConfig, 8215, NET_DVR_POE_CHANNEL_ADD_MODE, 132, 6124, 6125, Channel)       \
     ROW(VideoOutConfig, 8216, NET_DVR_VIDEOOUT_V30, 1372, 1028, -999, Device)                     \
     ROW(PTZConfig, 8217, NET_DVR_DECODERCFG_V30, 784, 1042, 1043, Channel)                        \
-    /* An IP camera's password and network can be set, never read. */                            \
+    /* An IP camera's password and network can be set, never read. */                             \
     ROW(IPCPassWordConfig, 8220, NET_DVR_IPC_PASSWD, 68, -999, 6008, Channel)                     \
     ROW(IPCNetConfig, 8221, NET_DVR_IPC_NETCFG, 276, -999, 6012, Channel)                         \
     ROW(IPPramWithGroupConfig, 8223, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, IpGroup)           \
@@ -71,16 +71,15 @@ enum class EStreamChannel {
 //       channel meaning, base)
 // The base stands on AbsStreamConfigWithSameGet<structure> and takes the
 // two commands.
-#define YK_STREAM_CONFIG_HOOKED_ROWS(ROW)                                                                       \
-    ROW(AudioConfig, 8196, NET_DVR_COMPRESSION_AUDIO, 8, 1058, 1059, Channel,                                   \
-        StreamConfigWithRebootRule<NET_DVR_COMPRESSION_AUDIO>)                                                  \
-    ROW(CompressionConfig, 8195, NET_DVR_COMPRESSIONCFG_V30, 116, 1040, 1041, Channel, CompressionConfigBase)   \
-    ROW(FisheyeDisplayConfig, 8231, NET_DVR_PREVIEW_DISPLAYCFG, 68, 3211, 3212, Channel,                        \
-        StreamConfigWithRebootRule<NET_DVR_PREVIEW_DISPLAYCFG>)                                                 \
-    ROW(PictureV30Config, 8204, NET_DVR_PICCFG_V30, 7752, 1002, 1003, Channel,                                  \
-        PictureDisplayCopy<NET_DVR_PICCFG_V30>)                                                                 \
-    ROW(PictureV40Config, 8205, NET_DVR_PICCFG_V40, 77140, 6179, 6180, Channel,                                 \
-        PictureDisplayCopy<NET_DVR_PICCFG_V40>)                                                                 \
+#define YK_STREAM_CONFIG_HOOKED_ROWS(ROW)                                                                              \
+    ROW(AudioConfig, 8196, NET_DVR_COMPRESSION_AUDIO, 8, 1058, 1059, Channel,                                          \
+        StreamConfigWithRebootRule<NET_DVR_COMPRESSION_AUDIO>)                                                         \
+    ROW(CompressionConfig, 8195, NET_DVR_COMPRESSIONCFG_V30, 116, 1040, 1041, Channel, CompressionConfigBase)          \
+    ROW(FisheyeDisplayConfig, 8231, NET_DVR_PREVIEW_DISPLAYCFG, 68, 3211, 3212, Channel,                               \
+        StreamConfigWithRebootRule<NET_DVR_PREVIEW_DISPLAYCFG>)                                                        \
+    ROW(PictureV30Config, 8204, NET_DVR_PICCFG_V30, 7752, 1002, 1003, Channel, PictureDisplayCopy<NET_DVR_PICCFG_V30>) \
+    ROW(PictureV40Config, 8205, NET_DVR_PICCFG_V40, 77140, 6179, 6180, Channel,                                        \
+        PictureDisplayCopy<NET_DVR_PICCFG_V40>)                                                                        \
     ROW(VideoInputConfig, 8194, NET_DVR_VIDEO_INPUT_EFFECT, 248, 1286, 1287, Channel, VideoInputConfigBase)
 
 // The per-channel accessors with device calls of their own, each class in
@@ -88,21 +87,20 @@ enum class EStreamChannel {
 // set command, channel meaning, read call, write call). The commands are
 // those of the generic calls where a class uses them, else -999; a write
 // call of null marks a read-only class, whose writes send nothing and fail.
-#define YK_STREAM_CONFIG_OWN_ROWS(ROW)                                                                             \
-    ROW(PTZProtolConfig, 8218, NET_DVR_PTZCFG, 4016, -999, -999, Device, "NET_DVR_GetPTZProtocol", nullptr)        \
-    ROW(PTZProtolExConfig, 8219, NET_DVR_PTZCFG, 4016, -999, -999, Channel, "NET_DVR_GetPTZProtocol_Ex", nullptr)  \
-    ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, 2052, -999, -999, PanelItem,                  \
-        "NET_DVR_GetArraySpaceAlloc", nullptr)                                                                     \
-    ROW(PictureColorConfig, 8193, _tagPictureColor, 24, -999, -999, Channel, "NET_DVR_GetVideoEffect",             \
-        "NET_DVR_SetVideoEffect")                                                                                  \
-    ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, 440, -999, -999, PanelItem, "NET_DVR_GetAlarmDeviceUser", \
-        "NET_DVR_SetAlarmDeviceUser")                                                                              \
-    ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, 116, -999, -999, PanelItem, "NET_DVR_GetOperateUser",      \
-        "NET_DVR_SetOperateUser")                                                                                  \
+#define YK_STREAM_CONFIG_OWN_ROWS(ROW)                                                                                 \
+    ROW(PTZProtolConfig, 8218, NET_DVR_PTZCFG, 4016, -999, -999, Device, "NET_DVR_GetPTZProtocol", nullptr)            \
+    ROW(PTZProtolExConfig, 8219, NET_DVR_PTZCFG, 4016, -999, -999, Channel, "NET_DVR_GetPTZProtocol_Ex", nullptr)      \
+    ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, 2052, -999, -999, PanelItem,                      \
+        "NET_DVR_GetArraySpaceAlloc", nullptr)                                                                         \
+    ROW(PictureColorConfig, 8193, _tagPictureColor, 24, -999, -999, Channel, "NET_DVR_GetVideoEffect",                 \
+        "NET_DVR_SetVideoEffect")                                                                                      \
+    ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, 440, -999, -999, PanelItem, "NET_DVR_GetAlarmDeviceUser",     \
+        "NET_DVR_SetAlarmDeviceUser")                                                                                  \
+    ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, 116, -999, -999, PanelItem, "NET_DVR_GetOperateUser",          \
+        "NET_DVR_SetOperateUser")                                                                                      \
     ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, 80, 2063, -999, PanelItem, "NET_DVR_GetDVRConfig", nullptr) \
-    /* The device's accounts; it keeps one table, which the pages ask as 0. */                                     \
-    ROW(UserRightV40, 11, NET_DVR_USER_V40, 536584, 6187, 6188, Device, "NET_DVR_GetDVRConfig",                    \
-        "NET_DVR_SetDVRConfig")
+    /* The device's accounts; it keeps one table, which the pages ask as 0. */                                         \
+    ROW(UserRightV40, 11, NET_DVR_USER_V40, 536584, 6187, 6188, Device, "NET_DVR_GetDVRConfig", "NET_DVR_SetDVRConfig")
 
 struct SStreamConfigRow {
     const char* className;

@@ -18,9 +18,8 @@ int RangeSize(const MinMaxAttributeElement& range) {
 CAlarmDeviceAbilityHelper::CAlarmDeviceAbilityHelper(CDevConfigUnify* hub) : m_pConfigUnify(hub) {}
 
 int CAlarmDeviceAbilityHelper::GetLocalTriggerNum() const {
-    return m_pConfigUnify != nullptr
-               ? RangeSize(m_pConfigUnify->GetBasicAbility().m_hardware.TriggerNum.localTriggerNo)
-               : 0;
+    return m_pConfigUnify != nullptr ? RangeSize(m_pConfigUnify->GetBasicAbility().m_hardware.TriggerNum.localTriggerNo)
+                                     : 0;
 }
 
 int CAlarmDeviceAbilityHelper::GetExtendTriggerNum() const {

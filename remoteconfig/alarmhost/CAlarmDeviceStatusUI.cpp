@@ -2,7 +2,9 @@
 
 namespace YKConfig {
 
-CAlarmDeviceStatusUI::CAlarmDeviceStatusUI(QWidget* parent) : CAlarmDeviceBaseUI(parent, 3) { SetTitle(tr("Alarm Host Status")); }
+CAlarmDeviceStatusUI::CAlarmDeviceStatusUI(QWidget* parent) : CAlarmDeviceBaseUI(parent, 3) {
+    SetTitle(tr("Alarm Host Status"));
+}
 
 bool CAlarmDeviceStatusUI::Init(int loginId, const char* userName) { return InitAlarmWindow(loginId, userName); }
 

@@ -197,8 +197,7 @@ void ReadChildAttributeOf(CBaseCapability& owner, CMarkupSTL& xml, const char* n
 // One child filling two members: its attri attribute the attribute text,
 // its opt attribute the option list; owner becomes capable when either is.
 template <typename A, typename O>
-void ReadChildAttributeOptionsOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, A& attribute,
-                                 O& options) {
+void ReadChildAttributeOptionsOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, A& attribute, O& options) {
     if (!xml.FindChildElem(name)) {
         return;
     }
@@ -212,8 +211,7 @@ void ReadChildAttributeOptionsOf(CBaseCapability& owner, CMarkupSTL& xml, const 
 // The min and max attributes of the next child of that name as two doubles
 // (0.0 when absent or not a number); owner becomes capable whenever the
 // child is there.
-inline void ReadChildDoublePairOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, double& min,
-                                  double& max) {
+inline void ReadChildDoublePairOf(CBaseCapability& owner, CMarkupSTL& xml, const char* name, double& min, double& max) {
     if (!xml.FindChildElem(name)) {
         return;
     }
@@ -522,7 +520,6 @@ bool ReadSubDocumentTwice(CBaseCapability& owner, CMarkupSTL& xml, const char* n
     CapabilityReadDetail::Mark(owner, second, rule);
     return true;
 }
-
 
 // ---- Kinds of the storage and channel documents ----
 

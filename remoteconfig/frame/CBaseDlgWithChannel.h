@@ -22,8 +22,7 @@ public:
     // first IP channel.
     virtual void SetChannelNo(int channel) = 0;
     // The channels a "copy to" may reach; the base keeps none.
-    virtual void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                    int firstIpChannel);
+    virtual void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels, int firstIpChannel);
     // Back to the page's first state, for the window's next device.
     virtual void ReInit() = 0;
 };

@@ -503,41 +503,41 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
         m_lastClick = click;
     }
     switch (DeviceTreeRoute(click)) {
-    case EDeviceTreeRoute::System:
-        ChangePageToSystem(click.sub);
-        break;
-    case EDeviceTreeRoute::Network:
-        ChangePageToNetwork(click.sub);
-        break;
-    case EDeviceTreeRoute::Event:
-        ChangePageToEvent(click.sub);
-        break;
-    case EDeviceTreeRoute::HDDGeneral:
-        ChangePageToHDD_General();
-        break;
-    case EDeviceTreeRoute::HDDNfs:
-        ChangePageToHDD_NFS();
-        break;
-    case EDeviceTreeRoute::HDDRaid:
-        ChangePageToHDD_Raid();
-        break;
-    case EDeviceTreeRoute::Files:
-        ChangePagetoFiles();
-        break;
-    case EDeviceTreeRoute::ATM:
-        ChangePagetoATM();
-        break;
-    case EDeviceTreeRoute::CCD:
-        ChangePagetoCCD(click.sub);
-        break;
-    case EDeviceTreeRoute::Image:
-        ChangePageToImage(click.sub);
-        break;
-    case EDeviceTreeRoute::CodeDisplay:
-        ChangePagetoCodeDisplay();
-        break;
-    case EDeviceTreeRoute::None:
-        break;
+        case EDeviceTreeRoute::System:
+            ChangePageToSystem(click.sub);
+            break;
+        case EDeviceTreeRoute::Network:
+            ChangePageToNetwork(click.sub);
+            break;
+        case EDeviceTreeRoute::Event:
+            ChangePageToEvent(click.sub);
+            break;
+        case EDeviceTreeRoute::HDDGeneral:
+            ChangePageToHDD_General();
+            break;
+        case EDeviceTreeRoute::HDDNfs:
+            ChangePageToHDD_NFS();
+            break;
+        case EDeviceTreeRoute::HDDRaid:
+            ChangePageToHDD_Raid();
+            break;
+        case EDeviceTreeRoute::Files:
+            ChangePagetoFiles();
+            break;
+        case EDeviceTreeRoute::ATM:
+            ChangePagetoATM();
+            break;
+        case EDeviceTreeRoute::CCD:
+            ChangePagetoCCD(click.sub);
+            break;
+        case EDeviceTreeRoute::Image:
+            ChangePageToImage(click.sub);
+            break;
+        case EDeviceTreeRoute::CodeDisplay:
+            ChangePagetoCodeDisplay();
+            break;
+        case EDeviceTreeRoute::None:
+            break;
     }
 }
 
@@ -578,75 +578,75 @@ void CDeviceConfig::ShowBuiltInPage(QWidget* page, const QString& title) {
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem(ZUL_INT32 iIndex) {
     switch (iIndex) {
-    case kSystemInformation:
-        ChangePageToSystem_Information();
-        return TRUE;
-    case kSystemGeneral:
-        ChangePageToSystem_General();
-        return TRUE;
-    case kSystemTime:
-        return ChangePageToSystem_Time();
-    case kSystemMaintenance:
-        return ChangePagetoSystem_Maintenance();
-    case kSystemRS232:
-        return ChangePageToSystem_RS232();
-    case kSystemRS485:
-        return ChangePageToSystem_RS485();
-    case kSystemLog:
-        return ChangePagetoSystem_Log();
-    case kSystemUser:
-        ChangePageToSystem_User();
-        return TRUE;
-    case kSystemResourceUsage:
-        ChangePagetoResourceUsage();
-        return TRUE;
-    case kSystemChannel:
-        ChangePagetoSystem_Channel();
-        return TRUE;
-    case kSystemDevServer:
-        return ChangePagetoSystem_DevServer();
-    case kSystemVoiceTalkBind:
-        return ChangePagetoSystem_VoiceTalkBind();
-    case kSystemFisheye:
-        return ChangePagetoSystem_Fisheye();
-    default:
-        return FALSE;
+        case kSystemInformation:
+            ChangePageToSystem_Information();
+            return TRUE;
+        case kSystemGeneral:
+            ChangePageToSystem_General();
+            return TRUE;
+        case kSystemTime:
+            return ChangePageToSystem_Time();
+        case kSystemMaintenance:
+            return ChangePagetoSystem_Maintenance();
+        case kSystemRS232:
+            return ChangePageToSystem_RS232();
+        case kSystemRS485:
+            return ChangePageToSystem_RS485();
+        case kSystemLog:
+            return ChangePagetoSystem_Log();
+        case kSystemUser:
+            ChangePageToSystem_User();
+            return TRUE;
+        case kSystemResourceUsage:
+            ChangePagetoResourceUsage();
+            return TRUE;
+        case kSystemChannel:
+            ChangePagetoSystem_Channel();
+            return TRUE;
+        case kSystemDevServer:
+            return ChangePagetoSystem_DevServer();
+        case kSystemVoiceTalkBind:
+            return ChangePagetoSystem_VoiceTalkBind();
+        case kSystemFisheye:
+            return ChangePagetoSystem_Fisheye();
+        default:
+            return FALSE;
     }
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork(ZUL_INT32 iIndex) {
     SetHeader(tr("Configure network parameters."));
     switch (iIndex) {
-    case kNetworkGeneral:
-        return ChangePagetoNetwork_General();
-    case kNetworkDDNS:
-        return ChangePageToNetwork_DDNS();
-    case kNetworkPPPoE:
-        return ChangePageToNetwork_PPPoE();
-    case kNetworkSNMP:
-        return ChangePageToNetwork_SNMP();
-    case kNetworkFTP:
-        return ChangePageToNetwork_FTP();
-    case kNetworkUPnP:
-        return ChangePageToNetwork_UPnP();
-    case kNetworkWifi:
-        return ChangePageToNetwork_Wifi();
-    case kNetworkIPFilter:
-        return ChangePageToNetwork_IPFiliter();
-    case kNetworkBonjour:
-        return ChangePageToNetwork_Bonjour();
-    case kNetworkQoS:
-        return ChangePageToNetwork_QoS();
-    case kNetworkSocks:
-        return ChangePageToNetwork_Socks();
-    case kNetworkHttps:
-        return ChangePageToNetwork_Https();
-    case kNetworkAdvance:
-        return ChangePageToNetwork_Advance();
-    case kNetworkGBTAccess:
-        return ChangePageToNetwork_GBTAccess();
-    default:
-        return FALSE;
+        case kNetworkGeneral:
+            return ChangePagetoNetwork_General();
+        case kNetworkDDNS:
+            return ChangePageToNetwork_DDNS();
+        case kNetworkPPPoE:
+            return ChangePageToNetwork_PPPoE();
+        case kNetworkSNMP:
+            return ChangePageToNetwork_SNMP();
+        case kNetworkFTP:
+            return ChangePageToNetwork_FTP();
+        case kNetworkUPnP:
+            return ChangePageToNetwork_UPnP();
+        case kNetworkWifi:
+            return ChangePageToNetwork_Wifi();
+        case kNetworkIPFilter:
+            return ChangePageToNetwork_IPFiliter();
+        case kNetworkBonjour:
+            return ChangePageToNetwork_Bonjour();
+        case kNetworkQoS:
+            return ChangePageToNetwork_QoS();
+        case kNetworkSocks:
+            return ChangePageToNetwork_Socks();
+        case kNetworkHttps:
+            return ChangePageToNetwork_Https();
+        case kNetworkAdvance:
+            return ChangePageToNetwork_Advance();
+        case kNetworkGBTAccess:
+            return ChangePageToNetwork_GBTAccess();
+        default:
+            return FALSE;
     }
 }
 
@@ -729,15 +729,15 @@ void CDeviceConfig::Inform(const QString& text) {
 
 ZUL_BOOL CDeviceConfig::ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported) {
     switch (read) {
-    case EHostedRead::Read:
-        return TRUE;
-    case EHostedRead::NotSupported:
-        Inform(notSupported);
-        page.setEnabled(false);
-        return FALSE;
-    case EHostedRead::Failed:
-        ShowReadError();
-        return FALSE;
+        case EHostedRead::Read:
+            return TRUE;
+        case EHostedRead::NotSupported:
+            Inform(notSupported);
+            page.setEnabled(false);
+            return FALSE;
+        case EHostedRead::Failed:
+            ShowReadError();
+            return FALSE;
     }
     return FALSE;
 }
@@ -1042,61 +1042,61 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
         return FALSE;
     }
     switch (iIndex) {
-    case 0:
-        ShowHostKind(CChannelConfig::MOTION_PAGE, tr("Configure motion detection parameters."));
-        break;
-    case 1:
-        ShowHostKind(CChannelConfig::TAMPER_PAGE, tr("Configure video tampering parameters."));
-        break;
-    case 2:
-        ShowHostKind(CChannelConfig::VIDEOLOSS_PAGE, tr("Configure video loss detection parameters."));
-        break;
-    case 3:
-        ChangePageToEvent_Alarm();
-        break;
-    case 4:
-        ChangePageToEvent_Email();
-        break;
-    case 5:
-        ChangePageToEvent_Exception();
-        break;
-    case 6:
-        ShowHostKind(CChannelConfig::RECORD_SCHEDULE_PAGE, tr("Configure record schedule."));
-        break;
-    case kEventHoliday:
-        ChangePagetoEvent_Holiday();
-        break;
-    case 8:
-        ChangePageToEvent_AuxAlarm();
-        break;
-    case 9:
-        ChangePagetoEvent_VQD();
-        break;
-    case 10:
-        ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
-        break;
-    // The host has no page for these two detections: the header names
-    // them and the host is not asked, which would report missing memory.
-    case 11:
-        SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
-        break;
-    case 12:
-        SetHeader(tr("Configure Intrusion detection parameters."));
-        break;
-    case 13:
-        ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));
-        break;
-    case 14:
-        ShowHostKind(CChannelConfig::DEFOCUS_PAGE, tr("Configure Defocus detection parameters."));
-        break;
-    case 15:
-        ChangePageToEvent_VCADetect();
-        break;
-    case 16:
-        ShowHostKind(CChannelConfig::SCENE_CHANGE_PAGE, tr("Configure scene detection parameters."));
-        break;
-    default:
-        break;
+        case 0:
+            ShowHostKind(CChannelConfig::MOTION_PAGE, tr("Configure motion detection parameters."));
+            break;
+        case 1:
+            ShowHostKind(CChannelConfig::TAMPER_PAGE, tr("Configure video tampering parameters."));
+            break;
+        case 2:
+            ShowHostKind(CChannelConfig::VIDEOLOSS_PAGE, tr("Configure video loss detection parameters."));
+            break;
+        case 3:
+            ChangePageToEvent_Alarm();
+            break;
+        case 4:
+            ChangePageToEvent_Email();
+            break;
+        case 5:
+            ChangePageToEvent_Exception();
+            break;
+        case 6:
+            ShowHostKind(CChannelConfig::RECORD_SCHEDULE_PAGE, tr("Configure record schedule."));
+            break;
+        case kEventHoliday:
+            ChangePagetoEvent_Holiday();
+            break;
+        case 8:
+            ChangePageToEvent_AuxAlarm();
+            break;
+        case 9:
+            ChangePagetoEvent_VQD();
+            break;
+        case 10:
+            ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
+            break;
+        // The host has no page for these two detections: the header names
+        // them and the host is not asked, which would report missing memory.
+        case 11:
+            SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
+            break;
+        case 12:
+            SetHeader(tr("Configure Intrusion detection parameters."));
+            break;
+        case 13:
+            ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));
+            break;
+        case 14:
+            ShowHostKind(CChannelConfig::DEFOCUS_PAGE, tr("Configure Defocus detection parameters."));
+            break;
+        case 15:
+            ChangePageToEvent_VCADetect();
+            break;
+        case 16:
+            ShowHostKind(CChannelConfig::SCENE_CHANGE_PAGE, tr("Configure scene detection parameters."));
+            break;
+        default:
+            break;
     }
     return TRUE;
 }
@@ -1134,17 +1134,17 @@ void CDeviceConfig::ShowEmailSettingsDlg() {
         return;
     }
     switch (ReadHostedRecord(kEmailId, &page->m_struEmailCfg, sizeof(page->m_struEmailCfg))) {
-    case EHostedRead::Read:
-        page->m_iDeviceType = m_iDeviceType;
-        page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
-        page->ShowEmailInfo();
-        break;
-    case EHostedRead::NotSupported:
-        Inform(QObject::tr("Device not support Email config."));
-        break;
-    case EHostedRead::Failed:
-        ShowReadError();
-        break;
+        case EHostedRead::Read:
+            page->m_iDeviceType = m_iDeviceType;
+            page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
+            page->ShowEmailInfo();
+            break;
+        case EHostedRead::NotSupported:
+            Inform(QObject::tr("Device not support Email config."));
+            break;
+        case EHostedRead::Failed:
+            ShowReadError();
+            break;
     }
 }
 
@@ -1161,6 +1161,7 @@ ZUL_BOOL CDeviceConfig::ChangePagetoEvent_VQD() {
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_VCADetect() { return SwitchHostedPage(EHostedPage::VCADetect, {}); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32 iIndex) {
+    // clang-format off
     static const char* const kTitles[] = {
         QT_TR_NOOP("Video Parameters"),        QT_TR_NOOP("White Balance"),
         QT_TR_NOOP("Exposure"),                QT_TR_NOOP("WDR"),
@@ -1172,6 +1173,7 @@ ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32 iIndex) {
         QT_TR_NOOP("Electronic Stabilization"), QT_TR_NOOP("Others"),
         QT_TR_NOOP("ISP"),
     };
+    // clang-format on
     const int titles = static_cast<int>(sizeof(kTitles) / sizeof(kTitles[0]));
     SHostedSwitch how;
     how.beforeCurrent = [&](CBaseDlgWithBusiness&) {
@@ -1190,32 +1192,33 @@ ZUL_BOOL CDeviceConfig::ChangePageToImage(ZUL_INT32 iIndex) {
     }
     SetHeader(tr("Configure channel parameters of a device."));
     switch (iIndex) {
-    case 0:
-    case 1:
-        ShowHostKind(CChannelConfig::ENCODE_QUALITY_PAGE,
-                     tr("Configure image quality, resolution and other parameters for the video."));
-        break;
-    case 2: {
-        SetHeader(tr("Configure video parameters."));
-        CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
-        if (stream == nullptr) {
-            return FALSE;
+        case 0:
+        case 1:
+            ShowHostKind(CChannelConfig::ENCODE_QUALITY_PAGE,
+                         tr("Configure image quality, resolution and other parameters for the video."));
+            break;
+        case 2: {
+            SetHeader(tr("Configure video parameters."));
+            CStreamConfig* stream = HostedPage<CStreamConfig>(EHostedPage::Stream);
+            if (stream == nullptr) {
+                return FALSE;
+            }
+            m_ui->m_pStackedWidget->setCurrentWidget(stream);
+            stream->ClickBtn(kStreamPicturePage);
+            break;
         }
-        m_ui->m_pStackedWidget->setCurrentWidget(stream);
-        stream->ClickBtn(kStreamPicturePage);
-        break;
-    }
-    case 4:
-        ShowHostKind(CChannelConfig::OSD_PAGE, tr("Configure display parameters, including OSD, privacy mask, etc."));
-        break;
-    case kImageZeroChannel:
-        ChangePagetoImage_ZeroChannel();
-        break;
-    case 6:
-        ShowHostKind(CChannelConfig::ROI_PAGE, QString());
-        break;
-    default:
-        break;
+        case 4:
+            ShowHostKind(CChannelConfig::OSD_PAGE,
+                         tr("Configure display parameters, including OSD, privacy mask, etc."));
+            break;
+        case kImageZeroChannel:
+            ChangePagetoImage_ZeroChannel();
+            break;
+        case 6:
+            ShowHostKind(CChannelConfig::ROI_PAGE, QString());
+            break;
+        default:
+            break;
     }
     return TRUE;
 }
@@ -1290,20 +1293,20 @@ int CDeviceConfig::SaveDeviceInfo_Exception() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoHDD(ZUL_INT32 iIndex) {
     switch (DeviceTreeRoute(SDeviceTreeClick{iIndex, 6})) {
-    case EDeviceTreeRoute::HDDGeneral:
-        ChangePageToHDD_General();
-        break;
-    case EDeviceTreeRoute::HDDNfs:
-        ChangePageToHDD_NFS();
-        break;
-    case EDeviceTreeRoute::HDDRaid:
-        ChangePageToHDD_Raid();
-        break;
-    case EDeviceTreeRoute::Files:
-        ChangePagetoFiles();
-        break;
-    default:
-        break;
+        case EDeviceTreeRoute::HDDGeneral:
+            ChangePageToHDD_General();
+            break;
+        case EDeviceTreeRoute::HDDNfs:
+            ChangePageToHDD_NFS();
+            break;
+        case EDeviceTreeRoute::HDDRaid:
+            ChangePageToHDD_Raid();
+            break;
+        case EDeviceTreeRoute::Files:
+            ChangePagetoFiles();
+            break;
+        default:
+            break;
     }
     return TRUE;
 }
@@ -1349,7 +1352,6 @@ void CDeviceConfig::NFSConfig() {
     };
     SwitchHostedPage(EHostedPage::NFS, how);
 }
-
 
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
     SHostedSwitch how;
@@ -1734,25 +1736,25 @@ void CDeviceConfig::SetDeviceInfo_General() {
     };
     for (int id : GeneralPageRules::Writable(m_generalRecords)) {
         switch (id) {
-        case GeneralPageRules::kDeviceId:
-            edit(id, NET_DVR_DEVICECFG_V40{},
-                 [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
-            break;
-        case GeneralPageRules::kScaleId:
-            edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
-            break;
-        case GeneralPageRules::kSynchronousId:
-            edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
-                GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
-            });
-            break;
-        case GeneralPageRules::kPackId: {
-            NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
-            hub->SetConfig(id, &pack);
-            break;
-        }
-        default:
-            break;
+            case GeneralPageRules::kDeviceId:
+                edit(id, NET_DVR_DEVICECFG_V40{},
+                     [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
+                break;
+            case GeneralPageRules::kScaleId:
+                edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
+                break;
+            case GeneralPageRules::kSynchronousId:
+                edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
+                    GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
+                });
+                break;
+            case GeneralPageRules::kPackId: {
+                NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
+                hub->SetConfig(id, &pack);
+                break;
+            }
+            default:
+                break;
         }
     }
 }
@@ -1792,8 +1794,7 @@ void CDeviceConfig::InitUserPage() {
     connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
     connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
     connect(list, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceConfig::OnSelectionChanged);
+    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDeviceConfig::OnSelectionChanged);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
@@ -2197,8 +2198,8 @@ void CDeviceConfig::ShowDeviceInfo_Channel() {
         OnIPCState();
     }
     ReportChannelReadFailure();
-    m_ui->m_pBtnApplyChannel->setEnabled(
-        std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) != m_channelGroupsRead.end());
+    m_ui->m_pBtnApplyChannel->setEnabled(std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) !=
+                                         m_channelGroupsRead.end());
 }
 
 void CDeviceConfig::OnIPCState() {
@@ -2343,8 +2344,7 @@ void CDeviceConfig::MarkChannelGroupRead(int group) {
     m_channelGroupsRead[static_cast<size_t>(group)] = true;
 }
 
-bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver,
-                                     int groups) {
+bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups) {
     CDevConfigUnify* hub = GetDevConfigUnify();
     const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
     dialog.SetDevConfigUnify(hub);
@@ -2381,8 +2381,8 @@ bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageR
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return false;
     }
-    for (const int group : IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex,
-                                                          dialog.m_mapIPParaCfgV40, groups)) {
+    for (const int group :
+         IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex, dialog.m_mapIPParaCfgV40, groups)) {
         const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
         if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
             MarkChannelGroupRead(group);
@@ -2746,8 +2746,8 @@ void CDeviceConfig::ShowDVRInfo_Channel() {
     auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
     const bool firstRead = ReadChannelGroup(0, *group0);
     const auto ability = m_mapIPChanAbility.find(group0->lStartDigitalChan);
-    ip->setColumnHidden(2, ability == m_mapIPChanAbility.end() ||
-                               !ability->second.channelRecordStatus.recordStatus.m_bCapable);
+    ip->setColumnHidden(
+        2, ability == m_mapIPChanAbility.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
 
     disconnect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
     m_ui->m_pSpinBoxPage->setRange(1, 1);
@@ -2790,8 +2790,9 @@ void CDeviceConfig::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
     ip->SetUserDefineData(at, 0, index, Qt::UserRole);
     // A status that could not be read shows nothing rather than a state.
     if (status != nullptr) {
-        ip->SetText(at, 2, IPChannelPageRules::RecordStateText(IPChannelPageRules::RecordState(
-                               *status, index % IPChannelPageRules::kGroupChannels)));
+        ip->SetText(at, 2,
+                    IPChannelPageRules::RecordStateText(
+                        IPChannelPageRules::RecordState(*status, index % IPChannelPageRules::kGroupChannels)));
     }
 }
 
@@ -2857,7 +2858,6 @@ void CDeviceConfig::OnCVRPageChanged(int iValue) {
     }
 }
 
-
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
     ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));
     GetDeviceConfig_Holiday();
@@ -2917,8 +2917,7 @@ void CDeviceConfig::OnClickApplyHoliday() {
 
 void CDeviceConfig::SaveDeviceInfo_Holiday() {
     CDevConfigUnify* hub = GetDevConfigUnify();
-    if (!IsSupportHolidaySettings(m_iDeviceType) || m_pHolidayModel == nullptr || !m_bHolidayRead ||
-        hub == nullptr) {
+    if (!IsSupportHolidaySettings(m_iDeviceType) || m_pHolidayModel == nullptr || !m_bHolidayRead || hub == nullptr) {
         return;
     }
     hub->SetConfig(kHolidaysId, m_pHolidayModel->GetHolidayParmCfgPtr());

@@ -118,9 +118,9 @@ ZUL_BOOL CDeviceConfig::GetDeviceConfig_Zero() {
     // be read; its controls stay disabled and its record is never written.
     ui.m_pPageZeroChannel->setEnabled(true);
     ShowDeviceInfo_Zero(zero, preview);
-    for (QWidget* control : {static_cast<QWidget*>(ui.m_pcomboBox_zero_mode),
-                             static_cast<QWidget*>(ui.m_pcomboBox_zero_dwelltime),
-                             static_cast<QWidget*>(ui.m_ppushButton_zero_settings)}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(ui.m_pcomboBox_zero_mode), static_cast<QWidget*>(ui.m_pcomboBox_zero_dwelltime),
+          static_cast<QWidget*>(ui.m_ppushButton_zero_settings)}) {
         control->setEnabled(m_bZeroPreviewRead);
     }
     return m_bZeroPreviewRead ? TRUE : FALSE;
@@ -243,9 +243,8 @@ void CDeviceConfig::ShowDeviceInfo_ATM(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame) {
     ui.m_pcomboBox_ATM_Num->setCurrentIndex(0);
     ui.m_pcomboBox_ATM_Num->setEnabled(false);
     ui.m_pcheckBox_EnableATM->setChecked(frame.byEnable == 1);
-    ui.m_pcomboBox_InputMode->setCurrentIndex(frame.byInputMode < ui.m_pcomboBox_InputMode->count()
-                                                  ? frame.byInputMode
-                                                  : -1);
+    ui.m_pcomboBox_InputMode->setCurrentIndex(frame.byInputMode < ui.m_pcomboBox_InputMode->count() ? frame.byInputMode
+                                                                                                    : -1);
     OnSetATMEnable();
 }
 

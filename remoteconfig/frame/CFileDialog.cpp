@@ -38,9 +38,9 @@ QStringList CFileDialog::Run(QWidget* parent, const QString& caption, const QStr
     }
     // A folder that is gone starts the dialog in the nearest one that is
     // there, never in a dialog that shows nothing.
-    const QStringList files = CWidgetProvider::RunFileDialog(frame, *dialog, choice, WorkingDirectory(dir), filter,
-                                                             proposedName, options,
-                                                             selectedFilter ? *selectedFilter : QString());
+    const QStringList files =
+        CWidgetProvider::RunFileDialog(frame, *dialog, choice, WorkingDirectory(dir), filter, proposedName, options,
+                                       selectedFilter ? *selectedFilter : QString());
     if (frame.result() == QDialog::Accepted && selectedFilter != nullptr &&
         choice != CWidgetProvider::FileChoice::Directory) {
         *selectedFilter = dialog->selectedNameFilter();

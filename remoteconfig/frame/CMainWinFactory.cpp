@@ -109,32 +109,32 @@ CMainWindow* CMainWinFactory::GetMultiWinByType(int kind) {
 CMainWindow* CMainWinFactory::CreateMainWinByType(int kind) {
     CMainWindow* window = nullptr;
     switch (kind) {
-    case DeviceWin:
-        window = new (std::nothrow) CDeviceConfig(nullptr);
-        break;
-    case AlarmConfigWin:
-        window = new (std::nothrow) AlarmDeviceConfigUI(nullptr);
-        break;
-    case AlarmOperationWin:
-        window = new (std::nothrow) CAlarmDeviceOperationUI(nullptr);
-        break;
-    case AlarmStatusWin:
-        window = new (std::nothrow) CAlarmDeviceStatusUI(nullptr);
-        break;
-    case DecoderWin:
-        window = new (std::nothrow) CDecoderConfig(nullptr);
-        break;
-    case MatrixWin:
-        window = new (std::nothrow) CMatrixConfig(nullptr);
-        break;
-    case MainControlPanelWin:
-        window = new (std::nothrow) CMainContorlPanelCfg(nullptr);
-        break;
-    case ZHVServerWin:
-        window = new (std::nothrow) CZHVServerConfig(nullptr);
-        break;
-    default:
-        break;
+        case DeviceWin:
+            window = new (std::nothrow) CDeviceConfig(nullptr);
+            break;
+        case AlarmConfigWin:
+            window = new (std::nothrow) AlarmDeviceConfigUI(nullptr);
+            break;
+        case AlarmOperationWin:
+            window = new (std::nothrow) CAlarmDeviceOperationUI(nullptr);
+            break;
+        case AlarmStatusWin:
+            window = new (std::nothrow) CAlarmDeviceStatusUI(nullptr);
+            break;
+        case DecoderWin:
+            window = new (std::nothrow) CDecoderConfig(nullptr);
+            break;
+        case MatrixWin:
+            window = new (std::nothrow) CMatrixConfig(nullptr);
+            break;
+        case MainControlPanelWin:
+            window = new (std::nothrow) CMainContorlPanelCfg(nullptr);
+            break;
+        case ZHVServerWin:
+            window = new (std::nothrow) CZHVServerConfig(nullptr);
+            break;
+        default:
+            break;
     }
     if (window == nullptr) {
         RecordError(CYKRemErrorCode::NoMemory);

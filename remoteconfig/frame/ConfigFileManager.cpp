@@ -88,8 +88,9 @@ QStringList ConfigFileManager::GetShowItems(int type) const {
     if (type < DeviceShowItems || type > DecoderShowItems) {
         type = DeviceShowItems;
     }
-    return m_pEditor != nullptr ? m_pEditor->GetNodeValuesByNodeName(QStringLiteral("List"), QLatin1String(kLists[type]))
-                                : QStringList();
+    return m_pEditor != nullptr
+               ? m_pEditor->GetNodeValuesByNodeName(QStringLiteral("List"), QLatin1String(kLists[type]))
+               : QStringList();
 }
 
 void ConfigFileManager::SetConfigItem(const QList<YK_REM_TreeItem>& items, int showOnly) {

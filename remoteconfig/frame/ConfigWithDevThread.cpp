@@ -32,9 +32,7 @@ void ConfigWithDevThread::SetConfigUnify(CDevConfigUnify* hub) { m_pConfigUnify 
 
 void ConfigWithDevThread::GetConfig(int id, const QList<int>& channels) { Request(ReadChannels, id, channels); }
 
-void ConfigWithDevThread::UpdateToDevice(int id, const QList<int>& channels) {
-    Request(WriteChannels, id, channels);
-}
+void ConfigWithDevThread::UpdateToDevice(int id, const QList<int>& channels) { Request(WriteChannels, id, channels); }
 
 void ConfigWithDevThread::GetConfig(int id) { Request(ReadDevice, id, QList<int>()); }
 
@@ -71,16 +69,16 @@ void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels
 
 bool ConfigWithDevThread::Step(int channel) {
     switch (m_iMode) {
-    case ReadChannels:
-        return m_pConfigUnify->GetConfig(m_iConfigID, channel, nullptr, 0) != 0;
-    case WriteChannels:
-        return m_pConfigUnify->UpdateToDevice(m_iConfigID, channel) != 0;
-    case ReadDevice:
-        return m_pConfigUnify->GetConfig(m_iConfigID, nullptr, 0) != 0;
-    case WriteDevice:
-        return m_pConfigUnify->UpdateToDevice(m_iConfigID) != 0;
-    default:
-        return false;
+        case ReadChannels:
+            return m_pConfigUnify->GetConfig(m_iConfigID, channel, nullptr, 0) != 0;
+        case WriteChannels:
+            return m_pConfigUnify->UpdateToDevice(m_iConfigID, channel) != 0;
+        case ReadDevice:
+            return m_pConfigUnify->GetConfig(m_iConfigID, nullptr, 0) != 0;
+        case WriteDevice:
+            return m_pConfigUnify->UpdateToDevice(m_iConfigID) != 0;
+        default:
+            return false;
     }
 }
 

@@ -28,7 +28,8 @@ constexpr unsigned int kUnset = 0xFFFFFFFFu;
 
 QString ApplicationFolderFile() {
     const std::string& folder = GetCurExeDir();
-    return folder.empty() ? QString() : QString::fromLocal8Bit(folder.c_str()) + QLatin1String(ScheduleDateBase::FileName());
+    return folder.empty() ? QString()
+                          : QString::fromLocal8Bit(folder.c_str()) + QLatin1String(ScheduleDateBase::FileName());
 }
 
 QString UserFolderFile() {
@@ -161,9 +162,9 @@ bool ScheduleDateBase::SelectAllTemplate(std::vector<tagRecordScheduleTemplate>&
         CopyName(element.firstChildElement(QStringLiteral("Name")).text().trimmed(), entry.Name);
         out.push_back(entry);
     }
-    std::stable_sort(out.begin(), out.end(), [](const tagRecordScheduleTemplate& a, const tagRecordScheduleTemplate& b) {
-        return a.No < b.No;
-    });
+    std::stable_sort(
+        out.begin(), out.end(),
+        [](const tagRecordScheduleTemplate& a, const tagRecordScheduleTemplate& b) { return a.No < b.No; });
     return true;
 }
 
@@ -236,8 +237,8 @@ bool ScheduleDateBase::InsertIntoTimeData(tagRecordingTimeData& segment) {
     }
     QDomElement element = CreatElement(QStringLiteral("RecordingTimeData"), QString());
     element.appendChild(CreatElement(QStringLiteral("No"), static_cast<int>(segment.LSH)));
-    element.appendChild(
-        CreatElement(QStringLiteral("BeginTime"), QString::fromStdString(CRecordingTime::TimeOfDay(segment.BeginTime))));
+    element.appendChild(CreatElement(QStringLiteral("BeginTime"),
+                                     QString::fromStdString(CRecordingTime::TimeOfDay(segment.BeginTime))));
     element.appendChild(
         CreatElement(QStringLiteral("EndTime"), QString::fromStdString(CRecordingTime::TimeOfDay(segment.EndTime))));
     element.appendChild(CreatElement(QStringLiteral("RecordType"), static_cast<int>(segment.RecordType)));
@@ -282,8 +283,8 @@ bool ScheduleDateBase::CreatTemplateXml() {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
         return false;
     }
-    document->appendChild(
-        document->createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+    document->appendChild(document->createProcessingInstruction(QStringLiteral("xml"),
+                                                                QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
     QDomElement root = CreatElement(QStringLiteral("ScheduleTemplate"), QString());
     QDomElement templates = CreatElement(QStringLiteral("Template"), QString());
     QDomElement days = CreatElement(QStringLiteral("Day"), QString());
@@ -306,9 +307,9 @@ bool ScheduleDateBase::CreatTemplateXml() {
         int templateNo;
         bool allDay;
         int recordType;
-    } kDefaults[] = {{1, true, 0},  {2, false, 0},  {3, true, 1},  {12, true, 3},  {13, false, 3},
-                     {23, true, 4}, {24, false, 4}, {34, true, 5}, {35, false, 5}, {45, true, 6},
-                     {46, false, 6}, {56, true, 0}, {57, false, 0}, {58, true, 1}};
+    } kDefaults[] = {{1, true, 0},   {2, false, 0},  {3, true, 1},   {12, true, 3},  {13, false, 3},
+                     {23, true, 4},  {24, false, 4}, {34, true, 5},  {35, false, 5}, {45, true, 6},
+                     {46, false, 6}, {56, true, 0},  {57, false, 0}, {58, true, 1}};
     QDomElement times = CreatElement(QStringLiteral("Time"), QString());
     for (const auto& plan : kDefaults) {
         if (plan.allDay) {
@@ -347,6 +348,8 @@ bool ScheduleDateBase::CreatWorkdayTemp(QDomElement& parent, int templateNo, int
     return CreateDays(parent, templateNo, recordType, "08:00:00", "19:59:59");
 }
 
-bool ScheduleDateBase::CreatAlarmTemp(QDomElement& parent, int templateNo) { return CreatAlldayTemp(parent, templateNo, 1); }
+bool ScheduleDateBase::CreatAlarmTemp(QDomElement& parent, int templateNo) {
+    return CreatAlldayTemp(parent, templateNo, 1);
+}
 
 }  // namespace YKConfig

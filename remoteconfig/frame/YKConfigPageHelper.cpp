@@ -34,9 +34,7 @@ const unsigned kPal = 2;
 const int kNtscHeight = 240;
 const int kPalHeight = 288;
 
-QString ServiceText(const char* text) {
-    return QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", text);
-}
+QString ServiceText(const char* text) { return QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", text); }
 
 QString WindowText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
 
@@ -64,8 +62,7 @@ bool ReadVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format) {
 
 void RebootDeviceInConfig(QWidget* parent, CDevConfigUnify* hub, QString question) {
     if (question.isEmpty()) {
-        question = WindowText(
-            "Save successful. The parameters will take effect after rebooting device, reboot now?");
+        question = WindowText("Save successful. The parameters will take effect after rebooting device, reboot now?");
     }
     if (CWarnInfoDlg::CheckMessageInfo(ServiceText("Information"), question, parent) != 1) {
         return;

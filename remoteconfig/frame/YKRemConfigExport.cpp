@@ -34,8 +34,8 @@
 
 namespace {
 
-using YKConfig::CMainWinFactory;
 using YKConfig::CMainWindow;
+using YKConfig::CMainWinFactory;
 using YKConfig::ConfigFileManager;
 
 const int kYKRemMinWndWidth = 800;

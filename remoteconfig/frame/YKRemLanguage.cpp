@@ -16,8 +16,8 @@
 namespace {
 
 struct SLanguage {
-    const char* text;  // as the settings file keeps it
-    const char* code;  // of the library's translation file
+    const char* text;    // as the settings file keeps it
+    const char* code;    // of the library's translation file
     const char* qtFile;  // Qt's translation file; none for English
     QLocale::Language language;
     QLocale::Country country;
@@ -60,18 +60,18 @@ static_assert(QLocale::English == 31 && QLocale::UnitedStates == 225 && QLocale:
                   QLocale::China == 44 && QLocale::Greek == 43 && QLocale::Greece == 85 && QLocale::Dutch == 30 &&
                   QLocale::Netherlands == 151 && QLocale::Czech == 28 && QLocale::CzechRepublic == 57 &&
                   QLocale::Slovak == 108 && QLocale::Slovakia == 191 && QLocale::French == 37 &&
-                  QLocale::France == 74 && QLocale::Italian == 58 && QLocale::Italy == 106 &&
-                  QLocale::Russian == 96 && QLocale::RussianFederation == 178 && QLocale::Korean == 66 &&
+                  QLocale::France == 74 && QLocale::Italian == 58 && QLocale::Italy == 106 && QLocale::Russian == 96 &&
+                  QLocale::RussianFederation == 178 && QLocale::Korean == 66 &&
                   QLocale::DemocraticRepublicOfKorea == 113 && QLocale::Thai == 120 && QLocale::Thailand == 211 &&
-                  QLocale::Taiwan == 208 && QLocale::Malay == 76 && QLocale::Malaysia == 130 &&
-                  QLocale::Hebrew == 48 && QLocale::Israel == 105 && QLocale::Bulgarian == 20 &&
-                  QLocale::Bulgaria == 33 && QLocale::Portuguese == 91 && QLocale::Portugal == 173 &&
-                  QLocale::Spanish == 111 && QLocale::Spain == 197 && QLocale::Polish == 90 &&
-                  QLocale::Poland == 172 && QLocale::Hungarian == 50 && QLocale::Hungary == 98 &&
-                  QLocale::German == 42 && QLocale::Germany == 82 && QLocale::Croatian == 27 &&
-                  QLocale::Croatia == 54 && QLocale::Finnish == 36 && QLocale::Finland == 73 &&
-                  QLocale::Vietnamese == 132 && QLocale::Vietnam == 232 && QLocale::Japanese == 59 &&
-                  QLocale::Japan == 108 && QLocale::Turkish == 125 && QLocale::Turkey == 217,
+                  QLocale::Taiwan == 208 && QLocale::Malay == 76 && QLocale::Malaysia == 130 && QLocale::Hebrew == 48 &&
+                  QLocale::Israel == 105 && QLocale::Bulgarian == 20 && QLocale::Bulgaria == 33 &&
+                  QLocale::Portuguese == 91 && QLocale::Portugal == 173 && QLocale::Spanish == 111 &&
+                  QLocale::Spain == 197 && QLocale::Polish == 90 && QLocale::Poland == 172 &&
+                  QLocale::Hungarian == 50 && QLocale::Hungary == 98 && QLocale::German == 42 &&
+                  QLocale::Germany == 82 && QLocale::Croatian == 27 && QLocale::Croatia == 54 &&
+                  QLocale::Finnish == 36 && QLocale::Finland == 73 && QLocale::Vietnamese == 132 &&
+                  QLocale::Vietnam == 232 && QLocale::Japanese == 59 && QLocale::Japan == 108 &&
+                  QLocale::Turkish == 125 && QLocale::Turkey == 217,
               "the language table's locale numbers");
 
 const char kTranslationsFolder[] = "../Resources/translations/";

@@ -114,30 +114,32 @@ CBaseDialog* ShowDeviceConfig(int loginId, tagYKRemDeviceCongfigIn* input, int m
 
     CBaseDialog* window = nullptr;
     switch (WindowFamilyOfType(deviceType)) {
-    case EWindowFamily::AlarmHost:
-        window = ShowAlarmDeviceConfig(MatrixLoginOf(*input), loginId, userName, parent, modal);
-        break;
-    case EWindowFamily::MatrixMainPanel:
-        window = ShowMatrixConfig(loginId, parent, modal);
-        break;
-    case EWindowFamily::MatrixEncoder:
-        window = ShowDeviceConfig(loginId, userName, MatrixLoginOf(*input), SlotOf(*input), parent, modal, subWindow);
-        break;
-    case EWindowFamily::Decoder:
-        window = ShowDecoderConfig(loginId, userName, -1, -1, parent, modal, 0);
-        break;
-    case EWindowFamily::ZHVServer:
-        window = ShowZHVServerConfig(loginId, parent, modal);
-        break;
-    case EWindowFamily::MatrixAlarm:
-        window = ShowAlarmDeviceConfig(input->iAlarmWndType, loginId, userName, parent, modal);
-        break;
-    case EWindowFamily::MatrixDecoder:
-        window = ShowDecoderConfig(loginId, userName, MatrixLoginOf(*input), SlotOf(*input), parent, modal, subWindow);
-        break;
-    case EWindowFamily::Device:
-        window = ShowDeviceConfig(loginId, userName, -1, -1, parent, modal, 0);
-        break;
+        case EWindowFamily::AlarmHost:
+            window = ShowAlarmDeviceConfig(MatrixLoginOf(*input), loginId, userName, parent, modal);
+            break;
+        case EWindowFamily::MatrixMainPanel:
+            window = ShowMatrixConfig(loginId, parent, modal);
+            break;
+        case EWindowFamily::MatrixEncoder:
+            window =
+                ShowDeviceConfig(loginId, userName, MatrixLoginOf(*input), SlotOf(*input), parent, modal, subWindow);
+            break;
+        case EWindowFamily::Decoder:
+            window = ShowDecoderConfig(loginId, userName, -1, -1, parent, modal, 0);
+            break;
+        case EWindowFamily::ZHVServer:
+            window = ShowZHVServerConfig(loginId, parent, modal);
+            break;
+        case EWindowFamily::MatrixAlarm:
+            window = ShowAlarmDeviceConfig(input->iAlarmWndType, loginId, userName, parent, modal);
+            break;
+        case EWindowFamily::MatrixDecoder:
+            window =
+                ShowDecoderConfig(loginId, userName, MatrixLoginOf(*input), SlotOf(*input), parent, modal, subWindow);
+            break;
+        case EWindowFamily::Device:
+            window = ShowDeviceConfig(loginId, userName, -1, -1, parent, modal, 0);
+            break;
     }
     if (window == nullptr) {
         return nullptr;
@@ -179,10 +181,10 @@ CDeviceConfig* ShowDeviceConfig(int loginId, char* userName, int matrixLoginId, 
     return window;
 }
 
-CDecoderConfig* ShowDecoderConfig(int loginId, char* userName, int matrixLoginId, int slot, QWidget* parent,
-                                  int modal, int subWindow) {
-    CDecoderConfig* window = CreateFamilyWindow<CDecoderConfig>(CMainWinFactory::DecoderWin, parent, modal,
-                                                                subWindow, "YK_REM_ShowDeviceConfig");
+CDecoderConfig* ShowDecoderConfig(int loginId, char* userName, int matrixLoginId, int slot, QWidget* parent, int modal,
+                                  int subWindow) {
+    CDecoderConfig* window = CreateFamilyWindow<CDecoderConfig>(CMainWinFactory::DecoderWin, parent, modal, subWindow,
+                                                                "YK_REM_ShowDeviceConfig");
     if (window == nullptr) {
         return nullptr;
     }
@@ -203,21 +205,21 @@ CMainWindow* ShowAlarmDeviceConfig(int windowKind, int loginId, char* userName, 
                                    int) {
     int kind = -1;
     switch (windowKind) {
-    case 0:
-        kind = CMainWinFactory::AlarmConfigWin;
-        break;
-    case 1:
-        kind = CMainWinFactory::AlarmOperationWin;
-        break;
-    case 2:
-        kind = CMainWinFactory::AlarmStatusWin;
-        break;
-    default:
-        // Without an error of its own the host would show whatever text
-        // an earlier failure left.
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::InvalidParameter);
-        TraceNoMemory("YK_REM_ShowAlarmConfig");
-        return nullptr;
+        case 0:
+            kind = CMainWinFactory::AlarmConfigWin;
+            break;
+        case 1:
+            kind = CMainWinFactory::AlarmOperationWin;
+            break;
+        case 2:
+            kind = CMainWinFactory::AlarmStatusWin;
+            break;
+        default:
+            // Without an error of its own the host would show whatever text
+            // an earlier failure left.
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::InvalidParameter);
+            TraceNoMemory("YK_REM_ShowAlarmConfig");
+            return nullptr;
     }
     CAlarmDeviceBaseUI* window =
         CreateFamilyWindow<CAlarmDeviceBaseUI>(kind, parent, modal, 0, "YK_REM_ShowAlarmConfig");

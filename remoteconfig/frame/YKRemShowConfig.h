@@ -40,8 +40,8 @@ CBaseDialog* ShowDeviceConfig(int loginId, tagYKRemDeviceCongfigIn* input, int m
 // not be had or its start failed.
 CDeviceConfig* ShowDeviceConfig(int loginId, char* userName, int matrixLoginId, int slot, QWidget* parent, int modal,
                                 int subWindow);
-CDecoderConfig* ShowDecoderConfig(int loginId, char* userName, int matrixLoginId, int slot, QWidget* parent,
-                                  int modal, int subWindow);
+CDecoderConfig* ShowDecoderConfig(int loginId, char* userName, int matrixLoginId, int slot, QWidget* parent, int modal,
+                                  int subWindow);
 CMainWindow* ShowAlarmDeviceConfig(int windowKind, int loginId, char* userName, int, int, QWidget* parent, int modal,
                                    int);
 CMainWindow* ShowAlarmDeviceConfig(int windowKind, int loginId, char* userName, QWidget* parent, int modal);

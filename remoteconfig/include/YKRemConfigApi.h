@@ -28,11 +28,7 @@
 #endif
 
 /* The language numbers the library knows, 0 to 24. */
-enum YK_REM_LanguageType {
-    YK_REM_LANGUAGE_ENGLISH = 0,
-    YK_REM_LANGUAGE_CHINESE = 1,
-    YK_REM_LANGUAGE_LAST = 24
-};
+enum YK_REM_LanguageType { YK_REM_LANGUAGE_ENGLISH = 0, YK_REM_LANGUAGE_CHINESE = 1, YK_REM_LANGUAGE_LAST = 24 };
 
 /* What a message to the host's message callback says. */
 typedef enum YK_REM_MSGTYPE_ENUM {

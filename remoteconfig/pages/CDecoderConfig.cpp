@@ -78,8 +78,7 @@ CDecoderConfig::CDecoderConfig(QWidget* parent) : CMainWindow(parent), m_ui(std:
     connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDecoderConfig::ModifyRemoteUser);
     connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDecoderConfig::DeleteRemoteUser);
     connect(users, &QAbstractItemView::doubleClicked, this, &CDecoderConfig::OnDoubleClicked);
-    connect(users->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDecoderConfig::OnSelectionChanged);
+    connect(users->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDecoderConfig::OnSelectionChanged);
     // Emitted on the hub's ability thread; the handling runs queued on the
     // GUI thread, which owns the widgets it changes.
     connect(this, &CDecoderConfig::ParseAbilityEnd, this, &CDecoderConfig::InitSerialControls);
@@ -102,12 +101,13 @@ QStackedWidget* CDecoderConfig::GetPageArea() const { return m_ui->m_pStackedWid
 QLabel* CDecoderConfig::GetHeader() const { return m_ui->m_pLabelHeaderInfo; }
 
 void CDecoderConfig::InitialControls() {
-    for (QLineEdit* field : {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber,
-                             m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber,
-                             m_ui->m_plineEdit_SerialNumber}) {
+    for (QLineEdit* field :
+         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_AlarmInNumber,
+          m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
         field->setReadOnly(true);
     }
-    m_ui->m_pUserTreeView->SetHeaderLabels({tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
+    m_ui->m_pUserTreeView->SetHeaderLabels(
+        {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     m_ui->m_pUserTreeView->setColumnWidth(0, 100);
     m_ui->m_plineEdit_DeviceName->setValidator(new CRegExpValidator(kDecoderNameBytes, this));
     m_ui->m_plineEdit_DeviceNumber->setValidator(new CIntValidator(1, 255, this));
@@ -307,66 +307,66 @@ void CDecoderConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
         return;
     }
     switch (row->group) {
-    case 0:
-        ChangePageToSystem(row->item);
-        break;
-    case 1:
-        ChangePageToNetwork(row->item);
-        break;
-    case 2:
-        ChangePageToEvent(row->item);
-        break;
-    default:
-        break;
+        case 0:
+            ChangePageToSystem(row->item);
+            break;
+        case 1:
+            ChangePageToNetwork(row->item);
+            break;
+        case 2:
+            ChangePageToEvent(row->item);
+            break;
+        default:
+            break;
     }
 }
 
 bool CDecoderConfig::ChangePageToSystem(int iIndex) {
     switch (iIndex) {
-    case 0:
-        return ChangePageToSystem_Status();
-    case 1:
-        return ChangePageToSystem_General();
-    case 2:
-        return ChangePageToSystem_Time();
-    case 3:
-        return ChangePageToSystem_Maintenance();
-    case 4:
-        return ChangePageToSystem_RS232();
-    case 5:
-        return ChangePageToSystem_RS485();
-    case 6:
-        return ChangePageToSystem_Log();
-    case 7:
-        return ChangePageToSystem_AutoReboot();
-    case 8:
-        return ChangePageToSystem_User();
-    default:
-        return false;
+        case 0:
+            return ChangePageToSystem_Status();
+        case 1:
+            return ChangePageToSystem_General();
+        case 2:
+            return ChangePageToSystem_Time();
+        case 3:
+            return ChangePageToSystem_Maintenance();
+        case 4:
+            return ChangePageToSystem_RS232();
+        case 5:
+            return ChangePageToSystem_RS485();
+        case 6:
+            return ChangePageToSystem_Log();
+        case 7:
+            return ChangePageToSystem_AutoReboot();
+        case 8:
+            return ChangePageToSystem_User();
+        default:
+            return false;
     }
 }
 
 bool CDecoderConfig::ChangePageToNetwork(int iIndex) {
     switch (iIndex) {
-    case 0:
-        return ChangePageToNetwork_General();
-    case 1:
-        return ChangePageToNetwork_DDNS();
-    case 2:
-        return ChangePageToNetwork_Advance();
-    default:
-        return false;
+        case 0:
+            return ChangePageToNetwork_General();
+        case 1:
+            return ChangePageToNetwork_DDNS();
+        case 2:
+            return ChangePageToNetwork_Advance();
+        default:
+            return false;
     }
 }
 
 bool CDecoderConfig::ChangePageToEvent(int iIndex) {
     switch (iIndex) {
-    case 0:
-        return ChangePageToEvent_Exception();
-    case 1:
-        return ChangePageToEvent_Alarm();
-    default:
-        return false;
+        case 0:
+            return ChangePageToEvent_Exception();
+        case 1:
+            return ChangePageToEvent_Alarm();
+        default:
+            return false;
     }
 }
 
@@ -514,7 +514,8 @@ bool CDecoderConfig::ChangePageToSystem_Log() {
 }
 
 bool CDecoderConfig::ChangePageToNetwork_General() {
-    CNetWorkGeneral* page = SwitchSharedPage<CNetWorkGeneral>(EDecoderPage::NetworkGeneral, EHostedPage::NetworkGeneral);
+    CNetWorkGeneral* page =
+        SwitchSharedPage<CNetWorkGeneral>(EDecoderPage::NetworkGeneral, EHostedPage::NetworkGeneral);
     if (page == nullptr) {
         return false;
     }
@@ -908,8 +909,8 @@ int CDecoderConfig::SaveDeviceInfo_AutoReboot() {
 
 void CDecoderConfig::on_m_pPushButtonApplyAutoReboot_clicked() {
     if (m_bAutoRebootSupported) {
-        const DecoderConfigRules::ERebootRefusal refusal = DecoderConfigRules::CheckReboot(
-            m_ui->m_plineEditResultHour->text(), m_ui->m_plineEditResultMinite->text());
+        const DecoderConfigRules::ERebootRefusal refusal =
+            DecoderConfigRules::CheckReboot(m_ui->m_plineEditResultHour->text(), m_ui->m_plineEditResultMinite->text());
         if (refusal == DecoderConfigRules::ERebootRefusal::Hour) {
             Refuse(m_ui->m_plineEditResultHour, m_ui->m_plineEditResultHour->toolTip());
             return;
@@ -1134,8 +1135,7 @@ void CDecoderConfig::DeleteRemoteUser() {
     CDevConfigUnify* hub = GetDevConfigUnify();
     const int row = CurrentUserRow();
     // Only an administrator removes accounts; the device decides as well.
-    std::unique_ptr<NET_DVR_USER_V30> table =
-        hub != nullptr && row >= 0 && m_bAllUsersView ? ReadHubUsers() : nullptr;
+    std::unique_ptr<NET_DVR_USER_V30> table = hub != nullptr && row >= 0 && m_bAllUsersView ? ReadHubUsers() : nullptr;
     if (table == nullptr) {
         return;
     }

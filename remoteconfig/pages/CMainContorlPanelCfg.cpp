@@ -79,11 +79,9 @@ CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, CDevConfigUnify* hub, QWidg
 CMainContorlPanelCfg::CMainContorlPanelCfg(QWidget* parent)
     : CMainWindow(parent), m_ui(std::make_unique<Ui_MainContorlPanelCfg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    connect(m_ui->m_treeView, &CConfigTreeView::TreeItemClicked, this,
-            &CMainContorlPanelCfg::ClickMainPanelConfigSlot);
+    connect(m_ui->m_treeView, &CConfigTreeView::TreeItemClicked, this, &CMainContorlPanelCfg::ClickMainPanelConfigSlot);
     connect(this, &CMainContorlPanelCfg::SiganlParseAbilityEnd, this, &CMainContorlPanelCfg::ControlDisplay);
-    connect(this, &CMainContorlPanelCfg::SiganlParseAbilityStart, m_ui->m_treeView,
-            &CConfigTreeView::StartWaitStatus);
+    connect(this, &CMainContorlPanelCfg::SiganlParseAbilityStart, m_ui->m_treeView, &CConfigTreeView::StartWaitStatus);
     m_ui->m_treeView->SetConfigTreeType(kPanelTreeType);
     m_ui->m_pLabelHeaderInfo->setMaximumWidth(QWIDGETSIZE_MAX);
     ChangePage(kBasicPage);
@@ -120,48 +118,50 @@ QWidget* CMainContorlPanelCfg::Page(int page) const {
 
 QWidget* CMainContorlPanelCfg::CreatePage(int page) {
     switch (page) {
-    case kBasicPage:
-        return new (std::nothrow) CBasicInfoCfg(this);
-    case kGeneralPage:
-        return new (std::nothrow) CGeneralInfoCfg(this);
-    case kUserPage: {
-        auto* users = new (std::nothrow) CUserInfoCfg(this);
-        if (users != nullptr) {
-            connect(users, &CUserInfoCfg::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+        case kBasicPage:
+            return new (std::nothrow) CBasicInfoCfg(this);
+        case kGeneralPage:
+            return new (std::nothrow) CGeneralInfoCfg(this);
+        case kUserPage: {
+            auto* users = new (std::nothrow) CUserInfoCfg(this);
+            if (users != nullptr) {
+                connect(users, &CUserInfoCfg::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+            }
+            return users;
         }
-        return users;
-    }
-    case kLogPage:
-        return MakeHostedPage(EHostedPage::RemoteLog, m_pHub, this);
-    case kMaintenancePage: {
-        auto* maintenance = static_cast<CSystemMaintenance*>(MakeHostedPage(EHostedPage::SystemMaintenance, m_pHub, this));
-        if (maintenance != nullptr) {
-            connect(maintenance, &CSystemMaintenance::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+        case kLogPage:
+            return MakeHostedPage(EHostedPage::RemoteLog, m_pHub, this);
+        case kMaintenancePage: {
+            auto* maintenance =
+                static_cast<CSystemMaintenance*>(MakeHostedPage(EHostedPage::SystemMaintenance, m_pHub, this));
+            if (maintenance != nullptr) {
+                connect(maintenance, &CSystemMaintenance::SignalRebootMatrix, this,
+                        &CMainContorlPanelCfg::OnRebootMatrix);
+            }
+            return maintenance;
         }
-        return maintenance;
-    }
-    case kNetworkPage: {
-        auto* network = static_cast<CNetWorkGeneral*>(MakeHostedPage(EHostedPage::NetworkGeneral, m_pHub, this));
-        if (network != nullptr) {
-            connect(network, &CNetWorkGeneral::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+        case kNetworkPage: {
+            auto* network = static_cast<CNetWorkGeneral*>(MakeHostedPage(EHostedPage::NetworkGeneral, m_pHub, this));
+            if (network != nullptr) {
+                connect(network, &CNetWorkGeneral::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+            }
+            return network;
         }
-        return network;
-    }
-    case kNatPage: {
-        auto* nat = new (std::nothrow) CNATConfig(this);
-        if (nat != nullptr) {
-            connect(nat, &CNATConfig::SignalReboot, this, &CMainContorlPanelCfg::OnRebootMatrix);
+        case kNatPage: {
+            auto* nat = new (std::nothrow) CNATConfig(this);
+            if (nat != nullptr) {
+                connect(nat, &CNATConfig::SignalReboot, this, &CMainContorlPanelCfg::OnRebootMatrix);
+            }
+            return nat;
         }
-        return nat;
-    }
-    case kEthernetPage:
-        return new (std::nothrow) CEthernetChannel(this);
-    case kAlarmPage:
-        return new (std::nothrow) CMatrixAlarmConfig(this);
-    case kTimePage:
-        return MakeHostedPage(EHostedPage::SystemTime, m_pHub, this);
-    default:
-        return nullptr;
+        case kEthernetPage:
+            return new (std::nothrow) CEthernetChannel(this);
+        case kAlarmPage:
+            return new (std::nothrow) CMatrixAlarmConfig(this);
+        case kTimePage:
+            return MakeHostedPage(EHostedPage::SystemTime, m_pHub, this);
+        default:
+            return nullptr;
     }
 }
 
@@ -196,24 +196,24 @@ int CMainContorlPanelCfg::ChangePage(int page) {
 void CMainContorlPanelCfg::VisitPage(int page) {
     QWidget* widget = m_pages[static_cast<size_t>(page)];
     switch (page) {
-    case kBasicPage:
-        static_cast<CBasicInfoCfg*>(widget)->ShowBasicInfo();
-        break;
-    case kGeneralPage:
-        static_cast<CGeneralInfoCfg*>(widget)->ShowGeneralInfo();
-        break;
-    case kUserPage:
-        static_cast<CUserInfoCfg*>(widget)->ShowUserInfo();
-        break;
-    case kNatPage:
-        static_cast<CNATConfig*>(widget)->ShowNATInfo();
-        break;
-    case kAlarmPage:
-        static_cast<CMatrixAlarmConfig*>(widget)->InitUI();
-        break;
-    default:
-        static_cast<CBaseDlgWithBusiness*>(widget)->ShowWnd();
-        break;
+        case kBasicPage:
+            static_cast<CBasicInfoCfg*>(widget)->ShowBasicInfo();
+            break;
+        case kGeneralPage:
+            static_cast<CGeneralInfoCfg*>(widget)->ShowGeneralInfo();
+            break;
+        case kUserPage:
+            static_cast<CUserInfoCfg*>(widget)->ShowUserInfo();
+            break;
+        case kNatPage:
+            static_cast<CNATConfig*>(widget)->ShowNATInfo();
+            break;
+        case kAlarmPage:
+            static_cast<CMatrixAlarmConfig*>(widget)->InitUI();
+            break;
+        default:
+            static_cast<CBaseDlgWithBusiness*>(widget)->ShowWnd();
+            break;
     }
 }
 
@@ -239,17 +239,17 @@ void CMainContorlPanelCfg::ClickMainPanelConfigSlot(int iID, int iParentID) {
     const int group = iParentID == -1 ? iID : iParentID;
     const int item = iParentID == -1 ? 0 : iID;
     switch (group) {
-    case kSystemGroup:
-        ChangePageToSystem(item);
-        break;
-    case kNetworkGroup:
-        ChangePageToNetwork(item);
-        break;
-    case kAlarmGroup:
-        ChangePageToAlarm(item);
-        break;
-    default:
-        break;
+        case kSystemGroup:
+            ChangePageToSystem(item);
+            break;
+        case kNetworkGroup:
+            ChangePageToNetwork(item);
+            break;
+        case kAlarmGroup:
+            ChangePageToAlarm(item);
+            break;
+        default:
+            break;
     }
 }
 

@@ -112,7 +112,7 @@ bool CMatrixConfig::ShowFrame() {
         m_bReloadSubsys = false;
     }
     for (int item : MatrixRules::HiddenItems(Matrix()->GetSubsysNum(MatrixRules::kTypeAlarm),
-                                       Matrix()->GetSubsysNum(MatrixRules::kTypeServer))) {
+                                             Matrix()->GetSubsysNum(MatrixRules::kTypeServer))) {
         m_ui->m_treeView->HideTreeItemByID(item, kMatrixGroup);
     }
     return true;
@@ -255,16 +255,16 @@ void CMatrixConfig::DoubleClickTableViewSlot(const QModelIndex& index) {
 
 void CMatrixConfig::on_RemoteCfgBtn_clicked() {
     switch (m_iCurItem) {
-    case MatrixRules::kEncoders:
-    case MatrixRules::kDecoders:
-    case MatrixRules::kAlarms:
-        OpenBoardWindow();
-        break;
-    case MatrixRules::kMainPanel:
-        OpenControlPanel();
-        break;
-    default:
-        break;
+        case MatrixRules::kEncoders:
+        case MatrixRules::kDecoders:
+        case MatrixRules::kAlarms:
+            OpenBoardWindow();
+            break;
+        case MatrixRules::kMainPanel:
+            OpenControlPanel();
+            break;
+        default:
+            break;
     }
 }
 
@@ -280,8 +280,8 @@ void CMatrixConfig::OpenBoardWindow() {
     const MatrixRules::SBoardLogin account = MatrixRules::BoardLogin(record);
     NET_DVR_DEVICEINFO_V30 info;
     std::memset(&info, 0, sizeof(info));
-    const int login = NET_DVR_Login_V30(account.address.c_str(), account.port, account.user.c_str(),
-                                        account.password.c_str(), &info);
+    const int login =
+        NET_DVR_Login_V30(account.address.c_str(), account.port, account.user.c_str(), account.password.c_str(), &info);
     if (login < 0) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
@@ -295,8 +295,9 @@ void CMatrixConfig::OpenBoardWindow() {
     CBaseDialog* window = ShowDeviceConfig(login, &input, 1, 1);
     if (window == nullptr) {
         LogoutHeldBoard();
-        Inform(m_iCurItem == MatrixRules::kEncoders ? tr("Load EncoderConfig Failed.") : tr("Load DecoderConfig Failed."),
-               this);
+        Inform(
+            m_iCurItem == MatrixRules::kEncoders ? tr("Load EncoderConfig Failed.") : tr("Load DecoderConfig Failed."),
+            this);
         return;
     }
     CModalSeam::ExecDialog(*window);
@@ -340,9 +341,8 @@ void CMatrixConfig::on_ApplyBtn_clicked() {
         Inform(tr("Apply failed!"), this);
         return;
     }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Reboot"),
-                                       tr("The parameters will take effect after rebooting device, reboot now?"),
-                                       this) != 1) {
+    if (CWarnInfoDlg::CheckMessageInfo(
+            tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
         return;
     }
     if (!Matrix()->RebootMatrix()) {

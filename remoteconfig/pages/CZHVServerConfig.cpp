@@ -103,8 +103,9 @@ void CZHVServerConfig::ReInit() {
     m_ui->m_pMainTreeView->SetConfigTreeType(kZHVServerTreeType);
     InitialMembers();
     // A page whose read failed for the last server reads again for this one.
-    for (QWidget* apply : {static_cast<QWidget*>(m_ui->m_pBtnApplyNetWork), static_cast<QWidget*>(m_ui->m_pBtnApplyUser),
-                           static_cast<QWidget*>(m_ui->m_pBtnApplyVedioQuality)}) {
+    for (QWidget* apply :
+         {static_cast<QWidget*>(m_ui->m_pBtnApplyNetWork), static_cast<QWidget*>(m_ui->m_pBtnApplyUser),
+          static_cast<QWidget*>(m_ui->m_pBtnApplyVedioQuality)}) {
         apply->setEnabled(true);
     }
     m_ui->m_plineEditCustomiseMaxBitRate->clear();
@@ -146,17 +147,17 @@ void CZHVServerConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
     const int group = iParentID < 0 ? iID : iParentID;
     const int item = iParentID < 0 ? 0 : iID;
     switch (group) {
-    case 0:
-        ChangePageToSystem(item);
-        break;
-    case 1:
-        ChangePageToNetwork(item);
-        break;
-    case 2:
-        ChangePageToImage(item);
-        break;
-    default:
-        break;
+        case 0:
+            ChangePageToSystem(item);
+            break;
+        case 1:
+            ChangePageToNetwork(item);
+            break;
+        case 2:
+            ChangePageToImage(item);
+            break;
+        default:
+            break;
     }
 }
 
@@ -270,7 +271,8 @@ void CZHVServerConfig::ShowDeviceInfo_VedioQuality() {
         m_ui->m_pComboMaxBitrate->setCurrentIndex(m_ui->m_pComboMaxBitrate->findData(static_cast<int>(shown.bitrate)));
     } else {
         m_ui->m_plineEditCustomiseMaxBitRate->setText(shown.customText);
-        m_ui->m_pComboMaxBitrate->setCurrentIndex(m_ui->m_pComboMaxBitrate->findText(ZHVServerRules::CustomBitrateText()));
+        m_ui->m_pComboMaxBitrate->setCurrentIndex(
+            m_ui->m_pComboMaxBitrate->findText(ZHVServerRules::CustomBitrateText()));
     }
 }
 
@@ -363,14 +365,14 @@ void CZHVServerConfig::ShowDeviceInfo_User() {
 }
 
 bool CZHVServerConfig::CheckUserValid() {
-    const ZHVServerRules::EUserCheck check = ZHVServerRules::CheckUser(m_ui->m_pLineEditNewPassword->text(),
-                                                                       m_ui->m_pLineEditConfirmNewPassword->text());
+    const ZHVServerRules::EUserCheck check =
+        ZHVServerRules::CheckUser(m_ui->m_pLineEditNewPassword->text(), m_ui->m_pLineEditConfirmNewPassword->text());
     if (check == ZHVServerRules::EUserCheck::Ok) {
         return true;
     }
-    ShowFieldTip(ZHVServerRules::AtConfirmation(check) ? m_ui->m_pLineEditConfirmNewPassword
-                                                       : m_ui->m_pLineEditNewPassword,
-                 ZHVServerRules::UserCheckText(check));
+    ShowFieldTip(
+        ZHVServerRules::AtConfirmation(check) ? m_ui->m_pLineEditConfirmNewPassword : m_ui->m_pLineEditNewPassword,
+        ZHVServerRules::UserCheckText(check));
     return false;
 }
 

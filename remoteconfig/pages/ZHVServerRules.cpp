@@ -20,8 +20,8 @@ QString ZHVText(const char* text) { return QCoreApplication::translate("YKConfig
 QByteArray ZHVFieldBytes(const void* field, std::size_t size) {
     const char* bytes = static_cast<const char*>(field);
     const void* end = std::memchr(bytes, 0, size);
-    return QByteArray(bytes, end != nullptr ? static_cast<int>(static_cast<const char*>(end) - bytes)
-                                            : static_cast<int>(size));
+    return QByteArray(
+        bytes, end != nullptr ? static_cast<int>(static_cast<const char*>(end) - bytes) : static_cast<int>(size));
 }
 
 struct SResolutionRow {
@@ -170,17 +170,17 @@ bool AtConfirmation(EUserCheck check) {
 
 QString UserCheckText(EUserCheck check) {
     switch (check) {
-    case EUserCheck::EmptyPassword:
-        return ZHVText("Password cannot be empty.");
-    case EUserCheck::ApostropheInPassword:
-    case EUserCheck::ApostropheInConfirmation:
-        return ZHVText("Password cannot contain the following symbol (').");
-    case EUserCheck::PasswordTooLong:
-        return ZHVText("The password is too long for the device.");
-    case EUserCheck::Mismatch:
-        return ZHVText("The password you typed do not match.");
-    case EUserCheck::Ok:
-        break;
+        case EUserCheck::EmptyPassword:
+            return ZHVText("Password cannot be empty.");
+        case EUserCheck::ApostropheInPassword:
+        case EUserCheck::ApostropheInConfirmation:
+            return ZHVText("Password cannot contain the following symbol (').");
+        case EUserCheck::PasswordTooLong:
+            return ZHVText("The password is too long for the device.");
+        case EUserCheck::Mismatch:
+            return ZHVText("The password you typed do not match.");
+        case EUserCheck::Ok:
+            break;
     }
     return QString();
 }

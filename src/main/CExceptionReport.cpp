@@ -38,8 +38,7 @@ std::string CExceptionReport::TimeText(int64_t seconds) {
     return text;
 }
 
-bool CExceptionReport::Write(const std::string& logFolder, const std::string& firstLine,
-                             const std::string& workState) {
+bool CExceptionReport::Write(const std::string& logFolder, const std::string& firstLine, const std::string& workState) {
     std::ofstream file(logFolder + kFileName, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!file.is_open()) {
         return false;

@@ -31,8 +31,7 @@ public:
 
     // The whole report of a CError or of memory exhaustion, with the repair
     // offer; gives the status to end with.
-    static int ReportCError(const Kelo7310::CError& error, const std::string& logFolder,
-                            const std::string& workState);
+    static int ReportCError(const Kelo7310::CError& error, const std::string& logFolder, const std::string& workState);
     static int ReportBadAlloc(const char* what, const std::string& logFolder, const std::string& workState);
 };
 

@@ -77,8 +77,8 @@ int Run(CKeloApplication& app, std::string& workState) {
     }
     if (!app.IsAvailableDesktop() &&
         CWarningDlg::CheckMessageInfo(
-            title, QObject::tr("Display resolution less than 1024*768,are you sure to start the program?"),
-            nullptr) != 1) {
+            title, QObject::tr("Display resolution less than 1024*768,are you sure to start the program?"), nullptr) !=
+            1) {
         return kDeclined;
     }
     try {

@@ -54,14 +54,14 @@ enum { kExportCount = sizeof(kExports) / sizeof(kExports[0]) };
 
 static int g_failures = 0;
 
-#define CHECK(condition, ...)                                   \
-    do {                                                        \
-        if (!(condition)) {                                     \
+#define CHECK(condition, ...)                                      \
+    do {                                                           \
+        if (!(condition)) {                                        \
             fprintf(stderr, "FAILED %s:%d: ", __FILE__, __LINE__); \
-            fprintf(stderr, __VA_ARGS__);                       \
-            fprintf(stderr, "\n");                              \
-            ++g_failures;                                       \
-        }                                                       \
+            fprintf(stderr, __VA_ARGS__);                          \
+            fprintf(stderr, "\n");                                 \
+            ++g_failures;                                          \
+        }                                                          \
     } while (0)
 
 static int IsExport(const char* name) {
@@ -116,9 +116,9 @@ static void CheckDynamicSymbols(const char* path) {
                 CHECK(IsExport(name), "the library exports %s", name);
                 exportsSeen += IsExport(name);
             }
-            CHECK(strstr(name, "YKConfig") == NULL && strstr(name, "Kelo7310") == NULL &&
-                      strstr(name, "kelosim") == NULL,
-                  "the library exports its own %s", name);
+            CHECK(
+                strstr(name, "YKConfig") == NULL && strstr(name, "Kelo7310") == NULL && strstr(name, "kelosim") == NULL,
+                "the library exports its own %s", name);
         }
     }
     CHECK(exportsSeen == kExportCount, "%d of the %d exports in the symbol table", exportsSeen, kExportCount);

@@ -100,8 +100,12 @@ protected:
           ] })",
                                              &error))
             << error;
-        CRemoteConfigMgr::LibraryCalls calls{&SLibraryCount::Init,   &SLibraryCount::Cleanup, &SLibraryCount::Ok,
-                                             &SLibraryCount::OkPath, &SLibraryCount::OkWnd,   &SLibraryCount::NoError,
+        CRemoteConfigMgr::LibraryCalls calls{&SLibraryCount::Init,
+                                             &SLibraryCount::Cleanup,
+                                             &SLibraryCount::Ok,
+                                             &SLibraryCount::OkPath,
+                                             &SLibraryCount::OkWnd,
+                                             &SLibraryCount::NoError,
                                              nullptr};
         Core<CRemoteConfigMgr>()->SetLibraryCalls(calls);
     }

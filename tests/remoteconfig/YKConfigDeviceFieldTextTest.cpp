@@ -9,11 +9,10 @@ namespace {
 
 TEST(YKConfigDeviceFieldTextTest, FieldsReadAndStoredWithinTheirWidth) {
     using Field = char[16];
-    kelotest::CheckDeviceFieldTexts([](const Field& field) { return YKConfig::DeviceFieldText(field, true); },
-                                    [](Field& field, const QString& text) {
-                                        return YKConfig::StoreDeviceField(field, text, true);
-                                    },
-                                    [](const QString& text) { return YKConfig::ConvertFromUnicodeQString(text, true); });
+    kelotest::CheckDeviceFieldTexts(
+        [](const Field& field) { return YKConfig::DeviceFieldText(field, true); },
+        [](Field& field, const QString& text) { return YKConfig::StoreDeviceField(field, text, true); },
+        [](const QString& text) { return YKConfig::ConvertFromUnicodeQString(text, true); });
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ using YKConfig::CRemoteLogTrans;
 TEST(YKConfigRemoteLogTrans, LibraryMinorTextsFollowTheSharedTable) {
     const CRemoteLogTrans texts;
     for (const kelotest::SRemoteLogTextCase& c : kelotest::kRemoteLogTextCases) {
-        EXPECT_EQ(texts.GetLogMinorType(c.major, c.minor), QString::fromLatin1(c.library))
-            << c.major << "/" << c.minor;
+        EXPECT_EQ(texts.GetLogMinorType(c.major, c.minor), QString::fromLatin1(c.library)) << c.major << "/" << c.minor;
     }
     EXPECT_EQ(texts.GetLogMajorType(2), "Exception");
     EXPECT_EQ(texts.GetLogTime(NET_DVR_TIME{}), "0000-00-00 00:00:00");
@@ -98,8 +97,7 @@ class CQObjectTranslator : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
     QString translate(const char* context, const char* source, const char*, int) const override {
-        return QByteArray(context) == "QObject" ? QStringLiteral("[") + QString::fromLatin1(source) + "]"
-                                                : QString();
+        return QByteArray(context) == "QObject" ? QStringLiteral("[") + QString::fromLatin1(source) + "]" : QString();
     }
 };
 

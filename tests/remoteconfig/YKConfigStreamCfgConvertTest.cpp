@@ -14,6 +14,10 @@ TEST(YKConfigStreamCfgConvertTest, PictureLevelsAsTheLibraryBuildsThem) { kelote
 
 #include "PtzDecoderConvertCases.h"
 
-TEST(YKConfigStreamCfgConvertTest, PtzDecoderRecordAsTheLibraryBuildsIt) { kelotest::ExpectPtzDecoderRulesOfThisBuild(); }
+TEST(YKConfigStreamCfgConvertTest, PtzDecoderRecordAsTheLibraryBuildsIt) {
+    kelotest::ExpectPtzDecoderRulesOfThisBuild();
+}
 
-TEST(YKConfigStreamCfgConvertTest, PtzProtocolListAsTheLibraryBuildsIt) { kelotest::ExpectPtzProtocolListOfThisBuild(); }
+TEST(YKConfigStreamCfgConvertTest, PtzProtocolListAsTheLibraryBuildsIt) {
+    kelotest::ExpectPtzProtocolListOfThisBuild();
+}

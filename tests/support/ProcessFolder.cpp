@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 // to a process, which starts without them as the program does on a fresh
 // install.
 const std::set<std::string>& ProcessFolderWrittenState() {
-    static const std::set<std::string> names = {"Abilities", "ChannelPicture", "File", "Log", "log", "PictureCache",
-                                                "DerUze.db"};
+    static const std::set<std::string> names = {"Abilities", "ChannelPicture", "File",     "Log",
+                                                "log",       "PictureCache",   "DerUze.db"};
     return names;
 }
 

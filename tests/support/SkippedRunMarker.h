@@ -15,17 +15,14 @@ inline constexpr const char* kSkippedRunMarker = "[ KELO ALL SKIPPED ]";
 class SkippedRunMarker : public ::testing::EmptyTestEventListener {
 public:
     void OnTestProgramEnd(const ::testing::UnitTest& unit) override {
-        if (unit.skipped_test_count() > 0 && unit.successful_test_count() == 0 &&
-            unit.failed_test_count() == 0) {
+        if (unit.skipped_test_count() > 0 && unit.successful_test_count() == 0 && unit.failed_test_count() == 0) {
             std::printf("%s every test of this run was skipped\n", kSkippedRunMarker);
             std::fflush(stdout);
         }
     }
 
     // After InitGoogleTest; the listener list owns the marker.
-    static void Install() {
-        ::testing::UnitTest::GetInstance()->listeners().Append(new SkippedRunMarker);
-    }
+    static void Install() { ::testing::UnitTest::GetInstance()->listeners().Append(new SkippedRunMarker); }
 };
 
-} // namespace kelotest
+}  // namespace kelotest

@@ -112,7 +112,8 @@ void SmtpSink::Serve(QTcpSocket& socket) {
             reply("250 ok");
         } else if (verb == "AUTH") {
             const std::string mechanism = SinkUpper(argument.substr(0, argument.find(' ')));
-            std::string initial = argument.find(' ') == std::string::npos ? "" : argument.substr(argument.find(' ') + 1);
+            std::string initial =
+                argument.find(' ') == std::string::npos ? "" : argument.substr(argument.find(' ') + 1);
             if (mechanism == "PLAIN") {
                 if (initial.empty()) {
                     reply("334 ");

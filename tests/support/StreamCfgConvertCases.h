@@ -20,7 +20,7 @@ inline void ExpectPictureLevelsOfThisBuild() {
     const struct {
         int value;
         int level;
-    } toLevel[] = {{0, 1},   {24, 1},  {25, 2},  {49, 2},  {127, 5},  {128, 6},
+    } toLevel[] = {{0, 1},   {24, 1},  {25, 2},  {49, 2},   {127, 5},  {128, 6},
                    {159, 6}, {160, 7}, {254, 9}, {255, 10}, {300, 10}, {0x7FFFFFFF, 10}};
     for (const auto& c : toLevel) {
         int out = -7;

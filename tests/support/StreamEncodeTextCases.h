@@ -20,6 +20,7 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         int code;
         const char* pal;
         const char* other;
+        // clang-format off
     } resolutions[] = {
         {41, "HD_Q(960*540)", "HD_Q(640*360)"},   {0, "DCIF(528*384)", "DCIF(528*320)"},
         {39, "HD_F(1920*1080)", "HD_F(1280*720)"}, {22, "SXGA(1280*1024)", "SXGA(1280*1024)"},
@@ -28,6 +29,7 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         {5, "Unknown", "Unknown"},                {59, "Unknown", "Unknown"},
         {-1, "Unknown", "Unknown"},               {254, "Unknown", "Unknown"},
     };
+    // clang-format on
     for (const auto& r : resolutions) {
         SCOPED_TRACE(r.code);
         EXPECT_EQ(QString::fromLatin1(r.pal), Text::TransResolutionByValue(r.code, true));
@@ -39,8 +41,8 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         const char* text;
         float fps;  // what the out-argument holds afterwards, from 25
     } rates[] = {
-        {0, "Full Frame", 0},  {1, "1/16", 0.0625f}, {13, "20", 20}, {14, "15", 15}, {24, "60", 60},
-        {25, "3", 3},          {28, "9", 9},          {29, "", 25},   {-1, "", 25},  {255, "", 25},
+        {0, "Full Frame", 0}, {1, "1/16", 0.0625f}, {13, "20", 20}, {14, "15", 15}, {24, "60", 60},
+        {25, "3", 3},         {28, "9", 9},         {29, "", 25},   {-1, "", 25},   {255, "", 25},
     };
     for (const auto& r : rates) {
         SCOPED_TRACE(r.code);
@@ -55,7 +57,7 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         const char* text;
     } bitrates[] = {
         {1, 16, "16 Kbps"}, {16, 640, "640 Kbps"}, {24, 3072, "3072 Kbps"}, {27, 16384, "16384 Kbps"},
-        {0, 0, " Kbps"},    {28, 0, " Kbps"},       {-3, 0, " Kbps"},
+        {0, 0, " Kbps"},    {28, 0, " Kbps"},      {-3, 0, " Kbps"},
     };
     for (const auto& b : bitrates) {
         SCOPED_TRACE(b.index);
@@ -67,7 +69,7 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         const char* option;
         int code;
     } audio[] = {
-        {"default", 0}, {"8kbps", 1},   {"16kbps", 2}, {"64kbps", 4},  {"192kbps", 6},
+        {"default", 0}, {"8kbps", 1},    {"16kbps", 2}, {"64kbps", 4},  {"192kbps", 6},
         {"48kbps", -1}, {"Default", -1}, {"", -1},      {"8kbps ", -1},
     };
     for (const auto& a : audio) {

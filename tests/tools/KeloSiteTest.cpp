@@ -57,17 +57,18 @@ TEST(KeloSiteTest, AGeneratedSiteHasEveryRecorderLoggedInWithAGroupOfItsCameras)
     kelotest::TestDir dir;
     const QString folder = QString::fromStdString(dir.File("site"));
     // 70 channels: the 64 analog ones and 6 IP channels.
-    const SiteRun run = RunSiteBuilder({folder, "--devices", "3", "--channels", "70", "--super-user", "chief",
-                                    "--auto-login"},
-                                   "Chief-Pass9\n");
+    const SiteRun run = RunSiteBuilder(
+        {folder, "--devices", "3", "--channels", "70", "--super-user", "chief", "--auto-login"}, "Chief-Pass9\n");
     ASSERT_EQ(0, run.exitCode) << run.errors.toStdString();
     EXPECT_TRUE(run.output.contains("3 devices (3 logged in), 3 groups, 210 cameras")) << run.output.toStdString();
 
     const std::string db = dir.File("site/DerUze.db");
     EXPECT_EQ("3", Query(db, "SELECT COUNT(*) FROM TInfo_Device"));
-    EXPECT_EQ("rec0,rec1,rec2", Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Group ORDER BY LSH)"));
-    EXPECT_EQ("70", Query(db, "SELECT COUNT(*) FROM TInfo_Stream s JOIN TInfo_Group g ON s.GroupLSH = g.LSH "
-                              "WHERE g.Name = 'rec1'"));
+    EXPECT_EQ("rec0,rec1,rec2",
+              Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Group ORDER BY LSH)"));
+    EXPECT_EQ("70", Query(db,
+                          "SELECT COUNT(*) FROM TInfo_Stream s JOIN TInfo_Group g ON s.GroupLSH = g.LSH "
+                          "WHERE g.Name = 'rec1'"));
     EXPECT_EQ("chief", Query(db, "SELECT Name FROM TInfo_User"));
     const std::string stored = Query(db, "SELECT Password FROM TInfo_User");
     EXPECT_EQ(std::string::npos, stored.find("Chief-Pass9")) << "the password is stored hashed";
@@ -94,14 +95,18 @@ TEST(KeloSiteTest, TheDemoHasAFloorPlanWithItsCamerasAndRegionsToTwoOtherMaps) {
     const SiteRun run = RunSiteBuilder({folder, "--demo"});
     ASSERT_EQ(0, run.exitCode) << run.errors.toStdString();
     const std::string db = dir.File("demo/DerUze.db");
-    EXPECT_EQ("Floor plan,Lobby,Gate", Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Emap ORDER BY LSH)"));
+    EXPECT_EQ("Floor plan,Lobby,Gate",
+              Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Emap ORDER BY LSH)"));
     const std::string first = "(SELECT LSH FROM TInfo_Emap WHERE Name = 'Floor plan')";
-    EXPECT_EQ(Query(db, "SELECT COUNT(*) FROM TInfo_Stream WHERE GroupLSH = (SELECT GroupLSH FROM TInfo_Emap WHERE "
-                        "Name = 'Floor plan')"),
+    EXPECT_EQ(Query(db,
+                    "SELECT COUNT(*) FROM TInfo_Stream WHERE GroupLSH = (SELECT GroupLSH FROM TInfo_Emap WHERE "
+                    "Name = 'Floor plan')"),
               Query(db, "SELECT COUNT(*) FROM TInfo_HotSpot WHERE EmapLSH = " + first))
         << "every camera of the first group is a hot spot";
-    EXPECT_EQ("Lobby,Gate", Query(db, "SELECT group_concat(m.Name) FROM TInfo_HotZone z JOIN TInfo_Emap m ON "
-                                      "m.LSH = z.AssociatedEMapLSH WHERE z.LocationEMapLSH = " + first));
+    EXPECT_EQ("Lobby,Gate", Query(db,
+                                  "SELECT group_concat(m.Name) FROM TInfo_HotZone z JOIN TInfo_Emap m ON "
+                                  "m.LSH = z.AssociatedEMapLSH WHERE z.LocationEMapLSH = " +
+                                      first));
     for (const char* picture : {"floor-plan.png", "lobby.png", "gate.png"}) {
         EXPECT_EQ(0u, kelotest::ReadFileBytes(dir.File("demo/Maps/") + picture).rfind("\x89PNG", 0)) << picture;
     }

@@ -17,9 +17,10 @@ ClientConfigMgr* FieldTextConfig() { return Kelo7310::CSingleton<ClientConfigMgr
 class DeviceFieldTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(kelotest::WriteFileBytes(m_dir.File("Setup.xml"),
-                                             "<?xml version=\"1.0\"?>\n<Setup>\n  <LogLevel><Value>3</Value></LogLevel>\n"
-                                             "</Setup>\n"));
+        ASSERT_TRUE(
+            kelotest::WriteFileBytes(m_dir.File("Setup.xml"),
+                                     "<?xml version=\"1.0\"?>\n<Setup>\n  <LogLevel><Value>3</Value></LogLevel>\n"
+                                     "</Setup>\n"));
         FieldTextConfig()->Clear();
         ASSERT_TRUE(FieldTextConfig()->LoadConfigXml(QString::fromStdString(m_dir.File("Setup.xml"))));
         ASSERT_EQ(QTextCodec::codecForName("GBK"), FieldTextConfig()->GetDeviceCodec());
@@ -30,11 +31,10 @@ protected:
 
 TEST_F(DeviceFieldTextTest, FieldsReadAndStoredWithinTheirWidth) {
     using Field = char[16];
-    kelotest::CheckDeviceFieldTexts([](const Field& field) { return qKelo7310::DeviceFieldText(field, true); },
-                                    [](Field& field, const QString& text) {
-                                        return qKelo7310::StoreDeviceField(field, text, true);
-                                    },
-                                    [](const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, true); });
+    kelotest::CheckDeviceFieldTexts(
+        [](const Field& field) { return qKelo7310::DeviceFieldText(field, true); },
+        [](Field& field, const QString& text) { return qKelo7310::StoreDeviceField(field, text, true); },
+        [](const QString& text) { return qKelo7310::ConvertFromUnicodeQString(text, true); });
 }
 
 }  // namespace

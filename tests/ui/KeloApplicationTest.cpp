@@ -18,7 +18,6 @@
 
 namespace {
 
-
 TEST(KeloApplicationRules, DesktopCheckOverScreenLists) {
     struct Case {
         const char* name;
@@ -60,7 +59,8 @@ TEST(KeloApplicationRules, SplashShowsEachPagesShareWhileThatPageIsMade) {
     EXPECT_EQ(QStringLiteral("Init Client...(100%)"), whileMade.back());
 
     int made = 0;
-    CKeloApplication::RunFrameLoad(0, [](const QString&) {}, [&](int) { ++made; });
+    CKeloApplication::RunFrameLoad(
+        0, [](const QString&) {}, [&](int) { ++made; });
     EXPECT_EQ(0, made);
 }
 
@@ -83,11 +83,10 @@ TEST(ExceptionReport, OnlyADamagedImageIsOfferedTheRepair) {
         int second;
         bool repair;
     } cases[] = {
-        {3, 11, true},
-        {3, 11 | (1 << 8), true},  // an extended code of the damaged image
-        {3, 5, false},             // busy
-        {3, 13, false},            // disk full
-        {2, 11, false},            // not a database error at all
+        {3, 11, true},  {3, 11 | (1 << 8), true},  // an extended code of the damaged image
+        {3, 5, false},                             // busy
+        {3, 13, false},                            // disk full
+        {2, 11, false},                            // not a database error at all
         {6, 11, false},
     };
     for (const Case& c : cases) {

@@ -47,7 +47,6 @@
 
 namespace kelo_entry_test {
 
-
 constexpr const char* kChildVariable = "KELO_ENTRY_CHILD";
 constexpr const char* kHomeVariable = "KELO7310_HOME";
 
@@ -364,7 +363,8 @@ struct UnreadableDatabaseWithoutBenchmark : ::testing::Test {
         ASSERT_EQ(1u, messages.size());
         const QStringList lines = messages[0].split(QLatin1Char('\n'));
         ASSERT_EQ(3, lines.size()) << messages[0].toStdString();
-        EXPECT_TRUE(lines[0].endsWith(QStringLiteral("The unreadable file is kept as: ") + QString::fromStdString(kept)))
+        EXPECT_TRUE(
+            lines[0].endsWith(QStringLiteral("The unreadable file is kept as: ") + QString::fromStdString(kept)))
             << lines[0].toStdString();
         EXPECT_EQ(QStringLiteral("Failed to copy benchmark database, benchmark database is not existed."), lines[1]);
         EXPECT_EQ(QStringLiteral("No benchmark database was found at: ") +
@@ -552,8 +552,9 @@ TEST_F(KeloEntryTest, AnUnreadableDatabaseWithoutABenchmarkSaysBoth) {
 }
 
 TEST_F(KeloEntryTest, AScenarioWithABadFieldNamesTheFieldInTheStartBox) {
-    ASSERT_TRUE(kelotest::WriteFileBytes(m_home.File("Scenario.json"),
-                                         R"({ "devices": [ { "id": "nvr", "address": "192.0.2.10", "deviceType": -2201 } ] })"));
+    ASSERT_TRUE(kelotest::WriteFileBytes(
+        m_home.File("Scenario.json"),
+        R"({ "devices": [ { "id": "nvr", "address": "192.0.2.10", "deviceType": -2201 } ] })"));
     EXPECT_EQ(0, RunChild("ScenarioWithABadField"));
 }
 

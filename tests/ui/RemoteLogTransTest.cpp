@@ -10,8 +10,7 @@ using Kelo7310::CRemoteLogTrans;
 TEST(RemoteLogTrans, ProgramMinorTextsFollowTheSharedTable) {
     const CRemoteLogTrans texts;
     for (const kelotest::SRemoteLogTextCase& c : kelotest::kRemoteLogTextCases) {
-        EXPECT_EQ(texts.GetLogMinorType(c.major, c.minor), QString::fromLatin1(c.program))
-            << c.major << "/" << c.minor;
+        EXPECT_EQ(texts.GetLogMinorType(c.major, c.minor), QString::fromLatin1(c.program)) << c.major << "/" << c.minor;
     }
 }
 

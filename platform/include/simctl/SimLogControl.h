@@ -41,8 +41,8 @@ struct DeviceLogEntry {
     // The info length the device reports; -1: the info's own length. A
     // device may report more than its field holds.
     int64_t infoLength = -1;
-    bool smart = false;               // an entry of smart information
-    int board = kMatrixPanelBoard;    // the matrix board whose log holds it
+    bool smart = false;             // an entry of smart information
+    int board = kMatrixPanelBoard;  // the matrix board whose log holds it
 };
 
 // Replaces the device's log; entries are listed in the order given. False

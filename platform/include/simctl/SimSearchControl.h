@@ -28,7 +28,7 @@ struct SearchRecord {
     // The bank card of an ATM recorder's recording; empty: none. A search
     // that asks for a card number finds only that card's recordings.
     std::string cardNumber;
-    bool locked = false;     // locked on the device
+    bool locked = false;  // locked on the device
 };
 
 struct RecordTag {

@@ -51,8 +51,8 @@ SIMCTL_API std::string CertificatePem(const std::string& id, int kind);
 // One step of a disk format as the progress query answers it.
 struct FormatStep {
     int percent = 0;
-    int status = 0;     // 0 formatting, 1 done, 2 failed, any other: the device's own
-    bool fails = false; // the progress query itself fails during this step
+    int status = 0;      // 0 formatting, 1 done, 2 failed, any other: the device's own
+    bool fails = false;  // the progress query itself fails during this step
 };
 // Formats of that disk (numbered from 0) of the device started from now on
 // answer their progress queries with these steps, the first from the start,

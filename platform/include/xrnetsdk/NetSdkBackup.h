@@ -92,9 +92,9 @@ typedef struct tagNET_DVR_BACKUP_PICTURE_PARAM {
 #define NET_DVR_BACKUP_LOG_DISKS 128
 typedef struct tagNET_DVR_BACKUP_LOG_PARAM {
     DWORD dwSize;
-    BYTE byDiskDes[32]; /* the backup disk, as its list describes it; need not end in a zero */
+    BYTE byDiskDes[32];                        /* the backup disk, as its list describes it; need not end in a zero */
     BYTE byHardDisk[NET_DVR_BACKUP_LOG_DISKS]; /* source disk numbers, from 0 */
-    BYTE byHardDiskNum; /* how many of byHardDisk are used */
+    BYTE byHardDiskNum;                        /* how many of byHardDisk are used */
     BYTE byRes[31];
 } NET_DVR_BACKUP_LOG_PARAM, *LPNET_DVR_BACKUP_LOG_PARAM;
 

@@ -129,7 +129,7 @@ typedef struct _NET_DVR_VCA_DETION_CFG {
     BYTE byEnable;
     BYTE byRes1[3];
     NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30]; /* the arm week */
-    DWORD dwHandleType;            /* the linkage action set */
+    DWORD dwHandleType;                                                             /* the linkage action set */
     BYTE byRes2[4];
     DWORD dwRelAlarmOutNum;
     DWORD dwRelAlarmOut[NET_DVR_VCA_DETION_CHANNELS]; /* output indexes, -1 ends */
@@ -256,7 +256,9 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, byRes) == 76, "alarm input conditi
 NET_DVR_LAYOUT(sizeof(NET_DVR_STREAM_INFO) == 72, "stream information is 72 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_STREAM_INFO, dwChannel) == 36, "stream information: channel at 36");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND) == 112, "stream condition is 112 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel) == 40,
+NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) +
+                       offsetof(NET_DVR_STREAM_INFO, dwChannel) ==
+                   40,
                "stream condition: channel at 40");
 NET_DVR_LAYOUT(offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType) == 76, "stream condition: type at 76");
 NET_DVR_LAYOUT(sizeof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG) == 116, "stream encoding record is 116 bytes");

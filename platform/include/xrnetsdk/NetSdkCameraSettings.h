@@ -72,8 +72,8 @@ typedef struct tagNET_DVR_MOTION_V40 {
     BYTE byEndMin;
     NET_DVR_MOTION_AREA_V40 struMotionArea[NET_DVR_MAX_MOTION_AREA];
     BYTE byEnableHandleMotion;
-    BYTE byEnableDisplay;      /* dynamic analysis */
-    BYTE byConfigurationMode;  /* 0 grid, 1 areas */
+    BYTE byEnableDisplay;     /* dynamic analysis */
+    BYTE byConfigurationMode; /* 0 grid, 1 areas */
     BYTE byRes1[3];
     DWORD dwHandleType;
     DWORD dwRelAlarmOutNum; /* read only */

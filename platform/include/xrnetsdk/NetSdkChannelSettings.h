@@ -119,7 +119,7 @@ typedef struct tagNET_DVR_CHAN_RECORD_STATUS {
     BYTE byValid;
     BYTE byRecord; /* 0 not recording, 1 recording, 2 idle, 3 no connection, ... 11 */
     WORD wChannelNO;
-    DWORD dwRelatedHD; /* the disk the channel records to */
+    DWORD dwRelatedHD;    /* the disk the channel records to */
     BYTE byOffLineRecord; /* 1 while the camera records on its own, offline */
     BYTE byRes[7];
 } NET_DVR_CHAN_RECORD_STATUS, *LPNET_DVR_CHAN_RECORD_STATUS;
@@ -195,7 +195,6 @@ typedef struct tagNET_DVR_JPEG_CAPTURE_CFG {
     BYTE byEventCapTimes; /* pictures per event */
     BYTE byRes3[79];
 } NET_DVR_JPEG_CAPTURE_CFG, *LPNET_DVR_JPEG_CAPTURE_CFG;
-
 
 #define NET_DVR_MAX_DAYS 7
 #define NET_DVR_MAX_TIMESEGMENT_V30 8
@@ -385,8 +384,10 @@ static_assert(sizeof(NET_DVR_CAPTURE_DAY) == 4, "NET_DVR_CAPTURE_DAY is 4 bytes"
 static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, byEnable) == 4, "scheduled capture enabled at 4");
 static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struAllDayCapture) == 8, "all-day capture of day d at 8 + 4d");
 static_assert(offsetof(NET_DVR_CAPTURE_DAY, byCaptureType) == 1, "all-day capture type of day d at 9 + 4d");
-static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureSched) == 36, "capture segment s of day d at 36 + 64d + 8s");
-static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureHoliday) == 484, "holiday all-day capture at 484, type 485");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureSched) == 36,
+              "capture segment s of day d at 36 + 64d + 8s");
+static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struCaptureHoliday) == 484,
+              "holiday all-day capture at 484, type 485");
 static_assert(offsetof(NET_DVR_SCHED_CAPTURECFG, struHolidaySched) == 488, "holiday capture segment s at 488 + 8s");
 static_assert(sizeof(NET_DVR_RECORD_V30) == 508, "NET_DVR_RECORD_V30 is 508 bytes");
 static_assert(sizeof(NET_DVR_SCHEDTIME) == 4, "NET_DVR_SCHEDTIME is 4 bytes");

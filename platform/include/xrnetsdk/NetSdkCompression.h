@@ -24,8 +24,8 @@ typedef struct tagNET_DVR_COMPRESSION_INFO_V30 {
     WORD wIntervalFrameI;   /* I-frame interval in frames */
     BYTE byIntervalBPFrame; /* 0 BBP, 1 BP, 2 P */
     BYTE byRes1;
-    BYTE byVideoEncType; /* 0xFF: not reported */
-    BYTE byAudioEncType; /* 0xFF: not reported */
+    BYTE byVideoEncType;       /* 0xFF: not reported */
+    BYTE byAudioEncType;       /* 0xFF: not reported */
     BYTE byVideoEncComplexity; /* 0 low, 1 middle, 2 high */
     BYTE byEnableSvc;          /* 0 off, otherwise on */
     BYTE byRes2;

@@ -33,11 +33,11 @@ typedef struct tagNET_DVR_SNMPCFG {
 /* Automatic reboot time (1710/1711). */
 typedef struct tagNET_DVR_AUTO_REBOOT_CFG {
     DWORD dwSize;
-    BYTE byDate;   /* weekly 1-7 (Monday to Sunday), monthly 1-31 */
+    BYTE byDate; /* weekly 1-7 (Monday to Sunday), monthly 1-31 */
     BYTE byHour;
     BYTE byMinute;
     BYTE byRes1;
-    BYTE byMode;   /* 0 weekly, any other value monthly; the device's own */
+    BYTE byMode; /* 0 weekly, any other value monthly; the device's own */
     BYTE byRes[11];
 } NET_DVR_AUTO_REBOOT_CFG, *LPNET_DVR_AUTO_REBOOT_CFG;
 

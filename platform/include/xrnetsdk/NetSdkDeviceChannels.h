@@ -11,7 +11,7 @@
 #include "NetSdkIpParam.h"
 
 #define NET_DVR_GET_DEVICE_CHANNELS 6165
-#define NET_DVR_DEVICE_CHANNEL_PAGE 64 /* channels of one answer */
+#define NET_DVR_DEVICE_CHANNEL_PAGE 64  /* channels of one answer */
 #define NET_DVR_DEVICE_CHANNEL_LISTED 0 /* a state byte that lists its channel */
 
 #pragma pack(push, 1)

@@ -347,8 +347,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_WIFI_WPA_PSK_PARAM, byEncryptType) == 67, "PSK e
  * TTLS and PEAP anonymous identity, user name, password; TLS identity,
  * private-key password and nothing. */
 typedef struct tagNET_DVR_WIFI_WPA_ENTERPRISE_PARAM {
-    BYTE byEncryptType;   /* 0 AES, 1 TKIP */
-    BYTE byAuthType;      /* 0 TTLS, 1 PEAP, 2 TLS */
+    BYTE byEncryptType; /* 0 AES, 1 TKIP */
+    BYTE byAuthType;    /* 0 TTLS, 1 PEAP, 2 TLS */
     BYTE byRes1[2];
     BYTE byEapolVersion;  /* 0 version 1, 1 version 2 */
     BYTE byInnerAuthType; /* TTLS 0 PAP, 1 MSCHAPV2; PEAP 0 GTC, 1 MD5, 2 MSCHAPV2 */
@@ -445,10 +445,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_AP_INFO_LIST, struApInfo) == 8, "access points a
  * drive-letter bytes are this header's own choice: the type at 17 (0 local,
  * 1 eSATA, 2 NAS, 3 iSCSI), the drive letter at 18. */
 typedef struct tagNET_DVR_SINGLE_HD {
-    DWORD dwHDNo;       /* counted from 0 */
-    DWORD dwCapacity;   /* MB */
-    DWORD dwFreeSpace;  /* MB */
-    DWORD dwHdStatus;   /* 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleep, 6 off line */
+    DWORD dwHDNo;      /* counted from 0 */
+    DWORD dwCapacity;  /* MB */
+    DWORD dwFreeSpace; /* MB */
+    DWORD dwHdStatus;  /* 0 normal, 1 raw, 2 error, 3 SMART, 4 unmatched, 5 sleep, 6 off line */
     BYTE byHDAttr;
     BYTE byHDType;
     BYTE byDiskDriver;
@@ -567,7 +567,7 @@ typedef struct tagNET_DVR_PREVIEWCFG_V30 {
     DWORD dwSize;
     BYTE byPreviewNumber; /* split mode: 0 one window, 1 four, 2 nine, 3 sixteen */
     BYTE byRes1;
-    WORD wSwitchTime; /* dwell code: 0 no switch, 1 5s ... 7 300s */
+    WORD wSwitchTime;      /* dwell code: 0 no switch, 1 5s ... 7 300s */
     BYTE bySwitchSeq[256]; /* camera per window; the order dialog edits the first 32 */
     BYTE byRes[24];
 } NET_DVR_PREVIEWCFG_V30, *LPNET_DVR_PREVIEWCFG_V30;
@@ -653,8 +653,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_UPNP_PORT, externalPort) == 2, "external port at
 /* UPnP port mapping (6111/6112). */
 typedef struct tagNET_DVR_NAT_CFG {
     DWORD dwSize;
-    WORD upnpEnabled;  /* non-zero: on */
-    WORD mappingWord;  /* 1 once saved with UPnP on; never read */
+    WORD upnpEnabled; /* non-zero: on */
+    WORD mappingWord; /* 1 once saved with UPnP on; never read */
     NET_DVR_IPADDR address;
     NET_DVR_UPNP_PORT httpPort;
     NET_DVR_UPNP_PORT serverPort;
@@ -680,8 +680,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_NAT_CFG, byRes2) == 284, "tail at 284");
 /* The 12-byte date block of one holiday, one layout per date mode; the
  * bytes a mode leaves unused keep what they held. */
 typedef struct tagNET_DVR_HOLIDATE_MONTHDAY { /* date mode 0 */
-    BYTE byStartMonth; /* 1-12 */
-    BYTE byStartDay;   /* 1-31 */
+    BYTE byStartMonth;                        /* 1-12 */
+    BYTE byStartDay;                          /* 1-31 */
     BYTE byEndMonth;
     BYTE byEndDay;
     BYTE byRes[8];
@@ -690,9 +690,9 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_HOLIDATE_MONTHDAY) == 12, "NET_DVR_HOLIDATE_MONTHD
 NET_DVR_LAYOUT(offsetof(NET_DVR_HOLIDATE_MONTHDAY, byEndDay) == 3, "month-and-day end day at 3");
 
 typedef struct tagNET_DVR_HOLIDATE_WEEKDAY { /* date mode 1 */
-    BYTE byStartMonth;   /* 1-12 */
-    BYTE byStartWeekNum; /* 1-4 the first to the fourth week, 5 the last */
-    BYTE byStartWeekday; /* 1 Monday ... 7 Sunday */
+    BYTE byStartMonth;                       /* 1-12 */
+    BYTE byStartWeekNum;                     /* 1-4 the first to the fourth week, 5 the last */
+    BYTE byStartWeekday;                     /* 1 Monday ... 7 Sunday */
     BYTE byEndMonth;
     BYTE byEndWeekNum;
     BYTE byEndWeekday;
@@ -772,8 +772,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_RAID_ADAPTER_INFO, byAutoRebuild) == 20, "adapte
 /* Network resource usage (6009): bandwidth in kbps. */
 typedef struct tagNET_DEVICE_NET_USING_INFO {
     DWORD dwSize;
-    DWORD dwPreview;  /* live preview */
-    DWORD dwPlayback; /* playback */
+    DWORD dwPreview;   /* live preview */
+    DWORD dwPlayback;  /* playback */
     DWORD dwIPCModule; /* the IP cameras' streams */
     BYTE byRes[36];
 } NET_DEVICE_NET_USING_INFO, *LPNET_DEVICE_NET_USING_INFO;
@@ -881,7 +881,8 @@ typedef struct tagNET_IPC_CALLHELP_ALARMCFG {
 NET_DVR_LAYOUT(sizeof(NET_IPC_CALLHELP_ALARMCFG) == 168, "NET_IPC_CALLHELP_ALARMCFG is 168 bytes");
 NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, dwHandleType) == 4, "emergency handling word at 4 of the record");
 NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, byRelAlarmOut) == 8, "emergency outputs at 8 of the record");
-NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, byRelRecordChan) == 104, "emergency recordings at 104 of the record");
+NET_DVR_LAYOUT(offsetof(NET_IPC_CALLHELP_ALARMCFG, byRelRecordChan) == 104,
+               "emergency recordings at 104 of the record");
 
 typedef struct tagNET_IPC_PIR_ALARM_SECTION {
     NET_IPC_PIR_ALARMCFG struPIRAlarm;
@@ -1091,7 +1092,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SCALECFG, dwMinorScale) == 8, "spot scale at 8")
 
 /* One protocol a recorder can log in to IP cameras with. */
 typedef struct tagNET_DVR_PROTO_TYPE {
-    DWORD dwType;               /* the protocol's type id */
+    DWORD dwType;                      /* the protocol's type id */
     BYTE byDescribe[NET_DVR_DESC_LEN]; /* its name; no terminator when it fills the field */
 } NET_DVR_PROTO_TYPE, *LPNET_DVR_PROTO_TYPE;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PROTO_TYPE) == 20, "NET_DVR_PROTO_TYPE is 20 bytes");
@@ -1132,8 +1133,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKET_IDENTIFY, byRes2) == 28, "ATM packet:
 /* Only packets holding a text at a position are taken in. */
 typedef struct tagNET_DVR_ATM_PACKET_FILTER {
     BYTE byEnable;
-    BYTE byMode;         /* 1 HEX, otherwise ASCII */
-    BYTE byFilterPos;    /* byte position of the text in the packet */
+    BYTE byMode;      /* 1 HEX, otherwise ASCII */
+    BYTE byFilterPos; /* byte position of the text in the packet */
     BYTE byRes1;
     BYTE byFilterText[16];
     BYTE byRes2[12];
@@ -1173,8 +1174,8 @@ typedef struct tagNET_DVR_ATM_PACKAGE_LENGTH {
     BYTE byEndHex; /* termination character mode */
     BYTE byRes2[3];
     BYTE byEndCode[12];
-    DWORD dwLengthPos;   /* automatic mode: where the length value is */
-    DWORD dwLengthLen;   /* automatic mode: the length value */
+    DWORD dwLengthPos; /* automatic mode: where the length value is */
+    DWORD dwLengthLen; /* automatic mode: the length value */
     BYTE byRes3[8];
 } NET_DVR_ATM_PACKAGE_LENGTH, *LPNET_DVR_ATM_PACKAGE_LENGTH;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_LENGTH) == 48, "ATM field length is 48 bytes");
@@ -1208,8 +1209,7 @@ typedef struct tagNET_DVR_ATM_PACKAGE_OTHERS {
 } NET_DVR_ATM_PACKAGE_OTHERS, *LPNET_DVR_ATM_PACKAGE_OTHERS;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ATM_PACKAGE_OTHERS) == 120, "ATM transaction field is 120 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength) == 32, "ATM field: length at 32");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength.byEndCode) == 52,
-               "ATM field: termination at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength.byEndCode) == 52, "ATM field: termination at 52");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struPackageLength.dwLengthPos) == 64,
                "ATM field: length position at 64");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_PACKAGE_OTHERS, struOsdPosition) == 80, "ATM field: picture position at 80");
@@ -1272,7 +1272,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byInputMode) == 5, "ATM fra
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, sATMIP) == 40, "ATM frame: address at 40");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, wATMPort) == 184, "ATM frame: port at 184");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, dwATMType) == 188, "ATM frame: type at 188");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struPacketIdentify) == 192, "ATM frame: packet identifiers at 192");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struPacketIdentify) == 192,
+               "ATM frame: packet identifiers at 192");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struPacketFilter) == 232, "ATM frame: packet filter at 232");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struCardNoPara) == 264, "ATM frame: card number at 264");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, struTradeActionPara) == 384, "ATM frame: trade actions at 384");
@@ -1284,8 +1285,8 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ATM_FRAMEFORMAT_V30, byRes4) == 1712, "ATM frame
 /* ATM protocols the device knows. */
 #define NET_DVR_MAX_ATM_PROTOCOL_NUM 256
 typedef struct tagNET_DVR_ATM_PROTOCOL_TYPE {
-    DWORD dwAtmType;     /* protocol type code */
-    char chDesc[32];     /* its description, NUL-padded */
+    DWORD dwAtmType; /* protocol type code */
+    char chDesc[32]; /* its description, NUL-padded */
 } NET_DVR_ATM_PROTOCOL_TYPE, *LPNET_DVR_ATM_PROTOCOL_TYPE;
 typedef struct tagNET_DVR_ATM_PROTOCOL_LIST {
     DWORD dwCount; /* as the device says; the list holds 256 */
@@ -1400,7 +1401,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_PTZCFG, byRes) == 4008, "8 reserved bytes last")
 /* Backlight compensation of the camera image: the mode and level, then the
  * area's two corners in device coordinates (twice the preview pixels). */
 typedef struct tagNET_DVR_BACKLIGHT {
-    BYTE byBacklightMode;  /* 6: the custom area below */
+    BYTE byBacklightMode; /* 6: the custom area below */
     BYTE byBacklightLevel;
     BYTE byRes1[2];
     DWORD dwPositionX1;
@@ -1427,7 +1428,7 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
     BYTE byHue;
     BYTE byFunctionBits; /* bit 0 Smart IR, 1 illumination, 2 highlight compensation, 3 sharpness type */
     BYTE byLightInhibitLevel;
-    BYTE byGrayLevel;    /* 0 "0-255", 1 "16-235" */
+    BYTE byGrayLevel; /* 0 "0-255", 1 "16-235" */
     BYTE byGain;
     BYTE byRes1[7];
     BYTE byWhiteBalanceMode;
@@ -1442,7 +1443,7 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
     BYTE byGammaCorrectionEnabled;
     BYTE byGammaCorrectionLevel;
     BYTE byRes5[6];
-    BYTE byWDREnabled;       /* 0 off, 1 on, 2 automatic */
+    BYTE byWDREnabled; /* 0 off, 1 on, 2 automatic */
     BYTE byWDRLevel1;
     BYTE byWDRLevel2;
     BYTE byWDRContrastLevel;
@@ -1458,7 +1459,7 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
     BYTE byBeginSecond;
     BYTE byEndMinute;
     BYTE byEndSecond;
-    BYTE byAlarmTrigState;     /* 0 day, 1 night */
+    BYTE byAlarmTrigState; /* 0 day, 1 night */
     NET_DVR_BACKLIGHT struBackLight;
     BYTE byRes8[4];
     BYTE byDigitalNoiseReductionEnable; /* 0 off, 1 normal, 2 expert */
@@ -1477,7 +1478,7 @@ typedef struct tagNET_DVR_CAMERAPARAMCFG {
     BYTE byModeTrans;
     BYTE byLineCoding;
     BYTE byRes11[25];
-    BYTE bySceneMode;              /* 0 outdoor, 1 indoor, 2 default, 3 dim light */
+    BYTE bySceneMode; /* 0 outdoor, 1 indoor, 2 default, 3 dim light */
 } NET_DVR_CAMERAPARAMCFG, *LPNET_DVR_CAMERAPARAMCFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_CAMERAPARAMCFG) == 152, "NET_DVR_CAMERAPARAMCFG is 152 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byBrightness) == 4, "brightness at 4");
@@ -1500,11 +1501,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byEPTZ) == 122, "EPTZ at 122");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, byLineCoding) == 125, "line encoding at 125");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERAPARAMCFG, bySceneMode) == 151, "scene mode at 151");
 
-
 /* One text line over a channel's picture. */
 typedef struct tagNET_DVR_SHOWSTRINGINFO {
-    WORD wShowString;  /* 0 hidden, 1 shown */
-    WORD wStringSize;  /* at most 44 */
+    WORD wShowString; /* 0 hidden, 1 shown */
+    WORD wStringSize; /* at most 44 */
     WORD wShowStringTopLeftX;
     WORD wShowStringTopLeftY;
     char sString[44];
@@ -1646,7 +1646,7 @@ typedef struct tagNET_DVR_PICCFG_V30 {
     WORD wOSDTopLeftY;
     BYTE byOSDType; /* date format */
     BYTE byDispWeek;
-    BYTE byOSDAttrib; /* transparent or not, flashing or not */
+    BYTE byOSDAttrib;   /* transparent or not, flashing or not */
     BYTE byHourOSDType; /* 24 or 12 hour */
     BYTE byFontSize;
     BYTE byRes[63];
@@ -1845,10 +1845,10 @@ typedef struct tagNET_DVR_GBT28181_ACCESS_CFG {
     BYTE sipUserName[64];
     BYTE sipAuthId[64];
     BYTE sipAuthPassword[32];
-    DWORD registerValid;       /* registration expiry, seconds */
-    BYTE heartbeatInterval;    /* seconds */
-    BYTE maxHeartbeatTimeOut;  /* missed heartbeats that count as a time-out */
-    BYTE streamType;           /* 0 main, 1 sub, 2 third stream */
+    DWORD registerValid;      /* registration expiry, seconds */
+    BYTE heartbeatInterval;   /* seconds */
+    BYTE maxHeartbeatTimeOut; /* missed heartbeats that count as a time-out */
+    BYTE streamType;          /* 0 main, 1 sub, 2 third stream */
     BYTE byRes[253];
 } NET_DVR_GBT28181_ACCESS_CFG, *LPNET_DVR_GBT28181_ACCESS_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ACCESS_CFG) == 752, "NET_DVR_GBT28181_ACCESS_CFG is 752 bytes");
@@ -1879,11 +1879,11 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_FUZZY_UPGRADE) == 116, "NET_DVR_FUZZY_UPGRADE is 1
  * of the actions that take one. */
 typedef struct tagNET_DVR_PTZ_PARKACTION_CFG {
     DWORD dwSize;
-    BYTE byEnable;      /* 0 off, any other value on */
+    BYTE byEnable; /* 0 off, any other value on */
     BYTE byRes1[3];
-    LONG iParkTime;     /* seconds */
-    WORD wActionType;   /* 0 auto scan ... 7 vertical scan; 3 patrol, 4 pattern, 5 preset */
-    WORD wID;           /* the patrol, pattern or preset number */
+    LONG iParkTime;   /* seconds */
+    WORD wActionType; /* 0 auto scan ... 7 vertical scan; 3 patrol, 4 pattern, 5 preset */
+    WORD wID;         /* the patrol, pattern or preset number */
     BYTE byRes[128];
 } NET_DVR_PTZ_PARKACTION_CFG, *LPNET_DVR_PTZ_PARKACTION_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_PTZ_PARKACTION_CFG) == 144, "NET_DVR_PTZ_PARKACTION_CFG is 144 bytes");
@@ -1912,16 +1912,16 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_CORRIDOR_MODE) == 132, "NET_DVR_CORRIDOR_MODE is 1
  * limit and compensation are in units of the capability's Multiple. */
 typedef struct tagNET_DVR_AEMODECFG {
     DWORD dwSize;
-    int iIrisSet;              /* iris value */
-    int iGainSet;              /* gain value */
-    int iGainLimit;            /* highest gain of the automatic exposure */
-    int iExposureCompensate;   /* exposure compensation */
-    BYTE byExposureModeSet;    /* 0 manual, 1 automatic, 2 aperture, 3 shutter, 4 gain priority */
-    BYTE byShutterSet;         /* shutter code 0-49 */
+    int iIrisSet;            /* iris value */
+    int iGainSet;            /* gain value */
+    int iGainLimit;          /* highest gain of the automatic exposure */
+    int iExposureCompensate; /* exposure compensation */
+    BYTE byExposureModeSet;  /* 0 manual, 1 automatic, 2 aperture, 3 shutter, 4 gain priority */
+    BYTE byShutterSet;       /* shutter code 0-49 */
     BYTE byImageStabilizeLevel;
-    BYTE byCameraIrCorrect;    /* 0 off, 1 on, 2 automatic */
-    BYTE byHighSensitivity;    /* 0 off, 1 on */
-    BYTE byInitializeLens;     /* 0 off, 1 on */
+    BYTE byCameraIrCorrect; /* 0 off, 1 on, 2 automatic */
+    BYTE byHighSensitivity; /* 0 off, 1 on */
+    BYTE byInitializeLens;  /* 0 off, 1 on */
     BYTE byChromaSuppress;
     BYTE byRes[65];
 } NET_DVR_AEMODECFG, *LPNET_DVR_AEMODECFG;
@@ -1942,10 +1942,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_AEMODECFG, byRes) == 27, "automatic exposure tai
 /* Infrared illumination of a dome (3307/3308). */
 typedef struct tagNET_DVR_INFRARE_CFG {
     DWORD dwSize;
-    BYTE byIrControlMode;      /* 0 automatic, other values manual */
+    BYTE byIrControlMode; /* 0 automatic, other values manual */
     BYTE byIrBrightness;
     BYTE byIrSensitivity;
-    BYTE byIrTrigMode;         /* 0 camera, 1 photosensitive sensor */
+    BYTE byIrTrigMode; /* 0 camera, 1 photosensitive sensor */
     BYTE byIrBrightnessLimit;
     BYTE byRes[63];
 } NET_DVR_INFRARE_CFG, *LPNET_DVR_INFRARE_CFG;
@@ -1960,13 +1960,13 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_INFRARE_CFG, byRes) == 9, "infrared tail at 9");
 /* Focus and zoom of a dome lens (3305/3306). */
 typedef struct tagNET_DVR_FOCUSMODE_CFG {
     DWORD dwSize;
-    BYTE byFocusMode;          /* 0 automatic, 1 manual, 2 semi-automatic */
-    BYTE byAutoFocusMode;      /* 0 off, 1 A, 2 B, 3 AB, 4 C */
-    WORD wMinFocusDistance;    /* cm; 0 automatic, 65535 infinity */
+    BYTE byFocusMode;       /* 0 automatic, 1 manual, 2 semi-automatic */
+    BYTE byAutoFocusMode;   /* 0 off, 1 A, 2 B, 3 AB, 4 C */
+    WORD wMinFocusDistance; /* cm; 0 automatic, 65535 infinity */
     BYTE byZoomSpeedLevel;
     BYTE byFocusSpeedLevel;
-    BYTE byOpticalZoom;        /* optical zoom limit */
-    BYTE byDigitalZoom;        /* digital zoom limit */
+    BYTE byOpticalZoom; /* optical zoom limit */
+    BYTE byDigitalZoom; /* digital zoom limit */
     BYTE byRes[64];
 } NET_DVR_FOCUSMODE_CFG, *LPNET_DVR_FOCUSMODE_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_FOCUSMODE_CFG) == 76, "NET_DVR_FOCUSMODE_CFG is 76 bytes");
@@ -2065,7 +2065,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byRes2) == 72, "tail at 72");
 typedef struct tagNET_DVR_IPADDR_FILTERCFG {
     DWORD dwSize;
     BYTE filterEnabled; /* non-zero: filter on */
-    BYTE filterMode; /* 0 the list is refused, 1 the list alone is allowed */
+    BYTE filterMode;    /* 0 the list is refused, 1 the list alone is allowed */
     BYTE byRes1[18];
     BYTE addressList[1024]; /* addresses each followed by ';', zero-terminated */
 } NET_DVR_IPADDR_FILTERCFG, *LPNET_DVR_IPADDR_FILTERCFG;
@@ -2078,7 +2078,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_IPADDR_FILTERCFG, addressList) == 24, "address l
  * configuration 3236). */
 #define NET_DVR_GET_IPV6_LIST 3236
 typedef struct tagNET_DVR_IPV6_ADDR_COND {
-    DWORD conditionSize; /* 76 */
+    DWORD conditionSize;  /* 76 */
     BYTE conditionMac[6]; /* of NIC 1 */
     BYTE byRes[66];
 } NET_DVR_IPV6_ADDR_COND, *LPNET_DVR_IPV6_ADDR_COND;
@@ -2126,7 +2126,6 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_DEVSERVER_CFG) == 260, "NET_DVR_DEVSERVER_CFG is 2
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byIrLampServer) == 4, "IR lamp at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byTelnetServer) == 5, "telnet at 5");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVSERVER_CFG, byABFServer) == 6, "ABF at 6");
-
 
 /* FTP server by index (device config 6162/6163, 4-byte condition). The
  * address holds, for address type 0, an IPv4 text in its first 16 bytes and
@@ -2177,7 +2176,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_CAMERA_DEHAZE_CFG, byDehazeMode) == 4, "dehaze m
  * the camera image record's fields, then what only the ISP cameras have. */
 typedef struct tagNET_DVR_ISP_PARAMSET {
     NET_DVR_CAMERAPARAMCFG struBase;
-    BYTE byDehazeMode;  /* 0 off, 1 automatic, 2 on */
+    BYTE byDehazeMode; /* 0 off, 1 automatic, 2 on */
     BYTE byDehazeLevel;
     BYTE byRes1[6];
     BYTE byElecStabEnable;
@@ -2190,7 +2189,7 @@ typedef struct tagNET_DVR_ISP_PARAMSET {
     BYTE bySmartIRMode;  /* 0 automatic, 1 manual */
     BYTE bySmartIRLevel;
     BYTE byRes4[2];
-    BYTE byPIrisMode;    /* 0 automatic, 1 manual */
+    BYTE byPIrisMode; /* 0 automatic, 1 manual */
     BYTE byPIrisAperture;
     BYTE byRes5[302];
 } NET_DVR_ISP_PARAMSET, *LPNET_DVR_ISP_PARAMSET;
@@ -2248,9 +2247,9 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ISP_CAMERAPARAMCFG, struCommonParam.byDehazeMode
 #define NET_DVR_DOWNLOAD_CERT_REQUEST 0
 #define NET_DVR_UPLOAD_SIGNED_CERT 1
 typedef struct tagNET_DVR_CERT_PARAM {
-    DWORD dwSize; /* 44 */
-    WORD wCertFunc; /* 0 wireless enterprise authentication, 1 HTTPS */
-    WORD wCertType; /* NET_DVR_CERT_KIND_*; wireless: 0 CA certificate, 1 user certificate, 2 private key */
+    DWORD dwSize;    /* 44 */
+    WORD wCertFunc;  /* 0 wireless enterprise authentication, 1 HTTPS */
+    WORD wCertType;  /* NET_DVR_CERT_KIND_*; wireless: 0 CA certificate, 1 user certificate, 2 private key */
     BYTE byFileType; /* 0 PEM */
     BYTE byRes[35];
 } NET_DVR_CERT_PARAM, *LPNET_DVR_CERT_PARAM;

@@ -18,11 +18,11 @@
 extern "C" {
 #endif
 
-#define NET_DVR_EVENT_MAJOR_MOTION 0     /* motion detection of channels */
-#define NET_DVR_EVENT_MAJOR_ALARMIN 1    /* alarm inputs */
-#define NET_DVR_EVENT_MINOR_ALL 0xFFFF   /* every kind of the major type */
-#define NET_DVR_EVENT_MAX_CHANNELS 64    /* channels a condition or result names */
-#define NET_DVR_EVENT_MAX_ALARMIN 128    /* alarm inputs a condition names */
+#define NET_DVR_EVENT_MAJOR_MOTION 0   /* motion detection of channels */
+#define NET_DVR_EVENT_MAJOR_ALARMIN 1  /* alarm inputs */
+#define NET_DVR_EVENT_MINOR_ALL 0xFFFF /* every kind of the major type */
+#define NET_DVR_EVENT_MAX_CHANNELS 64  /* channels a condition or result names */
+#define NET_DVR_EVENT_MAX_ALARMIN 128  /* alarm inputs a condition names */
 
 #pragma pack(push, 1)
 

@@ -42,8 +42,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_LOGO_UPLOAD_DESC, byOption1) == 16, "logo upload
 NET_DVR_LAYOUT(offsetof(NET_DVR_LOGO_UPLOAD_DESC, byOption2) == 17, "logo upload: byte 17");
 NET_DVR_LAYOUT(offsetof(NET_DVR_LOGO_UPLOAD_DESC, dwLogoSize) == 24, "logo upload: size at 24");
 
-NET_DVR_API BOOL NET_DVR_UploadLogo(LONG lUserID, DWORD dwChannel, LPNET_DVR_LOGO_UPLOAD_DESC lpDesc,
-                                    char* sPicture);
+NET_DVR_API BOOL NET_DVR_UploadLogo(LONG lUserID, DWORD dwChannel, LPNET_DVR_LOGO_UPLOAD_DESC lpDesc, char* sPicture);
 
 #ifdef __cplusplus
 }

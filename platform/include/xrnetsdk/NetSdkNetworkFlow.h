@@ -18,9 +18,9 @@ extern "C" {
 
 /* What to measure (20 bytes). */
 typedef struct tagNET_DVR_FLOW_TEST_PARAM {
-    DWORD dwSize;          /* left 0 */
-    DWORD lCardIndex;      /* 0, 1, or NET_DVR_FLOW_TEST_BONDING */
-    DWORD dwInterval;      /* sampling interval, in the device's units (10) */
+    DWORD dwSize;     /* left 0 */
+    DWORD lCardIndex; /* 0, 1, or NET_DVR_FLOW_TEST_BONDING */
+    DWORD dwInterval; /* sampling interval, in the device's units (10) */
     BYTE byRes[8];
 } NET_DVR_FLOW_TEST_PARAM, *LPNET_DVR_FLOW_TEST_PARAM;
 

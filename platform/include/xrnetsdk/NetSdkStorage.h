@@ -42,7 +42,7 @@ extern "C" {
 #define NET_DVR_DELETE_N_PLUS_ONE_DEVICE 6217 /* the same block */
 
 /* ---- remote configuration sessions (NET_DVR_StartRemoteConfig) ---- */
-#define NET_DVR_NET_DISK_SEARCH 6161    /* NET_DVR_NET_DISK_SERACH_PARAM in; NET_DVR_NET_DISK_SERACH_RET out */
+#define NET_DVR_NET_DISK_SEARCH 6161       /* NET_DVR_NET_DISK_SERACH_PARAM in; NET_DVR_NET_DISK_SERACH_RET out */
 #define NET_DVR_GET_N_PLUS_ONE_DEVICE 6222 /* nothing in; NET_DVR_N_PLUS_ONE_DEVICE_INFO out */
 #define NET_DVR_MANUAL_VQD 6408            /* 4-byte channel numbers in; NET_DVR_VQD_DIAGNOSE_INFO out */
 #define NET_DVR_ONE_KEY_CONFIG 6212        /* nothing in; its progress through NET_DVR_GetRemoteConfigState */
@@ -64,9 +64,9 @@ extern "C" {
 #define NET_DVR_RAID_OPERATION_SUCCESS 1
 #define NET_DVR_RAID_OPERATION_FAILED 2
 #define NET_DVR_RAID_OPERATION_RUNNING 3
-#define NET_DVR_RAID_SCAN_UNSUPPORTED 4     /* a scan on a device without RAID */
-#define NET_DVR_RAID_PULL_NO_ARRAY 4        /* a pull-out from an array that does not exist */
-#define NET_DVR_RAID_PULL_UNSUPPORTED 5     /* a pull-out on a device without RAID */
+#define NET_DVR_RAID_SCAN_UNSUPPORTED 4 /* a scan on a device without RAID */
+#define NET_DVR_RAID_PULL_NO_ARRAY 4    /* a pull-out from an array that does not exist */
+#define NET_DVR_RAID_PULL_UNSUPPORTED 5 /* a pull-out on a device without RAID */
 
 /* States of NET_DVR_GetUpgradeState. */
 #define NET_DVR_UPGRADE_SUCCESS 1
@@ -138,7 +138,7 @@ typedef struct tagNET_DVR_MACHINE_MAX_NUM_CFG {
 
 typedef struct tagNET_DVR_DATA_CALLBACK_CFG {
     DWORD dwSize;
-    BYTE byEnable;       /* data call-back on */
+    BYTE byEnable;        /* data call-back on */
     BYTE byDelDataEnable; /* the device may delete the called-back records */
     BYTE byRes[30];
 } NET_DVR_DATA_CALLBACK_CFG, *LPNET_DVR_DATA_CALLBACK_CFG;
@@ -158,8 +158,8 @@ typedef struct tagNET_DVR_PHY_DISK_INFO {
 } NET_DVR_PHY_DISK_INFO, *LPNET_DVR_PHY_DISK_INFO;
 
 typedef struct tagNET_DVR_BGA_INFO {
-    BYTE byBga;      /* NET_DVR_BGA_*, one bit per kind */
-    BYTE byBgaState; /* NET_DVR_BGA_STATE_* */
+    BYTE byBga;        /* NET_DVR_BGA_*, one bit per kind */
+    BYTE byBgaState;   /* NET_DVR_BGA_STATE_* */
     WORD wBgaProgress; /* percent; 0xFFFF unknown */
 } NET_DVR_BGA_INFO, *LPNET_DVR_BGA_INFO;
 
@@ -186,7 +186,7 @@ typedef struct tagNET_DVR_VD_INFO {
     BYTE byStatus;   /* 0 normal, 1 damaged, 2 repairing, ... */
     BYTE byRaidType; /* the level code of its array */
     WORD wArrayID;
-    BYTE byRepair;   /* not 0: the virtual disk can be repaired */
+    BYTE byRepair; /* not 0: the virtual disk can be repaired */
     BYTE byRes1[17];
     BYTE byName[16]; /* no terminator at 16 */
     DWORD dwCapacityHigh;
@@ -273,9 +273,9 @@ typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_PARAM {
         BYTE sPassword[16]; /* add: the standby machine's password, no terminator at 16 */
         BYTE byDelAll;      /* delete: 1 every partner, 0 the one at sAddress */
     } uAuth;
-    BYTE byAddType;       /* add: 1 a working machine, 0 a standby machine */
-    BYTE byBackupEnable;  /* add: 0 the standby machine does not back this one up */
-    BYTE byDelete;        /* 1 for a delete */
+    BYTE byAddType;      /* add: 1 a working machine, 0 a standby machine */
+    BYTE byBackupEnable; /* add: 0 the standby machine does not back this one up */
+    BYTE byDelete;       /* 1 for a delete */
     BYTE byRes[257];
 } NET_DVR_N_PLUS_ONE_DEVICE_PARAM, *LPNET_DVR_N_PLUS_ONE_DEVICE_PARAM;
 
@@ -297,15 +297,15 @@ typedef struct tagNET_DVR_N_PLUS_ONE_DEVICE_INFO {
     BYTE sAddress[16];
     BYTE byRes1[128];
     union {
-        struct {                  /* byDeviceKind 0: a working machine */
-            BYTE byLinkStatus;    /* 0 failed, else linked */
-            BYTE byWorkStatus;    /* 0 normal, 1 exception */
-            BYTE byBackupStatus;  /* 1 backing up */
+        struct {                 /* byDeviceKind 0: a working machine */
+            BYTE byLinkStatus;   /* 0 failed, else linked */
+            BYTE byWorkStatus;   /* 0 normal, 1 exception */
+            BYTE byBackupStatus; /* 1 backing up */
             BYTE bySyncProgress;
         } struWorking;
-        struct {                  /* byDeviceKind not 0: the standby machine */
-            BYTE byWorkStatus;    /* 0 normal, 1 exception */
-            BYTE byBackupStatus;  /* 0 not monitoring, 1 monitoring, 2 backing up, 3 synchronizing */
+        struct {                 /* byDeviceKind not 0: the standby machine */
+            BYTE byWorkStatus;   /* 0 normal, 1 exception */
+            BYTE byBackupStatus; /* 0 not monitoring, 1 monitoring, 2 backing up, 3 synchronizing */
             WORD wPort;
         } struRedundant;
     } uStatus;

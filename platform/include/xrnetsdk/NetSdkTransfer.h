@@ -29,7 +29,7 @@ extern "C" {
 #define NET_DVR_DOWNLOAD_CONFIG_FILE 4 /* the configuration file, over the long link */
 
 /* Remote control commands of the configuration hub. */
-#define NET_DVR_REBOOT_DEVICE_EX 6213       /* no block */
+#define NET_DVR_REBOOT_DEVICE_EX 6213          /* no block */
 #define NET_DVR_DOME_RESTORE_CAMERA_PARAM 3311 /* NET_DVR_DOME_RESTORE_PARAM, 24 */
 
 #pragma pack(push, 1)

@@ -26,9 +26,15 @@ public:
     bool subChannel = false;
 };
 
-struct AlarmLocalSensor : AlarmVariableChannel { using AlarmVariableChannel::AlarmVariableChannel; };
-struct AlarmLocalSwitch : AlarmVariableChannel { using AlarmVariableChannel::AlarmVariableChannel; };
-struct AlarmRs485 : AlarmVariableChannel { using AlarmVariableChannel::AlarmVariableChannel; };
+struct AlarmLocalSensor : AlarmVariableChannel {
+    using AlarmVariableChannel::AlarmVariableChannel;
+};
+struct AlarmLocalSwitch : AlarmVariableChannel {
+    using AlarmVariableChannel::AlarmVariableChannel;
+};
+struct AlarmRs485 : AlarmVariableChannel {
+    using AlarmVariableChannel::AlarmVariableChannel;
+};
 
 }  // namespace YKConfig
 

@@ -26,8 +26,7 @@ void IPCUpgradeAbility::Parse(const std::string& xml) {
     CMarkupSTL reader(xml);
     EnterAnyRoot(reader);
     ReadTrueText(*this, reader, "supportChannelMode", supportChannelMode, TrueText::Assigns, CapableRule::OnPresence);
-    ReadTrueText(*this, reader, "supportStreamIDMode", supportStreamIDMode, TrueText::Assigns,
-                 CapableRule::OnPresence);
+    ReadTrueText(*this, reader, "supportStreamIDMode", supportStreamIDMode, TrueText::Assigns, CapableRule::OnPresence);
 }
 
 ChannelRecordStatus::ChannelRecordStatus(const std::string& xml) { Parse(xml); }

@@ -21,16 +21,13 @@ void GBTAccessCfg::Parse(const std::string& xml) {
     ReadMinMaxAttributes(*this, reader, "serverSipPort", serverSipPort, CapableRule::OnPresence);
     ReadMinMaxAttributes(*this, reader, "sipUserNameLen", sipUserNameLen, CapableRule::Never);
     ReadMinMaxAttributes(*this, reader, "sipAuthenticateIDLen", sipAuthenticateIDLen, CapableRule::OnPresence);
-    ReadMinMaxAttributes(*this, reader, "SipAuthenticatePasswdLen", sipAuthenticatePasswdLen,
-                         CapableRule::OnPresence);
+    ReadMinMaxAttributes(*this, reader, "SipAuthenticatePasswdLen", sipAuthenticatePasswdLen, CapableRule::OnPresence);
     ReadMinMaxAttributes(*this, reader, "registerValid", registerValid, CapableRule::OnPresence);
     ReadMinMaxAttributes(*this, reader, "heartbeatInterval", heartbeatInterval, CapableRule::OnPresence);
     ReadMinMaxAttributes(*this, reader, "maxHeartbeatTimeOut", maxHeartbeatTimeOut, CapableRule::OnPresence);
     ReadOptions(*this, reader, "streamType", streamType, CapableRule::IfCapable);
-    ReadMinMaxAttributes(*this, reader, "cameraNoCompressionIDLen", cameraNoCompressionIDLen,
-                         CapableRule::OnPresence);
-    ReadMinMaxAttributes(*this, reader, "alarmInputCompressionIDLen", alarmInputCompressionIDLen,
-                         CapableRule::Never);
+    ReadMinMaxAttributes(*this, reader, "cameraNoCompressionIDLen", cameraNoCompressionIDLen, CapableRule::OnPresence);
+    ReadMinMaxAttributes(*this, reader, "alarmInputCompressionIDLen", alarmInputCompressionIDLen, CapableRule::Never);
 }
 
 GBTAccessAbility::GBTAccessAbility(const std::string& xml) { Parse(xml); }

@@ -84,8 +84,8 @@ public:
 
     std::vector<ResolutionEntry> resolutionEntries;
     std::string intervalUnit;
-    MinMaxOrRangeElement interval;    // never makes the timed capture capable
-    MinMaxElement recorderDuration;   // nor does this
+    MinMaxOrRangeElement interval;   // never makes the timed capture capable
+    MinMaxElement recorderDuration;  // nor does this
     DayCapture dayCapture;
     TimeSlot timeSlot;
     HolidayDay holidayDay;

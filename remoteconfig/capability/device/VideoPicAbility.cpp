@@ -13,7 +13,7 @@ namespace {
 
 // The date format patterns of OSDType, at the index of their code.
 const char* const kDateFormatPatterns[] = {
-    "xxxx-xx-xxYMD", "xx-xx-xxxxMDY", "xxxxYxxMxxD",     "xxMxxDxxxxY",     "xx-xx-xxxxDMY",
+    "xxxx-xx-xxYMD", "xx-xx-xxxxMDY",   "xxxxYxxMxxD",     "xxMxxDxxxxY",     "xx-xx-xxxxDMY",
     "xxDxxMxxxxY",   "xx/xx/xxxxM/D/Y", "xxxx/xx/xxY/M/D", "xx/xx/xxxxD/M/Y",
 };
 

@@ -116,8 +116,8 @@ QString CheckText(ECheck check) {
     return QString();
 }
 
-void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText,
-           const QString& portText, std::optional<std::uint32_t> type) {
+void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText, const QString& portText,
+           std::optional<std::uint32_t> type) {
     if (!enabled) {
         frame.byEnable = 0;
         return;

@@ -52,8 +52,8 @@ QString CheckText(ECheck check);
 // What Apply stores: unchecked, only the enable byte; checked, the mode,
 // the field of that mode and the type. A type box without a selection keeps
 // the stored type. Run only after Check passed.
-void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText,
-           const QString& portText, std::optional<std::uint32_t> type);
+void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText, const QString& portText,
+           std::optional<std::uint32_t> type);
 
 }  // namespace ATMPageRules
 

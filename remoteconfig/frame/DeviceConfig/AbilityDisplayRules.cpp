@@ -76,7 +76,8 @@ AbilityDisplayRules::Steps AbilityDisplayRules::System(const SAbilityInputs& in)
         steps.push_back(HideItem(5, kAbilitySystemGroup));
     }
     if (software.CoaxitronPTZControl.m_bCapable) {
-        steps.push_back({SAbilityTreeStep::EKind::Rename, 5, kAbilitySystemGroup, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "PTZ Settings")});
+        steps.push_back({SAbilityTreeStep::EKind::Rename, 5, kAbilitySystemGroup,
+                         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "PTZ Settings")});
     }
     if (!software.DevModuleServerCfg.m_bCapable) {
         steps.push_back(HideItem(10, kAbilitySystemGroup));
@@ -165,16 +166,16 @@ AbilityDisplayRules::Steps AbilityDisplayRules::HDD(const SAbilityInputs& in) {
 AbilityDisplayRules::Steps AbilityDisplayRules::CCD(const SAbilityInputs& in) {
     Steps steps;
     switch (in.cameraPage) {
-    case SAbilityInputs::ECameraPage::Unmade:
-        break;
-    case SAbilityInputs::ECameraPage::InitFailed:
-        steps.push_back(HideGroup(kAbilityCameraGroup));
-        break;
-    case SAbilityInputs::ECameraPage::Ready:
-        for (const int row : in.cameraHiddenRows) {
-            steps.push_back(HideItem(row, kAbilityCameraGroup));
-        }
-        break;
+        case SAbilityInputs::ECameraPage::Unmade:
+            break;
+        case SAbilityInputs::ECameraPage::InitFailed:
+            steps.push_back(HideGroup(kAbilityCameraGroup));
+            break;
+        case SAbilityInputs::ECameraPage::Ready:
+            for (const int row : in.cameraHiddenRows) {
+                steps.push_back(HideItem(row, kAbilityCameraGroup));
+            }
+            break;
     }
     return steps;
 }
@@ -286,8 +287,8 @@ AbilityDisplayRules::Steps AbilityDisplayRules::CodeDisplay(const SAbilityInputs
 
 AbilityDisplayRules::Steps AbilityDisplayRules::All(const SAbilityInputs& in) {
     Steps all;
-    for (Steps (*step)(const SAbilityInputs&) : {&System, &Network, &HDD, &CCD, &StreamCfg, &Zero, &ROI, &ATM, &Event,
-                                                 &CodeDisplay}) {
+    for (Steps (*step)(const SAbilityInputs&) :
+         {&System, &Network, &HDD, &CCD, &StreamCfg, &Zero, &ROI, &ATM, &Event, &CodeDisplay}) {
         const Steps part = step(in);
         all.insert(all.end(), part.begin(), part.end());
     }

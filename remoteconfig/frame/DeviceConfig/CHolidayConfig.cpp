@@ -93,12 +93,10 @@ void CHolidayConfig::OnSlotCurrentIndexChanged(int mode) {
     const bool byDate = mode == HolidayRules::kByDate;
     m_ui->m_pEdtStartDay->setVisible(byMonth);
     m_ui->m_pEdtEndDay->setVisible(byMonth);
-    for (QWidget* week : {static_cast<QWidget*>(m_ui->m_pStartWeekMonthComboBox),
-                          static_cast<QWidget*>(m_ui->m_pStartIndexComboBox),
-                          static_cast<QWidget*>(m_ui->m_pStartWeekComboBox),
-                          static_cast<QWidget*>(m_ui->m_pEndWeekMonthComboBox),
-                          static_cast<QWidget*>(m_ui->m_pEndIndexComboBox),
-                          static_cast<QWidget*>(m_ui->m_pEndWeekComboBox)}) {
+    for (QWidget* week :
+         {static_cast<QWidget*>(m_ui->m_pStartWeekMonthComboBox), static_cast<QWidget*>(m_ui->m_pStartIndexComboBox),
+          static_cast<QWidget*>(m_ui->m_pStartWeekComboBox), static_cast<QWidget*>(m_ui->m_pEndWeekMonthComboBox),
+          static_cast<QWidget*>(m_ui->m_pEndIndexComboBox), static_cast<QWidget*>(m_ui->m_pEndWeekComboBox)}) {
         week->setVisible(byWeek);
     }
     m_ui->m_pStartDateEdit->setVisible(byDate);
@@ -165,24 +163,25 @@ void CHolidayConfig::OnSlotSaveConfig() {
     const HolidayRules::Form form = ReadForm();
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     switch (HolidayRules::Validate(form)) {
-    case HolidayRules::Check::EmptyName: {
-        QLineEdit* name = m_ui->m_pLEditHolidayName;
-        name->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(name->parentWidget()->mapToGlobal(name->pos()), tr("Holiday name cannot be empty."), nullptr);
-        return;
-    }
-    case HolidayRules::Check::DateError:
-        if (service != nullptr) {
-            service->ShowInformation(QObject::tr("Holiday date error!"), this);
+        case HolidayRules::Check::EmptyName: {
+            QLineEdit* name = m_ui->m_pLEditHolidayName;
+            name->setFocus(Qt::OtherFocusReason);
+            CToolTip::showText(name->parentWidget()->mapToGlobal(name->pos()), tr("Holiday name cannot be empty."),
+                               nullptr);
+            return;
         }
-        return;
-    case HolidayRules::Check::EndBeforeStart:
-        if (service != nullptr) {
-            service->ShowInformation(QObject::tr("The start time should be earlier than end time."), this);
-        }
-        return;
-    case HolidayRules::Check::Ok:
-        break;
+        case HolidayRules::Check::DateError:
+            if (service != nullptr) {
+                service->ShowInformation(QObject::tr("Holiday date error!"), this);
+            }
+            return;
+        case HolidayRules::Check::EndBeforeStart:
+            if (service != nullptr) {
+                service->ShowInformation(QObject::tr("The start time should be earlier than end time."), this);
+            }
+            return;
+        case HolidayRules::Check::Ok:
+            break;
     }
     HolidayRules::WriteRecord(form, m_holiday);
     if (m_pModel != nullptr && m_pModel->SetHolidayParm(m_row, m_holiday)) {

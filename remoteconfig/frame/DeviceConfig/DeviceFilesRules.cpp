@@ -34,7 +34,8 @@ constexpr size_t kMachineGuidOffset = 220;
 constexpr size_t kMachineKindOffset = 516;
 // The name runs at most up to the status union at 148.
 constexpr size_t kMachineNameBytes = 144;
-static_assert(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, uStatus) == kMachineNameOffset + kMachineNameBytes, "statuses at 148");
+static_assert(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, uStatus) == kMachineNameOffset + kMachineNameBytes,
+              "statuses at 148");
 static_assert(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, sAddress) == kMachineNameOffset, "machine name at 4");
 static_assert(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byGUID) == kMachineGuidOffset, "machine GUID at 220");
 static_assert(offsetof(NET_DVR_N_PLUS_ONE_DEVICE_INFO, byDeviceKind) == kMachineKindOffset, "machine kind at 516");
@@ -80,7 +81,7 @@ int DeviceFilesRules::DigitalChannelCount(const NET_DVR_IPPARACFG_V40& whole) {
 }
 
 std::vector<FilePageRules::SChannelItem> DeviceFilesRules::NPlusOneChannelItems(int firstIpChannel, int digitalCount,
-                                                                               const QString& ipPrefix) {
+                                                                                const QString& ipPrefix) {
     std::vector<FilePageRules::SChannelItem> items;
     for (int k = 0; k < digitalCount; ++k) {
         FilePageRules::SChannelItem item;
@@ -167,8 +168,7 @@ DeviceFilesRules::SRecordDownload DeviceFilesRules::RecordDownload(const QAbstra
     return download;
 }
 
-DeviceFilesRules::ESpace DeviceFilesRules::Space(bool read, unsigned long long freeBytes,
-                                                 unsigned long long totalKB) {
+DeviceFilesRules::ESpace DeviceFilesRules::Space(bool read, unsigned long long freeBytes, unsigned long long totalKB) {
     if (!read) {
         return ESpace::Unreadable;
     }
@@ -181,9 +181,8 @@ KELO_CORE_NS::CPictureFile DeviceFilesRules::PictureOf(const NET_DVR_FIND_PICTUR
                           QTime(static_cast<int>(t.dwHour), static_cast<int>(t.dwMinute), static_cast<int>(t.dwSecond)),
                           Qt::LocalTime);
     const long when = local.isValid() ? static_cast<long>(local.toSecsSinceEpoch()) : -1;
-    return KELO_CORE_NS::CPictureFile(BoundedText(record.sFileName, sizeof(record.sFileName)), when,
-                                      record.dwFileSize, 255,
-                                      BoundedText(record.sCardNum, sizeof(record.sCardNum)));
+    return KELO_CORE_NS::CPictureFile(BoundedText(record.sFileName, sizeof(record.sFileName)), when, record.dwFileSize,
+                                      255, BoundedText(record.sCardNum, sizeof(record.sCardNum)));
 }
 
 DeviceFilesRules::SPictureDownload DeviceFilesRules::PictureDownload(const QAbstractItemModel& model,

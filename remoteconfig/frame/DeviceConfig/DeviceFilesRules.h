@@ -24,8 +24,8 @@ namespace YKConfig {
 // items and totals a download of the ticked rows hands on.
 class DeviceFilesRules {
 public:
-    static constexpr int kIpGroupConfigId = 8223;    // NET_DVR_IPPARACFG_V40 of one group
-    static constexpr int kWorkModeConfigId = 76;     // NET_DVR_N_PLUS_ONE_WORK_MODE_CFG
+    static constexpr int kIpGroupConfigId = 8223;  // NET_DVR_IPPARACFG_V40 of one group
+    static constexpr int kWorkModeConfigId = 76;   // NET_DVR_N_PLUS_ONE_WORK_MODE_CFG
     static constexpr int kSpareWorkMode = 1;
     static constexpr int kNPlusOnePollMs = 50;
     // Find types of the condition's byte 97.
@@ -42,7 +42,7 @@ public:
     static int DigitalChannelCount(const NET_DVR_IPPARACFG_V40& whole);
     // Every digital channel, bound or not, for the N+1 search.
     static std::vector<FilePageRules::SChannelItem> NPlusOneChannelItems(int firstIpChannel, int digitalCount,
-                                                                        const QString& ipPrefix);
+                                                                         const QString& ipPrefix);
 
     // ---- the picture types ----
     static constexpr int kTraversingPlaneType = 14;
@@ -67,9 +67,9 @@ public:
 
     // ---- the record condition ----
     struct SNPlusOneChoice {
-        bool on = false;       // "N+1 File" enabled and checked
-        int channel = 1;       // the N+1 channel item's data + 1
-        Guid guid{};           // the chosen machine's, zero when unknown
+        bool on = false;  // "N+1 File" enabled and checked
+        int channel = 1;  // the N+1 channel item's data + 1
+        Guid guid{};      // the chosen machine's, zero when unknown
     };
     // The shared condition with the N+1 and backup-volume fields: the N+1
     // step first, so with both the find type is the backup volume's while

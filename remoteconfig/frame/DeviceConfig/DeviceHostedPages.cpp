@@ -80,10 +80,10 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         Row<CRemoteLog>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view log."), false);
     rows[EHostedPage::DeviceServer] =
         Row<CDeviceServerConfig>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure service parameters."));
-    rows[EHostedPage::VoiceTalkBind] = Row<CVoiceTalkBindWidget>(
-        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Two-way Audio parameters."));
-    rows[EHostedPage::FisheyeDisplay] = Row<CFisheyeDisplayConfigWidget>(
-        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Fisheye parameters."));
+    rows[EHostedPage::VoiceTalkBind] =
+        Row<CVoiceTalkBindWidget>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Two-way Audio parameters."));
+    rows[EHostedPage::FisheyeDisplay] =
+        Row<CFisheyeDisplayConfigWidget>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Fisheye parameters."));
 
     // The general page stays under the group's header.
     rows[EHostedPage::NetworkGeneral] = Row<CNetWorkGeneral>(nullptr, false);
@@ -130,24 +130,21 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure VCA Exception parameters."), false);
     rows[EHostedPage::CCDParam] = Row<CCDParam>(nullptr, false);
     // The ability display makes it with the hub and the window.
-    rows[EHostedPage::Stream] = RowOf(
-        [](CDevConfigUnify* hub, QWidget* parent) -> CBaseDlgWithBusiness* {
-            return new (std::nothrow) CStreamConfig(hub, parent);
-        },
-        nullptr, false);
+    rows[EHostedPage::Stream] =
+        RowOf([](CDevConfigUnify* hub,
+                 QWidget* parent) -> CBaseDlgWithBusiness* { return new (std::nothrow) CStreamConfig(hub, parent); },
+              nullptr, false);
     rows[EHostedPage::CodeDisplay] =
         Row<CCodeDisplay>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Code Display."), false);
-    rows[EHostedPage::HDDGeneral] = RowOf(
-        [](CDevConfigUnify* hub, QWidget*) -> CBaseDlgWithBusiness* {
-            return new (std::nothrow) CHDDConfigGeneral(hub, nullptr);
-        },
-        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure HDD parameters."), false);
+    rows[EHostedPage::HDDGeneral] =
+        RowOf([](CDevConfigUnify* hub,
+                 QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CHDDConfigGeneral(hub, nullptr); },
+              QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure HDD parameters."), false);
     rows[EHostedPage::NFS] = Row<CNFSSettings>(nullptr);
-    rows[EHostedPage::Raid] = RowOf(
-        [](CDevConfigUnify* hub, QWidget*) -> CBaseDlgWithBusiness* {
-            return new (std::nothrow) CRaidConfigDlg(hub, nullptr);
-        },
-        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
+    rows[EHostedPage::Raid] =
+        RowOf([](CDevConfigUnify* hub,
+                 QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CRaidConfigDlg(hub, nullptr); },
+              QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
     return rows;
 }
 

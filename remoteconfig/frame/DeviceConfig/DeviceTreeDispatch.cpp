@@ -17,16 +17,16 @@ enum EGroup {
 
 EDeviceTreeRoute StorageRoute(int sub) {
     switch (sub) {
-    case 0:
-        return EDeviceTreeRoute::HDDGeneral;
-    case 1:
-        return EDeviceTreeRoute::HDDNfs;
-    case 4:
-        return EDeviceTreeRoute::HDDRaid;
-    case 5:
-        return EDeviceTreeRoute::Files;
-    default:
-        return EDeviceTreeRoute::None;
+        case 0:
+            return EDeviceTreeRoute::HDDGeneral;
+        case 1:
+            return EDeviceTreeRoute::HDDNfs;
+        case 4:
+            return EDeviceTreeRoute::HDDRaid;
+        case 5:
+            return EDeviceTreeRoute::Files;
+        default:
+            return EDeviceTreeRoute::None;
     }
 }
 
@@ -46,24 +46,24 @@ SDeviceTreeClick NormaliseDeviceTreeClick(int id, int parentId) {
 
 EDeviceTreeRoute DeviceTreeRoute(const SDeviceTreeClick& click) {
     switch (click.group) {
-    case kSystem:
-        return EDeviceTreeRoute::System;
-    case kNetwork:
-        return EDeviceTreeRoute::Network;
-    case kEvent:
-        return EDeviceTreeRoute::Event;
-    case kStorage:
-        return StorageRoute(click.sub);
-    case kATM:
-        return EDeviceTreeRoute::ATM;
-    case kCCD:
-        return EDeviceTreeRoute::CCD;
-    case kImage:
-        return EDeviceTreeRoute::Image;
-    case kCodeDisplay:
-        return EDeviceTreeRoute::CodeDisplay;
-    default:
-        return EDeviceTreeRoute::None;
+        case kSystem:
+            return EDeviceTreeRoute::System;
+        case kNetwork:
+            return EDeviceTreeRoute::Network;
+        case kEvent:
+            return EDeviceTreeRoute::Event;
+        case kStorage:
+            return StorageRoute(click.sub);
+        case kATM:
+            return EDeviceTreeRoute::ATM;
+        case kCCD:
+            return EDeviceTreeRoute::CCD;
+        case kImage:
+            return EDeviceTreeRoute::Image;
+        case kCodeDisplay:
+            return EDeviceTreeRoute::CodeDisplay;
+        default:
+            return EDeviceTreeRoute::None;
     }
 }
 

@@ -19,16 +19,16 @@ SDeviceTreeClick NormaliseDeviceTreeClick(int id, int parentId);
 // Which switch of the window a click reaches.
 enum class EDeviceTreeRoute {
     None,
-    System,       // with the sub number
-    Network,      // with the sub number
-    Event,        // with the sub number
+    System,   // with the sub number
+    Network,  // with the sub number
+    Event,    // with the sub number
     HDDGeneral,
     HDDNfs,
     HDDRaid,
     Files,
     ATM,
-    CCD,          // with the sub number
-    Image,        // with the sub number
+    CCD,    // with the sub number
+    Image,  // with the sub number
     CodeDisplay,
 };
 EDeviceTreeRoute DeviceTreeRoute(const SDeviceTreeClick& click);

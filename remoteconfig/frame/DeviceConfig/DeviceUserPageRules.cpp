@@ -48,31 +48,31 @@ DeviceUserPageRules::SView DeviceUserPageRules::View(const NET_DVR_USER_V40& tab
 
 QString DeviceUserPageRules::LevelText(int level, int slot, bool justAdded) {
     switch (level) {
-    case kGuest:
-        return UsersText("Guest");
-    case kOperator:
-        return UsersText("Operator");
-    case kAdministrator:
-        return UsersText("Administrator");
-    case kNoLevels:
-        return slot == 0 && !justAdded ? UsersText("Administrator") : UsersText("Guest");
-    default:
-        return QString();
+        case kGuest:
+            return UsersText("Guest");
+        case kOperator:
+            return UsersText("Operator");
+        case kAdministrator:
+            return UsersText("Administrator");
+        case kNoLevels:
+            return slot == 0 && !justAdded ? UsersText("Administrator") : UsersText("Guest");
+        default:
+            return QString();
     }
 }
 
 QString DeviceUserPageRules::SecurityText(int rating) {
     switch (rating) {
-    case 0:
-        return UsersText("Risky");
-    case 1:
-        return UsersText("Weak");
-    case 2:
-        return UsersText("Medium");
-    case 3:
-        return UsersText("Strong");
-    default:
-        return QString();
+        case 0:
+            return UsersText("Risky");
+        case 1:
+            return UsersText("Weak");
+        case 2:
+            return UsersText("Medium");
+        case 3:
+            return UsersText("Strong");
+        default:
+            return QString();
     }
 }
 
@@ -98,8 +98,8 @@ QString DeviceUserPageRules::MacText(const NET_DVR_USER_INFO_V40& user) {
     return QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", mac[0], mac[1], mac[2], mac[3], mac[4], mac[5]);
 }
 
-DeviceUserPageRules::SCells DeviceUserPageRules::Cells(const NET_DVR_USER_INFO_V40& user, int slot,
-                                                       bool allUsersView, bool justAdded) {
+DeviceUserPageRules::SCells DeviceUserPageRules::Cells(const NET_DVR_USER_INFO_V40& user, int slot, bool allUsersView,
+                                                       bool justAdded) {
     SCells cells;
     cells.name = DeviceFieldText(user.sUserName, true);
     cells.level = LevelText(user.byPriority, slot, justAdded);
@@ -153,9 +153,9 @@ int DeviceUserPageRules::ModifyMode(bool allUsersView, int slot, int level) {
 
 void DeviceUserPageRules::ClearSlot(NET_DVR_USER_INFO_V40& user) {
     std::memset(&user, 0, sizeof(user));
-    for (DWORD* list : {user.dwNetPreviewRight, user.dwLocalRecordRight, user.dwNetRecordRight,
-                        user.dwLocalPlaybackRight, user.dwNetPlaybackRight, user.dwLocalPTZRight, user.dwNetPTZRight,
-                        user.dwLocalBackupRight}) {
+    for (DWORD* list :
+         {user.dwNetPreviewRight, user.dwLocalRecordRight, user.dwNetRecordRight, user.dwLocalPlaybackRight,
+          user.dwNetPlaybackRight, user.dwLocalPTZRight, user.dwNetPTZRight, user.dwLocalBackupRight}) {
         std::memset(list, 0xFF, sizeof(DWORD) * NET_DVR_MAX_CHANNUM_V40);
     }
     std::strcpy(user.struUserIP.sIpV4, "0.0.0.0");

@@ -52,8 +52,7 @@ void ResortAny(Groups& groups) {
         auto& here = groups.struHDGroupAttr[i];
         auto& there = groups.struHDGroupAttr[found];
         std::swap(here.dwHDGroupNo, there.dwHDGroupNo);
-        std::swap_ranges(here.byHDGroupChans, here.byHDGroupChans + sizeof(here.byHDGroupChans),
-                         there.byHDGroupChans);
+        std::swap_ranges(here.byHDGroupChans, here.byHDGroupChans + sizeof(here.byHDGroupChans), there.byHDGroupChans);
         if (static_cast<int>(here.dwHDGroupNo) > kMaxGroupNumber) {
             here.dwHDGroupNo = 0;
         }

@@ -91,7 +91,8 @@ int IPChannelPageRules::LinkState(const NET_DVR_DIGITAL_CHANNEL_STATE& states, i
     if (index < 0 || index >= kLinkStateIndexes) {
         return 0;
     }
-    return index < kGroupChannels ? states.byDigitalChanState[index] : states.byDigitalChanStateEx[index - kGroupChannels];
+    return index < kGroupChannels ? states.byDigitalChanState[index]
+                                  : states.byDigitalChanStateEx[index - kGroupChannels];
 }
 
 QString IPChannelPageRules::LinkStateText(int code) { return CIPCState::GetIPCErrorInfo(code).chopped(1); }
@@ -105,26 +106,34 @@ int IPChannelPageRules::SecurityLevel(const NET_DVR_DIGITAL_CHANNEL_SECURITY_STA
 
 QString IPChannelPageRules::SecurityText(int level) {
     switch (level) {
-    case 1:
-        return ChannelsText("Inactive");
-    case 2:
-        return ChannelsText("Risky");
-    case 3:
-        return ChannelsText("Weak");
-    case 4:
-        return ChannelsText("Medium");
-    case 5:
-        return ChannelsText("Strong");
-    default:
-        return ChannelsText("N/A");
+        case 1:
+            return ChannelsText("Inactive");
+        case 2:
+            return ChannelsText("Risky");
+        case 3:
+            return ChannelsText("Weak");
+        case 4:
+            return ChannelsText("Medium");
+        case 5:
+            return ChannelsText("Strong");
+        default:
+            return ChannelsText("N/A");
     }
 }
 
 QString IPChannelPageRules::RecordStateText(int state) {
-    static const char* const kTexts[] = {"Not Recording", "Recording",          "Idle",
-                                         "No connection", "No input video",     "Not loaded",
-                                         "Saving",        "Postback",           "Error name or username",
-                                         "Unverified",    "Saving and recording", "Postback and recording"};
+    static const char* const kTexts[] = {"Not Recording",
+                                         "Recording",
+                                         "Idle",
+                                         "No connection",
+                                         "No input video",
+                                         "Not loaded",
+                                         "Saving",
+                                         "Postback",
+                                         "Error name or username",
+                                         "Unverified",
+                                         "Saving and recording",
+                                         "Postback and recording"};
     if (state < 0 || state >= static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]))) {
         return QString();
     }
@@ -203,8 +212,10 @@ bool IPChannelPageRules::LimitReached(const NET_DVR_DEVICECFG_V40& device, int r
 
 namespace {
 
-int IpOpsEntry(int index) { return ((index % IPChannelPageRules::kGroupChannels) + IPChannelPageRules::kGroupChannels) %
-                                   IPChannelPageRules::kGroupChannels; }
+int IpOpsEntry(int index) {
+    return ((index % IPChannelPageRules::kGroupChannels) + IPChannelPageRules::kGroupChannels) %
+           IPChannelPageRules::kGroupChannels;
+}
 
 }  // namespace
 

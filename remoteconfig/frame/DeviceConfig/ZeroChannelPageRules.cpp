@@ -20,6 +20,7 @@ const std::vector<SItem>& BitRates() {
 
 const std::vector<SItem>& FrameRates() {
     // The list follows the device codes, which is why "20" stands before "15".
+    // clang-format off
     static const std::vector<SItem> kItems = {
         {QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Full Frame"), 0, true},
         {"1/16", 1, false}, {"1/8", 2, false}, {"1/4", 3, false}, {"1/2", 4, false}, {"1", 5, false},
@@ -27,11 +28,13 @@ const std::vector<SItem>& FrameRates() {
         {"12", 11, false},  {"16", 12, false}, {"20", 13, false}, {"15", 14, false}, {"18", 15, false},
         {"22", 16, false},
     };
+    // clang-format on
     return kItems;
 }
 
 const std::vector<SItem>& Modes() {
-    static const std::vector<SItem> kItems = {{"1*1", 0, false}, {"2*2", 1, false}, {"3*3", 2, false}, {"4*4", 3, false}};
+    static const std::vector<SItem> kItems = {
+        {"1*1", 0, false}, {"2*2", 1, false}, {"3*3", 2, false}, {"4*4", 3, false}};
     return kItems;
 }
 

@@ -75,7 +75,8 @@ QCheckBox* CAlarmAction::Box(AlarmActionBox box) const {
 
 void CAlarmAction::ShowAlarmActionInfo(const EventAbility& eventAbility, const BasicCapability& basicAbility) {
     PlaceBoxes(eventAbility, basicAbility);
-    for (const auto& state : CEventLinkageRules::BoxesOf(m_struAlarmInCfg.dwHandleType, CEventLinkageRules::AlarmBits())) {
+    for (const auto& state :
+         CEventLinkageRules::BoxesOf(m_struAlarmInCfg.dwHandleType, CEventLinkageRules::AlarmBits())) {
         Box(state.first)->setChecked(state.second);
     }
     FillTables();
@@ -170,7 +171,8 @@ void CAlarmAction::FillTables() {
         m_ui->m_pcomboBox_Channel->clear();
         for (const auto& camera : cameras) {
             m_ui->m_pcomboBox_Channel->addItem(camera.text);
-            m_ui->m_pcomboBox_Channel->setItemData(m_ui->m_pcomboBox_Channel->count() - 1, camera.number, kAlarmActionRole);
+            m_ui->m_pcomboBox_Channel->setItemData(m_ui->m_pcomboBox_Channel->count() - 1, camera.number,
+                                                   kAlarmActionRole);
         }
     }
     m_ptzStore.ConvertPTZParamsFromSDK(m_struAlarmInCfg);

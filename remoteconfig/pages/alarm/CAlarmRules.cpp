@@ -131,7 +131,7 @@ QString CAlarmRules::IpAddressText(const NET_DVR_IPPARACFG_V40& block, int posit
     if (position < 0 || position >= NET_DVR_MAX_IP_DEVICE_V40) {
         return QString();
     }
-    const char (&field)[NET_DVR_IPV4_ADDR_LEN] = block.struIPDevInfo[position].struIP.sIpV4;
+    const char(&field)[NET_DVR_IPV4_ADDR_LEN] = block.struIPDevInfo[position].struIP.sIpV4;
     return QString::fromLatin1(field, static_cast<int>(strnlen(field, sizeof(field))));
 }
 

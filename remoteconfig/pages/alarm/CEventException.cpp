@@ -69,9 +69,8 @@ void CEventException::BuildTypeList() {
     // Rebuilding the list must store nothing into the entry shown before.
     disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEventException::GetExceptionType);
     combo->clear();
-    const std::vector<CEventExceptionRules::SKind> kinds =
-        CEventExceptionRules::Offered(m_pDevConfigUnify->GetDeviceType(),
-                                      m_pDevConfigUnify->GetEventAbility().exceptionAlarm);
+    const std::vector<CEventExceptionRules::SKind> kinds = CEventExceptionRules::Offered(
+        m_pDevConfigUnify->GetDeviceType(), m_pDevConfigUnify->GetEventAbility().exceptionAlarm);
     for (const CEventExceptionRules::SKind& kind : kinds) {
         const QString label = CEventExceptionRules::Label(kind);
         // Only the long resolution label needs a tooltip; the others are
@@ -158,9 +157,9 @@ void CEventException::BuildBoxesAndTable() {
             }
         }
     }
-    const std::vector<CEventExceptionRules::SRow> rows = CEventExceptionRules::OutputRows(
-        deviceType, m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount(), locals.data(), locals.size(), *ipOutputs, groups,
-        &m_iLocalRowCount);
+    const std::vector<CEventExceptionRules::SRow> rows =
+        CEventExceptionRules::OutputRows(deviceType, m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount(), locals.data(),
+                                         locals.size(), *ipOutputs, groups, &m_iLocalRowCount);
     for (const CEventExceptionRules::SRow& entry : rows) {
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, entry.text);

@@ -103,7 +103,7 @@ int CEventVCADetectRules::MaxSegments(const VCADetection& element) {
 }
 
 std::map<CEventVCADetectRules::EBox, bool> CEventVCADetectRules::VisibleBoxes(const VCADetection& element,
-                                                                             int deviceType) {
+                                                                              int deviceType) {
     static const std::vector<std::pair<EBox, const char*>> kTokens{{EBox::Center, "center"},
                                                                    {EBox::Audio, "audio"},
                                                                    {EBox::Email, "picture"},

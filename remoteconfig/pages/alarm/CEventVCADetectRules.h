@@ -74,9 +74,7 @@ public:
     // Which action boxes the channel offers: with a token list the listed
     // ones; without one all five. A storage server has no monitor box.
     static std::map<EBox, bool> VisibleBoxes(const VCADetection& element, int deviceType);
-    static bool PtzShown(const VCADetection& element) {
-        return element.preset || element.cruise || element.ptzTrack;
-    }
+    static bool PtzShown(const VCADetection& element) { return element.preset || element.cruise || element.ptzTrack; }
     // Whether a channel's document rules the page out: a capable document
     // without a capable element.
     static bool Unsupported(const EventAbility& ability) {

@@ -40,7 +40,8 @@ void CVQDThread::run() {
     while (!m_bStop) {
         NET_DVR_VQD_DIAGNOSE_INFO info;
         std::memset(&info, 0, sizeof(info));
-        const CVQDManualRules::SFetchStep step = CVQDManualRules::StepOf(m_pRaidOperator->ManualVQDInfoNext(handle, &info));
+        const CVQDManualRules::SFetchStep step =
+            CVQDManualRules::StepOf(m_pRaidOperator->ManualVQDInfoNext(handle, &info));
         if (step.action == CVQDManualRules::EFetch::Record) {
             const CVQDManualRules::SResult result = CVQDManualRules::ResultOf(info);
             channels.append(result.channel);

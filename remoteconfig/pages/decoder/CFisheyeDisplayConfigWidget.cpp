@@ -80,7 +80,8 @@ void CFisheyeDisplayConfigWidget::GetFisheyeDisplay() { ReadAndShowDisplay(); }
 
 void CFisheyeDisplayConfigWidget::ReadAndShowDisplay() {
     NET_DVR_PREVIEW_DISPLAYCFG display = FisheyeZeroed();
-    m_bDisplayRead = m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kConfigId, kChannel, &display, 0) != 0;
+    m_bDisplayRead =
+        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kConfigId, kChannel, &display, 0) != 0;
     setEnabled(m_bDisplayRead);
     if (!m_bDisplayRead && m_pDevConfigUnify != nullptr) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
@@ -97,8 +98,7 @@ void CFisheyeDisplayConfigWidget::GetFisheyeAbility() {
     }
     unsigned int error = 0;
     // A failure leaves the document empty: no row is offered.
-    CCapabilityApp::GetFishEyeAbility(m_FishEyeAbility, error, m_pDevConfigUnify->GetUserID(), kChannel,
-                                      std::string());
+    CCapabilityApp::GetFishEyeAbility(m_FishEyeAbility, error, m_pDevConfigUnify->GetUserID(), kChannel, std::string());
 }
 
 void CFisheyeDisplayConfigWidget::ShowFisheyeDisplay(const NET_DVR_PREVIEW_DISPLAYCFG& display) {

@@ -15,13 +15,11 @@ struct SCodeCardResolutionName {
 };
 
 const SCodeCardResolutionName kCodeCardResolutionNames[] = {
-    {52505660u, "SVGA_60HZ"},    {52505675u, "SVGA_75HZ"},     {67207228u, "XGA_60HZ"},
-    {67207243u, "XGA_75HZ"},     {84017212u, "SXGA_60HZ"},     {84009020u, "SXGA2_60HZ"},
-    {83978300u, "_720P_60HZ"},   {83978290u, "_720P_50HZ"},    {394402876u, "_1080I_60HZ"},
-    {394402866u, "_1080I_50HZ"}, {125967420u, "_1080P_60HZ"},  {125967410u, "_1080P_50HZ"},
-    {125967390u, "_1080P_30HZ"}, {125967385u, "_1080P_25HZ"},  {125967384u, "_1080P_24HZ"},
-    {105011260u, "UXGA_60HZ"},   {105011230u, "UXGA_30HZ"},    {110234940u, "WSXGA_60HZ"},
-    {125982780u, "WUXGA_60HZ"},  {125982750u, "WUXGA_30HZ"},
+    {52505660u, "SVGA_60HZ"},    {52505675u, "SVGA_75HZ"},    {67207228u, "XGA_60HZ"},     {67207243u, "XGA_75HZ"},
+    {84017212u, "SXGA_60HZ"},    {84009020u, "SXGA2_60HZ"},   {83978300u, "_720P_60HZ"},   {83978290u, "_720P_50HZ"},
+    {394402876u, "_1080I_60HZ"}, {394402866u, "_1080I_50HZ"}, {125967420u, "_1080P_60HZ"}, {125967410u, "_1080P_50HZ"},
+    {125967390u, "_1080P_30HZ"}, {125967385u, "_1080P_25HZ"}, {125967384u, "_1080P_24HZ"}, {105011260u, "UXGA_60HZ"},
+    {105011230u, "UXGA_30HZ"},   {110234940u, "WSXGA_60HZ"},  {125982780u, "WUXGA_60HZ"},  {125982750u, "WUXGA_30HZ"},
 };
 
 const char* CodeCardResolutionName(uint32_t code) {
@@ -46,15 +44,29 @@ int CodeCardIndexOf(const std::vector<T>& list, T value) {
 
 int CodeCardRules::KindOfRawType(int rawType) {
     switch (rawType) {
-        case 20: case 21: case 23: case 25: case 29: case 30: case 36:
+        case 20:
+        case 21:
+        case 23:
+        case 25:
+        case 29:
+        case 30:
+        case 36:
             return 1;
         case 22:
             return 2;
         case 27:
             return 3;
-        case 42: case 44:
+        case 42:
+        case 44:
             return 4;
-        case 37: case 38: case 39: case 40: case 43: case 45: case 46: case 47:
+        case 37:
+        case 38:
+        case 39:
+        case 40:
+        case 43:
+        case 45:
+        case 46:
+        case 47:
             return 5;
         default:
             return rawType;

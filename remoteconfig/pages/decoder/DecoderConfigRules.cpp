@@ -24,7 +24,8 @@ QString DecoderBuildDate(uint32_t date) {
 
 QByteArray DecoderFieldBytes(const unsigned char* field, std::size_t size) {
     const void* end = std::memchr(field, 0, size);
-    const std::size_t length = end != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(end) - field) : size;
+    const std::size_t length =
+        end != nullptr ? static_cast<std::size_t>(static_cast<const unsigned char*>(end) - field) : size;
     return QByteArray(reinterpret_cast<const char*>(field), static_cast<int>(length));
 }
 
@@ -111,8 +112,7 @@ const std::vector<SDecoderPageRow>& PageRows() {
         {0, 3, EDecoderPage::Maintenance, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "System Maintenance"), true},
         {0, 4, EDecoderPage::RS232, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS232 parameters."),
          false},
-        {0, 5, EDecoderPage::RS485, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS485 parameters."),
-         true},
+        {0, 5, EDecoderPage::RS485, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS485 parameters."), true},
         {0, 6, EDecoderPage::Log, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Search and view log."), true},
         {0, 7, EDecoderPage::AutoReboot, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Auto Reboot"), false},
         {0, 8, EDecoderPage::User, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Add, modify and delete the user."),
@@ -234,9 +234,9 @@ struct SDecoderSerialToken {
 
 const std::vector<SDecoderSerialToken>& DecoderSerialTokens(ESerialField field) {
     static const std::vector<SDecoderSerialToken> baud = {
-        {"50", nullptr, 0},     {"75", nullptr, 1},     {"110", nullptr, 2},    {"150", nullptr, 3},
-        {"300", nullptr, 4},    {"600", nullptr, 5},    {"1200", nullptr, 6},   {"2400", nullptr, 7},
-        {"4800", nullptr, 8},   {"9600", nullptr, 9},   {"19200", nullptr, 10}, {"38400", nullptr, 11},
+        {"50", nullptr, 0},     {"75", nullptr, 1},     {"110", nullptr, 2},     {"150", nullptr, 3},
+        {"300", nullptr, 4},    {"600", nullptr, 5},    {"1200", nullptr, 6},    {"2400", nullptr, 7},
+        {"4800", nullptr, 8},   {"9600", nullptr, 9},   {"19200", nullptr, 10},  {"38400", nullptr, 11},
         {"57600", nullptr, 12}, {"76800", nullptr, 13}, {"115.2k", nullptr, 14},
     };
     static const std::vector<SDecoderSerialToken> data = {
@@ -260,18 +260,18 @@ const std::vector<SDecoderSerialToken>& DecoderSerialTokens(ESerialField field) 
         {"Alarm Box Mode", QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Alarm Box Mode"), 4},
     };
     switch (field) {
-    case ESerialField::BaudRate:
-        return baud;
-    case ESerialField::DataBits:
-        return data;
-    case ESerialField::StopBits:
-        return stop;
-    case ESerialField::Parity:
-        return parity;
-    case ESerialField::FlowControl:
-        return flow;
-    case ESerialField::WorkMode:
-        break;
+        case ESerialField::BaudRate:
+            return baud;
+        case ESerialField::DataBits:
+            return data;
+        case ESerialField::StopBits:
+            return stop;
+        case ESerialField::Parity:
+            return parity;
+        case ESerialField::FlowControl:
+            return flow;
+        case ESerialField::WorkMode:
+            break;
     }
     return work;
 }
@@ -314,18 +314,18 @@ SSerialLists SerialLists(const SerialAbility& ability) {
 int SerialValue(const NET_DVR_RS232CFG_V30& serial, ESerialField field) {
     const NET_DVR_SINGLE_RS232& port = serial.struRs232[0];
     switch (field) {
-    case ESerialField::BaudRate:
-        return static_cast<int>(port.dwBaudRate);
-    case ESerialField::DataBits:
-        return port.byDataBit;
-    case ESerialField::StopBits:
-        return port.byStopBit;
-    case ESerialField::Parity:
-        return port.byParity;
-    case ESerialField::FlowControl:
-        return port.byFlowcontrol;
-    case ESerialField::WorkMode:
-        break;
+        case ESerialField::BaudRate:
+            return static_cast<int>(port.dwBaudRate);
+        case ESerialField::DataBits:
+            return port.byDataBit;
+        case ESerialField::StopBits:
+            return port.byStopBit;
+        case ESerialField::Parity:
+            return port.byParity;
+        case ESerialField::FlowControl:
+            return port.byFlowcontrol;
+        case ESerialField::WorkMode:
+            break;
     }
     return static_cast<int>(port.dwWorkMode);
 }
@@ -336,24 +336,24 @@ void SetSerialValue(NET_DVR_RS232CFG_V30& serial, ESerialField field, std::optio
     }
     NET_DVR_SINGLE_RS232& port = serial.struRs232[0];
     switch (field) {
-    case ESerialField::BaudRate:
-        port.dwBaudRate = static_cast<DWORD>(*value);
-        break;
-    case ESerialField::DataBits:
-        port.byDataBit = static_cast<BYTE>(*value);
-        break;
-    case ESerialField::StopBits:
-        port.byStopBit = static_cast<BYTE>(*value);
-        break;
-    case ESerialField::Parity:
-        port.byParity = static_cast<BYTE>(*value);
-        break;
-    case ESerialField::FlowControl:
-        port.byFlowcontrol = static_cast<BYTE>(*value);
-        break;
-    case ESerialField::WorkMode:
-        port.dwWorkMode = static_cast<DWORD>(*value);
-        break;
+        case ESerialField::BaudRate:
+            port.dwBaudRate = static_cast<DWORD>(*value);
+            break;
+        case ESerialField::DataBits:
+            port.byDataBit = static_cast<BYTE>(*value);
+            break;
+        case ESerialField::StopBits:
+            port.byStopBit = static_cast<BYTE>(*value);
+            break;
+        case ESerialField::Parity:
+            port.byParity = static_cast<BYTE>(*value);
+            break;
+        case ESerialField::FlowControl:
+            port.byFlowcontrol = static_cast<BYTE>(*value);
+            break;
+        case ESerialField::WorkMode:
+            port.dwWorkMode = static_cast<DWORD>(*value);
+            break;
     }
 }
 
@@ -470,17 +470,17 @@ int UsedSlots(const NET_DVR_USER_V30& table) {
 
 QString LevelText(int level, int slot, bool justAdded) {
     switch (level) {
-    case kLevelGuest:
-        return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Guest"));
-    case kLevelOperator:
-        return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Operator"));
-    case kLevelAdministrator:
-        return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Administrator"));
-    case kLevelNone:
-        return slot == 0 && !justAdded ? DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Administrator"))
-                                       : DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Guest"));
-    default:
-        return QString();
+        case kLevelGuest:
+            return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Guest"));
+        case kLevelOperator:
+            return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Operator"));
+        case kLevelAdministrator:
+            return DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Administrator"));
+        case kLevelNone:
+            return slot == 0 && !justAdded ? DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Administrator"))
+                                           : DecoderText(QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Guest"));
+        default:
+            return QString();
     }
 }
 
@@ -522,7 +522,7 @@ int ModifyMode(bool allUsersView, int slot, int level) {
         return RemoteUserRules::kModifyOwnAccount;
     }
     return level == kLevelAdministrator || (slot == 0 && level == kLevelNone) ? RemoteUserRules::kModifyAdministrator
-                                                                               : RemoteUserRules::kModifyUser;
+                                                                              : RemoteUserRules::kModifyUser;
 }
 
 bool RemoveOffered(bool allUsersView, const QString& rowName) {

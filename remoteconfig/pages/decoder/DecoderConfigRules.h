@@ -73,7 +73,7 @@ struct STreeItem {
 
 // What the window knows of the device once its parameters are read.
 struct SLoadedDevice {
-    int deviceType = 0;   // the hub's device type
+    int deviceType = 0;  // the hub's device type
     bool matrixBoard = false;
     int alarmInputs = 0;
     int alarmOutputs = 0;

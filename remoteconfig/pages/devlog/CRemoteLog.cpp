@@ -50,9 +50,7 @@ bool CRemoteLog::ShowWnd() {
     return true;
 }
 
-int CRemoteLog::HubDeviceType() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0;
-}
+int CRemoteLog::HubDeviceType() const { return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0; }
 
 void CRemoteLog::ShowPageMessage(const QString& text) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
@@ -72,8 +70,7 @@ void CRemoteLog::InitUIControl() {
     disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
                &CRemoteLog::OnSetLogInfoNullToView);
     disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CRemoteLog::OnSetLogInfoToView);
-    disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this,
-               &CRemoteLog::OnErrorSearchToView);
+    disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this, &CRemoteLog::OnErrorSearchToView);
     disconnect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
 
     ui.m_pQueryModecomboBox->clear();
@@ -148,8 +145,7 @@ void CRemoteLog::InitUIData() {
     connect(ui.m_pMainTypecomboBox, indexChanged, this, &CRemoteLog::MainTypeChange);
     connect(ui.m_pLogSearchBtn, &QPushButton::clicked, this, &CRemoteLog::OnSlotApply);
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
-    connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this,
-            &CRemoteLog::OnSetLogInfoNullToView);
+    connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoNullToView, this, &CRemoteLog::OnSetLogInfoNullToView);
     connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoToView, this, &CRemoteLog::OnSetLogInfoToView);
     connect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this, &CRemoteLog::OnErrorSearchToView);
     connect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
@@ -196,7 +192,8 @@ void CRemoteLog::OnSlotApply() {
     m_ui->m_pLogTreeView->Clear();
     m_heldRows.Drop();
     CProgress progress(this);
-    connect(this, &CRemoteLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+    connect(this, &CRemoteLog::SetProgressChanged, &progress,
+            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
     connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
 
     const int mode = m_ui->m_pQueryModecomboBox->currentData().toInt();

@@ -86,9 +86,21 @@ DeviceLogPageRules::DeviceLogPageRules() {
     auto& recorder = m_codes[kRecorderLog];
     recorder[0] = DevLogCodeSet({{0x01, 0x08}, {0x0E, 0x13}, {0x16, 0x1A}, {0x20, 0x29}, {0x30, 0x36}});
     recorder[1] = DevLogCodeSet({{0x21, 0x2B}, {0x2D, 0x2F}, {0x41, 0x47}, {0xBF, 0xBF}});
-    recorder[2] = DevLogCodeSet({{0x41, 0x44},   {0x50, 0x6D},   {0x70, 0x90},   {0x95, 0x96},   {0x9A, 0x9A},
-                                 {0x101, 0x10C}, {0x111, 0x11C}, {0x121, 0x122}, {0x126, 0x126}, {0x131, 0x132},
-                                 {0x136, 0x136}, {0x140, 0x149}, {0x301, 0x303}, {0x310, 0x317}, {0x2117, 0x211B}});
+    recorder[2] = DevLogCodeSet({{0x41, 0x44},
+                                 {0x50, 0x6D},
+                                 {0x70, 0x90},
+                                 {0x95, 0x96},
+                                 {0x9A, 0x9A},
+                                 {0x101, 0x10C},
+                                 {0x111, 0x11C},
+                                 {0x121, 0x122},
+                                 {0x126, 0x126},
+                                 {0x131, 0x132},
+                                 {0x136, 0x136},
+                                 {0x140, 0x149},
+                                 {0x301, 0x303},
+                                 {0x310, 0x317},
+                                 {0x2117, 0x211B}});
     recorder[3] = DevLogCodeSet({{0x47, 0x47}, {0xA1, 0xB1}, {0xB3, 0xBE}});
 
     auto& matrixEncoder = m_codes[kMatrixEncoderLog];
@@ -149,7 +161,7 @@ const std::set<int>& DeviceLogPageRules::MinorCodes(int kind, int mainType) cons
 }
 
 std::vector<DeviceLogPageRules::SLogItem> DeviceLogPageRules::MinorTypes(int kind, int mainType,
-                                                                        bool traversingPlane) const {
+                                                                         bool traversingPlane) const {
     std::vector<SLogItem> items;
     const CRemoteLogTrans texts;
     const bool alarmHost = kind == kAlarmHostLog;
@@ -160,8 +172,8 @@ std::vector<DeviceLogPageRules::SLogItem> DeviceLogPageRules::MinorTypes(int kin
             (code == kTraversingPlaneStarts || code == kTraversingPlaneStops)) {
             continue;
         }
-        QString text = alarmHost ? texts.GetAlarmHostLogMinorType(mainType, code)
-                                 : texts.GetLogMinorType(mainType, code);
+        QString text =
+            alarmHost ? texts.GetAlarmHostLogMinorType(mainType, code) : texts.GetLogMinorType(mainType, code);
         if (!text.isEmpty()) {
             items.push_back(SLogItem{std::move(text), code});
         }
@@ -201,8 +213,9 @@ QStringList DeviceLogPageRules::HeaderLabels(int kind) {
                        DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Remote Operator")),
                        DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Local Operator")),
                        DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Remote Host Address")),
-                       kind == kAlarmHostLog ? DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Param"))
-                                             : DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Channel Name")),
+                       kind == kAlarmHostLog
+                           ? DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Param"))
+                           : DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Channel Name")),
                        DevLogPageText(QT_TRANSLATE_NOOP("YKConfig::CRemoteLog", "Description"))};
 }
 

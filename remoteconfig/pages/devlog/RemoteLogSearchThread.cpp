@@ -44,8 +44,7 @@ RemoteLogSearchThread::SLogEntry RemoteLogSearchThread::SLogEntry::FromRecord(co
     CopyLogField(entry.ipv4, record.struRemoteHostAddr.sIpV4);
     CopyLogField(entry.ipv6, record.struRemoteHostAddr.sIpV6);
     // The field's width, never the length the device claims.
-    entry.description =
-        QByteArray(record.sInfo, static_cast<int>(qstrnlen(record.sInfo, sizeof(record.sInfo))));
+    entry.description = QByteArray(record.sInfo, static_cast<int>(qstrnlen(record.sInfo, sizeof(record.sInfo))));
     return entry;
 }
 
@@ -111,10 +110,9 @@ int RemoteLogSearchThread::GetLogInfo(std::vector<SLogEntry>& entries, int handl
 
 bool RemoteLogSearchThread::CollectRequired(std::vector<SLogEntry>& entries, tagVEDIOPLATLOG* condition,
                                             int onlySmart) {
-    const LONG handle = m_search->FindDeviceLog(m_queryMode, static_cast<unsigned>(m_majorType),
-                                                static_cast<unsigned>(m_minorType), condition,
-                                                m_hasStart ? &m_start : nullptr, m_hasStop ? &m_stop : nullptr,
-                                                onlySmart);
+    const LONG handle =
+        m_search->FindDeviceLog(m_queryMode, static_cast<unsigned>(m_majorType), static_cast<unsigned>(m_minorType),
+                                condition, m_hasStart ? &m_start : nullptr, m_hasStop ? &m_stop : nullptr, onlySmart);
     (onlySmart != 0 ? m_smartHandle : m_handle) = handle;
     if (handle < 0) {
         // A refused search is no empty log: the page says why it has none.
@@ -129,7 +127,7 @@ bool RemoteLogSearchThread::CollectRequired(std::vector<SLogEntry>& entries, tag
 }
 
 QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEntry>& entries, int begin,
-                                                        int end) const {
+                                                       int end) const {
     QList<CTreeViewItem*> rows;
     rows.reserve(end - begin);
     const QString camera = tr("Camera ");
@@ -185,10 +183,9 @@ void RemoteLogSearchThread::run() {
             if (IsNeedSmartInfo() && !m_handshake.Stopped()) {
                 // Beside an ordinary search that opened, a refused S.M.A.R.T.
                 // search only lacks its rows.
-                m_smartHandle = m_search->FindDeviceLog(m_queryMode, static_cast<unsigned>(m_majorType),
-                                                        static_cast<unsigned>(m_minorType), &zeros,
-                                                        m_hasStart ? &m_start : nullptr,
-                                                        m_hasStop ? &m_stop : nullptr, 1);
+                m_smartHandle = m_search->FindDeviceLog(
+                    m_queryMode, static_cast<unsigned>(m_majorType), static_cast<unsigned>(m_minorType), &zeros,
+                    m_hasStart ? &m_start : nullptr, m_hasStop ? &m_stop : nullptr, 1);
                 GetLogInfo(entries, m_smartHandle);
             }
             break;

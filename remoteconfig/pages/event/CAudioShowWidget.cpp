@@ -75,7 +75,8 @@ void CAudioShowWidget::DrawAudioRect() {
 }
 
 void CAudioShowWidget::DrawThresholdLine() {
-    const CAudioChartGeometry::SChart chart = CAudioChartGeometry::Layout({}, m_threshold, m_width, m_height, m_barWidth);
+    const CAudioChartGeometry::SChart chart =
+        CAudioChartGeometry::Layout({}, m_threshold, m_width, m_height, m_barWidth);
     QPainter painter(this);
     painter.setPen(QPen(QBrush(Qt::red), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
     painter.drawLine(0, chart.lineY, m_width, chart.lineY);

@@ -306,7 +306,8 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
 
 void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    CEventLinkageTables::Fill(table, CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    CEventLinkageTables::Fill(table, CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                              marks);
 }
 
 void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
@@ -458,7 +459,8 @@ void CEventAudioConfig::StartLevel() {
     if (m_lInputVolumeHandle != -1 || m_iUserID < 0) {
         return;
     }
-    std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition = CEventBatchRules::LevelCondition(m_iChannelNo);
+    std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition =
+        CEventBatchRules::LevelCondition(m_iChannelNo);
     const uintptr_t key = AudioLevelPages::Instance().Add(this);
     const LONG handle = NET_DVR_StartRemoteConfig(m_iUserID, CEventBatchRules::kLevelCommand, condition.data(),
                                                   static_cast<DWORD>(condition.size()), InputVolumeCallback,

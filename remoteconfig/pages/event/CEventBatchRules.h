@@ -47,8 +47,8 @@ public:
     static SDefocusForm DefocusFormOf(const NET_VCA_DEFOCUSPARAM& item);
     // The form over the item as read: every byte the page does not own
     // stays. A storage server has no monitor warning: its bit is written 0.
-    static void StoreDefocus(bool enabled, const BoxStates& boxes, const std::vector<int>& outputs,
-                             bool storageServer, NET_VCA_DEFOCUSPARAM& item);
+    static void StoreDefocus(bool enabled, const BoxStates& boxes, const std::vector<int>& outputs, bool storageServer,
+                             NET_VCA_DEFOCUSPARAM& item);
 
     // ---- audio exception ----
 

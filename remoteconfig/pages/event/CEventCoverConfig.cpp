@@ -40,8 +40,7 @@ CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
     connect(m_ui->m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CEventCoverConfig::OnCoverCheckStateChanged);
     connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
             &CEventCoverConfig::OnSliderSensitivityValueChanged);
-    connect(m_ui->m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this,
-            &CEventCoverConfig::OnShowCoverTemp);
+    connect(m_ui->m_pcomboBox_CoverSchedule, &CScheduleComBoBox::ShowDialog, this, &CEventCoverConfig::OnShowCoverTemp);
     connect(m_ui->m_pcheckBox_Cover_Alarmout, &QCheckBox::stateChanged, this,
             &CEventCoverConfig::SetTamperingAlarmOutState);
     InitUIControl();
@@ -236,8 +235,8 @@ void CEventCoverConfig::InitData() {
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
     NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
-                                                                            : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType =
+        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
 }
 
 void CEventCoverConfig::BusinessControlDisplay() {
@@ -298,7 +297,8 @@ void CEventCoverConfig::ShowStreamInfoCover(int) {
         m_ui->m_pcheckBox_Cover_Monitor->hide();
     }
     SetTableEnabled(m_ui->m_pcheckBox_Cover_Alarmout->isChecked() && m_ui->m_pcheckBox_Cover->isChecked());
-    FillAlarmOutTable(CoverLinkage::Marks(tamper.dwRelAlarmOut, tamper.dwRelAlarmOutNum, CoverLinkage::kPictureOutputs));
+    FillAlarmOutTable(
+        CoverLinkage::Marks(tamper.dwRelAlarmOut, tamper.dwRelAlarmOutNum, CoverLinkage::kPictureOutputs));
 }
 
 void CEventCoverConfig::InitDrawFunctionAndControl() {
@@ -328,7 +328,9 @@ void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventCoverConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_ptableWidget_Cover_Alarmout); }
+std::vector<int> CEventCoverConfig::CheckedOutputs() const {
+    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_Cover_Alarmout);
+}
 
 CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
     CoverLinkage::BoxStates boxes;
@@ -367,9 +369,7 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
     InitDrawFunctionAndControl();
 }
 
-void CEventCoverConfig::SetTamperingAlarmOutState() {
-    SetTableEnabled(m_ui->m_pcheckBox_Cover_Alarmout->isChecked());
-}
+void CEventCoverConfig::SetTamperingAlarmOutState() { SetTableEnabled(m_ui->m_pcheckBox_Cover_Alarmout->isChecked()); }
 
 void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
     m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
@@ -390,7 +390,8 @@ void CEventCoverConfig::OnShowCoverTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(CoverLinkage::ShowWeek(picture->struHideAlarm.struAlarmTime, holidayShown ? &holiday : nullptr));
+    editor.SetRecordParameters(
+        CoverLinkage::ShowWeek(picture->struHideAlarm.struAlarmTime, holidayShown ? &holiday : nullptr));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
     }

@@ -19,14 +19,14 @@ namespace {
 
 using DefocusLinkage = CEventLinkageRules;
 
-
 }  // namespace
 
 CEventDefocusConfig::CEventDefocusConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventDefocusCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pBtnApplyDefocus, &QPushButton::clicked, this, &CEventDefocusConfig::OnBtnSaveDefocus);
-    connect(m_ui->m_pcheckBox_Defocus, &QCheckBox::stateChanged, this, &CEventDefocusConfig::OnDefocusCheckStateChanged);
+    connect(m_ui->m_pcheckBox_Defocus, &QCheckBox::stateChanged, this,
+            &CEventDefocusConfig::OnDefocusCheckStateChanged);
     connect(m_ui->m_pDefocuscheckBox_Alarmout, &QCheckBox::stateChanged, this,
             &CEventDefocusConfig::OnSetDefocusAlarmOutState);
     InitUIControl();
@@ -203,7 +203,9 @@ void CEventDefocusConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CEventLinkageTables::Fill(table, CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventDefocusConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_pAnalogTreeView); }
+std::vector<int> CEventDefocusConfig::CheckedOutputs() const {
+    return CEventLinkageTables::Checked(m_ui->m_pAnalogTreeView);
+}
 
 void CEventDefocusConfig::OnDefocusCheckStateChanged() {
     if (m_ui->m_pcheckBox_Defocus->isChecked()) {

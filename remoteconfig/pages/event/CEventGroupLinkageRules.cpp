@@ -130,8 +130,8 @@ std::vector<DWORD> CEventGroupLinkageRules::GroupIds(const std::vector<SRow>& ro
     return ids;
 }
 
-void CEventGroupLinkageRules::WriteGroup(const std::vector<SRow>& outputs, const std::vector<SRow>& records,
-                                         int group, const SRecordForm& form, BYTE* record) {
+void CEventGroupLinkageRules::WriteGroup(const std::vector<SRow>& outputs, const std::vector<SRow>& records, int group,
+                                         const SRecordForm& form, BYTE* record) {
     const auto write = [record](const std::vector<DWORD>& ids, DWORD add, size_t countAt, size_t listAt) {
         for (int k = 0; k < kGroupRows; ++k) {
             GroupSetDword(record, listAt + k * sizeof(DWORD), kListEnd);

@@ -30,9 +30,9 @@ QString LinkageChannelName(const char* kind, int number) {
 }  // namespace
 
 const CEventLinkageRules::SListForm CEventLinkageRules::kPictureOutputs{NET_DVR_MAX_ALARMOUT_V40, 0, true, true,
-                                                                         NET_DVR_MAX_ALARMOUT_V40};
+                                                                        NET_DVR_MAX_ALARMOUT_V40};
 const CEventLinkageRules::SListForm CEventLinkageRules::kMotionRecords{NET_DVR_MAX_RECORDCHAN_V40, 1, true, true,
-                                                                        NET_DVR_MAX_RECORDCHAN_V40};
+                                                                       NET_DVR_MAX_RECORDCHAN_V40};
 const CEventLinkageRules::SListForm CEventLinkageRules::kBatchOutputs{64, 1, false, false, NET_DVR_MAX_ALARMOUT_V40};
 const CEventLinkageRules::SListForm CEventLinkageRules::kBatchRecords{64, 0, false, true, 0x7FFFFFFF};
 
@@ -74,12 +74,14 @@ void CEventLinkageRules::StoreHoliday(const ScheduleWeek& week, bool holidayRowS
 
 void CEventLinkageRules::SetAllDay(NET_DVR_SCHEDTIME (&days)[kDays][kSegments]) { LinkageWeekConvert::SetAllDay(days); }
 
-void CEventLinkageRules::SetAllDay(NET_DVR_HOLIDAY_HANDLE& holiday) { LinkageWeekConvert::SetAllDay(holiday.struAlarmTime); }
+void CEventLinkageRules::SetAllDay(NET_DVR_HOLIDAY_HANDLE& holiday) {
+    LinkageWeekConvert::SetAllDay(holiday.struAlarmTime);
+}
 
 // ---- handle word ----
 
 const CEventLinkageRules::BitTable& CEventLinkageRules::PictureBits() {
-    static const BitTable table{{EBox::Monitor, 0}, {EBox::Audio, 1},    {EBox::Center, 2},
+    static const BitTable table{{EBox::Monitor, 0},  {EBox::Audio, 1}, {EBox::Center, 2},
                                 {EBox::AlarmOut, 3}, {EBox::Email, 4}, {EBox::Wireless, 5}};
     return table;
 }
@@ -97,7 +99,7 @@ const CEventLinkageRules::BitTable& CEventLinkageRules::DefocusBits() {
 }
 
 const CEventLinkageRules::BitTable& CEventLinkageRules::AudioBits() {
-    static const BitTable table{{EBox::Monitor, 0}, {EBox::Audio, 1}, {EBox::Center, 2},
+    static const BitTable table{{EBox::Monitor, 0},  {EBox::Audio, 1}, {EBox::Center, 2},
                                 {EBox::AlarmOut, 3}, {EBox::Email, 4}, {EBox::Ftp, 9}};
     return table;
 }
@@ -139,9 +141,10 @@ CEventLinkageRules::SLayout CEventLinkageRules::PictureLayout(bool withFtp) {
 
 CEventLinkageRules::SLayout CEventLinkageRules::DefocusLayout() {
     SLayout layout;
-    layout.rows = {{EBox::Monitor, "monitor", {2, 0}, EShow::Show},   {EBox::Audio, "audio", {0, 1}, EShow::Show},
-                   {EBox::Center, "center", {0, 0}, EShow::Show},     {EBox::Email, "picture", {1, 0}, EShow::Show},
-                   {EBox::Wireless, "wirelesslight", {1, 1}, EShow::Show}, {EBox::Focus, "focus", {2, 1}, EShow::Hide}};
+    layout.rows = {
+        {EBox::Monitor, "monitor", {2, 0}, EShow::Show},        {EBox::Audio, "audio", {0, 1}, EShow::Show},
+        {EBox::Center, "center", {0, 0}, EShow::Show},          {EBox::Email, "picture", {1, 0}, EShow::Show},
+        {EBox::Wireless, "wirelesslight", {1, 1}, EShow::Show}, {EBox::Focus, "focus", {2, 1}, EShow::Hide}};
     layout.startRow = 0;
     return layout;
 }

@@ -185,8 +185,7 @@ public:
     // (a storage server by the device id itself). The count never reaches
     // past the table's entries.
     static std::vector<SRow> IpOutputRows(const NET_DVR_IPALARMOUTCFG_V40& outputs,
-                                          const std::vector<const NET_DVR_IPPARACFG_V40*>& groups,
-                                          bool storageServer);
+                                          const std::vector<const NET_DVR_IPPARACFG_V40*>& groups, bool storageServer);
     // IP outputs of the older table (config 19) named through the device's
     // IP parameters (config 27).
     static std::vector<SRow> IpOutputRows(const NET_DVR_IPALARMOUTCFG& outputs, const NET_DVR_IPPARACFG_V40& ipParams,
@@ -198,7 +197,8 @@ public:
     // Record channels of the motion page: the analog channels (number k)
     // and group 0's digital channels with a device (first digital channel
     // + e - 1); the list stores number + 1.
-    static std::vector<SRow> RecordRowsOfGroup(const NET_DVR_DEVICECFG_V40& device, const NET_DVR_IPPARACFG_V40& group0);
+    static std::vector<SRow> RecordRowsOfGroup(const NET_DVR_DEVICECFG_V40& device,
+                                               const NET_DVR_IPPARACFG_V40& group0);
     // Record channels of the batch pages: the channel numbers themselves
     // (first analog channel + k, first digital channel + j).
     static std::vector<SRow> RecordRowsOfDevice(const NET_DVR_DEVICECFG_V40& device,

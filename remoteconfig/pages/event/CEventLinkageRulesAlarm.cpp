@@ -19,10 +19,10 @@ QString AlarmLinkageCameraName(const char* kind, int number) {
 
 }  // namespace
 
-const CEventLinkageRules::SListForm CEventLinkageRules::kAlarmInputOutputs{
-    NET_DVR_MAX_ALARMIN_OUTPUTS_V40, 0, false, true, NET_DVR_MAX_ALARMIN_OUTPUTS_V40};
-const CEventLinkageRules::SListForm CEventLinkageRules::kAlarmInputRecords{
-    NET_DVR_MAX_ALARMIN_RECORDS_V40, 1, false, true, NET_DVR_MAX_ALARMIN_RECORDS_V40};
+const CEventLinkageRules::SListForm CEventLinkageRules::kAlarmInputOutputs{NET_DVR_MAX_ALARMIN_OUTPUTS_V40, 0, false,
+                                                                           true, NET_DVR_MAX_ALARMIN_OUTPUTS_V40};
+const CEventLinkageRules::SListForm CEventLinkageRules::kAlarmInputRecords{NET_DVR_MAX_ALARMIN_RECORDS_V40, 1, false,
+                                                                           true, NET_DVR_MAX_ALARMIN_RECORDS_V40};
 
 const CEventLinkageRules::BitTable& CEventLinkageRules::AlarmBits() {
     static const BitTable table{{EBox::Monitor, 0}, {EBox::Audio, 1},    {EBox::Center, 2}, {EBox::AlarmOut, 3},
@@ -32,9 +32,10 @@ const CEventLinkageRules::BitTable& CEventLinkageRules::AlarmBits() {
 
 CEventLinkageRules::SLayout CEventLinkageRules::AlarmInputLayout() {
     SLayout layout;
-    layout.rows = {{EBox::Audio, "audio", {0, 1}, EShow::Show},       {EBox::Email, "picture", {0, 2}, EShow::Show},
-                   {EBox::Center, "center", {0, 0}, EShow::Show},     {EBox::Monitor, "monitor", {1, 0}, EShow::Show},
-                   {EBox::Ftp, "uploadftp", {1, 1}, EShow::Show},     {EBox::Wireless, "wirelesslight", {-1, -1}, EShow::Hide}};
+    layout.rows = {
+        {EBox::Audio, "audio", {0, 1}, EShow::Show},   {EBox::Email, "picture", {0, 2}, EShow::Show},
+        {EBox::Center, "center", {0, 0}, EShow::Show}, {EBox::Monitor, "monitor", {1, 0}, EShow::Show},
+        {EBox::Ftp, "uploadftp", {1, 1}, EShow::Show}, {EBox::Wireless, "wirelesslight", {-1, -1}, EShow::Hide}};
     layout.startRow = 0;
     layout.columns = 3;
     return layout;
@@ -42,9 +43,10 @@ CEventLinkageRules::SLayout CEventLinkageRules::AlarmInputLayout() {
 
 CEventLinkageRules::SLayout CEventLinkageRules::AuxPirLayout() {
     SLayout layout;
-    layout.rows = {{EBox::Monitor, "monitor", {-1, -1}, EShow::Show}, {EBox::Audio, "audio", {-1, -1}, EShow::Show},
-                   {EBox::Center, "center", {-1, -1}, EShow::Show},   {EBox::Email, "picture", {-1, -1}, EShow::Show},
-                   {EBox::Ftp, "uploadftp", {-1, -1}, EShow::Show},   {EBox::Wireless, "wirelesslight", {-1, -1}, EShow::Show}};
+    layout.rows = {
+        {EBox::Monitor, "monitor", {-1, -1}, EShow::Show}, {EBox::Audio, "audio", {-1, -1}, EShow::Show},
+        {EBox::Center, "center", {-1, -1}, EShow::Show},   {EBox::Email, "picture", {-1, -1}, EShow::Show},
+        {EBox::Ftp, "uploadftp", {-1, -1}, EShow::Show},   {EBox::Wireless, "wirelesslight", {-1, -1}, EShow::Show}};
     layout.startRow = 0;
     layout.columns = 3;
     return layout;
@@ -60,7 +62,7 @@ bool CEventLinkageRules::VcaIpCameraInUse(const NET_DVR_STREAM_MODE& entry) {
 }
 
 std::vector<CEventLinkageRules::SRow> CEventLinkageRules::AlarmInputCameraRows(const NET_DVR_DEVICECFG_V40& device,
-                                                                              const NET_DVR_IPPARACFG_V40& group0) {
+                                                                               const NET_DVR_IPPARACFG_V40& group0) {
     std::vector<SRow> rows;
     for (int k = 0; k < device.byChanNum; ++k) {
         rows.push_back({AlarmLinkageCameraName("Camera ", k + 1), k});
@@ -74,7 +76,7 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::AlarmInputCameraRows(c
 }
 
 std::vector<CEventLinkageRules::SRow> CEventLinkageRules::VcaCameraRows(const NET_DVR_DEVICECFG_V40& device,
-                                                                       const NET_DVR_IPPARACFG_V40& ipParams) {
+                                                                        const NET_DVR_IPPARACFG_V40& ipParams) {
     std::vector<SRow> rows;
     for (int k = 0; k < device.byChanNum && k < kAlarmLinkageVcaChannels; ++k) {
         rows.push_back({AlarmLinkageCameraName("Camera ", k + 1), k});

@@ -32,8 +32,7 @@ std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub) {
 
 }  // namespace
 
-std::vector<CEventLinkageTables::SRow> CEventLinkageTables::LocalAndIpOutputRows(CDevConfigUnify& hub,
-                                                                                 int deviceType) {
+std::vector<CEventLinkageTables::SRow> CEventLinkageTables::LocalAndIpOutputRows(CDevConfigUnify& hub, int deviceType) {
     std::vector<SRow> rows = TablesLocalRows(hub);
     auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
     std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
@@ -135,8 +134,8 @@ std::vector<int> CEventLinkageTables::Checked(const CTableView* table) {
 std::vector<CEventGroupLinkageRules::SRow> CEventLinkageTables::States(const CTableView* table) {
     std::vector<CEventGroupLinkageRules::SRow> rows;
     for (int row = 0; row < table->GetRowCount(); ++row) {
-        rows.push_back({table->GetUserDefineData(row, 0, kNumberRole).toUInt(),
-                        table->GetCheckState(row, 0) != Qt::Unchecked});
+        rows.push_back(
+            {table->GetUserDefineData(row, 0, kNumberRole).toUInt(), table->GetCheckState(row, 0) != Qt::Unchecked});
     }
     return rows;
 }

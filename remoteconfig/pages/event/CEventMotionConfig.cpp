@@ -87,9 +87,7 @@ void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, st
 
 void CEventMotionConfig::ReInit() { InitUIControl(); }
 
-int CEventMotionConfig::HubHandle() const {
-    return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
-}
+int CEventMotionConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
 
 CStreamPreviewWnd* CEventMotionConfig::Preview() const {
     if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
@@ -312,8 +310,8 @@ void CEventMotionConfig::InitData() {
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
     NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
-                                                                            : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType =
+        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
 }
 
 void CEventMotionConfig::BusinessControlDisplay() {
@@ -416,7 +414,8 @@ void CEventMotionConfig::ShowStreamInfoMotion(int) {
 
     SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout,
                     m_ui->m_pcheckBox_Motion_Alarmout->isChecked() && m_ui->m_pcheckBox_Motion->isChecked());
-    FillAlarmOutTable(MotionLinkage::Marks(motion.dwRelAlarmOut, motion.dwRelAlarmOutNum, MotionLinkage::kPictureOutputs));
+    FillAlarmOutTable(
+        MotionLinkage::Marks(motion.dwRelAlarmOut, motion.dwRelAlarmOutNum, MotionLinkage::kPictureOutputs));
     FillRecordTable(
         MotionLinkage::Marks(motion.dwRelRecordChan, motion.dwRelRecordChanNum, MotionLinkage::kMotionRecords));
 }
@@ -494,7 +493,9 @@ void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
     CEventLinkageTables::Fill(table, MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
 }
 
-std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const { return CEventLinkageTables::Checked(table); }
+std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
+    return CEventLinkageTables::Checked(table);
+}
 
 CEventLinkageRules::BoxStates CEventMotionConfig::BoxStates() const {
     MotionLinkage::BoxStates boxes;
@@ -560,7 +561,8 @@ void CEventMotionConfig::OnShowMotionTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(MotionLinkage::ShowWeek(picture->struMotion.struAlarmTime, holidayShown ? &holiday : nullptr));
+    editor.SetRecordParameters(
+        MotionLinkage::ShowWeek(picture->struMotion.struAlarmTime, holidayShown ? &holiday : nullptr));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
     }
@@ -629,8 +631,7 @@ NET_DVR_MOTION_AREA_V40* CEventMotionConfig::SelectedAreaRecord() {
 void CEventMotionConfig::ShowAreaPair(int dayNight) {
     const NET_DVR_MOTION_AREA_V40* area = SelectedAreaRecord();
     MotionRules::SPair pair;
-    if (area == nullptr ||
-        !MotionRules::PairOf(*area, ComboData(m_ui->m_pcomboBox_SwitchDayNight), dayNight, pair)) {
+    if (area == nullptr || !MotionRules::PairOf(*area, ComboData(m_ui->m_pcomboBox_SwitchDayNight), dayNight, pair)) {
         return;
     }
     m_ui->m_pSlider_ExpertSensitivity->setValue(pair.sensitivity);
@@ -758,8 +759,7 @@ void CEventMotionConfig::OnBtnSaveMotion() {
             sent = false;
         }
     }
-    if (sent && m_bHolidayRead && HolidayInUse() &&
-        m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (sent && m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
         ShowLastError();
     }
     // The page's copy follows what was written, or kept for the next try.

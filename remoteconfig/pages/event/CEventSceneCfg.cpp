@@ -19,7 +19,6 @@ namespace {
 
 using SceneRules = CEventGroupLinkageRules;
 
-
 BYTE* SceneBytes(NET_DVR_SCENECHANGE_DETECTION& record) { return reinterpret_cast<BYTE*>(&record); }
 
 NET_DVR_SCENECHANGE_DETECTION SceneEmptyRecord() {
@@ -161,8 +160,8 @@ void CEventSceneCfg::InitGrouInfo() {
     }
     InitAlarmOutChans();
     InitRecordChans();
-    m_iGroupCount = SceneRules::GroupCount(static_cast<int>(m_vecOutputRows.size()),
-                                           static_cast<int>(m_vecRecordRows.size()));
+    m_iGroupCount =
+        SceneRules::GroupCount(static_cast<int>(m_vecOutputRows.size()), static_cast<int>(m_vecRecordRows.size()));
 }
 
 void CEventSceneCfg::InitAlarmOutChans() {
@@ -232,8 +231,9 @@ void CEventSceneCfg::SetGroupChansToWnd() {
 }
 
 void CEventSceneCfg::GetGroupChansFromWnd(int group, NET_DVR_SCENECHANGE_DETECTION& record) const {
-    SceneRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut), CEventLinkageTables::States(m_ui->m_pTableRecordChans), group,
-                           SceneRules::SceneForm(), SceneBytes(record));
+    SceneRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut),
+                           CEventLinkageTables::States(m_ui->m_pTableRecordChans), group, SceneRules::SceneForm(),
+                           SceneBytes(record));
 }
 
 void CEventSceneCfg::SetSceneDetectCfgToWnd() {

@@ -25,7 +25,6 @@ namespace {
 
 using VideoLossRules = CEventLinkageRules;
 
-
 }  // namespace
 
 CEventVedioLossConfig::CEventVedioLossConfig(int channel, QWidget* parent)
@@ -150,8 +149,8 @@ void CEventVedioLossConfig::InitData() {
         return;
     }
     NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
-                                                                            : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType =
+        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
 }
 
 void CEventVedioLossConfig::BusinessControlDisplay() {
@@ -163,8 +162,8 @@ void CEventVedioLossConfig::BusinessControlDisplay() {
     m_ui->m_ptableWidget_VideoLoss_Alarmout->setVisible(outputs);
 
     QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<VideoLossRules::SPlace> places =
-        VideoLossRules::Place(VideoLossRules::PictureLayout(false), m_struVideoPicAbility.viLostDetection.alarmHandleType);
+    const std::vector<VideoLossRules::SPlace> places = VideoLossRules::Place(
+        VideoLossRules::PictureLayout(false), m_struVideoPicAbility.viLostDetection.alarmHandleType);
     for (const VideoLossRules::SPlace& place : places) {
         if (place.move) {
             grid->removeWidget(Box(place.box));
@@ -242,7 +241,8 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
         SetScheduleText(editor.GetTempTextByIndex(VideoLossRules::TemplateSlot(editor.CompareRecordParameters(week))));
     }
 
-    const std::set<int> marks = VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
+    const std::set<int> marks =
+        VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
     for (const auto& entry : VideoLossRules::BoxesOf(lost.dwHandleType, VideoLossRules::PictureBits())) {
         Box(entry.first)->setChecked(entry.second);
     }
@@ -262,7 +262,9 @@ void CEventVedioLossConfig::FillAlarmOutTable(const std::set<int>& marks) {
     CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventVedioLossConfig::CheckedOutputs() const { return CEventLinkageTables::Checked(m_ui->m_ptableWidget_VideoLoss_Alarmout); }
+std::vector<int> CEventVedioLossConfig::CheckedOutputs() const {
+    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_VideoLoss_Alarmout);
+}
 
 CEventLinkageRules::BoxStates CEventVedioLossConfig::BoxStates() const {
     VideoLossRules::BoxStates boxes;
@@ -313,7 +315,8 @@ void CEventVedioLossConfig::OnShowVideoLossTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(VideoLossRules::ShowWeek(picture->struVILost.struAlarmTime, holidayShown ? &holiday : nullptr));
+    editor.SetRecordParameters(
+        VideoLossRules::ShowWeek(picture->struVILost.struAlarmTime, holidayShown ? &holiday : nullptr));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
     }

@@ -19,7 +19,6 @@ namespace {
 
 using FaceRules = CEventGroupLinkageRules;
 
-
 BYTE* FaceBytes(NET_DVR_DETECT_FACE& record) { return reinterpret_cast<BYTE*>(&record); }
 
 NET_DVR_DETECT_FACE FaceEmptyRecord() {
@@ -144,8 +143,7 @@ void CFaceDetectCfg::ArrageHandleTypeLayout() {
         grid->removeWidget(Box(box));
         Box(box)->hide();
     }
-    const FaceRules::SArrangement arrangement =
-        FaceRules::Arrange(m_struEventAbility.faceDetection.alarmHandleType);
+    const FaceRules::SArrangement arrangement = FaceRules::Arrange(m_struEventAbility.faceDetection.alarmHandleType);
     for (const FaceRules::SCell& cell : arrangement.cells) {
         grid->addWidget(Box(cell.box), cell.row, cell.column);
         Box(cell.box)->show();
@@ -162,8 +160,8 @@ void CFaceDetectCfg::InitGrouInfo() {
     }
     InitAlarmOutChans();
     InitRecordChans();
-    m_iGroupCount = FaceRules::GroupCount(static_cast<int>(m_vecOutputRows.size()),
-                                           static_cast<int>(m_vecRecordRows.size()));
+    m_iGroupCount =
+        FaceRules::GroupCount(static_cast<int>(m_vecOutputRows.size()), static_cast<int>(m_vecRecordRows.size()));
 }
 
 void CFaceDetectCfg::InitAlarmOutChans() {
@@ -233,8 +231,9 @@ void CFaceDetectCfg::SetGroupChansToWnd() {
 }
 
 void CFaceDetectCfg::GetGroupChansFromWnd(int group, NET_DVR_DETECT_FACE& record) const {
-    FaceRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut), CEventLinkageTables::States(m_ui->m_pTableRecordChans), group,
-                           FaceRules::FaceForm(), FaceBytes(record));
+    FaceRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut),
+                          CEventLinkageTables::States(m_ui->m_pTableRecordChans), group, FaceRules::FaceForm(),
+                          FaceBytes(record));
 }
 
 void CFaceDetectCfg::SetFaceDetectCfgToWnd() {

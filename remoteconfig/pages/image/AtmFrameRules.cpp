@@ -100,7 +100,8 @@ AtmFrameRules::SPacketRefusal AtmFrameRules::CheckPacket(const SPacketForm& form
     }
     if (form.filterOn) {
         if (form.positionText.isEmpty()) {
-            return {EPacketField::Position, QCoreApplication::translate(kAtmPacketContext, "Position cannot be empty.")};
+            return {EPacketField::Position,
+                    QCoreApplication::translate(kAtmPacketContext, "Position cannot be empty.")};
         }
         if (form.filterHex) {
             return hex(form.filterText, EPacketField::Filter);
@@ -147,8 +148,9 @@ std::vector<AtmFrameRules::STriggerRow> AtmFrameRules::TriggerRows(const NET_DVR
         if (!listed(channel)) {
             continue;
         }
-        rows.push_back({QCoreApplication::translate(kAtmTriggerContext, "IP Camera ") + QString::asprintf("%02d", i + 1),
-                        static_cast<int>(channel), trigger.byTriggerChan[channel - 1] == 1});
+        rows.push_back(
+            {QCoreApplication::translate(kAtmTriggerContext, "IP Camera ") + QString::asprintf("%02d", i + 1),
+             static_cast<int>(channel), trigger.byTriggerChan[channel - 1] == 1});
     }
     return rows;
 }

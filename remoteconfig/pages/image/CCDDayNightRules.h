@@ -26,10 +26,10 @@ public:
 
     // What the camera offers for the automatic type.
     struct SFilterOffer {
-        bool dayToNight = false;   // the day-to-night sensitivity slider
-        bool nightToDay = false;   // the night-to-day one, unless one level serves both
-        bool timeSlider = false;   // the filter time as a range
-        bool timeList = false;     // the filter time as a list with at least one value
+        bool dayToNight = false;  // the day-to-night sensitivity slider
+        bool nightToDay = false;  // the night-to-day one, unless one level serves both
+        bool timeSlider = false;  // the filter time as a range
+        bool timeList = false;    // the filter time as a list with at least one value
         int dayToNightMin = 0, dayToNightMax = 0;
         int nightToDayMin = 0, nightToDayMax = 0;
     };

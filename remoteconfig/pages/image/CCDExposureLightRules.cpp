@@ -43,8 +43,8 @@ int CCDExposureLightRules::StoredWdrMode(const NET_DVR_ISP_CAMERAPARAMCFG& recor
     return set != nullptr ? set->struBase.byWDREnabled : -1;
 }
 
-int CCDExposureLightRules::StoredWdrLevel(const NET_DVR_ISP_CAMERAPARAMCFG& record,
-                                          const CameraParaChannelEntry& entry, int w, int level) {
+int CCDExposureLightRules::StoredWdrLevel(const NET_DVR_ISP_CAMERAPARAMCFG& record, const CameraParaChannelEntry& entry,
+                                          int w, int level) {
     if (level < 0 || level >= kWdrLevelCount) {
         return -1;
     }

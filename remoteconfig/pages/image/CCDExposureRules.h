@@ -38,11 +38,11 @@ public:
     // ExposureSet, the user exposure bounds and the stored time.
     struct SExposureTimeForm {
         Rows rows;
-        int current = -1;     // the row to select; -1 when there is none
-        bool shown = false;   // false when no row results
+        int current = -1;    // the row to select; -1 when there is none
+        bool shown = false;  // false when no row results
         bool customize = false;
-        QString fieldText;    // the typed-time field's text
-        QString rangeTip;     // the field's tooltip when "Customize" exists
+        QString fieldText;  // the typed-time field's text
+        QString rangeTip;   // the field's tooltip when "Customize" exists
     };
     static SExposureTimeForm ExposureTimeForm(const std::vector<int>& codes, bool ntsc, const MinMaxElement& userSet,
                                               DWORD stored);

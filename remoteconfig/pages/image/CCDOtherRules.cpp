@@ -64,8 +64,8 @@ namespace {
 CCDOtherRules::SOptions CcdOtherRows(const std::vector<CameraOption>& options) {
     CCDOtherRules::SOptions rows;
     for (const CameraOption& option : options) {
-        rows.push_back({option.value, option.translated ? CCDOtherRules::tr(option.text)
-                                                        : QString::fromLatin1(option.text)});
+        rows.push_back(
+            {option.value, option.translated ? CCDOtherRules::tr(option.text) : QString::fromLatin1(option.text)});
     }
     return rows;
 }
@@ -112,8 +112,7 @@ BYTE* CCDOtherRules::SwitchedByte(NET_DVR_ISP_CAMERAPARAMCFG& record, const Came
 
 std::optional<int> CCDOtherRules::SwitchedValue(const NET_DVR_ISP_CAMERAPARAMCFG& record,
                                                 const CameraParaChannelEntry& entry, int w,
-                                                CCDSetRule::CCD_ISP_Support kind,
-                                                BYTE NET_DVR_ISP_PARAMSET::*field) {
+                                                CCDSetRule::CCD_ISP_Support kind, BYTE NET_DVR_ISP_PARAMSET::*field) {
     const NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(record, entry, w, kind);
     if (set == nullptr) {
         return std::nullopt;
@@ -167,7 +166,8 @@ void CCDOtherRules::StoreMotionTrack(NET_DVR_MOTION_TRACK_CFG& record, std::opti
 }
 
 int CCDOtherRules::ParkActionTypeOf(const std::string& word) {
-    for (int type = 0; type < static_cast<int>(sizeof(kCcdOtherParkActions) / sizeof(kCcdOtherParkActions[0])); ++type) {
+    for (int type = 0; type < static_cast<int>(sizeof(kCcdOtherParkActions) / sizeof(kCcdOtherParkActions[0]));
+         ++type) {
         if (word == kCcdOtherParkActions[type].word) {
             return type;
         }

@@ -111,12 +111,24 @@ CCDParam::~CCDParam() = default;
 
 void CCDParam::MakeConnections() {
     Ui_CCDParamClass& ui = *m_ui;
-    QAbstractButton* applies[] = {ui.m_pBtnApplyVideo,     ui.m_pBtnApplyWhiteBalance, ui.m_pBtnApplyExposure,
-                                  ui.m_pBtnApplyWDR,       ui.m_pBtnApplyDayNight,     ui.m_pBtnApplyGamma,
-                                  ui.m_pBtnApplyNoise,     ui.m_pBtnApplyBackLight,    ui.m_pBtnApplyLowLight,
-                                  ui.m_pBtnApplyFocus,     ui.m_pBtnApplyInfrared,     ui.m_pBtnApplyDome,
-                                  ui.m_pBtnApplyDehaze,    ui.m_pBtnApplyPAction,      ui.m_pBtnApplyElec,
-                                  ui.m_pBtnApplyOther,     ui.m_pBtnSwitchDayAndNight_Apply, ui.m_pBtnApply};
+    QAbstractButton* applies[] = {ui.m_pBtnApplyVideo,
+                                  ui.m_pBtnApplyWhiteBalance,
+                                  ui.m_pBtnApplyExposure,
+                                  ui.m_pBtnApplyWDR,
+                                  ui.m_pBtnApplyDayNight,
+                                  ui.m_pBtnApplyGamma,
+                                  ui.m_pBtnApplyNoise,
+                                  ui.m_pBtnApplyBackLight,
+                                  ui.m_pBtnApplyLowLight,
+                                  ui.m_pBtnApplyFocus,
+                                  ui.m_pBtnApplyInfrared,
+                                  ui.m_pBtnApplyDome,
+                                  ui.m_pBtnApplyDehaze,
+                                  ui.m_pBtnApplyPAction,
+                                  ui.m_pBtnApplyElec,
+                                  ui.m_pBtnApplyOther,
+                                  ui.m_pBtnSwitchDayAndNight_Apply,
+                                  ui.m_pBtnApply};
     for (QAbstractButton* apply : applies) {
         connect(apply, &QAbstractButton::clicked, this, &CCDParam::OnApply);
     }
@@ -315,6 +327,7 @@ void CCDParam::InitCCDParam() {
         list->item(kCcdIspRow)->setHidden(true);
     }
     using Fill = bool (CCDParam::*)();
+    // clang-format off
     const std::vector<Fill> fills = {
         &CCDParam::InitVideoParameters, &CCDParam::InitWhiteBalance,     &CCDParam::InitExposure,
         &CCDParam::InitWDR,             &CCDParam::InitDayNightFilter,   &CCDParam::InitGammaCorrection,
@@ -323,6 +336,7 @@ void CCDParam::InitCCDParam() {
         &CCDParam::InitDehaze,          &CCDParam::InitParkAction,       &CCDParam::InitElecStabilization,
         &CCDParam::InitOther,
     };
+    // clang-format on
     const int unreadRows[][2] = {{kCcdLowLightId, kCcdLowLightRow},
                                  {kCcdFocusId, kCcdFocusRow},
                                  {kCcdInfraredId, kCcdInfraredRow},
@@ -375,13 +389,27 @@ void CCDParam::TransCCDParam() {
 
 void CCDParam::ClearComboxValues() {
     Ui_CCDParamClass& ui = *m_ui;
-    QComboBox* combos[] = {ui.m_pComboBoxBackLightMode,   ui.m_pComboBoxDayNightFilterMode, ui.m_pComboBoxDayNightFilterTime,
-                           ui.m_pComboBoxDeadPixelDetect, ui.m_pComboBoxDigitalZoom,        ui.m_pComboBoxDNRLevel,
-                           ui.m_pComboBoxDNRMode,         ui.m_pComboBoxEPTZ,               ui.m_pComboBoxExposureMode,
-                           ui.m_pComboBoxExposureTime,    ui.m_pComboBoxGammaCorrection,    ui.m_pComboBoxIrisMode,
-                           ui.m_pComboBoxLocalOutput,     ui.m_pComboBoxMirror,             ui.m_pComboBoxModeLineEncode,
-                           ui.m_pComboBoxModeTrans,       ui.m_pComboBoxPowerLineFrequency, ui.m_pComboBoxSceneMode,
-                           ui.m_pComboBoxWDRMode,         ui.m_pComboBoxWhiteBalanceMode,   ui.m_pcomboBoxGray};
+    QComboBox* combos[] = {ui.m_pComboBoxBackLightMode,
+                           ui.m_pComboBoxDayNightFilterMode,
+                           ui.m_pComboBoxDayNightFilterTime,
+                           ui.m_pComboBoxDeadPixelDetect,
+                           ui.m_pComboBoxDigitalZoom,
+                           ui.m_pComboBoxDNRLevel,
+                           ui.m_pComboBoxDNRMode,
+                           ui.m_pComboBoxEPTZ,
+                           ui.m_pComboBoxExposureMode,
+                           ui.m_pComboBoxExposureTime,
+                           ui.m_pComboBoxGammaCorrection,
+                           ui.m_pComboBoxIrisMode,
+                           ui.m_pComboBoxLocalOutput,
+                           ui.m_pComboBoxMirror,
+                           ui.m_pComboBoxModeLineEncode,
+                           ui.m_pComboBoxModeTrans,
+                           ui.m_pComboBoxPowerLineFrequency,
+                           ui.m_pComboBoxSceneMode,
+                           ui.m_pComboBoxWDRMode,
+                           ui.m_pComboBoxWhiteBalanceMode,
+                           ui.m_pcomboBoxGray};
     for (QComboBox* combo : combos) {
         combo->clear();
     }
@@ -413,8 +441,9 @@ void CCDParam::OnListItemChanged(int row) {
         if (!m_ui->m_pcomboBox_Switch_WDR->isHidden()) {
             m_ui->m_pcomboBox_Switch_WDR->setCurrentIndex(0);
         }
-        const NET_DVR_ISP_PARAMSET& set =
-            m_ui->m_pcomboBox_Switch_BackLight->isHidden() ? m_struIspParam.struCommonParam : m_struIspParam.struDayParam;
+        const NET_DVR_ISP_PARAMSET& set = m_ui->m_pcomboBox_Switch_BackLight->isHidden()
+                                              ? m_struIspParam.struCommonParam
+                                              : m_struIspParam.struDayParam;
         OnBackLightChanged(m_ui->m_pComboBoxBackLightMode->findData(int(set.struBase.struBackLight.byBacklightMode)));
     }
 }
@@ -634,11 +663,11 @@ void CcdEnable(const std::vector<QWidget*>& widgets, bool enable) {
 
 void CCDParam::SetVideoParamPageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
-    CcdEnable({ui.m_pSliderBrightness, ui.m_pSliderContrast, ui.m_pSliderSaturation, ui.m_pSliderHue,
-               ui.m_pSliderSharpness, ui.m_pcomboBoxSharpness, ui.m_pSliderGain, ui.m_pcomboBoxGray,
-               ui.m_pCheckBoxSmartIR, ui.m_pcomboBoxSmartIR, ui.m_pSliderSmartIR, ui.m_pCheckBoxIllumination,
-               ui.m_pCheckBoxLightInhibit, ui.m_pSliderLightInhibit},
-              enable);
+    CcdEnable(
+        {ui.m_pSliderBrightness, ui.m_pSliderContrast, ui.m_pSliderSaturation, ui.m_pSliderHue, ui.m_pSliderSharpness,
+         ui.m_pcomboBoxSharpness, ui.m_pSliderGain, ui.m_pcomboBoxGray, ui.m_pCheckBoxSmartIR, ui.m_pcomboBoxSmartIR,
+         ui.m_pSliderSmartIR, ui.m_pCheckBoxIllumination, ui.m_pCheckBoxLightInhibit, ui.m_pSliderLightInhibit},
+        enable);
 }
 
 void CCDParam::SetWhiteBalancePageEnable(bool enable) {
@@ -650,10 +679,10 @@ void CCDParam::SetWhiteBalancePageEnable(bool enable) {
 
 void CCDParam::SetExposurePageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
-    CcdEnable({ui.m_pComboBoxExposureMode, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
-               ui.m_pComboBoxIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pSliderPIrisAperture,
-               ui.m_pSliderAutoApertureLevel},
-              enable);
+    CcdEnable(
+        {ui.m_pComboBoxExposureMode, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime, ui.m_pComboBoxIrisMode,
+         ui.m_pComboBoxPIrisMode, ui.m_pSliderPIrisAperture, ui.m_pSliderAutoApertureLevel},
+        enable);
 }
 
 void CCDParam::SetWDRPageEnable(bool enable) {
@@ -775,9 +804,9 @@ int CCDParam::AnalyzeDynamicAbility(CCD_Dynamic_Ability kind) {
 }
 
 std::string CCDParam::DynamicAbilityXml(CCD_Dynamic_Ability kind, int row) {
-    QComboBox* combo = kind == CCDSetRule::DYNAMIC_IRIS_TYPE   ? m_ui->m_pComboBoxIrisMode
+    QComboBox* combo = kind == CCDSetRule::DYNAMIC_IRIS_TYPE    ? m_ui->m_pComboBoxIrisMode
                        : kind == CCDSetRule::DYNAMIC_WDR_ENABLE ? m_ui->m_pComboBoxWDRMode
-                                                                 : nullptr;
+                                                                : nullptr;
     int value = 0;
     if (combo != nullptr) {
         value = combo->itemData(row == -1 ? combo->currentIndex() : row).toInt();
@@ -832,12 +861,13 @@ void CCDParam::ISPChange(int mode) {
         return;
     }
     Ui_CCDParamClass& ui = *m_ui;
-    QWidget* labels[] = {ui.m_plabel_Switch_Video,    ui.m_plabel_Switch_WhiteBalance, ui.m_plabel_Switch_Exposure,
-                         ui.m_plabel_Switch_WDR,      ui.m_plabe_Switch_DNR,           ui.m_plabel_Switch_BackLight,
-                         ui.m_plabel_Switch_Dehaze,   ui.m_plabel_Switch_Stabilization};
-    QComboBox* combos[] = {ui.m_pcomboBox_Switch_Video,  ui.m_pcomboBox_Switch_WhiteBalance, ui.m_pcomboBox_Switch_Exposure,
-                           ui.m_pcomboBox_Switch_WDR,    ui.m_pcomboBox_Switch_DNR,          ui.m_pcomboBox_Switch_BackLight,
-                           ui.m_pcomboBox_Switch_Dehaze, ui.m_pcomboBox_Switch_Stabilization};
+    QWidget* labels[] = {ui.m_plabel_Switch_Video,  ui.m_plabel_Switch_WhiteBalance, ui.m_plabel_Switch_Exposure,
+                         ui.m_plabel_Switch_WDR,    ui.m_plabe_Switch_DNR,           ui.m_plabel_Switch_BackLight,
+                         ui.m_plabel_Switch_Dehaze, ui.m_plabel_Switch_Stabilization};
+    QComboBox* combos[] = {ui.m_pcomboBox_Switch_Video,    ui.m_pcomboBox_Switch_WhiteBalance,
+                           ui.m_pcomboBox_Switch_Exposure, ui.m_pcomboBox_Switch_WDR,
+                           ui.m_pcomboBox_Switch_DNR,      ui.m_pcomboBox_Switch_BackLight,
+                           ui.m_pcomboBox_Switch_Dehaze,   ui.m_pcomboBox_Switch_Stabilization};
     QWidget* times[] = {ui.m_plabel_StartTime, ui.m_ptimeEdit_Start, ui.m_plabel_EndTime, ui.m_ptimeEdit_End};
     if (mode == 1) {
         for (QWidget* label : labels) {
@@ -1003,9 +1033,9 @@ void CCDParam::OnSwitchDayNight_Exposure(int row) {
     // The exposure times follow the WDR mode of the set this switch shows,
     // as the record holds it.
     if (m_channelAbility.WDR.m_bCapable && AnalyzeISP(CCDSetRule::ISP_WDR_ENABLED)) {
-        const NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(
-            m_struIspParam, m_channelAbility, SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row),
-            CCDSetRule::ISP_WDR_ENABLED);
+        const NET_DVR_ISP_PARAMSET* set =
+            CCDSetRule::SelectSet(m_struIspParam, m_channelAbility, SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row),
+                                  CCDSetRule::ISP_WDR_ENABLED);
         if (set != nullptr) {
             RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, set->struBase.byWDREnabled,
                                    "SetWDREnableLinktoExposure");
@@ -1205,8 +1235,8 @@ bool CCDParam::BuildExposureTimeRows(const std::vector<int>& codes) {
     }
     if (!form.shown) {
         CcdExpShow({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
-                 ui.m_pLabelExposureTimeUs},
-                false);
+                    ui.m_pLabelExposureTimeUs},
+                   false);
         return false;
     }
     ui.m_pLineEditExposureTime->setText(form.fieldText);
@@ -1235,7 +1265,8 @@ bool CCDParam::InitExposure() {
             CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
         } else {
             CcdExpShow({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, true);
-            ui.m_pComboBoxIrisMode->setCurrentIndex(ui.m_pComboBoxIrisMode->findData(static_cast<int>(common.byIrisMode)));
+            ui.m_pComboBoxIrisMode->setCurrentIndex(
+                ui.m_pComboBoxIrisMode->findData(static_cast<int>(common.byIrisMode)));
             result = true;
         }
     }
@@ -1256,7 +1287,7 @@ bool CCDParam::InitExposure() {
     }
     if (!pirisRows) {
         CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                false);
+                   false);
     }
 
     const MinMaxElement& aperture = m_channelAbility.AutoApertureLevel;
@@ -1288,7 +1319,7 @@ bool CCDParam::TransExposure() {
             common.struBase.byIrisMode = static_cast<BYTE>(mode);
         }
         CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
-                mode == 0 && m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
+                   mode == 0 && m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
     }
     if (!ui.m_pSliderAutoApertureLevel->isHidden()) {
         common.struBase.byAutoApertureLevel = static_cast<BYTE>(ui.m_pSliderAutoApertureLevel->value());
@@ -1329,14 +1360,14 @@ void CCDParam::OnIrisModeChanged(int index) {
         OnPIrisModeChanged(ui.m_pComboBoxPIrisMode->currentIndex());
     } else if (mode == 1) {
         CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
-                 ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                false);
+                    ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                   false);
     } else if (mode == 0 && m_channelAbility.AutoApertureLevel.m_bCapable) {
         CcdExpShow({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
         CcdExpSliderFrom(ui.m_pSliderAutoApertureLevel, m_channelAbility.AutoApertureLevel,
-                      m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
+                         m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
         CcdExpShow({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                false);
+                   false);
     }
 }
 
@@ -1412,8 +1443,7 @@ void CCDParam::DisplayGain(bool hide) {
         CcdExpShow({ui.labelGainSet, ui.lineEditGainSet}, false);
         CcdExpShow({ui.labelGainSet_2, ui.combGainSet}, true);
         ui.combGainSet->clear();
-        CcdExpRows(ui.combGainSet,
-                        CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
+        CcdExpRows(ui.combGainSet, CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
         ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_struAeMode.iGainSet));
     }
 }
@@ -1440,7 +1470,7 @@ namespace {
 
 // A slider and its label from a min-max element and the set's byte.
 void CcdExpLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, const NET_DVR_ISP_PARAMSET* set,
-                 BYTE NET_DVR_CAMERAPARAMCFG::*field) {
+                    BYTE NET_DVR_CAMERAPARAMCFG::*field) {
     const bool declared = range.m_bCapable;
     CcdExpShow({label, slider}, declared);
     if (declared) {
@@ -1451,11 +1481,11 @@ void CcdExpLevelRow(QLabel* label, QSlider* slider, const MinMaxElement& range, 
     }
 }
 
-CCDVideoRules::SControl CcdExpSliderControl(const QSlider* slider) {
-    return {!slider->isHidden(), slider->value()};
-}
+CCDVideoRules::SControl CcdExpSliderControl(const QSlider* slider) { return {!slider->isHidden(), slider->value()}; }
 
-CCDVideoRules::SControl CcdExpComboControl(const QComboBox* combo) { return {!combo->isHidden(), CcdExpCurrentValue(combo)}; }
+CCDVideoRules::SControl CcdExpComboControl(const QComboBox* combo) {
+    return {!combo->isHidden(), CcdExpCurrentValue(combo)};
+}
 
 CCDVideoRules::SControl CcdExpCheckControl(const QCheckBox* check) {
     return {!check->isHidden(), check->isChecked() ? 1 : 0};
@@ -1474,9 +1504,9 @@ bool CCDParam::InitVideoParameters() {
     using Base = NET_DVR_CAMERAPARAMCFG;
 
     CcdExpLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
-                setOf(CCDSetRule::ISP_BRIGHTNESS_LEVEL), &Base::byBrightness);
-    CcdExpLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel, setOf(CCDSetRule::ISP_CONTRAST_LEVEL),
-                &Base::byContrast);
+                   setOf(CCDSetRule::ISP_BRIGHTNESS_LEVEL), &Base::byBrightness);
+    CcdExpLevelRow(ui.m_pLabelContrast, ui.m_pSliderContrast, entry.ContrastLevel,
+                   setOf(CCDSetRule::ISP_CONTRAST_LEVEL), &Base::byContrast);
     CcdExpLevelRow(ui.m_pLabelSaturation, ui.m_pSliderSaturation, entry.SaturationLevel, common, &Base::bySaturation);
     CcdExpLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
 
@@ -1503,7 +1533,8 @@ bool CCDParam::InitVideoParameters() {
         CcdExpShow({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
     }
 
-    CcdExpLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL), &Base::byGain);
+    CcdExpLevelRow(ui.m_pLabelGain, ui.m_pSliderGain, entry.GainLevel, setOf(CCDSetRule::ISP_GAIN_LEVEL),
+                   &Base::byGain);
     if (entry.GainLevel.m_bCapable) {
         // The night row of a scheduled switch keeps a gain the camera does
         // not hold apart locked, as the switch left it.
@@ -1541,7 +1572,8 @@ bool CCDParam::InitVideoParameters() {
         CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, true);
         ui.m_pcomboBoxSmartIR->clear();
         CcdExpRows(ui.m_pcomboBoxSmartIR, CCDVideoRules::SmartIrModeRows(smartIr.modeType.m_options));
-        ui.m_pcomboBoxSmartIR->setCurrentIndex(ui.m_pcomboBoxSmartIR->findData(static_cast<int>(common->bySmartIRMode)));
+        ui.m_pcomboBoxSmartIR->setCurrentIndex(
+            ui.m_pcomboBoxSmartIR->findData(static_cast<int>(common->bySmartIRMode)));
     } else {
         CcdExpShow({ui.m_pLabelSmartMode, ui.m_pcomboBoxSmartIR}, false);
     }
@@ -1568,7 +1600,7 @@ bool CCDParam::InitVideoParameters() {
                 CameraFunctionBit(set->struBase.byFunctionBits, kCameraLightInhibitBit));
         }
         CcdExpLevelRow(ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit, inhibit.level,
-                    setOf(CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL), &Base::byLightInhibitLevel);
+                       setOf(CCDSetRule::ISP_LIGHT_INHIBIT_LEVEL), &Base::byLightInhibitLevel);
     } else {
         CcdExpShow({ui.m_pCheckBoxLightInhibit, ui.m_pLaberLightInhibit, ui.m_pSliderLightInhibit}, false);
     }
@@ -1595,8 +1627,7 @@ bool CCDParam::TransVideoParameters() {
     form.lightInhibitLevel = CcdExpSliderControl(ui.m_pSliderLightInhibit);
     // A filter-type list without a row leaves the stored type in force.
     const QVariant filter = ui.m_pComboBoxDayNightFilterMode->currentData();
-    form.filterType =
-        filter.isValid() ? filter.toInt() : m_struIspParam.struCommonParam.struBase.byDayNightFilterType;
+    form.filterType = filter.isValid() ? filter.toInt() : m_struIspParam.struCommonParam.struBase.byDayNightFilterType;
     CCDVideoRules::StoreVideo(m_struIspParam, m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), form);
     return true;
 }
@@ -1624,8 +1655,8 @@ bool CCDParam::InitWhiteBalance() {
     int selected = -1;
     if (balance.WhiteBalanceMode.m_values.empty()) {
         CcdExpShow({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
-                 ui.m_pComboBoxWhiteBalanceMode_B},
-                false);
+                    ui.m_pComboBoxWhiteBalanceMode_B},
+                   false);
     } else {
         FillExposureCombo(ui.m_pComboBoxWhiteBalanceMode,
                           CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values));
@@ -1637,16 +1668,16 @@ bool CCDParam::InitWhiteBalance() {
                        : -1;
         ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
     }
-    const bool manual = selected >= 0 &&
-                        ui.m_pComboBoxWhiteBalanceMode->itemData(selected).toInt() == kCameraManualWhiteBalance;
+    const bool manual =
+        selected >= 0 && ui.m_pComboBoxWhiteBalanceMode->itemData(selected).toInt() == kCameraManualWhiteBalance;
     using Base = NET_DVR_CAMERAPARAMCFG;
     m_bRGainSupported = balance.WhiteBalanceModeRGain.m_bCapable;
     CcdExpLevelRow(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, balance.WhiteBalanceModeRGain,
-                setOf(CCDSetRule::ISP_WHITE_BALANCE_RGAIN), &Base::byWhiteBalanceRGain);
+                   setOf(CCDSetRule::ISP_WHITE_BALANCE_RGAIN), &Base::byWhiteBalanceRGain);
     CcdExpShow({ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain}, m_bRGainSupported && manual);
     m_bBGainSupported = balance.WhiteBalanceModeBGain.m_bCapable;
     CcdExpLevelRow(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, balance.WhiteBalanceModeBGain,
-                setOf(CCDSetRule::ISP_WHITE_BALANCE_BGAIN), &Base::byWhiteBalanceBGain);
+                   setOf(CCDSetRule::ISP_WHITE_BALANCE_BGAIN), &Base::byWhiteBalanceBGain);
     CcdExpShow({ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain}, m_bBGainSupported && manual);
     if (selected >= 0) {
         ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
@@ -2000,8 +2031,7 @@ void CCDParam::OnDayNightFilterChanged(int index) {
     // The video sub-page's gain: the camera drives it in the automatic type.
     // The night row of that sub-page's switch keeps a gain the camera does
     // not hold apart locked whatever the type.
-    const bool switchAllows =
-        SwitchValue(ui.m_pcomboBox_Switch_Video) != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
+    const bool switchAllows = SwitchValue(ui.m_pcomboBox_Switch_Video) != 1 || AnalyzeISP(CCDSetRule::ISP_GAIN_LEVEL);
     CcdLightEnable({ui.m_pLabelGain, ui.m_pSliderGain}, view.gain && switchAllows);
 }
 
@@ -3011,27 +3041,27 @@ bool CCDParam::InitElecStabilization() {
     Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
     if (!CCDOtherRules::StabilisationOffered(m_channelAbility)) {
-        for (QWidget* widget : {static_cast<QWidget*>(ui.m_plabelElecStabMode), static_cast<QWidget*>(ui.m_pCBoxElecStabMode),
-                                static_cast<QWidget*>(ui.m_plabelElecStabLevel),
-                                static_cast<QWidget*>(ui.m_psliderElecStabLevel)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(ui.m_plabelElecStabMode), static_cast<QWidget*>(ui.m_pCBoxElecStabMode),
+              static_cast<QWidget*>(ui.m_plabelElecStabLevel), static_cast<QWidget*>(ui.m_psliderElecStabLevel)}) {
             widget->hide();
         }
         return false;
     }
     ui.m_plabelElecStabMode->show();
     ui.m_pCBoxElecStabMode->show();
-    FillOtherCombo(ui.m_pCBoxElecStabMode, CCDOtherRules::StabilisationModes(),
-                   CCDOtherRules::SwitchedValue(m_struIspParam, m_channelAbility, w,
-                                                CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
-                                                &NET_DVR_ISP_PARAMSET::byElecStabEnable));
+    FillOtherCombo(
+        ui.m_pCBoxElecStabMode, CCDOtherRules::StabilisationModes(),
+        CCDOtherRules::SwitchedValue(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
+                                     &NET_DVR_ISP_PARAMSET::byElecStabEnable));
     if (CCDOtherRules::StabilisationLevelOffered(m_channelAbility)) {
         const MinMaxElement& level = m_channelAbility.ImageStabilize.ImageStabilizeLevel;
         ui.m_plabelElecStabLevel->show();
         ui.m_psliderElecStabLevel->show();
         ui.m_psliderElecStabLevel->setRange(static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax));
-        const std::optional<int> stored = CCDOtherRules::SwitchedValue(
-            m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
-            &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+        const std::optional<int> stored =
+            CCDOtherRules::SwitchedValue(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
+                                         &NET_DVR_ISP_PARAMSET::byElecStabLevel);
         if (stored) {
             ui.m_psliderElecStabLevel->setValue(*stored);
         }
@@ -3059,16 +3089,16 @@ bool CCDParam::TransElecStab() {
     const Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
     const std::optional<int> mode = OtherComboValue(ui.m_pCBoxElecStabMode);
-    BYTE* enable = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w,
-                                               CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
-                                               &NET_DVR_ISP_PARAMSET::byElecStabEnable);
+    BYTE* enable =
+        CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
+                                    &NET_DVR_ISP_PARAMSET::byElecStabEnable);
     if (mode && enable != nullptr) {
         *enable = static_cast<BYTE>(*mode);
     }
     if (CCDOtherRules::StabilisationLevelOffered(m_channelAbility)) {
-        BYTE* level = CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w,
-                                                  CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
-                                                  &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+        BYTE* level =
+            CCDOtherRules::SwitchedByte(m_struIspParam, m_channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
+                                        &NET_DVR_ISP_PARAMSET::byElecStabLevel);
         if (level != nullptr) {
             *level = static_cast<BYTE>(ui.m_psliderElecStabLevel->value());
         }
@@ -3088,9 +3118,9 @@ bool CCDParam::InitOther() {
     if (ability.CaptureMode.m_bCapable) {
         ui.m_plabel_CaptureMode->show();
         ui.m_pcomboBox_CaptureMode->show();
-        const int frequency = CCDOtherRules::CaptureFrequency(
-            common, !ability.PowerLineFrequencyMode.m_values.empty(),
-            OtherComboValue(ui.m_pComboBoxPowerLineFrequency).value_or(-1));
+        const int frequency =
+            CCDOtherRules::CaptureFrequency(common, !ability.PowerLineFrequencyMode.m_values.empty(),
+                                            OtherComboValue(ui.m_pComboBoxPowerLineFrequency).value_or(-1));
         const int offset = CameraCaptureModeOffset(frequency);
         // A stored frequency of neither 50 nor 60 Hz has no capture modes:
         // an empty list rather than the rows of another frequency.
@@ -3099,8 +3129,7 @@ bool CCDParam::InitOther() {
             modes.push_back({row.value, row.text});
         }
         FillOtherCombo(ui.m_pcomboBox_CaptureMode, modes,
-                       offset < 0 ? std::nullopt
-                                  : std::optional<int>(reinterpret_cast<const BYTE*>(&common)[offset]));
+                       offset < 0 ? std::nullopt : std::optional<int>(reinterpret_cast<const BYTE*>(&common)[offset]));
     } else {
         ui.m_plabel_CaptureMode->hide();
         ui.m_pcomboBox_CaptureMode->hide();
@@ -3118,8 +3147,8 @@ bool CCDParam::InitOther() {
         {ui.m_pLabelDeadPixelDetect, ui.m_pComboBoxDeadPixelDetect,
          CCDOtherRules::Switches(ability.DeadPixelDetect.m_values), base.byDeadPixelDetect},
         {ui.m_pLabelEPTZ, ui.m_pComboBoxEPTZ, CCDOtherRules::Switches(ability.EPTZ.m_values), base.byEPTZ},
-        {ui.m_pLabelLocalOutput, ui.m_pComboBoxLocalOutput,
-         CCDOtherRules::LocalOutputs(ability.LOCALOUTPUT.m_values), base.byLocalOutPutMode},
+        {ui.m_pLabelLocalOutput, ui.m_pComboBoxLocalOutput, CCDOtherRules::LocalOutputs(ability.LOCALOUTPUT.m_values),
+         base.byLocalOutPutMode},
         {ui.m_pLabelLineEncode, ui.m_pComboBoxModeLineEncode, CCDOtherRules::Switches(ability.LINEENCODE.m_values),
          base.byLineCoding},
         {ui.m_pLabelSceneMode, ui.m_pComboBoxSceneMode, CCDOtherRules::SceneModes(ability.SceneMode.m_values),

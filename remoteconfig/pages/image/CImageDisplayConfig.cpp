@@ -58,7 +58,9 @@ CImageDisplayConfig::CImageDisplayConfig(int channel, QWidget* parent)
 
 CImageDisplayConfig::~CImageDisplayConfig() = default;
 
-int CImageDisplayConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
+int CImageDisplayConfig::HubHandle() const {
+    return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
+}
 
 int CImageDisplayConfig::DrawMode() const { return OsdComboCode(m_ui->m_pcomboBox_DrawMode); }
 
@@ -109,7 +111,7 @@ void CImageDisplayConfig::InitUIControl() {
 
     QSignalBlocker quiet(m_ui->m_pcomboBox_DrawMode);
     FillCombo(m_ui->m_pcomboBox_DrawMode, {{tr("Draw Privacy Zone"), ImageDisplayRules::kDrawPrivacy},
-                                          {tr("Draw OSD/Name/Text"), ImageDisplayRules::kDrawOsd}});
+                                           {tr("Draw OSD/Name/Text"), ImageDisplayRules::kDrawOsd}});
 }
 
 void CImageDisplayConfig::ReInit() {
@@ -239,8 +241,8 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
             FillCombo(m_ui->m_pcomboBox_TimeFormat, lists.hourFormats);
         }
     }
-    m_ui->m_pcomboBox_DateFormat->setCurrentIndex(ImageDisplayRules::IndexOf(
-        EntriesOf(m_ui->m_pcomboBox_DateFormat), display.dateFormat, true));
+    m_ui->m_pcomboBox_DateFormat->setCurrentIndex(
+        ImageDisplayRules::IndexOf(EntriesOf(m_ui->m_pcomboBox_DateFormat), display.dateFormat, true));
     m_ui->m_pcomboBox_TimeFormat->setCurrentIndex(
         ImageDisplayRules::IndexOf(EntriesOf(m_ui->m_pcomboBox_TimeFormat), display.hourFormat));
 
@@ -269,7 +271,8 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
             table->SetText(r, 0, row.text);
             table->SetMaxLength(r, 0, static_cast<int>(sizeof(strings.struStringInfo[0].sString)));
             table->SetCheckState(r, 0, row.shown);
-            table->SetFlags(r, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            table->SetFlags(r, 0,
+                            Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         }
     }
 
@@ -351,8 +354,8 @@ bool CImageDisplayConfig::SavePageDisplay() {
     // A setting read from zeros at the show would replace the device's.
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(*picture));
-    const bool picture_ok =
-        m_bPictureRead && m_pDevConfigUnify->GetConfig(ImageDisplayRules::kPictureId, m_iChannelNo, picture.get(), 0) != 0;
+    const bool picture_ok = m_bPictureRead && m_pDevConfigUnify->GetConfig(ImageDisplayRules::kPictureId, m_iChannelNo,
+                                                                           picture.get(), 0) != 0;
     if (picture_ok) {
         ImageDisplayRules::SDisplay display;
         display.showName = m_ui->m_pcheckBox_DisplayName->isChecked();

@@ -164,12 +164,12 @@ void CImageQualityCfg::InitCtrlState() {
         m_audioEntry = audioChannels.front();
         QualityFill(m_pUi->m_pComboAudioInputType, Rules::AudioInputTypeChoices(m_audioEntry.AudioInType));
         m_pUi->m_pSliderAudioInputVolume->setRange(static_cast<int>(m_audioEntry.AudioInVolume.m_nMin),
-                                                 static_cast<int>(m_audioEntry.AudioInVolume.m_nMax));
+                                                   static_cast<int>(m_audioEntry.AudioInVolume.m_nMax));
         QualityFill(m_pUi->m_pComboNoiseFilter, Rules::NoiseFilterChoices(m_audioEntry.enableNoiseFilter));
     }
     if (m_audioEntry.audioOutVolumeLevel.m_bCapable) {
         m_pUi->sliderVolumnOut->setRange(static_cast<int>(m_audioEntry.audioOutVolumeLevel.m_nMin),
-                                       static_cast<int>(m_audioEntry.audioOutVolumeLevel.m_nMax));
+                                         static_cast<int>(m_audioEntry.audioOutVolumeLevel.m_nMax));
     }
     const std::vector<ChannelEntryOfVCI>& videoChannels = m_compressInfo.VideoCompressInfo.ChannelList;
     if (!videoChannels.empty()) {
@@ -177,11 +177,11 @@ void CImageQualityCfg::InitCtrlState() {
         QualityFill(m_pUi->m_pComboStreamType, Rules::StreamTypeChoices(Rules::OfferedStreamTypes(m_videoEntry)));
     }
     QualityFill(m_pUi->m_pComboImageQuality, {{tr("Best"), 0},
-                                            {tr("High"), 1},
-                                            {tr("Above Normal"), 2},
-                                            {tr("Normal"), 3},
-                                            {tr("Below Normal"), 4},
-                                            {tr("Low"), 5}});
+                                              {tr("High"), 1},
+                                              {tr("Above Normal"), 2},
+                                              {tr("Normal"), 3},
+                                              {tr("Below Normal"), 4},
+                                              {tr("Low"), 5}});
     QualityFill(m_pUi->m_pComboBitrateType, {{tr("Variable"), 0}, {tr("Constant"), 1}});
     QualityFill(m_pUi->m_pComboVideoType, {{tr("Video"), 0}});
     if (m_compressInfo.AudioCompressInfo.m_bCapable) {
@@ -212,8 +212,8 @@ void CImageQualityCfg::GetCompressionCfg() {
         }
         std::vector<Rules::Record> records(n);
         std::memset(records.data(), 0, n * sizeof(Rules::Record));
-        m_pDevConfigUnify->GetConfig(kQualityStreamsId, records.data(), conditions.data(),
-                                     static_cast<unsigned int>(n), 0);
+        m_pDevConfigUnify->GetConfig(kQualityStreamsId, records.data(), conditions.data(), static_cast<unsigned int>(n),
+                                     0);
         for (size_t i = 0; i < n; ++i) {
             if (Rules::ItemCameBack(records[i], offered[i])) {
                 *m_mapStreams[offered[i]] = records[i];
@@ -290,7 +290,9 @@ void CImageQualityCfg::LoadParamByStreamType(int type) {
                       QVariant(static_cast<uint>(entry.Index)));
     }
     QualityFill(m_pUi->m_pComboFrameType, Rules::FrameTypeChoices(part.IntervalBPFrame));
-    LoadResolutionParam(type, m_pUi->m_pComboResolution->count() > 0 ? static_cast<int>(QualityDataAt(m_pUi->m_pComboResolution, 0)) : 0);
+    LoadResolutionParam(type, m_pUi->m_pComboResolution->count() > 0
+                                  ? static_cast<int>(QualityDataAt(m_pUi->m_pComboResolution, 0))
+                                  : 0);
     m_pUi->m_pComboAudioEncType->clear();
     RangeElement audio;
     if (GetAudioEncodeTypeByStreamType(type, audio)) {
@@ -408,8 +410,7 @@ void CImageQualityCfg::SaveWndParam2Local(int type) {
     Rules::SStoreScope scope;
     scope.smartCodec = SmartCodecShown();
     scope.audioRate = !m_pUi->m_pcomboBox_AudioEncRate->isHidden();
-    scope.eventBit = m_pDevConfigUnify != nullptr &&
-                     Rules::EventParamOffered(type, m_pDevConfigUnify->GetDeviceType());
+    scope.eventBit = m_pDevConfigUnify != nullptr && Rules::EventParamOffered(type, m_pDevConfigUnify->GetDeviceType());
     // The frame type list holds the record's B/P frame field; a value it
     // has no entry for stays as the device sent it.
     scope.frameType = m_pUi->m_pComboFrameType->currentIndex() >= 0;
@@ -442,8 +443,9 @@ void CImageQualityCfg::OnBitrateTypeChanged(int index) {
 void CImageQualityCfg::OnVideoBitrateChanged(int index) {
     const bool custom = index >= 0 && QualityDataAt(m_pUi->m_pComboVideoBitrate, index) == Rules::kCustomBitrate;
     QualityShow({m_pUi->m_pEditVideoBitrate_Custom, m_pUi->m_pLaVideoBitrateUnit}, custom);
-    const int kbps = custom ? m_pUi->m_pEditVideoBitrate_Custom->value()
-                            : StreamEncodeText::GetBitrateValueByIndex(static_cast<int>(QualityData(m_pUi->m_pComboVideoBitrate)));
+    const int kbps =
+        custom ? m_pUi->m_pEditVideoBitrate_Custom->value()
+               : StreamEncodeText::GetBitrateValueByIndex(static_cast<int>(QualityData(m_pUi->m_pComboVideoBitrate)));
     CalRecordSizePerDay(kbps);
     ArrangeVideoParamLayout();
     ArrangeAudioParamLayout();
@@ -465,8 +467,8 @@ void CImageQualityCfg::OnResolutionChanged(int index) {
     const uint32_t frameRate = QualityData(m_pUi->m_pComboFrameRate);
     const uint32_t bitrate = QualityData(m_pUi->m_pComboVideoBitrate);
     LoadResolutionParam(type, resolution);
-    for (const auto& kept : {std::make_pair(m_pUi->m_pComboFrameRate, frameRate),
-                             std::make_pair(m_pUi->m_pComboVideoBitrate, bitrate)}) {
+    for (const auto& kept :
+         {std::make_pair(m_pUi->m_pComboFrameRate, frameRate), std::make_pair(m_pUi->m_pComboVideoBitrate, bitrate)}) {
         QComboBox* combo = kept.first;
         const int at = combo->findData(QVariant(static_cast<uint>(kept.second)), Qt::UserRole, Qt::MatchExactly);
         combo->setCurrentIndex(at >= 0 ? at : (combo->count() > 0 ? 0 : -1));
@@ -522,56 +524,101 @@ void CImageQualityCfg::UpdateUIByAbility(int type) {
 
 QWidget* CImageQualityCfg::RowLabel(ImageQualityRules::ERow row) const {
     switch (row) {
-        case Rules::kRowStreamType: return m_pUi->m_pLaStreamType;
-        case Rules::kRowVideoType: return m_pUi->m_pLaVideoType;
-        case Rules::kRowEventParam: return m_pUi->m_pLaEventParam;
-        case Rules::kRowBitrateType: return m_pUi->m_pLaBitrateType;
-        case Rules::kRowBitrate: return m_pUi->m_pLaVideoBitrate;
-        case Rules::kRowImageQuality: return m_pUi->m_pLaImageQuality;
-        case Rules::kRowResolution: return m_pUi->m_pLaResolution;
-        case Rules::kRowFrameType: return m_pUi->m_pLaFrameType;
-        case Rules::kRowFrameRate: return m_pUi->m_pLaFrameRate;
-        case Rules::kRowIFrameInterval: return m_pUi->m_pLaIFrameInterval;
-        case Rules::kRowAudioEncoding: return m_pUi->m_pLaAudioEncType;
-        case Rules::kRowAudioRate: return m_pUi->m_plabelAudioRate;
-        case Rules::kRowVideoEncoding: return m_pUi->m_pLaVideoEncType;
-        case Rules::kRowComplexity: return m_pUi->m_pLaVideoEncComplexity;
-        case Rules::kRowSvc: return m_pUi->m_pLaSVC;
-        case Rules::kRowSmartCodec: return m_pUi->m_pLabelVelo264;
-        case Rules::kRowFileSize: return m_pUi->m_pLaFileSizeTile;
-        case Rules::kRowAudioInputType: return m_pUi->m_pLaAudioInputType;
-        case Rules::kRowAudioInputVolume: return m_pUi->m_pLaAudioInputVolume;
-        case Rules::kRowAudioOutputVolume: return m_pUi->labelVolumnOut;
-        case Rules::kRowNoiseFilter: return m_pUi->m_pLaNoiseFilter;
-        default: return nullptr;
+        case Rules::kRowStreamType:
+            return m_pUi->m_pLaStreamType;
+        case Rules::kRowVideoType:
+            return m_pUi->m_pLaVideoType;
+        case Rules::kRowEventParam:
+            return m_pUi->m_pLaEventParam;
+        case Rules::kRowBitrateType:
+            return m_pUi->m_pLaBitrateType;
+        case Rules::kRowBitrate:
+            return m_pUi->m_pLaVideoBitrate;
+        case Rules::kRowImageQuality:
+            return m_pUi->m_pLaImageQuality;
+        case Rules::kRowResolution:
+            return m_pUi->m_pLaResolution;
+        case Rules::kRowFrameType:
+            return m_pUi->m_pLaFrameType;
+        case Rules::kRowFrameRate:
+            return m_pUi->m_pLaFrameRate;
+        case Rules::kRowIFrameInterval:
+            return m_pUi->m_pLaIFrameInterval;
+        case Rules::kRowAudioEncoding:
+            return m_pUi->m_pLaAudioEncType;
+        case Rules::kRowAudioRate:
+            return m_pUi->m_plabelAudioRate;
+        case Rules::kRowVideoEncoding:
+            return m_pUi->m_pLaVideoEncType;
+        case Rules::kRowComplexity:
+            return m_pUi->m_pLaVideoEncComplexity;
+        case Rules::kRowSvc:
+            return m_pUi->m_pLaSVC;
+        case Rules::kRowSmartCodec:
+            return m_pUi->m_pLabelVelo264;
+        case Rules::kRowFileSize:
+            return m_pUi->m_pLaFileSizeTile;
+        case Rules::kRowAudioInputType:
+            return m_pUi->m_pLaAudioInputType;
+        case Rules::kRowAudioInputVolume:
+            return m_pUi->m_pLaAudioInputVolume;
+        case Rules::kRowAudioOutputVolume:
+            return m_pUi->labelVolumnOut;
+        case Rules::kRowNoiseFilter:
+            return m_pUi->m_pLaNoiseFilter;
+        default:
+            return nullptr;
     }
 }
 
 QWidget* CImageQualityCfg::RowField(ImageQualityRules::ERow row) const {
     switch (row) {
-        case Rules::kRowStreamType: return m_pUi->m_pComboStreamType;
-        case Rules::kRowVideoType: return m_pUi->m_pComboVideoType;
-        case Rules::kRowEventParam: return m_pUi->m_pChkEnableEventParam;
-        case Rules::kRowBitrateType: return m_pUi->m_pComboBitrateType;
-        case Rules::kRowBitrate: return m_pUi->m_pWidgetBitrate;
-        case Rules::kRowImageQuality: return m_pUi->m_pComboImageQuality;
-        case Rules::kRowResolution: return m_pUi->m_pComboResolution;
-        case Rules::kRowFrameType: return m_pUi->m_pComboFrameType;
-        case Rules::kRowFrameRate: return m_pUi->m_pComboFrameRate;
-        case Rules::kRowIFrameInterval: return m_pUi->m_pEditIFrameInterval;
-        case Rules::kRowAudioEncoding: return m_pUi->m_pComboAudioEncType;
-        case Rules::kRowAudioRate: return m_pUi->m_pcomboBox_AudioEncRate;
-        case Rules::kRowVideoEncoding: return m_pUi->m_pComboVideoEncType;
-        case Rules::kRowComplexity: return m_pUi->m_pComboVideoEncComplexity;
-        case Rules::kRowSvc: return m_pUi->m_pChkEnableSVC;
-        case Rules::kRowSmartCodec: return m_pUi->m_pCheckBoxVelo264;
-        case Rules::kRowFileSize: return m_pUi->m_pLaFileSizePerDay;
-        case Rules::kRowAudioInputType: return m_pUi->m_pComboAudioInputType;
-        case Rules::kRowAudioInputVolume: return m_pUi->m_pSliderAudioInputVolume;
-        case Rules::kRowAudioOutputVolume: return m_pUi->sliderVolumnOut;
-        case Rules::kRowNoiseFilter: return m_pUi->m_pComboNoiseFilter;
-        case Rules::kRowAudioSection: return m_pUi->m_pWidgetAudio;
-        default: return nullptr;
+        case Rules::kRowStreamType:
+            return m_pUi->m_pComboStreamType;
+        case Rules::kRowVideoType:
+            return m_pUi->m_pComboVideoType;
+        case Rules::kRowEventParam:
+            return m_pUi->m_pChkEnableEventParam;
+        case Rules::kRowBitrateType:
+            return m_pUi->m_pComboBitrateType;
+        case Rules::kRowBitrate:
+            return m_pUi->m_pWidgetBitrate;
+        case Rules::kRowImageQuality:
+            return m_pUi->m_pComboImageQuality;
+        case Rules::kRowResolution:
+            return m_pUi->m_pComboResolution;
+        case Rules::kRowFrameType:
+            return m_pUi->m_pComboFrameType;
+        case Rules::kRowFrameRate:
+            return m_pUi->m_pComboFrameRate;
+        case Rules::kRowIFrameInterval:
+            return m_pUi->m_pEditIFrameInterval;
+        case Rules::kRowAudioEncoding:
+            return m_pUi->m_pComboAudioEncType;
+        case Rules::kRowAudioRate:
+            return m_pUi->m_pcomboBox_AudioEncRate;
+        case Rules::kRowVideoEncoding:
+            return m_pUi->m_pComboVideoEncType;
+        case Rules::kRowComplexity:
+            return m_pUi->m_pComboVideoEncComplexity;
+        case Rules::kRowSvc:
+            return m_pUi->m_pChkEnableSVC;
+        case Rules::kRowSmartCodec:
+            return m_pUi->m_pCheckBoxVelo264;
+        case Rules::kRowFileSize:
+            return m_pUi->m_pLaFileSizePerDay;
+        case Rules::kRowAudioInputType:
+            return m_pUi->m_pComboAudioInputType;
+        case Rules::kRowAudioInputVolume:
+            return m_pUi->m_pSliderAudioInputVolume;
+        case Rules::kRowAudioOutputVolume:
+            return m_pUi->sliderVolumnOut;
+        case Rules::kRowNoiseFilter:
+            return m_pUi->m_pComboNoiseFilter;
+        case Rules::kRowAudioSection:
+            return m_pUi->m_pWidgetAudio;
+        default:
+            return nullptr;
     }
 }
 
@@ -610,9 +657,7 @@ void CImageQualityCfg::ConnectSmartCodec(bool checked) {
     connect(m_pUi->m_pCheckBoxVelo264, &QCheckBox::stateChanged, this, &CImageQualityCfg::OnVelo264Changed);
 }
 
-void CImageQualityCfg::PutSmartCodecBack() {
-    ConnectSmartCodec(!m_pUi->m_pCheckBoxVelo264->isChecked());
-}
+void CImageQualityCfg::PutSmartCodecBack() { ConnectSmartCodec(!m_pUi->m_pCheckBoxVelo264->isChecked()); }
 
 void CImageQualityCfg::ArrangeVideoParamLayout() {
     ArrangeGrid(m_pUi->m_pVideoLayout, Rules::VideoGridOrder(), m_vecVideoPairs);
@@ -658,7 +703,8 @@ void CImageQualityCfg::OnAudioEncType(int index) {
             QualityShow({m_pUi->m_plabelAudioRate, m_pUi->m_pcomboBox_AudioEncRate}, true);
             m_pUi->m_pcomboBox_AudioEncRate->clear();
             QualityFill(m_pUi->m_pcomboBox_AudioEncRate, Rules::AudioRateChoices(*rates));
-            QualitySelect(m_pUi->m_pcomboBox_AudioEncRate, m_mapStreams[m_iCurrentStreamType]->struStreamPara.byAudioBitRate);
+            QualitySelect(m_pUi->m_pcomboBox_AudioEncRate,
+                          m_mapStreams[m_iCurrentStreamType]->struStreamPara.byAudioBitRate);
         }
     }
     ArrangeVideoParamLayout();

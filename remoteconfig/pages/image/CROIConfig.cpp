@@ -31,8 +31,7 @@ int RoiComboData(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 
 
 }  // namespace
 
-CROIConfig::CROIConfig(QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_ROIConfig>()) {
+CROIConfig::CROIConfig(QWidget* parent) : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_ROIConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_iPlayWndWidth = m_ui->m_pPlayWnd->width();
     m_iPlayWndHeight = m_ui->m_pPlayWnd->height();
@@ -294,7 +293,7 @@ bool CROIConfig::SetRoiDetectCfg() {
         // the device's area with an empty one.
         const uint64_t error = m_uReadError;
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(static_cast<int>(error & 0xffffffffu),
-                                                              static_cast<int>(error >> 32));
+                                                               static_cast<int>(error >> 32));
         if (service != nullptr) {
             service->ShowLastErrorInfoInConfig(this, tr("Fix ROI"), true, true);
         }

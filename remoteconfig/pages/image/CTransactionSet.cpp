@@ -102,8 +102,8 @@ CTransactionSet::CTransactionSet(QWidget* parent)
     }
     // The length limit goes with the validator, not the edit, so that a
     // stored 12-byte prefix is still shown whole.
-    ui.m_plineEditDisplay->setValidator(new CRegExpValidator(AtmFrameRules::kPrefixMaxLength,
-                                                             AtmFrameRules::PrefixPattern(), ui.m_plineEditDisplay));
+    ui.m_plineEditDisplay->setValidator(
+        new CRegExpValidator(AtmFrameRules::kPrefixMaxLength, AtmFrameRules::PrefixPattern(), ui.m_plineEditDisplay));
 
     RouteConfirmToSave(this, &CTransactionSet::OnSlotSettings);
 
@@ -397,7 +397,7 @@ AtmFrameRules::SFieldForm TransactionForm(const Ui_CTransactionSetClass& ui, con
                                           const QButtonGroup* length) {
     AtmFrameRules::SFieldForm form;
     form.location = location->checkedId() == AtmFrameRules::kFixedOffset ? AtmFrameRules::kFixedOffset
-                                                                          : AtmFrameRules::kTokenOffset;
+                                                                         : AtmFrameRules::kTokenOffset;
     form.fixedOffset = ui.m_plineEditFixedOffset->text();
     form.token = ui.m_plineEditTokenValue->text();
     form.tokenHex = !ui.m_pradioASCIIToken->isChecked();
@@ -466,8 +466,7 @@ void CTransactionSet::OnClickDrawBtn() {
         return;
     }
     position.byPositionMode = 1;
-    m_pPreviewWndMgr->DrawATMRect(
-        PreviewHandle(), QRect(0, 0, AtmFrameRules::kRectWidth, AtmFrameRules::kRectHeight));
+    m_pPreviewWndMgr->DrawATMRect(PreviewHandle(), QRect(0, 0, AtmFrameRules::kRectWidth, AtmFrameRules::kRectHeight));
 }
 
 void CTransactionSet::OnClickDelBtn() {

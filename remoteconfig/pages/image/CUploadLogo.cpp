@@ -172,8 +172,7 @@ void CUploadLogo::OnUploadLogo() {
         NET_DVR_LOGO_OVERLAYCFG setting;
         std::memset(&setting, 0, sizeof(setting));
         setting.dwSize = kLogoSettingBytes;
-        if (m_pDevConfigUnify == nullptr ||
-            !m_pDevConfigUnify->GetConfig(kLogoConfigId, m_iChannelNo, &setting, 1)) {
+        if (m_pDevConfigUnify == nullptr || !m_pDevConfigUnify->GetConfig(kLogoConfigId, m_iChannelNo, &setting, 1)) {
             YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GET_LOGO_OVERLAYCFG failed after Upload logo.");
             std::memset(&setting, 0, sizeof(setting));
             setting.dwSize = kLogoSettingBytes;

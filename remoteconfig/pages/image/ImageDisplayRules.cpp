@@ -36,7 +36,9 @@ QString ImageDisplayRules::DateFormatText(int code) {
     return code >= 0 && code < kOsdDateFormatCount ? OsdText(kOsdDateFormats[code]) : QString();
 }
 
-QString ImageDisplayRules::AttributeText(int code) { return code >= 1 && code <= 4 ? OsdText(kOsdAttributes[code - 1]) : QString(); }
+QString ImageDisplayRules::AttributeText(int code) {
+    return code >= 1 && code <= 4 ? OsdText(kOsdAttributes[code - 1]) : QString();
+}
 
 ImageDisplayRules::Entries ImageDisplayRules::DefaultDateFormats(QLocale::Language language) {
     std::vector<int> codes;
@@ -112,8 +114,8 @@ ImageDisplayRules::Entries ImageDisplayRules::FontSizesFrom(const OptElement& li
     };
     // "64*64" is code 2 and "48*48" code 3: the device's numbering, not the
     // sizes' order.
-    static const SFont kFonts[] = {{"16*16", "16*16", 0}, {"32*32", "32*32", 1}, {"48*48", "48*48", 3},
-                                   {"64*64", "64*64", 2}, {"small", "small", 0}, {"middle", "middle", 1},
+    static const SFont kFonts[] = {{"16*16", "16*16", 0}, {"32*32", "32*32", 1},        {"48*48", "48*48", 3},
+                                   {"64*64", "64*64", 2}, {"small", "small", 0},        {"middle", "middle", 1},
                                    {"big", "large", 2},   {"adaptive", "adaptive", 255}};
     Entries entries;
     for (const std::string& option : list.m_options) {
@@ -153,7 +155,9 @@ int ImageDisplayRules::IndexOf(const Entries& entries, int code, bool firstWhenN
     return firstWhenNone && !entries.empty() ? 0 : -1;
 }
 
-QString ImageDisplayRules::NameOf(const NET_DVR_PICCFG_V40& picture) { return DeviceFieldText(picture.sChanName, true); }
+QString ImageDisplayRules::NameOf(const NET_DVR_PICCFG_V40& picture) {
+    return DeviceFieldText(picture.sChanName, true);
+}
 
 void ImageDisplayRules::StoreName(NET_DVR_PICCFG_V40& picture, const QString& name) {
     StoreDeviceField(picture.sChanName, name, true);

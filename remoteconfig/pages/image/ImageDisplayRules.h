@@ -23,7 +23,8 @@ public:
     static constexpr int kLogoId = 8224;
     static constexpr int kDrawPrivacy = 3;
     static constexpr int kDrawOsd = 4;
-    static constexpr unsigned kZones = sizeof(NET_DVR_PICCFG_V40::struShelter) / sizeof(NET_DVR_PICCFG_V40::struShelter[0]);
+    static constexpr unsigned kZones =
+        sizeof(NET_DVR_PICCFG_V40::struShelter) / sizeof(NET_DVR_PICCFG_V40::struShelter[0]);
 
     struct SEntry {
         QString text;

@@ -137,7 +137,8 @@ void ImageQualityRules::Store(const SStreamForm& form, const SStoreScope& scope,
     }
     info.byEnableSvc = form.svc ? 1 : 0;
     if (scope.eventBit) {
-        info.byStreamType = static_cast<BYTE>(form.eventEnabled ? (info.byStreamType | 0x80) : (info.byStreamType & 0x7F));
+        info.byStreamType =
+            static_cast<BYTE>(form.eventEnabled ? (info.byStreamType | 0x80) : (info.byStreamType & 0x7F));
     }
 }
 
@@ -255,7 +256,8 @@ std::vector<ImageQualityRules::SChoice> ImageQualityRules::FrameRateChoices(cons
     if (entry == nullptr) {
         return out;
     }
-    const std::vector<int>& codes = ntsc && !entry->VideoFrameRateN.empty() ? entry->VideoFrameRateN : entry->VideoFrameRate;
+    const std::vector<int>& codes =
+        ntsc && !entry->VideoFrameRateN.empty() ? entry->VideoFrameRateN : entry->VideoFrameRate;
     struct SRate {
         float fps;
         SChoice choice;
@@ -436,7 +438,8 @@ ImageQualityRules::SSmartCodec ImageQualityRules::SmartCodecForRecord(const Main
     }
     out.shown = true;
     out.checked = smartCodecByte != 0;
-    out.controls = codec->m_bCapable && smartCodecByte == 1 ? QualityLockedBySmartCodec(*codec) : QualityEnableLockable(true);
+    out.controls =
+        codec->m_bCapable && smartCodecByte == 1 ? QualityLockedBySmartCodec(*codec) : QualityEnableLockable(true);
     return out;
 }
 
@@ -458,9 +461,9 @@ ImageQualityRules::SSmartCodec ImageQualityRules::SmartCodecForEncoding(const Ma
 
 const std::vector<ImageQualityRules::ERow>& ImageQualityRules::VideoGridOrder() {
     static const std::vector<ERow> order = {
-        kRowStreamType,     kRowVideoType,     kRowEventParam, kRowBitrateType, kRowBitrate,        kRowImageQuality,
-        kRowResolution,     kRowFrameType,     kRowFrameRate,  kRowIFrameInterval, kRowAudioEncoding, kRowAudioRate,
-        kRowVideoEncoding,  kRowComplexity,    kRowSvc,        kRowSmartCodec,  kRowFileSize};
+        kRowStreamType,    kRowVideoType,  kRowEventParam, kRowBitrateType,    kRowBitrate,       kRowImageQuality,
+        kRowResolution,    kRowFrameType,  kRowFrameRate,  kRowIFrameInterval, kRowAudioEncoding, kRowAudioRate,
+        kRowVideoEncoding, kRowComplexity, kRowSvc,        kRowSmartCodec,     kRowFileSize};
     return order;
 }
 
@@ -494,7 +497,8 @@ std::vector<ImageQualityRules::SCell> ImageQualityRules::GridPlaces(const std::v
     return cells;
 }
 
-ImageQualityRules::SRebootQuestion ImageQualityRules::RebootQuestion(bool checked, const ChannelEntryOfVCI& firstEntry) {
+ImageQualityRules::SRebootQuestion ImageQualityRules::RebootQuestion(bool checked,
+                                                                     const ChannelEntryOfVCI& firstEntry) {
     SRebootQuestion question;
     const QString reboot = tr("Reboot now?");
     if (!checked) {
@@ -502,23 +506,27 @@ ImageQualityRules::SRebootQuestion ImageQualityRules::RebootQuestion(bool checke
         question.longestLine = reboot.length();
         return question;
     }
-    const QString note1 = tr("1. Upgrade your video player to the latest version if live view or playback does not work "
-                             "properly due to compatibility.\n");
+    const QString note1 =
+        tr("1. Upgrade your video player to the latest version if live view or playback does not work "
+           "properly due to compatibility.\n");
     QString note2;
     const OptElement& prompt = firstEntry.MainChannel.SmartCodecCap.H264.velo264EnabledPrompt;
     if (!prompt.m_options.empty()) {
         const std::string& first = prompt.m_options.front();
         if (first == "prompt1") {
-            note2 = tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
-                       "Target Cropping, High Frame Rate, are not supported.\n");
+            note2 =
+                tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
+                   "Target Cropping, High Frame Rate, are not supported.\n");
         } else if (first == "prompt2") {
-            note2 = tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
-                       "Target Cropping, High Frame Rate, 4000*3000 resolution, 3840*2160 resolution, Counting, are "
-                       "not supported.\n");
+            note2 =
+                tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
+                   "Target Cropping, High Frame Rate, 4000*3000 resolution, 3840*2160 resolution, Counting, are "
+                   "not supported.\n");
         } else if (first == "prompt3") {
-            note2 = tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
-                       "Target Cropping, High Frame Rate, WDR, HLC, 4000*3000 resolution, 3840*2160 resolution, "
-                       "Counting, are not supported.\n");
+            note2 =
+                tr("2. When D.264 Iruv is enabled, functions such as, Third Stream, SVC, Main Stream Smoothing, "
+                   "Target Cropping, High Frame Rate, WDR, HLC, 4000*3000 resolution, 3840*2160 resolution, "
+                   "Counting, are not supported.\n");
         } else if (first == "prompt4") {
             note2 = tr("2. When D.264 Iruv is enabled, functions such as SVC are not supported.\n");
         }

@@ -44,7 +44,7 @@ public:
 
     // A stream's record as the form shows it.
     struct SStreamForm {
-        int videoType = 0;  // bits 0-6 of byte 8
+        int videoType = 0;          // bits 0-6 of byte 8
         bool eventEnabled = false;  // bit 7 of byte 8
         int resolution = 0;
         int bitrateType = 0;

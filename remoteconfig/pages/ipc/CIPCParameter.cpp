@@ -272,10 +272,10 @@ void CIPCParameter::OnNICTypeChanged(int) {
     }
     const QVariant data = m_ui->m_pcomboBoxNICType->currentData();
     const bool enabled = !data.isValid() || IpcDialogRules::LoginFieldsEnabled(data.toInt());
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             m_ui->m_pcomboBoxMode, m_ui->m_plineEditAddr, m_ui->m_plineEditPort, m_ui->m_plineEditName,
-             m_ui->m_plineEditPass, m_ui->m_plineEditChannelNO, m_ui->m_pcomboBoxManufacturer,
-             m_ui->m_pcomboBoxStreamType}) {
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{m_ui->m_pcomboBoxMode, m_ui->m_plineEditAddr, m_ui->m_plineEditPort,
+                                         m_ui->m_plineEditName, m_ui->m_plineEditPass, m_ui->m_plineEditChannelNO,
+                                         m_ui->m_pcomboBoxManufacturer, m_ui->m_pcomboBoxStreamType}) {
         field->setEnabled(enabled);
     }
 }
@@ -363,8 +363,8 @@ void CIPCParameter::SaveGuided() {
     if (!m_bDeviceMapsBuilt) {
         GetDeviceInfo();
     }
-    const IpcAddGuideRules::SBatch batch = IpcAddGuideRules::SaveBatch(m_mapIPParaCfgV40, m_mapDeviceChannel,
-                                                                       m_iFreeChannels, SaveValues(), m_deviceMaps);
+    const IpcAddGuideRules::SBatch batch =
+        IpcAddGuideRules::SaveBatch(m_mapIPParaCfgV40, m_mapDeviceChannel, m_iFreeChannels, SaveValues(), m_deviceMaps);
     if (batch.result != IpcAddGuideRules::EBatch::Saved) {
         CBusinessInterfaceMgr::Instance()->ShowInformation(IpcAddGuideRules::BatchText(batch), this);
         return;
@@ -524,8 +524,8 @@ void CIPCParameter::SavePaged() {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(this, QString(), true);
         return;
     }
-    const IpcDialogRules::ESaveResult result = IpcDialogRules::SavePaged(
-        *record, group, IpChannelRecordRules::PositionOf(full), !m_bModify, SaveValues());
+    const IpcDialogRules::ESaveResult result =
+        IpcDialogRules::SavePaged(*record, group, IpChannelRecordRules::PositionOf(full), !m_bModify, SaveValues());
     if (result != IpcDialogRules::ESaveResult::Saved) {
         CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
         return;
@@ -538,8 +538,8 @@ void CIPCParameter::SavePaged() {
 
 void CIPCParameter::SaveModify() {
     IpcDialogRules::Groups groups = m_mapIPParaCfgV40;
-    const IpcDialogRules::ESaveResult result = IpcDialogRules::SaveModify(
-        groups, m_iGroupNo, m_iChannelIndex, m_iDeviceGroupNo, m_iDeviceIndex, SaveValues());
+    const IpcDialogRules::ESaveResult result =
+        IpcDialogRules::SaveModify(groups, m_iGroupNo, m_iChannelIndex, m_iDeviceGroupNo, m_iDeviceIndex, SaveValues());
     if (result != IpcDialogRules::ESaveResult::Saved) {
         CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
         return;

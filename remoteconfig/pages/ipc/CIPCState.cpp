@@ -64,32 +64,32 @@ void CIPCState::ShowIPCState() {
 
 QString CIPCState::GetIPCErrorInfo(int code) {
     switch (code) {
-    case 1:
-        return tr("The IP camera is connected.");
-    case 2:
-        return tr("The IP camera is trying to connect.");
-    case 3:
-        return tr("The bandwith exceed.");
-    case 4:
-        return tr("The domain name is error.");
-    case 5:
-        return tr("The device channel number is error.");
-    case 6:
-        return tr("Username and password error.");
-    case 7:
-        return tr("The stream type is not supported.");
-    case 8:
-        return tr("IP address conflict with the device.");
-    case 9:
-        return tr("IP address conflict with other IP camera.");
-    case 10:
-        return tr("The network is unreachable.");
-    case 11:
-        return tr("The IP camera is disconnected.");
-    case 12:
-        return tr("The IP camera is excepted.");
-    default:
-        return tr("Unknown error.");
+        case 1:
+            return tr("The IP camera is connected.");
+        case 2:
+            return tr("The IP camera is trying to connect.");
+        case 3:
+            return tr("The bandwith exceed.");
+        case 4:
+            return tr("The domain name is error.");
+        case 5:
+            return tr("The device channel number is error.");
+        case 6:
+            return tr("Username and password error.");
+        case 7:
+            return tr("The stream type is not supported.");
+        case 8:
+            return tr("IP address conflict with the device.");
+        case 9:
+            return tr("IP address conflict with other IP camera.");
+        case 10:
+            return tr("The network is unreachable.");
+        case 11:
+            return tr("The IP camera is disconnected.");
+        case 12:
+            return tr("The IP camera is excepted.");
+        default:
+            return tr("Unknown error.");
     }
 }
 

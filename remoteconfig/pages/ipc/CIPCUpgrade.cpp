@@ -44,9 +44,7 @@ void UpgradeShow(const QString& text, QWidget* parent) {
     }
 }
 
-void UpgradeTip(QWidget* at, const QString& text) {
-    CToolTip::showText(at->mapToGlobal(QPoint(0, 0)), text, at);
-}
+void UpgradeTip(QWidget* at, const QString& text) { CToolTip::showText(at->mapToGlobal(QPoint(0, 0)), text, at); }
 
 }  // namespace
 
@@ -132,8 +130,7 @@ void CIPCUpgrade::DisconnectLimit(bool header, bool rows) {
         disconnect(channels, &CTableView::SignalHeaderCheckStateChanged, this, &CIPCUpgrade::OnHeaderDataChanged);
     }
     if (rows) {
-        disconnect(channels, &CTableView::SignalRowHeaderCheckStateChanged, this,
-                   &CIPCUpgrade::OnCheckedDataChanged);
+        disconnect(channels, &CTableView::SignalRowHeaderCheckStateChanged, this, &CIPCUpgrade::OnCheckedDataChanged);
     }
     m_bLimitConnected = false;
 }
@@ -181,13 +178,15 @@ void CIPCUpgrade::OnCheckedDataChanged(const QModelIndex& index) {
 bool CIPCUpgrade::GetUpgradeChannel() {
     CTableView* channels = m_ui->m_pIPChannelTreeView;
     std::vector<int> ticked;
-    for (int row = 0; row < channels->GetRowCount() && static_cast<int>(ticked.size()) < UpgradeRules::kMaxTicked; ++row) {
+    for (int row = 0; row < channels->GetRowCount() && static_cast<int>(ticked.size()) < UpgradeRules::kMaxTicked;
+         ++row) {
         if (channels->GetCheckState(row, 0) != Qt::Unchecked) {
             ticked.push_back(channels->GetUserDefineData(row, 0, kUpgradeChannelRole).toInt());
         }
     }
     const QByteArray path = m_request.mid(UpgradeRules::kPathOffset);
-    m_request = UpgradeRules::Request(std::string(path.constData(), qstrnlen(path.constData(), UpgradeRules::kPathBytes)), ticked);
+    m_request = UpgradeRules::Request(
+        std::string(path.constData(), qstrnlen(path.constData(), UpgradeRules::kPathBytes)), ticked);
     return !ticked.empty();
 }
 
@@ -243,7 +242,8 @@ void CIPCUpgrade::OnShowUpgradeState(unsigned int iState, const QByteArray& reco
 
 void CIPCUpgrade::SetUpgradeResultInfo(unsigned int iState, const QByteArray& record) {
     CTableView* results = m_ui->m_pErrorInfoTreeView;
-    for (const UpgradeRules::ResultLine& line : UpgradeRules::ResultLines(iState, m_request, record, UpgradeRules::StartChannel(m_groups))) {
+    for (const UpgradeRules::ResultLine& line :
+         UpgradeRules::ResultLines(iState, m_request, record, UpgradeRules::StartChannel(m_groups))) {
         const int row = results->AddBottomLevelItem();
         results->SetText(row, 0, line.name);
         results->SetText(row, 1, line.text);

@@ -159,7 +159,9 @@ void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteA
     }
 }
 
-void CImportExportIPCConfig::GetImportErrorInfo(const QByteArray& record) { m_strErrorInfo += Rules::ErrorLines(record); }
+void CImportExportIPCConfig::GetImportErrorInfo(const QByteArray& record) {
+    m_strErrorInfo += Rules::ErrorLines(record);
+}
 
 void CImportExportIPCConfig::OnErrorTimer() {
     emit SignalStopChase();

@@ -44,7 +44,7 @@ void CustomProtocolStoreStream(const CustomProtocolRules::SStream& stream, BYTE&
     // The type lists offer RTSP alone.
     type = CustomProtocolRules::kRtsp;
     transport = static_cast<BYTE>(stream.transport == CustomProtocolRules::kNoItem ? CustomProtocolRules::kTransportAuto
-                                                                                    : stream.transport);
+                                                                                   : stream.transport);
     StoreDeviceField(path, stream.path.trimmed(), true);
 }
 

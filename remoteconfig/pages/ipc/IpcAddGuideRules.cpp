@@ -85,8 +85,8 @@ uint32_t IpcAddGuideRules::Query(const SQueryForm& form, const PageCall& call, Q
 QVector<int> IpcAddGuideRules::FreeChannels(const Groups& groups, unsigned char ipChannelCount) {
     QVector<int> free;
     const int count = IpcParameterRules::GroupCountOf(groups);
-    const int positions = count == 1 ? std::min<int>(ipChannelCount, IpcGuideRecord::kGroupChannels)
-                                     : IpcGuideRecord::kGroupChannels;
+    const int positions =
+        count == 1 ? std::min<int>(ipChannelCount, IpcGuideRecord::kGroupChannels) : IpcGuideRecord::kGroupChannels;
     for (int group = 0; group < count; ++group) {
         // A group the dialog was not given offers nothing: it is not
         // written back either.
@@ -165,7 +165,8 @@ void IpcAddGuideRules::Release(QVector<int>& spare, int channel) {
         spare.push_back(kNoChannel);
         return;
     }
-    const auto at = std::find_if(spare.begin(), spare.end(), [channel](int entry) { return entry < 0 || entry > channel; });
+    const auto at =
+        std::find_if(spare.begin(), spare.end(), [channel](int entry) { return entry < 0 || entry > channel; });
     spare.insert(at, channel);
 }
 
@@ -222,8 +223,9 @@ bool IpcAddGuideRules::Tick(STable& table, int row, bool ticked) {
     if (entry.ticked == ticked) {
         return false;
     }
-    const int named = entry.current >= 0 && entry.current < entry.items.size() ? NamedChannel(entry.items[entry.current])
-                                                                                 : kNoChannel;
+    const int named = entry.current >= 0 && entry.current < entry.items.size()
+                          ? NamedChannel(entry.items[entry.current])
+                          : kNoChannel;
     entry.ticked = ticked;
     entry.enabled = ticked;
     if (ticked) {

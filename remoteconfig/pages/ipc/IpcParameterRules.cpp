@@ -159,8 +159,7 @@ QString IpcParameterRules::ChannelName(int fullIndex) {
     return IpcParamText("IP Camera ") + QString::asprintf("%02d", fullIndex + 1);
 }
 
-IpcParameterRules::SForm IpcParameterRules::PagedForm(const NET_DVR_IPPARACFG_V40& record, int groupNo,
-                                                      int position) {
+IpcParameterRules::SForm IpcParameterRules::PagedForm(const NET_DVR_IPPARACFG_V40& record, int groupNo, int position) {
     SForm form;
     const int id = IpcParamRecord::DeviceId(record, position);
     IpcParamRecord::SDeviceSlot where;
@@ -322,8 +321,8 @@ bool IpcParameterRules::IsDuplicate(const Groups& groups, int editedGroup, int e
                 }
                 continue;
             }
-            const std::string stored = ipv6 ? IpcParamRecord::FieldText(entry.struIP.sIpV6)
-                                            : IpcParamRecord::FieldText(entry.struIP.sIpV4);
+            const std::string stored =
+                ipv6 ? IpcParamRecord::FieldText(entry.struIP.sIpV6) : IpcParamRecord::FieldText(entry.struIP.sIpV4);
             if (stored != address) {
                 continue;
             }
@@ -339,8 +338,8 @@ bool IpcParameterRules::IsDuplicate(const Groups& groups, int editedGroup, int e
     return false;
 }
 
-IpcParameterRules::ESaveResult IpcParameterRules::SaveModify(Groups& groups, int groupNo, int position,
-                                                             int editedGroup, int editedSlot, const SSave& form) {
+IpcParameterRules::ESaveResult IpcParameterRules::SaveModify(Groups& groups, int groupNo, int position, int editedGroup,
+                                                             int editedSlot, const SSave& form) {
     const auto own = groups.find(groupNo);
     if (own == groups.end() || position < 0 || position >= IpcParamRecord::kGroupChannels) {
         return ESaveResult::NoGroup;

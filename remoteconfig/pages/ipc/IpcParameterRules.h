@@ -142,8 +142,7 @@ public:
     // Type 203: `record` is the channel's group read afresh. A modify writes
     // the channel's own entry (a blank one of the group when it names
     // none), an add binds the position to the first entry not enabled.
-    static ESaveResult SavePaged(NET_DVR_IPPARACFG_V40& record, int groupNo, int position, bool add,
-                                 const SSave& form);
+    static ESaveResult SavePaged(NET_DVR_IPPARACFG_V40& record, int groupNo, int position, bool add, const SSave& form);
     // The positions of a type-203 group that its add lists.
     static std::vector<int> PagedFreePositions(const NET_DVR_IPPARACFG_V40& record);
     // A device entry's login from the form, enabled: one address kind (an

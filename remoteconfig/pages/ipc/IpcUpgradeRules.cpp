@@ -62,7 +62,8 @@ std::vector<IpcUpgradeRules::Row> IpcUpgradeRules::ListedRows(const std::map<int
             const long long index = IpChannelRecordRules::FullIndex(group, position);
             Row row;
             row.ordinal = static_cast<int>(std::min<long long>(index + 1, INT32_MAX));
-            row.channel = static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(start + index, INT32_MAX)));
+            row.channel =
+                static_cast<int>(std::max<long long>(INT32_MIN, std::min<long long>(start + index, INT32_MAX)));
             rows.push_back(row);
         }
     }
@@ -168,7 +169,7 @@ std::vector<int> IpcUpgradeRules::RequestChannels(const QByteArray& request) {
 }
 
 std::vector<IpcUpgradeRules::ResultLine> IpcUpgradeRules::ResultLines(unsigned int state, const QByteArray& request,
-                                                                       const QByteArray& record, int startChannel) {
+                                                                      const QByteArray& record, int startChannel) {
     std::vector<ResultLine> lines;
     auto add = [&](int channel, int code) {
         const long long ordinal = static_cast<long long>(channel) - startChannel + 1;
@@ -211,7 +212,8 @@ QString IpcUpgradeRules::ErrorText(int code) {
 }
 
 QString IpcUpgradeRules::RefusedCaption(unsigned int error) {
-    return error == 2 || error == 13 ? IpcUpgradeText("Result(No privilege):") : IpcUpgradeText("Result(Upgrade failed):");
+    return error == 2 || error == 13 ? IpcUpgradeText("Result(No privilege):")
+                                     : IpcUpgradeText("Result(Upgrade failed):");
 }
 
 QString IpcUpgradeRules::RefusedBox(unsigned int error) {

@@ -144,11 +144,11 @@ void CMaintenance::ImportRemoteCfgFile() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    const QString chosen = CFileDialog::getOpenFileName(
-        this, tr("Import Remote Config File"), MatrixConfigFolder(),
-        tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") + tr("Config Files") +
-            QStringLiteral(" (*.bin)"),
-        nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), MatrixConfigFolder(),
+                                     tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
+                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty()) {
         return;
     }
@@ -173,10 +173,9 @@ void CMaintenance::ImportRemoteCfgFile() {
 }
 
 void CMaintenance::ExportRemoteCfgFile() {
-    const QString chosen =
-        CFileDialog::getSaveFileName(this, tr("Export Remote Config File"), MatrixConfigFolder(),
-                                     tr("Config Files") + QStringLiteral("(*.bin)"), QString(), nullptr,
-                                     QFileDialog::Options());
+    const QString chosen = CFileDialog::getSaveFileName(this, tr("Export Remote Config File"), MatrixConfigFolder(),
+                                                        tr("Config Files") + QStringLiteral("(*.bin)"), QString(),
+                                                        nullptr, QFileDialog::Options());
     if (chosen.isEmpty()) {
         return;
     }

@@ -86,8 +86,7 @@ void CMatrixAlarmConfig::ShowAlarmInfo(int type) {
     const bool enable = MatrixAlarmRules::HasEnable(type);
     m_ui->m_pcheckBox_Enable->setVisible(enable);
     for (QWidget* row : std::initializer_list<QWidget*>{m_ui->m_plabel_Upper, m_ui->m_plineEdit_Upper, m_ui->label,
-                                                        m_ui->m_plabel_Lower, m_ui->m_plineEdit_Lower,
-                                                        m_ui->label_2}) {
+                                                        m_ui->m_plabel_Lower, m_ui->m_plineEdit_Lower, m_ui->label_2}) {
         row->setVisible(limits);
     }
     m_ui->m_plabel_Schedule->setVisible(MatrixAlarmRules::HasSchedule(type));
@@ -192,9 +191,9 @@ void CMatrixAlarmConfig::OnShowAlarmInSchedule() {
 
 void CMatrixAlarmConfig::SetalarmState() {
     const bool on = m_ui->m_pcheckBox_Enable->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{m_ui->m_pcheckBox_Audio, m_ui->m_pcheckBox_Upcenter,
-                                                            m_ui->m_plineEdit_Upper, m_ui->m_plineEdit_Lower,
-                                                            m_ui->m_pComboboxAlarmInSchedule}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->m_pcheckBox_Audio, m_ui->m_pcheckBox_Upcenter, m_ui->m_plineEdit_Upper,
+                                         m_ui->m_plineEdit_Lower, m_ui->m_pComboboxAlarmInSchedule}) {
         control->setEnabled(on);
     }
 }

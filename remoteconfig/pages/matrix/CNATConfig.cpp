@@ -61,24 +61,24 @@ void CNATConfig::InitUI() {
 
 QLineEdit* CNATConfig::FieldOf(int field) const {
     switch (field) {
-    case MatrixNatRules::kNat1Ip:
-        return m_ui->m_plineEdit_NATIP1;
-    case MatrixNatRules::kNat1Mask:
-        return m_ui->m_plineEdit_NATMASK1;
-    case MatrixNatRules::kNat1Gateway:
-        return m_ui->m_plineEdit_NATGate1;
-    case MatrixNatRules::kNat2Ip:
-        return m_ui->m_plineEdit_NATIP2;
-    case MatrixNatRules::kNat2Mask:
-        return m_ui->m_plineEdit_NATMASK2;
-    case MatrixNatRules::kNat2Gateway:
-        return m_ui->m_plineEdit_NATGate1_2;
-    case MatrixNatRules::kInternalIp:
-        return m_ui->m_plineEdit_IntIP;
-    case MatrixNatRules::kInternalMask:
-        return m_ui->m_plineEdit_IntMask;
-    default:
-        return nullptr;
+        case MatrixNatRules::kNat1Ip:
+            return m_ui->m_plineEdit_NATIP1;
+        case MatrixNatRules::kNat1Mask:
+            return m_ui->m_plineEdit_NATMASK1;
+        case MatrixNatRules::kNat1Gateway:
+            return m_ui->m_plineEdit_NATGate1;
+        case MatrixNatRules::kNat2Ip:
+            return m_ui->m_plineEdit_NATIP2;
+        case MatrixNatRules::kNat2Mask:
+            return m_ui->m_plineEdit_NATMASK2;
+        case MatrixNatRules::kNat2Gateway:
+            return m_ui->m_plineEdit_NATGate1_2;
+        case MatrixNatRules::kInternalIp:
+            return m_ui->m_plineEdit_IntIP;
+        case MatrixNatRules::kInternalMask:
+            return m_ui->m_plineEdit_IntMask;
+        default:
+            return nullptr;
     }
 }
 
@@ -184,9 +184,8 @@ void CNATConfig::on_SaveBtn_clicked() {
     if (!m_bNatNeedReboot && !m_bSubsysNeedReboot) {
         return;
     }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Reboot"),
-                                       tr("The parameters will take effect after rebooting device, reboot now?"),
-                                       this) != 1) {
+    if (CWarnInfoDlg::CheckMessageInfo(
+            tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
         return;
     }
     if (!Singleton<CMatrix>::instance()->RebootMatrix()) {

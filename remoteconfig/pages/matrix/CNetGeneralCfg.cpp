@@ -148,9 +148,8 @@ void CNetGeneralCfg::clickedApplyNetGeneral() {
         return;
     }
     std::memcpy(&m_struNetCfg, &m_struNetCfgEdit, sizeof(m_struNetCfg));
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Reboot"),
-                                       tr("The parameters will take effect after rebooting device, reboot now"),
-                                       this) != 1) {
+    if (CWarnInfoDlg::CheckMessageInfo(
+            tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now"), this) != 1) {
         return;
     }
     if (!NetGeneralMatrix()->RebootMatrix()) {

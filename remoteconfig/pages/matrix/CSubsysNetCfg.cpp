@@ -79,23 +79,23 @@ bool CSubsysNetCfg::Check() {
     const MatrixSubsystemRules::SBatchCheck check = MatrixSubsystemRules::CheckBatch(form, required);
     QLineEdit* field = nullptr;
     switch (check.field) {
-    case MatrixSubsystemRules::kNoBatchField:
-        return true;
-    case MatrixSubsystemRules::kBatchStart:
-        field = m_ui->m_plineEdit_StartIP;
-        break;
-    case MatrixSubsystemRules::kBatchEnd:
-        field = m_ui->m_plineEdit_EndIP;
-        break;
-    case MatrixSubsystemRules::kBatchPort:
-        field = m_ui->m_plineEdit_Batch_port;
-        break;
-    case MatrixSubsystemRules::kBatchMask:
-        field = m_ui->m_plineEdit_Batch_Mask;
-        break;
-    case MatrixSubsystemRules::kBatchGateway:
-        field = m_ui->m_plineEdit_Batch_Gate;
-        break;
+        case MatrixSubsystemRules::kNoBatchField:
+            return true;
+        case MatrixSubsystemRules::kBatchStart:
+            field = m_ui->m_plineEdit_StartIP;
+            break;
+        case MatrixSubsystemRules::kBatchEnd:
+            field = m_ui->m_plineEdit_EndIP;
+            break;
+        case MatrixSubsystemRules::kBatchPort:
+            field = m_ui->m_plineEdit_Batch_port;
+            break;
+        case MatrixSubsystemRules::kBatchMask:
+            field = m_ui->m_plineEdit_Batch_Mask;
+            break;
+        case MatrixSubsystemRules::kBatchGateway:
+            field = m_ui->m_plineEdit_Batch_Gate;
+            break;
     }
     RefuseField(this, field, check.message);
     return false;

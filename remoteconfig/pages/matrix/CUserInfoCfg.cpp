@@ -80,8 +80,8 @@ void CUserInfoCfg::clickedApplyUserInfoBtn() {
     const QString confirm = m_ui->m_plineEdit_Confirm->text();
     const MatrixInfoRules::SPasswordCheck check = MatrixInfoRules::CheckPassword(password, confirm);
     if (check.field != MatrixInfoRules::kNoPasswordField) {
-        QLineEdit* field =
-            check.field == MatrixInfoRules::kPasswordField ? m_ui->m_plineEdit_MatrixPassword : m_ui->m_plineEdit_Confirm;
+        QLineEdit* field = check.field == MatrixInfoRules::kPasswordField ? m_ui->m_plineEdit_MatrixPassword
+                                                                          : m_ui->m_plineEdit_Confirm;
         field->setFocus();
         CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), check.message, nullptr);
         return;

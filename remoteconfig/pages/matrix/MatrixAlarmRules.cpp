@@ -33,7 +33,8 @@ void AlarmWriteU32(unsigned char* at, uint32_t value) {
 std::size_t AlarmHandlingOf(int type) {
     if (type == kTemperature) return kTemperatureHandling;
     if (type == kHotPlug) return kHotPlugHandling;
-    if (type >= 0 && type < kExceptionTypes) return kExceptionHandling + kHandlingBytes * static_cast<std::size_t>(type);
+    if (type >= 0 && type < kExceptionTypes)
+        return kExceptionHandling + kHandlingBytes * static_cast<std::size_t>(type);
     return 0;
 }
 

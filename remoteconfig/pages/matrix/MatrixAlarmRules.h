@@ -34,12 +34,15 @@ static_assert(sizeof(NET_DVR_VIDEOPLATFORMALARMCFG) == kRecordBytes, "the matrix
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byTempAlarmEnable) == kTemperatureEnable, "temperature switch");
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, iTemperatureUpLimited) == kUpperLimit, "upper limit");
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, iTemperatureDownLimited) == kLowerLimit, "lower limit");
-static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempHandleType) == kTemperatureHandling, "temperature handling");
-static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempAlarmTime) == kTemperatureSchedule, "temperature schedule");
+static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempHandleType) == kTemperatureHandling,
+              "temperature handling");
+static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struTempAlarmTime) == kTemperatureSchedule,
+              "temperature schedule");
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, byBoardOutAlarmEnable) == kHotPlugEnable, "hot plug switch");
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struBoardOutHandleType) == kHotPlugHandling, "hot plug handling");
 static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struBoardOutAlarmTime) == kHotPlugSchedule, "hot plug schedule");
-static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struHandleException) == kExceptionHandling, "exception handlings");
+static_assert(offsetof(NET_DVR_VIDEOPLATFORMALARMCFG, struHandleException) == kExceptionHandling,
+              "exception handlings");
 static_assert(sizeof(NET_DVR_HANDLEEXCEPTION_V30) == kHandlingBytes, "a handling is 100 bytes");
 static_assert(kTemperatureSchedule + kScheduleBytes == 340, "temperature schedule ends at 340");
 static_assert(kHotPlugSchedule + kScheduleBytes == 700, "hot plug schedule ends at 700");

@@ -50,8 +50,7 @@ bool VersionIsZero(const QString& text) {
 
 SBasicTexts BasicTexts(const NET_DVR_DEVICECFG_V40& device, const NET_DVR_VIDEOPLATFORM_ABILITY_V40& ability) {
     SBasicTexts texts;
-    const QByteArray type =
-        MatrixSubsystemRules::FieldBytes(device.byDevTypeName, sizeof(device.byDevTypeName));
+    const QByteArray type = MatrixSubsystemRules::FieldBytes(device.byDevTypeName, sizeof(device.byDevTypeName));
     texts.deviceType = ConvertToUnicode(type.constData(), false);
     texts.rs485 = QString::number(ability.byRS485Num);
     texts.rs232 = QString::number(ability.byRS232Num);
@@ -104,20 +103,22 @@ SPasswordCheck CheckPassword(const QString& password, const QString& confirm) {
     } fields[] = {{kPasswordField, password}, {kConfirmField, confirm}};
     for (const auto& f : fields) {
         if (f.text.isEmpty()) {
-            return refuse(f.field, InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg", "The password can not be empty!")));
+            return refuse(f.field,
+                          InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg", "The password can not be empty!")));
         }
         if (f.text.contains(QLatin1Char('\''))) {
-            return refuse(f.field,
-                          InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg", "The password can not contain(').")));
+            return refuse(
+                f.field, InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg", "The password can not contain(').")));
         }
         if (!InfoIsLatin1(f.text)) {
-            return refuse(f.field, InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg",
-                                                              "The password contains characters the device cannot store.")));
+            return refuse(f.field,
+                          InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg",
+                                                         "The password contains characters the device cannot store.")));
         }
     }
     if (password != confirm) {
-        return refuse(kConfirmField,
-                      InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg", "The password you typed do not match.")));
+        return refuse(kConfirmField, InfoUserText(QT_TRANSLATE_NOOP("YKConfig::CUserInfoCfg",
+                                                                    "The password you typed do not match.")));
     }
     return check;
 }
@@ -129,7 +130,8 @@ bool WritePassword(const QString& password, const QString& confirm, NET_DVR_USER
     const QByteArray bytes = password.toLatin1();
     BYTE* field = users->struUser[0].sPassword;
     std::memset(field, 0, kPasswordBytes);
-    std::memcpy(field, bytes.constData(), std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), kPasswordBytes));
+    std::memcpy(field, bytes.constData(),
+                std::min<std::size_t>(static_cast<std::size_t>(bytes.size()), kPasswordBytes));
     return true;
 }
 

@@ -41,19 +41,19 @@ bool NatIsMask(const QString& text) { return !text.isEmpty() && IsNetMask(text) 
 
 std::size_t NatInBlock(EField field) {
     switch (field) {
-    case kNat1Ip:
-    case kNat2Ip:
-        return kAddressInBlock;
-    case kNat1Mask:
-    case kNat2Mask:
-        return kMaskInBlock;
-    case kNat1Gateway:
-    case kNat2Gateway:
-        return kGatewayInBlock;
-    case kInternalIp:
-        return kInternalAddressInBlock;
-    default:
-        return kInternalMaskInBlock;
+        case kNat1Ip:
+        case kNat2Ip:
+            return kAddressInBlock;
+        case kNat1Mask:
+        case kNat2Mask:
+            return kMaskInBlock;
+        case kNat1Gateway:
+        case kNat2Gateway:
+            return kGatewayInBlock;
+        case kInternalIp:
+            return kInternalAddressInBlock;
+        default:
+            return kInternalMaskInBlock;
     }
 }
 
@@ -124,8 +124,8 @@ SCheck Check(const SForm& raw) {
         }
     }
     if (form[kNat2Ip] == form[kNat1Ip]) {
-        return refuse(kNat2Ip,
-                      NatPageText(QT_TRANSLATE_NOOP("YKConfig::CNATConfig", "NAT1 and NAT2: IP address can not be the same!")));
+        return refuse(kNat2Ip, NatPageText(QT_TRANSLATE_NOOP("YKConfig::CNATConfig",
+                                                             "NAT1 and NAT2: IP address can not be the same!")));
     }
     if (!NatIsAddress(form[kInternalIp])) {
         return refuse(kInternalIp, badIp);

@@ -12,7 +12,9 @@ namespace MatrixPageMessages {
 
 namespace {
 
-QString MatrixMessageText(const char* text) { return QCoreApplication::translate("YKConfig::MatrixPageMessages", text); }
+QString MatrixMessageText(const char* text) {
+    return QCoreApplication::translate("YKConfig::MatrixPageMessages", text);
+}
 
 }  // namespace
 

@@ -48,16 +48,16 @@ const char* const kGatewayAny = "0.0.0.0";
 
 int TypeOfItem(int item) {
     switch (item) {
-    case kEncoders:
-        return kTypeEncoder;
-    case kDecoders:
-        return kTypeDecoder;
-    case kAlarms:
-        return kTypeAlarm;
-    case kServers:
-        return kTypeServer;
-    default:
-        return -1;
+        case kEncoders:
+            return kTypeEncoder;
+        case kDecoders:
+            return kTypeDecoder;
+        case kAlarms:
+            return kTypeAlarm;
+        case kServers:
+            return kTypeServer;
+        default:
+            return -1;
     }
 }
 
@@ -74,8 +74,10 @@ const char* CaptionOfItem(int item) {
 
 const std::vector<const char*>& ColumnHeaders() {
     static const std::vector<const char*> kHeaders = {
-        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "NO."),     QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "IP"),
-        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Port"),    QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Mask"),
+        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "NO."),
+        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "IP"),
+        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Port"),
+        QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Mask"),
         QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Gateway"),
         QT_TRANSLATE_NOOP("YKConfig::CMatrixConfig", "Serial No."),
     };
@@ -203,7 +205,8 @@ SCheck Check(const SAddressForm& form) {
                       DialogText(QT_TRANSLATE_NOOP("YKConfig::CSubsysCfg", "Subnet mask address cannot be empty.")));
     }
     if (!IsNetMask(form.mask)) {
-        return refuse(kFieldMask, DialogText(QT_TRANSLATE_NOOP("YKConfig::CSubsysCfg", "Mask address is not correct!")));
+        return refuse(kFieldMask,
+                      DialogText(QT_TRANSLATE_NOOP("YKConfig::CSubsysCfg", "Mask address is not correct!")));
     }
     if (form.gateway != QLatin1String(kGatewayAny)) {
         if (form.gateway.isEmpty()) {
@@ -262,7 +265,8 @@ void PutBatchText(NET_DVR_IPADDR* address, const QString& text) {
 
 }  // namespace
 
-static_assert(sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV4) + sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV6) >=
+static_assert(sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV4) +
+                      sizeof(static_cast<NET_DVR_IPADDR*>(nullptr)->sIpV6) >=
                   kBatchTextBytes,
               "the cleared bytes stay inside the address record");
 static_assert(sizeof(NET_DVR_IPADDR) == 144, "an address record is 144 bytes");
@@ -292,37 +296,41 @@ SBatchCheck CheckBatch(const SBatchForm& form, int required) {
         return result;
     };
     if (form.startIp.isEmpty()) {
-        return refuse(kBatchStart, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
+        return refuse(kBatchStart,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
     }
     if (!ParseIp4(form.startIp) || !IsAvailableIpv4(form.startIp)) {
         return refuse(kBatchStart,
                       BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Start IP address is not correct!")));
     }
     if (form.endIp.isEmpty()) {
-        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
+        return refuse(kBatchEnd,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "IP address cannot be Empty.")));
     }
     if (!ParseIp4(form.endIp) || !IsAvailableIpv4(form.endIp)) {
-        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "End IP address is not correct!")));
+        return refuse(kBatchEnd,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "End IP address is not correct!")));
     }
     const QStringList start = form.startIp.split(QLatin1Char('.'));
     const QStringList end = form.endIp.split(QLatin1Char('.'));
     for (int i = 0; i < 3; ++i) {
         if (start[i].toUInt() != end[i].toUInt()) {
-            return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP(
-                                         "YKConfig::CSubsysNetCfg",
-                                         "The start IP address and end IP address are not in the same network segment!")));
+            return refuse(kBatchEnd,
+                          BatchText(QT_TRANSLATE_NOOP(
+                              "YKConfig::CSubsysNetCfg",
+                              "The start IP address and end IP address are not in the same network segment!")));
         }
     }
     const int first = static_cast<int>(start[3].toUInt());
     const int last = static_cast<int>(end[3].toUInt());
     if (last < first) {
-        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP(
-                                     "YKConfig::CSubsysNetCfg",
-                                     "The end IP address cannot be smaller than the start IP address!")));
+        return refuse(kBatchEnd,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg",
+                                                  "The end IP address cannot be smaller than the start IP address!")));
     }
     if (last - first + 1 < required) {
-        return refuse(kBatchEnd,
-                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "the Ip Num can not match all sub systems!")));
+        return refuse(kBatchEnd, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg",
+                                                             "the Ip Num can not match all sub systems!")));
     }
     if (!IsInValidDevicePortRange(BatchPort(form))) {
         return refuse(kBatchPort, GetDevicePortTooltipString());
@@ -332,16 +340,19 @@ SBatchCheck CheckBatch(const SBatchForm& form, int required) {
                       BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Subnet mask address cannot be empty.")));
     }
     if (!IsNetMask(form.mask)) {
-        return refuse(kBatchMask, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Mask IP address is not correct!")));
+        return refuse(kBatchMask,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Mask IP address is not correct!")));
     }
     if (form.gateway == QLatin1String(kGatewayAny)) {
         return result;
     }
     if (form.gateway.isEmpty()) {
-        return refuse(kBatchGateway, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP cannot be empty.")));
+        return refuse(kBatchGateway,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP cannot be empty.")));
     }
     if (!ParseIp4(form.gateway) || !IsAvailableIpv4(form.gateway)) {
-        return refuse(kBatchGateway, BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP is not correct.")));
+        return refuse(kBatchGateway,
+                      BatchText(QT_TRANSLATE_NOOP("YKConfig::CSubsysNetCfg", "Gateway IP is not correct.")));
     }
     return result;
 }

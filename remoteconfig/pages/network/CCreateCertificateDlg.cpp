@@ -54,8 +54,8 @@ void CCreateCertificateDlg::InitWindows() {
         new CRegExpValidator(kCertCountryBytes, QRegExp(QStringLiteral("[A-Z]+$")), this));
     m_ui->m_plineEdit_Country->setToolTip(tr("Please use uppercase characters.For example:CN."));
     m_ui->m_plineEdit_Password->setValidator(new CRegExpValidator(kCertPasswordBytes, this));
-    for (QLineEdit* edit : {m_ui->m_plineEdit_State, m_ui->m_plineEdit_Locality, m_ui->m_plineEdit_Organization,
-                            m_ui->m_lineEdit_Unit}) {
+    for (QLineEdit* edit :
+         {m_ui->m_plineEdit_State, m_ui->m_plineEdit_Locality, m_ui->m_plineEdit_Organization, m_ui->m_lineEdit_Unit}) {
         edit->setValidator(new CRegExpValidator(kCertNameBytes, this));
     }
     m_ui->m_plineEdit_CommonName->setValidator(new CDomainNameValidator(kCertNameBytes, this));
@@ -86,21 +86,21 @@ void CCreateCertificateDlg::OnSlotSettings() {
     const SCertificateRefusal refusal = CHTTPSCfgRules::Fill(input, *m_pCertInfo);
     QLineEdit* field = nullptr;
     switch (refusal.field) {
-    case ECertificateField::None:
-        accept();
-        return;
-    case ECertificateField::Country:
-        field = m_ui->m_plineEdit_Country;
-        break;
-    case ECertificateField::CommonName:
-        field = m_ui->m_plineEdit_CommonName;
-        break;
-    case ECertificateField::Validity:
-        field = m_ui->m_plineEdit_Validity;
-        break;
-    case ECertificateField::Email:
-        field = m_ui->m_lineEdit_Email;
-        break;
+        case ECertificateField::None:
+            accept();
+            return;
+        case ECertificateField::Country:
+            field = m_ui->m_plineEdit_Country;
+            break;
+        case ECertificateField::CommonName:
+            field = m_ui->m_plineEdit_CommonName;
+            break;
+        case ECertificateField::Validity:
+            field = m_ui->m_plineEdit_Validity;
+            break;
+        case ECertificateField::Email:
+            field = m_ui->m_lineEdit_Email;
+            break;
     }
     RefuseField(this, field, refusal.message);
 }

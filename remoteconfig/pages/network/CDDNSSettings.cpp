@@ -102,13 +102,12 @@ void CDDNSSettings::ShowDDNS(int type) {
     const SDdnsForm form = CDDNSSettingsRules::FormOf(Shown(), type);
     // The byte limits are for typing: a text that fills the device's field
     // is shown whole.
-    for (const auto& [edit, text] : {std::make_pair(m_ui->m_plineEdit_ServerName, form.server),
-                                      std::make_pair(m_ui->m_plineEdit_Port, form.port),
-                                      std::make_pair(m_ui->m_plineEdit_UserName, form.userName),
-                                      std::make_pair(static_cast<QLineEdit*>(m_ui->m_plineEdit_Password), form.password),
-                                      std::make_pair(static_cast<QLineEdit*>(m_ui->m_plineEdit_ConfirmPassword),
-                                                     form.confirm),
-                                      std::make_pair(m_ui->m_plineEdit_Domain, form.domain)}) {
+    for (const auto& [edit, text] :
+         {std::make_pair(m_ui->m_plineEdit_ServerName, form.server), std::make_pair(m_ui->m_plineEdit_Port, form.port),
+          std::make_pair(m_ui->m_plineEdit_UserName, form.userName),
+          std::make_pair(static_cast<QLineEdit*>(m_ui->m_plineEdit_Password), form.password),
+          std::make_pair(static_cast<QLineEdit*>(m_ui->m_plineEdit_ConfirmPassword), form.confirm),
+          std::make_pair(m_ui->m_plineEdit_Domain, form.domain)}) {
         const QValidator* rule = edit->validator();
         edit->setValidator(nullptr);
         edit->setText(text);
@@ -147,18 +146,18 @@ void CDDNSSettings::SetAllState() { ShowAllState(m_ui->m_pcheckBox_EnableDDNS->i
 
 QLineEdit* CDDNSSettings::Edit(EDdnsField field) const {
     switch (field) {
-    case EDdnsField::Server:
-        return m_ui->m_plineEdit_ServerName;
-    case EDdnsField::UserName:
-        return m_ui->m_plineEdit_UserName;
-    case EDdnsField::Password:
-        return m_ui->m_plineEdit_Password;
-    case EDdnsField::Confirm:
-        return m_ui->m_plineEdit_ConfirmPassword;
-    case EDdnsField::Domain:
-        return m_ui->m_plineEdit_Domain;
-    case EDdnsField::None:
-        break;
+        case EDdnsField::Server:
+            return m_ui->m_plineEdit_ServerName;
+        case EDdnsField::UserName:
+            return m_ui->m_plineEdit_UserName;
+        case EDdnsField::Password:
+            return m_ui->m_plineEdit_Password;
+        case EDdnsField::Confirm:
+            return m_ui->m_plineEdit_ConfirmPassword;
+        case EDdnsField::Domain:
+            return m_ui->m_plineEdit_Domain;
+        case EDdnsField::None:
+            break;
     }
     return nullptr;
 }

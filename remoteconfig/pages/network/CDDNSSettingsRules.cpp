@@ -91,21 +91,21 @@ int CDDNSSettingsRules::ShownType(const std::vector<SDdnsTypeItem>& items, int s
 
 bool CDDNSSettingsRules::FieldsOf(int type, SDdnsFields& fields) {
     switch (type) {
-    case kIpServer:
-        fields = SDdnsFields{true, false, false};
-        return true;
-    case kDynDns:
-    case kNoIp:
-        fields = SDdnsFields{true, true, true};
-        return true;
-    case kPeanutHull:
-        fields = SDdnsFields{false, true, false};
-        return true;
-    case kTvDdns:
-        fields = SDdnsFields{true, false, true};
-        return true;
-    default:
-        return false;
+        case kIpServer:
+            fields = SDdnsFields{true, false, false};
+            return true;
+        case kDynDns:
+        case kNoIp:
+            fields = SDdnsFields{true, true, true};
+            return true;
+        case kPeanutHull:
+            fields = SDdnsFields{false, true, false};
+            return true;
+        case kTvDdns:
+            fields = SDdnsFields{true, false, true};
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -91,7 +91,8 @@ NET_DVR_EMAIL_PARTY* CEmailSettingsRules::PartyOfRow(NET_DVR_EMAILCFG_V30& recor
 }
 
 QString CEmailSettingsRules::RowTitle(int row) {
-    return row == 0 ? PageText("Sender") : PageText("Receiver") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+    return row == 0 ? PageText("Sender")
+                    : PageText("Receiver") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
 QString CEmailSettingsRules::PartyName(const NET_DVR_EMAIL_PARTY& party) { return DeviceFieldText(party.sName, true); }

@@ -42,7 +42,7 @@ void CEmailUserSettings::SlotSettings() {
     const CEmailSettingsRules::SRefusal refusal = CEmailSettingsRules::CheckParty(name, address);
     if (refusal.Refused()) {
         QLineEdit* field = refusal.field == CEmailSettingsRules::EField::AccountName ? m_ui->m_plineEdit_UserName
-                                                                                      : m_ui->m_plineEdit_Address;
+                                                                                     : m_ui->m_plineEdit_Address;
         RefuseField(this, field, refusal.text);
         return;
     }

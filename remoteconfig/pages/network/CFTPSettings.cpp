@@ -76,8 +76,8 @@ CFTPSettings::CFTPSettings(QWidget* parent)
         // A password is never offered for copying out of the page.
         edit->setContextMenuPolicy(Qt::NoContextMenu);
     }
-    for (QLineEdit* edit : {m_ui->m_plineEdit_CustomTop, m_ui->m_plineEdit_CustomSub,
-                            m_ui->m_plineEdit_SecondCustomTop, m_ui->m_plineEdit_SecondCustomSub}) {
+    for (QLineEdit* edit : {m_ui->m_plineEdit_CustomTop, m_ui->m_plineEdit_CustomSub, m_ui->m_plineEdit_SecondCustomTop,
+                            m_ui->m_plineEdit_SecondCustomSub}) {
         edit->setValidator(new CRegExpValidator(FtpRules::kCustomBytes, this));
     }
 
@@ -87,8 +87,8 @@ CFTPSettings::CFTPSettings(QWidget* parent)
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(m_ui->m_pRootCBox, indexChanged, this, &CFTPSettings::OnSlotCurrentIndexChanged);
     connect(m_ui->m_pSecondRootCBox, indexChanged, this, &CFTPSettings::OnSlotSecondIndexChanged);
-    for (QComboBox* level : {m_ui->m_pLevelOneCBox, m_ui->m_pLevelTwoCBox, m_ui->m_pSecondLevelOneCBox,
-                             m_ui->m_pSecondLevelTwoCBox}) {
+    for (QComboBox* level :
+         {m_ui->m_pLevelOneCBox, m_ui->m_pLevelTwoCBox, m_ui->m_pSecondLevelOneCBox, m_ui->m_pSecondLevelTwoCBox}) {
         connect(level, indexChanged, this, &CFTPSettings::OnDirIndexChanged);
     }
     const auto highlighted = QOverload<int>::of(&QComboBox::highlighted);
@@ -102,16 +102,16 @@ CFTPSettings::CFTPSettings(QWidget* parent)
 CFTPSettings::~CFTPSettings() = default;
 
 CFTPSettings::SServerWidgets CFTPSettings::MainWidgets() const {
-    return {m_ui->m_pcheckBox_Enable,      m_ui->m_pModeCBox,        m_ui->m_plineEdit_Server,
-            m_ui->m_plineEdit_Port,        m_ui->m_pProtocolCBox,    m_ui->m_plineEdit_Username,
-            m_ui->m_plineEdit_Password,    m_ui->m_pRootCBox,        m_ui->m_pLevelOneCBox,
-            m_ui->m_pLevelTwoCBox,         m_ui->m_plineEdit_CustomTop, m_ui->m_plineEdit_CustomSub};
+    return {m_ui->m_pcheckBox_Enable,   m_ui->m_pModeCBox,           m_ui->m_plineEdit_Server,
+            m_ui->m_plineEdit_Port,     m_ui->m_pProtocolCBox,       m_ui->m_plineEdit_Username,
+            m_ui->m_plineEdit_Password, m_ui->m_pRootCBox,           m_ui->m_pLevelOneCBox,
+            m_ui->m_pLevelTwoCBox,      m_ui->m_plineEdit_CustomTop, m_ui->m_plineEdit_CustomSub};
 }
 
 CFTPSettings::SServerWidgets CFTPSettings::SecondWidgets() const {
-    return {m_ui->m_pcheckBox_SecondEnable,   m_ui->m_pModeCBox_SecondMode,    m_ui->m_plineEdit_SecondServer,
-            m_ui->m_plineEdit_SecondPort,     m_ui->m_pSecondProtocolCBox,     m_ui->m_plineEdit_SecondUsername,
-            m_ui->m_plineEdit_SecondPassword, m_ui->m_pSecondRootCBox,         m_ui->m_pSecondLevelOneCBox,
+    return {m_ui->m_pcheckBox_SecondEnable,   m_ui->m_pModeCBox_SecondMode,      m_ui->m_plineEdit_SecondServer,
+            m_ui->m_plineEdit_SecondPort,     m_ui->m_pSecondProtocolCBox,       m_ui->m_plineEdit_SecondUsername,
+            m_ui->m_plineEdit_SecondPassword, m_ui->m_pSecondRootCBox,           m_ui->m_pSecondLevelOneCBox,
             m_ui->m_pSecondLevelTwoCBox,      m_ui->m_plineEdit_SecondCustomTop, m_ui->m_plineEdit_SecondCustomSub};
 }
 
@@ -201,8 +201,7 @@ bool CFTPSettings::ShowWnd() {
         if (!m_bSecondRead) {
             const SServerWidgets second = SecondWidgets();
             FtpSetEnabled({second.enable, second.mode, second.server, second.port, second.protocol, second.userName,
-                           second.password, second.root, second.top, second.sub, second.topCustom,
-                           second.subCustom},
+                           second.password, second.root, second.top, second.sub, second.topCustom, second.subCustom},
                           false);
         }
     } else {
@@ -263,9 +262,9 @@ void CFTPSettings::SetSecondShow(bool show) {
              m_ui->m_pLblSecondMode, m_ui->m_pModeCBox_SecondMode, m_ui->m_pcheckBox_SecondEnable,
              m_ui->m_pLabelFTPServer, m_ui->m_plineEdit_SecondServer, m_ui->m_pLabelFTPPort,
              m_ui->m_plineEdit_SecondPort, m_ui->m_pLabelUserName, m_ui->m_plineEdit_SecondUsername,
-             m_ui->m_pLabelPassword, m_ui->m_plineEdit_SecondPassword, m_ui->m_pLabelDirectory,
-             m_ui->m_pSecondRootCBox, m_ui->m_pLabelTopDirectory, m_ui->m_pSecondLevelOneCBox,
-             m_ui->m_pLabelSubDirectory, m_ui->m_pSecondLevelTwoCBox, m_ui->m_pLineSecondFTP}) {
+             m_ui->m_pLabelPassword, m_ui->m_plineEdit_SecondPassword, m_ui->m_pLabelDirectory, m_ui->m_pSecondRootCBox,
+             m_ui->m_pLabelTopDirectory, m_ui->m_pSecondLevelOneCBox, m_ui->m_pLabelSubDirectory,
+             m_ui->m_pSecondLevelTwoCBox, m_ui->m_pLineSecondFTP}) {
         widget->setVisible(show);
     }
     const bool protocols = show && m_ui->m_pSecondProtocolCBox->count() > 0;
@@ -277,9 +276,7 @@ void CFTPSettings::SetSecondShow(bool show) {
     }
 }
 
-void CFTPSettings::SetComboxByUserData(QComboBox* combo, int value) {
-    combo->setCurrentIndex(combo->findData(value));
-}
+void CFTPSettings::SetComboxByUserData(QComboBox* combo, int value) { combo->setCurrentIndex(combo->findData(value)); }
 
 bool CFTPSettings::IsFTPPathValid(QLineEdit* edit) {
     if (FtpRules::CustomNameValid(!edit->isHidden(), edit->text())) {
@@ -324,23 +321,23 @@ void CFTPSettings::LevelChanged(const SServerWidgets& widgets, int level) {
         return;
     }
     switch (level) {
-    case 0:
-        widgets.top->setCurrentIndex(0);
-        widgets.sub->setCurrentIndex(0);
-        widgets.top->setEnabled(false);
-        widgets.sub->setEnabled(false);
-        break;
-    case 1:
-        widgets.sub->setCurrentIndex(0);
-        widgets.top->setEnabled(true);
-        widgets.sub->setEnabled(false);
-        break;
-    case 2:
-        widgets.top->setEnabled(true);
-        widgets.sub->setEnabled(true);
-        break;
-    default:
-        break;
+        case 0:
+            widgets.top->setCurrentIndex(0);
+            widgets.sub->setCurrentIndex(0);
+            widgets.top->setEnabled(false);
+            widgets.sub->setEnabled(false);
+            break;
+        case 1:
+            widgets.sub->setCurrentIndex(0);
+            widgets.top->setEnabled(true);
+            widgets.sub->setEnabled(false);
+            break;
+        case 2:
+            widgets.top->setEnabled(true);
+            widgets.sub->setEnabled(true);
+            break;
+        default:
+            break;
     }
     widgets.topCustom->setEnabled(widgets.top->isEnabled());
     widgets.subCustom->setEnabled(widgets.sub->isEnabled());
@@ -408,26 +405,26 @@ SFtpServerInput CFTPSettings::InputOf(const SServerWidgets& widgets) const {
 bool CFTPSettings::Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal) {
     QWidget* field = nullptr;
     switch (refusal.field) {
-    case EFtpField::None:
-        return false;
-    case EFtpField::Server:
-        field = widgets.server;
-        break;
-    case EFtpField::UserName:
-        field = widgets.userName;
-        break;
-    case EFtpField::Password:
-        field = widgets.password;
-        break;
-    case EFtpField::Port:
-        field = widgets.port;
-        break;
-    case EFtpField::CustomTop:
-        field = widgets.topCustom;
-        break;
-    case EFtpField::CustomSub:
-        field = widgets.subCustom;
-        break;
+        case EFtpField::None:
+            return false;
+        case EFtpField::Server:
+            field = widgets.server;
+            break;
+        case EFtpField::UserName:
+            field = widgets.userName;
+            break;
+        case EFtpField::Password:
+            field = widgets.password;
+            break;
+        case EFtpField::Port:
+            field = widgets.port;
+            break;
+        case EFtpField::CustomTop:
+            field = widgets.topCustom;
+            break;
+        case EFtpField::CustomSub:
+            field = widgets.subCustom;
+            break;
     }
     RefuseField(this, field, refusal.message, refusal.focus);
     return true;

@@ -258,38 +258,38 @@ void CGBTAccessSettings::SlotSettings() {
     if (refusal.Refused()) {
         QWidget* field = nullptr;
         switch (refusal.field) {
-        case EGbtField::LocalPort:
-            field = m_ui->m_plineEditLocalPort;
-            break;
-        case EGbtField::ServerId:
-            field = m_ui->m_plineEditSeverID;
-            break;
-        case EGbtField::Domain:
-            field = m_ui->m_plineEditServerDomain;
-            break;
-        case EGbtField::Address:
-            field = m_ui->m_plineEditServerAddress;
-            break;
-        case EGbtField::ServerPort:
-            field = m_ui->m_plineEditServerPort;
-            break;
-        case EGbtField::UserName:
-            field = m_ui->m_plineEditUsername;
-            break;
-        case EGbtField::AuthId:
-            field = m_ui->m_plineEditAuthID;
-            break;
-        case EGbtField::Password:
-            field = m_ui->m_plineEditAuthPword;
-            break;
-        case EGbtField::Heartbeat:
-            field = m_ui->m_plineEditHBPeriod;
-            break;
-        case EGbtField::Timeout:
-            field = m_ui->m_plineEditMaxTHbeat;
-            break;
-        case EGbtField::None:
-            break;
+            case EGbtField::LocalPort:
+                field = m_ui->m_plineEditLocalPort;
+                break;
+            case EGbtField::ServerId:
+                field = m_ui->m_plineEditSeverID;
+                break;
+            case EGbtField::Domain:
+                field = m_ui->m_plineEditServerDomain;
+                break;
+            case EGbtField::Address:
+                field = m_ui->m_plineEditServerAddress;
+                break;
+            case EGbtField::ServerPort:
+                field = m_ui->m_plineEditServerPort;
+                break;
+            case EGbtField::UserName:
+                field = m_ui->m_plineEditUsername;
+                break;
+            case EGbtField::AuthId:
+                field = m_ui->m_plineEditAuthID;
+                break;
+            case EGbtField::Password:
+                field = m_ui->m_plineEditAuthPword;
+                break;
+            case EGbtField::Heartbeat:
+                field = m_ui->m_plineEditHBPeriod;
+                break;
+            case EGbtField::Timeout:
+                field = m_ui->m_plineEditMaxTHbeat;
+                break;
+            case EGbtField::None:
+                break;
         }
         if (field != nullptr) {
             RefuseField(this, field, refusal.message);

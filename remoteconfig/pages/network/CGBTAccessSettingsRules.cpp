@@ -71,8 +71,7 @@ SGbtLimits CGBTAccessSettingsRules::Limits(const GBTAccessAbility& ability) {
     limits.authIdBytes = GbtTextLimit(cfg.sipAuthenticateIDLen, sizeof(NET_DVR_GBT28181_ACCESS_CFG::sipAuthId));
     limits.passwordBytes =
         GbtTextLimit(cfg.sipAuthenticatePasswdLen, sizeof(NET_DVR_GBT28181_ACCESS_CFG::sipAuthPassword));
-    limits.cameraIdBytes =
-        GbtTextLimit(cfg.cameraNoCompressionIDLen, sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId));
+    limits.cameraIdBytes = GbtTextLimit(cfg.cameraNoCompressionIDLen, sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId));
     limits.alarmInIdBytes =
         GbtTextLimit(cfg.alarmInputCompressionIDLen, sizeof(NET_DVR_GBT28181_ALARMINCFG::alarmInId));
     // The validators take an int, which bounds the expiry; the heartbeat
@@ -149,7 +148,8 @@ SGbtRefusal CGBTAccessSettingsRules::Check(const SGbtInput& input, const SGbtLim
         return GbtRefuse(EGbtField::Password, GbtText("SIP Authentication Password cannot be empty."));
     }
     if (!limits.heartbeat.Holds(GbtNumber(input.heartbeat))) {
-        return GbtRefuse(EGbtField::Heartbeat, GbtRangeMessage("Heartbeat Period ranges from %1 to %2.", limits.heartbeat));
+        return GbtRefuse(EGbtField::Heartbeat,
+                         GbtRangeMessage("Heartbeat Period ranges from %1 to %2.", limits.heartbeat));
     }
     if (!limits.timeout.Holds(GbtNumber(input.timeout))) {
         return GbtRefuse(EGbtField::Timeout,

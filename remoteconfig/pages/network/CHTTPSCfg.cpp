@@ -300,8 +300,7 @@ void CHTTPSCfg::OnDownloadCertificateClicked() {
         return;
     }
     NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(CHTTPSCfgRules::kRequest);
-    const int handle =
-        NET_DVR_StartDownload(m_iUserID, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
+    const int handle = NET_DVR_StartDownload(m_iUserID, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
     if (handle == -1) {
         HttpsTakeSdkError();
         ShowHttpsError();

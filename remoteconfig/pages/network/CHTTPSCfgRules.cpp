@@ -38,9 +38,7 @@ int CHTTPSCfgRules::EnabledState(const NET_DVR_HTTPS_CFG& record) {
     return record.byEnable == 0 || record.byEnable == 1 ? record.byEnable : -1;
 }
 
-QString CHTTPSCfgRules::Port(const NET_DVR_HTTPS_CFG& record) {
-    return QStringLiteral("%1").arg(record.wHttpsPort);
-}
+QString CHTTPSCfgRules::Port(const NET_DVR_HTTPS_CFG& record) { return QStringLiteral("%1").arg(record.wHttpsPort); }
 
 QString CHTTPSCfgRules::CheckPort(const QString& port) {
     bool number = false;
@@ -145,8 +143,7 @@ QString CHTTPSCfgRules::SubjectLine(const NET_DVR_CERT_INFO& info) {
 }
 
 QString CHTTPSCfgRules::InstalledText(const NET_DVR_CERT_INFO& info) {
-    return QStringList{SubjectLine(info), NameLine(QStringLiteral("Issuer:"), info.struIssuerName),
-                       ValidityLine(info)}
+    return QStringList{SubjectLine(info), NameLine(QStringLiteral("Issuer:"), info.struIssuerName), ValidityLine(info)}
         .join(QLatin1Char('\n'));
 }
 

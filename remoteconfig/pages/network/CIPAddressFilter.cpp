@@ -136,8 +136,8 @@ void CIPAddressFilter::RefuseRow(int row, const QString& message) {
 }
 
 void CIPAddressFilter::SlotSettings() {
-    const int channel = static_cast<int>(
-        m_ui->m_pcomboBoxChannel->itemData(m_ui->m_pcomboBoxChannel->currentIndex()).toUInt());
+    const int channel =
+        static_cast<int>(m_ui->m_pcomboBoxChannel->itemData(m_ui->m_pcomboBoxChannel->currentIndex()).toUInt());
     const auto found = m_mapFilterCfg.find(channel);
     if (m_pDevConfigUnify == nullptr || found == m_mapFilterCfg.end()) {
         return;

@@ -70,17 +70,18 @@ SFilterDecision CIPAddressFilterRules::Decide(bool enabled, int mode, const QStr
     if (mode == 1) {
         if (addresses.isEmpty()) {
             decision.kind = SFilterDecision::Refuse;
-            decision.text = FilterText(
-                "The list of allowed IP addresses is empty. The IP address filtering cannot be enabled.");
+            decision.text =
+                FilterText("The list of allowed IP addresses is empty. The IP address filtering cannot be enabled.");
             return decision;
         }
         const bool allListed = std::all_of(local.begin(), local.end(),
                                            [&addresses](const QString& own) { return addresses.contains(own); });
         if (!allListed) {
             decision.kind = SFilterDecision::Confirm;
-            decision.text = FilterText("Please make sure the IP address you are using %1 has been added to the list of "
-                                       "forbidden IP addresses, or else the network access from this IP address may "
-                                       "be disconnected.")
+            decision.text = FilterText(
+                                "Please make sure the IP address you are using %1 has been added to the list of "
+                                "forbidden IP addresses, or else the network access from this IP address may "
+                                "be disconnected.")
                                 .arg(LocalText(local));
         }
         return decision;
@@ -89,8 +90,9 @@ SFilterDecision CIPAddressFilterRules::Decide(bool enabled, int mode, const QStr
         std::any_of(local.begin(), local.end(), [&addresses](const QString& own) { return addresses.contains(own); });
     if (oneListed) {
         decision.kind = SFilterDecision::Confirm;
-        decision.text = FilterText("Please make sure the IP address you are using %1 is not in the list of forbidden IP "
-                                   "addresses, or else the network access from this IP address may be disconnected.")
+        decision.text = FilterText(
+                            "Please make sure the IP address you are using %1 is not in the list of forbidden IP "
+                            "addresses, or else the network access from this IP address may be disconnected.")
                             .arg(LocalText(local));
     }
     return decision;
@@ -140,8 +142,9 @@ QStringList CIPAddressFilterRules::LocalAddresses(const char (*texts)[16], unsig
 }
 
 QString CIPAddressFilterRules::TooLongText() {
-    return FilterText("The IP addresses do not fit in the device's list of 1023 bytes. Remove some addresses and "
-                      "save again.");
+    return FilterText(
+        "The IP addresses do not fit in the device's list of 1023 bytes. Remove some addresses and "
+        "save again.");
 }
 
 }  // namespace YKConfig

@@ -94,20 +94,20 @@ void CNetAdvanceSettings::ShowAdvanceInfo() {
 
 QLineEdit* CNetAdvanceSettings::Edit(ENetAdvanceField field) const {
     switch (field) {
-    case ENetAdvanceField::Dns1:
-        return m_ui->m_plineEdit_DNS1;
-    case ENetAdvanceField::Dns1Ipv6:
-        return m_ui->m_pEditDNS1IPv6;
-    case ENetAdvanceField::Dns2:
-        return m_ui->m_plineEdit_DNS2;
-    case ENetAdvanceField::Dns2Ipv6:
-        return m_ui->m_pEditDNS2IPv6;
-    case ENetAdvanceField::AlarmHost:
-        return m_ui->m_plineEdit_HostIP;
-    case ENetAdvanceField::AlarmHostIpv6:
-        return m_ui->lineEditAlarmIPv6;
-    case ENetAdvanceField::None:
-        break;
+        case ENetAdvanceField::Dns1:
+            return m_ui->m_plineEdit_DNS1;
+        case ENetAdvanceField::Dns1Ipv6:
+            return m_ui->m_pEditDNS1IPv6;
+        case ENetAdvanceField::Dns2:
+            return m_ui->m_plineEdit_DNS2;
+        case ENetAdvanceField::Dns2Ipv6:
+            return m_ui->m_pEditDNS2IPv6;
+        case ENetAdvanceField::AlarmHost:
+            return m_ui->m_plineEdit_HostIP;
+        case ENetAdvanceField::AlarmHostIpv6:
+            return m_ui->lineEditAlarmIPv6;
+        case ENetAdvanceField::None:
+            break;
     }
     return nullptr;
 }

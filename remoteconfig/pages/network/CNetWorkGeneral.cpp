@@ -221,7 +221,8 @@ bool CNetWorkGeneral::ShowWnd() {
         const DWORD size = kGeneralNatSize;
         std::memcpy(nat.data(), &size, sizeof(size));
         DWORD returned = 0;
-        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize, &returned) &&
+        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize,
+                                 &returned) &&
             nat[kGeneralNatEnabledOffset] != 0) {
             m_bNatDisabled = true;
         } else {
@@ -232,16 +233,16 @@ bool CNetWorkGeneral::ShowWnd() {
     }
 
     // 7
-    const bool mtuCapable = firstEntry != nullptr && m_netAppAbility.net.networkInterface.networkInterfaceEntries
-                                                         .front()
-                                                         .mtu.m_bCapable;
+    const bool mtuCapable =
+        firstEntry != nullptr && m_netAppAbility.net.networkInterface.networkInterfaceEntries.front().mtu.m_bCapable;
     if (mtuCapable) {
         m_pMtuRule->setRange(static_cast<int>(firstEntry->mtu.m_nMin), static_cast<int>(firstEntry->mtu.m_nMax));
         m_ui->m_plineEdit_MTU->setToolTip(
             tr("MTU ranges from %1 to %2.").arg(firstEntry->mtu.m_nMin).arg(firstEntry->mtu.m_nMax));
     }
     GeneralRowShown(m_ui->m_pMtuLabel, m_ui->m_plineEdit_MTU, mtuCapable);
-    GeneralRowShown(m_ui->m_pMulticastLabel, m_ui->m_plineEdit_Multicast, m_netAppAbility.net.multicastIpAddr.m_bCapable);
+    GeneralRowShown(m_ui->m_pMulticastLabel, m_ui->m_plineEdit_Multicast,
+                    m_netAppAbility.net.multicastIpAddr.m_bCapable);
 
     // 8
     GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, false);
@@ -285,7 +286,8 @@ bool CNetWorkGeneral::ShowWnd() {
             AddNetworkType(m_ui->m_pcomboBox_NICType, token);
         }
     }
-    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(nic1.dwNetInterface)));
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(
+        m_ui->m_pcomboBox_NICType->findData(static_cast<int>(nic1.dwNetInterface)));
 
     // 13
     m_ui->m_plineEdit_DevicePort->setText(GeneralDecimal(nic1.devicePort));
@@ -502,7 +504,8 @@ void CNetWorkGeneral::UpdateLeftNetWidgetContent(NET_DVR_ETHERNET_V30& entry) {
         m_ui->lineEditSubnetPrefixLength1->setText(
             GeneralDecimal(static_cast<unsigned>(SubnetPrefixLength(DeviceFieldText(entry.mask.sIpV6, true)))));
     }
-    m_ui->m_pcomboBox_NICType->setCurrentIndex(m_ui->m_pcomboBox_NICType->findData(static_cast<int>(entry.dwNetInterface)));
+    m_ui->m_pcomboBox_NICType->setCurrentIndex(
+        m_ui->m_pcomboBox_NICType->findData(static_cast<int>(entry.dwNetInterface)));
     m_ui->m_plineEdit_DevicePort->setText(GeneralDecimal(entry.devicePort));
     m_ui->m_plineEdit_MAC->setText(CNetworkCfgRules::MacText(entry.mac));
     m_ui->m_plineEdit_MTU->setText(GeneralDecimal(entry.mtuSize));
@@ -601,8 +604,8 @@ void CNetWorkGeneral::OnNICCBoxChanged(int nIndex) {
         return;
     }
     const QVariant data = m_ui->m_pcomboBox_NIC->itemData(nIndex);
-    const int target = std::max(0, std::min(data.isValid() ? data.toInt() : 0,
-                                            static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS) - 1));
+    const int target =
+        std::max(0, std::min(data.isValid() ? data.toInt() : 0, static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS) - 1));
     NET_DVR_NETCFG_V30 netcfg{};
     m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
     if (m_nCurNic >= 0) {
@@ -664,28 +667,28 @@ SNetGeneralForm CNetWorkGeneral::GatherForm() const {
 
 QLineEdit* CNetWorkGeneral::Edit(ENetGeneralField field) const {
     switch (field) {
-    case ENetGeneralField::Ipv4:
-        return m_ui->m_plineEdit_IPAddress;
-    case ENetGeneralField::Ipv6:
-        return m_ui->m_plineEdit_IPv6Address;
-    case ENetGeneralField::DevicePort:
-        return m_ui->m_plineEdit_DevicePort;
-    case ENetGeneralField::Mask:
-        return m_ui->m_plineEdit_Mask;
-    case ENetGeneralField::Gateway:
-        return m_ui->m_plineEdit_Gateway;
-    case ENetGeneralField::GatewayIpv6:
-        return m_ui->lineEditGatewayIPv6;
-    case ENetGeneralField::Mtu:
-        return m_ui->m_plineEdit_MTU;
-    case ENetGeneralField::Multicast:
-        return m_ui->m_plineEdit_Multicast;
-    case ENetGeneralField::HttpPort:
-        return m_ui->m_plineEdit_HttpPort;
-    case ENetGeneralField::RtspPort:
-        return m_ui->m_plineEdit_RtspPort;
-    case ENetGeneralField::None:
-        break;
+        case ENetGeneralField::Ipv4:
+            return m_ui->m_plineEdit_IPAddress;
+        case ENetGeneralField::Ipv6:
+            return m_ui->m_plineEdit_IPv6Address;
+        case ENetGeneralField::DevicePort:
+            return m_ui->m_plineEdit_DevicePort;
+        case ENetGeneralField::Mask:
+            return m_ui->m_plineEdit_Mask;
+        case ENetGeneralField::Gateway:
+            return m_ui->m_plineEdit_Gateway;
+        case ENetGeneralField::GatewayIpv6:
+            return m_ui->lineEditGatewayIPv6;
+        case ENetGeneralField::Mtu:
+            return m_ui->m_plineEdit_MTU;
+        case ENetGeneralField::Multicast:
+            return m_ui->m_plineEdit_Multicast;
+        case ENetGeneralField::HttpPort:
+            return m_ui->m_plineEdit_HttpPort;
+        case ENetGeneralField::RtspPort:
+            return m_ui->m_plineEdit_RtspPort;
+        case ENetGeneralField::None:
+            break;
     }
     return nullptr;
 }
@@ -779,7 +782,8 @@ void CNetWorkGeneral::SetDeviceInfo_Network48QM() {
         return;
     }
     std::memset(&m_struBonding, 0, sizeof(m_struBonding));
-    const bool bondRead = m_bBondingRead && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &m_struBonding, 0) != 0;
+    const bool bondRead =
+        m_bBondingRead && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &m_struBonding, 0) != 0;
     const int mode = CurrentWorkMode();
     const SNetGeneralForm form = GatherForm();
     if (mode == 2 || mode == 3) {
@@ -922,8 +926,8 @@ void CNetWorkGeneral::InformationAfterSave(int) {
     }
     if (m_bNeedReboot) {
         const int answer = CWarnInfoDlg::CheckMessageInfo(
-            tr("Information"), tr("Save successful. The parameters will take effect after rebooting device, reboot now?"),
-            this);
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this);
         if (answer != 1) {
             return;
         }

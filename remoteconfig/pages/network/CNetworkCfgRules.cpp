@@ -45,7 +45,8 @@ const struct {
     {2, QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "10M Full-Dup"), {"10MBase-T-full", nullptr}},
     {3, QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "100M Half-Dup"), {"100MBase-TX", nullptr}},
     {4, QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "100M Full-Dup"), {"100M-full", nullptr}},
-    {5, QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "10M/100M/1000M Auto"),
+    {5,
+     QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "10M/100M/1000M Auto"),
      {"10M/100M/1000M-adapt", "10M/100M/1000M-ad"}},
     {6, QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "1000M Full-Dup"), {"1000M-full", nullptr}},
 };
@@ -215,21 +216,26 @@ QString CNetworkCfgRules::MacText(const BYTE (&mac)[6]) {
 }
 
 SNetGeneralRefusal CNetworkCfgRules::CheckGeneral(const SNetGeneralForm& form, const SNetGeneralLimits& limits) {
-    const auto refuse = [](ENetGeneralField field, const QString& message) { return SNetGeneralRefusal{field, message}; };
+    const auto refuse = [](ENetGeneralField field, const QString& message) {
+        return SNetGeneralRefusal{field, message};
+    };
     const bool raOrNone = form.ipv6Mode == 0;
 
     const QString ipv4 = form.ipv4.trimmed();
     if (ipv4.isEmpty()) {
-        return refuse(ENetGeneralField::Ipv4, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address cannot be Empty.")));
+        return refuse(ENetGeneralField::Ipv4,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address cannot be Empty.")));
     }
     const bool ipDeviceAny = ipv4 == QLatin1String("0.0.0.0") && IsIPDevice(limits.deviceType);
     if (!(ParseIp4(ipv4) && IsAvailableIpv4(ipv4)) && !ipDeviceAny) {
-        return refuse(ENetGeneralField::Ipv4, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address is not correct.")));
+        return refuse(ENetGeneralField::Ipv4,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address is not correct.")));
     }
     const QString ipv6 = form.ipv6.trimmed();
     if (form.ipv6Shown && limits.ipv6Support && !ParseIpv6(ipv6) && ipv6 != QLatin1String("::") &&
         !(ipv6.isEmpty() && raOrNone)) {
-        return refuse(ENetGeneralField::Ipv6, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address is not correct.")));
+        return refuse(ENetGeneralField::Ipv6,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "IP address is not correct.")));
     }
     const long long devicePort = Number(form.devicePort);
     if (devicePort < 2000 || devicePort > 65535) {
@@ -237,42 +243,52 @@ SNetGeneralRefusal CNetworkCfgRules::CheckGeneral(const SNetGeneralForm& form, c
     }
     const QString mask = form.mask.trimmed();
     if (mask.isEmpty()) {
-        return refuse(ENetGeneralField::Mask, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Subnet mask address cannot be empty.")));
+        return refuse(ENetGeneralField::Mask, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral",
+                                                                            "Subnet mask address cannot be empty.")));
     }
     if (!IsNetMask(mask)) {
-        return refuse(ENetGeneralField::Mask, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Subnet mask address is not correct.")));
+        return refuse(ENetGeneralField::Mask, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral",
+                                                                            "Subnet mask address is not correct.")));
     }
     const QString gateway = form.gateway.trimmed();
     if (gateway != QLatin1String("0.0.0.0")) {
         if (gateway.isEmpty()) {
-            return refuse(ENetGeneralField::Gateway, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Default gateway cannot be empty.")));
+            return refuse(
+                ENetGeneralField::Gateway,
+                GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Default gateway cannot be empty.")));
         }
         if (!IsAvailableIpv4(gateway)) {
-            return refuse(ENetGeneralField::Gateway, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Default gateway is not correct.")));
+            return refuse(ENetGeneralField::Gateway, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral",
+                                                                                   "Default gateway is not correct.")));
         }
     }
     const QString gatewayIpv6 = form.gatewayIpv6.trimmed();
     if (form.gatewayIpv6Shown && !ParseIpv6(gatewayIpv6) && !(gatewayIpv6.isEmpty() && raOrNone)) {
-        return refuse(ENetGeneralField::GatewayIpv6, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Default gateway is not correct.")));
+        return refuse(ENetGeneralField::GatewayIpv6,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Default gateway is not correct.")));
     }
     const long long mtu = Number(form.mtu);
     if (form.mtuShown && (mtu < limits.mtuMin || mtu > limits.mtuMax)) {
-        return refuse(ENetGeneralField::Mtu, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "MTU ranges from %1 to %2."))
-                                                 .arg(limits.mtuMin)
-                                                 .arg(limits.mtuMax));
+        return refuse(ENetGeneralField::Mtu,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "MTU ranges from %1 to %2."))
+                          .arg(limits.mtuMin)
+                          .arg(limits.mtuMax));
     }
     const QString multicast = form.multicast.trimmed();
     const bool multicastOk = multicast.isEmpty() || multicast == QLatin1String("0.0.0.0") ||
                              multicast == QLatin1String("::") || IsMulticast(multicast) ||
                              (limits.ipv6Multicast && ParseIpv6Multicast(multicast));
     if (!multicastOk) {
-        return refuse(ENetGeneralField::Multicast, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Multicast address is not correct.")));
+        return refuse(ENetGeneralField::Multicast,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Multicast address is not correct.")));
     }
     if (form.httpShown && !InPortRange(form.httpPort)) {
-        return refuse(ENetGeneralField::HttpPort, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Http port range is 1-65535.")));
+        return refuse(ENetGeneralField::HttpPort,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Http port range is 1-65535.")));
     }
     if (form.rtspShown && !InPortRange(form.rtspPort)) {
-        return refuse(ENetGeneralField::RtspPort, GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Rtsp port ranges from 1 to 65535.")));
+        return refuse(ENetGeneralField::RtspPort,
+                      GeneralText(QT_TRANSLATE_NOOP("YKConfig::CNetWorkGeneral", "Rtsp port ranges from 1 to 65535.")));
     }
     return {};
 }
@@ -491,6 +507,7 @@ SNetAdvanceRefusal CNetworkCfgRules::CheckAdvance(const SNetAdvanceForm& form, b
         bool v6;
         ENetAdvanceField field;
         const char* message;
+        // clang-format off
     } checks[] = {
         {form.dns1.trimmed(), false, ENetAdvanceField::Dns1, QT_TRANSLATE_NOOP("YKConfig::CNetAdvanceSettings", "DNS server1 address is not correct.")},
         {form.dns1Ipv6.trimmed(), true, ENetAdvanceField::Dns1Ipv6, QT_TRANSLATE_NOOP("YKConfig::CNetAdvanceSettings", "DNS server1 address is not correct.")},
@@ -499,6 +516,7 @@ SNetAdvanceRefusal CNetworkCfgRules::CheckAdvance(const SNetAdvanceForm& form, b
         {form.alarmHost.trimmed(), false, ENetAdvanceField::AlarmHost, QT_TRANSLATE_NOOP("YKConfig::CNetAdvanceSettings", "Alarm host IP address is not correct.")},
         {form.alarmHostIpv6.trimmed(), true, ENetAdvanceField::AlarmHostIpv6, QT_TRANSLATE_NOOP("YKConfig::CNetAdvanceSettings", "Alarm host IP address is not correct.")},
     };
+    // clang-format on
     for (const auto& check : checks) {
         if (check.v6 ? BadIpv6(check.text, ipv6) : BadIpv4(check.text)) {
             return {check.field, AdvanceText(check.message)};
@@ -549,13 +567,13 @@ QString CNetworkCfgRules::PppoeAddress(const NET_DVR_PPPOECFG& block) {
 
 int CNetworkCfgRules::PppoeOffered(BYTE dhcp, int dhcpAndPppoe) {
     switch (dhcp) {
-    case 0:
-    case 0xFF:
-        return 1;
-    case 1:
-        return dhcpAndPppoe != 0 ? 1 : 0;
-    default:
-        return -1;
+        case 0:
+        case 0xFF:
+            return 1;
+        case 1:
+            return dhcpAndPppoe != 0 ? 1 : 0;
+        default:
+            return -1;
     }
 }
 

@@ -66,10 +66,10 @@ struct SNetGeneralForm {
     int defaultRoute = 0;  // index of the default-route item
     int mainNic = 0;       // index of the main-NIC item
     // Which rows show: a hidden row is neither checked nor stored.
-    bool ipv6Shown = false;          // the IPv6 address edit
-    bool ipv6ModeShown = false;      // the IPv6 mode combo
-    bool prefixShown = false;        // the prefix length edit
-    bool gatewayIpv6Shown = false;   // the IPv6 gateway edit
+    bool ipv6Shown = false;         // the IPv6 address edit
+    bool ipv6ModeShown = false;     // the IPv6 mode combo
+    bool prefixShown = false;       // the prefix length edit
+    bool gatewayIpv6Shown = false;  // the IPv6 gateway edit
     bool mtuShown = false;
     bool httpShown = false;
     bool rtspShown = false;
@@ -85,7 +85,17 @@ struct SNetGeneralLimits {
 };
 
 enum class ENetGeneralField {
-    None, Ipv4, Ipv6, DevicePort, Mask, Gateway, GatewayIpv6, Mtu, Multicast, HttpPort, RtspPort
+    None,
+    Ipv4,
+    Ipv6,
+    DevicePort,
+    Mask,
+    Gateway,
+    GatewayIpv6,
+    Mtu,
+    Multicast,
+    HttpPort,
+    RtspPort
 };
 
 struct SNetGeneralRefusal {

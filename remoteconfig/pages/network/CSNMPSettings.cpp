@@ -75,8 +75,8 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
         SnmpPair(user.md5, user.sha, this);
         SnmpPair(user.des, user.aes, this);
     }
-    for (QLineEdit* secret : {m_ui->m_plineEdit_Community_Read, m_ui->m_plineEdit_Community_Write,
-                              m_ui->m_plineEdit_Trap_Name}) {
+    for (QLineEdit* secret :
+         {m_ui->m_plineEdit_Community_Read, m_ui->m_plineEdit_Community_Write, m_ui->m_plineEdit_Trap_Name}) {
         secret->setContextMenuPolicy(Qt::NoContextMenu);
     }
     m_ui->m_pComboboxUserType->addItem(tr("Read and Write"));
@@ -98,17 +98,17 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
 CSNMPSettings::~CSNMPSettings() = default;
 
 CSNMPSettings::SUserWidgets CSNMPSettings::ReadWriteWidgets() const {
-    return {m_ui->m_pRWUserName,           m_ui->m_pcomboBox_RWSecLevel, m_ui->radioButton_RWAuthtype1,
-            m_ui->radioButton_RWAuthtype2, m_ui->m_pRWLicensepw,         m_ui->m_pRWLicensepwConfirm,
+    return {m_ui->m_pRWUserName,           m_ui->m_pcomboBox_RWSecLevel,  m_ui->radioButton_RWAuthtype1,
+            m_ui->radioButton_RWAuthtype2, m_ui->m_pRWLicensepw,          m_ui->m_pRWLicensepwConfirm,
             m_ui->radioButton_RWPrivtype1, m_ui->radioButton_RWPrivtype2, m_ui->m_pRWPrivatepw,
             m_ui->m_pRWPrivatepwConfirm};
 }
 
 CSNMPSettings::SUserWidgets CSNMPSettings::ReadOnlyWidgets() const {
-    return {m_ui->m_pRUserName,            m_ui->m_pcomboBox_ROSecLevel, m_ui->radioButton_ROAuthtype1,
-            m_ui->radioButton_ROAuthtype2, m_ui->m_pRLicensepw,          m_ui->m_pRLicensepwConfirm,
-            m_ui->radioButton_ROPrivtype1, m_ui->radioButton_ROPrivtype2, m_ui->m_pRPrivatepw,
-            m_ui->m_pRPrivatepwConfirm};
+    return {
+        m_ui->m_pRUserName,  m_ui->m_pcomboBox_ROSecLevel, m_ui->radioButton_ROAuthtype1, m_ui->radioButton_ROAuthtype2,
+        m_ui->m_pRLicensepw, m_ui->m_pRLicensepwConfirm,   m_ui->radioButton_ROPrivtype1, m_ui->radioButton_ROPrivtype2,
+        m_ui->m_pRPrivatepw, m_ui->m_pRPrivatepwConfirm};
 }
 
 void CSNMPSettings::ShowPanel(bool readWrite) {
@@ -126,9 +126,9 @@ void CSNMPSettings::InitialControls(bool bSupportSNMP_V1, bool bSupportSNMP_V2, 
     }
     m_ui->m_pcheckBox_EnableV1->setVisible(bSupportSNMP_V1);
     m_ui->m_pcheckBox_EnableV2->setVisible(bSupportSNMP_V2);
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->m_pLabelSNMP_V3, m_ui->m_pLineSNMP_V3,
-                                                           m_ui->m_pcheckBox_EnableV3, m_ui->m_pLabelUserType,
-                                                           m_ui->m_pComboboxUserType}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_ui->m_pLabelSNMP_V3, m_ui->m_pLineSNMP_V3, m_ui->m_pcheckBox_EnableV3,
+                                         m_ui->m_pLabelUserType, m_ui->m_pComboboxUserType}) {
         widget->setVisible(bSupportSNMP_V3);
     }
     if (bSupportSNMP_V3) {
@@ -279,35 +279,35 @@ void CSNMPSettings::OnSlotSettings() {
         const SUserWidgets user = refusal.user == ESnmpUser::ReadOnly ? ReadOnlyWidgets() : ReadWriteWidgets();
         QWidget* field = nullptr;
         switch (refusal.field) {
-        case ESnmpField::None:
-            return;
-        case ESnmpField::ReadCommunity:
-            field = m_ui->m_plineEdit_Community_Read;
-            break;
-        case ESnmpField::WriteCommunity:
-            field = m_ui->m_plineEdit_Community_Write;
-            break;
-        case ESnmpField::TrapAddress:
-            field = m_ui->m_plineEdit_Trap_IP;
-            break;
-        case ESnmpField::TrapPort:
-            field = m_ui->m_plineEdit_Trap_Port;
-            break;
-        case ESnmpField::TrapCommunity:
-            field = m_ui->m_plineEdit_Trap_Name;
-            break;
-        case ESnmpField::SnmpPort:
-            field = m_ui->m_pSnmpPortEdit;
-            break;
-        case ESnmpField::UserName:
-            field = user.userName;
-            break;
-        case ESnmpField::AuthConfirm:
-            field = user.authConfirm;
-            break;
-        case ESnmpField::PrivConfirm:
-            field = user.privConfirm;
-            break;
+            case ESnmpField::None:
+                return;
+            case ESnmpField::ReadCommunity:
+                field = m_ui->m_plineEdit_Community_Read;
+                break;
+            case ESnmpField::WriteCommunity:
+                field = m_ui->m_plineEdit_Community_Write;
+                break;
+            case ESnmpField::TrapAddress:
+                field = m_ui->m_plineEdit_Trap_IP;
+                break;
+            case ESnmpField::TrapPort:
+                field = m_ui->m_plineEdit_Trap_Port;
+                break;
+            case ESnmpField::TrapCommunity:
+                field = m_ui->m_plineEdit_Trap_Name;
+                break;
+            case ESnmpField::SnmpPort:
+                field = m_ui->m_pSnmpPortEdit;
+                break;
+            case ESnmpField::UserName:
+                field = user.userName;
+                break;
+            case ESnmpField::AuthConfirm:
+                field = user.authConfirm;
+                break;
+            case ESnmpField::PrivConfirm:
+                field = user.privConfirm;
+                break;
         }
         RefuseField(this, field, refusal.message);
         return;

@@ -141,9 +141,9 @@ void CSocksCfg::OnSocksStateChanged(int iState) {
         return;
     }
     const bool on = iState == Qt::Checked;
-    for (QWidget* field : std::initializer_list<QWidget*>{
-             m_ui->m_pcomboBox_Version, m_ui->m_plineEdit_Address, m_ui->m_plineEdit_Port,
-             m_ui->m_plineEdit_Username, m_ui->m_plineEdit_Password, m_ui->m_pTableViewLocalAddress}) {
+    for (QWidget* field : std::initializer_list<QWidget*>{m_ui->m_pcomboBox_Version, m_ui->m_plineEdit_Address,
+                                                          m_ui->m_plineEdit_Port, m_ui->m_plineEdit_Username,
+                                                          m_ui->m_plineEdit_Password, m_ui->m_pTableViewLocalAddress}) {
         field->setEnabled(on);
     }
 }
@@ -182,22 +182,22 @@ void CSocksCfg::OnSlotSettings() {
     input.cells = LocalAddressCells();
     const SSocksRefusal refusal = CSocksCfgRules::Check(input);
     switch (refusal.field) {
-    case ESocksField::None:
-        break;
-    case ESocksField::Address:
-        RefuseField(this, m_ui->m_plineEdit_Address, refusal.message);
-        return;
-    case ESocksField::Port:
-        RefuseField(this, m_ui->m_plineEdit_Port, refusal.message);
-        return;
-    case ESocksField::Table: {
-        CTableView* table = m_ui->m_pTableViewLocalAddress;
-        table->setFocus(Qt::OtherFocusReason);
-        CToolTip::showText(table->mapToGlobal(RowTipPoint(refusal.row)), refusal.message, nullptr);
-        return;
-    }
-    case ESocksField::Length:
-        return;
+        case ESocksField::None:
+            break;
+        case ESocksField::Address:
+            RefuseField(this, m_ui->m_plineEdit_Address, refusal.message);
+            return;
+        case ESocksField::Port:
+            RefuseField(this, m_ui->m_plineEdit_Port, refusal.message);
+            return;
+        case ESocksField::Table: {
+            CTableView* table = m_ui->m_pTableViewLocalAddress;
+            table->setFocus(Qt::OtherFocusReason);
+            CToolTip::showText(table->mapToGlobal(RowTipPoint(refusal.row)), refusal.message, nullptr);
+            return;
+        }
+        case ESocksField::Length:
+            return;
     }
     CSocksCfgRules::Store(input, m_struSocksCfg);
     WriteConfigRecord(this, m_pDevConfigUnify, CSocksCfgRules::kConfigId, &m_struSocksCfg);

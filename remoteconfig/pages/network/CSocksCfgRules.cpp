@@ -69,9 +69,7 @@ QString CSocksCfgRules::JoinLocalAddr(const QStringList& cells) {
     return filled.join(kSocksSeparator);
 }
 
-bool CSocksCfgRules::FitsLocalAddr(const QStringList& cells) {
-    return JoinLocalAddr(cells).size() <= kLocalAddrChars;
-}
+bool CSocksCfgRules::FitsLocalAddr(const QStringList& cells) { return JoinLocalAddr(cells).size() <= kLocalAddrChars; }
 
 int CSocksCfgRules::UserNameLimit(const NetAppAbility& capability) {
     return SocksLimit(capability, capability.socks.userNameLength, kUserNameBytes - 1, kUserNameBytes);

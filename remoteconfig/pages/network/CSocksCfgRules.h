@@ -25,7 +25,7 @@ enum class ESocksField { None, Address, Port, Table, Length };
 
 struct SSocksRefusal {
     ESocksField field = ESocksField::None;
-    int row = -1;  // the refused table row, from 0
+    int row = -1;     // the refused table row, from 0
     QString message;  // empty for a list too long for the record
     bool Refused() const { return field != ESocksField::None; }
 };

@@ -25,8 +25,8 @@ CWifiSelect::CWifiSelect(QWidget* parent)
 CWifiSelect::~CWifiSelect() = default;
 
 void CWifiSelect::InitControls() {
-    m_ui->tableWidget->SetHeaderLabels({tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"),
-                                        tr("Channel"), tr("Signal intensity"), tr("Rate(Mbps)")});
+    m_ui->tableWidget->SetHeaderLabels({tr("No."), tr("SSID"), tr("Working Mode"), tr("Encryption type"), tr("Channel"),
+                                        tr("Signal intensity"), tr("Rate(Mbps)")});
     m_ui->tableWidget->setColumnWidth(0, 45);
 }
 

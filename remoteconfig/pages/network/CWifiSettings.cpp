@@ -148,7 +148,8 @@ void CWifiSettings::InitControls() {
         edit->setValidator(new CMaxLenRegExpValidator(WifiRules::kTextBytes, this));
     }
     ui.m_plineEdit_Ping->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]{8}")), this));
-    for (QLineEdit* edit : {ui.lineEdit_IP, ui.lineEdit_Mask, ui.lineEdit_Gateway, ui.lineEdit_DNS_1, ui.lineEdit_DNS_2}) {
+    for (QLineEdit* edit :
+         {ui.lineEdit_IP, ui.lineEdit_Mask, ui.lineEdit_Gateway, ui.lineEdit_DNS_1, ui.lineEdit_DNS_2}) {
         edit->setMaxLength(15);
     }
 
@@ -208,51 +209,51 @@ void CWifiSettings::ShowWifiInfo() {
     ShowDeviceText(ui.lineEdit_SSID, form.ssid);
     (form.workingMode != 0 ? ui.radioButton_Adhoc : ui.radioButton_Manage)->setChecked(true);
     switch (form.security) {
-    case WifiRules::kNone:
-        SetRationControlsState(WifiRules::kNone);
-        ui.radioButton_None->setChecked(true);
-        break;
-    case WifiRules::kWep: {
-        SetRationControlsState(WifiRules::kWep);
-        ui.radioButton_WEP->setChecked(true);
-        (form.wepAuthentication != 0 ? ui.radioButton_Shared : ui.radioButton_Open)->setChecked(true);
-        QRadioButton* lengths[3] = {ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit};
-        if (form.wepKeyLength >= 0) {
-            lengths[form.wepKeyLength]->setChecked(true);
+        case WifiRules::kNone:
+            SetRationControlsState(WifiRules::kNone);
+            ui.radioButton_None->setChecked(true);
+            break;
+        case WifiRules::kWep: {
+            SetRationControlsState(WifiRules::kWep);
+            ui.radioButton_WEP->setChecked(true);
+            (form.wepAuthentication != 0 ? ui.radioButton_Shared : ui.radioButton_Open)->setChecked(true);
+            QRadioButton* lengths[3] = {ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit};
+            if (form.wepKeyLength >= 0) {
+                lengths[form.wepKeyLength]->setChecked(true);
+            }
+            (form.wepKeyType != 0 ? ui.radioButton_ASCII : ui.radioButton_Hex)->setChecked(true);
+            QLineEdit* keys[4] = {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4};
+            for (int i = 0; i < 4; ++i) {
+                ShowDeviceText(keys[i], form.keys[i]);
+            }
+            break;
         }
-        (form.wepKeyType != 0 ? ui.radioButton_ASCII : ui.radioButton_Hex)->setChecked(true);
-        QLineEdit* keys[4] = {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4};
-        for (int i = 0; i < 4; ++i) {
-            ShowDeviceText(keys[i], form.keys[i]);
-        }
-        break;
-    }
-    case WifiRules::kWpaPsk:
-    case WifiRules::kWpa2Psk:
-        SetRationControlsState(form.security);
-        (form.security == WifiRules::kWpaPsk ? ui.radioButton_WPAPSK : ui.radioButton_WPA2PSK)->setChecked(true);
-        EnableOnlyKeyEdit(0);
-        ShowDeviceText(ui.lineEdit_KEY_1, form.keys[0]);
-        if (form.encryption >= 0) {
-            (form.encryption == 1 ? ui.m_pradioButton_TKIP : ui.m_pradioButton_AES)->setChecked(true);
-        }
-        break;
-    case WifiRules::kWpaEnterprise:
-    case WifiRules::kWpa2Enterprise:
-        EnterEnterprise();
-        (form.security == WifiRules::kWpaEnterprise ? ui.radioButton_WPA_Enterprise : ui.radioButton_WPA2_Enterprise)
-            ->setChecked(true);
-        SetEnterpriseInfo(form);
-        break;
-    default:
-        break;
+        case WifiRules::kWpaPsk:
+        case WifiRules::kWpa2Psk:
+            SetRationControlsState(form.security);
+            (form.security == WifiRules::kWpaPsk ? ui.radioButton_WPAPSK : ui.radioButton_WPA2PSK)->setChecked(true);
+            EnableOnlyKeyEdit(0);
+            ShowDeviceText(ui.lineEdit_KEY_1, form.keys[0]);
+            if (form.encryption >= 0) {
+                (form.encryption == 1 ? ui.m_pradioButton_TKIP : ui.m_pradioButton_AES)->setChecked(true);
+            }
+            break;
+        case WifiRules::kWpaEnterprise:
+        case WifiRules::kWpa2Enterprise:
+            EnterEnterprise();
+            (form.security == WifiRules::kWpaEnterprise ? ui.radioButton_WPA_Enterprise
+                                                        : ui.radioButton_WPA2_Enterprise)
+                ->setChecked(true);
+            SetEnterpriseInfo(form);
+            break;
+        default:
+            break;
     }
     ui.m_plineEdit_DevicePing->setText(WifiRules::PinText(m_struPin));
     ui.m_pcheckBox_WPS->setChecked(WifiRules::WpsOn(m_struWps));
     if (m_iWorkModeOk != 0) {
-        ui.comboBox_NIC->setCurrentIndex(m_struWorkMode.dwNetworkInterfaceMode < 2
-                                             ? static_cast<int>(m_struWorkMode.dwNetworkInterfaceMode)
-                                             : -1);
+        ui.comboBox_NIC->setCurrentIndex(
+            m_struWorkMode.dwNetworkInterfaceMode < 2 ? static_cast<int>(m_struWorkMode.dwNetworkInterfaceMode) : -1);
     } else {
         ui.label_8->hide();
         ui.comboBox_NIC->hide();
@@ -272,17 +273,17 @@ void CWifiSettings::ShowWifiInfo() {
 
 void CWifiSettings::InitNetworkMode() {
     Ui_DlgWifiSettings& ui = *m_ui;
-    WifiSetEnabled({ui.radioButton_Manage, ui.radioButton_Adhoc},
-                   WifiRules::WorkingModeEnabled(*m_pWifiAbility,
-                                                 WifiEnabledOf({ui.radioButton_Manage, ui.radioButton_Adhoc})));
+    WifiSetEnabled(
+        {ui.radioButton_Manage, ui.radioButton_Adhoc},
+        WifiRules::WorkingModeEnabled(*m_pWifiAbility, WifiEnabledOf({ui.radioButton_Manage, ui.radioButton_Adhoc})));
 }
 
 void CWifiSettings::InitSecurityControls() {
     Ui_DlgWifiSettings& ui = *m_ui;
     // By kind: 0 none, 1 WEP, 2 WPA-PSK, 3 WPA-enterprise, 4 WPA2-PSK, 5 WPA2-enterprise.
-    const std::initializer_list<QWidget*> radios = {ui.radioButton_None,           ui.radioButton_WEP,
-                                                    ui.radioButton_WPAPSK,         ui.radioButton_WPA_Enterprise,
-                                                    ui.radioButton_WPA2PSK,        ui.radioButton_WPA2_Enterprise};
+    const std::initializer_list<QWidget*> radios = {ui.radioButton_None,    ui.radioButton_WEP,
+                                                    ui.radioButton_WPAPSK,  ui.radioButton_WPA_Enterprise,
+                                                    ui.radioButton_WPA2PSK, ui.radioButton_WPA2_Enterprise};
     WifiSetEnabled(radios, WifiRules::SecurityEnabled(*m_pWifiAbility, WifiEnabledOf(radios)));
 }
 
@@ -295,87 +296,88 @@ void CWifiSettings::EnableOnlyKeyEdit(int key) {
 
 void CWifiSettings::SetRationControlsState(int kind) {
     Ui_DlgWifiSettings& ui = *m_ui;
-    const std::initializer_list<QWidget*> wep = {ui.radioButton_Open,  ui.radioButton_Shared, ui.radioButton_64bit,
+    const std::initializer_list<QWidget*> wep = {ui.radioButton_Open,   ui.radioButton_Shared, ui.radioButton_64bit,
                                                  ui.radioButton_128bit, ui.radioButton_152bit, ui.radioButton_Hex,
                                                  ui.radioButton_ASCII};
     QRadioButton* keyRadios[4] = {ui.radioButton_Key_1, ui.radioButton_Key_2, ui.radioButton_Key_3,
                                   ui.radioButton_Key_4};
     QLineEdit* keyEdits[4] = {ui.lineEdit_KEY_1, ui.lineEdit_KEY_2, ui.lineEdit_KEY_3, ui.lineEdit_KEY_4};
     switch (kind) {
-    case WifiRules::kNone:
-        ui.m_pstackedWidget->setCurrentIndex(0);
-        for (QWidget* widget : wep) {
-            widget->setEnabled(false);
-        }
-        for (int i = 0; i < 4; ++i) {
-            keyRadios[i]->setEnabled(false);
-            keyEdits[i]->setEnabled(false);
-        }
-        ui.m_pradioButton_AES->setEnabled(false);
-        ui.m_pradioButton_TKIP->setEnabled(false);
-        break;
-    case WifiRules::kWep: {
-        ui.m_pstackedWidget->setCurrentIndex(0);
-        ui.lineEdit_KEY_1->setValidator(new CASSIISignValidator(WifiRules::kWepKeyBytes, this));
-        ui.lineEdit_KEY_1->setMaxLength(32767);
-        for (QWidget* widget : wep) {
-            widget->setEnabled(true);
-        }
-        for (QRadioButton* radio : keyRadios) {
-            radio->setEnabled(true);
-        }
-        const DWORD active = m_struWifiCfg.unSecurity.struWep.dwActive;
-        if (active <= 3) {
-            keyRadios[active]->setChecked(true);
-            EnableOnlyKeyEdit(static_cast<int>(active));
-        } else {
+        case WifiRules::kNone:
+            ui.m_pstackedWidget->setCurrentIndex(0);
+            for (QWidget* widget : wep) {
+                widget->setEnabled(false);
+            }
             for (int i = 0; i < 4; ++i) {
-                if (keyRadios[i]->isChecked()) {
-                    EnableOnlyKeyEdit(i);
-                    break;
+                keyRadios[i]->setEnabled(false);
+                keyEdits[i]->setEnabled(false);
+            }
+            ui.m_pradioButton_AES->setEnabled(false);
+            ui.m_pradioButton_TKIP->setEnabled(false);
+            break;
+        case WifiRules::kWep: {
+            ui.m_pstackedWidget->setCurrentIndex(0);
+            ui.lineEdit_KEY_1->setValidator(new CASSIISignValidator(WifiRules::kWepKeyBytes, this));
+            ui.lineEdit_KEY_1->setMaxLength(32767);
+            for (QWidget* widget : wep) {
+                widget->setEnabled(true);
+            }
+            for (QRadioButton* radio : keyRadios) {
+                radio->setEnabled(true);
+            }
+            const DWORD active = m_struWifiCfg.unSecurity.struWep.dwActive;
+            if (active <= 3) {
+                keyRadios[active]->setChecked(true);
+                EnableOnlyKeyEdit(static_cast<int>(active));
+            } else {
+                for (int i = 0; i < 4; ++i) {
+                    if (keyRadios[i]->isChecked()) {
+                        EnableOnlyKeyEdit(i);
+                        break;
+                    }
                 }
             }
+            ui.m_pradioButton_AES->setEnabled(false);
+            ui.m_pradioButton_TKIP->setEnabled(false);
+            InitWEPControls();
+            break;
         }
-        ui.m_pradioButton_AES->setEnabled(false);
-        ui.m_pradioButton_TKIP->setEnabled(false);
-        InitWEPControls();
-        break;
-    }
-    case WifiRules::kWpaPsk:
-    case WifiRules::kWpa2Psk:
-        ui.m_pstackedWidget->setCurrentIndex(0);
-        ui.lineEdit_KEY_1->setValidator(new CASSIISignValidator(WifiRules::kPskBytes, this));
-        ui.lineEdit_KEY_1->setMaxLength(WifiRules::kPskBytes);
-        for (QWidget* widget : wep) {
-            widget->setEnabled(false);
-        }
-        ui.radioButton_Key_1->setChecked(true);
-        for (int i = 0; i < 4; ++i) {
-            keyRadios[i]->setEnabled(i == 0);
-        }
-        EnableOnlyKeyEdit(0);
-        ui.m_pradioButton_AES->setEnabled(true);
-        ui.m_pradioButton_TKIP->setEnabled(true);
-        InitWPAPControls();
-        break;
-    case WifiRules::kWpaEnterprise:
-    case WifiRules::kWpa2Enterprise:
-        EnterEnterprise();
-        break;
-    default:
-        break;
+        case WifiRules::kWpaPsk:
+        case WifiRules::kWpa2Psk:
+            ui.m_pstackedWidget->setCurrentIndex(0);
+            ui.lineEdit_KEY_1->setValidator(new CASSIISignValidator(WifiRules::kPskBytes, this));
+            ui.lineEdit_KEY_1->setMaxLength(WifiRules::kPskBytes);
+            for (QWidget* widget : wep) {
+                widget->setEnabled(false);
+            }
+            ui.radioButton_Key_1->setChecked(true);
+            for (int i = 0; i < 4; ++i) {
+                keyRadios[i]->setEnabled(i == 0);
+            }
+            EnableOnlyKeyEdit(0);
+            ui.m_pradioButton_AES->setEnabled(true);
+            ui.m_pradioButton_TKIP->setEnabled(true);
+            InitWPAPControls();
+            break;
+        case WifiRules::kWpaEnterprise:
+        case WifiRules::kWpa2Enterprise:
+            EnterEnterprise();
+            break;
+        default:
+            break;
     }
 }
 
 void CWifiSettings::InitWEPControls() {
     Ui_DlgWifiSettings& ui = *m_ui;
     const KELO_CORE_NS::WEP& wep = m_pWifiAbility->wirelessSetting.securityMode.wep;
-    WifiSetEnabled({ui.radioButton_Open, ui.radioButton_Shared},
-                   WifiRules::Gate(wep.authenticationType, {0, 1},
-                                   WifiEnabledOf({ui.radioButton_Open, ui.radioButton_Shared})));
-    WifiSetEnabled({ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit},
-                   WifiRules::Gate(wep.wepKeyLength, {0, 1, 2},
-                                   WifiEnabledOf({ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit})));
+    WifiSetEnabled(
+        {ui.radioButton_Open, ui.radioButton_Shared},
+        WifiRules::Gate(wep.authenticationType, {0, 1}, WifiEnabledOf({ui.radioButton_Open, ui.radioButton_Shared})));
+    WifiSetEnabled(
+        {ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit},
+        WifiRules::Gate(wep.wepKeyLength, {0, 1, 2},
+                        WifiEnabledOf({ui.radioButton_64bit, ui.radioButton_128bit, ui.radioButton_152bit})));
     WifiSetEnabled({ui.radioButton_Hex, ui.radioButton_ASCII},
                    WifiRules::Gate(wep.wepKeyType, {0, 1}, WifiEnabledOf({ui.radioButton_Hex, ui.radioButton_ASCII})));
 }
@@ -421,12 +423,11 @@ void CWifiSettings::SetWPAEnterpriseControlsState(int method) {
         ui.m_plabel_PeapLabel->setVisible(peap);
         ui.m_pcomboBox_PeapLabel->setVisible(peap);
         ui.m_plabel_Password->setText(tls ? tr("Private Key Password:") : tr("Password:"));
-        for (QWidget* widget : {static_cast<QWidget*>(ui.m_plabel_CertUser), static_cast<QWidget*>(ui.m_pUserPath),
-                                static_cast<QWidget*>(ui.m_pBtnUserUpload), static_cast<QWidget*>(ui.m_pUserProgressBar),
-                                static_cast<QWidget*>(ui.m_plabel_CertPrivateKey),
-                                static_cast<QWidget*>(ui.m_pPrivateKeyPath),
-                                static_cast<QWidget*>(ui.m_pBtnPrivateKeyUpload),
-                                static_cast<QWidget*>(ui.m_pPricateKeyProgressBar)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(ui.m_plabel_CertUser), static_cast<QWidget*>(ui.m_pUserPath),
+              static_cast<QWidget*>(ui.m_pBtnUserUpload), static_cast<QWidget*>(ui.m_pUserProgressBar),
+              static_cast<QWidget*>(ui.m_plabel_CertPrivateKey), static_cast<QWidget*>(ui.m_pPrivateKeyPath),
+              static_cast<QWidget*>(ui.m_pBtnPrivateKeyUpload), static_cast<QWidget*>(ui.m_pPricateKeyProgressBar)}) {
             widget->setVisible(tls);
         }
         if (tls) {
@@ -579,10 +580,10 @@ void CWifiSettings::OnObtainStateChanged(int iState) {
 void CWifiSettings::OnWPSStateChanged(int state) {
     Ui_DlgWifiSettings& ui = *m_ui;
     if (state == Qt::Unchecked) {
-        for (QWidget* widget : {static_cast<QWidget*>(ui.m_pradioButton_PBC),
-                                static_cast<QWidget*>(ui.m_pradioButton_APPIN), static_cast<QWidget*>(ui.m_pBtnUpdate),
-                                static_cast<QWidget*>(ui.m_plineEdit_Ping), static_cast<QWidget*>(ui.m_plineEdit_EssID),
-                                static_cast<QWidget*>(ui.m_pBtnSetWPS)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(ui.m_pradioButton_PBC), static_cast<QWidget*>(ui.m_pradioButton_APPIN),
+              static_cast<QWidget*>(ui.m_pBtnUpdate), static_cast<QWidget*>(ui.m_plineEdit_Ping),
+              static_cast<QWidget*>(ui.m_plineEdit_EssID), static_cast<QWidget*>(ui.m_pBtnSetWPS)}) {
             widget->setEnabled(false);
         }
         return;
@@ -627,9 +628,9 @@ void CWifiSettings::InitWPSControls() {
             ui.m_pcheckBox_WPS->setChecked(fixed == 1);
             ui.m_pcheckBox_WPS->setEnabled(false);
         }
-        for (QWidget* widget : {static_cast<QWidget*>(ui.m_pradioButton_PBC),
-                                static_cast<QWidget*>(ui.m_pradioButton_APPIN),
-                                static_cast<QWidget*>(ui.m_plineEdit_Ping), static_cast<QWidget*>(ui.m_plineEdit_EssID)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(ui.m_pradioButton_PBC), static_cast<QWidget*>(ui.m_pradioButton_APPIN),
+              static_cast<QWidget*>(ui.m_plineEdit_Ping), static_cast<QWidget*>(ui.m_plineEdit_EssID)}) {
             widget->setEnabled(false);
         }
         const bool on = ui.m_pcheckBox_WPS->isChecked();
@@ -693,7 +694,8 @@ void CWifiSettings::OnConnectWPSClick() {
         return;
     }
     bool sent = false;
-    if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->SetConfig(WifiRules::kWpsConnectId, &m_struWpsConnect) != 0) {
+    if (m_pDevConfigUnify != nullptr &&
+        m_pDevConfigUnify->SetConfig(WifiRules::kWpsConnectId, &m_struWpsConnect) != 0) {
         sent = m_pDevConfigUnify->UpdateToDevice(WifiRules::kWpsConnectId) != 0;
     }
     ShowText(sent ? tr("Correct successful.") : tr("Correct failed."));
@@ -761,36 +763,36 @@ WifiRules::SForm CWifiSettings::ReadForm() const {
 QWidget* CWifiSettings::FieldOf(WifiRules::EField field) const {
     const Ui_DlgWifiSettings& ui = *m_ui;
     switch (field) {
-    case WifiRules::EField::Ssid:
-        return ui.lineEdit_SSID;
-    case WifiRules::EField::RouterPin:
-        return ui.m_plineEdit_Ping;
-    case WifiRules::EField::Key1:
-        return ui.lineEdit_KEY_1;
-    case WifiRules::EField::Key2:
-        return ui.lineEdit_KEY_2;
-    case WifiRules::EField::Key3:
-        return ui.lineEdit_KEY_3;
-    case WifiRules::EField::Key4:
-        return ui.lineEdit_KEY_4;
-    case WifiRules::EField::UserName:
-        return ui.m_plineEdit_Username;
-    case WifiRules::EField::Identity:
-        return ui.m_plineEdit_Identity;
-    case WifiRules::EField::Password:
-        return ui.m_plineEdit_Password;
-    case WifiRules::EField::Ip:
-        return ui.lineEdit_IP;
-    case WifiRules::EField::Mask:
-        return ui.lineEdit_Mask;
-    case WifiRules::EField::Gateway:
-        return ui.lineEdit_Gateway;
-    case WifiRules::EField::Dns1:
-        return ui.lineEdit_DNS_1;
-    case WifiRules::EField::Dns2:
-        return ui.lineEdit_DNS_2;
-    default:
-        return nullptr;
+        case WifiRules::EField::Ssid:
+            return ui.lineEdit_SSID;
+        case WifiRules::EField::RouterPin:
+            return ui.m_plineEdit_Ping;
+        case WifiRules::EField::Key1:
+            return ui.lineEdit_KEY_1;
+        case WifiRules::EField::Key2:
+            return ui.lineEdit_KEY_2;
+        case WifiRules::EField::Key3:
+            return ui.lineEdit_KEY_3;
+        case WifiRules::EField::Key4:
+            return ui.lineEdit_KEY_4;
+        case WifiRules::EField::UserName:
+            return ui.m_plineEdit_Username;
+        case WifiRules::EField::Identity:
+            return ui.m_plineEdit_Identity;
+        case WifiRules::EField::Password:
+            return ui.m_plineEdit_Password;
+        case WifiRules::EField::Ip:
+            return ui.lineEdit_IP;
+        case WifiRules::EField::Mask:
+            return ui.lineEdit_Mask;
+        case WifiRules::EField::Gateway:
+            return ui.lineEdit_Gateway;
+        case WifiRules::EField::Dns1:
+            return ui.lineEdit_DNS_1;
+        case WifiRules::EField::Dns2:
+            return ui.lineEdit_DNS_2;
+        default:
+            return nullptr;
     }
 }
 
@@ -833,8 +835,8 @@ void CWifiSettings::keyPressEvent(QKeyEvent* event) {
 void CWifiSettings::SelectWIFI() {
     CWifiSelect dialog(this);
     dialog.SetTitle(tr("Wifi Select"));
-    dialog.m_pAccessor = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDvrConfigByID(WifiRules::kApListId)
-                                                      : nullptr;
+    dialog.m_pAccessor =
+        m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDvrConfigByID(WifiRules::kApListId) : nullptr;
     dialog.m_struWifiCfg = m_struWifiCfg;
     dialog.ShowWifiInfo();
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {

@@ -64,14 +64,14 @@ bool WifiAddressRefused(const QString& text, bool (*accepts)(const QString&)) {
 const KELO_CORE_NS::Certificate* WifiMethodCertificate(const NetworkSetting& cap, int method) {
     const KELO_CORE_NS::WPA_enterprise& enterprise = cap.wirelessSetting.securityMode.wpaEnterprise;
     switch (method) {
-    case CWifiSettingsRules::kTtls:
-        return &enterprise.eapTtls.certificate;
-    case CWifiSettingsRules::kPeap:
-        return &enterprise.eapPeap.certificate;
-    case CWifiSettingsRules::kTls:
-        return &enterprise.eapTls.certificate;
-    default:
-        return nullptr;
+        case CWifiSettingsRules::kTtls:
+            return &enterprise.eapTtls.certificate;
+        case CWifiSettingsRules::kPeap:
+            return &enterprise.eapPeap.certificate;
+        case CWifiSettingsRules::kTls:
+            return &enterprise.eapTls.certificate;
+        default:
+            return nullptr;
     }
 }
 
@@ -181,8 +181,7 @@ QVector<bool> CWifiSettingsRules::PskEncryptionEnabled(const NetworkSetting& cap
     return psk.m_bCapable ? WifiListedChoices(psk.wpaEncryptType.m_values, {1, 0}) : current;
 }
 
-QVector<bool> CWifiSettingsRules::EnterpriseEncryptionEnabled(const NetworkSetting& cap,
-                                                              const QVector<bool>& current) {
+QVector<bool> CWifiSettingsRules::EnterpriseEncryptionEnabled(const NetworkSetting& cap, const QVector<bool>& current) {
     const KELO_CORE_NS::WPA_enterprise& ent = cap.wirelessSetting.securityMode.wpaEnterprise;
     return ent.m_bCapable ? WifiListedChoices(ent.wpaEncryptType.m_values, {1, 0}) : current;
 }
@@ -330,9 +329,10 @@ CWifiSettingsRules::SRefusal CWifiSettingsRules::CheckWepKey(const SForm& form) 
         int length;
         const char* text;
     };
-    static const SLengthRule kHex[3] = {{10, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 10 Hex characters.")},
-                                        {26, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 26 Hex characters.")},
-                                        {32, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 32 Hex characters.")}};
+    static const SLengthRule kHex[3] = {
+        {10, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 10 Hex characters.")},
+        {26, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 26 Hex characters.")},
+        {32, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 32 Hex characters.")}};
     static const SLengthRule kAscii[3] = {
         {5, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 5 ASCII characters.")},
         {13, QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "Please input 13 ASCII characters.")},
@@ -497,12 +497,12 @@ int CWifiSettingsRules::ListRowCount(const NET_DVR_AP_INFO_LIST& list) {
 
 QString CWifiSettingsRules::ModeText(DWORD mode) {
     switch (mode) {
-    case 0:
-        return WifiSelectText("Manage");
-    case 1:
-        return WifiSelectText("Ad-Hoc");
-    default:
-        return QString();
+        case 0:
+            return WifiSelectText("Manage");
+        case 1:
+            return WifiSelectText("Ad-Hoc");
+        default:
+            return QString();
     }
 }
 
@@ -538,14 +538,14 @@ NET_DVR_CERT_PARAM CWifiSettingsRules::CertParam(int certType) {
 
 QString CWifiSettingsRules::UploadEndText(int state) {
     switch (state) {
-    case 1:
-        return WifiPageText("Certificate uploading completed.");
-    case 3:
-        return WifiPageText("Certificate uploading failed.");
-    case 4:
-        return WifiPageText("Network disconnected. Unknown status.");
-    default:
-        return QString();
+        case 1:
+            return WifiPageText("Certificate uploading completed.");
+        case 3:
+            return WifiPageText("Certificate uploading failed.");
+        case 4:
+            return WifiPageText("Network disconnected. Unknown status.");
+        default:
+            return QString();
     }
 }
 

@@ -37,7 +37,7 @@ public:
         int wepKeyLength = -1;
         int wepKeyType = -1;
         int wepActive = -1;
-        QString keys[4];  // WEP keys; the personal key is keys[0]
+        QString keys[4];      // WEP keys; the personal key is keys[0]
         int encryption = -1;  // record coding: 0 AES, 1 TKIP
         // Enterprise: the method and each list's selected item data.
         int method = -1;

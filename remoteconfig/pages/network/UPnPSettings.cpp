@@ -57,7 +57,8 @@ void UPnPSettings::InitialControls() {
     CTableView* table = m_ui->m_ptreeView_PortStatus;
     table->SetHeaderLabels(
         {tr("Port Type"), tr("External Port"), tr("External IP"), tr("Internal port"), tr("UPnP") + tr("Port Status")});
-    for (int column = 0; column < static_cast<int>(sizeof(kUpnpColumnWidths) / sizeof(kUpnpColumnWidths[0])); ++column) {
+    for (int column = 0; column < static_cast<int>(sizeof(kUpnpColumnWidths) / sizeof(kUpnpColumnWidths[0]));
+         ++column) {
         table->setColumnWidth(column, kUpnpColumnWidths[column]);
     }
 }
@@ -75,8 +76,7 @@ bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
     m_bStateRead = false;
     if (m_pDevConfigUnify != nullptr) {
         NET_DVR_UPNP_NAT_STATE state{};
-        m_bStateRead =
-            m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kStateId, &state, refreshState ? 1 : 0) != 0;
+        m_bStateRead = m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kStateId, &state, refreshState ? 1 : 0) != 0;
         if (m_bStateRead) {
             m_struNatState = state;
         }
@@ -85,8 +85,7 @@ bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
     if (readNat) {
         m_bNatRead = false;
         NET_DVR_NAT_CFG nat{};
-        if (m_pDevConfigUnify != nullptr &&
-            m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kConfigId, &nat, 0) != 0) {
+        if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kConfigId, &nat, 0) != 0) {
             m_struNatCfg = nat;
             m_bNatRead = true;
         }
@@ -182,11 +181,9 @@ void UPnPSettings::ShowMappingState() {
         }
         // A state that could not be read shows no values: zeros would read
         // as mappings that are not in effect.
-        const QString cells[] = {shown.service,
-                                 m_bStateRead ? shown.externalPort : QString(),
+        const QString cells[] = {shown.service, m_bStateRead ? shown.externalPort : QString(),
                                  m_bStateRead ? shown.externalAddress : QString(),
-                                 m_bStateRead ? shown.internalPort : QString(),
-                                 m_bStateRead ? shown.state : QString()};
+                                 m_bStateRead ? shown.internalPort : QString(), m_bStateRead ? shown.state : QString()};
         for (int column = 0; column < 5; ++column) {
             table->SetText(row, column, cells[column]);
             table->SetFlags(row, column, readOnly);
@@ -207,12 +204,11 @@ int UPnPSettings::CurrentModeCode(int index) const {
 }
 
 void UPnPSettings::ApplyEnabling(bool automatic) {
-    const SUPnPEnabling enabling =
-        UPnPSettingsRules::Enabling(m_ui->m_pcheckBox_EnableUPnP->isChecked(), automatic);
+    const SUPnPEnabling enabling = UPnPSettingsRules::Enabling(m_ui->m_pcheckBox_EnableUPnP->isChecked(), automatic);
     m_ui->m_plineEditFriendName->setEnabled(enabling.nameAndMode);
     m_ui->m_pcomboBoxMapTypes->setEnabled(enabling.nameAndMode);
-    for (QLineEdit* port : {m_ui->m_plineEdit_WebServerPort, m_ui->m_plineEdit_AdminPort,
-                            m_ui->m_plineEdit_RtspPort, m_ui->m_plineEdit_HTTPSPort}) {
+    for (QLineEdit* port : {m_ui->m_plineEdit_WebServerPort, m_ui->m_plineEdit_AdminPort, m_ui->m_plineEdit_RtspPort,
+                            m_ui->m_plineEdit_HTTPSPort}) {
         port->setEnabled(enabling.ports);
     }
 }
@@ -252,22 +248,22 @@ void UPnPSettings::OnSlotSettings() {
     if (refusal.Refused()) {
         QLineEdit* field = nullptr;
         switch (refusal.field) {
-        case EUPnPField::Name:
-            field = m_ui->m_plineEditFriendName;
-            break;
-        case EUPnPField::Http:
-            field = m_ui->m_plineEdit_WebServerPort;
-            break;
-        case EUPnPField::Server:
-            field = m_ui->m_plineEdit_AdminPort;
-            break;
-        case EUPnPField::Rtsp:
-            field = m_ui->m_plineEdit_RtspPort;
-            break;
-        case EUPnPField::Https:
-        case EUPnPField::None:
-            field = m_ui->m_plineEdit_HTTPSPort;
-            break;
+            case EUPnPField::Name:
+                field = m_ui->m_plineEditFriendName;
+                break;
+            case EUPnPField::Http:
+                field = m_ui->m_plineEdit_WebServerPort;
+                break;
+            case EUPnPField::Server:
+                field = m_ui->m_plineEdit_AdminPort;
+                break;
+            case EUPnPField::Rtsp:
+                field = m_ui->m_plineEdit_RtspPort;
+                break;
+            case EUPnPField::Https:
+            case EUPnPField::None:
+                field = m_ui->m_plineEdit_HTTPSPort;
+                break;
         }
         RefuseField(this, field, refusal.message, refusal.focus);
         return;

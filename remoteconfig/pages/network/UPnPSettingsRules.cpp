@@ -18,14 +18,14 @@ QString UpnpText(const char* text) { return QCoreApplication::translate("YKConfi
 
 const NET_DVR_UPNP_PORT& NatMapping(const NET_DVR_NAT_CFG& record, EUPnPPort port) {
     switch (port) {
-    case EUPnPPort::Http:
-        return record.httpPort;
-    case EUPnPPort::Server:
-        return record.serverPort;
-    case EUPnPPort::Rtsp:
-        return record.rtspPort;
-    case EUPnPPort::Https:
-        break;
+        case EUPnPPort::Http:
+            return record.httpPort;
+        case EUPnPPort::Server:
+            return record.serverPort;
+        case EUPnPPort::Rtsp:
+            return record.rtspPort;
+        case EUPnPPort::Https:
+            break;
     }
     return record.httpsPort;
 }

@@ -44,8 +44,8 @@ void PassGridCells(const CPreviewShapeModel& shapes, OverlayPrimitives& out) {
             QRect box;
             box.setCoords(minX, minY, maxX, maxY);
             CPreviewDrawPass::EightRects(box, out);
-            PassAdd(out, SOverlayPrimitive::Outline, QPoint(minX - 2, minY - 2), QPoint(maxX + 1, maxY + 1),
-                    kPassBlue, 1);
+            PassAdd(out, SOverlayPrimitive::Outline, QPoint(minX - 2, minY - 2), QPoint(maxX + 1, maxY + 1), kPassBlue,
+                    1);
             width = 2;
             left = minX - 2;
             top = minY - 2;
@@ -142,9 +142,9 @@ void CPreviewDrawPass::EightRects(const QRect& rect, OverlayPrimitives& out) {
     const int mx = (l + r) / 2;
     const int my = (t + b) / 2;
     const QPoint squares[8][2] = {
-        {{l - dx, t - dy}, {l, t}},         {{mx - 2, t - dy}, {mx + 2, t}}, {{r, t - dy}, {r + dx, t}},
-        {{r, my - 2}, {r + dx, my + 2}},    {{r, b}, {r + dx, b + dy}},      {{mx - 2, b}, {mx + 2, b + dy}},
-        {{l - dx, b}, {l, b + dy}},         {{l - dx, my - 2}, {l, my + 2}},
+        {{l - dx, t - dy}, {l, t}},      {{mx - 2, t - dy}, {mx + 2, t}}, {{r, t - dy}, {r + dx, t}},
+        {{r, my - 2}, {r + dx, my + 2}}, {{r, b}, {r + dx, b + dy}},      {{mx - 2, b}, {mx + 2, b + dy}},
+        {{l - dx, b}, {l, b + dy}},      {{l - dx, my - 2}, {l, my + 2}},
     };
     for (const auto& square : squares) {
         PassAdd(out, SOverlayPrimitive::Fill, square[0], square[1], kPassBlue, 1);

@@ -14,8 +14,8 @@ namespace YKConfig {
 // What one video frame of a channel's preview draws over the picture, as
 // primitives in preview pixels of the reference size: red motion or tamper
 // cells with the selected area's handles and blue outline, grey privacy
-// masks, the red outline of the region or backlight area. Plain functions of the shapes, so the per-frame pass is the same
-// on the SDK's player and on a host's, and testable without a context.
+// masks, the red outline of the region or backlight area. Plain functions of the shapes, so the per-frame pass is the
+// same on the SDK's player and on a host's, and testable without a context.
 class CPreviewDrawPass {
 public:
     // Replaces `out` with the primitives of the mode (0-10); modes without

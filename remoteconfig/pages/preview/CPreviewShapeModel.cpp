@@ -132,19 +132,19 @@ void CPreviewShapeModel::MoveRect(QRect& rect, int dx, int dy, int boundWidth, i
 
 int CPreviewShapeModel::DrawTarget(int mode) const {
     switch (mode) {
-    case kMotion:
-        return GetEmptyRect(mode);
-    case kTamper:
-    case kBacklight:
-        return GetValidRectCount() > 0 ? -1 : GetEmptyRect(mode);
-    case kPrivacy:
-        return GetValidRectCount() > 3 ? -1 : GetEmptyRect(mode);
-    case kRoi:
-        return GetValidRectCount() > 3 || !AreaIndexInStore() ? -1 : m_iCurAreaIndex;
-    case kMotionExpert:
-        return m_iCurAreaIndex > 7 || !AreaIndexInStore() || GetEmptyRect(mode) < 0 ? -1 : m_iCurAreaIndex;
-    default:
-        return -1;
+        case kMotion:
+            return GetEmptyRect(mode);
+        case kTamper:
+        case kBacklight:
+            return GetValidRectCount() > 0 ? -1 : GetEmptyRect(mode);
+        case kPrivacy:
+            return GetValidRectCount() > 3 ? -1 : GetEmptyRect(mode);
+        case kRoi:
+            return GetValidRectCount() > 3 || !AreaIndexInStore() ? -1 : m_iCurAreaIndex;
+        case kMotionExpert:
+            return m_iCurAreaIndex > 7 || !AreaIndexInStore() || GetEmptyRect(mode) < 0 ? -1 : m_iCurAreaIndex;
+        default:
+            return -1;
     }
 }
 
@@ -359,7 +359,8 @@ CPreviewShapeModel::Cursor CPreviewShapeModel::Release(int mode, bool editable, 
         if (grid) {
             int l, t, r, b;
             m_rects[static_cast<size_t>(m_iMoveIndex)].getCoords(&l, &t, &r, &b);
-            m_rects[static_cast<size_t>(m_iMoveIndex)] = ShapeCoords(ShapeSnap(l), ShapeSnap(t), ShapeSnap(r), ShapeSnap(b));
+            m_rects[static_cast<size_t>(m_iMoveIndex)] =
+                ShapeCoords(ShapeSnap(l), ShapeSnap(t), ShapeSnap(r), ShapeSnap(b));
         }
         m_iMoveIndex = -1;
         return Qt::OpenHandCursor;
@@ -569,7 +570,8 @@ void CPreviewShapeModel::GridFromCopy() {
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kGridColumns; ++c) {
             if (m_grid[r][c] != 0 && next < kRectCount) {
-                m_rects[static_cast<size_t>(next++)] = ShapeCoords(kCell * c, kCell * r, kCell * c + kCell, kCell * r + kCell);
+                m_rects[static_cast<size_t>(next++)] =
+                    ShapeCoords(kCell * c, kCell * r, kCell * c + kCell, kCell * r + kCell);
             }
         }
     }
@@ -617,8 +619,8 @@ void CPreviewShapeModel::SetMotionExRect(const NET_DVR_PICCFG_V40& picture, int 
         const NET_DVR_MOTION_AREA_V40& area = picture.struMotion.struMotionArea[i];
         const int left = ShapeTruncate(area.fX * w);
         const int top = ShapeTruncate(area.fY * h);
-        m_rects[static_cast<size_t>(i)] =
-            ShapeCoords(left, top, left + ShapeTruncate(area.fWidth * w) - 1, top + ShapeTruncate(area.fHeight * h) - 1);
+        m_rects[static_cast<size_t>(i)] = ShapeCoords(left, top, left + ShapeTruncate(area.fWidth * w) - 1,
+                                                      top + ShapeTruncate(area.fHeight * h) - 1);
     }
 }
 
@@ -643,7 +645,7 @@ void CPreviewShapeModel::ShowDrawTamperAreaParam(bool /*enable*/, const NET_DVR_
     const NET_DVR_HIDEALARM_V40& tamper = picture.struHideAlarm;
     m_rects.fill(ShapeZeroed());
     m_rects[0] = ShapeHalfRect(tamper.wHideAlarmAreaTopLeftX, tamper.wHideAlarmAreaTopLeftY, tamper.wHideAlarmAreaWidth,
-                          tamper.wHideAlarmAreaHeight);
+                               tamper.wHideAlarmAreaHeight);
 }
 
 void CPreviewShapeModel::GetHideAlarmArea(NET_DVR_PICCFG_V40& picture) const {

@@ -15,9 +15,7 @@ namespace YKConfig {
 
 namespace {
 
-CDevConfigUnify* PreviewMgrHub(int handle) {
-    return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle);
-}
+CDevConfigUnify* PreviewMgrHub(int handle) { return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle); }
 
 void PreviewMgrRefresh(CStreamPreviewWnd* preview, CDevConfigUnify* hub) {
     preview->SetUserID(hub->GetUserID());

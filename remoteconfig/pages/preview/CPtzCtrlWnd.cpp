@@ -117,8 +117,7 @@ void CPtzCtrlWnd::SetDevParam(long userID, long channel) {
 
 bool CPtzCtrlWnd::PTZControlAll(int command, int stop) {
     return NET_DVR_PTZControlWithSpeed_Other(static_cast<LONG>(m_lUserID), static_cast<LONG>(m_lChannel),
-                                             static_cast<DWORD>(command), static_cast<DWORD>(stop),
-                                             kPtzPadSpeed) != 0;
+                                             static_cast<DWORD>(command), static_cast<DWORD>(stop), kPtzPadSpeed) != 0;
 }
 
 int CPtzCtrlWnd::GetBtnPtzCommand(QPushButton* button) const {

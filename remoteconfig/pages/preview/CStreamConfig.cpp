@@ -98,8 +98,8 @@ CStreamConfig::CStreamConfig(CDevConfigUnify* hub, QWidget* parent)
     m_vecCopyToChannels.clear();
     m_bPTZCopyPending = false;
 
-    for (QToolButton* button : {ui->btnPicture, ui->btnQuality, ui->btnMotion, ui->btnOSD, ui->btnPrivacy,
-                                ui->btnCover, ui->btnVideoLoss, ui->btnShedule, ui->btnPTZ}) {
+    for (QToolButton* button : {ui->btnPicture, ui->btnQuality, ui->btnMotion, ui->btnOSD, ui->btnPrivacy, ui->btnCover,
+                                ui->btnVideoLoss, ui->btnShedule, ui->btnPTZ}) {
         connect(button, &QToolButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
     }
     connect(ui->m_pbtnPictureDefault, &QPushButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
@@ -157,8 +157,8 @@ void CStreamConfig::InitialControls() {
     if (m_pSelectedPageBtn != nullptr) {
         m_pSelectedPageBtn->setStyleSheet(kStreamPlainButton);
     }
-    for (QSlider* slider : {ui->m_pSlider_Brightness, ui->m_pSlider_Contrast, ui->m_pSlider_Saturation,
-                            ui->m_pSlider_Hue}) {
+    for (QSlider* slider :
+         {ui->m_pSlider_Brightness, ui->m_pSlider_Contrast, ui->m_pSlider_Saturation, ui->m_pSlider_Hue}) {
         const QSignalBlocker blocker(slider);
         slider->setRange(1, CStreamEffectRules::kDefaultLevel + 4);
     }
@@ -322,8 +322,8 @@ void CStreamConfig::OnGetIPParaChannel(int failed, int group) {
     {
         // Growing the list is no channel choice.
         const QSignalBlocker blocker(ui->m_pGroupStreamCmb);
-        FillChannelItems(std::vector<ChannelListRules::Item>(
-            m_cvrFill.items.begin() + static_cast<long>(shownBefore), m_cvrFill.items.end()));
+        FillChannelItems(std::vector<ChannelListRules::Item>(m_cvrFill.items.begin() + static_cast<long>(shownBefore),
+                                                             m_cvrFill.items.end()));
     }
     ui->m_pSpinBoxPage->setMaximum(m_cvrFill.pageMaximum);
     // The combo was judged empty before the channels arrived: the first one
@@ -566,8 +566,8 @@ void CStreamConfig::OnSetAccessCameraInfo(long status) {
             return;
         case 2:
         case 1:
-            StreamInformation(this, status == 2 ? tr("Set access camera info failed.")
-                                                : tr("Set access camera info succeed."));
+            StreamInformation(
+                this, status == 2 ? tr("Set access camera info failed.") : tr("Set access camera info succeed."));
             CloseAccessCameraHandle();
             if (status == 1 && m_pDevConfigUnify != nullptr) {
                 m_pDevConfigUnify->GetConfig(kStreamAccessCameraId, m_iCurrentChannelNo, nullptr, 1);
@@ -655,8 +655,7 @@ void CStreamConfig::SetDrawFunction(int) {
 
 bool CStreamConfig::SaveRecordParam(NET_DVR_RECORD_V30& record) {
     const int recordId = 8199;
-    return m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->SetConfig(recordId, m_iCurrentChannelNo, &record) != 0 &&
+    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->SetConfig(recordId, m_iCurrentChannelNo, &record) != 0 &&
            m_pDevConfigUnify->UpdateToDevice(recordId, m_iCurrentChannelNo) != 0;
 }
 
@@ -1026,11 +1025,17 @@ void CStreamConfig::EffectSliderMoved(int type, int value) {
     m_bEffectChanged = true;
 }
 
-void CStreamConfig::OnSliderBrightnessValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kBrightness, value); }
+void CStreamConfig::OnSliderBrightnessValueChanged(int value) {
+    EffectSliderMoved(CStreamEffectRules::kBrightness, value);
+}
 void CStreamConfig::OnSliderContrastValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kContrast, value); }
-void CStreamConfig::OnSliderSaturationValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kSaturation, value); }
+void CStreamConfig::OnSliderSaturationValueChanged(int value) {
+    EffectSliderMoved(CStreamEffectRules::kSaturation, value);
+}
 void CStreamConfig::OnSliderHueValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kHue, value); }
-void CStreamConfig::OnSliderSharonessValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kSharpness, value); }
+void CStreamConfig::OnSliderSharonessValueChanged(int value) {
+    EffectSliderMoved(CStreamEffectRules::kSharpness, value);
+}
 void CStreamConfig::OnSliderNoiseValueChanged(int value) { EffectSliderMoved(CStreamEffectRules::kNoise, value); }
 
 int CStreamConfig::SetSingleCameraEffect(int, int channel, int type) {

@@ -38,8 +38,8 @@ CStreamEffectRules::EShow EffectShow(bool shown) {
 }
 
 DWORD* EffectField(NET_DVR_VIDEO_INPUT_EFFECT& effect, int type) {
-    DWORD* fields[] = {&effect.dwBrightValue,     &effect.dwContrastValue, &effect.dwSaturationValue,
-                       &effect.dwHueValue,        &effect.dwSharpness,     &effect.dwDenoising};
+    DWORD* fields[] = {&effect.dwBrightValue, &effect.dwContrastValue, &effect.dwSaturationValue,
+                       &effect.dwHueValue,    &effect.dwSharpness,     &effect.dwDenoising};
     return type >= 0 && type < CStreamEffectRules::kTypeCount ? fields[type] : nullptr;
 }
 

@@ -215,9 +215,8 @@ void CStreamPreviewWnd::StartByHost() {
     }
     m_iHostPlaying = 1;
     auto draw = reinterpret_cast<YKRemDrawCallBack>(m_pDrawCallBack);
-    if (draw != nullptr &&
-        draw(m_pUserData, m_iUserID, window, m_iChannel, &DrawFunPreview,
-             reinterpret_cast<void*>(static_cast<uintptr_t>(m_uDrawUser))) != 0) {
+    if (draw != nullptr && draw(m_pUserData, m_iUserID, window, m_iChannel, &DrawFunPreview,
+                                reinterpret_cast<void*>(static_cast<uintptr_t>(m_uDrawUser))) != 0) {
         m_iHostDrawing = 1;
     } else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
         notices->ShowInformation(QObject::tr("Start drawing function failure."), nullptr);

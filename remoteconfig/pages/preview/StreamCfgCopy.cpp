@@ -47,8 +47,8 @@ StreamCfgCopy::StreamCfgCopy(QWidget* parent)
 
 StreamCfgCopy::~StreamCfgCopy() = default;
 
-void StreamCfgCopy::AddChannelsToTable(std::vector<int> analogChannels, std::vector<int> ipChannels,
-                                       int currentChannel, int firstIpChannel) {
+void StreamCfgCopy::AddChannelsToTable(std::vector<int> analogChannels, std::vector<int> ipChannels, int currentChannel,
+                                       int firstIpChannel) {
     CTableView* table = m_ui->m_ptableWidgetStream;
     table->Clear();
     for (const auto& row : StreamCfgCopyRows::Rows(analogChannels, ipChannels, currentChannel, firstIpChannel)) {

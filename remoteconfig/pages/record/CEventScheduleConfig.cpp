@@ -142,8 +142,8 @@ bool CEventScheduleConfig::ReadCaptureSched(NET_DVR_SCHED_CAPTURECFG& capture) {
 bool CEventScheduleConfig::ReadStatus(NET_DVR_CHAN_GROUP_RECORD_STATUS& status) {
     std::memset(&status, 0, sizeof(status));
     return m_read.status && m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status,
-                                        0) != 0;
+           m_pDevConfigUnify->GetConfig(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, 0) !=
+               0;
 }
 
 bool CEventScheduleConfig::HolidayFlag() {
@@ -238,12 +238,10 @@ void CEventScheduleConfig::ReadSettings() {
         NET_DVR_STREAM_CABAC cabac;
         m_read.cabac = read(ScheduleRules::kCabacConfig, m_iChannelNo, &cabac, sizeof(cabac));
     }
-    const bool offline = m_dynChannelAbility.m_bCapable &&
-                         m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
+    const bool offline = m_dynChannelAbility.m_bCapable && m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
     if (offline || m_iDeviceType == ScheduleRules::kDiskRelatedType) {
         NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-        m_read.status =
-            read(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, sizeof(status));
+        m_read.status = read(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, sizeof(status));
     }
 }
 
@@ -255,8 +253,8 @@ void CEventScheduleConfig::SetChannelNo(int channel) {
         return;
     }
     NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType = m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType
-                                                                            : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType =
+        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
     m_basicCapability = m_pDevConfigUnify->GetBasicAbility();
     m_iUserID = m_pDevConfigUnify->GetUserID();
     m_iMatrixUserID = m_pDevConfigUnify->GetMatrixUserID();
@@ -337,9 +335,9 @@ void CEventScheduleConfig::SetSnapshotCfgVisiable() {
     m_ui->m_pChkBoxSnapshot->setVisible(false);
     m_ui->m_pSnapshotLabel->setVisible(false);
     const bool schedule = SnapshotScheduleAvailable();
-    for (QWidget* w : std::initializer_list<QWidget*>{m_ui->m_pChkBoxSnapshot, m_ui->m_pSnapshotLabel,
-                                                      m_ui->m_pSnapshotScheLabel, m_ui->m_pSnapshotScheCmb,
-                                                      m_ui->m_plineSnapshot}) {
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_ui->m_pChkBoxSnapshot, m_ui->m_pSnapshotLabel, m_ui->m_pSnapshotScheLabel,
+                                         m_ui->m_pSnapshotScheCmb, m_ui->m_plineSnapshot}) {
         w->setVisible(schedule);
     }
     const bool options = TimingOptionsAvailable();
@@ -532,8 +530,8 @@ void CEventScheduleConfig::OnShowRecordTemp() {
         editor.SetPCNVRMode();
     }
     const RecordAbility& ability = m_pDevConfigUnify->GetRecordAbiliy();
-    editor.SetMaxItemNum(ScheduleRules::RecordSegmentsPerDay(ability.m_bCapable,
-                                                             static_cast<int>(ability.recordScheduleNum)));
+    editor.SetMaxItemNum(
+        ScheduleRules::RecordSegmentsPerDay(ability.m_bCapable, static_cast<int>(ability.recordScheduleNum)));
     NET_DVR_RECORD_V30 record;
     if (!ReadRecord(record)) {
         return;
@@ -596,8 +594,7 @@ void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
         return;
     }
     const SoftwareCapability& software = m_basicCapability.m_software;
-    const bool redundant =
-        m_basicCapability.m_bCapable && software.m_bCapable ? software.RedundancyRecord : true;
+    const bool redundant = m_basicCapability.m_bCapable && software.m_bCapable ? software.RedundancyRecord : true;
     AdvancedRecordCfg dialog(this);
     if (m_iDeviceType == ScheduleRules::kStorageServerType) {
         dialog.RemoveNoLimit();
@@ -753,7 +750,7 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
             for (const auto& group : ScheduleRules::CopyGroups(targets)) {
                 auto block = std::make_unique<NET_DVR_CHAN_GROUP_RECORD_STATUS>();
                 std::memset(block.get(), 0, sizeof(*block));
-        if (hub->GetConfig(ScheduleRules::kStatusConfig, group.first, block.get(), 0) == 0) {
+                if (hub->GetConfig(ScheduleRules::kStatusConfig, group.first, block.get(), 0) == 0) {
                     copyResult = false;
                     continue;
                 }

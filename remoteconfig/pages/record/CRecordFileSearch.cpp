@@ -36,7 +36,8 @@ CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_RecordFileSearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // Seconds count: a span ends at 23:59:59.
-    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pFileStartDateTimeEdit), static_cast<QDateTimeEdit*>(m_ui->m_pFileStopDateTimeEdit)}) {
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pFileStartDateTimeEdit),
+                                static_cast<QDateTimeEdit*>(m_ui->m_pFileStopDateTimeEdit)}) {
         edit->setLocale(QLocale::system());
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
@@ -52,8 +53,7 @@ CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     connect(m_ui->m_pFileSearchBtn, &QPushButton::clicked, this, &CRecordFileSearch::QueryRemoteFile);
     connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
             &CRecordFileSearch::OnSetFileInfoNullToView);
-    connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
-            &CRecordFileSearch::OnSetFileInfoToView);
+    connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoToView, this, &CRecordFileSearch::OnSetFileInfoToView);
     connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, this,
             &CRecordFileSearch::OnNoRightSearchToView);
     InitUIControl();
@@ -110,8 +110,8 @@ void CRecordFileSearch::BusinessControlDisplay() {
     }
     auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (m_pDevConfigUnify->GetConfig(FilePageRules::kIpChannelConfigId, ipChannels.get(), 0) != 0) {
-        for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
-                 FilePageRules::FirstIpChannel(*ipChannels), {ipChannels.get()}, tr("IP Camera "))) {
+        for (const FilePageRules::SChannelItem& item :
+             FilePageRules::IpItems(FilePageRules::FirstIpChannel(*ipChannels), {ipChannels.get()}, tr("IP Camera "))) {
             channels->addItem(item.text, item.data);
         }
     }

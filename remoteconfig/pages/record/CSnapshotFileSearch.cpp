@@ -33,7 +33,8 @@ CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SnapshotFileSearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // Seconds count: a span ends at 23:59:59.
-    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStartDateTime), static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStopDateTime)}) {
+    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStartDateTime),
+                                static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStopDateTime)}) {
         edit->setLocale(QLocale::system());
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     }
@@ -92,8 +93,8 @@ void CSnapshotFileSearch::BusinessControlDisplay() {
     }
     auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (m_pDevConfigUnify->GetConfig(FilePageRules::kIpChannelConfigId, ipChannels.get(), 0) != 0) {
-        for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
-                 FilePageRules::FirstIpChannel(*ipChannels), {ipChannels.get()}, tr("IP Camera "))) {
+        for (const FilePageRules::SChannelItem& item :
+             FilePageRules::IpItems(FilePageRules::FirstIpChannel(*ipChannels), {ipChannels.get()}, tr("IP Camera "))) {
             channels->addItem(item.text, item.data);
         }
     }

@@ -26,7 +26,8 @@ QString ScheduleText(const char* text) { return QCoreApplication::translate("CEv
 // A stored day (its all-day field and its eight segments) as the editor's
 // list: an all-day day puts its type over the whole of segment 0.
 template <class EditorTypeOf>
-std::vector<ScheduleData> StoredDay(bool allDay, BYTE allDayType, const NET_DVR_RECORDSCHED (&day)[NET_DVR_MAX_TIMESEGMENT_V30],
+std::vector<ScheduleData> StoredDay(bool allDay, BYTE allDayType,
+                                    const NET_DVR_RECORDSCHED (&day)[NET_DVR_MAX_TIMESEGMENT_V30],
                                     EditorTypeOf editorType) {
     std::vector<ScheduleData> out;
     for (int s = 0; s < NET_DVR_MAX_TIMESEGMENT_V30; ++s) {
@@ -69,25 +70,36 @@ int EventScheduleRules::RecordEditorType(BYTE device) {
 
 int EventScheduleRules::CaptureEditorType(BYTE device, bool storageServer) {
     switch (device) {
-    case 1: return storageServer ? 4 : kScheduleEvent;
-    case 2: return storageServer ? 7 : kScheduleEvent;
-    case 3:
-    case 4: return kScheduleEvent;
-    case 5: return 3;
-    case 7: return kScheduleVca;
-    default: break;
+        case 1:
+            return storageServer ? 4 : kScheduleEvent;
+        case 2:
+            return storageServer ? 7 : kScheduleEvent;
+        case 3:
+        case 4:
+            return kScheduleEvent;
+        case 5:
+            return 3;
+        case 7:
+            return kScheduleVca;
+        default:
+            break;
     }
     return device >= 10 && device <= 13 ? kScheduleOther : kScheduleContinuous;
 }
 
 BYTE EventScheduleRules::RecordDeviceType(int editor, int deviceType) {
     switch (editor) {
-    case kScheduleContinuous:
-    case kScheduleEventCommand: return 0;
-    case kScheduleEvent: return deviceType == kDiskRelatedType ? 1 : 3;
-    case kScheduleOther: return 13;
-    case kScheduleVca: return 19;
-    default: return 5;
+        case kScheduleContinuous:
+        case kScheduleEventCommand:
+            return 0;
+        case kScheduleEvent:
+            return deviceType == kDiskRelatedType ? 1 : 3;
+        case kScheduleOther:
+            return 13;
+        case kScheduleVca:
+            return 19;
+        default:
+            return 5;
     }
 }
 
@@ -97,11 +109,15 @@ BYTE EventScheduleRules::HolidayDeviceType(int editor) {
 
 BYTE EventScheduleRules::CaptureDeviceType(int editor) {
     switch (editor) {
-    case kScheduleContinuous:
-    case kScheduleEventCommand: return 0;
-    case kScheduleEvent: return 3;
-    case kScheduleVca: return 7;
-    default: return 5;
+        case kScheduleContinuous:
+        case kScheduleEventCommand:
+            return 0;
+        case kScheduleEvent:
+            return 3;
+        case kScheduleVca:
+            return 7;
+        default:
+            return 5;
     }
 }
 
@@ -129,9 +145,9 @@ ScheduleWeek EventScheduleRules::CaptureWeek(const NET_DVR_SCHED_CAPTURECFG& cap
                                    editorType));
     }
     if (withHoliday) {
-        week.insert(kHolidayDay, StoredDay(capture.struCaptureHoliday.byAllDayCapture != 0,
-                                           capture.struCaptureHoliday.byCaptureType, capture.struHolidaySched,
-                                           editorType));
+        week.insert(kHolidayDay,
+                    StoredDay(capture.struCaptureHoliday.byAllDayCapture != 0, capture.struCaptureHoliday.byCaptureType,
+                              capture.struHolidaySched, editorType));
     }
     return week;
 }

@@ -31,9 +31,9 @@ public:
     static constexpr int kIpDeviceSegments = 4;
 
     // Device types with rules of their own.
-    static constexpr int kDiskRelatedType = 203;   // related disk, no "Use DVR", Event stored as 1
-    static constexpr int kNoAdvancedType = 200;    // no advanced record options
-    static constexpr int kStorageServerType = 2301; // Continuous and Event only
+    static constexpr int kDiskRelatedType = 203;     // related disk, no "Use DVR", Event stored as 1
+    static constexpr int kNoAdvancedType = 200;      // no advanced record options
+    static constexpr int kStorageServerType = 2301;  // Continuous and Event only
 
     // Config ids of the hub.
     static constexpr int kRecordConfig = 8199;
@@ -89,18 +89,18 @@ public:
 
     struct SCapabilities {
         int deviceType = 0;
-        QString recordPlanTokens;         // the "opt" of recordPlanAbility
-        bool offlineRecord = false;       // capable and supportOffLineRecord
+        QString recordPlanTokens;    // the "opt" of recordPlanAbility
+        bool offlineRecord = false;  // capable and supportOffLineRecord
         bool deviceTypeSnapshotSched = false;
-        bool timingScheduleElement = false; // any of the five schedule elements
-        bool timingOptions = false;       // a ResolutionEntry or an interval
+        bool timingScheduleElement = false;  // any of the five schedule elements
+        bool timingOptions = false;          // a ResolutionEntry or an interval
         bool is8850 = false;
-        int channels = 0;                 // analog and IP channels of the device
+        int channels = 0;  // analog and IP channels of the device
     };
     struct SShown {
         bool stream = false, passback = false, backup = false, lock = false;
         bool offline = false, useDvr = true, relatedDisk = false, recordAdvanced = true;
-        bool snapshotSchedule = false;    // box, label, schedule row and line
+        bool snapshotSchedule = false;  // box, label, schedule row and line
         bool snapshotAdvanced = false;
         bool snapshotBoxEnabled = false;  // false: checked and disabled, or 8850
         bool snapshotForcedOn = false;    // no schedule element: checked, disabled
@@ -150,7 +150,7 @@ public:
         bool passbackShown = false, passback = false;
         bool backupShown = false, backup = false;
         bool streamShown = false;
-        int stream = -1;                  // -1: no current item, byte kept
+        int stream = -1;  // -1: no current item, byte kept
         bool lockOn = false, lockHoursShown = false;
         QString lockHours;
         bool offlineShown = false, offline = false;
@@ -172,7 +172,7 @@ public:
     };
     struct SSend {
         int config;
-        int index;                        // channel, or group for 77
+        int index;  // channel, or group for 77
     };
     // 8199 always, then the others available and changed, in the order sent.
     static std::vector<SSend> ApplyPlan(const SAvailable& available, int channel,

@@ -116,8 +116,9 @@ std::vector<FilePageRules::SChannelItem> FilePageRules::AnalogItems(int analogCo
     return items;
 }
 
-std::vector<FilePageRules::SChannelItem> FilePageRules::IpItems(
-    int firstIpChannel, const std::vector<const NET_DVR_IPPARACFG_V40*>& groups, const QString& ipPrefix) {
+std::vector<FilePageRules::SChannelItem> FilePageRules::IpItems(int firstIpChannel,
+                                                                const std::vector<const NET_DVR_IPPARACFG_V40*>& groups,
+                                                                const QString& ipPrefix) {
     std::vector<SChannelItem> items;
     for (size_t g = 0; g < groups.size(); ++g) {
         if (groups[g] == nullptr) {
@@ -134,9 +135,7 @@ std::vector<FilePageRules::SChannelItem> FilePageRules::IpItems(
     return items;
 }
 
-int FilePageRules::SearchedChannel(const QVariant& currentData) {
-    return static_cast<int>(currentData.toUInt()) + 1;
-}
+int FilePageRules::SearchedChannel(const QVariant& currentData) { return static_cast<int>(currentData.toUInt()) + 1; }
 
 std::vector<FilePageRules::SItem> FilePageRules::AttributeItems() {
     return {{QT_TRANSLATE_NOOP("RecordFileSearch", "All"), AttributeAll},
@@ -146,12 +145,12 @@ std::vector<FilePageRules::SItem> FilePageRules::AttributeItems() {
 
 DWORD FilePageRules::LockFilter(int attribute) {
     switch (attribute) {
-    case AttributeUnlocked:
-        return 0;
-    case AttributeLocked:
-        return 1;
-    default:
-        return NET_DVR_RECORD_ALL;
+        case AttributeUnlocked:
+            return 0;
+        case AttributeLocked:
+            return 1;
+        default:
+            return NET_DVR_RECORD_ALL;
     }
 }
 

@@ -57,7 +57,8 @@ public:
     // group g is camera 64 g + j + 1 and channel `firstIpChannel` + 64 g + j,
     // so a slot left free still counts. The search pages read one group,
     // the whole device's setting.
-    static std::vector<SChannelItem> IpItems(int firstIpChannel, const std::vector<const NET_DVR_IPPARACFG_V40*>& groups,
+    static std::vector<SChannelItem> IpItems(int firstIpChannel,
+                                             const std::vector<const NET_DVR_IPPARACFG_V40*>& groups,
                                              const QString& ipPrefix);
     // The channel a search asks for: the current item's data + 1, so an
     // empty combo searches channel 1.

@@ -67,8 +67,7 @@ std::vector<RemoteBackupRules::SDiskItem> RemoteBackupRules::DiskItems(const NET
     return items;
 }
 
-void RemoteBackupRules::PrepareBlock(NET_DVR_BACKUP_NAME_PARAM& block, const NET_DVR_DESC_NODE& disk,
-                                     bool withPlayer) {
+void RemoteBackupRules::PrepareBlock(NET_DVR_BACKUP_NAME_PARAM& block, const NET_DVR_DESC_NODE& disk, bool withPlayer) {
     PutBackupTarget(block, disk, withPlayer);
 }
 

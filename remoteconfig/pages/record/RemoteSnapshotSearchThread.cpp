@@ -93,9 +93,8 @@ void RemoteSnapshotSearchThread::run() {
         return;
     }
     std::vector<NET_DVR_FIND_PICTURE> pictures;
-    const bool complete =
-        operation->FindPics(pictures, m_channel, static_cast<long>(m_start), static_cast<long>(m_stop), m_pictureType,
-                            std::string());
+    const bool complete = operation->FindPics(pictures, m_channel, static_cast<long>(m_start),
+                                              static_cast<long>(m_stop), m_pictureType, std::string());
     if (!complete) {
         // Also a search that stop() ended: the view learns it has no list.
         emit SignalSnapshotSearchException(ExceptionSearchFailed);

@@ -159,31 +159,31 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
         return;
     }
     switch (RaidArrayRules::QuickEnd(state)) {
-    case RaidArrayRules::EQuickEnd::Running:
-        status = tr("Device is quick-creating array now...");
-        m_ui->m_pConfigProgressBar->setValue(static_cast<int>(state));
-        break;
-    case RaidArrayRules::EQuickEnd::Succeeded:
-        EndRun();
-        status = tr("Quick create array successfully.");
-        m_ui->m_pStatusLabel->setText(status);
-        m_ui->m_pConfigProgressBar->setValue(100);
-        if (service != nullptr) {
-            service->ShowInformation(status, this);
-        }
-        m_ui->m_pConfigProgressBar->setValue(0);
-        SetOkBtnEnable(true);
-        accept();
-        return;
-    case RaidArrayRules::EQuickEnd::Abnormal:
-        EndRun();
-        // The SDK's text is read once the handle is released.
-        status = tr("Quick create array abnormally.") + QLatin1Char(' ') + GetXRNetSdkErrorInfo();
-        break;
-    case RaidArrayRules::EQuickEnd::Failed:
-        EndRun();
-        status = tr("Failed to quick create array.");
-        break;
+        case RaidArrayRules::EQuickEnd::Running:
+            status = tr("Device is quick-creating array now...");
+            m_ui->m_pConfigProgressBar->setValue(static_cast<int>(state));
+            break;
+        case RaidArrayRules::EQuickEnd::Succeeded:
+            EndRun();
+            status = tr("Quick create array successfully.");
+            m_ui->m_pStatusLabel->setText(status);
+            m_ui->m_pConfigProgressBar->setValue(100);
+            if (service != nullptr) {
+                service->ShowInformation(status, this);
+            }
+            m_ui->m_pConfigProgressBar->setValue(0);
+            SetOkBtnEnable(true);
+            accept();
+            return;
+        case RaidArrayRules::EQuickEnd::Abnormal:
+            EndRun();
+            // The SDK's text is read once the handle is released.
+            status = tr("Quick create array abnormally.") + QLatin1Char(' ') + GetXRNetSdkErrorInfo();
+            break;
+        case RaidArrayRules::EQuickEnd::Failed:
+            EndRun();
+            status = tr("Failed to quick create array.");
+            break;
     }
     m_ui->m_pStatusLabel->setText(status);
     if (!Running()) {
@@ -197,14 +197,14 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
 
 void CArrayQuickConfigDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        OnOK();
-        event->accept();
-        return;
-    default:
-        CBaseDialog::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            OnOK();
+            event->accept();
+            return;
+        default:
+            CBaseDialog::keyPressEvent(event);
     }
 }
 

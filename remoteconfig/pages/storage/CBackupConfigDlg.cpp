@@ -124,8 +124,7 @@ void CBackupConfigDlg::ShowRoleSettings() {
     bool applicable = true;
     if (working) {
         std::memset(&m_struDataCallback, 0, sizeof(m_struDataCallback));
-        m_bDataCallbackRead =
-            m_pDevConfigUnify->GetConfig(BackupRules::kDataCallbackId, &m_struDataCallback, 0) != 0;
+        m_bDataCallbackRead = m_pDevConfigUnify->GetConfig(BackupRules::kDataCallbackId, &m_struDataCallback, 0) != 0;
         if (!m_bDataCallbackRead) {
             std::memset(&m_struDataCallback, 0, sizeof(m_struDataCallback));
             if (!m_bDataCallbackFailureShown) {

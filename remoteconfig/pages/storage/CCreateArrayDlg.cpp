@@ -30,9 +30,7 @@ constexpr int kCreatePhyDiskListId = 42;
 // Each disk row keeps the index of its entry in the disk list.
 constexpr int kCreateDiskEntryRole = Qt::UserRole;
 
-RaidOperator* CreateArrayOperator(CDevConfigUnify* hub) {
-    return hub != nullptr ? hub->GetRaidOperatorPtr() : nullptr;
-}
+RaidOperator* CreateArrayOperator(CDevConfigUnify* hub) { return hub != nullptr ? hub->GetRaidOperatorPtr() : nullptr; }
 
 }  // namespace
 
@@ -121,9 +119,9 @@ void CCreateArrayDlg::GetOperArrayInfo() {
             entries.push_back(table->GetUserDefineData(row, 0, kCreateDiskEntryRole).toInt());
         }
     }
-    m_struArrayParam = RaidArrayRules::ArrayRequest(level, RaidArrayRules::EntrySlots(m_struDiskList, entries),
-                                                    QByteArray(deviceName.data(), static_cast<int>(deviceName.size())),
-                                                    0, initType);
+    m_struArrayParam =
+        RaidArrayRules::ArrayRequest(level, RaidArrayRules::EntrySlots(m_struDiskList, entries),
+                                     QByteArray(deviceName.data(), static_cast<int>(deviceName.size())), 0, initType);
 }
 
 bool CCreateArrayDlg::GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks) {
@@ -176,7 +174,8 @@ void CCreateArrayDlg::OnOK() {
     if (!GetPhysicalDiskInfo(fresh)) {
         if (service != nullptr) {
             service->ShowInformation(
-                tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(), this);
+                tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(),
+                this);
         }
         return;
     }
@@ -186,14 +185,14 @@ void CCreateArrayDlg::OnOK() {
 
 void CCreateArrayDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
-        OnOK();
-        event->accept();
-        return;
-    default:
-        CBaseDlgWithBusiness::keyPressEvent(event);
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Select:
+            OnOK();
+            event->accept();
+            return;
+        default:
+            CBaseDlgWithBusiness::keyPressEvent(event);
     }
 }
 

@@ -136,15 +136,13 @@ void CCreateVirtualDiskDlg::UpdateSelectInfo() {
     m_ui->m_pCapacityEdit->setText(QString::number(gigabytes));
 }
 
-void CCreateVirtualDiskDlg::OnListSelectionChanged(const QItemSelection&, const QItemSelection&) {
-    UpdateSelectInfo();
-}
+void CCreateVirtualDiskDlg::OnListSelectionChanged(const QItemSelection&, const QItemSelection&) { UpdateSelectInfo(); }
 
 bool CCreateVirtualDiskDlg::GetArrayInfo() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_pDevConfigUnify->GetConfig(kVdDlgSpaceId, ArrayNumber(), m_pAllocInfo, 1) == 0) {
-        const QString text = tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') +
-                             GetXRNetSdkErrorInfo();
+        const QString text =
+            tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo();
         if (service != nullptr) {
             service->ShowInformation(text, this);
         }

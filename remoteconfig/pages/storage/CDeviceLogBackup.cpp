@@ -231,26 +231,26 @@ void CDeviceLogBackup::OnBackupOnTimer() {
         LogBackupRules::Poll(answered, state, static_cast<int64_t>(ZUL_GetTimeTick64()), m_iLastAnswer);
     CBusinessInterfaceMgr* service = LogBackupService();
     switch (poll.step) {
-    case LogBackupRules::EPoll::Progress:
-        m_ui->m_pprogressBarBackup->setValue(poll.percent);
-        break;
-    case LogBackupRules::EPoll::Complete:
-        GetDisSpace();
-        m_bBackuping = false;
-        m_ui->m_pprogressBarBackup->setValue(100);
-        if (service != nullptr) {
-            service->ShowInformation(tr("Backup is complete."), tr("Information"), this);
-        }
-        break;
-    case LogBackupRules::EPoll::Abnormal:
-        GetDisSpace();
-        m_bBackuping = false;
-        if (service != nullptr) {
-            service->ShowInformation(tr("File backup abnormal!"), tr("Error"), this);
-        }
-        break;
-    case LogBackupRules::EPoll::GoesOn:
-        break;
+        case LogBackupRules::EPoll::Progress:
+            m_ui->m_pprogressBarBackup->setValue(poll.percent);
+            break;
+        case LogBackupRules::EPoll::Complete:
+            GetDisSpace();
+            m_bBackuping = false;
+            m_ui->m_pprogressBarBackup->setValue(100);
+            if (service != nullptr) {
+                service->ShowInformation(tr("Backup is complete."), tr("Information"), this);
+            }
+            break;
+        case LogBackupRules::EPoll::Abnormal:
+            GetDisSpace();
+            m_bBackuping = false;
+            if (service != nullptr) {
+                service->ShowInformation(tr("File backup abnormal!"), tr("Error"), this);
+            }
+            break;
+        case LogBackupRules::EPoll::GoesOn:
+            break;
     }
     if (!m_bBackuping) {
         EndBackup();

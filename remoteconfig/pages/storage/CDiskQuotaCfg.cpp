@@ -179,8 +179,7 @@ void CDiskQuotaCfg::ShowQuotaInfo(const NET_DVR_DISK_QUOTA_CFG& quota) {
     m_ui->m_pRecordQuotaEdit->setText(QString::number(record));
 }
 
-void CDiskQuotaCfg::GetOneChannelQuotaSize(const NET_DVR_DISK_QUOTA_CFG& quota, int64_t& recordGB,
-                                           int64_t& pictureGB) {
+void CDiskQuotaCfg::GetOneChannelQuotaSize(const NET_DVR_DISK_QUOTA_CFG& quota, int64_t& recordGB, int64_t& pictureGB) {
     recordGB = QuotaRules::WholeGB(QuotaRules::RecordMB(quota));
     pictureGB = QuotaRules::WholeGB(QuotaRules::PictureMB(quota));
 }

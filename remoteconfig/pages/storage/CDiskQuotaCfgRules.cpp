@@ -24,9 +24,7 @@ bool QuotaPageAnalogListed(const NET_DVR_IPPARACFG_V40* ip, int channel) {
     return channel < static_cast<int>(sizeof(ip->byAnalogChanEnable)) && ip->byAnalogChanEnable[channel] != 0;
 }
 
-int64_t QuotaPageJoin(DWORD high, DWORD low) {
-    return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low);
-}
+int64_t QuotaPageJoin(DWORD high, DWORD low) { return static_cast<int64_t>((static_cast<uint64_t>(high) << 32) | low); }
 
 // The records are packed: their words are assigned, never bound.
 DWORD QuotaPageHigh(int64_t megabytes) { return static_cast<DWORD>(static_cast<uint64_t>(megabytes) >> 32); }
@@ -36,7 +34,7 @@ DWORD QuotaPageLow(int64_t megabytes) { return static_cast<DWORD>(static_cast<ui
 }  // namespace
 
 std::vector<CDiskQuotaCfgRules::SChannelItem> CDiskQuotaCfgRules::ChannelItems(int analogCount,
-                                                                              const NET_DVR_IPPARACFG_V40* ip) {
+                                                                               const NET_DVR_IPPARACFG_V40* ip) {
     std::vector<SChannelItem> items;
     for (int i = 0; i < analogCount; ++i) {
         if (QuotaPageAnalogListed(ip, i)) {

@@ -49,8 +49,7 @@ public:
     static int64_t TotalLimit(double totalGB);
     // Whether the quotas of the listed cameras fit the disks; a fisheye
     // device counts only its first camera.
-    static bool Fits(const std::vector<int>& listedIndexes, bool fisheye, const SQuotaTable& quotas,
-                     int64_t totalGB);
+    static bool Fits(const std::vector<int>& listedIndexes, bool fisheye, const SQuotaTable& quotas, int64_t totalGB);
 
     enum class EView { WithPicture, WithoutPicture, Disabled };
     static EView View(int notSupportDiskQuota, bool quotaRatio);

@@ -26,9 +26,8 @@ int CESATASASUsageRules::PortCount(EKind kind) {
 
 std::vector<CESATASASUsageRules::SPort> CESATASASUsageRules::PresentPorts(const NET_DVR_ESATA_MINISAS_USAGE& usage,
                                                                           EKind kind) {
-    const QString lead = kind == EKind::ESata
-                             ? QCoreApplication::translate("YKConfig::ESATASASUsage", "eSATA ")
-                             : QCoreApplication::translate("YKConfig::ESATASASUsage", "miniSAS ");
+    const QString lead = kind == EKind::ESata ? QCoreApplication::translate("YKConfig::ESATASASUsage", "eSATA ")
+                                              : QCoreApplication::translate("YKConfig::ESATASASUsage", "miniSAS ");
     const BYTE* bytes = UsageBytesOf(usage, kind);
     std::vector<SPort> ports;
     for (int port = 0; port < PortCount(kind); ++port) {

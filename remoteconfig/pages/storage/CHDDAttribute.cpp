@@ -50,8 +50,8 @@ void CHDDAttribute::ShowHDDAttribute() {
         m_ui->m_pcomboBoxGroup->addItem(QString::asprintf("%d", group), group);
     }
     m_ui->m_pcomboBoxGroup->setCurrentIndex(m_ui->m_pcomboBoxGroup->findData(static_cast<int>(m_dwGroupNo)));
-    QRadioButton* const buttons[] = {m_ui->radioButton_Default, m_ui->radioButton_Redundant,
-                                     m_ui->radioButton_ReadOnly, m_ui->radioButton_Archive};
+    QRadioButton* const buttons[] = {m_ui->radioButton_Default, m_ui->radioButton_Redundant, m_ui->radioButton_ReadOnly,
+                                     m_ui->radioButton_Archive};
     // Radio buttons of one parent exclude each other; none ticked needs the
     // exclusion off for a moment.
     for (QRadioButton* button : buttons) {
@@ -73,8 +73,8 @@ void CHDDAttribute::ShowHDDAttribute() {
 void CHDDAttribute::SaveHDDAttribute() {
     const int index = m_ui->m_pcomboBoxGroup->currentIndex();
     m_dwGroupNo = index >= 0 ? m_ui->m_pcomboBoxGroup->itemData(index).toUInt() : 0;
-    QRadioButton* const buttons[] = {m_ui->radioButton_Default, m_ui->radioButton_Redundant,
-                                     m_ui->radioButton_ReadOnly, m_ui->radioButton_Archive};
+    QRadioButton* const buttons[] = {m_ui->radioButton_Default, m_ui->radioButton_Redundant, m_ui->radioButton_ReadOnly,
+                                     m_ui->radioButton_Archive};
     for (int attribute = 0; attribute < 4; ++attribute) {
         if (buttons[attribute]->isChecked()) {
             m_iAttribute = attribute;
@@ -93,10 +93,10 @@ int IsSupportRaid(QString, void* parent, void* hub, int) {
         return 1;
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(static_cast<QWidget*>(parent),
-                                   QCoreApplication::translate("YKConfig::CHDDAttribute",
-                                                               "Failed to get the information of RAID adapter!"),
-                                   true);
+        service->ShowLastErrorInfo(
+            static_cast<QWidget*>(parent),
+            QCoreApplication::translate("YKConfig::CHDDAttribute", "Failed to get the information of RAID adapter!"),
+            true);
     }
     return 0;
 }

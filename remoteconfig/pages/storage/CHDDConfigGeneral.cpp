@@ -124,7 +124,9 @@ void CHDDConfigGeneral::InitialControls() {
     m_ui->m_pUnmountBtn->setEnabled(false);
 }
 
-int CHDDConfigGeneral::DeviceType() const { return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0; }
+int CHDDConfigGeneral::DeviceType() const {
+    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0;
+}
 
 bool CHDDConfigGeneral::Formatting() const { return m_pFormatTimer != nullptr && m_pFormatTimer->IsActive(); }
 
@@ -300,29 +302,29 @@ void CHDDConfigGeneral::OnShowStorageMode(int iMode) {
         return;
     }
     switch (mode) {
-    case 0:
-        ShowHDDGroupDlg();
-        if (m_pHDDGroupAttribute != nullptr) {
-            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDGroupAttribute);
-            m_pHDDGroupAttribute->show();
-        }
-        break;
-    case 1:
-        ChangePagetoHDD_Quotas();
-        if (m_pDiskQuotaCfg != nullptr) {
-            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pDiskQuotaCfg);
-            m_pDiskQuotaCfg->show();
-        }
-        break;
-    case 2:
-        ChangePageToDrawFrame();
-        if (m_pHDDDrawFrame != nullptr) {
-            m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDDrawFrame);
-            m_pHDDDrawFrame->show();
-        }
-        break;
-    default:
-        break;
+        case 0:
+            ShowHDDGroupDlg();
+            if (m_pHDDGroupAttribute != nullptr) {
+                m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDGroupAttribute);
+                m_pHDDGroupAttribute->show();
+            }
+            break;
+        case 1:
+            ChangePagetoHDD_Quotas();
+            if (m_pDiskQuotaCfg != nullptr) {
+                m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pDiskQuotaCfg);
+                m_pDiskQuotaCfg->show();
+            }
+            break;
+        case 2:
+            ChangePageToDrawFrame();
+            if (m_pHDDDrawFrame != nullptr) {
+                m_ui->m_pHDDModeStackedWidget->setCurrentWidget(m_pHDDDrawFrame);
+                m_pHDDDrawFrame->show();
+            }
+            break;
+        default:
+            break;
     }
 }
 
@@ -579,25 +581,24 @@ void CHDDConfigGeneral::OnFormatOnTimer() {
         }
         return;
     }
-    m_ui->m_plabelFormatHDDNum->setText(tr("Formatting HDD ") +
-                                        QString::asprintf("%d", m_formatRun.Current().shown));
+    m_ui->m_plabelFormatHDDNum->setText(tr("Formatting HDD ") + QString::asprintf("%d", m_formatRun.Current().shown));
     const CHDDFormatRun::SAnswer answer = m_formatRun.Poll(true, state, percent, now, QString());
     switch (state) {
-    case 0:
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: formatting hard disk");
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GetFormatProgress  ----- [%d]", percent);
-        break;
-    case 1:
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: format hard disk successfully");
-        break;
-    case 2:
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: Unusual format, status unknown, HD");
-        break;
-    case 3:
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: Network exception");
-        break;
-    default:
-        break;
+        case 0:
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: formatting hard disk");
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GetFormatProgress  ----- [%d]", percent);
+            break;
+        case 1:
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: format hard disk successfully");
+            break;
+        case 2:
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: Unusual format, status unknown, HD");
+            break;
+        case 3:
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status: Network exception");
+            break;
+        default:
+            break;
     }
     if (answer.percent >= 0) {
         m_ui->m_pHDDProgressBar->setValue(answer.percent);
@@ -909,8 +910,7 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
         busy.ShowLableInfo(true);
         connect(&worker, &CQuickConfigThread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase,
                 Qt::QueuedConnection);
-        connect(&worker, &CQuickConfigThread::SignalProcess, &busy, &ChaseDialog::OnSetLableInfo,
-                Qt::QueuedConnection);
+        connect(&worker, &CQuickConfigThread::SignalProcess, &busy, &ChaseDialog::OnSetLableInfo, Qt::QueuedConnection);
         connect(&busy, &ChaseDialog::SignalCancel, &worker, &CQuickConfigThread::OnStopConfig, Qt::DirectConnection);
         worker.start();
         CModalSeam::ExecDialog(busy);

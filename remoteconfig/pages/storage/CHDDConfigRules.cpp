@@ -30,8 +30,8 @@ CHDDConfigRules::SControls CHDDConfigRules::Controls(const SCapabilities& caps) 
     shown.mount = caps.mountOrUnmountDisk;
     shown.nPlusOne = caps.nPlusOneCapable;
     shown.sleeping = caps.sleepCapable;
-    shown.eSataMiniSas = caps.basicCapable && (caps.eSataNum != 0 || caps.miniSasNum != 0) &&
-                         caps.deviceType != kNoBackupType;
+    shown.eSataMiniSas =
+        caps.basicCapable && (caps.eSataNum != 0 || caps.miniSasNum != 0) && caps.deviceType != kNoBackupType;
     shown.quickConfig = caps.cvrOneKey;
     shown.logBackup = IsSupportLogBackup(caps.deviceType) && caps.deviceType != kNoBackupType;
     return shown;
@@ -92,61 +92,96 @@ CHDDConfigRules::STable CHDDConfigRules::Table(const NET_DVR_HDCFG& disks, const
 
 QString CHDDConfigRules::StatusText(uint32_t status) {
     switch (status) {
-    case 0: return DiskPageText("Normal Status");
-    case 1: return DiskPageText("Raw");
-    case 2: return DiskPageText("Error");
-    case 3: return DiskPageText("SMART State");
-    case 4: return DiskPageText("Unmatched");
-    case 5: return DiskPageText("Sleep");
-    case 6: return DiskPageText("Off Line");
-    case 7: return DiskPageText("Normal and Scalable");
-    case 10: return DiskPageText("Recovering");
-    case 11: return DiskPageText("Formatting");
-    case 12: return DiskPageText("Waiting to format");
-    case 13: return DiskPageText("Unloaded");
-    case 14: return DiskPageText("No HDD Found ");
-    case 15: return DiskPageText("Deleting");
-    default: return QString();
+        case 0:
+            return DiskPageText("Normal Status");
+        case 1:
+            return DiskPageText("Raw");
+        case 2:
+            return DiskPageText("Error");
+        case 3:
+            return DiskPageText("SMART State");
+        case 4:
+            return DiskPageText("Unmatched");
+        case 5:
+            return DiskPageText("Sleep");
+        case 6:
+            return DiskPageText("Off Line");
+        case 7:
+            return DiskPageText("Normal and Scalable");
+        case 10:
+            return DiskPageText("Recovering");
+        case 11:
+            return DiskPageText("Formatting");
+        case 12:
+            return DiskPageText("Waiting to format");
+        case 13:
+            return DiskPageText("Unloaded");
+        case 14:
+            return DiskPageText("No HDD Found ");
+        case 15:
+            return DiskPageText("Deleting");
+        default:
+            return QString();
     }
 }
 
 QString CHDDConfigRules::WorkStateText(uint32_t state) {
     switch (state) {
-    case 0: return DiskPageText("Active");
-    case 1: return DiskPageText("Hibernation");
-    case 2: return DiskPageText("Error");
-    case 3: return DiskPageText("Hibernation Error");
-    case 4: return DiskPageText("Unformatted");
-    case 5: return DiskPageText("Off Line");
-    case 6: return DiskPageText("Formatting");
-    default: return QString();
+        case 0:
+            return DiskPageText("Active");
+        case 1:
+            return DiskPageText("Hibernation");
+        case 2:
+            return DiskPageText("Error");
+        case 3:
+            return DiskPageText("Hibernation Error");
+        case 4:
+            return DiskPageText("Unformatted");
+        case 5:
+            return DiskPageText("Off Line");
+        case 6:
+            return DiskPageText("Formatting");
+        default:
+            return QString();
     }
 }
 
 QString CHDDConfigRules::AttributeText(int attribute) {
     switch (attribute) {
-    case 0: return DiskPageText("Read-Write");
-    case 1: return DiskPageText("Redundant Disk");
-    case 2: return DiskPageText("Read-only Disk");
-    case 3: return DiskPageText("Archive");
-    default: return QString();
+        case 0:
+            return DiskPageText("Read-Write");
+        case 1:
+            return DiskPageText("Redundant Disk");
+        case 2:
+            return DiskPageText("Read-only Disk");
+        case 3:
+            return DiskPageText("Archive");
+        default:
+            return QString();
     }
 }
 
 QString CHDDConfigRules::TypeText(int type) {
     switch (type) {
-    case 0: return DiskPageText("Local");
-    case 1: return DiskPageText("ESATA");
-    case 2: return DiskPageText("NAS");
-    case 3: return DiskPageText("iSCSI");
-    case 4: return DiskPageText("Virtual Disk");
-    default: return QString();
+        case 0:
+            return DiskPageText("Local");
+        case 1:
+            return DiskPageText("ESATA");
+        case 2:
+            return DiskPageText("NAS");
+        case 3:
+            return DiskPageText("iSCSI");
+        case 4:
+            return DiskPageText("Virtual Disk");
+        default:
+            return QString();
     }
 }
 
 QString CHDDConfigRules::HeaderText(int column) {
-    static const char* const kTitles[kColumns] = {"HDD No.",  "Disk Driver",   "Capacity(MB)", "Free Space(MB)", "Status",
-                                                  "Type",     "HDD Array No.", "Attribute",    "Recycling"};
+    static const char* const kTitles[kColumns] = {"HDD No.",        "Disk Driver", "Capacity(MB)",
+                                                  "Free Space(MB)", "Status",      "Type",
+                                                  "HDD Array No.",  "Attribute",   "Recycling"};
     return column >= 0 && column < kColumns ? DiskPageText(kTitles[column]) : QString();
 }
 
@@ -196,7 +231,8 @@ CHDDConfigRules::STickButtons CHDDConfigRules::TickButtons(const std::vector<STi
 }
 
 bool CHDDConfigRules::AnyInvalidDisk(const STable& table) {
-    return std::any_of(table.rows.begin(), table.rows.end(), [](const SRow& row) { return row.status == kNoDiskFound; });
+    return std::any_of(table.rows.begin(), table.rows.end(),
+                       [](const SRow& row) { return row.status == kNoDiskFound; });
 }
 
 float CHDDConfigRules::Space(const NET_DVR_HDCFG* disks, const NET_DVR_WORKSTATE_V30* state) {

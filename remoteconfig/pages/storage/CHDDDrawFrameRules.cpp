@@ -10,13 +10,13 @@ using FrameRules = CHDDDrawFrameRules;
 
 int& DrawFrameShare(FrameRules::SShares& shares, FrameRules::EBox box) {
     switch (box) {
-    case FrameRules::kOrdinary:
-        return shares.ordinary;
-    case FrameRules::kDrawFrame:
-        return shares.drawFrame;
-    case FrameRules::kPicture:
-    default:
-        return shares.picture;
+        case FrameRules::kOrdinary:
+            return shares.ordinary;
+        case FrameRules::kDrawFrame:
+            return shares.drawFrame;
+        case FrameRules::kPicture:
+        default:
+            return shares.picture;
     }
 }
 
@@ -36,24 +36,24 @@ void DrawFrameSet(FrameRules::SShares& shares, FrameRules::EBox box, int value) 
 
 void DrawFrameAdjust(FrameRules::SShares& shares, FrameRules::EBox box, int value) {
     switch (box) {
-    case FrameRules::kOrdinary:
-        DrawFrameSet(shares, FrameRules::kDrawFrame, 100 - value - shares.picture);
-        break;
-    case FrameRules::kPicture:
-        DrawFrameSet(shares, FrameRules::kDrawFrame, 100 - value - shares.ordinary);
-        break;
-    case FrameRules::kDrawFrame: {
-        if (value + shares.ordinary + shares.picture == 100) {
-            return;
+        case FrameRules::kOrdinary:
+            DrawFrameSet(shares, FrameRules::kDrawFrame, 100 - value - shares.picture);
+            break;
+        case FrameRules::kPicture:
+            DrawFrameSet(shares, FrameRules::kDrawFrame, 100 - value - shares.ordinary);
+            break;
+        case FrameRules::kDrawFrame: {
+            if (value + shares.ordinary + shares.picture == 100) {
+                return;
+            }
+            const int picture = shares.picture;
+            DrawFrameSet(shares, FrameRules::kPicture, 100 - value - shares.ordinary);
+            // The picture box clamped: the ordinary box takes the rest.
+            if (value + shares.ordinary + shares.picture != 100) {
+                DrawFrameSet(shares, FrameRules::kOrdinary, 100 - value - picture);
+            }
+            break;
         }
-        const int picture = shares.picture;
-        DrawFrameSet(shares, FrameRules::kPicture, 100 - value - shares.ordinary);
-        // The picture box clamped: the ordinary box takes the rest.
-        if (value + shares.ordinary + shares.picture != 100) {
-            DrawFrameSet(shares, FrameRules::kOrdinary, 100 - value - picture);
-        }
-        break;
-    }
     }
 }
 
@@ -61,25 +61,25 @@ void DrawFrameAdjust(FrameRules::SShares& shares, FrameRules::EBox box, int valu
 
 int CHDDDrawFrameRules::Minimum(EBox box) {
     switch (box) {
-    case kOrdinary:
-        return 20;
-    case kDrawFrame:
-        return 30;
-    case kPicture:
-    default:
-        return 0;
+        case kOrdinary:
+            return 20;
+        case kDrawFrame:
+            return 30;
+        case kPicture:
+        default:
+            return 0;
     }
 }
 
 int CHDDDrawFrameRules::Maximum(EBox box) {
     switch (box) {
-    case kOrdinary:
-        return 40;
-    case kDrawFrame:
-        return 80;
-    case kPicture:
-    default:
-        return 30;
+        case kOrdinary:
+            return 40;
+        case kDrawFrame:
+            return 80;
+        case kPicture:
+        default:
+            return 30;
     }
 }
 

@@ -54,24 +54,24 @@ CHDDFormatRun::SAnswer CHDDFormatRun::Poll(bool answered, int state, int percent
     m_lastAnswer = now;
     answer.percent = percent;
     switch (state) {
-    case 0:
-        answer.step = EStep::Progress;
-        return answer;
-    case 1:
-        answer.step = EStep::Finished;
-        answer.percent = 100;
-        answer.closeHandle = true;
-        return answer;
-    case 2:
-        Fail(FormatRunReason(FormatRunText("Formatting exception")));
-        break;
-    case 3:
-        Fail(FormatRunReason(FormatRunText("Network exception")));
-        break;
-    default:
-        Fail(FormatRunReason(QString()));
-        answer.percent = -1;
-        break;
+        case 0:
+            answer.step = EStep::Progress;
+            return answer;
+        case 1:
+            answer.step = EStep::Finished;
+            answer.percent = 100;
+            answer.closeHandle = true;
+            return answer;
+        case 2:
+            Fail(FormatRunReason(FormatRunText("Formatting exception")));
+            break;
+        case 3:
+            Fail(FormatRunReason(FormatRunText("Network exception")));
+            break;
+        default:
+            Fail(FormatRunReason(QString()));
+            answer.percent = -1;
+            break;
     }
     answer.step = EStep::Failed;
     answer.closeHandle = true;

@@ -101,8 +101,8 @@ void CHDDGroupAttribute::CollectTicks() {
     CTableView* table = m_ui->m_ptableWidget_Channel;
     std::vector<GroupRules::SRowTick> rows;
     for (int row = 0; row < table->GetRowCount(); ++row) {
-        rows.push_back({table->GetUserDefineData(row, 0, kGroupPageRole).toInt(),
-                        table->GetCheckState(row, 0) == Qt::Checked});
+        rows.push_back(
+            {table->GetUserDefineData(row, 0, kGroupPageRole).toInt(), table->GetCheckState(row, 0) == Qt::Checked});
     }
     GroupRules::Collect(m_struHDGroupCfg, m_iCurrentSlot, rows);
 }

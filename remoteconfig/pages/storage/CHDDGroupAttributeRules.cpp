@@ -47,7 +47,7 @@ int CHDDGroupAttributeRules::FirstSlot(const NET_DVR_HDGROUP_CFG_V40& groups) {
 }
 
 std::vector<CHDDGroupAttributeRules::SCameraRow> CHDDGroupAttributeRules::CameraRows(int analogCount,
-                                                                                   const NET_DVR_IPPARACFG_V40& ip) {
+                                                                                     const NET_DVR_IPPARACFG_V40& ip) {
     std::vector<SCameraRow> rows;
     for (int b = 0; b < analogCount; ++b) {
         rows.push_back({GroupPageText("Camera ") + QString::asprintf("%02d", b + 1), b});

@@ -52,8 +52,8 @@ QString CHDDMountRules::Report(const std::vector<SDisk>& disks, EOperation opera
     const QString failures = MountRulesNumbers(disks, false);
     QString report;
     if (!successes.isEmpty()) {
-        report += lead + successes +
-                  (mount ? MountRulesText("mount successful!\n") : MountRulesText("umount successful!\n"));
+        report +=
+            lead + successes + (mount ? MountRulesText("mount successful!\n") : MountRulesText("umount successful!\n"));
     }
     if (!failures.isEmpty()) {
         report += lead + failures + (mount ? MountRulesText("mount failed!") : MountRulesText("umount failed!"));

@@ -6,8 +6,8 @@
 
 namespace YKConfig {
 
-// The NAS search: the directories (exports) of a storage server, asked through the recorder. The hub and the request stay the
-// caller's and must outlive the run.
+// The NAS search: the directories (exports) of a storage server, asked through the recorder. The hub and the request
+// stay the caller's and must outlive the run.
 class CNASSearchThread : public CDirectorySearchThread {
     Q_OBJECT
 

@@ -43,12 +43,12 @@ const int kNfsResultNumberWidth = 80;
 
 int NfsColumnOf(NfsRules::ECell cell) {
     switch (cell) {
-    case NfsRules::ECell::Address:
-        return kNfsAddressColumn;
-    case NfsRules::ECell::Path:
-        return kNfsPathColumn;
-    default:
-        return kNfsTypeColumn;
+        case NfsRules::ECell::Address:
+            return kNfsAddressColumn;
+        case NfsRules::ECell::Path:
+            return kNfsPathColumn;
+        default:
+            return kNfsTypeColumn;
     }
 }
 
@@ -99,8 +99,8 @@ void CNFSSettings::SetParams(unsigned maxNetDisks, unsigned nasCount, unsigned i
     m_uMaxNetDisks = maxNetDisks;
     m_uNasCount = nasCount;
     m_uIpSanCount = ipSanCount;
-    m_iRowCount = NfsRules::RowCount(static_cast<int>(maxNetDisks), static_cast<int>(nasCount),
-                                     static_cast<int>(ipSanCount));
+    m_iRowCount =
+        NfsRules::RowCount(static_cast<int>(maxNetDisks), static_cast<int>(nasCount), static_cast<int>(ipSanCount));
 }
 
 void CNFSSettings::SetRecordRead(bool read) {
@@ -203,9 +203,8 @@ void CNFSSettings::SlotSettings() {
         cell.type = RowType(row);
         cells.push_back(cell);
     }
-    const NfsRules::SSaveCheck check = NfsRules::CheckSave(cells, !NfsRules::DeclaresCifs(m_basicAbility),
-                                                           static_cast<int>(m_uNasCount),
-                                                           static_cast<int>(m_uIpSanCount));
+    const NfsRules::SSaveCheck check = NfsRules::CheckSave(
+        cells, !NfsRules::DeclaresCifs(m_basicAbility), static_cast<int>(m_uNasCount), static_cast<int>(m_uIpSanCount));
     if (check.refusal.Refused()) {
         ShowCellTip(check.refusal.row, NfsColumnOf(check.refusal.cell), check.refusal.text);
         return;

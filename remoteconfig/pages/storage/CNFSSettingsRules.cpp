@@ -52,8 +52,8 @@ CNFSSettingsRules::SRow CNFSSettingsRules::RowOf(const NET_DVR_SINGLE_NET_DISK_I
     return row;
 }
 
-CNFSSettingsRules::SSaveCheck CNFSSettingsRules::CheckSave(const std::vector<SRow>& rows, bool countKinds,
-                                                          int nasCount, int ipSanCount) {
+CNFSSettingsRules::SSaveCheck CNFSSettingsRules::CheckSave(const std::vector<SRow>& rows, bool countKinds, int nasCount,
+                                                           int ipSanCount) {
     SSaveCheck check;
     int nasRows = 0;
     int ipSanRows = 0;
@@ -185,32 +185,32 @@ void CNFSSettingsRules::FillSearchAddress(const QString& trimmed, BYTE (&field)[
 
 CNFSSettingsRules::EStep CNFSSettingsRules::NasStep(long status) {
     switch (status) {
-    case NET_SDK_GET_NEXT_STATUS_SUCCESS:
-        return EStep::Result;
-    case NET_SDK_GET_NEXT_STATUS_NEED_WAIT:
-        return EStep::Again;
-    case NET_SDK_GET_NEXT_STATUS_FINISH:
-        return EStep::Done;
-    case NET_SDK_GET_NEXT_STATUS_FAILED:
-        return EStep::Exception;
-    default:
-        return EStep::Failed;
+        case NET_SDK_GET_NEXT_STATUS_SUCCESS:
+            return EStep::Result;
+        case NET_SDK_GET_NEXT_STATUS_NEED_WAIT:
+            return EStep::Again;
+        case NET_SDK_GET_NEXT_STATUS_FINISH:
+            return EStep::Done;
+        case NET_SDK_GET_NEXT_STATUS_FAILED:
+            return EStep::Exception;
+        default:
+            return EStep::Failed;
     }
 }
 
 CNFSSettingsRules::EStep CNFSSettingsRules::IpSanStep(long status) {
     switch (status) {
-    case NET_DVR_DIRECTORY_SUCCESS:
-        return EStep::Result;
-    case NET_DVR_DIRECTORY_NOMORE:
-    case NET_DVR_DIRECTORY_NOFIND:
-        return EStep::Done;
-    case NET_DVR_DIRECTORY_SEARCHING:
-        return EStep::Again;
-    case NET_DVR_DIRECTORY_EXCEPTION:
-        return EStep::Exception;
-    default:
-        return EStep::Failed;
+        case NET_DVR_DIRECTORY_SUCCESS:
+            return EStep::Result;
+        case NET_DVR_DIRECTORY_NOMORE:
+        case NET_DVR_DIRECTORY_NOFIND:
+            return EStep::Done;
+        case NET_DVR_DIRECTORY_SEARCHING:
+            return EStep::Again;
+        case NET_DVR_DIRECTORY_EXCEPTION:
+            return EStep::Exception;
+        default:
+            return EStep::Failed;
     }
 }
 

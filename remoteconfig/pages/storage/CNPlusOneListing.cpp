@@ -52,7 +52,8 @@ void CNPlusOneListing::OnTimeOutToSearch() {
     std::memset(&partner, 0, sizeof(partner));
     const LONG status = m_raid != nullptr ? m_raid->GetNextAddedMachine(m_handle, &partner) : -1;
     if (m_backupMachine) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_pDeviceCfgBusiness->GetNextAddedMachine_iRet:%d", static_cast<int>(status));
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_pDeviceCfgBusiness->GetNextAddedMachine_iRet:%d",
+                           static_cast<int>(status));
     } else {
         YK_REM_OutputDebug(YK_REM_LOG_INFO, "m_pDevice->GetNextAddedMachine_iRet:%d", static_cast<int>(status));
     }

@@ -94,10 +94,12 @@ QString CNPlusOneRules::VersionText(DWORD version) {
 }
 
 QStringList CNPlusOneRules::HeaderTexts() {
-    return {NPlusOneText("No."),          NPlusOneText("IP"),         NPlusOneText("Link Status"),
-            NPlusOneText("Work Status"),  NPlusOneText("Backup Status"), NPlusOneText("Synchronized Progess"),
-            NPlusOneText("Begin Time"),   NPlusOneText("End Time"),   NPlusOneText("Serial No."),
-            NPlusOneText("Version"),      NPlusOneText("Device Type")};
+    return {NPlusOneText("No."),           NPlusOneText("IP"),
+            NPlusOneText("Link Status"),   NPlusOneText("Work Status"),
+            NPlusOneText("Backup Status"), NPlusOneText("Synchronized Progess"),
+            NPlusOneText("Begin Time"),    NPlusOneText("End Time"),
+            NPlusOneText("Serial No."),    NPlusOneText("Version"),
+            NPlusOneText("Device Type")};
 }
 
 QStringList CNPlusOneRules::RowTexts(const SPartner& partner, int number) {
@@ -147,9 +149,7 @@ CNPlusOneRules::SModeButtons CNPlusOneRules::ModeButtons(const NPlusOneAbility& 
     return buttons;
 }
 
-bool CNPlusOneRules::ModeChangeReboots(const NPlusOneAbility& ability) {
-    return ability.workModeCfg.modeChangeReboot;
-}
+bool CNPlusOneRules::ModeChangeReboots(const NPlusOneAbility& ability) { return ability.workModeCfg.modeChangeReboot; }
 
 bool CNPlusOneRules::PasswordRowShown(const NPlusOneAbility& ability, bool standbyMode) {
     return !standbyMode && ability.addOrDelDevice.supportPassword;

@@ -107,9 +107,8 @@ public:
     // The add block: address, the kind added, the password of a standby
     // machine when the row is shown, the backup flag 0 only for a standby
     // machine whose "Disbackup" box is shown and ticked.
-    static NET_DVR_N_PLUS_ONE_DEVICE_PARAM AddBlock(const QString& address, bool addWorking,
-                                                    const QString& password, bool passwordShown,
-                                                    bool backupDisabled);
+    static NET_DVR_N_PLUS_ONE_DEVICE_PARAM AddBlock(const QString& address, bool addWorking, const QString& password,
+                                                    bool passwordShown, bool backupDisabled);
     // The backup-machine dialog's add block: no password, backup flag 0.
     static NET_DVR_N_PLUS_ONE_DEVICE_PARAM BackupMachineAddBlock(const QString& address, bool addWorking);
     static NET_DVR_N_PLUS_ONE_DEVICE_PARAM DeleteBlock(const QString& address, bool all);

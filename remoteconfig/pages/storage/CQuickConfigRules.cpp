@@ -77,12 +77,12 @@ QString CQuickConfigRules::ErrInfo(int state) { return QuickConfigLookUp(kQuickC
 
 QString CQuickConfigRules::Result(uint32_t state) {
     switch (Step(state)) {
-    case EStep::Succeeded:
-        return QuickConfigText("Qucik Config successful.");
-    case EStep::Failed:
-        return FailedText() + ErrInfo(static_cast<int>(state));
-    default:
-        return QString();
+        case EStep::Succeeded:
+            return QuickConfigText("Qucik Config successful.");
+        case EStep::Failed:
+            return FailedText() + ErrInfo(static_cast<int>(state));
+        default:
+            return QString();
     }
 }
 

@@ -41,7 +41,8 @@ void CQuickConfigThread::PauseBeforeNextQuery() {
 
 void CQuickConfigThread::run() {
     CountedRun counted(*this);
-    const LONG handle = NET_DVR_StartRemoteConfig(m_lLoginId, CQuickConfigRules::kCommand, nullptr, 0, nullptr, nullptr);
+    const LONG handle =
+        NET_DVR_StartRemoteConfig(m_lLoginId, CQuickConfigRules::kCommand, nullptr, 0, nullptr, nullptr);
     if (handle < 0) {
         // A refusal is no silent end: the operator learns why nothing ran.
         const QString result = CQuickConfigRules::FailedText() + SdkErrorText();

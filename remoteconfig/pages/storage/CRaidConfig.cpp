@@ -32,6 +32,7 @@ QString RaidTextOf(const SRaidTextCode (&table)[N], int code) {
     return RaidTextOf(table, N, code);
 }
 
+// clang-format off
 const SRaidTextCode kRaidDiskStates[] = {
     {0, QT_TRANSLATE_NOOP("QObject", "Normal")},      {1, QT_TRANSLATE_NOOP("QObject", "Demotion")},
     {2, QT_TRANSLATE_NOOP("QObject", "Deleted")},     {3, QT_TRANSLATE_NOOP("QObject", "Disk Lost")},
@@ -39,6 +40,7 @@ const SRaidTextCode kRaidDiskStates[] = {
     {6, QT_TRANSLATE_NOOP("QObject", "Foreign")},     {7, QT_TRANSLATE_NOOP("QObject", "Exception")},
     {8, QT_TRANSLATE_NOOP("QObject", "SMART state exception")},
 };
+// clang-format on
 
 const SRaidTextCode kRaidArrayStates[] = {
     {0, QT_TRANSLATE_NOOP("QObject", "Online")},      {1, QT_TRANSLATE_NOOP("QObject", "Disk Lost")},
@@ -64,8 +66,8 @@ const SRaidTextCode kRaidDiskTypes[] = {
 };
 
 // Level names by code, 1 to 9.
-const char* const kRaidLevelNames[] = {"RAID0", "RAID1", "RAID10", "RAID1E", "RAID5",
-                                       "RAID6", "RAID50", "JBOD",  "RAID60"};
+const char* const kRaidLevelNames[] = {"RAID0", "RAID1",  "RAID10", "RAID1E", "RAID5",
+                                       "RAID6", "RAID50", "JBOD",   "RAID60"};
 
 // The adapter's mask lists RAID5 (bit 4) before RAID10 and RAID1E (bits 2
 // and 3); the last name carries no blanks.
@@ -76,11 +78,11 @@ struct SRaidMaskName {
 const SRaidMaskName kRaidMaskNames[] = {{0x001, "RAID0  "},  {0x002, "RAID1  "},  {0x010, "RAID5  "},
                                         {0x004, "RAID10  "}, {0x008, "RAID1E  "}, {0x020, "RAID6  "},
                                         {0x040, "RAID50  "}, {0x080, "JBOD  "},   {0x100, "RAID60"}};
-const SRaidMaskName kRaidInterfaceNames[] = {{0x01, "SATA  "}, {0x02, "PATA  "},  {0x04, "SAS  "},
+const SRaidMaskName kRaidInterfaceNames[] = {{0x01, "SATA  "},  {0x02, "PATA  "}, {0x04, "SAS  "},
                                              {0x08, "ATAPI  "}, {0x10, "TAPE  "}, {0x20, "SES"}};
 // A level list, in the order the adapter's mask shows them; every name
 // here ends in two blanks.
-const SRaidTextCode kRaidListNames[] = {{1, "RAID0  "}, {2, "RAID1  "},  {5, "RAID5  "},
+const SRaidTextCode kRaidListNames[] = {{1, "RAID0  "},  {2, "RAID1  "},  {5, "RAID5  "},
                                         {3, "RAID10  "}, {4, "RAID1E  "}, {6, "RAID6  "},
                                         {7, "RAID50  "}, {8, "JBOD  "},   {9, "RAID60  "}};
 

@@ -90,8 +90,7 @@ CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
     m_ui->m_pPhysicalDiskList->SetHeaderLabels(
         {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")});
     m_ui->m_pArrayList->SetHeaderLabels({tr("Index"), tr("Name"), tr("Free Space(GB)/Capacity(GB)"),
-                                         tr("Physical Disk"), tr("Spare Disk"), tr("Status"), tr("Type"),
-                                         tr("Task")});
+                                         tr("Physical Disk"), tr("Spare Disk"), tr("Status"), tr("Type"), tr("Task")});
     m_ui->m_pVirtualDiskList->SetHeaderLabels(
         {tr("Index"), tr("Name"), tr("Capacity(GB)"), tr("Array"), tr("Status"), tr("Type"), tr("Task")});
     const std::vector<int> diskWidths = {80, 100, 100, 80, 80, 140};
@@ -146,8 +145,7 @@ CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
     }
 
-    connect(m_ui->m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this,
-            &CRaidConfigDlg::OnAutoRebuildStateChanged);
+    connect(m_ui->m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this, &CRaidConfigDlg::OnAutoRebuildStateChanged);
     connect(m_ui->m_pUpgradeBtn, &QPushButton::clicked, this, &CRaidConfigDlg::OnUpgradeClick);
     connect(m_ui->m_pRaidConfigTableWgt, &QTabWidget::currentChanged, this, &CRaidConfigDlg::OnTabWidgetChanged);
 }
@@ -172,7 +170,9 @@ void CRaidConfigDlg::Inform(const QString& text) {
     }
 }
 
-void CRaidConfigDlg::InformWithSdkError(const QString& text) { Inform(text + QLatin1Char(' ') + GetXRNetSdkErrorInfo()); }
+void CRaidConfigDlg::InformWithSdkError(const QString& text) {
+    Inform(text + QLatin1Char(' ') + GetXRNetSdkErrorInfo());
+}
 
 void CRaidConfigDlg::ShowLastError(const QString& prefix) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
@@ -413,11 +413,10 @@ void CRaidConfigDlg::OnPhysicalDiskSelectionChanged(const QItemSelection&, const
 }
 
 void CRaidConfigDlg::SetArrayButtonsEnabled(bool enabled) {
-    for (QPushButton* button : {static_cast<QPushButton*>(m_ui->m_pDeleteArrayBtn),
-                                static_cast<QPushButton*>(m_ui->m_pRebuildArrayBtn),
-                                static_cast<QPushButton*>(m_ui->m_pMigrateArrayBtn),
-                                static_cast<QPushButton*>(m_ui->m_pCreateVDBtn),
-                                static_cast<QPushButton*>(m_ui->m_pBtnUnplugSavely)}) {
+    for (QPushButton* button :
+         {static_cast<QPushButton*>(m_ui->m_pDeleteArrayBtn), static_cast<QPushButton*>(m_ui->m_pRebuildArrayBtn),
+          static_cast<QPushButton*>(m_ui->m_pMigrateArrayBtn), static_cast<QPushButton*>(m_ui->m_pCreateVDBtn),
+          static_cast<QPushButton*>(m_ui->m_pBtnUnplugSavely)}) {
         button->setEnabled(enabled);
     }
 }
@@ -459,9 +458,7 @@ int CRaidConfigDlg::GetArraySelectIndex() const {
 
 void CRaidConfigDlg::UpdateArraySelectInfo() { SetArrayButtonsEnabled(GetArraySelectIndex() >= 0); }
 
-void CRaidConfigDlg::OnArraySelectionChanged(const QItemSelection&, const QItemSelection&) {
-    UpdateArraySelectInfo();
-}
+void CRaidConfigDlg::OnArraySelectionChanged(const QItemSelection&, const QItemSelection&) { UpdateArraySelectInfo(); }
 
 void CRaidConfigDlg::ShowVirtualDiskTab() {
     m_ui->m_pFixBtn->setEnabled(false);
@@ -487,8 +484,7 @@ void CRaidConfigDlg::UpdateVirtualDiskInfo() {
     CTableView* table = m_ui->m_pVirtualDiskList;
     table->Clear();
     for (int i = 0; i < RaidPageRules::VirtualCount(*m_pVirtualDiskList); ++i) {
-        const QStringList cells =
-            RaidPageRules::VirtualRow(*this, m_pVirtualDiskList->struVDInfo[i], m_struArrayList);
+        const QStringList cells = RaidPageRules::VirtualRow(*this, m_pVirtualDiskList->struVDInfo[i], m_struArrayList);
         const int row = table->AddBottomLevelItem();
         for (int column = 0; column < cells.size(); ++column) {
             table->SetText(row, column, cells[column]);
@@ -511,9 +507,9 @@ void CRaidConfigDlg::OnVirtualDiskSelectionChanged(const QItemSelection&, const 
 }
 
 void CRaidConfigDlg::ShowAdapterTab() {
-    for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->label_3, m_ui->m_pInterfaceNumLabel,
-                                                           m_ui->m_plabelInterType, m_ui->m_pInterfaceTypeLabel,
-                                                           m_ui->label_11, m_ui->m_pExpandSupportLabel}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{m_ui->label_3, m_ui->m_pInterfaceNumLabel, m_ui->m_plabelInterType,
+                                         m_ui->m_pInterfaceTypeLabel, m_ui->label_11, m_ui->m_pExpandSupportLabel}) {
         widget->hide();
     }
     QWidget* page = m_ui->m_pRaidConfigTableWgt->currentWidget();
@@ -531,10 +527,10 @@ void CRaidConfigDlg::ShowAdapterTab() {
 }
 
 void CRaidConfigDlg::ClearAdapterInfo() {
-    for (QLabel* label : {static_cast<QLabel*>(m_ui->m_pVersionLabel), static_cast<QLabel*>(m_ui->m_pInterfaceNumLabel),
-                          static_cast<QLabel*>(m_ui->m_pInterfaceTypeLabel), static_cast<QLabel*>(m_ui->m_pRaidTypeLabel),
-                          static_cast<QLabel*>(m_ui->m_pMigrateSupportLabel),
-                          static_cast<QLabel*>(m_ui->m_pExpandSupportLabel)}) {
+    for (QLabel* label :
+         {static_cast<QLabel*>(m_ui->m_pVersionLabel), static_cast<QLabel*>(m_ui->m_pInterfaceNumLabel),
+          static_cast<QLabel*>(m_ui->m_pInterfaceTypeLabel), static_cast<QLabel*>(m_ui->m_pRaidTypeLabel),
+          static_cast<QLabel*>(m_ui->m_pMigrateSupportLabel), static_cast<QLabel*>(m_ui->m_pExpandSupportLabel)}) {
         label->clear();
     }
     m_ui->m_pUpgradeProgressBar->setValue(0);
@@ -762,9 +758,9 @@ void CRaidConfigDlg::OnUnplugSavely() {
         return;
     }
     RaidOperator* raid = RaidPageOperator(m_pDevConfigUnify);
-    if (raid != nullptr && raid->RaidPullDiskStart(m_struArrayList.struArrayInfo[row].wArrayID,
-                                                   &CRaidConfigDlg::UnplugSavelyCallback,
-                                                   reinterpret_cast<void*>(m_callbackToken)) < 0) {
+    if (raid != nullptr &&
+        raid->RaidPullDiskStart(m_struArrayList.struArrayInfo[row].wArrayID, &CRaidConfigDlg::UnplugSavelyCallback,
+                                reinterpret_cast<void*>(m_callbackToken)) < 0) {
         ShowLastError(QString());
     }
 }

@@ -73,8 +73,8 @@ void CRebuildArrayDlg::OnOK() {
     const int current = m_ui->m_pDiskCmb->currentIndex();
     const std::vector<int> chosenSlots =
         current < 0 ? std::vector<int>()
-                    : RaidArrayRules::EntrySlots(
-                          *m_pPhyDiskList, {m_ui->m_pDiskCmb->itemData(current, kRebuildEntryRole).toInt()});
+                    : RaidArrayRules::EntrySlots(*m_pPhyDiskList,
+                                                 {m_ui->m_pDiskCmb->itemData(current, kRebuildEntryRole).toInt()});
     if (chosenSlots.empty()) {
         if (service != nullptr) {
             service->ShowInformation(tr("Please select the physical disk."), this);

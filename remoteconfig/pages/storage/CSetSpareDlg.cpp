@@ -35,8 +35,8 @@ constexpr int kSpareKindArray = 2;
 
 }  // namespace
 
-CSetSpareDlg::CSetSpareDlg(RaidOperator* raidOperator, int diskSlot, tagNET_DVR_ARRAY_LIST* arrays,
-                           RAID* raidAbility, QWidget* parent)
+CSetSpareDlg::CSetSpareDlg(RaidOperator* raidOperator, int diskSlot, tagNET_DVR_ARRAY_LIST* arrays, RAID* raidAbility,
+                           QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CSetSpareDlgClass>()) {
     std::memset(&m_struSpareParam, 0, sizeof(m_struSpareParam));
     m_ui->setupUi(GetSetUpUiWidget());
@@ -89,13 +89,12 @@ void CSetSpareDlg::OnOK() {
         if (chosen < 0) {
             return;
         }
-        m_struSpareParam = RaidArrayRules::SpareRequest(m_iDiskSlot, kSpareKindArray,
-                                                        m_pArrayList->struArrayInfo[chosen].wArrayID);
+        m_struSpareParam =
+            RaidArrayRules::SpareRequest(m_iDiskSlot, kSpareKindArray, m_pArrayList->struArrayInfo[chosen].wArrayID);
     }
     if (m_pRaidOperator->SetSpareDisk(&m_struSpareParam) == FALSE) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Failed to set spare disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(),
-                                     this);
+            service->ShowInformation(tr("Failed to set spare disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(), this);
         }
         return;
     }

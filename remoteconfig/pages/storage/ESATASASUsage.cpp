@@ -123,9 +123,7 @@ void ESATASASUsage::ChangePort(EKind kind, QComboBox* combo, int row, int& shown
     ShowPort(kind, shown);
 }
 
-void ESATASASUsage::OnShowESATA(int iIndex) {
-    ChangePort(EKind::ESata, m_ui->m_pcomboBoxESATA, iIndex, m_iShownESATA);
-}
+void ESATASASUsage::OnShowESATA(int iIndex) { ChangePort(EKind::ESata, m_ui->m_pcomboBoxESATA, iIndex, m_iShownESATA); }
 
 void ESATASASUsage::OnShowminiSAS(int iIndex) {
     ChangePort(EKind::MiniSas, m_ui->m_pcomboBoxminiSAS, iIndex, m_iShownMiniSAS);

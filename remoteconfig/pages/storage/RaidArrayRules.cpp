@@ -99,8 +99,7 @@ bool RaidArrayRules::NameFits(const SNameRule& rule, const QString& text, const 
 }
 
 tagNET_DVR_OPERATE_ARRAY_PARAM RaidArrayRules::ArrayRequest(int level, const std::vector<int>& diskSlots,
-                                                             const QByteArray& deviceName, int arrayId,
-                                                             int initType) {
+                                                            const QByteArray& deviceName, int arrayId, int initType) {
     tagNET_DVR_OPERATE_ARRAY_PARAM request;
     std::memset(&request, 0, sizeof(request));
     request.byRaidType = static_cast<BYTE>(level);
@@ -158,7 +157,7 @@ RaidArrayRules::EQuickEnd RaidArrayRules::QuickEnd(DWORD state) {
 }
 
 RaidArrayRules::SSpareChoices RaidArrayRules::SpareChoices(const KELO_CORE_NS::RAID* ability,
-                                                          const tagNET_DVR_ARRAY_LIST& arrays) {
+                                                           const tagNET_DVR_ARRAY_LIST& arrays) {
     SSpareChoices choices;
     const int count = static_cast<int>(std::min<DWORD>(arrays.dwCount, kArrayEntries));
     for (int i = 0; i < count; ++i) {
@@ -195,17 +194,16 @@ std::vector<int> RaidArrayRules::MigrateTargets(const KELO_CORE_NS::RAID* abilit
     }
     const KELO_CORE_NS::MigrateArrayType& types = ability->migrateArrayType;
     // By level code 1 to 9.
-    const KELO_CORE_NS::RangeElement* const sources[] = {&types.raid0,  &types.raid1,  &types.raid10,
-                                                         &types.raid1E, &types.raid5,  &types.raid6,
-                                                         &types.raid50, &types.jbod,   &types.raid60};
+    const KELO_CORE_NS::RangeElement* const sources[] = {&types.raid0,  &types.raid1, &types.raid10,
+                                                         &types.raid1E, &types.raid5, &types.raid6,
+                                                         &types.raid50, &types.jbod,  &types.raid60};
     if (level < 1 || level > 9) {
         return {};
     }
     return sources[level - 1]->m_values;
 }
 
-std::vector<RaidArrayRules::SChoice> RaidArrayRules::MigrateLevels(const std::vector<int>& targets,
-                                                                   int currentLevel) {
+std::vector<RaidArrayRules::SChoice> RaidArrayRules::MigrateLevels(const std::vector<int>& targets, int currentLevel) {
     const CRaidConfig texts;
     std::vector<SChoice> levels;
     std::vector<int> taken;

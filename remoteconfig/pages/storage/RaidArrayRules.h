@@ -65,8 +65,7 @@ public:
     // but level, count, array number, the slots (at most 16), the first 16
     // name bytes raw and the initialisation type.
     static tagNET_DVR_OPERATE_ARRAY_PARAM ArrayRequest(int level, const std::vector<int>& diskSlots,
-                                                        const QByteArray& deviceName, int arrayId = 0,
-                                                        int initType = 0);
+                                                       const QByteArray& deviceName, int arrayId = 0, int initType = 0);
     // kind 0 none, 1 global (array 0xFFFF), 2 the array `arrayId`.
     static tagNET_DVR_SPARE_DISK_PARAM SpareRequest(int slot, int kind, int arrayId);
 

@@ -137,8 +137,7 @@ QString RaidPageRules::VersionText(const NET_DVR_RAID_ADAPTER_INFO& adapter) {
         .arg(adapter.wVersion[3], 4, 10, QLatin1Char('0'));
 }
 
-RaidPageRules::SAdapterValues RaidPageRules::AdapterValues(const CRaidConfig& texts,
-                                                           const KELO_CORE_NS::RAID& ability,
+RaidPageRules::SAdapterValues RaidPageRules::AdapterValues(const CRaidConfig& texts, const KELO_CORE_NS::RAID& ability,
                                                            const std::vector<int>& levels,
                                                            const NET_DVR_RAID_ADAPTER_INFO& adapter) {
     const bool capable = ability.m_bCapable;
@@ -243,9 +242,9 @@ bool RaidPageRules::MigrateTargets(const KELO_CORE_NS::RAID& ability, int level,
     if (!types.m_bCapable) {
         return false;
     }
-    const KELO_CORE_NS::RangeElement* sources[] = {&types.raid0, &types.raid1,  &types.raid10,
-                                                    &types.raid1E, &types.raid5, &types.raid6,
-                                                    &types.raid50, &types.jbod,  &types.raid60};
+    const KELO_CORE_NS::RangeElement* sources[] = {&types.raid0,  &types.raid1, &types.raid10,
+                                                   &types.raid1E, &types.raid5, &types.raid6,
+                                                   &types.raid50, &types.jbod,  &types.raid60};
     if (level < 1 || level > 9) {
         return false;
     }

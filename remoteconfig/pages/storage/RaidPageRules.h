@@ -65,7 +65,7 @@ public:
         bool rescanShown = false;
         bool virtualTabEnabled = false;  // also "Create VD"
         bool speedShown = false;
-        bool levelsCopied = false;       // RaidMode capable: the page takes its levels
+        bool levelsCopied = false;  // RaidMode capable: the page takes its levels
         QString arrayNumber;
         QString virtualDiskNumber;
     };
@@ -102,7 +102,7 @@ public:
     static SProgressState UnplugState(long state);
     struct SUpgradeState {
         QString text;
-        int bar = -1;       // -1: unchanged
+        int bar = -1;        // -1: unchanged
         bool boxed = false;  // an end the operator is told of in a box
     };
     static SUpgradeState UpgradeState(int state);

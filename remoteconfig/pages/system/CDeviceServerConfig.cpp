@@ -104,7 +104,8 @@ private:
 };
 
 CDeviceServerConfig::CDeviceServerConfig(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgDeviceServerConfig>()) {
+    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgDeviceServerConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -134,8 +135,7 @@ void CDeviceServerConfig::ShowDevServerInfo() {
     }
     m_bRead = m_pDevConfigUnify->GetConfig(kDeviceServerConfigId, &m_struDevServerCfg, 0) != 0;
     setEnabled(m_bRead);
-    m_offered = DeviceServerRules::FromCapability(
-        m_pDevConfigUnify->GetBasicAbility().m_software.DevModuleServerCfg);
+    m_offered = DeviceServerRules::FromCapability(m_pDevConfigUnify->GetBasicAbility().m_software.DevModuleServerCfg);
     const bool hardware = DeviceServerRules::HardwareShown(m_offered);
     m_ui->m_plabelIRLight->setVisible(hardware);
     m_ui->m_plineIRLight->setVisible(hardware);

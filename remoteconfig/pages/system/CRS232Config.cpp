@@ -22,8 +22,8 @@ namespace {
 constexpr int kRs232ConfigId = 36;
 
 constexpr RS232Rules::List kRs232Lists[RS232Rules::kListCount] = {
-    RS232Rules::List::BitRate,  RS232Rules::List::DataBits,    RS232Rules::List::StopBits,
-    RS232Rules::List::Parity,   RS232Rules::List::FlowControl, RS232Rules::List::WorkMode};
+    RS232Rules::List::BitRate, RS232Rules::List::DataBits,    RS232Rules::List::StopBits,
+    RS232Rules::List::Parity,  RS232Rules::List::FlowControl, RS232Rules::List::WorkMode};
 
 }  // namespace
 
@@ -125,8 +125,7 @@ CRS232Config::CRS232Config(QWidget* parent)
     // Return in a list must never accept and hide the page in its stack.
     SetOKBtnBehavior(false);
     connect(m_ui->m_pBtnApplyRS232, &QPushButton::clicked, this, &CRS232Config::OnClickApplyRS232);
-    connect(m_ui->m_pcomboBox_COM, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRS232Config::COMChange);
+    connect(m_ui->m_pcomboBox_COM, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CRS232Config::COMChange);
     connect(m_ui->m_pcomboBox_Model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CRS232Config::COMWorkModeChange);
 }

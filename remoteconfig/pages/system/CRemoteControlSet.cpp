@@ -200,8 +200,7 @@ void CRemoteControlSet::OnDelayTimeChanged(int index) {
     if (index < 0) {
         return;
     }
-    const bool typed =
-        m_ui->m_pcomboBoxDelayTime->currentData().toInt() == RemoteControlRules::kSelfDefinedDelay;
+    const bool typed = m_ui->m_pcomboBoxDelayTime->currentData().toInt() == RemoteControlRules::kSelfDefinedDelay;
     m_ui->m_plineEditDelayTime->setVisible(typed);
     m_ui->m_plabelSecond->setVisible(typed);
 }

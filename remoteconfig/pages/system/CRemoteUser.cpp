@@ -29,9 +29,7 @@ void RemoteUserSetCheckable(CTreeView* view, int row, bool checkable) {
     view->SetFlags(row, 0, checkable ? (flags | Qt::ItemIsUserCheckable) : (flags & ~Qt::ItemIsUserCheckable));
 }
 
-bool RemoteUserChecked(const QModelIndex& index) {
-    return index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
-}
+bool RemoteUserChecked(const QModelIndex& index) { return index.data(Qt::CheckStateRole).toInt() == Qt::Checked; }
 
 }  // namespace
 
@@ -131,8 +129,8 @@ void CRemoteUser::InitAllControls() {
         channels->header()->hide();
     }
 
-    const RemoteUserRules::SPreselection view = RemoteUserRules::Preselect(
-        m_nOperType, m_struUserInfo.byPriority, m_bSupportPriority, items);
+    const RemoteUserRules::SPreselection view =
+        RemoteUserRules::Preselect(m_nOperType, m_struUserInfo.byPriority, m_bSupportPriority, items);
     if (view.guestOnly) {
         levels->clear();
         levels->addItem(tr("Guest"), RemoteUserRules::kNoLevels);
@@ -369,8 +367,8 @@ void CRemoteUser::SlotSettings() {
         return;
     }
     const CComboBox* levels = m_ui->m_pUserComboBox;
-    const int level = RemoteUserRules::StoredLevel(m_nOperType, m_struUserInfo.byPriority,
-                                                   levels->currentIndex() >= 0, levels->currentData().toInt());
+    const int level = RemoteUserRules::StoredLevel(m_nOperType, m_struUserInfo.byPriority, levels->currentIndex() >= 0,
+                                                   levels->currentData().toInt());
     RemoteUserRules::WriteRecord(form, level, m_struUserInfo);
     SaveChannelRight(m_nCurPermissionType);
     RemoteUserRights::CollectRights(m_struUserInfo, PermissionRowsShown());

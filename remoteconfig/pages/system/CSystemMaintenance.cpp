@@ -153,11 +153,20 @@ public:
         grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 18, 0);
         grid->setColumnStretch(3, 1);
 
-        QWidget* order[] = {m_pRebootBtn,           m_pDefaultBtn,          m_pImportCfgBtn,
-                            m_pExportCfgBtn,        m_pBtnSearch,           m_pBtnRegister,
-                            m_pImportExportIPCConfigBtn, m_pcomboBox_UpGradefile, m_pcomboBox_Updatefile,
-                            m_ppushButton_Update,   m_pcomboBoxAutoUpgrade, m_pPButtonAutoUpgrade,
-                            m_pBtnSet,              m_pIPCUpgradeBtn};
+        QWidget* order[] = {m_pRebootBtn,
+                            m_pDefaultBtn,
+                            m_pImportCfgBtn,
+                            m_pExportCfgBtn,
+                            m_pBtnSearch,
+                            m_pBtnRegister,
+                            m_pImportExportIPCConfigBtn,
+                            m_pcomboBox_UpGradefile,
+                            m_pcomboBox_Updatefile,
+                            m_ppushButton_Update,
+                            m_pcomboBoxAutoUpgrade,
+                            m_pPButtonAutoUpgrade,
+                            m_pBtnSet,
+                            m_pIPCUpgradeBtn};
         for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i) {
             QWidget::setTabOrder(order[i - 1], order[i]);
         }
@@ -188,14 +197,21 @@ public:
 
     // The widgets of the upgrade block, shown or hidden together.
     std::vector<QWidget*> UpgradeBlock() const {
-        return {label_214,           line_33,           m_pcomboBox_UpGradefile, m_pcomboBox_Updatefile,
-                m_pcomboBoxAutoUpgrade, m_ppushButton_Update, m_pPButtonAutoUpgrade, label_254,
+        return {label_214,
+                line_33,
+                m_pcomboBox_UpGradefile,
+                m_pcomboBox_Updatefile,
+                m_pcomboBoxAutoUpgrade,
+                m_ppushButton_Update,
+                m_pPButtonAutoUpgrade,
+                label_254,
                 m_pprogressBar_Update};
     }
     std::vector<QPushButton*> Buttons() const {
-        return {m_pRebootBtn,      m_pDefaultBtn,         m_pImportCfgBtn, m_pExportCfgBtn,
-                m_pBtnSearch,      m_pBtnRegister,        m_ppushButton_Update, m_pPButtonAutoUpgrade,
-                m_pBtnSet,         m_pImportExportIPCConfigBtn, m_pIPCUpgradeBtn};
+        return {
+            m_pRebootBtn,    m_pDefaultBtn,        m_pImportCfgBtn,       m_pExportCfgBtn, m_pBtnSearch,
+            m_pBtnRegister,  m_ppushButton_Update, m_pPButtonAutoUpgrade, m_pBtnSet,       m_pImportExportIPCConfigBtn,
+            m_pIPCUpgradeBtn};
     }
 
     CLabelLeft* label_21 = nullptr;
@@ -254,7 +270,8 @@ private:
 };
 
 CSystemMaintenance::CSystemMaintenance(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgSystemMaintenance>()) {
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgSystemMaintenance>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     try {
         m_pUpgradeTimer = CTimerFactory::Create(this);
@@ -349,8 +366,9 @@ void CSystemMaintenance::InitUIControl() {
         }
     }
     if (rows.remoteControl) {
-        for (QWidget* widget : {static_cast<QWidget*>(m_ui->plabelRemoteSet), static_cast<QWidget*>(m_ui->plineRemoteSet),
-                                static_cast<QWidget*>(m_ui->m_plabel_RemoteSet), static_cast<QWidget*>(m_ui->m_pBtnSet)}) {
+        for (QWidget* widget :
+             {static_cast<QWidget*>(m_ui->plabelRemoteSet), static_cast<QWidget*>(m_ui->plineRemoteSet),
+              static_cast<QWidget*>(m_ui->m_plabel_RemoteSet), static_cast<QWidget*>(m_ui->m_pBtnSet)}) {
             widget->setVisible(*rows.remoteControl);
         }
     }

@@ -146,9 +146,9 @@ public:
         m_pLabelDSTStopTimeMin = Named<CLabelLeft>(form, "m_pLabelDSTStopTimeMin");
         m_pLabelDSTBias = Named<CLabel>(form, "m_pLabelDSTBias");
         m_pComboBoxDSTBias = Named<CComboBox>(form, "m_pComboBoxDSTBias");
-        for (QWidget* list : {static_cast<QWidget*>(m_pStartMonthComboBox), static_cast<QWidget*>(m_pStartIndexComboBox),
-                              static_cast<QWidget*>(m_pEndMonthComboBox), static_cast<QWidget*>(m_pEndIndexComboBox),
-                              static_cast<QWidget*>(m_pComboBoxDSTBias)}) {
+        for (QWidget* list : {static_cast<QWidget*>(m_pStartMonthComboBox),
+                              static_cast<QWidget*>(m_pStartIndexComboBox), static_cast<QWidget*>(m_pEndMonthComboBox),
+                              static_cast<QWidget*>(m_pEndIndexComboBox), static_cast<QWidget*>(m_pComboBoxDSTBias)}) {
             list->setFixedWidth(90);
         }
         m_pStartWeekComboBox->setFixedWidth(80);
@@ -158,9 +158,10 @@ public:
             hour->setFixedWidth(45);
         }
         int col = 0;
-        for (QWidget* w : {static_cast<QWidget*>(m_pLabelDSTStartTime), static_cast<QWidget*>(m_pStartMonthComboBox),
-                           static_cast<QWidget*>(m_pStartIndexComboBox), static_cast<QWidget*>(m_pStartWeekComboBox),
-                           static_cast<QWidget*>(m_pspinBoxStartHour), static_cast<QWidget*>(m_pLabelDSTStartTimeMin)}) {
+        for (QWidget* w :
+             {static_cast<QWidget*>(m_pLabelDSTStartTime), static_cast<QWidget*>(m_pStartMonthComboBox),
+              static_cast<QWidget*>(m_pStartIndexComboBox), static_cast<QWidget*>(m_pStartWeekComboBox),
+              static_cast<QWidget*>(m_pspinBoxStartHour), static_cast<QWidget*>(m_pLabelDSTStartTimeMin)}) {
             dst->addWidget(w, 0, col++);
         }
         col = 0;
@@ -283,8 +284,8 @@ CSystemTime::CSystemTime(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     // Return in a field must never accept and hide the page in its stack.
     SetOKBtnBehavior(false);
-    for (QSpinBox* spin : {m_ui->m_pspinBox_Hour, m_ui->m_pspinBox_Minutes, m_ui->m_pspinBoxStartHour,
-                           m_ui->m_pspinBoxEndHour}) {
+    for (QSpinBox* spin :
+         {m_ui->m_pspinBox_Hour, m_ui->m_pspinBox_Minutes, m_ui->m_pspinBoxStartHour, m_ui->m_pspinBoxEndHour}) {
         spin->setLocale(QLocale::system());
     }
 }
@@ -351,14 +352,13 @@ void CSystemTime::InitUIControl() {
 }
 
 void CSystemTime::ShowNtpBlock(bool visible) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_ui->m_pTimeZone), static_cast<QWidget*>(m_ui->m_pTimeZoneLine),
-          static_cast<QWidget*>(m_ui->m_pLblZone), static_cast<QWidget*>(m_ui->m_pcomboBox_Zone),
-          static_cast<QWidget*>(m_ui->m_pcheckBoxEnableNTP), static_cast<QWidget*>(m_ui->m_pLineNTP),
-          static_cast<QWidget*>(m_ui->m_pLblServerAddress), static_cast<QWidget*>(m_ui->m_plineEdit_Server),
-          static_cast<QWidget*>(m_ui->m_pLblNTPPort), static_cast<QWidget*>(m_ui->m_plineEdit_Port),
-          static_cast<QWidget*>(m_ui->m_pLblTime), static_cast<QWidget*>(m_ui->m_plineEdit_Time),
-          static_cast<QWidget*>(m_ui->m_pLblMinute)}) {
+    for (QWidget* widget : {static_cast<QWidget*>(m_ui->m_pTimeZone), static_cast<QWidget*>(m_ui->m_pTimeZoneLine),
+                            static_cast<QWidget*>(m_ui->m_pLblZone), static_cast<QWidget*>(m_ui->m_pcomboBox_Zone),
+                            static_cast<QWidget*>(m_ui->m_pcheckBoxEnableNTP), static_cast<QWidget*>(m_ui->m_pLineNTP),
+                            static_cast<QWidget*>(m_ui->m_pLblServerAddress),
+                            static_cast<QWidget*>(m_ui->m_plineEdit_Server), static_cast<QWidget*>(m_ui->m_pLblNTPPort),
+                            static_cast<QWidget*>(m_ui->m_plineEdit_Port), static_cast<QWidget*>(m_ui->m_pLblTime),
+                            static_cast<QWidget*>(m_ui->m_plineEdit_Time), static_cast<QWidget*>(m_ui->m_pLblMinute)}) {
         widget->setVisible(visible);
     }
 }

@@ -16,9 +16,7 @@ namespace YKConfig {
 
 namespace {
 
-QString MaintenanceText(const char* text) {
-    return QCoreApplication::translate("YKConfig::CSystemMaintenance", text);
-}
+QString MaintenanceText(const char* text) { return QCoreApplication::translate("YKConfig::CSystemMaintenance", text); }
 
 constexpr size_t kMaintenanceSerialOffset = 44;
 constexpr size_t kMaintenanceSerialBytes = 48;
@@ -126,8 +124,8 @@ MaintenanceRules::Poll MaintenanceRules::PollOutcome(int state, int progress, bo
         case 1:
             poll.debugLine = QStringLiteral("Status:upgrade successfully");
             poll.bar = 100;
-            poll.question = MaintenanceText(
-                "Upgrade is successful. This will take effect after rebooting device, reboot now?");
+            poll.question =
+                MaintenanceText("Upgrade is successful. This will take effect after rebooting device, reboot now?");
             break;
         case 3:
             poll.debugLine = QStringLiteral("Status:upgrade failed");
@@ -167,9 +165,9 @@ MaintenanceRules::Callback MaintenanceRules::DecodeCallback(unsigned int type, c
         uint8_t bytes[4] = {};
         std::memcpy(bytes, buffer, length);
         callback.report = Report::Progress;
-        callback.progress = static_cast<int>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                             static_cast<uint32_t>(bytes[2]) << 16 |
-                                             static_cast<uint32_t>(bytes[3]) << 24);
+        callback.progress =
+            static_cast<int>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                             static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
     }
     return callback;
 }

@@ -21,7 +21,8 @@ const std::vector<SerialTokenRow>& SerialTokenTable(RS232Rules::List list) {
         {"300", 4, nullptr},    {"600", 5, nullptr},    {"1200", 6, nullptr},   {"2400", 7, nullptr},
         {"4800", 8, nullptr},   {"9600", 9, nullptr},   {"19200", 10, nullptr}, {"38400", 11, nullptr},
         {"57600", 12, nullptr}, {"76800", 13, nullptr}, {"115.2k", 14, nullptr}};
-    static const std::vector<SerialTokenRow> dataBits = {{"5", 0, nullptr}, {"6", 1, nullptr}, {"7", 2, nullptr}, {"8", 3, nullptr}};
+    static const std::vector<SerialTokenRow> dataBits = {
+        {"5", 0, nullptr}, {"6", 1, nullptr}, {"7", 2, nullptr}, {"8", 3, nullptr}};
     static const std::vector<SerialTokenRow> stopBits = {{"1", 0, nullptr}, {"2", 1, nullptr}};
     static const std::vector<SerialTokenRow> parity = {
         {"none", 0, QT_TRANSLATE_NOOP("YKConfig::CRS232Config", "None")},
@@ -74,8 +75,7 @@ std::vector<RS232Rules::Option> RS232Rules::Options(List list, const KELO_CORE_N
 
 const KELO_CORE_NS::OptElement& RS232Rules::Offered(List list, const KELO_CORE_NS::SerialAbility& ability) {
     static const KELO_CORE_NS::RS232Entry none;
-    const KELO_CORE_NS::RS232Entry& entry =
-        ability.rs232.entries.empty() ? none : ability.rs232.entries.front();
+    const KELO_CORE_NS::RS232Entry& entry = ability.rs232.entries.empty() ? none : ability.rs232.entries.front();
     switch (list) {
         case List::BitRate:
             return entry.baudRate;

@@ -46,7 +46,8 @@ const SPermissionEntry kRemoteUserPermissions[RemoteUserRights::kTypeCount] = {
     {QT_TRANSLATE_NOOP("YKConfig::CRemoteUser", "Remote Channel Management"), "channelManagement", -1},
     {QT_TRANSLATE_NOOP("YKConfig::CRemoteUser", "Remote Shutdown/Reboot"), "restartOrShutdown", -1},
 };
-const char* const kRemoteUserUpgradeTip = QT_TRANSLATE_NOOP("YKConfig::CRemoteUser", "Remote Upgrade/HDD/Shutdown/Reboot");
+const char* const kRemoteUserUpgradeTip =
+    QT_TRANSLATE_NOOP("YKConfig::CRemoteUser", "Remote Upgrade/HDD/Shutdown/Reboot");
 const int kRemoteUserUpgradeType = 15;
 
 bool RemoteUserTypeValid(int type) { return type >= 0 && type < RemoteUserRights::kTypeCount; }
@@ -59,8 +60,8 @@ bool RemoteUserTokenIgnored(int type) {
 }
 
 void RemoteUserAppend(std::vector<RemoteUserRights::SRow>& rows, int type, bool checked) {
-    const bool listed = std::any_of(rows.begin(), rows.end(),
-                                    [type](const RemoteUserRights::SRow& row) { return row.type == type; });
+    const bool listed =
+        std::any_of(rows.begin(), rows.end(), [type](const RemoteUserRights::SRow& row) { return row.type == type; });
     if (!listed && RemoteUserTypeValid(type)) {
         rows.push_back({type, checked});
     }
@@ -132,8 +133,7 @@ int RemoteUserRights::StringToPermissionType(const QString& text, int kind) {
             return type;
         }
         const bool kindMatches = IsLocal(type) ? kind == kLocalKind : kind == kRemoteKind;
-        if (kindMatches && !RemoteUserTokenIgnored(type) &&
-            text == QLatin1String(kRemoteUserPermissions[type].token)) {
+        if (kindMatches && !RemoteUserTokenIgnored(type) && text == QLatin1String(kRemoteUserPermissions[type].token)) {
             return type;
         }
     }
@@ -195,8 +195,8 @@ std::vector<RemoteUserRights::SRow> RemoteUserRights::PermissionRows(const UserA
     return rows;
 }
 
-void RemoteUserRights::ShowPermissionType(std::vector<SRow>& rows, const UserAbility& ability,
-                                          const std::string& level, const SContext& context) {
+void RemoteUserRights::ShowPermissionType(std::vector<SRow>& rows, const UserAbility& ability, const std::string& level,
+                                          const SContext& context) {
     int pair = -1;
     if (level == "admin") {
         pair = 0;
@@ -276,8 +276,8 @@ void RemoteUserRights::ShowPermissionTypeDefault(std::vector<SRow>& rows, const 
             continue;
         }
         const std::vector<std::string>* list = IsLocal(type) ? defaults.local : defaults.remote;
-        const bool checked = list != nullptr && std::find(list->begin(), list->end(),
-                                                          PermissionAbilityTypeToString(type)) != list->end();
+        const bool checked = list != nullptr &&
+                             std::find(list->begin(), list->end(), PermissionAbilityTypeToString(type)) != list->end();
         RemoteUserAppend(rows, type, checked);
     }
 }
@@ -321,7 +321,7 @@ std::vector<RemoteUserRights::SChannelRow> RemoteUserRights::ChannelRows(int ana
 }
 
 std::bitset<RemoteUserRights::kChannelListLength> RemoteUserRights::ChannelFlags(const NET_DVR_USER_INFO_V40& user,
-                                                                                int type) {
+                                                                                 int type) {
     std::bitset<kChannelListLength> flags;
     const DWORD* list = ChannelList(user, type);
     if (list == nullptr) {
@@ -335,8 +335,7 @@ std::bitset<RemoteUserRights::kChannelListLength> RemoteUserRights::ChannelFlags
     return flags;
 }
 
-void RemoteUserRights::SaveChannelRight(NET_DVR_USER_INFO_V40& user, int type,
-                                        const std::vector<SChannelMark>& marks) {
+void RemoteUserRights::SaveChannelRight(NET_DVR_USER_INFO_V40& user, int type, const std::vector<SChannelMark>& marks) {
     DWORD* list = ChannelList(user, type);
     if (list == nullptr) {
         return;

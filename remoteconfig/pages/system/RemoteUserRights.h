@@ -63,8 +63,8 @@ public:
     };
     // What the rows of a level depend on besides the document.
     struct SContext {
-        int mode = 0;        // the dialog's operate type
-        int level = -1;      // the level list's current item data, -1 without one
+        int mode = 0;    // the dialog's operate type
+        int level = -1;  // the level list's current item data, -1 without one
         bool levelChanged = false;
         bool ipChannels = false;  // the first IP channel block lists IP channels
     };
@@ -83,8 +83,7 @@ public:
                                    const SContext& context);
     static void ShowPermissionTypeOld(std::vector<SRow>& rows, const UserAbility& ability, const std::string& level,
                                       const SContext& context);
-    static void ShowPermissionTypeDefault(std::vector<SRow>& rows, const UserAbility& ability,
-                                          const SContext& context);
+    static void ShowPermissionTypeDefault(std::vector<SRow>& rows, const UserAbility& ability, const SContext& context);
     // The channel management rows, unchecked, only where the first IP block
     // has IP channels.
     static void AddLocalChannelManagementPermission(std::vector<SRow>& rows, const SContext& context);

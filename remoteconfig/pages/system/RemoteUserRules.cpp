@@ -107,7 +107,9 @@ int RemoteUserRules::StoredLevel(int mode, int recordLevel, bool hasCurrent, int
     return currentLevel & 0xFF;
 }
 
-int RemoteUserRules::NameLimit(const UserAbility& ability) { return RemoteUserLimit(ability.userNameLength, kNameBytes); }
+int RemoteUserRules::NameLimit(const UserAbility& ability) {
+    return RemoteUserLimit(ability.userNameLength, kNameBytes);
+}
 
 int RemoteUserRules::PasswordLimit(const UserAbility& ability) {
     return RemoteUserLimit(ability.userPasswordLength, kPasswordBytes);

@@ -47,11 +47,11 @@ public:
     static std::vector<SLevelItem> LevelItems(int mode);
     // The level list after the stored level is taken in.
     struct SPreselection {
-        bool guestOnly = false;   // the list becomes the one item "Guest" (255)
-        int index = -1;           // the item made current, -1 for none
+        bool guestOnly = false;  // the list becomes the one item "Guest" (255)
+        int index = -1;          // the item made current, -1 for none
         bool listEnabled = true;
         bool nameEnabled = true;
-        int levelIndex = -1;      // the index the level-changed flag compares with
+        int levelIndex = -1;  // the index the level-changed flag compares with
     };
     // `items`: the list as LevelItems filled it.
     static SPreselection Preselect(int mode, int recordLevel, bool supportPriority,

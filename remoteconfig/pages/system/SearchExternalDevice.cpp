@@ -13,6 +13,7 @@ void fSearchExternalDevice(DWORD type, void* buffer, DWORD length, void* user) {
     static_cast<SearchExternalDevice*>(user)->Report(type, buffer, length);
 }
 
-SearchExternalDevice::SearchExternalDevice() : ExternalModuleSession(kSearchExternalDeviceCommand, &fSearchExternalDevice, nullptr) {}
+SearchExternalDevice::SearchExternalDevice()
+    : ExternalModuleSession(kSearchExternalDeviceCommand, &fSearchExternalDevice, nullptr) {}
 
 }  // namespace YKConfig

@@ -140,10 +140,10 @@ std::optional<SystemTimeRules::Refusal> SystemTimeRules::CheckNtp(bool enabled, 
     }
     const unsigned short value = Number16(interval);
     if (value == 0 || value > IntervalTop(minuteUnit)) {
-        return Refusal{Field::Interval,
-                       minuteUnit
-                           ? QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Synchronization interval ranges from 1 to 10080.")
-                           : QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Synchronization interval ranges from 1 to 255.")};
+        return Refusal{
+            Field::Interval,
+            minuteUnit ? QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Synchronization interval ranges from 1 to 10080.")
+                       : QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Synchronization interval ranges from 1 to 255.")};
     }
     return std::nullopt;
 }

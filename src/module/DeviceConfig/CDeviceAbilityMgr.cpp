@@ -35,12 +35,12 @@ bool IsOneOf(int value, std::initializer_list<int> values) {
 // Bits 16-23 of the software version word.
 int VersionByte(int version) { return (static_cast<unsigned int>(version) >> 16) & 0xFF; }
 
-constexpr STypeRun kQR4712[] = {{27, 27},     {65, 65},     {67, 68},     {71, 77},     {81, 88},    {90, 92},
-                                {95, 98},     {101, 101},   {105, 109},   {112, 113},   {116, 120},  {171, 176},
-                                {181, 181},   {182, 182},   {185, 191},   {194, 199},   {204, 205},  {2001, 2002},
+constexpr STypeRun kQR4712[] = {{27, 27},     {65, 65},     {67, 68},    {71, 77},   {81, 88},   {90, 92},
+                                {95, 98},     {101, 101},   {105, 109},  {112, 113}, {116, 120}, {171, 176},
+                                {181, 181},   {182, 182},   {185, 191},  {194, 199}, {204, 205}, {2001, 2002},
                                 {2004, 2005}, {2007, 2007}, {2201, 2205}};
-constexpr STypeRun kRemoteRightToChannel[] = {{65, 65},   {68, 68},     {76, 77},     {90, 92},    {95, 98},
-                                              {112, 113}, {116, 118},   {185, 191},   {194, 199},  {204, 204},
+constexpr STypeRun kRemoteRightToChannel[] = {{65, 65},     {68, 68},     {76, 77},    {90, 92},   {95, 98},
+                                              {112, 113},   {116, 118},   {185, 191},  {194, 199}, {204, 204},
                                               {2001, 2002}, {2004, 2007}, {2201, 2205}};
 constexpr STypeRun kChannelConfig[] = {{65, 65},   {76, 77},   {90, 90},     {95, 97},     {173, 173},
                                        {181, 181}, {194, 199}, {2005, 2005}, {2201, 2205}, {2301, 2301}};
@@ -49,58 +49,54 @@ constexpr STypeRun kWifi[] = {{30, 32}, {35, 36}, {38, 38}, {40, 44}, {120, 120}
 constexpr STypeRun kSmartConfig[] = {{40, 40}, {43, 43}};
 constexpr STypeRun kTrackRate[] = {{43, 43}};
 constexpr STypeRun kNoTimedSnapResolution[] = {{30, 31}};
-constexpr STypeRun kATM[] = {{2, 2},   {18, 18}, {61, 61},   {66, 67},   {87, 88},
-                             {93, 94}, {118, 119}, {171, 172}};
+constexpr STypeRun kATM[] = {{2, 2}, {18, 18}, {61, 61}, {66, 67}, {87, 88}, {93, 94}, {118, 119}, {171, 172}};
 constexpr STypeRun kATMConfig[] = {{87, 88}, {118, 119}};
 constexpr STypeRun kX86NVR[] = {{199, 199}};
 constexpr STypeRun kRebootAfterFormat[] = {{200, 200}, {2301, 2301}};
 constexpr STypeRun kDisabledDirectory[] = {{120, 120}, {188, 188}, {199, 199}, {205, 205}, {2004, 2004}};
-constexpr STypeRun kFtp[] = {{31, 31},     {120, 120},   {185, 191},   {199, 199},  {204, 205},
-                             {2001, 2002}, {2004, 2004}, {2007, 2007}};
+constexpr STypeRun kFtp[] = {{31, 31},   {120, 120},   {185, 191},   {199, 199},
+                             {204, 205}, {2001, 2002}, {2004, 2004}, {2007, 2007}};
 constexpr STypeRun kSecondFtp[] = {{188, 189}, {2004, 2004}};
 constexpr STypeRun kDrawFrame[] = {{188, 189}, {2004, 2004}};
-constexpr STypeRun kSNMP[] = {{120, 120},   {186, 191},   {194, 199},   {204, 205},
-                              {2001, 2002}, {2004, 2005}, {2201, 2205}};
+constexpr STypeRun kSNMP[] = {{120, 120}, {186, 191}, {194, 199}, {204, 205}, {2001, 2002}, {2004, 2005}, {2201, 2205}};
 constexpr STypeRun kQuota[] = {{185, 191}, {194, 199}, {204, 204}, {2001, 2002}, {2004, 2005}, {2201, 2205}};
-constexpr STypeRun kHoliday[] = {{185, 191},   {194, 199},   {204, 204},   {2001, 2002},
+constexpr STypeRun kHoliday[] = {{185, 191},   {194, 199},   {204, 204},  {2001, 2002},
                                  {2004, 2005}, {2007, 2007}, {2201, 2205}};
-constexpr STypeRun kNetworkStatus[] = {{185, 191},   {194, 199},   {204, 204},   {2001, 2002},
+constexpr STypeRun kNetworkStatus[] = {{185, 191},   {194, 199},   {204, 204},  {2001, 2002},
                                        {2004, 2005}, {2007, 2007}, {2201, 2205}};
-constexpr STypeRun kIPV6[] = {{186, 191},   {194, 199},   {204, 205},   {2001, 2002},
+constexpr STypeRun kIPV6[] = {{186, 191},   {194, 199},   {204, 205},  {2001, 2002},
                               {2004, 2005}, {2007, 2007}, {2201, 2205}};
-constexpr STypeRun kMultiNetwork[] = {{187, 188},   {194, 199},   {204, 204},   {2001, 2001},
+constexpr STypeRun kMultiNetwork[] = {{187, 188},   {194, 199},   {204, 204},  {2001, 2001},
                                       {2004, 2005}, {2202, 2202}, {2204, 2204}};
 constexpr STypeRun kResourceUsage[] = {{186, 189},   {194, 199},   {204, 204},  {2001, 2002},
                                        {2005, 2005}, {2007, 2007}, {2201, 2205}};
-constexpr STypeRun kSynchronous[] = {{194, 199},   {2001, 2001}, {2005, 2005},
-                                     {2201, 2202}, {2204, 2205}};
+constexpr STypeRun kSynchronous[] = {{194, 199}, {2001, 2001}, {2005, 2005}, {2201, 2202}, {2204, 2205}};
 // The IP camera password and network buttons go together.
 constexpr STypeRun kIPCSettings[] = {{194, 199}, {2001, 2001}, {2005, 2005}, {2201, 2205}};
 constexpr STypeRun kChannelRefresh[] = {{194, 199}, {2001, 2001}, {2005, 2005}, {2202, 2205}};
 constexpr STypeRun kCustomProtocol[] = {{188, 189}, {194, 198}, {2005, 2005}, {2201, 2205}};
 constexpr STypeRun kEnableSnapshot[] = {{30, 31},   {41, 41},     {185, 191},   {194, 199},
                                         {204, 204}, {2001, 2001}, {2004, 2005}, {2201, 2205}};
-constexpr STypeRun kSnapshotCfg[] = {{30, 31},   {41, 41},   {120, 120},   {185, 191},   {194, 199},
+constexpr STypeRun kSnapshotCfg[] = {{30, 31},   {41, 41},     {120, 120},   {185, 191},  {194, 199},
                                      {204, 205}, {2001, 2001}, {2004, 2005}, {2201, 2204}};
 constexpr STypeRun kContinuous[] = {{30, 31},     {185, 191},   {194, 198},  {204, 204},
                                     {2001, 2002}, {2004, 2005}, {2201, 2204}};
-constexpr STypeRun kSnapshotSched[] = {{185, 191},   {194, 199},   {204, 204},
-                                       {2001, 2001}, {2004, 2005}, {2201, 2204}};
+constexpr STypeRun kSnapshotSched[] = {{185, 191}, {194, 199}, {204, 204}, {2001, 2001}, {2004, 2005}, {2201, 2204}};
 constexpr STypeRun kSnapshotLinkage[] = {{30, 31},   {41, 41},     {120, 120},   {185, 191},  {194, 199},
                                          {204, 205}, {2001, 2002}, {2004, 2005}, {2201, 2204}};
 constexpr STypeRun kSnapshotBackup[] = {{30, 31},   {41, 41},     {185, 191},   {194, 199},
                                         {204, 204}, {2001, 2002}, {2004, 2005}, {2201, 2204}};
 constexpr STypeRun kVideoEffectMode[] = {{185, 191}, {194, 198}, {2001, 2002}, {2004, 2004}};
-constexpr STypeRun kRebootAfterImport[] = {{65, 65},   {68, 68},   {76, 77},     {90, 92},     {95, 98},
-                                           {112, 113}, {116, 119}, {186, 191},   {194, 198},   {2007, 2007},
-                                           {2202, 2203}, {2205, 2205}};
+constexpr STypeRun kRebootAfterImport[] = {{65, 65},   {68, 68},     {76, 77},     {90, 92},
+                                           {95, 98},   {112, 113},   {116, 119},   {186, 191},
+                                           {194, 198}, {2007, 2007}, {2202, 2203}, {2205, 2205}};
 constexpr STypeRun kGetAccessCamera[] = {{204, 205}};
 constexpr STypeRun kSetAccessCamera[] = {{205, 205}};
 constexpr STypeRun kOSDSize[] = {{204, 205}, {2007, 2007}};
 
 // IP SAN: always for these; for the next two lists only from a version.
-constexpr STypeRun kIPSANAlways[] = {{76, 77},     {112, 113},   {116, 120},   {185, 191},  {194, 199},
-                                     {204, 205},   {2001, 2002}, {2004, 2005}, {2007, 2007}, {2201, 2205}};
+constexpr STypeRun kIPSANAlways[] = {{76, 77},   {112, 113},   {116, 120},   {185, 191},   {194, 199},
+                                     {204, 205}, {2001, 2002}, {2004, 2005}, {2007, 2007}, {2201, 2205}};
 constexpr STypeRun kIPSANFromVersion2[] = {{65, 65}, {68, 68}, {90, 92}, {95, 98}, {173, 174}, {181, 182}};
 constexpr STypeRun kIPSANFromVersion3[] = {{71, 75}, {81, 88}, {2201, 2201}};
 constexpr STypeRun kEventCompression[] = {{65, 65}, {68, 68}, {90, 92}, {95, 98}, {173, 174}, {181, 182}};
@@ -192,8 +188,7 @@ bool CDeviceAbilityMgr::IsSupportIPSAN(int version, int type) const {
     if (versionByte >= 2 && IsTypeIn(kIPSANFromVersion2, type)) {
         return true;
     }
-    return static_cast<unsigned int>(version) >= 0x3000000u && versionByte >= 2 &&
-           IsTypeIn(kIPSANFromVersion3, type);
+    return static_cast<unsigned int>(version) >= 0x3000000u && versionByte >= 2 && IsTypeIn(kIPSANFromVersion3, type);
 }
 
 // Before version byte 2 these devices always offered the event stream's

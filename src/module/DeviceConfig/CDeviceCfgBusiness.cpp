@@ -179,7 +179,6 @@ int CDeviceCfgBusiness::GetVideoOutInfo(LONG login, NET_DVR_VIDEOOUT_V30* cfg) {
     return result;
 }
 
-
 int CDeviceCfgBusiness::GetAuxAlarmInfo(LONG login, NET_IPC_AUX_ALARMCFG* cfg) {
     const int result = DeviceCfgGet(login, 3209, 1, cfg);
     if (result != 0 && login >= 0 && cfg != nullptr) {

@@ -16,7 +16,7 @@ const int kRemoteWndHeight = 650;
 
 CRemoteConfigMgr::LibraryCalls CRemoteConfigMgr::LibraryExports() {
     return LibraryCalls{
-        &YK_REM_Init,           &YK_REM_Cleanup,         &YK_REM_SetLanguageType, &YK_REM_SetDefaultFilePath,
+        &YK_REM_Init,           &YK_REM_Cleanup,          &YK_REM_SetLanguageType, &YK_REM_SetDefaultFilePath,
         &YK_REM_SetWndProperty, &YK_REM_GetLastErrorInfo, &YK_REM_ShowDeviceConfig};
 }
 

@@ -107,8 +107,8 @@ int LogCutLength(const char* text, int prefix, int limit) {
         const unsigned char lead = static_cast<unsigned char>(text[at]);
         const unsigned char trail = static_cast<unsigned char>(text[at + 1]);
         // A lead byte in the last place lost its trail to the cut.
-        const bool pair = lead >= 0x81 && lead <= 0xFE &&
-                          (at + 1 == limit || (trail >= 0x40 && trail <= 0xFE && trail != 0x7F));
+        const bool pair =
+            lead >= 0x81 && lead <= 0xFE && (at + 1 == limit || (trail >= 0x40 && trail <= 0xFE && trail != 0x7F));
         const int step = pair ? 2 : 1;
         if (at + step > limit) {
             break;

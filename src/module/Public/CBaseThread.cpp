@@ -147,8 +147,7 @@ namespace {
 std::string BaseThreadWorkerName(const CBaseThread& thread) {
     const char* mangled = typeid(thread).name();
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                    std::free);
+    std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && readable ? readable.get() : mangled;
 }
 

@@ -6,6 +6,7 @@ namespace KELO_CORE_NS {
 
 namespace {
 
+// clang-format off
 const char* const kCameraCaptureModes[kCameraCaptureModeCount] = {
     "close",           "640*480@25fps",    "640*480@30ps",     "704*576@25fps",     "704*480@30fps",
     "1280*720@25fps",  "1280*720@30fps",   "1280*720@50fps",   "1280*720@60fps",    "1280*960@15fps",
@@ -16,6 +17,7 @@ const char* const kCameraCaptureModes[kCameraCaptureModeCount] = {
     "3072*2048@30fps", "2048*1536@12.5fps", "2560*1920@6.25fps", "1600*1200@25fps", "1600*1200@30fps",
     "1600*1200@12.5fps", "1600*900@12.5fps", "1280*960@12.5fps", "800*600@25fps",   "800*600@30fps",
 };
+// clang-format on
 
 // The middle of the devices' 0-100 scales.
 constexpr int kCameraMiddleLevel = 50;
@@ -38,7 +40,6 @@ std::string CameraCaptureModeName(int number) {
 int CameraDefaultLevel(bool hasDefault, int capabilityDefault) {
     return hasDefault ? capabilityDefault : kCameraMiddleLevel;
 }
-
 
 // ---- exposure, iris, video parameters and white balance ----
 
@@ -95,6 +96,7 @@ const char* const kCameraWhiteBalanceModes[] = {
 };
 
 // The dome's automatic shutters run 1, 2, 3, 4 and then 16: there is no 8.
+// clang-format off
 const char* const kCameraDomeShutters[] = {
     QT_TRANSLATE_NOOP("CameraImage", "Off"),      QT_TRANSLATE_NOOP("CameraImage", "Auto *1"),
     QT_TRANSLATE_NOOP("CameraImage", "Auto *2"),  QT_TRANSLATE_NOOP("CameraImage", "Auto *3"),
@@ -108,6 +110,7 @@ const char* const kCameraDomeShutters[] = {
     "1/2000",  "1/2500",  "1/3000",  "1/3500",   "1/4000",   "1/6000",  "1/10000", "1/30000",
     "1/100000",
 };
+// clang-format on
 constexpr int kCameraDomeShutterCount = static_cast<int>(sizeof(kCameraDomeShutters) / sizeof(kCameraDomeShutters[0]));
 static_assert(kCameraDomeShutterCount == 50, "dome shutter codes 0 to 49");
 constexpr int kCameraLastWordShutter = 8;
@@ -262,9 +265,9 @@ const char* CameraTextOf(const CameraOptionRow* rows, size_t count, int value) {
 }
 
 const CameraOptionRow kCameraWdrModes[] = {{0, "OFF"}, {1, "ON"}, {2, "Auto Mode"}};
-const CameraOptionRow kCameraBacklightModes[] = {{0, "OFF"},   {1, "Up"},     {2, "Down"},  {3, "Left"},
-                                                 {4, "Right"}, {5, "Middle"}, {6, "Custom"}, {10, "ON"},
-                                                 {11, "Auto"}, {12, "Multi-Zone BLC"}};
+const CameraOptionRow kCameraBacklightModes[] = {
+    {0, "OFF"},    {1, "Up"},     {2, "Down"}, {3, "Left"},  {4, "Right"},
+    {5, "Middle"}, {6, "Custom"}, {10, "ON"},  {11, "Auto"}, {12, "Multi-Zone BLC"}};
 const CameraOptionRow kCameraFilterTypes[] = {
     {0, "Day"}, {1, "Night"}, {2, "Automatic"}, {3, "Schedule"}, {4, "Alarm trigger"}};
 const CameraOptionRow kCameraGammaRows[] = {{1, "Enable"}, {0, "Disable"}};
@@ -282,8 +285,7 @@ const char* CameraWdrModeText(int value) {
 }
 
 const char* CameraBacklightModeText(int value) {
-    return CameraTextOf(kCameraBacklightModes, sizeof(kCameraBacklightModes) / sizeof(kCameraBacklightModes[0]),
-                        value);
+    return CameraTextOf(kCameraBacklightModes, sizeof(kCameraBacklightModes) / sizeof(kCameraBacklightModes[0]), value);
 }
 
 const char* CameraDayNightFilterTypeText(int value) {

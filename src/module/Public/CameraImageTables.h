@@ -32,7 +32,6 @@ std::string CameraCaptureModeName(int number);
 // capability's own default when it gives one, else the middle of the scale.
 int CameraDefaultLevel(bool hasDefault, int capabilityDefault);
 
-
 // ---- exposure, iris, video parameters and white balance ----
 
 // One fixed exposure time of the camera: its text (a word to translate in

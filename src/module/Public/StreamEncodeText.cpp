@@ -70,7 +70,7 @@ struct SEncodeFrameRate {
     float fps;
 };
 const SEncodeFrameRate kEncodeFrameRates[] = {
-    {"1/16", 0.0625f}, {"1/8", 0.125f}, {"1/4", 0.25f}, {"1/2", 0.5f}, {"1", 1}, {"2", 2},   {"4", 4},
+    {"1/16", 0.0625f}, {"1/8", 0.125f}, {"1/4", 0.25f}, {"1/2", 0.5f}, {"1", 1},   {"2", 2},   {"4", 4},
     {"6", 6},          {"8", 8},        {"10", 10},     {"12", 12},    {"16", 16}, {"20", 20}, {"15", 15},
     {"18", 18},        {"22", 22},      {"25", 25},     {"30", 30},    {"35", 35}, {"40", 40}, {"45", 45},
     {"50", 50},        {"55", 55},      {"60", 60},     {"3", 3},      {"5", 5},   {"7", 7},   {"9", 9},
@@ -78,7 +78,7 @@ const SEncodeFrameRate kEncodeFrameRates[] = {
 static_assert(sizeof(kEncodeFrameRates) / sizeof(kEncodeFrameRates[0]) == 28, "frame-rate codes 1 to 28");
 
 const int kEncodeBitrates[StreamEncodeText::kBitrateIndexCount] = {
-    16,  32,  48,  64,  80,   96,   128,  160,  192,  224,  256,  320,  384,  448,
+    16,  32,  48,  64,  80,   96,   128,  160,  192,  224,  256,  320,  384,   448,
     512, 640, 768, 896, 1024, 1280, 1536, 1792, 2048, 3072, 4096, 8192, 16384,
 };
 
@@ -113,8 +113,8 @@ int StreamEncodeText::GetBitrateValueByIndex(int index) {
 }
 
 QString StreamEncodeText::GetBitrateTextByIndex(int index) {
-    const QString number = index >= 1 && index <= kBitrateIndexCount ? QString::number(kEncodeBitrates[index - 1])
-                                                                     : QString();
+    const QString number =
+        index >= 1 && index <= kBitrateIndexCount ? QString::number(kEncodeBitrates[index - 1]) : QString();
     return QStringLiteral("%1 Kbps").arg(number);
 }
 

@@ -75,9 +75,8 @@ void DeviceWindowShot::Click(int sub, int group) {
     const QAbstractItemModel* model = tree->model();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex groupIndex = model->index(row, 0);
-        for (int child = 0; model->data(groupIndex, Qt::UserRole).toInt() == group &&
-                            child < model->rowCount(groupIndex);
-             ++child) {
+        for (int child = 0;
+             model->data(groupIndex, Qt::UserRole).toInt() == group && child < model->rowCount(groupIndex); ++child) {
             const QModelIndex item = model->index(child, 0, groupIndex);
             if (model->data(item, Qt::UserRole).toInt() != sub) {
                 continue;
@@ -106,9 +105,8 @@ QPixmap DeviceWindowShot::ScreenAfterVideo() const {
         return QPixmap();
     }
     SettlePaced(10);
-    YKConfig::CStreamPreviewWnd* preview =
-        YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
-            m_window->GetDevConfigUnify()->GetHandle());
+    YKConfig::CStreamPreviewWnd* preview = YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
+        m_window->GetDevConfigUnify()->GetHandle());
     QElapsedTimer waited;
     waited.start();
     const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;

@@ -37,17 +37,16 @@ QPixmap AlarmDialogShot(const char* address, const std::function<void(DeviceWind
     window->move(20, 20);
     DeviceWindowShot::Settle();
     QPixmap picture;
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [&](QDialog& dialog) {
-            DeviceWindowShot::ShowOver(*window, dialog);
-            ready(dialog);
-            DeviceWindowShot::Settle();
-            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
-            return int(QDialog::Rejected);
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [&](QDialog& dialog) {
+                                                DeviceWindowShot::ShowOver(*window, dialog);
+                                                ready(dialog);
+                                                DeviceWindowShot::Settle();
+                                                picture =
+                                                    DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
+                                                return int(QDialog::Rejected);
+                                            });
     open(shot);
     return picture;
 }

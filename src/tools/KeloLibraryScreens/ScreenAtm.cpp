@@ -63,17 +63,16 @@ QPixmap AtmDialogShot(const char* button, const std::function<void(QDialog&, YKC
         return QPixmap();
     }
     QPixmap picture;
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [&](QDialog& dialog) {
-            DeviceWindowShot::ShowOver(*window, dialog);
-            ready(dialog, *window);
-            DeviceWindowShot::SettlePaced(10);
-            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
-            return int(QDialog::Rejected);
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [&](QDialog& dialog) {
+                                                DeviceWindowShot::ShowOver(*window, dialog);
+                                                ready(dialog, *window);
+                                                DeviceWindowShot::SettlePaced(10);
+                                                picture =
+                                                    DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
+                                                return int(QDialog::Rejected);
+                                            });
     push->click();
     return picture;
 }

@@ -36,8 +36,8 @@ QPixmap ChannelsPicture(const char* address, int startChannel, int page) {
     abilities.emplace(startChannel, StartChannelAbility(startChannel));
     window->SetIPChannelAbilities(abilities, {});
     shot.Click(9, 0);
-    for (int waited = 0;
-         window->ChannelReader() != nullptr && !window->ChannelReader()->isFinished() && waited < 2000; ++waited) {
+    for (int waited = 0; window->ChannelReader() != nullptr && !window->ChannelReader()->isFinished() && waited < 2000;
+         ++waited) {
         DeviceWindowShot::Settle(1);
         QThread::msleep(10);
     }
@@ -63,8 +63,8 @@ QPixmap PictureDeviceConfigChannelsPaged() {
     std::string channels;
     for (int number = 1; number <= 130; ++number) {
         const char* camera = number % 3 == 0 ? "cam-ptz-gate" : (number % 3 == 1 ? "cam-lobby" : "cam-fisheye");
-        channels += std::string(number > 1 ? "," : "") + "{\"number\":" + std::to_string(number) +
-                    ",\"camera\":\"" + camera + "\"}";
+        channels += std::string(number > 1 ? "," : "") + "{\"number\":" + std::to_string(number) + ",\"camera\":\"" +
+                    camera + "\"}";
     }
     const std::string device =
         "{\"id\":\"cvr-screens\",\"name\":\"Video Recorder 130\",\"address\":\"192.0.2.60\",\"port\":8000,"

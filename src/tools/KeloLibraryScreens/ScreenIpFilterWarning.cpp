@@ -31,29 +31,28 @@ QPixmap PictureIpFilterWarning() {
             table->SetText(1, 1, QStringLiteral("192.0.2.202"));
             table->SetText(2, 1, QStringLiteral("198.51.100.20"));
             DeviceWindowShot::Settle();
-            YKConfig::CModalSeam::ScopedHooks warning(
-                [&](YKConfig::CModalSeam::Kind, const QString& title, const QString& text,
-                    QMessageBox::StandardButtons buttons) {
-                    QMessageBox box(QMessageBox::Information, title, text, buttons, window);
-                    box.setDefaultButton(QMessageBox::NoButton);
-                    box.show();
-                    DeviceWindowShot::Settle();
-                    box.move(window->mapToGlobal(QPoint((window->width() - box.width()) / 2,
-                                                        (window->height() - box.height()) / 2)));
-                    DeviceWindowShot::Settle();
-                    picture = window->grab();
-                    // The box's native frame is not drawn either: its caption
-                    // and an outline stand in for it.
-                    const QPixmap framed = WithCaption(box.grab(), title);
-                    const QPoint at = box.pos() - window->mapToGlobal(QPoint(0, 0)) - QPoint(0, 28);
-                    QPainter painter(&picture);
-                    painter.drawPixmap(at, framed);
-                    painter.setPen(QColor(120, 120, 120));
-                    painter.drawRect(QRect(at, framed.size() - QSize(1, 1)));
-                    painter.end();
-                    picture = WithCaption(picture, window->windowTitle());
-                    return QMessageBox::Cancel;
-                });
+            YKConfig::CModalSeam::ScopedHooks warning([&](YKConfig::CModalSeam::Kind, const QString& title,
+                                                          const QString& text, QMessageBox::StandardButtons buttons) {
+                QMessageBox box(QMessageBox::Information, title, text, buttons, window);
+                box.setDefaultButton(QMessageBox::NoButton);
+                box.show();
+                DeviceWindowShot::Settle();
+                box.move(window->mapToGlobal(
+                    QPoint((window->width() - box.width()) / 2, (window->height() - box.height()) / 2)));
+                DeviceWindowShot::Settle();
+                picture = window->grab();
+                // The box's native frame is not drawn either: its caption
+                // and an outline stand in for it.
+                const QPixmap framed = WithCaption(box.grab(), title);
+                const QPoint at = box.pos() - window->mapToGlobal(QPoint(0, 0)) - QPoint(0, 28);
+                QPainter painter(&picture);
+                painter.drawPixmap(at, framed);
+                painter.setPen(QColor(120, 120, 120));
+                painter.drawRect(QRect(at, framed.size() - QSize(1, 1)));
+                painter.end();
+                picture = WithCaption(picture, window->windowTitle());
+                return QMessageBox::Cancel;
+            });
             page->SlotSettings();
         }
     }

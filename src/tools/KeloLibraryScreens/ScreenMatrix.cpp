@@ -229,7 +229,8 @@ QPixmap MatrixPanelShot(int sub, int group, int page,
 }  // namespace
 
 QPixmap PictureMatrixPanelEthernet() {
-    return MatrixPanelShot(2, 1, 7, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+    return MatrixPanelShot(2, 1, 7,
+                           [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
 }
 
 QPixmap PictureMatrixPanelAlarm() {
@@ -241,7 +242,8 @@ QPixmap PictureMatrixPanelAlarm() {
 }
 
 QPixmap PictureMatrixPanelNat() {
-    return MatrixPanelShot(1, 1, 6, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+    return MatrixPanelShot(1, 1, 6,
+                           [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
 }
 
 QPixmap PictureMatrixSubsystemNetwork() {
@@ -261,11 +263,13 @@ QPixmap PictureMatrixSubsystemNetwork() {
 }
 
 QPixmap PictureMatrixPanelInformation() {
-    return MatrixPanelShot(0, 0, 0, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+    return MatrixPanelShot(0, 0, 0,
+                           [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
 }
 
 QPixmap PictureMatrixPanelGeneral() {
-    return MatrixPanelShot(1, 0, 1, [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
+    return MatrixPanelShot(1, 0, 1,
+                           [](YKConfig::CMainContorlPanelCfg& panel, QWidget&) { return MatrixShotScreen(panel); });
 }
 
 QPixmap PictureMatrixPanelUsers() {

@@ -86,22 +86,21 @@ QPixmap PictureMatrixLog() {
         page.show();
         MatrixLogShotChoose(page.findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Mode")), 1);
         MatrixLogShotChoose(page.findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Main")), 3);
-        YKConfig::CModalSeam::ScopedHooks hooks(
-            [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-                return QMessageBox::Ok;
-            },
-            [](QDialog& dialog) {
-                // The progress closes itself once every row is in.
-                bool done = false;
-                QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
-                QElapsedTimer guard;
-                guard.start();
-                while (!done && guard.elapsed() < 20000) {
-                    QCoreApplication::processEvents();
-                    QThread::msleep(5);
-                }
-                return dialog.result();
-            });
+        YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                                   QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                                [](QDialog& dialog) {
+                                                    // The progress closes itself once every row is in.
+                                                    bool done = false;
+                                                    QObject::connect(&dialog, &QDialog::finished,
+                                                                     [&done] { done = true; });
+                                                    QElapsedTimer guard;
+                                                    guard.start();
+                                                    while (!done && guard.elapsed() < 20000) {
+                                                        QCoreApplication::processEvents();
+                                                        QThread::msleep(5);
+                                                    }
+                                                    return dialog.result();
+                                                });
         if (auto* search = page.findChild<QPushButton*>(QStringLiteral("m_ppushButton_Search"))) {
             search->click();
         }

@@ -25,7 +25,8 @@ void OsdShotPrepareCamera() {
         picture->struShelter[1] = {440, 300, 160, 140};
         simctl::WriteDeviceConfig(kOsdShotCameraId, 6179, 1, block);
     }
-    if (simctl::ReadDeviceConfig(kOsdShotCameraId, 3234, 1, &block) && block.size() == sizeof(NET_DVR_LOGO_OVERLAYCFG)) {
+    if (simctl::ReadDeviceConfig(kOsdShotCameraId, 3234, 1, &block) &&
+        block.size() == sizeof(NET_DVR_LOGO_OVERLAYCFG)) {
         reinterpret_cast<NET_DVR_LOGO_OVERLAYCFG*>(block.data())->byEnable = 1;
         simctl::WriteDeviceConfig(kOsdShotCameraId, 3234, 1, block);
     }

@@ -40,11 +40,9 @@ QPixmap RaidPageShot(int tab, const std::function<void(YKConfig::CRaidConfigDlg&
         return QPixmap();
     }
     window->move(20, 20);
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [](QDialog&) { return int(QDialog::Rejected); });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [](QDialog&) { return int(QDialog::Rejected); });
     shot.Click(4, 6);
     DeviceWindowShot::Settle();
     auto* page = window->HostedPage<YKConfig::CRaidConfigDlg>(YKConfig::EHostedPage::Raid);

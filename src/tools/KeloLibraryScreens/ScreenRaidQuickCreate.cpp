@@ -55,25 +55,24 @@ QPixmap RaidArrayDialogShot(
     }
     QPixmap picture;
     QDialog* shown = nullptr;
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [&](QDialog& dialog) {
-            if (dynamic_cast<YKConfig::CWarnDlg*>(&dialog) != nullptr) {
-                return 1;
-            }
-            if (shown != nullptr) {
-                return int(QDialog::Rejected);
-            }
-            shown = &dialog;
-            DeviceWindowShot::ShowOver(*window, dialog);
-            ready(dialog);
-            DeviceWindowShot::Settle();
-            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
-            dialog.hide();
-            return int(QDialog::Rejected);
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [&](QDialog& dialog) {
+                                                if (dynamic_cast<YKConfig::CWarnDlg*>(&dialog) != nullptr) {
+                                                    return 1;
+                                                }
+                                                if (shown != nullptr) {
+                                                    return int(QDialog::Rejected);
+                                                }
+                                                shown = &dialog;
+                                                DeviceWindowShot::ShowOver(*window, dialog);
+                                                ready(dialog);
+                                                DeviceWindowShot::Settle();
+                                                picture =
+                                                    DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
+                                                dialog.hide();
+                                                return int(QDialog::Rejected);
+                                            });
     run(hub, raid, disks, window);
     return picture;
 }

@@ -83,17 +83,16 @@ QPixmap RaidRepairShot(const std::function<void(YKConfig::CDeviceConfig&, SRaidS
     unsigned int error = 0;
     KELO_CORE_NS::CCapabilityApp::GetDeviceRAIDParam(state.ability, error, state.hub->GetUserID());
     QPixmap picture;
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [&](QDialog& dialog) {
-            DeviceWindowShot::ShowOver(*window, dialog);
-            ready(dialog);
-            DeviceWindowShot::Settle();
-            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
-            return int(QDialog::Rejected);
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [&](QDialog& dialog) {
+                                                DeviceWindowShot::ShowOver(*window, dialog);
+                                                ready(dialog);
+                                                DeviceWindowShot::Settle();
+                                                picture =
+                                                    DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
+                                                return int(QDialog::Rejected);
+                                            });
     open(*window, state);
     return picture;
 }
@@ -158,8 +157,7 @@ QPixmap PictureRaidSpare() {
             if (!RaidShotReadLists(state)) {
                 return;
             }
-            YKConfig::CSetSpareDlg dialog(state.hub->GetRaidOperatorPtr(), 7, &state.arrays, &state.ability,
-                                          &window);
+            YKConfig::CSetSpareDlg dialog(state.hub->GetRaidOperatorPtr(), 7, &state.arrays, &state.ability, &window);
             dialog.SetTitle(QObject::tr("Set Spare"));
             YKConfig::CModalSeam::ExecDialog(dialog);
         },

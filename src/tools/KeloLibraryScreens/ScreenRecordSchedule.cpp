@@ -45,17 +45,16 @@ QPixmap ScheduleShotDialog(const std::function<void(YKConfig::CEventScheduleConf
         return QPixmap();
     }
     QPixmap picture;
-    YKConfig::CModalSeam::ScopedHooks hooks(
-        [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-            return QMessageBox::Ok;
-        },
-        [&](QDialog& dialog) {
-            DeviceWindowShot::ShowOver(*window, dialog);
-            ready(dialog);
-            DeviceWindowShot::Settle();
-            picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
-            return int(QDialog::Rejected);
-        });
+    YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                               QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                            [&](QDialog& dialog) {
+                                                DeviceWindowShot::ShowOver(*window, dialog);
+                                                ready(dialog);
+                                                DeviceWindowShot::Settle();
+                                                picture =
+                                                    DeviceWindowShot::GrabOver(*window, dialog, dialog.windowTitle());
+                                                return int(QDialog::Rejected);
+                                            });
     open(*page);
     return picture;
 }

@@ -24,8 +24,7 @@ QPixmap PictureAdvancedRecord() {
     dialog.SetTitle(QObject::tr("Advanced Settings"));
     DWORD returned = 0;
     // The channel's record configuration as the device keeps it.
-    NET_DVR_GetDVRConfig(login, 1004, info.byStartDChan, &dialog.m_struRecord,
-                         sizeof(dialog.m_struRecord), &returned);
+    NET_DVR_GetDVRConfig(login, 1004, info.byStartDChan, &dialog.m_struRecord, sizeof(dialog.m_struRecord), &returned);
     dialog.m_iDeviceType = info.wDevType;
     dialog.ShowAdvancedInfo(1);
     const QPixmap picture = WithCaption(GrabShown(&dialog), dialog.GetTitle());

@@ -40,8 +40,8 @@ SBackupShotBlocks BackupShotBlocks(const std::vector<int>& counts) {
         std::memset(block.get(), 0, sizeof(NET_DVR_BACKUP_NAME_PARAM));
         block->dwFileNum = static_cast<DWORD>(count);
         for (int i = 0; i < count; ++i) {
-            std::snprintf(block->struFileList[i].sFileName, sizeof(block->struFileList[i].sFileName),
-                          "ch01_%08d.mp4", row + i);
+            std::snprintf(block->struFileList[i].sFileName, sizeof(block->struFileList[i].sFileName), "ch01_%08d.mp4",
+                          row + i);
             block->struFileList[i].dwFileSize = 268435456u + 1048576u * static_cast<DWORD>(row + i);
             made.bytes += block->struFileList[i].dwFileSize;
         }

@@ -62,11 +62,9 @@ QPixmap PictureLogoUpload() {
     }
     {
         // The success box is answered; the picture is of the dialog.
-        YKConfig::CModalSeam::ScopedHooks answered(
-            [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-                return QMessageBox::Ok;
-            },
-            [](QDialog&) { return int(QDialog::Accepted); });
+        YKConfig::CModalSeam::ScopedHooks answered([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                                      QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                                   [](QDialog&) { return int(QDialog::Accepted); });
         dialog.show();
         dialog.OnUploadLogo();
     }

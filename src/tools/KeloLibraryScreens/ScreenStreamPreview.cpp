@@ -27,8 +27,7 @@ void PreviewShotSettle(int rounds) {
     }
 }
 
-void PreviewShotMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                      Qt::MouseButtons buttons) {
+void PreviewShotMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
     QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &event);
 }

@@ -92,7 +92,7 @@ bool CScreenSite::Build(std::string* error) {
     }
     for (const ScreenSiteDevice& entry : kScreenSiteDevices) {
         auto device = CSingleton<Kelo7310::CDeviceMgr>::Instance()->CreateDeviceByIP(entry.name, entry.address, 8000,
-                                                                                    "admin", kScreenSitePassword, "");
+                                                                                     "admin", kScreenSitePassword, "");
         if (device.Empty() || !device->Login()) {
             *error = std::string("cannot log in to ") + entry.name;
             return false;

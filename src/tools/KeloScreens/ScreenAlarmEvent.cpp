@@ -104,15 +104,14 @@ QPixmap PictureAlarmPreview(CScreenSite& site) {
 
 // The event tab with the messages of a working morning.
 QPixmap PictureAlarmEvents(CScreenSite& site) {
-    auto* events =
-        dynamic_cast<CEventModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
+    auto* events = dynamic_cast<CEventModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel));
     const std::string name = site.Devices()[0]->GetName();
     const QDateTime now = QDateTime::currentDateTime();
     if (events != nullptr) {
         events->OnAddEvent(QString::fromStdString("Device " + name + " synchronize time Successful."),
                            now.addSecs(-3600));
-        events->OnAddEvent(QString::fromStdString("Failed to setup alarm, device name: " + name +
-                                                  ", error code: 7."),
+        events->OnAddEvent(QString::fromStdString("Failed to setup alarm, device name: " + name + ", error code: 7."),
                            now.addSecs(-1800));
         events->OnAddEvent(QObject::tr("Camera 02 lost its stream,\n reconnecting."), now.addSecs(-60));
         events->OnAddEvent(QObject::tr("Email send successful."), now);

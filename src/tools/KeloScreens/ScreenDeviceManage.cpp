@@ -24,7 +24,7 @@ QPixmap PictureDeviceManage(CScreenSite& site) {
     }
     Kelo7310::CHandle<Kelo7310::CDevice> fresh =
         Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->CreateDeviceByIP("New Camera", "192.0.2.25", 8000,
-                                                                                "admin", "Demo12345", "");
+                                                                                 "admin", "Demo12345", "");
     if (fresh.Empty()) {
         return QPixmap();
     }

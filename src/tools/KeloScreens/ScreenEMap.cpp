@@ -183,8 +183,8 @@ QPixmap PictureModifyHotRegion(CScreenSite& site) {
     }
     // A fourth map, so the region has a choice.
     if (Kelo7310::CEmapMgr::Instance()->FindEmap(site.Groups()[3]).Empty()) {
-        CHandle<CEmap> yard = Kelo7310::CEmapMgr::Instance()->CreateEmap(
-            site.Groups()[3], plan->GetEmapData().MapFilePath);
+        CHandle<CEmap> yard =
+            Kelo7310::CEmapMgr::Instance()->CreateEmap(site.Groups()[3], plan->GetEmapData().MapFilePath);
         yard->SetName("Yard");
     }
     std::vector<CHandle<Kelo7310::CHotZone>> zones;

@@ -79,8 +79,8 @@ QPixmap GrabFishEye(CScreenSite& site, const std::function<void(FishEyeDialog&)>
     {
         QWidget bar;
         FishEyeDialog dialog(nullptr, false);
-        dialog.setProperty("camera_name", QStringLiteral("192.0.2.24_") +
-                                              QString::fromStdString(channels.front()->GetName()));
+        dialog.setProperty("camera_name",
+                           QStringLiteral("192.0.2.24_") + QString::fromStdString(channels.front()->GetName()));
         dialog.setControlObject(QStringLiteral("preview"), &bar, &live);
         dialog.setFishEyeMainPort(preview.getPort(), camera->GetUserID(), channels.front()->GetLSH(),
                                   static_cast<unsigned>(channels.front()->GetChannelNo()));

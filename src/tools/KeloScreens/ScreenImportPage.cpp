@@ -35,8 +35,9 @@ bool ScreenImportSite(CScreenSite& site) {
     }
     // The group tree shows the group model the start-up makes.
     EnsureGroupModel();
-    for (int number : {static_cast<int>(CModelManager::kGroupModel), static_cast<int>(CModelManager::kMainviewGroupModel),
-                       static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
+    for (int number :
+         {static_cast<int>(CModelManager::kGroupModel), static_cast<int>(CModelManager::kMainviewGroupModel),
+          static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
         if (auto* groups = qobject_cast<CGroupModel*>(models->GetModel(number))) {
             for (const auto& group : site.Groups()) {
                 if (!groups->GetGroupIndex(group).isValid()) {

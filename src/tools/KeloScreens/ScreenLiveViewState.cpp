@@ -71,8 +71,7 @@ QPixmap PictureTagDownload(CScreenSite& site) {
     // rather than run, so the picture shows the middle of it.
     Kelo7310::CPlaybackRemote remote;
     CRemoteSearchDownLoad dialog(nullptr, true);
-    dialog.SetTitle(QObject::tr("Files download") + " Entrance-" +
-                    QString::fromStdString(camera->GetName()));
+    dialog.SetTitle(QObject::tr("Files download") + " Entrance-" + QString::fromStdString(camera->GetName()));
     dialog.SetDownloadFiles(tags, &remote);
     for (int row : {0, 1}) {
         dialog.GetModel()->item(row, CRemoteSearchDownLoad::ColumnID)->setCheckState(Qt::Checked);

@@ -25,8 +25,8 @@ QPixmap PictureOrbisSearch(CScreenSite& site) {
     for (int row = 0; row < table->rowCount(); ++row) {
         if (table->item(row, QtOrbisItemModel::ColumnSerial)->text() == QLatin1String("KS-BX2-20240131")) {
             auto* view = dialog.findChild<CTableView*>(QStringLiteral("tableWidgetDevice"));
-            view->selectionModel()->setCurrentIndex(table->index(row, 0), QItemSelectionModel::ClearAndSelect |
-                                                                              QItemSelectionModel::Rows);
+            view->selectionModel()->setCurrentIndex(table->index(row, 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         }
     }
     return ScreenDialogShot(dialog);

@@ -43,7 +43,7 @@ Kelo7310::CHandle<Kelo7310::CGroup> ScreenPanelGroup(CScreenSite& site, QModelIn
 
 // Each camera of the group live in a window of its own while `work` runs.
 void ScreenPanelWhileLive(const Kelo7310::CHandle<Kelo7310::CGroup>& group, int cameras,
-               const std::function<void(std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>&)>& work) {
+                          const std::function<void(std::vector<std::unique_ptr<Kelo7310::CPreviewStream>>&)>& work) {
     std::vector<std::unique_ptr<QWidget>> windows;
     std::vector<std::unique_ptr<Kelo7310::CPreviewStream>> previews;
     for (int i = 0; i < cameras; ++i) {
@@ -70,7 +70,8 @@ void ScreenPanelWhileLive(const Kelo7310::CHandle<Kelo7310::CGroup>& group, int 
 // The panel as the live-view page shows it for the group, its first cells
 // selected.
 QList<CPicLabel*> ScreenPanelShow(CDisplayPicture& panel, const QModelIndex& index,
-                            const Kelo7310::CHandle<Kelo7310::CGroup>& group, std::initializer_list<int> selected) {
+                                  const Kelo7310::CHandle<Kelo7310::CGroup>& group,
+                                  std::initializer_list<int> selected) {
     panel.resize(1000, 620);
     panel.move(40, 40);
     panel.show();
@@ -141,8 +142,8 @@ QPixmap PictureLocalClips(CScreenSite& site) {
         // From the screen: the player draws the video into the window
         // itself, past the toolkit's own painting.
         const QRect frame = player->frameGeometry();
-        QPixmap shown = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                                                     frame.height());
+        QPixmap shown =
+            QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         if (shown.isNull()) {
             shown = player->grab();
         }

@@ -68,8 +68,8 @@ void ScreenPlaybackInstall(CPlayBackWidget& page, int window, const Kelo7310::CH
     data->SetPlaybackRemote(window, remote);
     data->m_vecPlaybackWnd[window]->SetStream(camera);
     if (window <= 3) {
-        data->m_pSynPlayback->AddPlaybackRemote(remote,
-                                                reinterpret_cast<void*>(data->m_vecPlaybackWnd[window]->GetPlayWndId()));
+        data->m_pSynPlayback->AddPlaybackRemote(
+            remote, reinterpret_cast<void*>(data->m_vecPlaybackWnd[window]->GetPlayWndId()));
     }
     std::vector<Kelo7310::CPlaybackFile*> files;
     remote->FindRocordFiles(files, static_cast<long>(begin - 3600), static_cast<long>(begin + 3600), 255,

@@ -110,8 +110,8 @@ QPixmap PicturePlaybackSearch(CScreenSite& site) {
     page.OnSearchPlayback();
     const time_t moment = static_cast<time_t>(QDateTime(today.addDays(-1), QTime(9, 30, 30)).toSecsSinceEpoch());
     for (int row = 0; row < 4; ++row) {
-        timeLine->toEmitMouseClick(row, static_cast<long>(RecordedMoment(cameras[static_cast<size_t>(row)],
-                                                                         moment + row * 600)));
+        timeLine->toEmitMouseClick(
+            row, static_cast<long>(RecordedMoment(cameras[static_cast<size_t>(row)], moment + row * 600)));
     }
     tree->setCurrentIndex(page.GroupModel()->GetStreamIndex(cameras.front()));
     page.OnCheckRemoteFile();

@@ -45,8 +45,7 @@ Kelo7310::CHandle<Kelo7310::CStream> ScreenPlayerCamera(CScreenSite& site) {
 }
 
 void ScreenPlayerMouse(QWidget* target, QEvent::Type type, QPoint pos, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, pos, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(type, pos, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
 }
 
@@ -113,10 +112,10 @@ QPixmap PictureRemotePlayer(CScreenSite& site) {
     NET_DVR_FINDDATA_V30 record{};
     std::strncpy(record.sFileName, recording.fileName.c_str(), sizeof(record.sFileName) - 1);
     const QDate day = morning.date();
-    record.struStartTime = {static_cast<DWORD>(day.year()), static_cast<DWORD>(day.month()),
-                            static_cast<DWORD>(day.day()), 8, 0, 0};
-    record.struStopTime = {static_cast<DWORD>(day.year()), static_cast<DWORD>(day.month()),
-                           static_cast<DWORD>(day.day()), 8, 0, 20};
+    record.struStartTime = {
+        static_cast<DWORD>(day.year()), static_cast<DWORD>(day.month()), static_cast<DWORD>(day.day()), 8, 0, 0};
+    record.struStopTime = {
+        static_cast<DWORD>(day.year()), static_cast<DWORD>(day.month()), static_cast<DWORD>(day.day()), 8, 0, 20};
     record.dwFileSize = recording.size;
 
     CRemotePlayWnd player(nullptr);

@@ -26,14 +26,14 @@ QPixmap PictureAdvancedRecord(CScreenSite&) {
 QPixmap PictureAdvancedSnapshot(CScreenSite&) {
     // The simulated recorder's capture capability, as its fixture has it.
     const std::string text =
-            "<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO><SchedCapture><TimingCap>"
-            "<ResolutionEntry><resolutionName>1920*1080</resolutionName><index>19</index></ResolutionEntry>"
-            "<ResolutionEntry><resolutionName>1280*720</resolutionName><index>3</index></ResolutionEntry>"
-            "<intervalUnit>ms</intervalUnit><interval min=\"1\" max=\"1\" opt=\"1,2,3,4,5,6,7,8,9,10\"/>"
-            "<RecorderDuration min=\"1\" max=\"3600\"/></TimingCap><EventCap>"
-            "<ResolutionEntry><resolutionName>1920*1080</resolutionName><index>19</index></ResolutionEntry>"
-            "<intervalUnit>ms</intervalUnit><interval min=\"1000\" max=\"65535\"/><capTimes min=\"1\" max=\"8\"/>"
-            "</EventCap></SchedCapture></JpegCaptureAbility>";
+        "<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO><SchedCapture><TimingCap>"
+        "<ResolutionEntry><resolutionName>1920*1080</resolutionName><index>19</index></ResolutionEntry>"
+        "<ResolutionEntry><resolutionName>1280*720</resolutionName><index>3</index></ResolutionEntry>"
+        "<intervalUnit>ms</intervalUnit><interval min=\"1\" max=\"1\" opt=\"1,2,3,4,5,6,7,8,9,10\"/>"
+        "<RecorderDuration min=\"1\" max=\"3600\"/></TimingCap><EventCap>"
+        "<ResolutionEntry><resolutionName>1920*1080</resolutionName><index>19</index></ResolutionEntry>"
+        "<intervalUnit>ms</intervalUnit><interval min=\"1000\" max=\"65535\"/><capTimes min=\"1\" max=\"8\"/>"
+        "</EventCap></SchedCapture></JpegCaptureAbility>";
     const Kelo7310::JpegCaptureAbility ability(text);
     NET_DVR_JPEG_CAPTURE_CFG cfg{};
     cfg.dwSize = sizeof(cfg);

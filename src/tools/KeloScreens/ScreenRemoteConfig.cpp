@@ -173,14 +173,14 @@ struct SConfigWindowFamilyLook {
 };
 SConfigWindowFamilyLook LookOfFamily(EConfigWindowFamily family) {
     switch (family) {
-    case EConfigWindowFamily::Decoder:
-        return {"YKConfig::CDecoderConfig", "Remote Config"};
-    case EConfigWindowFamily::ZHVServer:
-        return {"YKConfig::CZHVServerConfig", "Remote Config"};
-    case EConfigWindowFamily::Matrix:
-        return {"YKConfig::CMatrixConfig", "Matrix Parameters"};
-    case EConfigWindowFamily::Device:
-        break;
+        case EConfigWindowFamily::Decoder:
+            return {"YKConfig::CDecoderConfig", "Remote Config"};
+        case EConfigWindowFamily::ZHVServer:
+            return {"YKConfig::CZHVServerConfig", "Remote Config"};
+        case EConfigWindowFamily::Matrix:
+            return {"YKConfig::CMatrixConfig", "Matrix Parameters"};
+        case EConfigWindowFamily::Device:
+            break;
     }
     return {"YKConfig::CDeviceConfig", "Remote Config"};
 }
@@ -409,8 +409,8 @@ QPixmap PictureRemoteConfigVoiceTalk(CScreenSite&) { return DeviceConfigPageShot
 // sub-pages with their icons, which the window hides behind its tree.
 QPixmap PictureCcdIsp(CScreenSite&) {
     const uint32_t imageGet = 3255;
-    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>(
-        "cam-lobby", imageGet, 1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_ISP_CAMERAPARAMCFG>("cam-lobby", imageGet, 1, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
             image.byWorkType = 1;
             image.struDayStartTime.byHour = 7;
             image.struDayEndTime.byHour = 19;
@@ -565,9 +565,8 @@ QPixmap PictureCcdVideo(CScreenSite&) {
 // The exposure sub-page with a time of the camera's own: "Customize" with
 // the typed time in microseconds.
 QPixmap PictureCcdExposure(CScreenSite&) {
-    return CcdSubPageShot(2, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
-        image.struCommonParam.struBase.dwExposureUserSet = 3000;
-    });
+    return CcdSubPageShot(
+        2, [](NET_DVR_ISP_CAMERAPARAMCFG& image) { image.struCommonParam.struBase.dwExposureUserSet = 3000; });
 }
 
 // The white balance set by hand: both gains.
@@ -583,8 +582,8 @@ QPixmap PictureCcdWhiteBalance(CScreenSite&) {
 // The PTZ gate camera's park action: on, back to preset 3 after a minute.
 QPixmap PictureCcdParkAction(CScreenSite&) {
     const uint32_t parkGet = 3314;
-    const std::vector<uint8_t> before = EditDemoRecord<NET_DVR_PTZ_PARKACTION_CFG>(
-        "cam-ptz-gate", parkGet, 1, [](NET_DVR_PTZ_PARKACTION_CFG& park) {
+    const std::vector<uint8_t> before =
+        EditDemoRecord<NET_DVR_PTZ_PARKACTION_CFG>("cam-ptz-gate", parkGet, 1, [](NET_DVR_PTZ_PARKACTION_CFG& park) {
             park.byEnable = 1;
             park.iParkTime = 60;
             park.wActionType = 5;
@@ -1457,18 +1456,19 @@ void AddNPlusOneShotRecorder(const QJsonObject& changes) {
 
 QJsonObject NPlusOneShotPartner(const char* address, int kind, int work, int backup, int progress, const char* begin,
                                 const char* end) {
-    return QJsonObject{{QStringLiteral("address"), QLatin1String(address)},
-                       {QStringLiteral("kind"), kind},
-                       {QStringLiteral("link"), 1},
-                       {QStringLiteral("work"), work},
-                       {QStringLiteral("backup"), backup},
-                       {QStringLiteral("progress"), progress},
-                       {QStringLiteral("begin"), QLatin1String(begin)},
-                       {QStringLiteral("end"), QLatin1String(end)},
-                       {QStringLiteral("serial"), QStringLiteral("KS-NR16-2024%1").arg(progress, 4, 10, QLatin1Char('0'))},
-                       {QStringLiteral("version"), 0x04010003},
-                       {QStringLiteral("typeText"), QStringLiteral("NR-16IP")},
-                       {QStringLiteral("port"), 8000}};
+    return QJsonObject{
+        {QStringLiteral("address"), QLatin1String(address)},
+        {QStringLiteral("kind"), kind},
+        {QStringLiteral("link"), 1},
+        {QStringLiteral("work"), work},
+        {QStringLiteral("backup"), backup},
+        {QStringLiteral("progress"), progress},
+        {QStringLiteral("begin"), QLatin1String(begin)},
+        {QStringLiteral("end"), QLatin1String(end)},
+        {QStringLiteral("serial"), QStringLiteral("KS-NR16-2024%1").arg(progress, 4, 10, QLatin1Char('0'))},
+        {QStringLiteral("version"), 0x04010003},
+        {QStringLiteral("typeText"), QStringLiteral("NR-16IP")},
+        {QStringLiteral("port"), 8000}};
 }
 
 // The disk page's "N+1 Config" dialog over the window, pictured once its
@@ -1514,27 +1514,25 @@ QPixmap PictureNPlusOneStandby(CScreenSite&) {
          {QStringLiteral("address"), QStringLiteral("192.0.2.95")},
          {QStringLiteral("serial"), QStringLiteral("SN-recorder-standby")},
          {QStringLiteral("nPlusOne"),
-          QJsonObject{{QStringLiteral("mode"), 1},
-                      {QStringLiteral("partners"),
-                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "2026-12-28 22:00:00",
-                                                      "2026-12-28 23:12:40"),
-                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "2026-12-29 07:45:10",
-                                                      "")}}}}});
+          QJsonObject{
+              {QStringLiteral("mode"), 1},
+              {QStringLiteral("partners"),
+               QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "2026-12-28 22:00:00", "2026-12-28 23:12:40"),
+                          NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "2026-12-29 07:45:10", "")}}}}});
     return NPlusOneDialogShot("192.0.2.95", "YKConfig::CNPlusOneCfgDlg");
 }
 
 // A backup-machine storage server that serves two working machines: the
 // backup-machine dialog as a standby device, with its machine number.
 QPixmap PictureBackupMachineStandby(CScreenSite&) {
-    AddNPlusOneShotRecorder(
-        {{QStringLiteral("id"), QStringLiteral("backup-machine")},
-         {QStringLiteral("address"), QStringLiteral("192.0.2.96")},
-         {QStringLiteral("serial"), QStringLiteral("SN-backup-machine")},
-         {QStringLiteral("deviceType"), 203},
-         {QStringLiteral("nPlusOne"),
-          QJsonObject{{QStringLiteral("partners"),
-                       QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "", ""),
-                                  NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "", "")}}}}});
+    AddNPlusOneShotRecorder({{QStringLiteral("id"), QStringLiteral("backup-machine")},
+                             {QStringLiteral("address"), QStringLiteral("192.0.2.96")},
+                             {QStringLiteral("serial"), QStringLiteral("SN-backup-machine")},
+                             {QStringLiteral("deviceType"), 203},
+                             {QStringLiteral("nPlusOne"),
+                              QJsonObject{{QStringLiteral("partners"),
+                                           QJsonArray{NPlusOneShotPartner("192.0.2.21", 0, 0, 0, 100, "", ""),
+                                                      NPlusOneShotPartner("192.0.2.22", 0, 1, 1, 37, "", "")}}}}});
     return NPlusOneDialogShot("192.0.2.96", "YKConfig::CBackupConfigDlg");
 }
 

@@ -30,8 +30,8 @@ void PutAccount(NET_DVR_USER_INFO_V30& entry, const char* name, BYTE priority, c
 // one of them selected. The server's accounts are put back afterwards.
 QPixmap PictureStorageConfigUsers(CScreenSite&) {
     auto* servers = Kelo7310::CSingleton<Kelo7310::CNVRMgr>::Instance();
-    Kelo7310::CHandle<Kelo7310::CNVR> nvr = servers->CreateNVRByIP("Storage Server", "192.0.2.50", 8000, "admin",
-                                                                   "Demo12345");
+    Kelo7310::CHandle<Kelo7310::CNVR> nvr =
+        servers->CreateNVRByIP("Storage Server", "192.0.2.50", 8000, "admin", "Demo12345");
     QPixmap picture;
     if (nvr.Empty() || !nvr->Login()) {
         return picture;

@@ -175,8 +175,7 @@ bool DrawDemoPlan(const QString& path, const QColor& floor, const std::vector<QL
 
 }  // namespace
 
-void CSiteBuilder::AddDemoMaps(const std::string& folder, const std::vector<CHandle<CGroup>>& groups,
-                               Report* report) {
+void CSiteBuilder::AddDemoMaps(const std::string& folder, const std::vector<CHandle<CGroup>>& groups, Report* report) {
     if (groups.size() < 3) {
         report->problems.push_back("the demo maps need three groups");
         return;
@@ -189,8 +188,13 @@ void CSiteBuilder::AddDemoMaps(const std::string& folder, const std::vector<CHan
         std::vector<QLineF> walls;
     };
     const Plan plans[] = {
-        {"floor-plan.png", "Floor plan", QColor(226, 230, 224),
-         {{0.35, 0.04, 0.35, 0.55}, {0.04, 0.55, 0.62, 0.55}, {0.62, 0.30, 0.62, 0.96}, {0.62, 0.30, 0.96, 0.30},
+        {"floor-plan.png",
+         "Floor plan",
+         QColor(226, 230, 224),
+         {{0.35, 0.04, 0.35, 0.55},
+          {0.04, 0.55, 0.62, 0.55},
+          {0.62, 0.30, 0.62, 0.96},
+          {0.62, 0.30, 0.96, 0.30},
           {0.80, 0.55, 0.96, 0.55}}},
         {"lobby.png", "Lobby", QColor(214, 226, 206), {{0.50, 0.04, 0.50, 0.40}, {0.04, 0.70, 0.40, 0.70}}},
         {"gate.png", "Gate", QColor(228, 224, 214), {{0.30, 0.04, 0.30, 0.96}, {0.70, 0.04, 0.70, 0.60}}},
@@ -241,8 +245,8 @@ void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& dev
             device.server =
                 servers->CreateNVRByIP(device.name, device.address, device.port, device.user, device.password);
         } else {
-            device.handle = manager->CreateDeviceByIP(device.name, device.address, device.port, device.user,
-                                                      device.password, "");
+            device.handle =
+                manager->CreateDeviceByIP(device.name, device.address, device.port, device.user, device.password, "");
         }
         if (device.handle.Empty() && device.server.Empty()) {
             report->problems.push_back(device.name + ": not added (name or address taken, or refused)");
@@ -299,8 +303,8 @@ void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& dev
         madeGroups.push_back(group);
     }
     if (options.source == CSiteBuilder::Source::Demo) {
-        CSiteBuilder::AddDemoMaps(QDir(QString::fromStdString(options.folder)).absolutePath().toStdString() + "/", madeGroups,
-                    report);
+        CSiteBuilder::AddDemoMaps(QDir(QString::fromStdString(options.folder)).absolutePath().toStdString() + "/",
+                                  madeGroups, report);
     }
     if (!options.superUser.empty()) {
         Kelo7310::CUserMgr* users = CSingleton<Kelo7310::CUserMgr>::Instance();
@@ -322,8 +326,8 @@ std::string CSiteBuilder::GeneratedScenario(int devices, int channels) {
     const int ip = channels - analog;
     std::string json = "{ \"devices\": [";
     for (int i = 0; i < devices; ++i) {
-        const std::string address = "10." + std::to_string(i / 62500) + "." + std::to_string(i / 250 % 250) + "." +
-                                    std::to_string(i % 250 + 1);
+        const std::string address =
+            "10." + std::to_string(i / 62500) + "." + std::to_string(i / 250 % 250) + "." + std::to_string(i % 250 + 1);
         json += i ? ",\n" : "\n";
         json += "{ \"id\": \"rec" + std::to_string(i) + "\", \"address\": \"" + address +
                 "\", \"password\": \"Site12345\", \"serial\": \"SITE-" + std::to_string(i) +
@@ -359,8 +363,8 @@ bool CSiteBuilder::Build(const Options& options, Report* report, std::string* er
         }
         case Source::Generated:
             if (options.devices < 1 || options.channels < 1 || options.channels > kMaxChannels) {
-                return Fail(error, "a generated site needs at least 1 device and 1 to " +
-                                       std::to_string(kMaxChannels) + " channels per device");
+                return Fail(error, "a generated site needs at least 1 device and 1 to " + std::to_string(kMaxChannels) +
+                                       " channels per device");
             }
             scenario = GeneratedScenario(options.devices, options.channels);
             break;

@@ -55,8 +55,8 @@ public:
     // plan for the first group with its cameras as hot spots, and two hot
     // regions leading to the maps of the next two groups, which show their
     // own cameras. Problems are added to the report. The managers run.
-    static void AddDemoMaps(const std::string& folder,
-                            const std::vector<Kelo7310::CHandle<Kelo7310::CGroup>>& groups, Report* report);
+    static void AddDemoMaps(const std::string& folder, const std::vector<Kelo7310::CHandle<Kelo7310::CGroup>>& groups,
+                            Report* report);
 
     // False with a reason when the folder, the template, the scenario or
     // the core's start fails; devices that fail are reported, not fatal.

@@ -6,8 +6,7 @@
 // Names one alarm: the keys that a start row and its stop row share.
 class CAlarmData {
 public:
-    CAlarmData(int type, int source, unsigned int deviceLSH, unsigned int channelLSH, long time,
-               const QString& detail);
+    CAlarmData(int type, int source, unsigned int deviceLSH, unsigned int channelLSH, long time, const QString& detail);
 
     int m_nType;
     int m_nSource;               // 0 device, 1 storage server

@@ -20,8 +20,7 @@ public:
     // Stores or replaces the alarm's notation; an empty one forgets it.
     void BackupAlarmData(int type, int source, unsigned deviceLSH, unsigned channelLSH, long time,
                          const QString& detail, QString notation);
-    void RemoveBackup(int type, int source, unsigned deviceLSH, unsigned channelLSH, long time,
-                      const QString& detail);
+    void RemoveBackup(int type, int source, unsigned deviceLSH, unsigned channelLSH, long time, const QString& detail);
     // Hands the notation out and forgets it; empty when there is none.
     QString FindAlarmComment(int type, int source, unsigned deviceLSH, unsigned channelLSH, long time,
                              const QString& detail);

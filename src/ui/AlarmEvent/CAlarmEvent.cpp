@@ -50,8 +50,9 @@ QString PanelFilterPattern(const int (&types)[N]) {
 }
 
 QString PanelButtonSheet(const char* normal, const char* hover) {
-    return QStringLiteral("QPushButton{border-image: url(%1); border: none; margin: 0px;}"
-                          "QPushButton:hover{border-image: url(%2);}")
+    return QStringLiteral(
+               "QPushButton{border-image: url(%1); border: none; margin: 0px;}"
+               "QPushButton:hover{border-image: url(%2);}")
         .arg(QLatin1String(normal), QLatin1String(hover));
 }
 
@@ -152,8 +153,8 @@ void CAlarmEvent::SetListStyle(bool alarm) {
     }
     // Each model comes with a selection model of its own.
     if (view->selectionModel() != nullptr) {
-        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                &CAlarmEvent::OnSelectionChanged, Qt::UniqueConnection);
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,
+                Qt::UniqueConnection);
     }
 }
 
@@ -255,8 +256,8 @@ void CAlarmEvent::OnLock() {
     }
     m_bAutoHide = !m_bAutoHide;
     if (m_bAutoHide) {
-        m_ui->m_pLockBtn->setStyleSheet(PanelButtonSheet(":/images/AlarmEvent/ding_release.png",
-                                                         ":/images/AlarmEvent/ding_release_hover.png"));
+        m_ui->m_pLockBtn->setStyleSheet(
+            PanelButtonSheet(":/images/AlarmEvent/ding_release.png", ":/images/AlarmEvent/ding_release_hover.png"));
         m_ui->m_pLockBtn->setToolTip(tr("Lock"));
     } else {
         m_ui->m_pLockBtn->setStyleSheet(
@@ -437,8 +438,7 @@ bool CAlarmEvent::IsEmailCleared() {
         return true;
     }
     return mail->GetSMTPAddr().empty() && mail->GetSMTPPort() == 25 && mail->GetSMTPUserName().empty() &&
-           mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() &&
-           !mail->GetSSL();
+           mail->GetSMTPPwd().empty() && mail->GetEmailFrom().empty() && mail->GetEmailTo().empty() && !mail->GetSSL();
 }
 
 void CAlarmEvent::SendAlarmEmail(int proxyRow) {

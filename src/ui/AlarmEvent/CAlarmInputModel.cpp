@@ -158,7 +158,8 @@ bool CAlarmInputModel::LoadAlarmInfo(QAbstractItemModel* groupModel, int groupRo
         disconnect(m_pSourceModel, &QAbstractItemModel::rowsRemoved, this, &CAlarmInputModel::OnRowsRemoved);
     }
     m_pSourceModel = groupModel;
-    m_groupIndex = groupModel != nullptr ? QPersistentModelIndex(groupModel->index(groupRow, 0)) : QPersistentModelIndex();
+    m_groupIndex =
+        groupModel != nullptr ? QPersistentModelIndex(groupModel->index(groupRow, 0)) : QPersistentModelIndex();
     m_bGroupLoaded = m_groupIndex.isValid();
     removeRows(0, rowCount());
     QList<QStandardItem*> rows;

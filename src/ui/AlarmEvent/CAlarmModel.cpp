@@ -83,13 +83,14 @@ CAlarmModel::CAlarmModel(QObject* parent) : QStandardItemModel(parent), CAlarmLi
         setHeaderData(column, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
     // Whoever removes rows, the index of start rows never names a gone item.
-    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this](const QModelIndex& parent, int first, int last) {
-        if (!parent.isValid() && !m_startRows.isEmpty()) {
-            for (int row = first; row <= last; ++row) {
-                ForgetStartRow(row);
-            }
-        }
-    });
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid() && !m_startRows.isEmpty()) {
+                    for (int row = first; row <= last; ++row) {
+                        ForgetStartRow(row);
+                    }
+                }
+            });
     Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance()->RegisterListener(this);
 }
 
@@ -159,10 +160,9 @@ QString CAlarmModel::StartKey(int type, int source, unsigned int device, unsigne
 }
 
 bool CAlarmModel::FindStartRow(const CAlarmInfo& alarm, const QString& detail, int& id, QString& notation) const {
-    const auto found = m_startRows.constFind(StartKey(static_cast<int>(alarm.GetAlarmType()),
-                                                      static_cast<int>(alarm.GetSource()), alarm.GetDeviceLSH(),
-                                                      alarm.GetChannelLSH(), static_cast<int>(alarm.GetAlarmTime()),
-                                                      detail));
+    const auto found = m_startRows.constFind(
+        StartKey(static_cast<int>(alarm.GetAlarmType()), static_cast<int>(alarm.GetSource()), alarm.GetDeviceLSH(),
+                 alarm.GetChannelLSH(), static_cast<int>(alarm.GetAlarmTime()), detail));
     if (found == m_startRows.constEnd() || found->isEmpty()) {
         return false;
     }

@@ -38,19 +38,19 @@ public:
     };
 
     // Item data roles; the numbers are fixed, readers use them by number.
-    static constexpr int kFilterKeyRole = 33;      // column 4: "Filter" and the type, three digits at least
-    static constexpr int kButtonRole = 134;        // columns 5, 6: a button cell
-    static constexpr int kDeviceRole = 139;        // column 5: device or storage-server key
-    static constexpr int kChannelRole = 140;       // column 5: channel key, 4294967295 for none
-    static constexpr int kMaxLengthRole = 153;     // column 7: longest notation
-    static constexpr int kIdRole = 232;            // column 5: the alarm ID
-    static constexpr int kTimeRole = 233;          // column 5: the alarm's time in seconds
-    static constexpr int kSortKeyRole = 234;       // column 0: ID + 1000; column 5: the source kind
+    static constexpr int kFilterKeyRole = 33;   // column 4: "Filter" and the type, three digits at least
+    static constexpr int kButtonRole = 134;     // columns 5, 6: a button cell
+    static constexpr int kDeviceRole = 139;     // column 5: device or storage-server key
+    static constexpr int kChannelRole = 140;    // column 5: channel key, 4294967295 for none
+    static constexpr int kMaxLengthRole = 153;  // column 7: longest notation
+    static constexpr int kIdRole = 232;         // column 5: the alarm ID
+    static constexpr int kTimeRole = 233;       // column 5: the alarm's time in seconds
+    static constexpr int kSortKeyRole = 234;    // column 0: ID + 1000; column 5: the source kind
     static constexpr int kSourceRole = 234;
-    static constexpr int kDetailRole = 235;        // column 5: the detail text
-    static constexpr int kContentRole = 236;       // column 5: the content without "Start"/"Stop"
-    static constexpr int kIsStartRole = 240;       // column 5: true for a start row
-    static constexpr int kTypeRole = 332;          // column 5: the alarm type
+    static constexpr int kDetailRole = 235;   // column 5: the detail text
+    static constexpr int kContentRole = 236;  // column 5: the content without "Start"/"Stop"
+    static constexpr int kIsStartRole = 240;  // column 5: true for a start row
+    static constexpr int kTypeRole = 332;     // column 5: the alarm type
     static constexpr int kMaxNotationLength = 64;
 
     // Registers with the alarm core last; the active alarms then arrive as

@@ -113,7 +113,8 @@ void CAlarmPreview::OnUpdateState() {
         if (camera.Empty()) {
             return;
         }
-        SetPreviewInfo(entry.data(CAlarmModel::kDetailRole).toString(), entry.data(CAlarmModel::kContentRole).toString());
+        SetPreviewInfo(entry.data(CAlarmModel::kDetailRole).toString(),
+                       entry.data(CAlarmModel::kContentRole).toString());
         if (MayPreview(camera)) {
             SetStream(camera);
         } else {

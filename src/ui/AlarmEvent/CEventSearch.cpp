@@ -73,8 +73,8 @@ CEventSearch::CEventSearch(QWidget* parent)
         setObjectName("KeloUiForMac__CEventSearchClass");
     }
     ui->setupUi(this);
-    m_pGroupModel =
-        dynamic_cast<CGroupModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    m_pGroupModel = dynamic_cast<CGroupModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
 
     ui->m_pVolumeBtn->setEnabled(false);
     connect(ui->m_pVolumeBtn, &CVolumeButton::SignalVolumeValueChanged, this, &CEventSearch::OnVolumeChanged);
@@ -212,9 +212,7 @@ void CEventSearch::OnClose() {
     StopPlayback();
 }
 
-void CEventSearch::Update() {
-    QCoreApplication::postEvent(this, new qKelo7310::CUpdateEvent(kUpdateEventType));
-}
+void CEventSearch::Update() { QCoreApplication::postEvent(this, new qKelo7310::CUpdateEvent(kUpdateEventType)); }
 
 // ---- search side ----
 
@@ -292,8 +290,8 @@ void CEventSearch::OnSearchEvent() {
             const int cameraRow = ui->m_pCmbStream->currentIndex();
             m_hStream = cameraRow < 0 ? CHandle<CStream>() : m_hGroup->GetStream(static_cast<unsigned long>(cameraRow));
             if (m_pGroupModel != nullptr) {
-                m_pStreamItem = m_pGroupModel->itemFromIndex(
-                    m_pGroupModel->index(cameraRow, 0, m_pGroupModel->index(groupRow, 0)));
+                m_pStreamItem =
+                    m_pGroupModel->itemFromIndex(m_pGroupModel->index(cameraRow, 0, m_pGroupModel->index(groupRow, 0)));
             }
             if (m_hStream.Empty()) {
                 return;
@@ -885,9 +883,9 @@ void CEventSearch::OnDisplayScaleChanged() {
 
 void CEventSearch::WriteLog(int type, const QString& text) const {
     Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-        kEventSearchNoKey, m_nGroupLSH, m_nStreamLSH, NowSeconds(), static_cast<Kelo7310::tagOperationLog::LogType>(type),
-        qKelo7310::ConvertFromUnicodeQString(text, false), g_LoggedInUserKey(), false, kEventSearchNoKey, false,
-        kEventSearchNoKey);
+        kEventSearchNoKey, m_nGroupLSH, m_nStreamLSH, NowSeconds(),
+        static_cast<Kelo7310::tagOperationLog::LogType>(type), qKelo7310::ConvertFromUnicodeQString(text, false),
+        g_LoggedInUserKey(), false, kEventSearchNoKey, false, kEventSearchNoKey);
 }
 
 void CEventSearch::Notice(const QString& text) {

@@ -107,11 +107,10 @@ void CEventSearchDownLoad::SetDownloadFiles(std::vector<CPlaybackFile*>& files, 
     m_pModel->setRowCount(static_cast<int>(files.size()));
     for (int row = 0; row < static_cast<int>(files.size()); ++row) {
         const CPlaybackFile* file = files[static_cast<size_t>(row)];
-        CDownloadStatus::SetFileRow(
-            m_pModel, row, ColumnID, ColumnStart,
-            {QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString(kDownloadTimeFormat),
-             QDateTime::fromSecsSinceEpoch(file->GetEndTime()).toString(kDownloadTimeFormat),
-             CDownloadStatus::Text(CDownloadStatus::Wait)});
+        CDownloadStatus::SetFileRow(m_pModel, row, ColumnID, ColumnStart,
+                                    {QDateTime::fromSecsSinceEpoch(file->GetBegTime()).toString(kDownloadTimeFormat),
+                                     QDateTime::fromSecsSinceEpoch(file->GetEndTime()).toString(kDownloadTimeFormat),
+                                     CDownloadStatus::Text(CDownloadStatus::Wait)});
     }
 }
 

@@ -51,7 +51,8 @@ void CBroadCastThread::run() {
                 m_failures << row.name + ' ' + QObject::tr("No broadcast privilege.");
                 break;
             case DeviceBroadCastModel::JoinFailed: {
-                const QString text = row.name + QObject::tr("Start broadcast failed!") + DeviceBroadCastModel::LastErrorText();
+                const QString text =
+                    row.name + QObject::tr("Start broadcast failed!") + DeviceBroadCastModel::LastErrorText();
                 m_failures << text;
                 if (auto* events = dynamic_cast<CEventModel*>(
                         Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kEventModel))) {

@@ -54,8 +54,7 @@ void CBroadCastWidget::OnBeginBroadCastThread() {
     CModalSeam::ExecDialog(busy);
 }
 
-void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& map, const QStringList& failures,
-                                      bool started) {
+void CBroadCastWidget::OnBroadcastEnd(const QMap<unsigned int, int>& map, const QStringList& failures, bool started) {
     m_model->SetBroadcastMap(map);
     m_model->ReconnectDataChanged();
     QString text;

@@ -171,13 +171,12 @@ void DeviceBroadCastModel::WriteBroadcastLog(unsigned int key, bool start) {
 QString DeviceBroadCastModel::LastErrorText() {
     const uint64_t error = BroadcastController()->GetLastErrorCode();
     return CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(Kelo7310::CErrorMgr::ModuleCodeOf(error),
-                                                              Kelo7310::CErrorMgr::NumberOf(error));
+                                                               Kelo7310::CErrorMgr::NumberOf(error));
 }
 
-DeviceBroadCastModel::JoinResult DeviceBroadCastModel::JoinBroadcast(const CHandle<CDevice>& device,
-                                                                     unsigned int key, QMap<unsigned int, int>& map) {
-    if (!CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-            Kelo7310::tagPermissionData::Broadcast, key)) {
+DeviceBroadCastModel::JoinResult DeviceBroadCastModel::JoinBroadcast(const CHandle<CDevice>& device, unsigned int key,
+                                                                     QMap<unsigned int, int>& map) {
+    if (!CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(Kelo7310::tagPermissionData::Broadcast, key)) {
         return NoRight;
     }
     CBroadcastCtrl* controller = BroadcastController();
@@ -231,8 +230,7 @@ void DeviceBroadCastModel::OnSlotDataChanged(const QModelIndex& miIndexBegin, co
         if (!m_mapBroadcast.contains(key)) {
             const QString name = index(row, 0).data(Qt::DisplayRole).toString();
             const CHandle<CDevice> device = DeviceOfKey(key);
-            const JoinResult result =
-                device.Empty() ? JoinFailed : JoinBroadcast(device, key, m_mapBroadcast);
+            const JoinResult result = device.Empty() ? JoinFailed : JoinBroadcast(device, key, m_mapBroadcast);
             if (result != Joined) {
                 SetRowChecked(row, false);
             }
@@ -241,9 +239,8 @@ void DeviceBroadCastModel::OnSlotDataChanged(const QModelIndex& miIndexBegin, co
                     service->ShowInfoAtRightBottomANDAddEvent(name + ' ' + QObject::tr("No broadcast privilege."),
                                                               BroadcastMainWindow());
                 } else if (result == JoinFailed) {
-                    service->ShowLastErrorInfo<CBroadcastCtrl*>(BroadcastController(), name,
-                                                                QObject::tr("Start broadcast failed!"),
-                                                                BroadcastMainWindow());
+                    service->ShowLastErrorInfo<CBroadcastCtrl*>(
+                        BroadcastController(), name, QObject::tr("Start broadcast failed!"), BroadcastMainWindow());
                 }
             }
         }

@@ -16,8 +16,6 @@ void CSoundFilePlayer::Play(const QString& path) {
 
 void CSoundFilePlayer::SetPlayer(Player player) { Current() = std::move(player); }
 
-CSoundFilePlayer::ScopedPlayer::ScopedPlayer(Player player) : m_previous(Current()) {
-    Current() = std::move(player);
-}
+CSoundFilePlayer::ScopedPlayer::ScopedPlayer(Player player) : m_previous(Current()) { Current() = std::move(player); }
 
 CSoundFilePlayer::ScopedPlayer::~ScopedPlayer() { Current() = std::move(m_previous); }

@@ -177,9 +177,8 @@ CHandle<CGroup> GetHGroupByHStream(CHandle<CStream>& camera) {
 }
 
 bool StreamIsZeroChannel(const CHandle<CStream>& camera) {
-    return LookupOnChannel(camera, false, [](const CHandle<CChannel>& channel) {
-        return channel->GetChannelType() == CChannel::Zero;
-    });
+    return LookupOnChannel(
+        camera, false, [](const CHandle<CChannel>& channel) { return channel->GetChannelType() == CChannel::Zero; });
 }
 
 bool ZeroIsFullScreen(const CHandle<CStream>& camera) {

@@ -31,8 +31,7 @@ bool IsContainChannel(const Kelo7310::CHandle<Kelo7310::CGroup>& group,
 bool GetDeviceInfoByHStream(int& deviceKey, int& channelKey, Kelo7310::CHandle<Kelo7310::CStream>& camera);
 // With a camera that has lost its channel the group and camera keys are set
 // and the result is false.
-bool GetLSHByStream(int& groupKey, int& cameraKey, int& channelKey,
-                    const Kelo7310::CHandle<Kelo7310::CStream>& camera);
+bool GetLSHByStream(int& groupKey, int& cameraKey, int& channelKey, const Kelo7310::CHandle<Kelo7310::CStream>& camera);
 bool GetLSHByStream(int& groupKey, int& deviceKey, int cameraKey);
 QString GetGroupStreamName(const Kelo7310::CHandle<Kelo7310::CStream>& camera, const QString& separator);
 Kelo7310::CHandle<Kelo7310::CDevice> GetHDeviceByHStream(Kelo7310::CHandle<Kelo7310::CStream>& camera);

@@ -72,13 +72,13 @@ int CheckVedioSpace(const QString& path) {
     return CheckHDSpace(path.isEmpty() ? GetRecordPath() : path, kVideoSpaceBytes);
 }
 
-QString GetSnapshotPicPath() { return qKelo7310::ConvertToUnicode(DiskSpaceOptions()->GetCaptureFile().c_str(), false); }
+QString GetSnapshotPicPath() {
+    return qKelo7310::ConvertToUnicode(DiskSpaceOptions()->GetCaptureFile().c_str(), false);
+}
 
 QString GetRecordPath() { return qKelo7310::ConvertToUnicode(DiskSpaceOptions()->GetVideoFile().c_str(), false); }
 
-bool IsBestPictureQuality() {
-    return DiskSpaceOptions()->GetPicQuality() == Kelo7310::tagSystemParamData::HighQuality;
-}
+bool IsBestPictureQuality() { return DiskSpaceOptions()->GetPicQuality() == Kelo7310::tagSystemParamData::HighQuality; }
 
 void ClearAllChannelsPics() {
     std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> devices;

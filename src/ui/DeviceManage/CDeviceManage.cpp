@@ -139,8 +139,7 @@ CDeviceManage::CDeviceManage(QWidget* parent)
 
     connect(m_ui->m_pORBISBtn, &QPushButton::clicked, this, &CDeviceManage::OnShowORBIS);
     connect(m_ui->m_pBtnActive, &QPushButton::clicked, this, &CDeviceManage::OnActiveBtnClicked);
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &CDeviceManage::OnSelectionChanged);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDeviceManage::OnSelectionChanged);
     connect(table, &QAbstractItemView::doubleClicked, this, &CDeviceManage::OnDoubleClicked);
     connect(this, &CDeviceManage::SignalActiveDeviceFinish, this, &CDeviceManage::OnSignalActiveDeviceFinish,
             Qt::DirectConnection);
@@ -248,8 +247,7 @@ void CDeviceManage::AddDevice(const QString& strIP, const QString& strPort) {
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
         m_ui->m_pTreeView->setCurrentIndex(m_pProxy->index(m_pProxy->rowCount() - 1, 0));
         if (!dialog.IsBatchAddMode()) {
-            g_WriteOperationLog(kDevicePageNoKey, kDevicePageNoKey, kDevicePageNoKey, kAddDeviceLog,
-                                tr("Add Device"));
+            g_WriteOperationLog(kDevicePageNoKey, kDevicePageNoKey, kDevicePageNoKey, kAddDeviceLog, tr("Add Device"));
             if (dialog.IsImportToGroup()) {
                 ImportDeviceToGroup(dialog.GetDeviceLsh());
             }
@@ -295,8 +293,7 @@ void CDeviceManage::on_m_pRemoveBtn_clicked() {
     for (int i = rows.size() - 1; i >= 0; --i) {
         const CHandle<CDevice> device = devices->GetDevice(m_pProxy->mapToSource(rows[i]));
         const unsigned int key = DevicePageDeviceKey(device);
-        if (key == kDevicePageNoKey ||
-            !Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->IsDeviceWork(key)) {
+        if (key == kDevicePageNoKey || !Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->IsDeviceWork(key)) {
             continue;
         }
         if (CWarningDlg::CheckMessageInfo(
@@ -307,9 +304,8 @@ void CDeviceManage::on_m_pRemoveBtn_clicked() {
         }
         busyConfirmed = true;
     }
-    if (!busyConfirmed &&
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure you want to delete selected device?"),
-                                      this) != 1) {
+    if (!busyConfirmed && CWarningDlg::CheckMessageInfo(
+                              tr("Information"), tr("Are you sure you want to delete selected device?"), this) != 1) {
         return;
     }
 
@@ -358,8 +354,7 @@ void CDeviceManage::on_m_pConfigBtn_clicked() {
             return;
         }
         Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
-        const Kelo7310::CSystemCfg* options =
-            Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
+        const Kelo7310::CSystemCfg* options = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
         if (options != nullptr) {
             bridge->SetDefaultPath(options->GetDeviceConfigFile());
         }
@@ -500,8 +495,7 @@ void CDeviceManage::OnSignalActiveDeviceFinishThread(const QList<unsigned int>& 
     UpdateActiveBtn();
 }
 
-void CDeviceManage::OnSignalActiveDeviceFinish(const QString& strDeviceName, bool bFailed, int iErrorCode,
-                                               int iID) {
+void CDeviceManage::OnSignalActiveDeviceFinish(const QString& strDeviceName, bool bFailed, int iErrorCode, int iID) {
     if (bFailed) {
         DevicePageToast(strDeviceName + tr("Operate failed!") + QStringLiteral("(%1)").arg(iErrorCode), this);
         return;
@@ -552,11 +546,13 @@ CHandle<CGroup> CDeviceManage::CreatDeviceGroup(const QString& strName) {
     CModelManager* models = DevicePageModels();
     if (auto* tree = qobject_cast<CGroupModel*>(models->GetModel(CModelManager::kGroupModel))) {
         if (tree->addGroup(group)) {
-            g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), kDevicePageNoKey, kDevicePageAddGroupLog, tr("Add Group"));
+            g_WriteOperationLog(kDevicePageNoKey, group->GetLSH(), kDevicePageNoKey, kDevicePageAddGroupLog,
+                                tr("Add Group"));
         }
     }
-    for (int number : {static_cast<int>(CModelManager::kEmapModel), static_cast<int>(CModelManager::kMainviewGroupModel),
-                       static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
+    for (int number :
+         {static_cast<int>(CModelManager::kEmapModel), static_cast<int>(CModelManager::kMainviewGroupModel),
+          static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
         if (auto* model = qobject_cast<CGroupModel*>(models->GetModel(number))) {
             model->addGroup(group);
         }

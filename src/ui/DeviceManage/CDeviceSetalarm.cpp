@@ -101,12 +101,12 @@ CDeviceSetalarm::CDeviceSetalarm(QWidget* parent) : CBaseDialog(parent, true, tr
     m_pTabWidget->setObjectName(QStringLiteral("m_pTabWidget"));
     m_pTabWidget->setTabPosition(QTabWidget::North);
     m_pTabWidget->setTabShape(QTabWidget::Rounded);
-    m_pTabWidget->setStyleSheet(QStringLiteral(
-        "QTabBar::tab{background: rgb(210,210,210); border: 2px solid rgb(188,188,188); "
-        "border-bottom-color: #C2C7CB; border-top-left-radius: 4px; border-top-right-radius: 4px; "
-        "min-width: 24ex; padding: 2px;}"
-        "QTabBar::tab:selected{background: rgb(227,227,227); border-color: rgb(205,205,205);}"
-        "QTabBar::tab:!selected{margin-top: 2px;}"));
+    m_pTabWidget->setStyleSheet(
+        QStringLiteral("QTabBar::tab{background: rgb(210,210,210); border: 2px solid rgb(188,188,188); "
+                       "border-bottom-color: #C2C7CB; border-top-left-radius: 4px; border-top-right-radius: 4px; "
+                       "min-width: 24ex; padding: 2px;}"
+                       "QTabBar::tab:selected{background: rgb(227,227,227); border-color: rgb(205,205,205);}"
+                       "QTabBar::tab:!selected{margin-top: 2px;}"));
     m_deviceTable = SetalarmTab(m_pTabWidget, m_deviceItems, tr("DVR"));
     m_nvrTable = SetalarmTab(m_pTabWidget, m_nvrItems, tr("NVR"));
 

@@ -36,8 +36,9 @@ CDevinfoMoreWidget::~CDevinfoMoreWidget() {
 }
 
 void CDevinfoMoreWidget::InitUi() {
-    setStyleSheet(QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                                 "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;"));
+    setStyleSheet(
+        QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
+                       "border-radius: 1px; background-color: rgb(255, 255, 220); padding: 0px;"));
     m_pLayout = new QFormLayout(this);
     m_pLayout->setContentsMargins(5, 10, 5, 5);
     m_pLayout->setHorizontalSpacing(6);

@@ -47,9 +47,8 @@ void CGroupInfoWnd::OnSaveData() {
         accept();
         return;
     }
-    const Kelo7310::CHandle<Kelo7310::CGroup> taken =
-        Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(
-            qKelo7310::ConvertFromUnicodeQString(name, false));
+    const Kelo7310::CHandle<Kelo7310::CGroup> taken = Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroup(
+        qKelo7310::ConvertFromUnicodeQString(name, false));
     if (!taken.Empty()) {
         Refuse(tr("This group name already exist."));
         return;

@@ -9,9 +9,7 @@
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/DeviceModel.h"
 
-CImportComboBoxModel::CImportComboBoxModel() : QStandardItemModel(nullptr) {
-    appendRow(new QStandardItem(tr("All")));
-}
+CImportComboBoxModel::CImportComboBoxModel() : QStandardItemModel(nullptr) { appendRow(new QStandardItem(tr("All"))); }
 
 QString CImportComboBoxModel::DeviceName(int row) const {
     auto* devices = qobject_cast<DeviceModel*>(m_pDeviceModel.data());

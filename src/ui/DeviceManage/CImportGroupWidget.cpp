@@ -129,8 +129,8 @@ CImportGroupWidget::~CImportGroupWidget() = default;
 
 void CImportGroupWidget::CreateMenu() {
     const auto entry = [this](QMenu* menu, const QString& text, const char* icon) {
-        QAction* action = icon != nullptr ? menu->addAction(QIcon(QString::fromLatin1(icon)), text)
-                                          : menu->addAction(text);
+        QAction* action =
+            icon != nullptr ? menu->addAction(QIcon(QString::fromLatin1(icon)), text) : menu->addAction(text);
         action->setEnabled(true);
         return action;
     };
@@ -153,8 +153,8 @@ void CImportGroupWidget::CreateMenu() {
     for (QAction* remove : {m_pStreamDeleteAction, m_pGroupDeleteAction}) {
         connect(remove, &QAction::triggered, this, &CImportGroupWidget::OnDelSelectedRows);
     }
-    for (QAction* other : {m_pStreamUpdateNameAction, m_pExpandAllAction, m_pShrinkAllAction,
-                           m_pGroupUpdateNameAction}) {
+    for (QAction* other :
+         {m_pStreamUpdateNameAction, m_pExpandAllAction, m_pShrinkAllAction, m_pGroupUpdateNameAction}) {
         connect(other, &QAction::triggered, this, &CImportGroupWidget::OnMenuTriggered);
     }
 }
@@ -165,8 +165,8 @@ CGroupModel* CImportGroupWidget::Model() const {
 }
 
 bool CImportGroupWidget::HasRight() const {
-    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-        tagPermissionData::GroupManagement, Kelo7310::CUser::s_uNoneParam);
+    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(tagPermissionData::GroupManagement,
+                                                                                     Kelo7310::CUser::s_uNoneParam);
 }
 
 void CImportGroupWidget::SetViewDragEnable(bool enable) { m_ui->m_pGroupView->SetViewDragEnable(enable); }
@@ -238,8 +238,9 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name) {
         return CHandle<CGroup>();
     }
     // The manager does not announce a new group to the models.
-    for (int number : {static_cast<int>(CModelManager::kEmapModel), static_cast<int>(CModelManager::kMainviewGroupModel),
-                       static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
+    for (int number :
+         {static_cast<int>(CModelManager::kEmapModel), static_cast<int>(CModelManager::kMainviewGroupModel),
+          static_cast<int>(CModelManager::kPlaybackGroupModel)}) {
         if (auto* model = qobject_cast<CGroupModel*>(models->GetModel(number))) {
             model->addGroup(group);
         }
@@ -255,7 +256,7 @@ CHandle<CGroup> CImportGroupWidget::CreatDeviceGroup(QString name) {
 // Deleting.
 
 CImportGroupWidget::ItemPlace CImportGroupWidget::NextCurrentItem(const QList<ItemPlace>& sorted, int siblings,
-                                                                   int groups) {
+                                                                  int groups) {
     ItemPlace none;
     if (sorted.isEmpty()) {
         return none;
@@ -316,9 +317,9 @@ void CImportGroupWidget::DeleteStreams(const QList<QModelIndex>& sorted) {
     }
     for (int i = sorted.size() - 1; i >= 0; --i) {
         if (model->IsStreamWorking(model->GetHStreamByIndex(sorted[i]))) {
-            if (CWarningDlg::CheckMessageInfo(
-                    tr("Information"), tr("This camera is at preview or playback. Are you sure want to delete?"),
-                    this) != 1) {
+            if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                              tr("This camera is at preview or playback. Are you sure want to delete?"),
+                                              this) != 1) {
                 return;
             }
             break;
@@ -603,8 +604,8 @@ void CImportGroupWidget::DropStreams(int position, int groupRow, const CHandle<C
             source->Delete(camera);
             continue;
         }
-        const CHandle<CStream> there = position >= 0 ? target->GetStream(static_cast<unsigned long>(position))
-                                                     : CHandle<CStream>();
+        const CHandle<CStream> there =
+            position >= 0 ? target->GetStream(static_cast<unsigned long>(position)) : CHandle<CStream>();
         const int treeRow = there.Empty() ? -1 : model->GetStreamIndex(there).row();
         const long place = treeRow < 0 ? -1 : treeRow + inserted;
         if (!target->CreateStream(channel, static_cast<unsigned long>(place)).Empty()) {

@@ -283,7 +283,8 @@ QString CImportStream::ImportSummary(const QStringList& failedCameras, bool limi
 
 void CImportStream::ShowSummary(bool limitReached, const CHandle<CGroup>& group, const QString& successText) {
     bool failed = false;
-    const QString text = ImportSummary(m_failedCameras, limitReached, ImportPageCameraCount(group), successText, &failed);
+    const QString text =
+        ImportSummary(m_failedCameras, limitReached, ImportPageCameraCount(group), successText, &failed);
     if (failed) {
         ImportPageEvent(text, this);
     } else {

@@ -47,8 +47,7 @@ public:
     void ImportDeviceToGroup(Kelo7310::CHandle<Kelo7310::CDevice> device);
     // Every enabled camera of the device into the group; false when a camera
     // limit stopped it.
-    bool ImportOneDeviceToGroup(Kelo7310::CHandle<Kelo7310::CGroup> group,
-                                Kelo7310::CHandle<Kelo7310::CDevice> device);
+    bool ImportOneDeviceToGroup(Kelo7310::CHandle<Kelo7310::CGroup> group, Kelo7310::CHandle<Kelo7310::CDevice> device);
     // True when the group may take no further camera.
     bool CheckMaxStreamNum(Kelo7310::CHandle<Kelo7310::CGroup> group);
     // True, and counted, when the group holds a camera of the channel.

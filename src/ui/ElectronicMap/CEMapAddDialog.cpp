@@ -91,8 +91,9 @@ void CEMapAddDialog::AppendRow(const QString& name, unsigned int key) {
     auto* nameCell = new QStandardItem(name);
     nameCell->setData(AddDialogForbiddenPattern(), TableRole::RegExp);
     nameCell->setData(kAddDialogNameBytes, TableRole::MaxLength);
-    auto* colourCell = new QStandardItem(m_listColorItem[EMapPalette::kGreen].GetData(Qt::DecorationRole).value<QIcon>(),
-                                         m_listColorText[EMapPalette::kGreen]);
+    auto* colourCell =
+        new QStandardItem(m_listColorItem[EMapPalette::kGreen].GetData(Qt::DecorationRole).value<QIcon>(),
+                          m_listColorText[EMapPalette::kGreen]);
     colourCell->setData(QVariant::fromValue(m_listColorItem), TableRole::ComboChoices);
     m_pModel->appendRow({check, nameCell, colourCell});
 }

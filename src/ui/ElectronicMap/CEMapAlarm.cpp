@@ -11,8 +11,8 @@ CEMapAlarm::CEMapAlarm() {
     // Queued even on the GUI thread: the alarm manager replays the active
     // alarms from inside RegisterListener, under the alarm centre's lock,
     // and the store must not run there.
-    m_alarmConnection = connect(m_pReceiver, &CEMapAlarmReceiver::AlarmSignal, this, &CEMapAlarm::ProcessAlarm,
-                                Qt::QueuedConnection);
+    m_alarmConnection =
+        connect(m_pReceiver, &CEMapAlarmReceiver::AlarmSignal, this, &CEMapAlarm::ProcessAlarm, Qt::QueuedConnection);
     m_cleanConnection = connect(m_pReceiver, &CEMapAlarmReceiver::ClearAlarmSignal, this, &CEMapAlarm::OnCleanAlarm,
                                 Qt::QueuedConnection);
 }

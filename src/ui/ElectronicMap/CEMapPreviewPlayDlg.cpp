@@ -68,8 +68,8 @@ CEMapPreviewPlayDlg::CEMapPreviewPlayDlg(QWidget* parent) : CPreviewPlayDlg(pare
     connect(frame, &CBasePreviewPlayFrame::SignalUpdateTalkState, this, &CEMapPreviewPlayDlg::VoidTalkChanged);
     using Slot = void (CEMapPreviewPlayDlg::*)();
     const Slot handlers[CEMapPreviewBottom::ButtonCount] = {
-        &CEMapPreviewPlayDlg::Snapshot,  &CEMapPreviewPlayDlg::PreviewRecord,    &CEMapPreviewPlayDlg::VoiceTalk,
-        &CEMapPreviewPlayDlg::OnEZoom,   &CEMapPreviewPlayDlg::ShowPTZ,          &CEMapPreviewPlayDlg::ShowStreamConfig,
+        &CEMapPreviewPlayDlg::Snapshot,  &CEMapPreviewPlayDlg::PreviewRecord, &CEMapPreviewPlayDlg::VoiceTalk,
+        &CEMapPreviewPlayDlg::OnEZoom,   &CEMapPreviewPlayDlg::ShowPTZ,       &CEMapPreviewPlayDlg::ShowStreamConfig,
         &CEMapPreviewPlayDlg::VoiceCtrl,
     };
     for (int i = 0; i < CEMapPreviewBottom::ButtonCount; ++i) {
@@ -273,10 +273,12 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType statePlay
             }
             break;
         case CPreviewStream::StateRecordStarted:
-            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Record, QStringLiteral(":/images/MainView/Preview/Recording.png"));
+            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Record,
+                                     QStringLiteral(":/images/MainView/Preview/Recording.png"));
             break;
         case CPreviewStream::StateRecordStopped:
-            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Record, QStringLiteral(":/images/MainView/Preview/record.png"));
+            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Record,
+                                     QStringLiteral(":/images/MainView/Preview/record.png"));
             break;
         case CPreviewStream::StateRecordFileFinished:
             GetPreviewFrame()->SetPreviewRecordFinishFile();
@@ -294,7 +296,8 @@ void CEMapPreviewPlayDlg::UpdatePreviewState(CPreviewStream::StateType statePlay
             m_pBottom->SetButtonIcon(CEMapPreviewBottom::Voice, QStringLiteral(":/images/public/Volume/OpenSound.png"));
             break;
         case CPreviewStream::StateSoundClosed:
-            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Voice, QStringLiteral(":/images/public/Volume/CloseSound.png"));
+            m_pBottom->SetButtonIcon(CEMapPreviewBottom::Voice,
+                                     QStringLiteral(":/images/public/Volume/CloseSound.png"));
             break;
         default:
             break;
@@ -329,10 +332,12 @@ void CEMapPreviewPlayDlg::VoidTalkChanged(Kelo7310::CStreamVoiceIntercom::StateT
     }
     switch (static_cast<int>(stateVoice)) {
         case 1:
-            m_pBottom->SetButtonIcon(CEMapPreviewBottom::VoiceTalk, QStringLiteral(":/images/MainView/Preview/Talking.png"));
+            m_pBottom->SetButtonIcon(CEMapPreviewBottom::VoiceTalk,
+                                     QStringLiteral(":/images/MainView/Preview/Talking.png"));
             break;
         case 2:
-            m_pBottom->SetButtonIcon(CEMapPreviewBottom::VoiceTalk, QStringLiteral(":/images/MainView/Preview/speech.png"));
+            m_pBottom->SetButtonIcon(CEMapPreviewBottom::VoiceTalk,
+                                     QStringLiteral(":/images/MainView/Preview/speech.png"));
             break;
         case 3:
             ShowToast(tr("Voice talk exception."));
@@ -348,9 +353,9 @@ void CEMapPreviewPlayDlg::FilterFunctionByChannelType() {
         return;
     }
     const bool enable = !StreamIsZeroChannel(camera);
-    for (CEMapPreviewBottom::ButtonId id : {CEMapPreviewBottom::Snapshot, CEMapPreviewBottom::VoiceTalk,
-                                            CEMapPreviewBottom::DigitalZoom, CEMapPreviewBottom::PTZ,
-                                            CEMapPreviewBottom::CameraConfigure}) {
+    for (CEMapPreviewBottom::ButtonId id :
+         {CEMapPreviewBottom::Snapshot, CEMapPreviewBottom::VoiceTalk, CEMapPreviewBottom::DigitalZoom,
+          CEMapPreviewBottom::PTZ, CEMapPreviewBottom::CameraConfigure}) {
         m_pBottom->Button(id)->setEnabled(enable);
     }
 }
@@ -371,10 +376,10 @@ QString CEMapPreviewPlayDlg::RegionCursorPath(unsigned int command) {
         unsigned int command;
         const char* picture;
     } kCursors[] = {
-        {25, ":/images/cursor/Ptz_UpLeft.png"},   {21, ":/images/cursor/PTZ_Up.png"},
-        {26, ":/images/cursor/Ptz_UpRight.png"},  {23, ":/images/cursor/Ptz_Left.png"},
-        {29, ":/images/cursor/Ptz_Auto.png"},     {24, ":/images/cursor/Ptz_Right.png"},
-        {27, ":/images/cursor/Ptz_DownLeft.png"}, {22, ":/images/cursor/Ptz_Down.png"},
+        {25, ":/images/cursor/Ptz_UpLeft.png"},    {21, ":/images/cursor/PTZ_Up.png"},
+        {26, ":/images/cursor/Ptz_UpRight.png"},   {23, ":/images/cursor/Ptz_Left.png"},
+        {29, ":/images/cursor/Ptz_Auto.png"},      {24, ":/images/cursor/Ptz_Right.png"},
+        {27, ":/images/cursor/Ptz_DownLeft.png"},  {22, ":/images/cursor/Ptz_Down.png"},
         {28, ":/images/cursor/Ptz_DownRight.png"},
     };
     for (const auto& row : kCursors) {

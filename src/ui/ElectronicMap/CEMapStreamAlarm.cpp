@@ -41,8 +41,8 @@ CHandle<CEmap> StreamAlarmMapOf(const CHandle<CGroup>& group) {
 }  // namespace
 
 CEMapStreamAlarm::CEMapStreamAlarm()
-    : m_pGroupModel(
-          dynamic_cast<CGroupModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel))) {
+    : m_pGroupModel(dynamic_cast<CGroupModel*>(
+          Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel))) {
     std::vector<CHandle<CGroup>> groups;
     CGroupMgr::Instance()->GetAllGroups(groups);
     for (const CHandle<CGroup>& group : groups) {
@@ -93,8 +93,7 @@ void CEMapStreamAlarm::ClearHotRegionList() { m_listRegionItems.clear(); }
 bool CEMapStreamAlarm::Matches(CHandle<CStream> camera, const tagEmapAlarmInfo& info) {
     int device = -1;
     int channel = -1;
-    return GetDeviceInfoByHStream(device, channel, camera) && device == info.iDeviceLSH &&
-           channel == info.iChannelLSH;
+    return GetDeviceInfoByHStream(device, channel, camera) && device == info.iDeviceLSH && channel == info.iChannelLSH;
 }
 
 int CEMapStreamAlarm::FindGroupEntry(Identity group) const {
@@ -219,8 +218,8 @@ void CEMapStreamAlarm::NotifyCameraItems(Identity camera, const QList<QString>& 
     }
 }
 
-bool CEMapStreamAlarm::FirstAlarmedHotSpot(const CHandle<CEmap>& map, const tagEmapAlarmInfo& info,
-                                           unsigned int& key, QString& name) {
+bool CEMapStreamAlarm::FirstAlarmedHotSpot(const CHandle<CEmap>& map, const tagEmapAlarmInfo& info, unsigned int& key,
+                                           QString& name) {
     std::vector<CHandle<CHotSpot>> hotSpots;
     try {
         map->GetAllHotSpots(hotSpots);

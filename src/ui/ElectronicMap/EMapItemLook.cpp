@@ -37,7 +37,8 @@ void EMapItemLook::Paint(QPainter* painter, const Look& look) {
         }
     }
     if (look.selected) {
-        const QPoint corners[] = {{w / 4, h / 4}, {3 * w / 4 - 4, h / 4}, {3 * w / 4 - 4, h - t - 4}, {w / 4, h - t - 4}};
+        const QPoint corners[] = {
+            {w / 4, h / 4}, {3 * w / 4 - 4, h / 4}, {3 * w / 4 - 4, h - t - 4}, {w / 4, h - t - 4}};
         for (const QPoint& corner : corners) {
             painter->fillRect(QRect(corner, QSize(4, 4)), colour);
         }

@@ -20,7 +20,7 @@ public:
         bool alarmBadge = false;  // an alarm shown in view mode
         bool blinkOn = false;
         bool selected = false;
-        QColor colour;            // invalid: the palette's green
+        QColor colour;  // invalid: the palette's green
         QString iconPath;
         QString text;
     };

@@ -15,9 +15,7 @@ const std::array<EMapPalette::Entry, EMapPalette::kCount>& EMapPalette::Entries(
     return entries;
 }
 
-QColor EMapPalette::ColourOf(int index) {
-    return Entries()[index >= 0 && index < kCount ? index : kGreen].colour;
-}
+QColor EMapPalette::ColourOf(int index) { return Entries()[index >= 0 && index < kCount ? index : kGreen].colour; }
 
 int EMapPalette::IndexOf(const QColor& colour) {
     for (int index = 0; index < kCount; ++index) {

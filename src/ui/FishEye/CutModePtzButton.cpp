@@ -35,8 +35,8 @@ void CutModePtzButton::leaveEvent(QEvent* event) {
 }
 
 void CutModePtzButton::onPressTodo() {
-    static const char* const kSteering[] = {"btnPtzAutoScanUp", "btnPtzAutoScanDown", "btnPtzAutoScanLeft",
-                                            "btnPtzAutoScanRight", "ZoomUp", "ZoomDown"};
+    static const char* const kSteering[] = {
+        "btnPtzAutoScanUp", "btnPtzAutoScanDown", "btnPtzAutoScanLeft", "btnPtzAutoScanRight", "ZoomUp", "ZoomDown"};
     // The view is looked up at every tick: a held button follows a change of
     // the selected view.
     ViewWidget* view = m_pCutModeWidget != nullptr ? m_pCutModeWidget->viewWidget() : nullptr;

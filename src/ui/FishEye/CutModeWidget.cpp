@@ -305,11 +305,15 @@ void CutModeWidget::setCameraFishEyeMode(int loginId, int type) {
     }
     cfg.byMountType = code;
     cfg.dwSize = sizeof(cfg);
-    qDebug() << "setCameraFishEyeMode" << " " << "start setting " << type;
+    qDebug() << "setCameraFishEyeMode"
+             << " "
+             << "start setting " << type;
     if (!NET_DVR_SetDVRConfig(loginId, NET_DVR_SET_PREVIEW_DISPLAYCFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
                               sizeof(cfg))) {
         const unsigned refusal = NET_DVR_GetLastError();
-        qDebug() << "setCameraFishEyeMode" << " " << "setting fail " << refusal;
+        qDebug() << "setCameraFishEyeMode"
+                 << " "
+                 << "setting fail " << refusal;
         reportSdkError(tr("refused the new fisheye mounting type; the camera keeps its own."), refusal);
     }
     setProperty("FECPLACETYPE", type);
@@ -753,8 +757,8 @@ void CutModeWidget::onRemovePresetFromCur(int row) {
     if (!PointOfRow(model, row, point)) {
         return;
     }
-    const bool done = RemovePatrolPath(static_cast<unsigned>(row),
-                                       static_cast<unsigned>(m_pUi->ptzCurBox->currentIndex()));
+    const bool done =
+        RemovePatrolPath(static_cast<unsigned>(row), static_cast<unsigned>(m_pUi->ptzCurBox->currentIndex()));
     const unsigned error = done ? 0 : NET_DVR_GetLastError();
     qDeleteAll(model->takeRow(row));
     // A refusal midway leaves the camera's path short; the table must not

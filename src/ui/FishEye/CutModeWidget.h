@@ -34,11 +34,34 @@ class CutModeWidget : public QWidget {
 
 public:
     enum FISH_EYE_MODE {
-        CELL_C, CELL_V_C, CELL_R_C, CELL_R_2Q, CELL_R_4Q, CELL_R_7Q, CELL_R_9Q, CELL_C_2F, CELL_C_4F,
-        CELL_L_A_4Q, CELL_C_9Q,
-        WALL_C, WALL_L_R_1Q, WALL_L_R_4Q, WALL_L_R_9Q, WALL_C_4F, WALL_L_A_4Q, WALL_C_9Q,
-        TABLE_C, TABLE_V_C, TABLE_R_C, TABLE_R_2Q, TABLE_R_4Q, TABLE_R_7Q, TABLE_R_9Q, TABLE_C_4F,
-        TABLE_L_A_4Q, TABLE_C_9Q
+        CELL_C,
+        CELL_V_C,
+        CELL_R_C,
+        CELL_R_2Q,
+        CELL_R_4Q,
+        CELL_R_7Q,
+        CELL_R_9Q,
+        CELL_C_2F,
+        CELL_C_4F,
+        CELL_L_A_4Q,
+        CELL_C_9Q,
+        WALL_C,
+        WALL_L_R_1Q,
+        WALL_L_R_4Q,
+        WALL_L_R_9Q,
+        WALL_C_4F,
+        WALL_L_A_4Q,
+        WALL_C_9Q,
+        TABLE_C,
+        TABLE_V_C,
+        TABLE_R_C,
+        TABLE_R_2Q,
+        TABLE_R_4Q,
+        TABLE_R_7Q,
+        TABLE_R_9Q,
+        TABLE_C_4F,
+        TABLE_L_A_4Q,
+        TABLE_C_9Q
     };
     static constexpr tagFECPlaceType kWall = 1;
     static constexpr tagFECPlaceType kFloor = 2;

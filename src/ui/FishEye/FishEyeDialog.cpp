@@ -143,11 +143,10 @@ void FishEyeDialog::startFishEye() {
         connect(m_pUi->btnVol, &QAbstractButton::clicked, this, &FishEyeDialog::onControlBtnClicked);
         connect(m_pUi->btnVolPreview, &CVolumeButton::SignalVolumeValueChanged, this, &FishEyeDialog::OnVolumeChanged);
         connect(m_pUi->btnVolPreview, &CVolumeButton::SignalVoiceOpened, this, &FishEyeDialog::OnOpenVoice);
-        for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_pUi->btnSpeedUp),
-                                        static_cast<QAbstractButton*>(m_pUi->btnSpeedLower),
-                                        static_cast<QAbstractButton*>(m_pUi->btnPause),
-                                        static_cast<QAbstractButton*>(m_pUi->btnFrameUp),
-                                        static_cast<QAbstractButton*>(m_pUi->btnStop)}) {
+        for (QAbstractButton* button :
+             {static_cast<QAbstractButton*>(m_pUi->btnSpeedUp), static_cast<QAbstractButton*>(m_pUi->btnSpeedLower),
+              static_cast<QAbstractButton*>(m_pUi->btnPause), static_cast<QAbstractButton*>(m_pUi->btnFrameUp),
+              static_cast<QAbstractButton*>(m_pUi->btnStop)}) {
             connect(button, &QAbstractButton::clicked, this, &FishEyeDialog::onControlBtnClicked);
         }
         connect(m_pUi->btnHideCutWidget, &QAbstractButton::clicked, this, &FishEyeDialog::onBtnHideCutWidgetClick);
@@ -175,9 +174,8 @@ bool FishEyeDialog::IsShowingPicture() const {
 
 QString FishEyeDialog::callStrMetaFunction(const QString& strMethod, QObject* pObject) {
     QString result;
-    if (pObject == nullptr ||
-        !QMetaObject::invokeMethod(pObject, strMethod.toLatin1().constData(), Qt::DirectConnection,
-                                   Q_RETURN_ARG(QString, result))) {
+    if (pObject == nullptr || !QMetaObject::invokeMethod(pObject, strMethod.toLatin1().constData(),
+                                                         Qt::DirectConnection, Q_RETURN_ARG(QString, result))) {
         return QString();
     }
     return result;
@@ -379,7 +377,8 @@ void FishEyeDialog::onSetClick(int index, time_t time) {
         return;
     }
     int port = callIntMetaFunction(QStringLiteral("getMainPort"), m_pControlObject);
-    qDebug() << "onSetClick" << " pre " << port;
+    qDebug() << "onSetClick"
+             << " pre " << port;
     m_pCutModeWidget->saveCurrentValueFromConfig();
     ViewWidget::stopAllView();
     ViewWidget::removeFishModule();
@@ -392,7 +391,8 @@ void FishEyeDialog::onSetClick(int index, time_t time) {
         m_bAcceptPlaybackEvent = true;
     }
     port = callIntMetaFunction(QStringLiteral("getMainPort"), m_pControlObject);
-    qDebug() << "onSetClick" << " last " << port;
+    qDebug() << "onSetClick"
+             << " last " << port;
     if (port < 0) {
         m_pUi->btnPause->setEnabled(false);
         setPauseLook(false);

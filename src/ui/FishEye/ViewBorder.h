@@ -16,8 +16,18 @@ class ViewBorder : public QFrame {
 
 public:
     enum FISH_WINDOW_NO {
-        WINDOW_0, WINDOW_1, WINDOW_2, WINDOW_3, WINDOW_4, WINDOW_5,
-        WINDOW_6, WINDOW_7, WINDOW_8, WINDOW_9, WINDOW_10, WINDOW_11,
+        WINDOW_0,
+        WINDOW_1,
+        WINDOW_2,
+        WINDOW_3,
+        WINDOW_4,
+        WINDOW_5,
+        WINDOW_6,
+        WINDOW_7,
+        WINDOW_8,
+        WINDOW_9,
+        WINDOW_10,
+        WINDOW_11,
         WINDOW_COUNT
     };
 

@@ -71,8 +71,8 @@ public:
     const QMap<int, QVector<tagFECCorrectType>>& modeTable() const { return m_modeTable; }
 
 private:
-    static void insertArrayToMap(QMap<int, QVector<tagFECCorrectType>>& map, int mode,
-                                 const tagFECCorrectType* array, int count);
+    static void insertArrayToMap(QMap<int, QVector<tagFECCorrectType>>& map, int mode, const tagFECCorrectType* array,
+                                 int count);
     static void loadPtzData();
     static void savePtzData();
 

@@ -123,14 +123,17 @@ void ViewWidget::startExpandGraphics() {
     }
     m_pOutlineTimer->Start(kOutlineMs);
     m_pController->getFishEyeCtrl()->FishEyeSetPTZOutLineShowMode(m_mainPort, property("FECSHOWMODE").toInt());
-    qDebug() << "startExpandGraphics" << " refresh RECT_MODE";
-    qDebug() << "startExpandGraphics" << " ptz is show RECT_MODE";
+    qDebug() << "startExpandGraphics"
+             << " refresh RECT_MODE";
+    qDebug() << "startExpandGraphics"
+             << " ptz is show RECT_MODE";
 }
 
 void ViewWidget::onExpandGraphicsTimeout() {
     m_pOutlineTimer->Stop();
     m_pController->getFishEyeCtrl()->FishEyeSetPTZOutLineShowMode(m_mainPort, 0);
-    qDebug() << "onExpandGraphicsTimeout" << " hide RECT_MODE";
+    qDebug() << "onExpandGraphicsTimeout"
+             << " hide RECT_MODE";
 }
 
 void ViewWidget::paintEvent(QPaintEvent*) {
@@ -148,7 +151,8 @@ void ViewWidget::paintEvent(QPaintEvent*) {
     };
     frame(QColor(QStringLiteral("#232323")));
     if (property("FLOAT").toBool()) {
-        qDebug() << "paintEvent" << "draw FLOAT";
+        qDebug() << "paintEvent"
+                 << "draw FLOAT";
         frame(Qt::gray);
     } else if (m_selected >= 0 && m_selected == number()) {
         frame(Qt::red);
@@ -232,11 +236,13 @@ void ViewWidget::updateZoom(int delta) {
     if (!m_pController->GetPTZZoom(zoom)) {
         zoom = 0.0f;
     }
-    qDebug() << "updateZoom" << "get ptz zoom " << zoom;
+    qDebug() << "updateZoom"
+             << "get ptz zoom " << zoom;
     zoom += delta < 0 ? -0.05f : 0.05f;
     zoom = qBound(0.0f, zoom, 1.0f);
     m_pController->SetPTZZoom(zoom);
-    qDebug() << "updateZoom" << "set ptz zoom " << zoom;
+    qDebug() << "updateZoom"
+             << "set ptz zoom " << zoom;
 }
 
 void ViewWidget::leaveEvent(QEvent* event) {
@@ -330,8 +336,7 @@ const Handler kHandlers[] = {
     {"CPreviewFishEyeDelegate", &CPreviewFishEyeDelegate_press, &CPreviewFishEyeDelegate_move},
     {"CPreview180PanoramaWnd", &CPreview180PanoramaWnd_press, &CPreview180PanoramaWnd_move},
     {"CPreviewPanoramaPtzWnd", &CPreviewPanoramaPtzWnd_press, &CPreviewPanoramaPtzWnd_move},
-    {"CPreviewFishEyePanoramaDelegate", &CPreviewFishEyePanoramaDelegate_press,
-     &CPreviewFishEyePanoramaDelegate_move},
+    {"CPreviewFishEyePanoramaDelegate", &CPreviewFishEyePanoramaDelegate_press, &CPreviewFishEyePanoramaDelegate_move},
 };
 
 }  // namespace
@@ -406,8 +411,7 @@ void CPreview180PanoramaWnd_move(ViewWidget* view, QMouseEvent* event) {
     }
     const float moved = static_cast<float>(event->pos().x() - press.x());
     const double w = view->width() > 0 ? view->width() : 1;
-    const float offset =
-        static_cast<float>(view->property("wideScanOffset").toFloat() + moved * kPi * 2 / w);
+    const float offset = static_cast<float>(view->property("wideScanOffset").toFloat() + moved * kPi * 2 / w);
     view->getFishControlSoft()->SetWideScanOffset(offset);
 }
 
@@ -422,7 +426,8 @@ void CPreviewFishEyePanoramaDelegate_press(ViewWidget* view, QMouseEvent* event)
     qDebug() << "CPreviewFishEyePanoramaDelegate_press";
     const QPointF point = Normalised(view, event);
     Kelo7310::CFishEyeControllerSoft* controller = view->getFishControlSoft();
-    const unsigned sub = controller->setUnSubPortFromScreen(static_cast<float>(point.x()), static_cast<float>(point.y()));
+    const unsigned sub =
+        controller->setUnSubPortFromScreen(static_cast<float>(point.x()), static_cast<float>(point.y()));
     view->setSubPort(sub);
     if (sub == ViewWidget::kNoSubPort) {
         return;

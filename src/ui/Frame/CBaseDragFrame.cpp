@@ -230,9 +230,9 @@ void CBaseDragFrame::OnShowPage(int iPageID) {
     }
     bool blocked = false;
     if (!LiveViews()->CanOpenMainView(type, blocked)) {
-        if (CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("This operation will stop all cycle preview, do you want continue?"), this) !=
-            1) {
+        if (CWarningDlg::CheckMessageInfo(tr("Information"),
+                                          tr("This operation will stop all cycle preview, do you want continue?"),
+                                          this) != 1) {
             return;
         }
         LiveViews()->StopAllCycle();

@@ -38,9 +38,7 @@ constexpr int kMinPasswordLength = 6;
 
 CUserMgr* Users() { return CSingleton<CUserMgr>::Instance(); }
 
-Kelo7310::CSystemCfg* SystemOptions() {
-    return CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
-}
+Kelo7310::CSystemCfg* SystemOptions() { return CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg(); }
 
 long Now() { return static_cast<long>(ZUL_GetWallTime() / 1000); }
 
@@ -140,9 +138,9 @@ void CUserLoginDialog::InitAdminOrOperator() {
     m_ui->pUserComboBox->clear();
     m_ui->pUserComboBox->setFocus();
     m_ui->m_pLabelTip->clear();
-    for (QWidget* hidden : {static_cast<QWidget*>(m_ui->pVerPasswordLabel), static_cast<QWidget*>(m_ui->pVerPassword),
-                            static_cast<QWidget*>(m_ui->m_pLabelAdminName),
-                            static_cast<QWidget*>(m_ui->m_pEditUserName)}) {
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(m_ui->pVerPasswordLabel), static_cast<QWidget*>(m_ui->pVerPassword),
+          static_cast<QWidget*>(m_ui->m_pLabelAdminName), static_cast<QWidget*>(m_ui->m_pEditUserName)}) {
         m_ui->gridLayout->removeWidget(hidden);
         hidden->hide();
     }
@@ -152,7 +150,8 @@ void CUserLoginDialog::InitAdminOrOperator() {
         SetTitle(tr("Unlock"));
         m_ui->pCacelBtn->hide();
         setFixedHeight(210);
-        AddSystemLog(Kelo7310::tagSystemLog::Lock, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Lock"), CurrentUserKey());
+        AddSystemLog(Kelo7310::tagSystemLog::Lock, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Lock"),
+                     CurrentUserKey());
         m_ui->pUserComboBox->setEditable(false);
         FillLockUsers();
         CSingleton<CKBCmdReceverMgr>::Instance()->m_bLocked = true;
@@ -175,9 +174,9 @@ void CUserLoginDialog::FillUsers() {
     for (CUser* user : AllUsers()) {
         const QString name = NameOf(*user);
         names << name;
-        m_ui->pUserComboBox->AddItem(name, QString(),
-                                     user->VerifyPermis(Kelo7310::tagPermissionData::LocalParametersSettings,
-                                                        CUser::s_uNoneParam));
+        m_ui->pUserComboBox->AddItem(
+            name, QString(),
+            user->VerifyPermis(Kelo7310::tagPermissionData::LocalParametersSettings, CUser::s_uNoneParam));
     }
     delete m_pUserCompleter;
     m_pUserCompleter = new QCompleter(names, this);
@@ -252,7 +251,8 @@ bool CUserLoginDialog::RegisterSuperAdmin() {
         ShowHint(m_ui->m_pEditUserName, tr("Failed to register the super user."));
         return false;
     }
-    AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"), CurrentUserKey());
+    AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"),
+                 CurrentUserKey());
     accept();
     return true;
 }
@@ -267,9 +267,8 @@ bool CUserLoginDialog::StopPagesForSwitch() {
     if (busy.empty()) {
         return true;
     }
-    if (CWarningDlg::CheckMessageInfo(tr("Information"),
-                                      tr("There is some camera at preview or playback, do you want to stop it."),
-                                      this) != 1) {
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("There is some camera at preview or playback, do you want to stop it."), this) != 1) {
         return false;
     }
     for (CBaseFrame* page : busy) {
@@ -308,7 +307,8 @@ bool CUserLoginDialog::LoginUser() {
     const bool changes = name != currentName;
     switch (m_eLoginType) {
         case LockUser:
-            AddSystemLog(Kelo7310::tagSystemLog::UnLock, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Unlock"), user->GetLSH());
+            AddSystemLog(Kelo7310::tagSystemLog::UnLock, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Unlock"),
+                         user->GetLSH());
             break;
         case SwitchUser:
             if (!changes) {
@@ -318,11 +318,14 @@ bool CUserLoginDialog::LoginUser() {
             if (!StopPagesForSwitch()) {
                 return false;
             }
-            AddSystemLog(Kelo7310::tagSystemLog::UserLogout, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Logout"), CurrentUserKey());
-            AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"), user->GetLSH());
+            AddSystemLog(Kelo7310::tagSystemLog::UserLogout, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Logout"),
+                         CurrentUserKey());
+            AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"),
+                         user->GetLSH());
             break;
         case Normal:
-            AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"), user->GetLSH());
+            AddSystemLog(Kelo7310::tagSystemLog::UserLogin, QT_TRANSLATE_NOOP("CUserLoginDialog", "User Login"),
+                         user->GetLSH());
             break;
     }
     if (changes) {

@@ -29,8 +29,9 @@ QLabel* StatusMoreLabel(const QString& text, int width, QWidget* parent) {
 }  // namespace
 
 StatusMoreWidget::StatusMoreWidget(QWidget* parent) : QFrame(parent) {
-    setStyleSheet(QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
-                                 "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;"));
+    setStyleSheet(
+        QStringLiteral("border-style: solid; border-width: 1px; border-color: rgb(0, 0, 0); "
+                       "border-radius: 1px; background-color: rgb(33, 33, 33); padding: 0px;"));
     setWindowFlags(Qt::Popup);
     m_layout = new QFormLayout(this);
     m_layout->setContentsMargins(5, 10, 5, 10);

@@ -31,8 +31,9 @@ QDateTime StatusNow() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64
 
 StatusWidget::StatusWidget(QWidget* parent) : QFrame(parent), m_watcher(std::make_unique<SystemStatusOpr>()) {
     setObjectName(QStringLiteral("StatueWidget"));
-    setStyleSheet(QStringLiteral("QFrame#StatueWidget{border-image: url(:/images/Tab/StatusBk.png) 15; "
-                                 "border-width: 15; padding: -15; border-style: none;}"));
+    setStyleSheet(
+        QStringLiteral("QFrame#StatueWidget{border-image: url(:/images/Tab/StatusBk.png) 15; "
+                       "border-width: 15; padding: -15; border-style: none;}"));
     m_grid = new QGridLayout(this);
     m_grid->setHorizontalSpacing(4);
     m_grid->setVerticalSpacing(0);

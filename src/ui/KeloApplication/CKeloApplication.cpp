@@ -81,8 +81,7 @@ CKeloApplication::CKeloApplication(const QString& appId, int& argc, char** argv)
     InitGuiModel();
     // Receive runs with the error registry locked, on any thread: the
     // message must wait for the GUI thread's event loop.
-    connect(this, &CKeloApplication::SignalExitMessage, this, &CKeloApplication::OnExitMessage,
-            Qt::QueuedConnection);
+    connect(this, &CKeloApplication::SignalExitMessage, this, &CKeloApplication::OnExitMessage, Qt::QueuedConnection);
 }
 
 CKeloApplication::~CKeloApplication() {
@@ -235,8 +234,7 @@ void CKeloApplication::ShowStartupMessage(const QString& text) {
 }
 
 bool CKeloApplication::RunDatabaseUpgrade() {
-    ChaseDialog busy(nullptr, QStringLiteral(":/images/Loading.gif"), tr("Database is being upgraded."),
-                                false);
+    ChaseDialog busy(nullptr, QStringLiteral(":/images/Loading.gif"), tr("Database is being upgraded."), false);
     busy.setWindowFlags(busy.windowFlags() | Qt::SplashScreen);
     CUpdateNeySysThread upgrade;
     connect(&upgrade, &CBaseProcessThread::SignalStopThread, &busy, &ChaseDialog::OnImmediatelyStopChase);

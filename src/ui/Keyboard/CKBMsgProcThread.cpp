@@ -119,8 +119,8 @@ void CKBMsgProcThread::customEvent(QEvent* event) {
             container->SetPtzControl(window, step.command, step.stop, step.speed);
             break;
         case KBStep::MoveSelection:
-            container->MoveSelectPlayWndToNext(window,
-                                               static_cast<CMainViewContainer::SelectWindowMoveDirection>(step.direction));
+            container->MoveSelectPlayWndToNext(
+                window, static_cast<CMainViewContainer::SelectWindowMoveDirection>(step.direction));
             break;
         case KBStep::Nothing:
             break;

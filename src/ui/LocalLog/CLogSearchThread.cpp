@@ -106,8 +106,8 @@ QString CLogSearchThread::LocalTimeText(qint64 seconds) {
         return QDateTime::fromSecsSinceEpoch(seconds, Qt::OffsetFromUTC, found->second).toString("yyyy-MM-dd hh:mm:ss");
     }
     char text[20];
-    const int values[] = {static_cast<int>(year), month, day, secondOfDay / 3600, secondOfDay / 60 % 60,
-                          secondOfDay % 60};
+    const int values[] = {static_cast<int>(year), month,           day, secondOfDay / 3600,
+                          secondOfDay / 60 % 60,  secondOfDay % 60};
     const int widths[] = {4, 2, 2, 2, 2, 2};
     const char separators[] = "-- ::";
     int at = 0;

@@ -11,8 +11,7 @@ constexpr int kPositions = 5;
 
 }  // namespace
 
-CCyclePreviewParams::CCyclePreviewParams(QWidget* parent)
-    : QFrame(parent), ui(new KeloUiForMac::Ui_CyclePreviewCtrl) {
+CCyclePreviewParams::CCyclePreviewParams(QWidget* parent) : QFrame(parent), ui(new KeloUiForMac::Ui_CyclePreviewCtrl) {
     ui->setupUi(this);
     ui->m_pRadioMore->setChecked(true);
     ui->m_pSliderTime->setValue(0);

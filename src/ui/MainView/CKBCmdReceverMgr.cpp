@@ -8,6 +8,4 @@ void CKBCmdReceverMgr::SetCurPreviewWndIndex(int index) {
     m_selectionState = 0;
 }
 
-int CKBCmdReceverMgr::GetCurPreviewWndIndex() const {
-    return m_selectionState == 0 ? m_curPreviewWnd : -1;
-}
+int CKBCmdReceverMgr::GetCurPreviewWndIndex() const { return m_selectionState == 0 ? m_curPreviewWnd : -1; }

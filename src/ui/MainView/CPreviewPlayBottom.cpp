@@ -36,14 +36,14 @@ QToolButton* CPreviewPlayBottom::MakeButton(const char* name, const char* icon, 
 }
 
 void CPreviewPlayBottom::CreateButtons() {
-    m_pBtnQuickTag = MakeButton("preview_pBtnQuickTag", ":/images/MainView/Preview/QuickAddTag.png",
-                                tr("Quick Add Tag"), false);
+    m_pBtnQuickTag =
+        MakeButton("preview_pBtnQuickTag", ":/images/MainView/Preview/QuickAddTag.png", tr("Quick Add Tag"), false);
     m_pBtnQuickTag->setEnabled(false);
-    m_pBtnCustomTag = MakeButton("preview_pBtnCustomTag", ":/images/MainView/Preview/CustomAddTag.png",
-                                 tr("Custom Add Tag"), false);
+    m_pBtnCustomTag =
+        MakeButton("preview_pBtnCustomTag", ":/images/MainView/Preview/CustomAddTag.png", tr("Custom Add Tag"), false);
     m_pBtnCustomTag->setEnabled(false);
-    m_pBtnDownLoadTag = MakeButton("preview_pBtnDownLoadTag", ":/images/MainView/Preview/DownLoadTag.png",
-                                   tr("DownLoad Tag"), false);
+    m_pBtnDownLoadTag =
+        MakeButton("preview_pBtnDownLoadTag", ":/images/MainView/Preview/DownLoadTag.png", tr("DownLoad Tag"), false);
     m_pBtnSnapshot =
         MakeButton("preview_pBtnSnapshot", ":/images/MainView/Preview/snapshot.png", tr("Snapshot"), false);
     m_pBtnRecord =
@@ -63,8 +63,8 @@ void CPreviewPlayBottom::CreateButtons() {
     m_pBtnVoiceCtrl->setProperty("vp", false);
     m_pBtnPlaybackVoice =
         MakeButton("preview_pBtnPlaybackVoice", ":/images/public/Volume/CloseSound.png", tr("Open Voice"), false);
-    m_pBtnPlaybackRecord = MakeButton("preview_pBtnPlaybackRecord", ":/images/MainView/Preview/record.png",
-                                      tr("Start Recording"), false);
+    m_pBtnPlaybackRecord =
+        MakeButton("preview_pBtnPlaybackRecord", ":/images/MainView/Preview/record.png", tr("Start Recording"), false);
     m_pBtnPlaybackSnapshot =
         MakeButton("preview_pBtnPlaybackSnapshot", ":/images/MainView/Preview/snapshot.png", tr("Snapshot"), false);
     m_pBtnPlay = MakeButton("preview_pBtnPlay", ":/images/MainView/PlayBack/play.png", tr("Play"), true);

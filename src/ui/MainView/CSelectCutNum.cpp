@@ -18,7 +18,7 @@ struct CutButton {
 
 // By split type 1 .. 17.
 const CutButton kCutButtons[CInterfaceSplitManager::kSplitTypeCount] = {
-    {"Cut_1_1", 0, 0}, {"Cut_2_4", 0, 1},  {"Cut_3_6", 0, 2},  {"Cut_3_9", 0, 4},  {"Cut_4_8", 0, 3},
+    {"Cut_1_1", 0, 0},  {"Cut_2_4", 0, 1},  {"Cut_3_6", 0, 2},  {"Cut_3_9", 0, 4},  {"Cut_4_8", 0, 3},
     {"Cut_4_10", 0, 5}, {"Cut_4_13", 1, 1}, {"Cut_4_16", 1, 4}, {"Cut_5_10", 1, 0}, {"Cut_5_13", 1, 2},
     {"Cut_5_14", 1, 3}, {"Cut_5_17", 1, 5}, {"Cut_5_19", 2, 0}, {"Cut_5_22", 2, 1}, {"Cut_5_25", 2, 2},
     {"Cut_7_32", 2, 3}, {"Cut_8_64", 2, 4},
@@ -31,8 +31,8 @@ CSelectCutNum::CSelectCutNum(QWidget* parent) : QFrame(parent) {
         const int count =
             CInterfaceSplitManager::GetWndCountByType(static_cast<CInterfaceSplitManager::SplitType>(type));
         auto* button = new QToolButton(this);
-        button->setIcon(QIcon(QStringLiteral(":/images/MainView/CutWnd/%1.png")
-                                  .arg(QLatin1String(kCutButtons[type - 1].icon))));
+        button->setIcon(
+            QIcon(QStringLiteral(":/images/MainView/CutWnd/%1.png").arg(QLatin1String(kCutButtons[type - 1].icon))));
         button->setText(QString::number(count));
         m_buttons.append(button);
         m_windowCounts.insert(button, count);
@@ -56,8 +56,9 @@ void CSelectCutNum::LayoutBtn() {
 
 void CSelectCutNum::SetBtnStyle() {
     setObjectName(QStringLiteral("CSelectCutNum"));
-    setStyleSheet(QStringLiteral("QFrame#CSelectCutNum{background-color: rgb(12, 12, 12); border: 2px solid rgb(102, "
-                                 "100, 98);}\nQToolButton{border: none; color: white; background: transparent;}"));
+    setStyleSheet(
+        QStringLiteral("QFrame#CSelectCutNum{background-color: rgb(12, 12, 12); border: 2px solid rgb(102, "
+                       "100, 98);}\nQToolButton{border: none; color: white; background: transparent;}"));
     for (QToolButton* button : m_buttons) {
         button->setIconSize(QSize(40, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

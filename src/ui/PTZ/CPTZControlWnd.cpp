@@ -62,12 +62,14 @@ QIcon PtzIcon(const char* path) { return QIcon(QString::fromLatin1(path)); }
 }  // namespace
 
 CPTZControlWnd::CPTZControlWnd(QWidget* parent, PTZType kind)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CPTZControlClass>()) {
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CPTZControlClass>()) {
     Build(kind);
 }
 
 CPTZControlWnd::CPTZControlWnd(QWidget* parent, Qt::WindowFlags flags)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<KeloUiForMac::Ui_CPTZControlClass>()) {
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CPTZControlClass>()) {
     Build(PTZTYPE_STREAM);
     setWindowFlags(windowFlags() | flags);
 }
@@ -322,20 +324,13 @@ unsigned int CPTZControlWnd::GetPTZCommand(QObject* button) const {
         unsigned int code;
     };
     const SButtonCode codes[] = {
-        {m_ui->m_pBtnLeftUp, UP_LEFT},
-        {m_ui->m_pBtnUp, TILT_UP},
-        {m_ui->m_pBtnRightUp, UP_RIGHT},
-        {m_ui->m_pBtnLeft, PAN_LEFT},
-        {m_ui->m_pBtnRight, PAN_RIGHT},
-        {m_ui->m_pBtnLeftDown, DOWN_LEFT},
-        {m_ui->m_pBtnDown, TILT_DOWN},
-        {m_ui->m_pBtnRightDown, DOWN_RIGHT},
-        {m_ui->m_pBtnFocusDistanceAdd, ZOOM_IN},
-        {m_ui->m_pBtnFocusDistanceSub, ZOOM_OUT},
-        {m_ui->m_pBtnFocusPointAdd, FOCUS_NEAR},
-        {m_ui->m_pBtnFocusPointSub, FOCUS_FAR},
-        {m_ui->m_pBtnApertureAdd, IRIS_OPEN},
-        {m_ui->m_pBtnApertureSub, IRIS_CLOSE},
+        {m_ui->m_pBtnLeftUp, UP_LEFT},           {m_ui->m_pBtnUp, TILT_UP},
+        {m_ui->m_pBtnRightUp, UP_RIGHT},         {m_ui->m_pBtnLeft, PAN_LEFT},
+        {m_ui->m_pBtnRight, PAN_RIGHT},          {m_ui->m_pBtnLeftDown, DOWN_LEFT},
+        {m_ui->m_pBtnDown, TILT_DOWN},           {m_ui->m_pBtnRightDown, DOWN_RIGHT},
+        {m_ui->m_pBtnFocusDistanceAdd, ZOOM_IN}, {m_ui->m_pBtnFocusDistanceSub, ZOOM_OUT},
+        {m_ui->m_pBtnFocusPointAdd, FOCUS_NEAR}, {m_ui->m_pBtnFocusPointSub, FOCUS_FAR},
+        {m_ui->m_pBtnApertureAdd, IRIS_OPEN},    {m_ui->m_pBtnApertureSub, IRIS_CLOSE},
     };
     for (const SButtonCode& each : codes) {
         if (each.button == button) {
@@ -608,8 +603,7 @@ QString CPTZControlWnd::DefaultPresetName(int preset) const {
 QString CPTZControlWnd::StoredPresetName(int preset) const {
     const CHandle<CChannel> channel = GetHChannel();
     try {
-        return channel.Empty() ? QString()
-                               : qKelo7310::ConvertToUnicode(channel->GetPresetName(preset).c_str(), false);
+        return channel.Empty() ? QString() : qKelo7310::ConvertToUnicode(channel->GetPresetName(preset).c_str(), false);
     } catch (const Kelo7310::CHandleException&) {
         return QString();
     }
@@ -1039,7 +1033,8 @@ void CPTZControlWnd::ModifyPatrolPath(const QModelIndex& index) {
     const int row = index.row();
     CPatrolPointDialog dialog(this, tr("Modify patrol point"));
     InitPatrolPathCfgDlg(&dialog.m_ui);
-    const int found = dialog.m_ui.m_pComboPreset->findText(table->GetText(row, 2), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int found =
+        dialog.m_ui.m_pComboPreset->findText(table->GetText(row, 2), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (found >= 0) {
         dialog.m_ui.m_pComboPreset->setCurrentIndex(found);
     }

@@ -90,8 +90,7 @@ public:
 
     // Point dialogs of the patrol tab.
     void InitPatrolPathCfgDlg(KeloUiForMac::Ui::CPTZAddPatrolPath* ui);
-    void GetPatrolPathInfo(KeloUiForMac::Ui::CPTZAddPatrolPath* ui, QString& name, int& preset, int& time,
-                           int& speed);
+    void GetPatrolPathInfo(KeloUiForMac::Ui::CPTZAddPatrolPath* ui, QString& name, int& preset, int& time, int& speed);
     bool SavePatrolPathInfo(CPTZControl* control, int route, int point, int preset, int time, int speed);
 
 signals:

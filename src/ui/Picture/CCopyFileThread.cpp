@@ -33,9 +33,7 @@ void CCopyFileThread::SetBeforeFileHook(BeforeFileHook hook) {
 
 CCopyFileThread::CCopyFileThread() : CCountedThread(nullptr) {}
 
-CCopyFileThread::~CCopyFileThread() {
-    wait();
-}
+CCopyFileThread::~CCopyFileThread() { wait(); }
 
 void CCopyFileThread::SetFileInfo(const QStringList& sources, const QStringList& targets, bool overwrite) {
     m_listSources.clear();
@@ -92,6 +90,4 @@ void CCopyFileThread::run() {
     emit SendSaveFinish(success, failed);
 }
 
-void CCopyFileThread::OnStopCopyFileThread() {
-    m_bStop.store(true);
-}
+void CCopyFileThread::OnStopCopyFileThread() { m_bStop.store(true); }

@@ -45,9 +45,7 @@ void PictureToastAndEvent(const QString& text, QWidget* parent) {
     }
 }
 
-QDate PictureToday() {
-    return QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime()).date();
-}
+QDate PictureToday() { return QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime()).date(); }
 
 }  // namespace
 
@@ -78,29 +76,20 @@ CDisplayPicture::CDisplayPicture(QWidget* parent)
 
 CDisplayPicture::~CDisplayPicture() = default;
 
-CComboBox* CDisplayPicture::GetStreamCombo() const {
-    return m_filterBar->m_pComboStream;
-}
+CComboBox* CDisplayPicture::GetStreamCombo() const { return m_filterBar->m_pComboStream; }
 
-CDateTimeEdit* CDisplayPicture::GetStartEdit() const {
-    return m_filterBar->m_pEditStartDateTime;
-}
+CDateTimeEdit* CDisplayPicture::GetStartEdit() const { return m_filterBar->m_pEditStartDateTime; }
 
-CDateTimeEdit* CDisplayPicture::GetStopEdit() const {
-    return m_filterBar->m_pEditStopDateTime;
-}
+CDateTimeEdit* CDisplayPicture::GetStopEdit() const { return m_filterBar->m_pEditStopDateTime; }
 
-CPushButton* CDisplayPicture::GetSearchButton() const {
-    return m_filterBar->m_pSearchBtn;
-}
+CPushButton* CDisplayPicture::GetSearchButton() const { return m_filterBar->m_pSearchBtn; }
 
 bool CDisplayPicture::SetStreamComboBoxModel(const QModelIndex& groupIndex) {
     if (!groupIndex.isValid()) {
         return false;
     }
     CComboBox* combo = m_filterBar->m_pComboStream;
-    disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CDisplayPicture::StreamComboSelected);
+    disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CDisplayPicture::StreamComboSelected);
     m_pStreamModel->LoadStreamInfo(
         Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel), groupIndex.row());
     combo->setModel(m_pStreamModel.get());
@@ -335,14 +324,14 @@ bool CDisplayPicture::SaveAsFiles(QStringList sources, bool picture, bool overwr
     }
     const int space = CheckHDSpace(QFileInfo(targets.first()).dir().path(), static_cast<unsigned long long>(total));
     if (space != 0) {
-        PictureToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)),
-                      this);
+        PictureToastAndEvent(
+            Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned int>(space)), this);
         return false;
     }
     QStringList existing;
     if (IsFileExist(targets, existing) &&
-        CWarningDlg::CheckMessageInfo(tr("Information"), tr("Some files are already exist, do you want overwrite them?"),
-                                      this) != 1) {
+        CWarningDlg::CheckMessageInfo(tr("Information"),
+                                      tr("Some files are already exist, do you want overwrite them?"), this) != 1) {
         return false;
     }
 
@@ -370,11 +359,11 @@ bool CDisplayPicture::GetSaveAsInfo(QStringList sources, QStringList& targets, b
     if (sources.size() == 1) {
         const QString filter = picture ? tr("Image Files") + QStringLiteral(" (*.png *.jpg *.jpeg *.bmp)")
                                        : tr("Video Files") + QStringLiteral(" (*.mp4)");
-        QString target = provider
-                             .ChooseFiles(CWidgetProvider::FileChoice::SaveFile, this, tr("Save as"),
-                                          first.absolutePath(), filter, first.fileName(),
-                                          QFileDialog::DontConfirmOverwrite)
-                             .value(0);
+        QString target =
+            provider
+                .ChooseFiles(CWidgetProvider::FileChoice::SaveFile, this, tr("Save as"), first.absolutePath(), filter,
+                             first.fileName(), QFileDialog::DontConfirmOverwrite)
+                .value(0);
         if (target.isEmpty()) {
             return false;
         }
@@ -384,11 +373,11 @@ bool CDisplayPicture::GetSaveAsInfo(QStringList sources, QStringList& targets, b
         targets << target;
         return true;
     }
-    QString folder = provider
-                         .ChooseFiles(CWidgetProvider::FileChoice::Directory, this, tr("Save as"),
-                                      first.absolutePath(), QString(), QString(),
-                                      QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite)
-                         .value(0);
+    QString folder =
+        provider
+            .ChooseFiles(CWidgetProvider::FileChoice::Directory, this, tr("Save as"), first.absolutePath(), QString(),
+                         QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontConfirmOverwrite)
+            .value(0);
     if (folder.isEmpty()) {
         return false;
     }

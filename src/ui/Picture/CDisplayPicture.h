@@ -110,8 +110,7 @@ protected:
     // Takes the group and clears the list; the span is the start editor's
     // value to today 23:59:59, which the stop editor then shows. False for
     // an empty handle.
-    bool BeginGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group, bool snapshotPreview, long& start,
-                    long& stop);
+    bool BeginGroup(const Kelo7310::CHandle<Kelo7310::CGroup>& group, bool snapshotPreview, long& start, long& stop);
     // The span of the filter bar as seconds since 1970 and the camera key of
     // the combo's current row (-1 for "All Camera"); false, with the reason
     // shown, when the search rules refuse the span.

@@ -6,8 +6,9 @@
 #include "Public/Button/CPushButton.h"
 
 namespace {
-const char* const kPageHoverRule = "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
-                               "color: rgb(0, 0, 0); }";
+const char* const kPageHoverRule =
+    "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
+    "color: rgb(0, 0, 0); }";
 }
 
 QString CPageInfo::PageStyle() {
@@ -51,9 +52,7 @@ CPageInfo::CPageInfo(QWidget* parent) : QFrame(parent) {
     HideAllPage();
 }
 
-void CPageInfo::SetPageInfo(int count) {
-    m_iPageCount = count;
-}
+void CPageInfo::SetPageInfo(int count) { m_iPageCount = count; }
 
 int CPageInfo::ShowSelectedPage(unsigned int page) {
     if (page == 0 || m_iPageCount <= 0 || page > static_cast<unsigned int>(m_iPageCount)) {

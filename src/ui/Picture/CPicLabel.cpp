@@ -50,8 +50,8 @@ void CPicLabel::paintEvent(QPaintEvent* event) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(Qt::NoBrush);
         if (!m_pixmap.isNull() && width() > 4 && height() > 4) {
-            painter.drawPixmap(2, 2,
-                               m_pixmap.scaled(width() - 4, height() - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+            painter.drawPixmap(
+                2, 2, m_pixmap.scaled(width() - 4, height() - 4, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         }
         if (m_bBusy && !m_animation.isNull()) {
             painter.drawPixmap(width() - kPicLabelAnimationSize, height() - kPicLabelAnimationSize,

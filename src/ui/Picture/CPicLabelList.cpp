@@ -23,9 +23,7 @@ CPicLabelList::CPicLabelList(unsigned int pictureWidth, unsigned int pictureHeig
 
 CPicLabelList::~CPicLabelList() = default;
 
-void CPicLabelList::SetModel(CPicDataModel* model) {
-    m_pModel = model;
-}
+void CPicLabelList::SetModel(CPicDataModel* model) { m_pModel = model; }
 
 QList<unsigned int> CPicLabelList::AddPics(const QList<QString>& paths) {
     const unsigned int last = m_listPicLsh.isEmpty() ? 0 : m_listPicLsh.last();
@@ -114,9 +112,7 @@ void CPicLabelList::ClearShownPage() {
     m_pGridLayout = nullptr;
 }
 
-void CPicLabelList::OnShowPage(unsigned int page) {
-    ShowPage(page);
-}
+void CPicLabelList::OnShowPage(unsigned int page) { ShowPage(page); }
 
 void CPicLabelList::ShowPage(unsigned int page) {
     // An emptied list keeps its last plan, whose ids are gone.
@@ -210,9 +206,7 @@ bool CPicLabelList::GetPicLabels(QList<CPicLabel*>* out) const {
     return true;
 }
 
-void CPicLabelList::SetShowStyle(const QString& style) {
-    setStyleSheet(style);
-}
+void CPicLabelList::SetShowStyle(const QString& style) { setStyleSheet(style); }
 
 unsigned int CPicLabelList::GetFirstPicLsh() const {
     return m_listPicLsh.isEmpty() ? kNoPicture : m_listPicLsh.first();
@@ -237,9 +231,7 @@ void CPicLabelList::SetPicSelected(unsigned int id) {
     }
 }
 
-void CPicLabelList::OnPicLabelClicked() {
-    m_pClickedLabel = qobject_cast<CPicLabel*>(sender());
-}
+void CPicLabelList::OnPicLabelClicked() { m_pClickedLabel = qobject_cast<CPicLabel*>(sender()); }
 
 void CPicLabelList::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);

@@ -29,7 +29,7 @@ struct tagGroupPicInfo {
     unsigned int uiPageNum = 0;  // 0: hidden by the single-group view
     int iX = 0;                  // the picture list's corner; the title sits above
     int iY = 0;
-    int iHeight = 0;  // of the picture list, 0 without pictures
+    int iHeight = 0;                 // of the picture list, 0 without pictures
     QList<unsigned int> listPicLsh;  // given by the entry's list when shown
     QList<QString> listPicPath;
 };

@@ -7,8 +7,7 @@
 #include "Public/Button/CPushButton.h"
 #include "Public/ToolTip/CToolTip.h"
 
-CTitleBar::CTitleBar(const QString& name, unsigned int groupId, QWidget* parent)
-    : QFrame(parent), m_uLsh(groupId) {
+CTitleBar::CTitleBar(const QString& name, unsigned int groupId, QWidget* parent) : QFrame(parent), m_uLsh(groupId) {
     setObjectName(QStringLiteral("CTitleBar"));
     setStyleSheet(QStringLiteral("QFrame#CTitleBar{background-color: rgb(193, 193, 193);}"));
     m_pLayout = new QHBoxLayout(this);

@@ -121,9 +121,7 @@ QString IPToFullString(const QString& text) {
     return padded.join(QLatin1Char('.'));
 }
 
-QString AddressSortKey(const QString& address) {
-    return ParseIp4(address) ? IPToFullString(address) : address;
-}
+QString AddressSortKey(const QString& address) { return ParseIp4(address) ? IPToFullString(address) : address; }
 
 QString FullStringToIP(const QString& text) {
     QStringList parts = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);

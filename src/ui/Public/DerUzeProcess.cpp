@@ -659,8 +659,9 @@ DerUzeProcess::StartupResult DerUzeProcess::PrepareOnStartup(QString& error) {
         if (!kept.empty()) {
             // The operator must still learn where the unreadable file went,
             // and where a benchmark to start from was looked for.
-            QString both = QObject::tr("The database could not be read and has been set aside. The unreadable file "
-                                       "is kept as: ") +
+            QString both = QObject::tr(
+                               "The database could not be read and has been set aside. The unreadable file "
+                               "is kept as: ") +
                            QString::fromLocal8Bit(kept.c_str()) + QLatin1Char('\n') + error;
             if (!DerUzeReadVersion(DerUzeBenchmark()).IsValid()) {
                 both += QLatin1Char('\n') + QObject::tr("No benchmark database was found at: ") +

@@ -23,8 +23,8 @@ std::vector<SShowStringRow> ShowStringRows(const NET_DVR_SHOWSTRING_V30& record,
 void StoreShowStringRow(NET_DVR_SHOWSTRINGINFO& entry, const SShowStringRow& row) {
     StoreDeviceField(entry.sString, row.text, true);
     const void* end = std::memchr(entry.sString, 0, sizeof(entry.sString));
-    entry.wStringSize = static_cast<WORD>(end == nullptr ? sizeof(entry.sString)
-                                                         : static_cast<const char*>(end) - entry.sString);
+    entry.wStringSize =
+        static_cast<WORD>(end == nullptr ? sizeof(entry.sString) : static_cast<const char*>(end) - entry.sString);
     entry.wShowString = row.shown ? 1 : 0;
     if (entry.wStringSize == 0) {
         entry.wShowStringTopLeftX = 0;

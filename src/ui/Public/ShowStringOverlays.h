@@ -22,8 +22,8 @@ struct SShowStringRow {
 };
 
 // The record holds eight entries whatever the device says it offers.
-constexpr unsigned kShowStringEntries = sizeof(NET_DVR_SHOWSTRING_V30::struStringInfo) /
-                                        sizeof(NET_DVR_SHOWSTRING_V30::struStringInfo[0]);
+constexpr unsigned kShowStringEntries =
+    sizeof(NET_DVR_SHOWSTRING_V30::struStringInfo) / sizeof(NET_DVR_SHOWSTRING_V30::struStringInfo[0]);
 
 // The first `offered` entries as rows, never more than the record holds.
 std::vector<SShowStringRow> ShowStringRows(const NET_DVR_SHOWSTRING_V30& record, unsigned offered);

@@ -29,7 +29,8 @@ bool CEMapGroupView::CanPlace(const QModelIndex& index) const {
         return false;
     }
     try {
-        const Kelo7310::CHandle<Kelo7310::CGroup> group = Kelo7310::CGroupMgr::Instance()->FindGroup(camera->GetStream());
+        const Kelo7310::CHandle<Kelo7310::CGroup> group =
+            Kelo7310::CGroupMgr::Instance()->FindGroup(camera->GetStream());
         if (group.Empty()) {
             return false;
         }

@@ -42,8 +42,7 @@ void CEmapItem::Update() {
             case CObservableEmap::StateHotSpotRemoved:
                 for (int row = 0; parent() != nullptr && row < parent()->rowCount(); ++row) {
                     auto* cameraItem = dynamic_cast<CStreamItem*>(parent()->child(row));
-                    if (cameraItem != nullptr && cameraItem->GetHotSpot().Empty() &&
-                        !cameraItem->GetStream().Empty()) {
+                    if (cameraItem != nullptr && cameraItem->GetHotSpot().Empty() && !cameraItem->GetStream().Empty()) {
                         cameraItem->setIcon(CGroupModel::Icon(CGroupModel::IsChannelEnabled(cameraItem->GetStream())
                                                                   ? CGroupModel::IconCamera
                                                                   : CGroupModel::IconCameraDisabled));

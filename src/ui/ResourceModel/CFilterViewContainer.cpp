@@ -7,8 +7,7 @@
 #include "ResourceModel/CLocationComboBox.h"
 #include "ResourceModel/CLocationViewWidget.h"
 
-CFilterViewContainer::CFilterViewContainer(QAbstractItemView* view, bool search, QWidget* parent,
-                                           Qt::WindowFlags flags)
+CFilterViewContainer::CFilterViewContainer(QAbstractItemView* view, bool search, QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_bSearch(search) {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

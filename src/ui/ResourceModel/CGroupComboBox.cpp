@@ -29,8 +29,7 @@ CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent) {
     m_pTreeView = new CGroupTreeView;
     SetViewContainer(new CFilterViewContainer(m_pTreeView, true, this, Qt::Popup));
     SetViewSize(-1, 500);
-    QAbstractItemModel* groups =
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel);
+    QAbstractItemModel* groups = Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel);
     setModel(groups);
     m_pActAllExpand = new QAction(tr("All Expand"), this);
     m_pActAllShrink = new QAction(tr("All Shrink"), this);

@@ -19,8 +19,7 @@ bool IsTreeGroup(const QModelIndex& index) { return index.isValid() && !index.pa
 
 }  // namespace
 
-CGroupTreeView::CGroupTreeView(QWidget* parent)
-    : CTreeView(parent), m_strMimeType(QStringLiteral("Group/Stream")) {
+CGroupTreeView::CGroupTreeView(QWidget* parent) : CTreeView(parent), m_strMimeType(QStringLiteral("Group/Stream")) {
     header()->hide();
     setIndentation(0);
     ShowGridLine(false);
@@ -89,8 +88,8 @@ void CGroupTreeView::mousePressEvent(QMouseEvent* event) {
             // No current row to reach from: a plain press, so the standard
             // handling must not see Shift either.
             RememberPress(event->pos());
-            QMouseEvent plain(event->type(), event->localPos(), event->windowPos(), event->screenPos(),
-                              event->button(), event->buttons(), Qt::NoModifier, event->source());
+            QMouseEvent plain(event->type(), event->localPos(), event->windowPos(), event->screenPos(), event->button(),
+                              event->buttons(), Qt::NoModifier, event->source());
             CTreeView::mousePressEvent(&plain);
             event->setAccepted(plain.isAccepted());
         }

@@ -34,9 +34,7 @@ void CLocationComboBox::setModel(QAbstractItemModel* model) {
     }
 }
 
-QAbstractItemView* CLocationComboBox::view() const {
-    return m_pContainer == nullptr ? nullptr : m_pContainer->View();
-}
+QAbstractItemView* CLocationComboBox::view() const { return m_pContainer == nullptr ? nullptr : m_pContainer->View(); }
 
 QAbstractItemModel* CLocationComboBox::model() const {
     QAbstractItemView* tree = view();

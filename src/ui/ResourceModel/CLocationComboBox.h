@@ -38,8 +38,8 @@ public:
     // fit there and there is more room above, above the box's top; kept
     // inside the screen sideways. A fixed width or height (-1 for none)
     // replaces the fitted one without moving the panel.
-    static QRect PopupGeometry(const QRect& screen, const QPoint& anchor, int boxTop, int boxWidth,
-                               int contentHeight, int fixedWidth, int fixedHeight);
+    static QRect PopupGeometry(const QRect& screen, const QPoint& anchor, int boxTop, int boxWidth, int contentHeight,
+                               int fixedWidth, int fixedHeight);
 
 protected:
     bool event(QEvent* event) override;

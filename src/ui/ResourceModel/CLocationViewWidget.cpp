@@ -65,9 +65,9 @@ void CLocationViewWidget::OnFilterChanged(const QString& text) {
     QList<QModelIndex> found;
     Collect(QModelIndex(), keywords.first(), keywords.size() == 1, found);
     const QStringList others = keywords.mid(1);
-    found.erase(std::remove_if(found.begin(), found.end(),
-                               [&](const QModelIndex& item) { return !HoldsAll(item, others); }),
-                found.end());
+    found.erase(
+        std::remove_if(found.begin(), found.end(), [&](const QModelIndex& item) { return !HoldsAll(item, others); }),
+        found.end());
     // A single keyword stops at its first match, node or not.
     const auto chosen = std::find_if(found.begin(), found.end(), [](const QModelIndex& item) { return !IsNode(item); });
     emit SignalSearchFinished(chosen == found.end() ? QModelIndex() : *chosen);

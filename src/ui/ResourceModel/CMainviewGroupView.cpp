@@ -64,12 +64,11 @@ void CMainviewGroupView::CreateMenu() {
         m_pStreamMenu = new QMenu(this);
         m_pActState = AddAction(m_pStreamMenu, QIcon(QStringLiteral(":/images/MainView/Preview/StreamState.png")),
                                 tr("Camera State"), false);
-        m_pActConfig = AddAction(m_pStreamMenu,
-                                 QIcon(QStringLiteral(":/images/MainView/Preview/stream_configure.png")),
+        m_pActConfig = AddAction(m_pStreamMenu, QIcon(QStringLiteral(":/images/MainView/Preview/stream_configure.png")),
                                  tr("Camera Configure"), false);
-        m_pActCheckTime = AddAction(m_pStreamMenu,
-                                    QIcon(QStringLiteral(":/images/MainView/Preview/Synchronization.png")),
-                                    tr("Synchronize Time"), false);
+        m_pActCheckTime =
+            AddAction(m_pStreamMenu, QIcon(QStringLiteral(":/images/MainView/Preview/Synchronization.png")),
+                      tr("Synchronize Time"), false);
         m_pStreamMenu->addSeparator();
         m_pActMainStream = AddAction(m_pStreamMenu, CheckIcon(false), tr("Main Stream"), true);
         m_pActSubStream = AddAction(m_pStreamMenu, CheckIcon(false), tr("Sub Stream"), true);

@@ -12,7 +12,7 @@ CStreamItem::CStreamItem(const CHandle<CStream>& stream) : m_hStream(stream) {
     RegisterWith(m_hStream.GetObservable());
     m_bAttached = true;
     setIcon(CGroupModel::Icon(CGroupModel::IsChannelEnabled(m_hStream) ? CGroupModel::IconCamera
-                                                                        : CGroupModel::IconCameraDisabled));
+                                                                       : CGroupModel::IconCameraDisabled));
 }
 
 CStreamItem::~CStreamItem() { Detach(); }

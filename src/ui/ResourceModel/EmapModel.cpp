@@ -419,8 +419,7 @@ QString EmapModel::GetHotspotNameByIndex(QModelIndex& cameraIndex) const {
     }
     try {
         const CHandle<CHotSpot> hotSpot = cameraItem->GetHotSpot();
-        return hotSpot.Empty() ? QString()
-                               : qKelo7310::ConvertToUnicode(hotSpot->GetHotSpotData().Name, false);
+        return hotSpot.Empty() ? QString() : qKelo7310::ConvertToUnicode(hotSpot->GetHotSpotData().Name, false);
     } catch (const Kelo7310::CHandleException&) {
         return QString();
     }
@@ -438,8 +437,8 @@ unsigned int EmapModel::GetCameraLSHByIndex(QModelIndex& cameraIndex) const {
     }
 }
 
-bool EmapModel::CreateHotRegion(QModelIndex& groupIndex, QModelIndex& targetMapNodeIndex, QString name, int x,
-                                int y, QColor colour, int icon) {
+bool EmapModel::CreateHotRegion(QModelIndex& groupIndex, QModelIndex& targetMapNodeIndex, QString name, int x, int y,
+                                QColor colour, int icon) {
     // A region must lead to a map that exists: the target is a map node of
     // this model whose group still has its map.
     if (!IsMapNodeIndex(targetMapNodeIndex)) {
@@ -452,8 +451,8 @@ bool EmapModel::CreateHotRegion(QModelIndex& groupIndex, QModelIndex& targetMapN
         return false;
     }
     try {
-        const CHandle<CHotZone> region = map->CreateHotZone(EmapLocalText(name), x, y, colour.rgb(), icon,
-                                                            target->GetEmapData().LSH);
+        const CHandle<CHotZone> region =
+            map->CreateHotZone(EmapLocalText(name), x, y, colour.rgb(), icon, target->GetEmapData().LSH);
         if (region.Empty()) {
             return false;
         }

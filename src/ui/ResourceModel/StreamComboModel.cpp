@@ -17,9 +17,7 @@ StreamComboModel::StreamComboModel(bool withAllCamera) : QStandardItemModel(null
 
 StreamComboModel::~StreamComboModel() = default;
 
-int StreamComboModel::GroupRow() const {
-    return m_groupIndex.isValid() ? m_groupIndex.row() : -1;
-}
+int StreamComboModel::GroupRow() const { return m_groupIndex.isValid() ? m_groupIndex.row() : -1; }
 
 void StreamComboModel::Follow(bool on) {
     if (m_source == nullptr || m_bFollowing == on) {

@@ -104,8 +104,8 @@ void UserModel::ModifyUser(CUser* user) {
 }
 
 void UserModel::ReloadShared() {
-    if (auto* users = dynamic_cast<UserModel*>(
-            CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kUserModel))) {
+    if (auto* users =
+            dynamic_cast<UserModel*>(CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kUserModel))) {
         users->Reload();
     }
 }

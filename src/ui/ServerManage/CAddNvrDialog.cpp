@@ -256,8 +256,8 @@ void CAddNvrDialog::OnAddNVR() {
     const std::string password = AddNvrPassword(input.password);
     CHandle<CNVR> server;
     if (input.privateDomain) {
-        server = servers->CreateNVRByPrivateDomain(name, input.port, user, password, address,
-                                                   AddNvrText(input.identifier));
+        server =
+            servers->CreateNVRByPrivateDomain(name, input.port, user, password, address, AddNvrText(input.identifier));
     } else if (qKelo7310::ParseIp4(input.address)) {
         server = servers->CreateNVRByIP(name, address, input.port, user, password);
     } else {

@@ -26,8 +26,8 @@
 #include "ui_AddSMSDlgUi.h"
 
 using Kelo7310::CHandle;
-using Kelo7310::CSMS;
 using Kelo7310::CSingleton;
+using Kelo7310::CSMS;
 
 namespace {
 

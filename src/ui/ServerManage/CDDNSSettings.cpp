@@ -52,13 +52,15 @@ CDDNSSettings::CDDNSSettings(QWidget* parent)
     SetShowCloseBtn(true);
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDDNSSettings::SlotSettings);
-    m_ui->m_plineEdit_ServerName->setValidator(new CDeviceRegExpValidator(kDdnsAddressBytes, m_ui->m_plineEdit_ServerName));
+    m_ui->m_plineEdit_ServerName->setValidator(
+        new CDeviceRegExpValidator(kDdnsAddressBytes, m_ui->m_plineEdit_ServerName));
     m_ui->m_plineEdit_Domain->setValidator(new CDeviceRegExpValidator(kDdnsAddressBytes, m_ui->m_plineEdit_Domain));
     m_ui->m_plineEdit_UserName->setValidator(new CDeviceRegExpValidator(kDdnsNameBytes, m_ui->m_plineEdit_UserName));
     // The password is stored in 16 bytes of the device's code page: counted
     // in characters, a non-ASCII password would be cut on storing and no
     // longer match its confirmation.
-    m_ui->m_plineEdit_Password->setValidator(new CDeviceRegExpValidator(kDdnsPasswordBytes, m_ui->m_plineEdit_Password));
+    m_ui->m_plineEdit_Password->setValidator(
+        new CDeviceRegExpValidator(kDdnsPasswordBytes, m_ui->m_plineEdit_Password));
     m_ui->m_plineEdit_ConfirmPassword->setValidator(
         new CDeviceRegExpValidator(kDdnsPasswordBytes, m_ui->m_plineEdit_ConfirmPassword));
     connect(m_ui->m_pcomboBox_Protocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -98,8 +100,8 @@ void CDDNSSettings::ShowDDNSInfo() {
 
 void CDDNSSettings::ShowDDNSProtocol() {
     static const char* const kCapTexts[] = {
-        QT_TR_NOOP("IP Server"), QT_TR_NOOP("Dyndns"), QT_TR_NOOP("PeanutHull"), QT_TR_NOOP("No-IP"),
-        QT_TR_NOOP("TKDDNS"),
+        QT_TR_NOOP("IP Server"), QT_TR_NOOP("Dyndns"), QT_TR_NOOP("PeanutHull"),
+        QT_TR_NOOP("No-IP"),     QT_TR_NOOP("TKDDNS"),
     };
     QComboBox* list = m_ui->m_pcomboBox_Protocol;
     list->clear();
@@ -193,7 +195,8 @@ void CDDNSSettings::SlotSettings() {
                 return refuse(m_ui->m_plineEdit_ServerName, tr("Server address cannot be empty."));
             }
             if (HasApostrophe(server)) {
-                return refuse(m_ui->m_plineEdit_ServerName, tr("Server address cannot contain the following symbol (')."));
+                return refuse(m_ui->m_plineEdit_ServerName,
+                              tr("Server address cannot contain the following symbol (')."));
             }
         }
         if (type == kTkDdns) {

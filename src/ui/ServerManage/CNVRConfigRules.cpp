@@ -164,8 +164,7 @@ bool CNVRConfigRules::NetworkNeedsReboot(WORD deviceType, const NET_DVR_NETCFG_V
     return before.struEtherNet[0].devicePort != after.struEtherNet[0].devicePort ||
            before.pppoe.pppoeEnabled != after.pppoe.pppoeEnabled ||
            !SameCString(before.pppoe.sPPPoEUser, after.pppoe.sPPPoEUser, sizeof(before.pppoe.sPPPoEUser)) ||
-           !SameCString(before.pppoe.sPPPoEPassword, after.pppoe.sPPPoEPassword,
-                        sizeof(before.pppoe.sPPPoEPassword));
+           !SameCString(before.pppoe.sPPPoEPassword, after.pppoe.sPPPoEPassword, sizeof(before.pppoe.sPPPoEPassword));
 }
 
 bool CNVRConfigRules::ExceptionAudio(const NET_DVR_EXCEPTION_V30& record, int index) {

@@ -105,13 +105,12 @@ CNVRManage::~CNVRManage() = default;
 int CNVRManage::GetType() { return qKelo7310::struFrameTypeData::StorageServer; }
 
 NVRModel* CNVRManage::Servers() const {
-    return qobject_cast<NVRModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kNVRModel));
+    return qobject_cast<NVRModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kNVRModel));
 }
 
 bool CNVRManage::MayManage() const {
-    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-        tagPermissionData::NVRManagement, Kelo7310::CUser::s_uNoneParam);
+    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(tagPermissionData::NVRManagement,
+                                                                                     Kelo7310::CUser::s_uNoneParam);
 }
 
 void CNVRManage::OnUpdate() {

@@ -47,7 +47,8 @@ bool CNVRUserTable::IsAdministrator(int index, BYTE priority) {
 
 int CNVRUserTable::FindByName(const NET_DVR_USER_V30& table, const QByteArray& name) {
     const QByteArray wanted = name.left(kNameBytes);
-    const QByteArray cut = wanted.left(static_cast<int>(qstrnlen(wanted.constData(), static_cast<uint>(wanted.size()))));
+    const QByteArray cut =
+        wanted.left(static_cast<int>(qstrnlen(wanted.constData(), static_cast<uint>(wanted.size()))));
     if (cut.isEmpty()) {
         return -1;
     }
@@ -77,20 +78,20 @@ CNVRUserTable::PageMode CNVRUserTable::DecideMode(const NET_DVR_USER_V30& table,
 std::vector<int> CNVRUserTable::ListedEntries(const NET_DVR_USER_V30& table, const PageMode& mode) {
     std::vector<int> entries;
     switch (mode.mode) {
-    case ModeOwnAccount:
-        if (IsValidIndex(mode.ownIndex)) {
-            entries.push_back(mode.ownIndex);
-        }
-        break;
-    case ModeFullList:
-        for (int i = 0; i < kEntries; ++i) {
-            if (IsPresent(table.struUser[i])) {
-                entries.push_back(i);
+        case ModeOwnAccount:
+            if (IsValidIndex(mode.ownIndex)) {
+                entries.push_back(mode.ownIndex);
             }
-        }
-        break;
-    case ModeNone:
-        break;
+            break;
+        case ModeFullList:
+            for (int i = 0; i < kEntries; ++i) {
+                if (IsPresent(table.struUser[i])) {
+                    entries.push_back(i);
+                }
+            }
+            break;
+        case ModeNone:
+            break;
     }
     return entries;
 }
@@ -98,14 +99,14 @@ std::vector<int> CNVRUserTable::ListedEntries(const NET_DVR_USER_V30& table, con
 CNVRUserTable::Buttons CNVRUserTable::InitialButtons(const PageMode& mode) {
     Buttons buttons;
     switch (mode.mode) {
-    case ModeOwnAccount:
-        buttons.modify = true;
-        break;
-    case ModeFullList:
-        buttons.add = true;
-        break;
-    case ModeNone:
-        break;
+        case ModeOwnAccount:
+            buttons.modify = true;
+            break;
+        case ModeFullList:
+            buttons.add = true;
+            break;
+        case ModeNone:
+            break;
     }
     return buttons;
 }
@@ -128,16 +129,17 @@ CNVRUserTable::EditKind CNVRUserTable::ModifyKind(const PageMode& mode, int inde
 
 const char* CNVRUserTable::PriorityText(int index, BYTE priority) {
     switch (priority) {
-    case kGuest:
-        return QT_TRANSLATE_NOOP("CNVRConfig", "Guest");
-    case kOperator:
-        return QT_TRANSLATE_NOOP("CNVRConfig", "Operator");
-    case kAdministrator:
-        return QT_TRANSLATE_NOOP("CNVRConfig", "Administrator");
-    case kUnlevelled:
-        return index == 0 ? QT_TRANSLATE_NOOP("CNVRConfig", "Administrator") : QT_TRANSLATE_NOOP("CNVRConfig", "Guest");
-    default:
-        return "";
+        case kGuest:
+            return QT_TRANSLATE_NOOP("CNVRConfig", "Guest");
+        case kOperator:
+            return QT_TRANSLATE_NOOP("CNVRConfig", "Operator");
+        case kAdministrator:
+            return QT_TRANSLATE_NOOP("CNVRConfig", "Administrator");
+        case kUnlevelled:
+            return index == 0 ? QT_TRANSLATE_NOOP("CNVRConfig", "Administrator")
+                              : QT_TRANSLATE_NOOP("CNVRConfig", "Guest");
+        default:
+            return "";
     }
 }
 

@@ -22,9 +22,9 @@ public:
 
     // What the page lists, decided once at its first fill.
     enum Mode {
-        ModeNone,         // the server was not found: nothing listed, nothing editable
-        ModeFullList,     // every present account
-        ModeOwnAccount,   // only the login's account, and only to change it
+        ModeNone,        // the server was not found: nothing listed, nothing editable
+        ModeFullList,    // every present account
+        ModeOwnAccount,  // only the login's account, and only to change it
     };
     struct PageMode {
         Mode mode = ModeNone;

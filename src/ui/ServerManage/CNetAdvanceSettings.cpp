@@ -29,9 +29,7 @@ void StoreAddress(char (&field)[N], const QString& text) {
     StoreDeviceField(field, text.toLatin1());
 }
 
-bool IsIpv4Text(const QString& text) {
-    return text == QLatin1String("0.0.0.0") || qKelo7310::IsAvailableIpv4(text);
-}
+bool IsIpv4Text(const QString& text) { return text == QLatin1String("0.0.0.0") || qKelo7310::IsAvailableIpv4(text); }
 
 }  // namespace
 

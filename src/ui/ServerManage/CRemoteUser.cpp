@@ -77,7 +77,8 @@ bool IsLocalType(int type) { return type >= 0 && type < 10; }
 
 CRemoteUser::SUserTypeView CRemoteUser::UserTypeView(int mode, int level, bool levelsSupported) {
     SUserTypeView view;
-    view.levels = mode == ChangeAdministrator ? std::vector<int>{kAdministratorLevel} : std::vector<int>{kGuestLevel, kOperatorLevel};
+    view.levels = mode == ChangeAdministrator ? std::vector<int>{kAdministratorLevel}
+                                              : std::vector<int>{kGuestLevel, kOperatorLevel};
     const auto rowOf = [&view](int wanted) {
         const auto found = std::find(view.levels.begin(), view.levels.end(), wanted);
         return found == view.levels.end() ? -1 : static_cast<int>(found - view.levels.begin());
@@ -214,13 +215,14 @@ void CRemoteUser::InitAllControls() {
         rights->SetFlags(row.row(), 0, editable ? kCheckable : kUncheckable);
     }
     // Connected once the rows stand: filling them changes no right.
-    connect(rights->model(), &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex& topLeft) { OnCheckedDataChanged(topLeft); }, Qt::UniqueConnection);
+    connect(
+        rights->model(), &QAbstractItemModel::dataChanged, this,
+        [this](const QModelIndex& topLeft) { OnCheckedDataChanged(topLeft); }, Qt::UniqueConnection);
 
     CTreeView* channels = m_ui->m_pRightTreeView;
     for (int n = 1; n <= m_byChanNum; ++n) {
-        SetRightTreeItemStatus(channels->InsertRow(QModelIndex()),
-                               tr("Camera ") + QString::asprintf("%02d", n), false, n - 1);
+        SetRightTreeItemStatus(channels->InsertRow(QModelIndex()), tr("Camera ") + QString::asprintf("%02d", n), false,
+                               n - 1);
     }
     if (m_bIPParaCfgV40) {
         const int first = static_cast<int>(m_struIPParaCfgV40.lStartDigitalChan);

@@ -235,8 +235,8 @@ void CSMSConfigDlg::accept() {
         if (listen < kMinListenPort) {
             ShowPortTab();
             m_ui->m_pListenLEdit->setFocus(Qt::OtherFocusReason);
-            CToolTip::showText(m_ui->m_pListenLEdit->mapToGlobal(QPoint(0, 0)), tr("Port No. ranges from 554 to 65535."),
-                               m_ui->m_pListenLEdit);
+            CToolTip::showText(m_ui->m_pListenLEdit->mapToGlobal(QPoint(0, 0)),
+                               tr("Port No. ranges from 554 to 65535."), m_ui->m_pListenLEdit);
             return;
         }
         if (listen == privatePort) {

@@ -224,8 +224,8 @@ void CSMSManage::on_m_pRemoveBtn_clicked() {
             continue;
         }
         if (CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"),
-                this) != 1) {
+                tr("Information"),
+                tr("There are some cameras at preview by Stream Media Server. Are you sure to delete?"), this) != 1) {
             return;
         }
         inUseConfirmed = true;
@@ -252,8 +252,7 @@ void CSMSManage::on_m_pRemoveBtn_clicked() {
             removed = true;
             SmsPageLog(kRemoveSmsLog, tr("Remove Stream Media Server"));
         } else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-            notices->ShowLastErrorInfo(Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance(), QString(), QString(),
-                                       this);
+            notices->ShowLastErrorInfo(Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance(), QString(), QString(), this);
         }
     }
 

@@ -46,7 +46,7 @@ void RemoteFileSearchThread::StartNow() { m_handshake.StartNow(); }
 void RemoteFileSearchThread::stop() { m_handshake.Stop(); }
 
 QList<CTreeViewItem*> RemoteFileSearchThread::BuildRows(const std::vector<NET_DVR_FINDDATA_V30>& records, int begin,
-                                                         int end) const {
+                                                        int end) const {
     static const QIcon viewIcon(":/images/MainView/ButtonIcon/StartViewing.png");
     QList<CTreeViewItem*> rows;
     rows.reserve(end - begin);
@@ -58,8 +58,8 @@ QList<CTreeViewItem*> RemoteFileSearchThread::BuildRows(const std::vector<NET_DV
             row->SetData(ColumnNumber, Qt::CheckStateRole, Qt::Unchecked);
         }
         row->SetData(ColumnName, Qt::DisplayRole,
-                     QString::fromUtf8(record.sFileName, static_cast<int>(qstrnlen(record.sFileName,
-                                                                                    sizeof(record.sFileName)))));
+                     QString::fromUtf8(record.sFileName,
+                                       static_cast<int>(qstrnlen(record.sFileName, sizeof(record.sFileName)))));
         row->SetData(ColumnSize, Qt::DisplayRole, RecordSize(record.dwFileSize));
         row->SetData(ColumnStart, Qt::DisplayRole, qKelo7310::DeviceTimeText(record.struStartTime));
         row->SetData(ColumnStop, Qt::DisplayRole, qKelo7310::DeviceTimeText(record.struStopTime));

@@ -94,7 +94,7 @@ void RemoteLogSearchThread::GetLogInfo(std::vector<SLogEntry>& entries, int hand
 }
 
 QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEntry>& entries, int begin,
-                                                        int end) const {
+                                                       int end) const {
     QList<CTreeViewItem*> rows;
     rows.reserve(end - begin);
     const QString camera = tr("Camera ");
@@ -106,10 +106,9 @@ QList<CTreeViewItem*> RemoteLogSearchThread::BuildRows(const std::vector<SLogEnt
         row->SetData(qKelo7310::kLogColumnMinor, Qt::DisplayRole,
                      Kelo7310::CRemoteLogTrans().GetLogMinorType(entry.major, entry.minor));
         row->SetData(qKelo7310::kLogColumnHost, Qt::DisplayRole, QString::fromLatin1(entry.host));
-        row->SetData(qKelo7310::kLogColumnChannel, Qt::DisplayRole,
-                     entry.channel == 0
-                         ? QString()
-                         : camera + QString::asprintf("%02d", static_cast<int>(entry.channel)));
+        row->SetData(
+            qKelo7310::kLogColumnChannel, Qt::DisplayRole,
+            entry.channel == 0 ? QString() : camera + QString::asprintf("%02d", static_cast<int>(entry.channel)));
         rows.append(row);
     }
     return rows;

@@ -16,7 +16,9 @@
 #include "ui_CActiveDeviceDialog.h"
 
 CActiveDeviceDialog::CActiveDeviceDialog(QWidget* parent, Kelo7310::tagDeviceData* data)
-    : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CActiveDeviceDialog>()), m_data(data) {
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CActiveDeviceDialog>()),
+      m_data(data) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     CPasswordStrength::LimitToRecord(m_ui->m_pPasswordLEdit);

@@ -59,9 +59,10 @@ COrbisComebackDlg::COrbisComebackDlg(QWidget* parent, UiORBIS_DEVICE_INFO* info)
     CPasswordStrength::ShowRuleText(m_ui->m_pLabelLevelTip);
 
     QList<QWidget*> hidden;
-    const QList<QWidget*> passwordRows = {m_ui->label_5,        m_ui->m_pPasswordLEdit, m_ui->label_6,
-                                          m_ui->m_pPasswordVerLEdit, m_ui->m_pLabelLevel1, m_ui->m_pLabelLevel2,
-                                          m_ui->m_pLabelLevel3,  m_ui->m_pLabelLevel,    m_ui->m_pLabelLevelTip};
+    const QList<QWidget*> passwordRows = {
+        m_ui->label_5,         m_ui->m_pPasswordLEdit, m_ui->label_6,        m_ui->m_pPasswordVerLEdit,
+        m_ui->m_pLabelLevel1,  m_ui->m_pLabelLevel2,   m_ui->m_pLabelLevel3, m_ui->m_pLabelLevel,
+        m_ui->m_pLabelLevelTip};
     switch (m_mode) {
         case NewPasswordByKey:
             hidden = {m_ui->label_7, m_ui->m_pLineEditPasswordComeback};
@@ -70,8 +71,8 @@ COrbisComebackDlg::COrbisComebackDlg(QWidget* parent, UiORBIS_DEVICE_INFO* info)
             hidden = passwordRows + QList<QWidget*>{m_ui->label_7, m_ui->m_pLineEditPasswordComeback};
             break;
         case DefaultByCode:
-            hidden = passwordRows +
-                     QList<QWidget*>{m_ui->label_8, m_ui->m_pBtnExport, m_ui->label_9, m_ui->m_pBtnImport};
+            hidden =
+                passwordRows + QList<QWidget*>{m_ui->label_8, m_ui->m_pBtnExport, m_ui->label_9, m_ui->m_pBtnImport};
             break;
     }
     for (QWidget* widget : hidden) {
@@ -107,8 +108,8 @@ void COrbisComebackDlg::ShowLevelInfo(int level) {
 
 void COrbisComebackDlg::OnTextChanged(const QString& strText) { ShowLevelInfo(CPasswordStrength::Level(strText)); }
 
-int COrbisComebackDlg::GetDeviceInfo(const char* serial, unsigned int command, void* in, unsigned int inSize,
-                                     void* out, unsigned int outSize) {
+int COrbisComebackDlg::GetDeviceInfo(const char* serial, unsigned int command, void* in, unsigned int inSize, void* out,
+                                     unsigned int outSize) {
     return ORBIS_GetDeviceConfig(serial, command, in, inSize, out, outSize);
 }
 

@@ -14,8 +14,9 @@ int CPasswordStrength::Level(const QString& password) {
 }
 
 QString CPasswordStrength::RuleText() {
-    return tr("Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
-              "character for your password with at least two kinds of them contained.");
+    return tr(
+        "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase and special "
+        "character for your password with at least two kinds of them contained.");
 }
 
 void CPasswordStrength::Show(int level, QLabel* bar1, QLabel* bar2, QLabel* bar3, QLabel* word) {

@@ -116,10 +116,8 @@ QtOrbis::QtOrbis(Filter filter, QWidget* parent)
     connect(m_ui->pushButtonSelectDev, &QPushButton::clicked, this, &QtOrbis::OnSelectDev);
     connect(m_ui->m_pBtnActive2, &QPushButton::clicked, this, &QtOrbis::OnActiveOrbisBtnClicked);
     connect(m_model, &QAbstractItemModel::dataChanged, this, &QtOrbis::OnSlotDataChangedOnline);
-    connect(this, &QtOrbis::SignalActiveDeviceFinish, this, &QtOrbis::OnSignalActiveDeviceFinish,
-            Qt::DirectConnection);
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &QtOrbis::OnSlotSelectChangedOnline);
+    connect(this, &QtOrbis::SignalActiveDeviceFinish, this, &QtOrbis::OnSignalActiveDeviceFinish, Qt::DirectConnection);
+    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &QtOrbis::OnSlotSelectChangedOnline);
     connect(this, &QtOrbis::CancleBtn_Clicked, this, &QDialog::reject);
     connect(this, &QtOrbis::SelectDevBtn_Clicked, this, &QDialog::accept);
     connect(this, &QDialog::finished, this, &QtOrbis::OnStopOrbis);
@@ -431,31 +429,31 @@ void QtOrbis::EnableRightInfo(bool enable) {
         }
         m_ui->m_pBtnActive2->setEnabled(false);
     }
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->lineEditSerial), static_cast<QWidget*>(m_ui->lineEditIPAddr),
-                            static_cast<QWidget*>(m_ui->lineEditIPMask), static_cast<QWidget*>(m_ui->lineEditPort),
-                            static_cast<QWidget*>(m_ui->lineEditPort_Password),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->lineEditSerial), static_cast<QWidget*>(m_ui->lineEditIPAddr),
+          static_cast<QWidget*>(m_ui->lineEditIPMask), static_cast<QWidget*>(m_ui->lineEditPort),
+          static_cast<QWidget*>(m_ui->lineEditPort_Password), static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
+          static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
         widget->setEnabled(enable);
     }
 }
 
 void QtOrbis::ModifyEnable() {
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->lineEditIPAddr), static_cast<QWidget*>(m_ui->lineEditIPMask),
-                            static_cast<QWidget*>(m_ui->lineEditPort),
-                            static_cast<QWidget*>(m_ui->lineEditPort_Password),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->lineEditIPAddr), static_cast<QWidget*>(m_ui->lineEditIPMask),
+          static_cast<QWidget*>(m_ui->lineEditPort), static_cast<QWidget*>(m_ui->lineEditPort_Password),
+          static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
+          static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
         widget->setEnabled(true);
     }
 }
 
 void QtOrbis::ModifyDisable() {
-    for (QWidget* widget : {static_cast<QWidget*>(m_ui->lineEditIPAddr), static_cast<QWidget*>(m_ui->lineEditIPMask),
-                            static_cast<QWidget*>(m_ui->lineEditPort),
-                            static_cast<QWidget*>(m_ui->lineEditPort_Password),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
-                            static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
+    for (QWidget* widget :
+         {static_cast<QWidget*>(m_ui->lineEditIPAddr), static_cast<QWidget*>(m_ui->lineEditIPMask),
+          static_cast<QWidget*>(m_ui->lineEditPort), static_cast<QWidget*>(m_ui->lineEditPort_Password),
+          static_cast<QWidget*>(m_ui->pushButtonModifyNetwork),
+          static_cast<QWidget*>(m_ui->pushButtonModifyPassword)}) {
         widget->setEnabled(false);
     }
 }
@@ -665,9 +663,8 @@ void QtOrbis::OnActiveOrbisBtnClicked() {
             continue;
         }
         Kelo7310::tagDeviceData device;
-        SetField(device.Address,
-                 qKelo7310::ConvertFromUnicodeQString(CellText(row, QtOrbisItemModel::ColumnIp), false)
-                     .substr(0, sizeof(device.Address) - 1));
+        SetField(device.Address, qKelo7310::ConvertFromUnicodeQString(CellText(row, QtOrbisItemModel::ColumnIp), false)
+                                     .substr(0, sizeof(device.Address) - 1));
         SetField(device.Identifier,
                  qKelo7310::ConvertFromUnicodeQString(CellText(row, QtOrbisItemModel::ColumnSerial), false)
                      .substr(0, sizeof(device.Identifier) - 1));

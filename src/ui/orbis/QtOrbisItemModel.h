@@ -11,7 +11,16 @@ class QtOrbisItemModel : public QStandardItemModel {
     Q_OBJECT
 
 public:
-    enum Column { ColumnId, ColumnAdded, ColumnType, ColumnSafeStatus, ColumnIp, ColumnPort, ColumnSerial, ColumnStart };
+    enum Column {
+        ColumnId,
+        ColumnAdded,
+        ColumnType,
+        ColumnSafeStatus,
+        ColumnIp,
+        ColumnPort,
+        ColumnSerial,
+        ColumnStart
+    };
     // Column 0: whether the device is activated; column 1: whether it is added.
     static constexpr int kAddedRole = Qt::UserRole;
     static constexpr int kActiveRole = Qt::UserRole + 1;

@@ -76,20 +76,17 @@ void CBasePreviewPlayFrame::SetPreviewRecordFinishFile() {
     const unsigned int none = static_cast<unsigned int>(-1);
     const unsigned int user = g_LoggedInUserKey();
     auto* logs = Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance();
-    logs->AddOperationLog(none, groupKey, clip.StreamLSH, clip.FileStartTime,
-                          Kelo7310::tagOperationLog::StartPreviewRecord,
-                          qKelo7310::ConvertFromUnicodeQString(tr("Start Preview Record"), false), user, false, none,
-                          false, none);
-    logs->AddOperationLog(none, groupKey, clip.StreamLSH, clip.FileStopTime,
-                          Kelo7310::tagOperationLog::StopPreviewRecord,
-                          qKelo7310::ConvertFromUnicodeQString(tr("Stop Preview Record"), false), user, false, none,
-                          true, clip.LSH);
+    logs->AddOperationLog(
+        none, groupKey, clip.StreamLSH, clip.FileStartTime, Kelo7310::tagOperationLog::StartPreviewRecord,
+        qKelo7310::ConvertFromUnicodeQString(tr("Start Preview Record"), false), user, false, none, false, none);
+    logs->AddOperationLog(
+        none, groupKey, clip.StreamLSH, clip.FileStopTime, Kelo7310::tagOperationLog::StopPreviewRecord,
+        qKelo7310::ConvertFromUnicodeQString(tr("Stop Preview Record"), false), user, false, none, true, clip.LSH);
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(qKelo7310::ConvertToUnicode(clip.FilePath, false), this, true);
     }
 }
 
-void CBasePreviewPlayFrame::SetVoiceTalkState(Kelo7310::CStreamVoiceIntercom::StateType state,
-                                              unsigned int streamKey) {
+void CBasePreviewPlayFrame::SetVoiceTalkState(Kelo7310::CStreamVoiceIntercom::StateType state, unsigned int streamKey) {
     emit SignalUpdateTalkState(state, streamKey);
 }

@@ -72,8 +72,7 @@ QString CDisplayPlayBackVideo::GetPicTooltip(const Kelo7310::tagClipFileData& re
     // 1/1048576 in single precision, as the size has always been worked out.
     const float megabytes = static_cast<float>(record.FileSize) * 9.536743e-7f;
     return Tooltip(record.FileName, record.FilePath,
-                   tr("Size(MB):") + QString::number(megabytes < 0.01f ? 0.01f : megabytes, 'f', 2),
-                   record.CreateTime);
+                   tr("Size(MB):") + QString::number(megabytes < 0.01f ? 0.01f : megabytes, 'f', 2), record.CreateTime);
 }
 
 void CDisplayPlayBackVideo::SetPrivateData(const std::vector<Kelo7310::tagClipFileData>& records) {

@@ -41,8 +41,7 @@ public:
                             std::vector<unsigned>& keys);
     // One file's row of a download table: an unticked number in `idColumn`
     // and read-only `texts` from `firstColumn` on, the last one its status.
-    static void SetFileRow(QStandardItemModel* model, int row, int idColumn, int firstColumn,
-                           const QStringList& texts);
+    static void SetFileRow(QStandardItemModel* model, int row, int idColumn, int firstColumn, const QStringList& texts);
 };
 
 #endif

@@ -123,8 +123,8 @@ bool CInterfaceSplitManager::ReDisplay(const std::string& name) {
     SetHideByName(name);
     for (const ElementItem& item : config->GetElementItems()) {
         if (item.name == "QSpacerItem") {
-            grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), item.row,
-                          item.column, item.rowSpan, item.columnSpan);
+            grid->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), item.row, item.column,
+                          item.rowSpan, item.columnSpan);
             continue;
         }
         QWidget* widget = GetWidget(item.id);

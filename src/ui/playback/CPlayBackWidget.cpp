@@ -242,8 +242,8 @@ void CPlayBackWidget::BuildDynamicFrame() {
     data.m_pPrevEventBtn = SmartButton(bar, ":/images/Playback/DynamicPre.png", tr("Previous Event"));
     data.m_pNextEventBtn = SmartButton(bar, ":/images/Playback/DynamicNext.png", tr("Next Event"));
     data.m_pCloseAnalysisBtn = SmartButton(bar, ":/images/Playback/CloseDynamicAnalysis.png", tr("Close Analysis"));
-    QWidget* row[] = {data.m_pDrawAreaBtn,  data.m_pAllAreaBtn,   data.m_pClearAreaBtn,  data.m_pSensitivitySlider,
-                      data.m_pAnalysisBtn,  data.m_pPrevEventBtn, data.m_pNextEventBtn, data.m_pCloseAnalysisBtn};
+    QWidget* row[] = {data.m_pDrawAreaBtn, data.m_pAllAreaBtn,   data.m_pClearAreaBtn, data.m_pSensitivitySlider,
+                      data.m_pAnalysisBtn, data.m_pPrevEventBtn, data.m_pNextEventBtn, data.m_pCloseAnalysisBtn};
     for (int column = 0; column < 8; ++column) {
         grid->addWidget(row[column], 0, column);
     }
@@ -256,8 +256,7 @@ void CPlayBackWidget::ConnectWindow(CPlaybackWnd* window) {
     connect(window, &CPlaybackWnd::SignalPlay, this, &CPlayBackWidget::OnShowToolBar);
     connect(window, &CPlaybackWnd::SignalShowTagToolBar, this, &CPlayBackWidget::OnShowTagToolBar);
     connect(window, &CPlaybackWnd::SignalShowDynamicFrame, this, &CPlayBackWidget::OnShowDynamicFrame);
-    connect(window, &CPlaybackWnd::SignalEnableAddTag, m_pPrivate->m_pTagToolBar,
-            &CPlaybackTagToolBar::OnEnableAddTag);
+    connect(window, &CPlaybackWnd::SignalEnableAddTag, m_pPrivate->m_pTagToolBar, &CPlaybackTagToolBar::OnEnableAddTag);
     connect(window, &CPlaybackWnd::SignalSetPlaybackTime, this, &CPlayBackWidget::OnStartPlayback);
     connect(window, &CPlaybackWnd::SignalSearchSelected, this, &CPlayBackWidget::OnSearchSelected);
     connect(window, &CPlaybackWnd::SignalPlayStateChanged, this, &CPlayBackWidget::OnPlaybackWndHandleState);
@@ -619,8 +618,8 @@ void CPlayBackWidget::UpdateHandleButton(QVector<bool>& vecShow) {
     vecShow.resize(6);
     const bool pause = vecShow[1];
     ui->m_pBtnStartPlay->setEnabled(vecShow[0] || pause);
-    ui->m_pBtnStartPlay->setIcon(QIcon(pause ? ":/images/MainView/PlayBack/pause.png"
-                                             : ":/images/MainView/PlayBack/play.png"));
+    ui->m_pBtnStartPlay->setIcon(
+        QIcon(pause ? ":/images/MainView/PlayBack/pause.png" : ":/images/MainView/PlayBack/play.png"));
     ui->m_pBtnStartPlay->setToolTip(pause ? tr("Pause") : tr("Play"));
     ui->m_pBtnStopPlay->setEnabled(vecShow[2]);
     ui->m_pBtnFastPlay->setEnabled(vecShow[3]);
@@ -724,10 +723,10 @@ void CPlayBackWidget::OnStartPlayback(int iIndex, time_t tmClick) {
     } catch (const Kelo7310::CHandleException&) {
         return;
     }
-    const bool ok = remote->GetPlayer().IsPlayback()
-                        ? remote->SetPlaybackTime(time)
-                        : remote->StartPlayback(
-                              reinterpret_cast<void*>(data.m_vecPlaybackWnd[iIndex]->GetPlayWndId()), time);
+    const bool ok =
+        remote->GetPlayer().IsPlayback()
+            ? remote->SetPlaybackTime(time)
+            : remote->StartPlayback(reinterpret_cast<void*>(data.m_vecPlaybackWnd[iIndex]->GetPlayWndId()), time);
     if (!ok) {
         data.ShowErrorCode(iIndex);
     }

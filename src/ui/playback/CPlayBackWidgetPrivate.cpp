@@ -143,7 +143,7 @@ void CPlayBackWidgetPrivate::SetSelectWnd(int window) {
 }
 
 qKelo7310::CPlaybackRemoteEvent CPlayBackWidgetPrivate::GetPlaybackRemoteEvent(int window, unsigned groupKey,
-                                                                              unsigned streamKey) {
+                                                                               unsigned streamKey) {
     std::lock_guard<std::mutex> lock(m_mutex);
     CPlaybackRemote* remote = GetPlaybackRemote(window);
     if (remote == nullptr || remote->GetState() == 0) {
@@ -157,8 +157,8 @@ void CPlayBackWidgetPrivate::ShowErrorCode(int window) {
     if (remote == nullptr) {
         return;
     }
-    CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
-        remote, GetGroupStreamName(remote->GetStreamHandle(), " "), QString(), m_pPlayBackWidget);
+    CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(remote, GetGroupStreamName(remote->GetStreamHandle(), " "),
+                                                         QString(), m_pPlayBackWidget);
 }
 
 bool CPlayBackWidgetPrivate::IsSupportTag(int window) {
@@ -197,8 +197,8 @@ void CPlayBackWidgetPrivate::SetVoiceState(unsigned window, bool open) {
         return;
     }
     m_pVolumeBtn->SetVoiceOpened(open);
-    m_pVolumeBtn->setIcon(QIcon(open ? ":/images/public/Volume/BigOpenSound.png"
-                                     : ":/images/public/Volume/BigCloseSound.png"));
+    m_pVolumeBtn->setIcon(
+        QIcon(open ? ":/images/public/Volume/BigOpenSound.png" : ":/images/public/Volume/BigCloseSound.png"));
 }
 
 bool CPlayBackWidgetPrivate::IsSyncPlayback() {

@@ -185,8 +185,8 @@ void CPlayWndBottom::LayoutAll() {
 
 QList<QWidget*> CPlayWndBottom::GetExtendedButtons() const {
     QList<QWidget*> buttons;
-    for (QBoxLayout* row : {static_cast<QBoxLayout*>(m_ui->hlayoutExtendBottom),
-                            static_cast<QBoxLayout*>(m_ui->hlayoutExtendTop)}) {
+    for (QBoxLayout* row :
+         {static_cast<QBoxLayout*>(m_ui->hlayoutExtendBottom), static_cast<QBoxLayout*>(m_ui->hlayoutExtendTop)}) {
         for (int i = 0; i < row->count(); ++i) {
             QWidget* widget = row->itemAt(i)->widget();
             if (widget != nullptr && !widget->isHidden()) {
@@ -198,9 +198,8 @@ QList<QWidget*> CPlayWndBottom::GetExtendedButtons() const {
 }
 
 bool CPlayWndBottom::IsMouseEnterExtend() const {
-    return m_pExtendWnd->isActiveWindow() &&
-           QRect(0, 0, m_pExtendWnd->width(), m_pExtendWnd->height())
-               .contains(m_pExtendWnd->mapFromGlobal(QCursor::pos()));
+    return m_pExtendWnd->isActiveWindow() && QRect(0, 0, m_pExtendWnd->width(), m_pExtendWnd->height())
+                                                 .contains(m_pExtendWnd->mapFromGlobal(QCursor::pos()));
 }
 
 QPoint CPlayWndBottom::PlaceExtendWnd(const QPoint& anchor, const QSize& popup, int barHeight,
@@ -215,10 +214,12 @@ QPoint CPlayWndBottom::PlaceExtendWnd(const QPoint& anchor, const QSize& popup, 
         const QRect* nearest = &areas.front();
         qint64 best = LLONG_MAX;
         for (const QRect& area : areas) {
-            const qint64 dx = anchor.x() < area.left() ? area.left() - anchor.x()
-                              : anchor.x() > area.right() ? anchor.x() - area.right() : 0;
-            const qint64 dy = anchor.y() < area.top() ? area.top() - anchor.y()
-                              : anchor.y() > area.bottom() ? anchor.y() - area.bottom() : 0;
+            const qint64 dx = anchor.x() < area.left()    ? area.left() - anchor.x()
+                              : anchor.x() > area.right() ? anchor.x() - area.right()
+                                                          : 0;
+            const qint64 dy = anchor.y() < area.top()      ? area.top() - anchor.y()
+                              : anchor.y() > area.bottom() ? anchor.y() - area.bottom()
+                                                           : 0;
             if (dx * dx + dy * dy < best) {
                 best = dx * dx + dy * dy;
                 nearest = &area;

@@ -56,8 +56,8 @@ public:
     // there when it fits the available area `barArea` of the bar's screen,
     // else pulled back inside it and raised by the bar's height. `areas` are
     // the available areas of all screens, in order.
-    static QPoint PlaceExtendWnd(const QPoint& anchor, const QSize& popup, int barHeight,
-                                 const QVector<QRect>& areas, const QRect& barArea);
+    static QPoint PlaceExtendWnd(const QPoint& anchor, const QSize& popup, int barHeight, const QVector<QRect>& areas,
+                                 const QRect& barArea);
 
     QToolButton* GetExtendButton() const;
     QFrame* GetExtendPopup() const { return m_pExtendWnd; }

@@ -45,7 +45,9 @@ namespace {
 
 const char* const kDownloadTimeFormat = "yyyy-MM-dd hh:mm:ss";
 
-QDateTime DownloadTodayEnd() { return QDateTime(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(), QTime(23, 59, 59)); }
+QDateTime DownloadTodayEnd() {
+    return QDateTime(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(), QTime(23, 59, 59));
+}
 
 QStandardItem* DownloadCell(const QString& text) {
     auto* item = new QStandardItem(text);
@@ -100,8 +102,7 @@ void CPlaybackDownLoad::InitFrame() {
     connect(m_pFileModel, &QStandardItemModel::itemChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     for (int period = 0; period < CPlaybackDownloadPlan::kPeriods; ++period) {
         connect(PeriodBox(period), &QCheckBox::stateChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
-        connect(BeginEdit(period), &QDateTimeEdit::dateTimeChanged, this,
-                &CPlaybackDownLoad::OnSelectFileSizeChanged);
+        connect(BeginEdit(period), &QDateTimeEdit::dateTimeChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
         connect(EndEdit(period), &QDateTimeEdit::dateTimeChanged, this, &CPlaybackDownLoad::OnSelectFileSizeChanged);
     }
     BuildFileModel(m_pTagModel, {tr("Index"), tr("Tag Name"), tr("Tag Time"), tr("Size"), tr("Status")},
@@ -364,9 +365,7 @@ bool CPlaybackDownLoad::HeaderTicked(const CStandardItemModel* model) {
     return model->headerData(ColumnIndex, Qt::Horizontal, Qt::CheckStateRole).toInt() != Qt::Unchecked;
 }
 
-bool CPlaybackDownLoad::AnyPeriodChecked() const {
-    return CPlaybackDownloadPlan::FirstChecked(Periods()) >= 0;
-}
+bool CPlaybackDownLoad::AnyPeriodChecked() const { return CPlaybackDownloadPlan::FirstChecked(Periods()) >= 0; }
 
 void CPlaybackDownLoad::OnUpdateDownloadBtnState() {
     if (Remote() == nullptr) {
@@ -694,5 +693,5 @@ void CPlaybackDownLoad::OnSetFlowControl() {
     }
     const unsigned speed = ui->m_pSpeedLineEdit->text().toUInt();
     Toast(remote->GetDownloader().SetDownloadSpeed(speed) ? tr("Flow control set successful.")
-                                                           : tr("Flow control set failed."));
+                                                          : tr("Flow control set failed."));
 }

@@ -86,7 +86,8 @@ void CPlaybackEditTag::InsertLabelFile(int nRow, CPlaybackFile* tag) {
 }
 
 void CPlaybackEditTag::InsertLabelFile(CPlaybackFile* tag) {
-    const std::vector<CPlaybackFile*> tags = m_pPlaybackPrivate->m_mapTagFiles.value(static_cast<unsigned>(m_nWndIndex));
+    const std::vector<CPlaybackFile*> tags =
+        m_pPlaybackPrivate->m_mapTagFiles.value(static_cast<unsigned>(m_nWndIndex));
     for (size_t n = 0; n < tags.size(); ++n) {
         if (tags[n] == tag) {
             InsertLabelFile(static_cast<int>(n), tag);
@@ -113,8 +114,7 @@ void CPlaybackEditTag::OnClickAction(const QModelIndex& index) {
     const long tagTime = static_cast<long>(time->data(kTimeRole).toLongLong());
     switch (index.column()) {
         case ColumnLocation:
-            emit SignalSetPlaybackTime(m_nWndIndex,
-                                       static_cast<time_t>(index.data(kTimeRole).toLongLong()));
+            emit SignalSetPlaybackTime(m_nWndIndex, static_cast<time_t>(index.data(kTimeRole).toLongLong()));
             break;
         case ColumnDelete: {
             CPlaybackRemote* remote = m_pPlaybackPrivate->GetPlaybackRemote(m_nWndIndex);

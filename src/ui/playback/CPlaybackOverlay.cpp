@@ -4,8 +4,8 @@
 
 bool CPlaybackOverlay::RubberBand(const View& view, QPointF& topLeft, QPointF& bottomRight) {
     const Region& r = view.region;
-    if (!view.digitalZoom || (r.startX == -1 && r.startY == -1) || (r.endX == -1 && r.endY == -1) ||
-        view.width <= 0 || view.height <= 0) {
+    if (!view.digitalZoom || (r.startX == -1 && r.startY == -1) || (r.endX == -1 && r.endY == -1) || view.width <= 0 ||
+        view.height <= 0) {
         return false;
     }
     const double w = view.width;

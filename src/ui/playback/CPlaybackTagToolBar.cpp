@@ -3,7 +3,8 @@
 #include "ui_CPlaybackTagToolBarClass.h"
 
 CPlaybackTagToolBar::CPlaybackTagToolBar(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint), m_ui(std::make_unique<KeloUiForMac::Ui_CPlaybackTagToolBarClass>()) {
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CPlaybackTagToolBarClass>()) {
     m_ui->setupUi(this);
     connect(m_ui->m_pDefaultAddTagBtn, &QToolButton::clicked, this, &CPlaybackTagToolBar::SignalDefaultAddTag);
     connect(m_ui->m_pCustomAddTagBtn, &QToolButton::clicked, this, &CPlaybackTagToolBar::SignalCustomAddTag);

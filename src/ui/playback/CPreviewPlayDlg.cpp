@@ -79,8 +79,7 @@ bool CPreviewPlayDlg::MayPreviewChannel(const CHandle<CChannel>& channel) const 
         }
         for (CHandle<CStream>& camera : cameras) {
             try {
-                if (camera->GetChannelLSH() == key &&
-                    g_VerifyPrivilege_NoInfo(tagPermissionData::Preview, camera)) {
+                if (camera->GetChannelLSH() == key && g_VerifyPrivilege_NoInfo(tagPermissionData::Preview, camera)) {
                     return true;
                 }
             } catch (const Kelo7310::CHandleException&) {

@@ -37,8 +37,7 @@ public:
     // False while a file plays or when the player refuses them. The device
     // key names the device in the operation logs (-1: no logs); the camera
     // name is not used.
-    bool SetParams(int loginId, const std::string& cameraName, unsigned deviceKey, unsigned linkMode,
-                   unsigned channel);
+    bool SetParams(int loginId, const std::string& cameraName, unsigned deviceKey, unsigned linkMode, unsigned channel);
     // False while a file plays, for a span that does not run forwards from
     // 1970, or when the player refuses the file; the previous file stays.
     bool SetPlaybackFile(const NET_DVR_FINDDATA_V30& record);

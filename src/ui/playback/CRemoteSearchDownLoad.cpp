@@ -224,8 +224,8 @@ void CRemoteSearchDownLoad::SetState(CPlaybackRemote::StateType state, REMOTE_PL
             RestoreStopped();
             CDownloadStatus::ApplyState(cell, state);
             if (m_iSpaceError != 0) {
-                ToastAndEvent(
-                    Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(m_iSpaceError)));
+                ToastAndEvent(Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(
+                    static_cast<unsigned>(m_iSpaceError)));
                 m_iSpaceError = 0;
             }
             break;

@@ -29,8 +29,9 @@ bool CSoundTalkMgr::StartVoiceTalk(const CHandle<CStream>& stream) {
         return true;
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo<Kelo7310::CVoiceIntercom*>(Kelo7310::CSingleton<Kelo7310::CVoiceIntercom>::Instance(),
-                                                              QString(), tr("Start voice talking failed."), m_pOwner);
+        service->ShowLastErrorInfo<Kelo7310::CVoiceIntercom*>(
+            Kelo7310::CSingleton<Kelo7310::CVoiceIntercom>::Instance(), QString(), tr("Start voice talking failed."),
+            m_pOwner);
     }
     return false;
 }

@@ -54,8 +54,8 @@ private:
     // the found days answer; they are set only once a search has answered,
     // so a failed search is repeated by the next request.
     ZUL_Mutex m_mutexCheck;
-    Kelo7310::CHandle<Kelo7310::CStream> m_hStream;   // the requested camera
-    long m_tBegin = 0;                                // the requested range
+    Kelo7310::CHandle<Kelo7310::CStream> m_hStream;  // the requested camera
+    long m_tBegin = 0;                               // the requested range
     long m_tEnd = 0;
     Kelo7310::CHandle<Kelo7310::CStream> m_hSearchedStream;
     long m_tSearchedBegin = 0;

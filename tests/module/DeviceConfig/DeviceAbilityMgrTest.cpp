@@ -58,9 +58,13 @@ TEST(DeviceAbilityMgrTest, FixedLists) {
         std::initializer_list<int> yes;
         std::initializer_list<int> no;
     } cases[] = {
-        {"QR4712", &CDeviceAbilityMgr::IsDeviceTypeQR4712, {27, 67, 71, 77, 101, 182, 2007, 2201, 2205},
+        {"QR4712",
+         &CDeviceAbilityMgr::IsDeviceTypeQR4712,
+         {27, 67, 71, 77, 101, 182, 2007, 2201, 2205},
          {26, 66, 70, 78, 100, 183, 2006, 2200, 2206}},
-        {"RemoteRightToChannel", &CDeviceAbilityMgr::IsSupportDVRRemoteUserRightToChannel, {65, 116, 118, 2004, 2007},
+        {"RemoteRightToChannel",
+         &CDeviceAbilityMgr::IsSupportDVRRemoteUserRightToChannel,
+         {65, 116, 118, 2004, 2007},
          {67, 119, 205, 2003, 2200}},
         {"DDNSReboot", &CDeviceAbilityMgr::IsNeedRebootAfterModifyDDNS, {26, 66, 2006, 0}, {27, 2205}},
         {"ChannelConfig", &CDeviceAbilityMgr::IsSupportChannelConfig, {65, 173, 2301}, {66, 2300, 2302}},
@@ -134,9 +138,9 @@ TEST(DeviceAbilityMgrTest, VersionRules) {
         int type;
         bool ipsan;
     } ipsan[] = {
-        {Version3(1, 2), 65, true},  {Version3(1, 1), 65, false}, {Version3(2, 2), 81, false},
-        {Version3(3, 2), 81, true},  {Version3(3, 1), 81, false}, {0, 2201, true},
-        {-1, 2201, true},            {Version3(9, 9), 100, false}, {0x00020000, 65, true},
+        {Version3(1, 2), 65, true}, {Version3(1, 1), 65, false},  {Version3(2, 2), 81, false},
+        {Version3(3, 2), 81, true}, {Version3(3, 1), 81, false},  {0, 2201, true},
+        {-1, 2201, true},           {Version3(9, 9), 100, false}, {0x00020000, 65, true},
     };
     for (const auto& c : ipsan) {
         SCOPED_TRACE(testing::Message() << std::hex << c.version << std::dec << " type " << c.type);

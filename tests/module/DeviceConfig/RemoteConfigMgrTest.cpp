@@ -199,15 +199,15 @@ TEST(RemoteConfigLibraryTest, StartAndStopTheLibrary) {
     const std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string built = exe.substr(0, exe.rfind('/') + 1) + "YMRemConfig.xml";
     const std::string before = kelotest::ReadFileBytes(built);
-    EXPECT_EQ(0, kelotest::RunThisTestProgram("RemoteConfigLibraryChild.StartAndStop",
-                                              {"REMOTE_CONFIG_LIBRARY_CHILD=1"}));
+    EXPECT_EQ(0,
+              kelotest::RunThisTestProgram("RemoteConfigLibraryChild.StartAndStop", {"REMOTE_CONFIG_LIBRARY_CHILD=1"}));
     EXPECT_EQ(before, kelotest::ReadFileBytes(built)) << "the shipped settings are left as built";
     // Where the child could start from a hard link of this program, the
     // library wrote beside it.
     const std::string link = kelotest::ProcessFolderProgram(exe);
     if (link != exe && !std::filesystem::is_symlink(link)) {
-        EXPECT_NE(std::string::npos, kelotest::ReadFileBytes(kelotest::ProcessFolder() + "YMRemConfig.xml").find(
-                                         "<DefaultFilePath>/srv/other</DefaultFilePath>"));
+        EXPECT_NE(std::string::npos, kelotest::ReadFileBytes(kelotest::ProcessFolder() + "YMRemConfig.xml")
+                                         .find("<DefaultFilePath>/srv/other</DefaultFilePath>"));
     }
 }
 

@@ -58,7 +58,8 @@ TEST_F(LogTextTest, TextsBecomeTheBytesTheModulesHaveAlwaysWritten) {
         {"可观察者通知的时候发生的未知错误",
          "\xBF\xC9\xB9\xDB\xB2\xEC\xD5\xDF\xCD\xA8\xD6\xAA\xB5\xC4\xCA\xB1\xBA\xF2"
          "\xB7\xA2\xC9\xFA\xB5\xC4\xCE\xB4\xD6\xAA\xB4\xED\xCE\xF3"},
-        {"[tq][CAlarmCenter::ProcessAlarm]设备LSH[%d]，", "[tq][CAlarmCenter::ProcessAlarm]\xC9\xE8\xB1\xB8LSH[%d]\xA3\xAC"},
+        {"[tq][CAlarmCenter::ProcessAlarm]设备LSH[%d]，",
+         "[tq][CAlarmCenter::ProcessAlarm]\xC9\xE8\xB1\xB8LSH[%d]\xA3\xAC"},
         {"plain ASCII %s\r\n", "plain ASCII %s\r\n"},
         {"", ""},
         {"\xF0\x9F\x98\x80 lacks a place", "? lacks a place"},  // a character beyond the code page
@@ -76,8 +77,9 @@ TEST_F(LogTextTest, TheFormatIsWrittenInGbkAndTheArgumentsAsTheyAre) {
     ASSERT_EQ(0, KELO_LOG_TEXT(ERR, "[tq][Probe]%s由于设备", "\xBD\xE1\xCA\xF8"));  // a GBK text of the core
     const std::string bytes = Written(dir);
     EXPECT_EQ(std::vector<std::string>(), kelotest::LogLinesNotGbk(bytes));
-    EXPECT_EQ((std::vector<std::string>{"[tq][Probe]\xC9\xE8\xB1\xB8LSH[-3]\xA3\xAC\xCD\xA8\xB5\xC0\xC1\xF7\xCB\xAE\xBA\xC5[7] cam 1",
-                                        "[tq][Probe]\xBD\xE1\xCA\xF8\xD3\xC9\xD3\xDA\xC9\xE8\xB1\xB8"}),
+    EXPECT_EQ((std::vector<std::string>{
+                  "[tq][Probe]\xC9\xE8\xB1\xB8LSH[-3]\xA3\xAC\xCD\xA8\xB5\xC0\xC1\xF7\xCB\xAE\xBA\xC5[7] cam 1",
+                  "[tq][Probe]\xBD\xE1\xCA\xF8\xD3\xC9\xD3\xDA\xC9\xE8\xB1\xB8"}),
               Messages(bytes));
     EXPECT_EQ((std::vector<std::string>{"[tq][Probe]设备LSH[-3]，通道流水号[7] cam 1", "[tq][Probe]结束由于设备"}),
               Messages(kelotest::LogTextFromGbk(bytes)));
@@ -275,7 +277,8 @@ bool LogTextIsAscii(const std::string& text) {
 std::vector<LogTextCall> LogTextCallsOfTheProgram() {
     std::vector<LogTextCall> calls;
     for (const char* folder : {"/src", "/remoteconfig"}) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(KELO_SOURCE_ROOT) + folder)) {
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(std::string(KELO_SOURCE_ROOT) + folder)) {
             const std::string extension = entry.path().extension().string();
             if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
                 continue;
@@ -295,18 +298,18 @@ TEST_F(LogTextTest, EveryChineseLogTextOfTheSourcesGoesThroughTheHelperAndReache
     std::vector<std::string> texts;
     std::map<std::string, int> textsPerFile;
     for (const LogTextCall& call : calls) {
-        const bool helper = call.function == "KELO_LOG_TEXT" || call.function == "WriteLogText" ||
-                            call.function == "LogText";
-        EXPECT_FALSE(call.escapedHighBytes) << call.file << ": " << call.function
-                                            << " spells code page bytes as escapes; write the text as it reads";
+        const bool helper =
+            call.function == "KELO_LOG_TEXT" || call.function == "WriteLogText" || call.function == "LogText";
+        EXPECT_FALSE(call.escapedHighBytes)
+            << call.file << ": " << call.function << " spells code page bytes as escapes; write the text as it reads";
         for (const std::string& literal : call.literals) {
             if (helper) {
                 texts.push_back(literal);
                 ++textsPerFile[call.file];
             } else {
                 EXPECT_TRUE(LogTextIsAscii(literal))
-                    << call.file << ": " << call.function << " writes a text that is not ASCII without the helper: "
-                    << literal;
+                    << call.file << ": " << call.function
+                    << " writes a text that is not ASCII without the helper: " << literal;
             }
         }
     }

@@ -289,7 +289,8 @@ TEST_F(RemoteFindTest, SmartSearchChecksItsSensitivityAndCutsHitsToTheBegin) {
     EXPECT_EQ(simctl::CountCalls("NET_DVR_SmartSearch"), 0u);
     ASSERT_TRUE(
         smart.FindSmartFiles(hits, m_cam, 1, static_cast<long>(m_day + 300), static_cast<long>(m_day + 3600), grid, 2));
-    EXPECT_EQ(LoggedDetails("NET_DVR_SmartSearch"), std::vector<std::string>{"channel=1 cells=2 box=r0-63,c0-95 sensitivity=2"});
+    EXPECT_EQ(LoggedDetails("NET_DVR_SmartSearch"),
+              std::vector<std::string>{"channel=1 cells=2 box=r0-63,c0-95 sensitivity=2"});
     ASSERT_EQ(hits.size(), 2u) << "the hit that ended before the begin is dropped";
     EXPECT_EQ(hits[0]->GetFileType(), CPlaybackFile::TypeDVRSmart);
     EXPECT_EQ(hits[0]->GetBegTime(), m_day + 300);

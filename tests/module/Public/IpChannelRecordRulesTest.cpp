@@ -57,8 +57,8 @@ TEST(IpChannelRecordRules, NumbersChannelsAndDevicesAcrossGroups) {
         int group;
         int slot;
     };
-    const SCase cases[] = {{1, true, 0, 0},     {64, true, 0, 63},  {65, true, 1, 0},
-                           {256, true, 3, 63},  {0, false, -1, -1}, {-5, false, -1, -1}};
+    const SCase cases[] = {{1, true, 0, 0},    {64, true, 0, 63},  {65, true, 1, 0},
+                           {256, true, 3, 63}, {0, false, -1, -1}, {-5, false, -1, -1}};
     for (const SCase& c : cases) {
         Record::SDeviceSlot where;
         EXPECT_EQ(c.names, Record::DeviceSlot(c.id, where)) << c.id;
@@ -173,9 +173,9 @@ TEST(IpChannelRecordRules, EachWindowHasItsOwnFreeAndListedRule) {
         Scan upgrade;
     };
     const SCase cases[] = {
-        {0, true, true, Scan::Skip},   {1, false, false, Scan::List},     {2, false, false, Scan::List},
+        {0, true, true, Scan::Skip},      {1, false, false, Scan::List}, {2, false, false, Scan::List},
         {3, false, true, Scan::EndGroup}, {4, false, false, Scan::List}, {5, false, true, Scan::EndGroup},
-        {6, false, true, Scan::List},  {7, false, false, Scan::Skip},
+        {6, false, true, Scan::List},     {7, false, false, Scan::Skip},
     };
     for (const SCase& c : cases) {
         const NET_DVR_STREAM_MODE& entry = group->struStreamMode[c.position];

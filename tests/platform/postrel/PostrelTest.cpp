@@ -59,8 +59,7 @@ TEST_F(PostrelTest, RecordsThatCouldBeReadPastOrInjectIntoCommandsAreRefused) {
         {"line break in the receiver",
          [](PostrelTest& t) { PostrelSet(t.m_to.szAddress, "guard@example.test>\r\nRCPT TO:<x@evil.test"); }},
         {"empty sender", [](PostrelTest& t) { PostrelSet(t.m_from.szAddress, ""); }},
-        {"object in use",
-         [](PostrelTest& t) { ASSERT_EQ(0, t.Construct()); }},
+        {"object in use", [](PostrelTest& t) { ASSERT_EQ(0, t.Construct()); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

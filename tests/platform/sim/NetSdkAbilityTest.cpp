@@ -166,7 +166,8 @@ TEST_F(NetSdkAbilityTest, ScenarioBinaryRecordsCarryTheirPatches) {
     for (const auto& row : refused) {
         std::string why;
         const std::string device =
-            std::string(R"({"id":"bad","address":"192.0.2.31","password":"Pass1234","deviceType":706,"abilities":[)") + row.entry + "]}";
+            std::string(R"({"id":"bad","address":"192.0.2.31","password":"Pass1234","deviceType":706,"abilities":[)") +
+            row.entry + "]}";
         EXPECT_FALSE(simctl::AddDevice(device, &why)) << row.what;
         EXPECT_NE(why.find(row.says), std::string::npos) << row.what << ": " << why;
     }

@@ -117,8 +117,8 @@ TEST(NetSdkBatchConfigGbtTest, TheDemoRecorderAnswersItsChannelAndAlarmInputIds)
         const char* id;
     };
     const Item items[] = {
-        {1, 0, "34020000001340000001"}, {4, 0, "34020000001340000004"}, {33, 0, "34020000001340000033"},
-        {0, NET_DVR_ERRORALARMPORT, ""},  {5, NET_DVR_ERRORALARMPORT, ""},  {32, NET_DVR_ERRORALARMPORT, ""},
+        {1, 0, "34020000001340000001"},   {4, 0, "34020000001340000004"},    {33, 0, "34020000001340000033"},
+        {0, NET_DVR_ERRORALARMPORT, ""},  {5, NET_DVR_ERRORALARMPORT, ""},   {32, NET_DVR_ERRORALARMPORT, ""},
         {34, NET_DVR_ERRORALARMPORT, ""}, {161, NET_DVR_ERRORALARMPORT, ""},
     };
     const size_t n = sizeof(items) / sizeof(items[0]);
@@ -170,8 +170,8 @@ TEST(NetSdkBatchConfigPanelTest, TheDemoAlarmPanelAnswersItsPointsAndReportCentr
     PutWord(points[1], 4, 8);
     uint8_t pointRecords[2][136] = {};
     DWORD status[2] = {};
-    ASSERT_TRUE(NET_DVR_GetDeviceConfig(panel, 2058, 2, points, sizeof(points), status, pointRecords,
-                                        sizeof(pointRecords)));
+    ASSERT_TRUE(
+        NET_DVR_GetDeviceConfig(panel, 2058, 2, points, sizeof(points), status, pointRecords, sizeof(pointRecords)));
     EXPECT_EQ(status[0], 0u);
     EXPECT_EQ(status[1], static_cast<DWORD>(NET_DVR_ERRORALARMPORT));
     int groups[2] = {1, 2};

@@ -152,7 +152,8 @@ TEST_F(NetSdkDeviceChannelsTest, RefusalsByTheirNumbers) {
     }
     // An offline device answers as nobody does.
     ASSERT_TRUE(simctl::DropConnection("enc70"));
-    EXPECT_EQ(7u, AskChannels(m_login, ChannelsRequest(0, 0, "", "192.0.2.170", "::", 8020, "admin", "Enc12345")).error);
+    EXPECT_EQ(7u,
+              AskChannels(m_login, ChannelsRequest(0, 0, "", "192.0.2.170", "::", 8020, "admin", "Enc12345")).error);
 }
 
 TEST_F(NetSdkDeviceChannelsTest, AFaultAimsAtOnePage) {

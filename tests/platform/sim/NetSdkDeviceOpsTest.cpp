@@ -271,7 +271,8 @@ TEST(NetSdkUsageTest, TheRecordersUsageFollowsItsStreams) {
         NET_DVR_CLIENTINFO info{};
         info.lChannel = 33;
         info.lLinkMode = sub ? static_cast<LONG>(0x80000000u) : 0;
-        return NET_DVR_RealPlay_V30(login, &info, [](LONG, DWORD, BYTE*, DWORD, void*) {}, nullptr, TRUE);
+        return NET_DVR_RealPlay_V30(
+            login, &info, [](LONG, DWORD, BYTE*, DWORD, void*) {}, nullptr, TRUE);
     };
     const LONG main = open(false);
     const LONG sub = open(true);

@@ -68,7 +68,7 @@ protected:
         desc.wPicHeight = 2;
         desc.dwLogoSize = static_cast<DWORD>(picture.size());
         return NET_DVR_UploadLogo(login == -2 ? m_login : login, channel, &desc, &picture[0]) ? 0
-                                                                                               : NET_DVR_GetLastError();
+                                                                                              : NET_DVR_GetLastError();
     }
 
     LONG m_login = -1;
@@ -94,8 +94,7 @@ TEST_F(NetSdkLogoRoiTest, ABmpWithinTheLimitSetsTheChannelsLogoSize) {
     const std::vector<simctl::CallRecord> log = simctl::CallLog();
     ASSERT_FALSE(log.empty());
     EXPECT_EQ("NET_DVR_UploadLogo", log.front().function);
-    EXPECT_EQ("channel=1 x=8 y=24 width=1 height=2 size=" + std::to_string(taken[0].picture.size()),
-              log.front().detail)
+    EXPECT_EQ("channel=1 x=8 y=24 width=1 height=2 size=" + std::to_string(taken[0].picture.size()), log.front().detail)
         << "the place and the size, never the bytes";
 }
 
@@ -136,8 +135,8 @@ TEST_F(NetSdkLogoRoiTest, FreshRegionItemsNameTheirStreamAndKind) {
         condition.byTrackMode = mode;
         NET_DVR_ROI_DETECT_CFG region{};
         DWORD status = 99;
-        EXPECT_TRUE(NET_DVR_GetDeviceConfig(m_login, 3350, 1, &condition, sizeof(condition), &status, &region,
-                                            sizeof(region)));
+        EXPECT_TRUE(
+            NET_DVR_GetDeviceConfig(m_login, 3350, 1, &condition, sizeof(condition), &status, &region, sizeof(region)));
         EXPECT_EQ(0u, status);
         return region;
     };

@@ -11,7 +11,6 @@
 
 namespace {
 
-
 simctl::DeviceLogEntry Entry(int64_t time, uint32_t major, uint32_t minor, bool smart = false) {
     simctl::DeviceLogEntry entry;
     entry.time = time;
@@ -47,8 +46,8 @@ protected:
 
 TEST_F(NetSdkOperationsTest, LogSearchFiltersByModeTypeTimeAndSmartFlag) {
     const int64_t t0 = 1700000000;
-    ASSERT_TRUE(simctl::SetDeviceLog("nvr", {Entry(t0, 1, 3), Entry(t0 + 60, 3, 0x70), Entry(t0 + 120, 3, 0x41),
-                                             Entry(t0 + 180, 4, 0xA2, true)}));
+    ASSERT_TRUE(simctl::SetDeviceLog(
+        "nvr", {Entry(t0, 1, 3), Entry(t0 + 60, 3, 0x70), Entry(t0 + 120, 3, 0x41), Entry(t0 + 180, 4, 0xA2, true)}));
     const struct {
         const char* name;
         LONG mode;

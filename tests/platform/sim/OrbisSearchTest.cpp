@@ -49,8 +49,8 @@ void CollectOrbisReport(const ORBIS_DEVICE_INFO* info, void* user) {
     EXPECT_EQ(&g_orbisReports, user);
     std::lock_guard<std::mutex> lock(g_orbisReportsMutex);
     g_orbisReports.push_back({info->iResult, std::string(info->szSerialNO, strnlen(info->szSerialNO, 48)),
-                         std::string(info->szIPv4Address, strnlen(info->szIPv4Address, 16)), info->dwDeviceType,
-                         info->dwPort, info->byNotActivated, std::this_thread::get_id()});
+                              std::string(info->szIPv4Address, strnlen(info->szIPv4Address, 16)), info->dwDeviceType,
+                              info->dwPort, info->byNotActivated, std::this_thread::get_id()});
 }
 
 class OrbisSearchTest : public ::testing::Test {
@@ -85,9 +85,7 @@ protected:
         }
         return kinds;
     }
-    static void Start() {
-        ASSERT_EQ(1, ORBIS_Start_V30(CollectOrbisReport, 1, &g_orbisReports));
-    }
+    static void Start() { ASSERT_EQ(1, ORBIS_Start_V30(CollectOrbisReport, 1, &g_orbisReports)); }
     // A refused login waits out the connect time on the test's clock.
     static bool CanLogin(const char* address, uint16_t port, const char* password) {
         bool ok = false;

@@ -57,8 +57,7 @@ protected:
 TEST_F(SimAudioLevelTest, AChannelsLevelsComeOnTheClockAsAWaveAcrossTheMiddle) {
     Levels levels;
     std::vector<uint8_t> condition = LevelCondition(68, 1);
-    const LONG handle =
-        NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), 68, &Levels::Callback, &levels);
+    const LONG handle = NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), 68, &Levels::Callback, &levels);
     ASSERT_GE(handle, 0);
     EXPECT_EQ(1, simctl::OpenAudioLevelSessions());
     simctl::WaitIdle();
@@ -66,8 +65,8 @@ TEST_F(SimAudioLevelTest, AChannelsLevelsComeOnTheClockAsAWaveAcrossTheMiddle) {
     kelotest::StepClockBy(25, 100);
     const std::vector<int32_t> got = levels.Values();
     ASSERT_EQ(25u, got.size());
-    const std::vector<int32_t> wave = {0, 15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 135, 120,
-                                       105, 90, 75, 60, 45, 30, 15, 0, 15, 30, 45, 60};
+    const std::vector<int32_t> wave = {0,   15, 30, 45, 60, 75, 90, 105, 120, 135, 150, 135, 120,
+                                       105, 90, 75, 60, 45, 30, 15, 0,   15,  30,  45,  60};
     EXPECT_EQ(wave, got);
     for (const std::thread::id& thread : levels.threads) {
         EXPECT_NE(std::this_thread::get_id(), thread) << "on the SDK's thread";
@@ -91,8 +90,8 @@ TEST_F(SimAudioLevelTest, AConditionMustNameAChannelOfTheDevice) {
                           Case{68, 68, 2, NET_DVR_CHANNEL_ERROR}}) {
         std::vector<uint8_t> condition = LevelCondition(c.size, c.channel);
         condition.resize(std::max<size_t>(condition.size(), c.length));
-        EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), c.length, &Levels::Callback,
-                                                &levels));
+        EXPECT_EQ(-1,
+                  NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), c.length, &Levels::Callback, &levels));
         EXPECT_EQ(c.error, NET_DVR_GetLastError()) << c.size << "/" << c.length << "/" << int(c.channel);
     }
     EXPECT_EQ(0, simctl::OpenAudioLevelSessions());
@@ -103,8 +102,7 @@ TEST_F(SimAudioLevelTest, ARefusedStopLeavesTheLevelsComingUntilTheLoginGoes) {
     std::vector<uint8_t> condition = LevelCondition(68, 1);
     simctl::FailNextCall("NET_DVR_StartRemoteConfig", NET_DVR_NETWORK_FAIL_CONNECT);
     EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), 68, &Levels::Callback, &levels));
-    const LONG handle =
-        NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), 68, &Levels::Callback, &levels);
+    const LONG handle = NET_DVR_StartRemoteConfig(m_login, kLevels, condition.data(), 68, &Levels::Callback, &levels);
     ASSERT_GE(handle, 0);
     simctl::FailNextCall("NET_DVR_StopRemoteConfig", NET_DVR_NETWORK_FAIL_CONNECT);
     EXPECT_FALSE(NET_DVR_StopRemoteConfig(handle));

@@ -75,9 +75,9 @@ TEST_F(SimBackupOutcomeTest, TheCallLogNamesTheDiskAndThePlayerByte) {
             details.push_back(call.detail);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"items=2 disk=HDD 1 player=1",
-                                        "items=3 disk=" + std::string(32, 'D') + " player=0"}),
-              details);
+    EXPECT_EQ(
+        (std::vector<std::string>{"items=2 disk=HDD 1 player=1", "items=3 disk=" + std::string(32, 'D') + " player=0"}),
+        details);
 }
 
 }  // namespace

@@ -171,13 +171,12 @@ TEST_F(SimCertificatesTest, MadeAndRemovedByKind) {
 TEST_F(SimCertificatesTest, TheRequestGoesOutAndOnlyACertificateForItsKeyComesIn) {
     NET_DVR_CERT_PARAM param = Param(NET_DVR_CERT_KIND_REQUEST);
     std::string requestPath = Path("request.pem");
-    EXPECT_EQ(-1, NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param),
-                                        &requestPath[0]))
+    EXPECT_EQ(-1, NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &requestPath[0]))
         << "no request yet";
     ASSERT_TRUE(Create(NET_DVR_CERT_KIND_REQUEST, "NL", "cctv.example.net", 0));
     NET_DVR_CERT_PARAM installedKind = Param(NET_DVR_CERT_KIND_INSTALLED);
-    EXPECT_EQ(-1, NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &installedKind,
-                                        sizeof(installedKind), &requestPath[0]))
+    EXPECT_EQ(-1, NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &installedKind, sizeof(installedKind),
+                                        &requestPath[0]))
         << "only the request is handed out";
     EXPECT_EQ(static_cast<DWORD>(NET_DVR_PARAMETER_ERROR), NET_DVR_GetLastError());
     const LONG download =
@@ -234,10 +233,11 @@ TEST_F(SimCertificatesTest, FailedTransferStatesComeWithTheirReason) {
     ASSERT_TRUE(Create(NET_DVR_CERT_KIND_REQUEST, "NL", "cctv.example.net", 0));
     NET_DVR_CERT_PARAM param = Param(NET_DVR_CERT_KIND_REQUEST);
     std::string path = Path("request.pem");
-    for (const auto& [state, reason] : {std::pair<int, DWORD>{3, NET_DVR_NETWORK_ERRORDATA},
-                                        std::pair<int, DWORD>{4, NET_DVR_NETWORK_RECV_ERROR}}) {
+    for (const auto& [state, reason] :
+         {std::pair<int, DWORD>{3, NET_DVR_NETWORK_ERRORDATA}, std::pair<int, DWORD>{4, NET_DVR_NETWORK_RECV_ERROR}}) {
         ASSERT_TRUE(simctl::SetTransferScript(kNvr, false, {{state, 10}}));
-        const LONG handle = NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
+        const LONG handle =
+            NET_DVR_StartDownload(m_login, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
         ASSERT_GE(handle, 0);
         DWORD progress = 0;
         EXPECT_EQ(state, NET_DVR_GetDownloadState(handle, &progress));

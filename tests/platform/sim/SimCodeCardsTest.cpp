@@ -155,7 +155,9 @@ TEST_F(SimCodeCardsTest, AScenarioRecordGivesTheCardsAndItsWindowsStartOn) {
     EXPECT_EQ(17u, Status(login, 3, 2, &status)) << "the set record lists no card, so no display channel 3";
 
     std::string bad;
-    EXPECT_FALSE(simctl::AddDevice(R"({"id":"badwin","address":"192.0.2.34","password":"Pass1234","deviceType":2201,"displayWindows":[{"display":3}]})", &bad));
+    EXPECT_FALSE(simctl::AddDevice(
+        R"({"id":"badwin","address":"192.0.2.34","password":"Pass1234","deviceType":2201,"displayWindows":[{"display":3}]})",
+        &bad));
     EXPECT_NE(std::string::npos, bad.find("window")) << bad;
 }
 

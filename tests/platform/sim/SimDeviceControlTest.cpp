@@ -218,8 +218,8 @@ TEST_F(SimDeviceControlTest, TheIpv6ListAnswersForTheFirstCardAndEndsAsTold) {
     // A condition of another size is refused.
     NET_DVR_IPV6_ADDR_COND condition{};
     condition.conditionSize = sizeof(condition);
-    EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, NET_DVR_GET_IPV6_LIST, &condition, sizeof(condition) - 1,
-                                            nullptr, nullptr));
+    EXPECT_EQ(-1, NET_DVR_StartRemoteConfig(m_login, NET_DVR_GET_IPV6_LIST, &condition, sizeof(condition) - 1, nullptr,
+                                            nullptr));
 }
 
 }  // namespace

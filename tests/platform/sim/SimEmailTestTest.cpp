@@ -55,8 +55,8 @@ TEST_F(SimEmailTestTest, ByDefaultATestSendsForTwoSecondsThenSucceedsUntilStoppe
 TEST_F(SimEmailTestTest, AScriptedTestFailsAsToldAndNotesTheSettingsInForce) {
     simctl::SetTime(1700000000000);
     EXPECT_FALSE(simctl::SetEmailTestScript("nobody", {{0, false, 0}}));
-    ASSERT_TRUE(simctl::SetEmailTestScript("nvr", {{0, false, 0}, {5, false, NET_DVR_NETWORK_ERRORDATA}, {0, true, 0}},
-                                           500));
+    ASSERT_TRUE(
+        simctl::SetEmailTestScript("nvr", {{0, false, 0}, {5, false, NET_DVR_NETWORK_ERRORDATA}, {0, true, 0}}, 500));
     std::vector<uint8_t> noted;
     EXPECT_FALSE(simctl::LastEmailTestBlock("nvr", &noted)) << "no test ran yet";
 

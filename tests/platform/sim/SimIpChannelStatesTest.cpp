@@ -107,7 +107,7 @@ TEST_F(SimIpChannelStatesTest, ANetworkChangeMovesTheCameraAndTheRecordersEntryF
     const SRefused refused[] = {
         {"", 8000, 33, NET_DVR_PARAMETER_ERROR},
         {"192.0.2.121", 0, 33, NET_DVR_PARAMETER_ERROR},
-        {"192.0.2.10", 8000, 33, NET_DVR_PARAMETER_ERROR},  // the recorder answers there
+        {"192.0.2.10", 8000, 33, NET_DVR_PARAMETER_ERROR},   // the recorder answers there
         {"192.0.2.121", 8000, 34, NET_DVR_IPCHAN_NOTALIVE},  // its camera is cut off
         {"192.0.2.121", 8000, 35, NET_DVR_IPCHAN_NOTALIVE},  // no camera
         {"192.0.2.121", 8000, 1, NET_DVR_CHANNEL_ERROR},

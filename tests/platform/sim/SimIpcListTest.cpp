@@ -310,7 +310,9 @@ TEST_F(SimIpcListTest, AcceptedRowsReplaceTheListAndAnEmptyPasswordKeepsTheRecor
 TEST_F(SimIpcListTest, RejectedRowsComeSixtyFourToARecord) {
     std::string error;
     ASSERT_TRUE(simctl::AddDevice(R"({"id": "big", "address": "192.0.2.90", "password": "Pass1234",
-        "deviceType": 2201, "ipChannels": 128, "firstIpChannel": 33})", &error)) << error;
+        "deviceType": 2201, "ipChannels": 128, "firstIpChannel": 33})",
+                                  &error))
+        << error;
     NET_DVR_DEVICEINFO_V30 info{};
     m_login = NET_DVR_Login_V30("192.0.2.90", 8000, "admin", "Pass1234", &info);
     ASSERT_GE(m_login, 0);

@@ -123,11 +123,15 @@ TEST_F(SimIpcUpgradeTest, EachRequestedChannelGetsItsCameraResult) {
 TEST_F(SimIpcUpgradeTest, ACameraThatTakesNoUpgradeAnswers3) {
     std::string error;
     ASSERT_TRUE(simctl::AddDevice(R"({"id": "cam-old", "address": "192.0.2.123", "password": "Cam12345",
-        "deviceType": 31, "analogChannels": 1, "unsupportedCommands": [6174]})", &error)) << error;
+        "deviceType": 31, "analogChannels": 1, "unsupportedCommands": [6174]})",
+                                  &error))
+        << error;
     ASSERT_TRUE(simctl::AddDevice(R"({"id": "nvr-old", "address": "192.0.2.122", "password": "Pass1234",
         "deviceType": 2201, "ipChannels": 2, "firstIpChannel": 33,
         "channels": [ { "number": 33, "camera": "cam-old" } ],
-        "users": [{"name": "guest", "password": "Guest123", "level": 0}]})", &error)) << error;
+        "users": [{"name": "guest", "password": "Guest123", "level": 0}]})",
+                                  &error))
+        << error;
     NET_DVR_DEVICEINFO_V30 info{};
     const LONG admin = NET_DVR_Login_V30("192.0.2.122", 8000, "admin", "Pass1234", &info);
     ASSERT_GE(admin, 0);
@@ -150,7 +154,8 @@ TEST_F(SimIpcUpgradeTest, AStartNeedsAFileAndARecorder) {
         const char* name;
         std::string path;
         DWORD error;
-    } cases[] = {{"no such file", missing, 35}, {"no path", std::string(), 35}, {"a folder", m_folder.path().toStdString(), 35}};
+    } cases[] = {
+        {"no such file", missing, 35}, {"no path", std::string(), 35}, {"a folder", m_folder.path().toStdString(), 35}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(-1, Start(m_login, c.path, {33}, &received));

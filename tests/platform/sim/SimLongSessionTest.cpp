@@ -79,8 +79,8 @@ TEST_F(SimLongSessionTest, ASessionReportsItsProgressOnTheClockThenItsStatus) {
 
 TEST_F(SimLongSessionTest, ScriptsGiveOddLengthsAFailureOrSilencePerDeviceAndCommand) {
     simctl::SetLongSessionScript("panel", kRegister,
-                                 {simctl::LongSessionStep{200, 1, {7, 0, 0, 0, 9, 9}}, simctl::LongSessionStep{0, 0, {1}},
-                                  simctl::LongSessionStatus(300, 1003)});
+                                 {simctl::LongSessionStep{200, 1, {7, 0, 0, 0, 9, 9}},
+                                  simctl::LongSessionStep{0, 0, {1}}, simctl::LongSessionStatus(300, 1003)});
     simctl::SetLongSessionScript("panel", kSearch, {simctl::LongSessionProgress(100, 10)});
     Received registration;
     Received search;

@@ -33,9 +33,9 @@ LONG ScenarioLogin(const char* address, const char* user, const char* password, 
 }
 
 TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
-    EXPECT_THAT(simctl::DeviceIds(), ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard",
-                                                              "cam-fisheye", "cam-new", "alarm-panel", "storage",
-                                                              "recorder16", "decoder", "zhv-server"}));
+    EXPECT_THAT(simctl::DeviceIds(),
+                ::testing::IsSupersetOf({"recorder", "cam-lobby", "cam-ptz-gate", "cam-ptz-yard", "cam-fisheye",
+                                         "cam-new", "alarm-panel", "storage", "recorder16", "decoder", "zhv-server"}));
     EXPECT_THAT(simctl::MediaServerIds(), ::testing::ElementsAre("media"));
     ASSERT_TRUE(ROV_OVO_Dazo());
     ASSERT_TRUE(NET_DVR_SetConnectTime(50, 0));
@@ -58,16 +58,11 @@ TEST_F(SimScenarioTest, DemoInstallationAnswersAsDescribed) {
         DWORD error;
         WORD type;
     } devices[] = {
-        {"192.0.2.21", 0, 31},
-        {"192.0.2.22", 0, 40},
-        {"192.0.2.23", 0, 43},
-        {"192.0.2.24", 0, 42},
-        {"192.0.2.40", 0, 143},
-        {"192.0.2.50", 0, 202},
-        {"192.0.2.16", 0, 2201},
-        {"192.0.2.66", 0, 706},
-        {"192.0.2.67", 0, 705},
-        {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
+        {"192.0.2.21", 0, 31},   {"192.0.2.22", 0, 40},
+        {"192.0.2.23", 0, 43},   {"192.0.2.24", 0, 42},
+        {"192.0.2.40", 0, 143},  {"192.0.2.50", 0, 202},
+        {"192.0.2.16", 0, 2201}, {"192.0.2.66", 0, 706},
+        {"192.0.2.67", 0, 705},  {"192.0.2.25", NET_DVR_DEVICE_NOT_ACTIVATED, 0},
     };
     for (const auto& d : devices) {
         SCOPED_TRACE(d.address);

@@ -29,7 +29,8 @@ protected:
                                          static_cast<DWORD>(channels.size() * sizeof(uint32_t)), nullptr, nullptr);
     }
     // The statuses of `fetches` fetches, with the SDK's error after a -1.
-    static std::vector<long> Fetch(LONG handle, int fetches, std::vector<NET_DVR_VQD_DIAGNOSE_INFO>* records = nullptr) {
+    static std::vector<long> Fetch(LONG handle, int fetches,
+                                   std::vector<NET_DVR_VQD_DIAGNOSE_INFO>* records = nullptr) {
         std::vector<long> statuses;
         for (int i = 0; i < fetches; ++i) {
             NET_DVR_VQD_DIAGNOSE_INFO info{};
@@ -55,7 +56,10 @@ TEST_F(SimStorageSessionTest, AScriptAnswersTheFetchesOfSessionsStartedAfterIt) 
         std::vector<uint32_t> channels;
     } cases[] = {
         {"unscripted", {}, false, {1001, 1000, 1000, 1002, 1002}, {1, 2}},
-        {"waits, breaks off, then goes on", {1001, 1001, 1000, 1003}, false, {1001, 1001, 1000, 1003, 1000, 1002},
+        {"waits, breaks off, then goes on",
+         {1001, 1001, 1000, 1003},
+         false,
+         {1001, 1001, 1000, 1003, 1000, 1002},
          {1, 2}},
         {"records past the last end it", {1000, 1000, 1000}, false, {1000, 1000, 1002, 1002}, {1, 2}},
         {"a failed fetch", {-1, 1000}, false, {-1, NET_DVR_NETWORK_ERRORDATA, 1000, 1000, 1002}, {1, 2}},

@@ -79,7 +79,8 @@ TEST_F(SimStoredFileSearchTest, TheLargerSearchReadsItsLockFilterAndListsTheWhol
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locked);
         auto condition = StoredFileCondition<NET_DVR_FILECOND_V40>(count, c.locked);
-        const std::vector<std::string> names = Drain(m_login, condition, NET_DVR_FindFile_V40, NET_DVR_FindNextFile_V40);
+        const std::vector<std::string> names =
+            Drain(m_login, condition, NET_DVR_FindFile_V40, NET_DVR_FindNextFile_V40);
         ASSERT_EQ(names.size(), c.files);
         EXPECT_EQ(names.front(), c.first);
     }

@@ -48,8 +48,8 @@ std::string ShippedFile() {
     std::string days;
     std::string times;
     for (int no = 1; no <= 66; ++no) {
-        templates += "<RecordScheduleTemplate>" + Element("No", std::to_string(no)) +
-                     Element("Name", ShippedName(no)) + "</RecordScheduleTemplate>";
+        templates += "<RecordScheduleTemplate>" + Element("No", std::to_string(no)) + Element("Name", ShippedName(no)) +
+                     "</RecordScheduleTemplate>";
         const int block = (no - 1) / 11;
         const int slot = (no - 1) % 11;
         for (int d = 0; d < 8; ++d) {

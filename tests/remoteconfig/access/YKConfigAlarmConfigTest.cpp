@@ -50,9 +50,8 @@ TEST(AlarmEntryPlanTest, FixedNumberingReadsTheInputsThatExist) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<SAlarmEntryRead> reads =
-            YKConfig::PlanFixedAlarmReads(c.entries, c.analog, c.ipTable ? c.ipTable->data() : nullptr,
-                                          c.ipTable ? c.ipTable->size() : 0);
+        const std::vector<SAlarmEntryRead> reads = YKConfig::PlanFixedAlarmReads(
+            c.entries, c.analog, c.ipTable ? c.ipTable->data() : nullptr, c.ipTable ? c.ipTable->size() : 0);
         EXPECT_EQ(Channels(reads), c.channels);
         for (const SAlarmEntryRead& read : reads) {
             EXPECT_EQ(read.index, read.channel) << "entry i is number i";
@@ -127,7 +126,8 @@ protected:
     LONG AddRecorder(const std::string& fields) {
         std::string error;
         EXPECT_TRUE(simctl::AddDevice(R"({"id": "alarms", "address": "192.0.2.90", "password": "Pass1234",
-            "deviceType": 2201, )" + fields + "}",
+            "deviceType": 2201, )" + fields +
+                                          "}",
                                       &error))
             << error;
         NET_DVR_DEVICEINFO_V30 info{};
@@ -169,8 +169,8 @@ TEST_F(AlarmConfigTest, AnalogInputsOnlyAreReadOnceAndCounted) {
     accessor.SetUserID(login);
     std::vector<NET_DVR_ALARMINCFG_V30> inputs(160);
     ASSERT_EQ(accessor.GetConfig(inputs.data(), 0), 1);
-    EXPECT_EQ(Reads(), (std::vector<std::string>{Read(1100, -1), Read(1024, 0), Read(1024, 1), Read(1024, 2),
-                                                 Read(1024, 3)}))
+    EXPECT_EQ(Reads(),
+              (std::vector<std::string>{Read(1100, -1), Read(1024, 0), Read(1024, 1), Read(1024, 2), Read(1024, 3)}))
         << "no IP channels: the IP table is not asked";
     EXPECT_NE(inputs[3].dwSize, 0u);
     EXPECT_EQ(inputs[4].dwSize, 0u);
@@ -185,8 +185,8 @@ TEST_F(AlarmConfigTest, IpInputsFollowTheIpTable) {
     YKConfig::AlarmInConfig accessor;
     accessor.SetUserID(login);
     EXPECT_EQ(accessor.GetAlarmCount(), 3);
-    EXPECT_EQ(Reads(), (std::vector<std::string>{Read(1100, -1), Read(1050, 0), Read(1024, 0), Read(1024, 32),
-                                                 Read(1024, 37)}));
+    EXPECT_EQ(Reads(),
+              (std::vector<std::string>{Read(1100, -1), Read(1050, 0), Read(1024, 0), Read(1024, 32), Read(1024, 37)}));
     std::vector<NET_DVR_ALARMINCFG_V30> inputs(160);
     ASSERT_EQ(accessor.GetConfig(inputs.data(), 0), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(inputs[37].sAlarmInName), "Gate");

@@ -217,8 +217,9 @@ TEST_F(BatchConfigTest, AFailedItemOfAWriteGoesBackToTheDeviceCopy) {
     std::vector<Cond> listed = {conds[1], pending, conds[0]};
     simctl::FailNextCall("NET_DVR_SetDeviceConfig", NET_DVR_NETWORK_SEND_ERROR, 1, 3217);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(m_streams.UpdateToDeviceWithError(listed.data(), 3),
-              (ErrorList{{0, NET_DVR_NETWORK_SEND_ERROR}, {1, NET_DVR_NETWORK_SEND_ERROR}, {2, NET_DVR_NETWORK_SEND_ERROR}}));
+    EXPECT_EQ(
+        m_streams.UpdateToDeviceWithError(listed.data(), 3),
+        (ErrorList{{0, NET_DVR_NETWORK_SEND_ERROR}, {1, NET_DVR_NETWORK_SEND_ERROR}, {2, NET_DVR_NETWORK_SEND_ERROR}}));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("NET_DVR_SetDeviceConfig failed! errorcode is 8"),
               std::string::npos);
     EXPECT_EQ(LastError(), std::make_pair(1, NET_DVR_NETWORK_SEND_ERROR));
@@ -250,10 +251,10 @@ TEST_F(BatchConfigTest, ConditionsAreKeyedByTheirRawBytes) {
 // is refused before the SDK, leaving the last error as it was.
 TEST_F(BatchConfigTest, EachClassRefusesABatchLargerThanThePoolsHold) {
     const std::map<std::string, unsigned> largest = {
-        {"SnapshotV40Config", 0}, {"VCADetectConfig", 44},       {"AlarmPointParamConfig", 481},
-        {"ReportModeConfig", 79}, {"GBTAlarmInConfig", 202},     {"GBTChanInfoConfig", 202},
-        {"SceneConfig", 68},      {"DefocusConfig", 180},        {"AudioExceptionConfig", 71},
-        {"EnterRegionConfig", 38}, {"TraversePlaneConfig", 45},  {"FaceDetectConfig", 73},
+        {"SnapshotV40Config", 0},   {"VCADetectConfig", 44},     {"AlarmPointParamConfig", 481},
+        {"ReportModeConfig", 79},   {"GBTAlarmInConfig", 202},   {"GBTChanInfoConfig", 202},
+        {"SceneConfig", 68},        {"DefocusConfig", 180},      {"AudioExceptionConfig", 71},
+        {"EnterRegionConfig", 38},  {"TraversePlaneConfig", 45}, {"FaceDetectConfig", 73},
         {"MultiStreamConfig", 564}, {"ROIConfig", 115},
     };
     ASSERT_EQ(YKConfig::BatchConfigRows().size(), largest.size());

@@ -40,8 +40,13 @@ std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
 }
 
 const std::vector<int>& WholeDeviceIds() {
-    static const std::vector<int> ids = Join({Range(1, 10), Range(12, 34), Range(36, 76), Range(78, 87),
-                                              {1306, 2068}, Range(8193, 8217, {8200}), {12304, 13001}});
+    static const std::vector<int> ids = Join({Range(1, 10),
+                                              Range(12, 34),
+                                              Range(36, 76),
+                                              Range(78, 87),
+                                              {1306, 2068},
+                                              Range(8193, 8217, {8200}),
+                                              {12304, 13001}});
     return ids;
 }
 

@@ -49,9 +49,11 @@ TEST_F(DevConfigUnifyTest, LookupsKeepOneAccessorPerIdBoundToTheLogin) {
     EXPECT_EQ(hub.GetSTDDeviceConfigByID(13000), hub.GetSTDDeviceConfigByID(13000));
     ASSERT_NE(hub.GetDeviceUpdatePtr(), nullptr);
     EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetDeviceUpdatePtr()), hub.GetOperationConfigByID(16385));
-    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetLogSearchConfigPtr()), hub.GetOperationConfigByID(16386));
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetLogSearchConfigPtr()),
+              hub.GetOperationConfigByID(16386));
     EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetResourceUsagePtr()), hub.GetOperationConfigByID(16387));
-    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetDiskListConfigPtr()), hub.GetOperationConfigByID(16388));
+    EXPECT_EQ(static_cast<YKConfig::AbsOperationConfig*>(hub.GetDiskListConfigPtr()),
+              hub.GetOperationConfigByID(16388));
     EXPECT_EQ(hub.GetDiskListConfigPtr()->m_lUserID, m_login);
     ASSERT_NE(hub.GetRaidOperatorPtr(), nullptr);
     EXPECT_EQ(hub.GetRaidOperatorPtr(), hub.GetOperationConfigByID(16389));

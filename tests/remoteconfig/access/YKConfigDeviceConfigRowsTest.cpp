@@ -100,8 +100,8 @@ TEST_F(DeviceConfigRowsTest, RowsAreFoundByEitherConfigId) {
         int id;
         const char* className;
     } cases[] = {
-        {8, "SoftHardwareConfig"},    {8193, "SoftHardwareConfig"},     {2, "NetWorkConfig"}, {8194, "NetWorkConfig"},
-        {24, "NetworkBondingConfig"}, {8195, "NetworkBondingConfig"},   {26, "RTSPConfig"},   {8208, "RTSPConfig"},
+        {8, "SoftHardwareConfig"},    {8193, "SoftHardwareConfig"},      {2, "NetWorkConfig"}, {8194, "NetWorkConfig"},
+        {24, "NetworkBondingConfig"}, {8195, "NetworkBondingConfig"},    {26, "RTSPConfig"},   {8208, "RTSPConfig"},
         {80, "IPCCustomProConfig"},   {13001, "IPChannelSecurityState"}, {10, "UserRight"}};
     for (const auto& c : cases) {
         const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(c.id);

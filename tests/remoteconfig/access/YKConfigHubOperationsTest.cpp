@@ -104,10 +104,11 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
     const struct {
         const char* name;
         Call call;
-        int done;              // the result of success
-        int refused;           // the result of a refusal
-        const char* function;  // the SDK call that a refusal of the SDK aims at
+        int done;                     // the result of success
+        int refused;                  // the result of a refusal
+        const char* function;         // the SDK call that a refusal of the SDK aims at
         std::vector<Call> unchecked;  // calls refused before the SDK
+        // clang-format off
     } cases[] = {
         {"factory reset", [](CDevConfigUnify& h) { return h.ResetDevice(); }, 1, 0, "NET_DVR_RestoreConfig", {}},
         {"import", [&](CDevConfigUnify& h) { return h.ImportConfigFile(file); }, 1, 0, "NET_DVR_SetConfigFile", {}},
@@ -156,6 +157,7 @@ TEST_F(HubOperationsTest, EveryOperationChecksFirstAndStoresTheSdkError) {
         // A restart ends the device's logins: last.
         {"reboot", [](CDevConfigUnify& h) { return h.RebootDevice(); }, 1, 0, "NET_DVR_RebootDVR", {}},
     };
+    // clang-format on
     CDevConfigUnify noLogin(2);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

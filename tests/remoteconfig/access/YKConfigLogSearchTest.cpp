@@ -39,8 +39,8 @@ uint32_t WordAt(const void* record, size_t offset) {
     const auto* s = static_cast<const uint8_t*>(source) + from;
     for (size_t i = 0; i < width; ++i) {
         if (t[i] != s[i]) {
-            return ::testing::AssertionFailure() << "byte " << to + i << " is " << int(t[i]) << ", source byte "
-                                                 << from + i << " is " << int(s[i]);
+            return ::testing::AssertionFailure()
+                   << "byte " << to + i << " is " << int(t[i]) << ", source byte " << from + i << " is " << int(s[i]);
         }
     }
     return ::testing::AssertionSuccess();

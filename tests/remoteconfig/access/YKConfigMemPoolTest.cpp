@@ -25,11 +25,11 @@ TEST(ConfigMemPoolTest, LoansGrowInWholeBlocksUpToTheMaximum) {
         bool granted;
         int32_t state;
     } cases[] = {
-        {512, 512, true, CMemPoolForConfig::StateNone},     // equal to the size: no growth
-        {513, 1024, true, CMemPoolForConfig::StateNone},    // one byte more: the next whole block
+        {512, 512, true, CMemPoolForConfig::StateNone},   // equal to the size: no growth
+        {513, 1024, true, CMemPoolForConfig::StateNone},  // one byte more: the next whole block
         {600, 1024, true, CMemPoolForConfig::StateNone},
-        {10, 1024, true, CMemPoolForConfig::StateNone},     // never shrinks
-        {65536, 65536, true, CMemPoolForConfig::StateNone}, // the maximum itself
+        {10, 1024, true, CMemPoolForConfig::StateNone},      // never shrinks
+        {65536, 65536, true, CMemPoolForConfig::StateNone},  // the maximum itself
         {65537, 65536, false, CMemPoolForConfig::StateTooLarge},
         {100, 65536, true, CMemPoolForConfig::StateTooLarge},  // the state keeps the last refusal
     };

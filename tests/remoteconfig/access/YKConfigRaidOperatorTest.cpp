@@ -73,8 +73,7 @@ protected:
     static int ErrorKind() { return CYKRemErrorCode::KindOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()); }
     static int ErrorCode() { return CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()); }
 
-    static constexpr uint32_t kRaidLists[3] = {simctl::kPhysicalDiskList, simctl::kArrayList,
-                                               simctl::kVirtualDiskList};
+    static constexpr uint32_t kRaidLists[3] = {simctl::kPhysicalDiskList, simctl::kArrayList, simctl::kVirtualDiskList};
 
     LONG m_raid = -1;
     YKConfig::RaidOperator m_operator;
@@ -192,6 +191,7 @@ std::vector<SOperationRow> OperationRows() {
     // A fetch or stop: the handle of a started search; -1 stands for no login.
     auto handleOf = [](EVariant variant, LONG handle) { return variant == kNoLogin ? -1 : handle; };
 
+    // clang-format off
     std::vector<SOperationRow> rows = {
         {"RaidFastConfig", "NET_DVR_RaidFastConfig",
          [](Op& op, EVariant v, LONG) { return op.RaidFastConfig(v == kNullRecord ? nullptr : name); }, nullptr,
@@ -323,6 +323,7 @@ std::vector<SOperationRow> OperationRows() {
           {true, -1, kUntouched, false},
           kNotApplicable}},
     };
+    // clang-format on
     return rows;
 }
 
@@ -379,8 +380,18 @@ TEST_F(RaidOperatorTest, HandleGuardsTellMinusOneFromOtherNegatives) {
         {"StopIPSANSearch(-1)", [&] { return m_operator.StopIPSANSearch(-1); }, -1, nullptr},
         {"GetNextAddedMachine(-2)", [&] { return m_operator.GetNextAddedMachine(-2, &info); }, -1, nullptr},
         {"NasGetNext(-2)", [&] { return m_operator.NasGetNext(-2, &result); }, -1, "NET_DVR_GetNextRemoteConfig"},
-        {"StartManualVQD count 0", [&] { unsigned c[] = {1}; return m_operator.StartManualVQD(c, 0); }, -1, nullptr},
-        {"StartManualVQD count -2", [&] { unsigned c[] = {1}; return m_operator.StartManualVQD(c, -2); }, -1, nullptr},
+        {"StartManualVQD count 0",
+         [&] {
+             unsigned c[] = {1};
+             return m_operator.StartManualVQD(c, 0);
+         },
+         -1, nullptr},
+        {"StartManualVQD count -2",
+         [&] {
+             unsigned c[] = {1};
+             return m_operator.StartManualVQD(c, -2);
+         },
+         -1, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -491,8 +502,8 @@ TEST_F(RaidOperatorTest, ArraysAndVirtualDisksAppearAndGo) {
         uint32_t count = 0;
         std::memcpy(&count, bytes + NET_DVR_RAID_LIST_COUNT_OFFSET, 4);
         for (uint32_t i = 0; i < count; ++i) {
-            ids.push_back(reinterpret_cast<const NET_DVR_ARRAY_INFO*>(bytes + NET_DVR_RAID_LIST_ENTRIES_OFFSET)[i]
-                              .wArrayID);
+            ids.push_back(
+                reinterpret_cast<const NET_DVR_ARRAY_INFO*>(bytes + NET_DVR_RAID_LIST_ENTRIES_OFFSET)[i].wArrayID);
         }
         return ids;
     };
@@ -744,6 +755,7 @@ TEST_F(RaidOperatorTest, ScansAndPullOutsReportOnAThreadOfTheirOwn) {
         LONG login;
         std::function<LONG(YKConfig::RaidOperator&, SReports*)> start;
         std::vector<DWORD> statuses;
+        // clang-format off
     } cases[] = {
         {"scan", m_raid, [](YKConfig::RaidOperator& op, SReports* r) { return op.ScanRaidStart(Record, r); }, {3, 1}},
         {"scan without RAID", plain,
@@ -755,6 +767,7 @@ TEST_F(RaidOperatorTest, ScansAndPullOutsReportOnAThreadOfTheirOwn) {
         {"pull-out without RAID", plain,
          [](YKConfig::RaidOperator& op, SReports* r) { return op.RaidPullDiskStart(1, Record, r); }, {5}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SReports reports;

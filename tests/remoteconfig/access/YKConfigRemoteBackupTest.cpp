@@ -39,7 +39,6 @@ NET_DVR_BACKUP_NAME_PARAM TwoFiles() {
     return param;
 }
 
-
 TEST(PictureConditionTest, FieldsAsTheDeviceReadsThem) {
     const struct {
         const char* name;

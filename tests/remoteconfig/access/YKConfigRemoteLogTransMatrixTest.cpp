@@ -116,12 +116,7 @@ TEST(YKConfigRemoteLogTransMatrix, ChannelCellNamesThePortOfAnAlarmInOrOut) {
         {1, 0x01, 11},  // alarm input
         {1, 0x0D, 11},  // network alarm restore: an input
         {1, 0x02, 22},  // alarm output
-        {1, 0x03, 3},
-        {1, 0x0B, 3},
-        {2, 0x01, 3},
-        {3, 0x02, 3},
-        {4, 0x01, 3},
-        {0, 0x01, 3},
+        {1, 0x03, 3},  {1, 0x0B, 3}, {2, 0x01, 3}, {3, 0x02, 3}, {4, 0x01, 3}, {0, 0x01, 3},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(texts.GetChannelNo(MatrixRecord(c.major, c.minor, 3, 11, 22)), c.expected)

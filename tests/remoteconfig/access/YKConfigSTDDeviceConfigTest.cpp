@@ -62,8 +62,10 @@ TEST_F(STDDeviceConfigTest, FailuresLogTheirCallWithTheSdkNumber) {
         const char* line;
         std::function<bool()> call;
     } cases[] = {
-        {"NET_DVR_GetSTDConfig", "NET_DVR_GetSTDConfig failed! Errorcode is 41", [&] { return accessor.GetConfig(config); }},
-        {"NET_DVR_SetSTDConfig", "NET_DVR_SetSTDConfig failed! Errorcode is 41", [&] { return accessor.SetConfig(config); }},
+        {"NET_DVR_GetSTDConfig", "NET_DVR_GetSTDConfig failed! Errorcode is 41",
+         [&] { return accessor.GetConfig(config); }},
+        {"NET_DVR_SetSTDConfig", "NET_DVR_SetSTDConfig failed! Errorcode is 41",
+         [&] { return accessor.SetConfig(config); }},
         {"NET_DVR_STDControl", "NET_DVR_STDControl failed! Errorcode is 41", [&] { return accessor.Control(control); }},
     };
     for (const auto& c : cases) {
@@ -104,8 +106,7 @@ TEST(STDDeviceConfigActivationTest, TheCameraBehindAnIpChannelIsActivated) {
     const LONG recorder = NET_DVR_Login_V30("192.0.2.90", 8000, "admin", "Rec12345", &info);
     ASSERT_GE(recorder, 0);
 
-    std::unique_ptr<YKConfig::STDDeviceConfigInterface> accessor(
-        YKConfig::FindSTDDeviceConfigRow(13000)->create());
+    std::unique_ptr<YKConfig::STDDeviceConfigInterface> accessor(YKConfig::FindSTDDeviceConfigRow(13000)->create());
     ASSERT_NE(accessor, nullptr);
     accessor->SetUserID(recorder);
     tagNET_DVR_ACTIVATE_IPC_PARAM activation = {};

@@ -17,9 +17,7 @@ namespace {
 int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig::EStreamChannel::Channel ? 1 : 0; }
 // The display outputs of encoder cards are addressed by display channel
 // number, from 1.
-int RowChannel(const YKConfig::SStreamConfigRow& row) {
-    return row.configId == 8232 ? 1 : FirstChannel(row.channel);
-}
+int RowChannel(const YKConfig::SStreamConfigRow& row) { return row.configId == 8232 ? 1 : FirstChannel(row.channel); }
 
 // Records of the generic calls that do not begin with their own size.
 bool BeginsWithSize(const YKConfig::SStreamConfigRow& row) {

@@ -169,10 +169,11 @@ TEST(AbilityDisplayRulesTest, EachProfileKeepsExactlyItsItems) {
 
 TEST(AbilityDisplayRulesTest, StepsComeInTheWindowsOrderAndRepeatHarmlessly) {
     const AbilityDisplayRules::Steps system = AbilityDisplayRules::System(DemoRecorder());
-    const AbilityDisplayRules::Steps expected = {
-        {SAbilityTreeStep::EKind::Hide, 10, 0, nullptr}, {SAbilityTreeStep::EKind::Hide, 8, 0, nullptr},
-        {SAbilityTreeStep::EKind::Hide, 10, 0, nullptr}, {SAbilityTreeStep::EKind::Hide, 11, 0, nullptr},
-        {SAbilityTreeStep::EKind::Hide, 12, 0, nullptr}};
+    const AbilityDisplayRules::Steps expected = {{SAbilityTreeStep::EKind::Hide, 10, 0, nullptr},
+                                                 {SAbilityTreeStep::EKind::Hide, 8, 0, nullptr},
+                                                 {SAbilityTreeStep::EKind::Hide, 10, 0, nullptr},
+                                                 {SAbilityTreeStep::EKind::Hide, 11, 0, nullptr},
+                                                 {SAbilityTreeStep::EKind::Hide, 12, 0, nullptr}};
     EXPECT_EQ(expected, system) << "device services is tested twice";
 
     const AbilityDisplayRules::Steps all = AbilityDisplayRules::All(DemoRecorder());
@@ -207,25 +208,35 @@ TEST(AbilityDisplayRulesTest, PresenceRulesTakeTheirItems) {
         bool stays;
     };
     const std::vector<SCase> cases = {
-        {"coaxial PTZ keeps RS-485", [](SAbilityInputs& in) { in.basic.m_software.CoaxitronPTZControl.m_bCapable = true; },
-         {0, 5}, true},
+        {"coaxial PTZ keeps RS-485",
+         [](SAbilityInputs& in) { in.basic.m_software.CoaxitronPTZControl.m_bCapable = true; },
+         {0, 5},
+         true},
         {"no Email element", [](SAbilityInputs& in) { in.netApp.email.m_bCapable = false; }, {2, 4}, false},
         {"EmailSupport false", [](SAbilityInputs& in) { in.basic.m_software.EmailSupport = false; }, {2, 4}, false},
-        {"no NTP, config 52 read", [](SAbilityInputs& in) {
+        {"no NTP, config 52 read",
+         [](SAbilityInputs& in) {
              in.netApp.ntp.m_bCapable = false;
              in.timeRead = true;
-         }, {0, 2}, true},
+         },
+         {0, 2},
+         true},
         {"no NTP, config 52 unreadable", [](SAbilityInputs& in) { in.netApp.ntp.m_bCapable = false; }, {0, 2}, false},
         {"NTP, config 52 unreadable", [](SAbilityInputs&) {}, {0, 2}, true},
         {"code card answered", [](SAbilityInputs& in) { in.codeCardRead = true; }, {17, -1}, true},
         {"no code card", [](SAbilityInputs&) {}, {17, -1}, false},
         {"manual diagnosis disabled", [](SAbilityInputs& in) { in.vqd.manualDiagnose.enabled = false; }, {2, 9}, false},
-        {"aux alarm with PIR", [](SAbilityInputs& in) { in.alarm = YKConfig::AlarmAbility(Fixture("alarm.xml")); },
-         {2, 8}, true},
-        {"no alarm inputs or outputs counted", [](SAbilityInputs& in) {
+        {"aux alarm with PIR",
+         [](SAbilityInputs& in) { in.alarm = YKConfig::AlarmAbility(Fixture("alarm.xml")); },
+         {2, 8},
+         true},
+        {"no alarm inputs or outputs counted",
+         [](SAbilityInputs& in) {
              in.alarmInCount = 0;
              in.alarmOutCount = 0;
-         }, {2, 3}, false},
+         },
+         {2, 3},
+         false},
         {"type 200 loses network storage", [](SAbilityInputs& in) { in.deviceType = 200; }, {6, 1}, false},
         {"no network disks at all", [](SAbilityInputs& in) { in.basic.m_software.NasNumber = 0; }, {6, 1}, false},
         {"ATM support", [](SAbilityInputs& in) { in.basic.m_software.ATMSupport = true; }, {14, -1}, true},
@@ -245,8 +256,9 @@ TEST(AbilityDisplayRulesTest, PresenceRulesTakeTheirItems) {
     SAbilityInputs ptz = DemoRecorder();
     ptz.basic.m_software.CoaxitronPTZControl.m_bCapable = true;
     const AbilityDisplayRules::Steps system = AbilityDisplayRules::System(ptz);
-    const auto rename = std::find_if(system.begin(), system.end(),
-                                     [](const SAbilityTreeStep& s) { return s.kind == SAbilityTreeStep::EKind::Rename; });
+    const auto rename = std::find_if(system.begin(), system.end(), [](const SAbilityTreeStep& s) {
+        return s.kind == SAbilityTreeStep::EKind::Rename;
+    });
     ASSERT_NE(system.end(), rename);
     EXPECT_EQ((SAbilityTreeStep{SAbilityTreeStep::EKind::Rename, 5, 0, "PTZ Settings"}), *rename);
 }

@@ -181,8 +181,12 @@ TEST_F(AbilityDisplayTest, ADeviceWithoutDocumentsKeepsOnlyWhatTypeAndFlagsDecid
     CDeviceConfig* window = Open(kSecondRecorder);
     ASSERT_NE(nullptr, window);
     EXPECT_FALSE(window->BasicAbility().m_bCapable);
-    EXPECT_EQ(Join({Group(0, {0, 1, 3, 6, 7, 9}), Group(1, {0, 12}), Group(2, {0, 1, 2, 5, 6, 7}),
-                    Group(6, {0, 1, 5}), Group(16, {0, 2, 4}), {{17, -1}}}),
+    EXPECT_EQ(Join({Group(0, {0, 1, 3, 6, 7, 9}),
+                    Group(1, {0, 12}),
+                    Group(2, {0, 1, 2, 5, 6, 7}),
+                    Group(6, {0, 1, 5}),
+                    Group(16, {0, 2, 4}),
+                    {{17, -1}}}),
               Tree());
     EXPECT_FALSE(Loading());
     EXPECT_EQ(std::vector<std::string>{}, TakeEvents());
@@ -294,8 +298,7 @@ TEST_F(AbilityDisplayTest, TheIPChannelWalkFollowsTheNetworkCardChoice) {
     ASSERT_EQ(1u, window->IPChannelAbilities().size());
     EXPECT_EQ(33, window->IPChannelAbilities().begin()->first);
 
-    AddRecorder("r63", "192.0.2.93", 2201,
-                QJsonArray{QJsonObject{{"command", 1062}, {"offset", 16}, {"u32", 63}}});
+    AddRecorder("r63", "192.0.2.93", 2201, QJsonArray{QJsonObject{{"command", 1062}, {"offset", 16}, {"u32", 63}}});
     simctl::ClearCallLog();
     CDeviceConfig* late = Open("192.0.2.93");
     ASSERT_NE(nullptr, late);
@@ -354,8 +357,7 @@ TEST_F(AbilityDisplayTest, AOneEntryHostSeesTheCameraImagePageAtOnce) {
 
     settings->SetConfigItem({{0, 0}}, 1);
     Open(kLobbyCamera);
-    EXPECT_EQ(W("m_pPageStatus"), CurrentPage())
-        << "the one entry of another group keeps its page";
+    EXPECT_EQ(W("m_pPageStatus"), CurrentPage()) << "the one entry of another group keeps its page";
 
     settings->SetConfigItem({{3, 15}, {0, 0}}, 1);
     simctl::SetAbilityAnswer("cam-lobby", 9, withoutIsp);

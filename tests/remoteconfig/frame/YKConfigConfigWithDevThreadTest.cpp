@@ -44,11 +44,12 @@ protected:
         // One spy for both signals, so their order shows.
         m_spy = std::make_unique<QSignalSpy>(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel);
         m_ends = std::make_unique<QSignalSpy>(m_thread.get(), SIGNAL(ConfigWithDevByAll(ZUL_INT32)));
-        QObject::connect(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByAll, m_thread.get(),
-                         [this](ZUL_INT32 state) { m_order.emplace_back(state, -1); }, Qt::DirectConnection);
-        QObject::connect(m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_thread.get(),
-                         [this](int state, int channel) { m_order.emplace_back(state, channel); },
-                         Qt::DirectConnection);
+        QObject::connect(
+            m_thread.get(), &ConfigWithDevThread::ConfigWithDevByAll, m_thread.get(),
+            [this](ZUL_INT32 state) { m_order.emplace_back(state, -1); }, Qt::DirectConnection);
+        QObject::connect(
+            m_thread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_thread.get(),
+            [this](int state, int channel) { m_order.emplace_back(state, channel); }, Qt::DirectConnection);
     }
     void TearDown() override {
         m_spy.reset();

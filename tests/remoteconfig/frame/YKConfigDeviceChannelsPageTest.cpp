@@ -244,8 +244,9 @@ TEST_F(DeviceChannelsPageTest, ChannelsPastTheFirstGroupAndTheirStatesAndButtons
     OpenChannels("192.0.2.70", 33);
     EXPECT_EQ(Column(AnalogList(), 1), (std::vector<std::string>{"Camera 01", "Camera 02", "Camera 03", "Camera 04"}));
     EXPECT_EQ(Column(IpList(), 1), (std::vector<std::string>{"IP Camera 01", "IP Camera 02", "IP Camera 65"}));
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "Username and password error",
-                                                             "Username and password error"}));
+    EXPECT_EQ(Column(IpList(), 0),
+              (std::vector<std::string>{"The IP camera is connected", "Username and password error",
+                                        "Username and password error"}));
     EXPECT_EQ(Column(IpList(), 2), (std::vector<std::string>{"Medium", "Inactive", "Inactive"}));
 
     Select(0);
@@ -446,7 +447,8 @@ TEST_F(DeviceChannelsPageTest, APagedRecorderListsItsChannelsPageByPage) {
     ASSERT_TRUE(simctl::ReadDeviceConfig("cvr", kRecordStatusGet, 1, &status));
     const int state = status[4 + 16 * 5 + 1];
     EXPECT_NE(3, state);
-    EXPECT_EQ(YKConfig::IPChannelPageRules::RecordStateText(state).toStdString(), IpList()->GetText(5, 2).toStdString());
+    EXPECT_EQ(YKConfig::IPChannelPageRules::RecordStateText(state).toStdString(),
+              IpList()->GetText(5, 2).toStdString());
     const std::vector<std::string> statusReads = Calls("NET_DVR_GetDVRConfig", kRecordStatusGet);
     EXPECT_NE(std::find(statusReads.begin(), statusReads.end(), "channel=1"), statusReads.end());
 
@@ -600,7 +602,8 @@ TEST_F(DeviceChannelsPageTest, AddStopsAtTheLimitAndAnAcceptedAddShowsItsRows) {
     Button("m_pDigitalAddBtn")->click();
     EXPECT_EQ(given, (std::vector<int>{0, 1}));
     EXPECT_EQ(68, free);
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "The IP camera is connected", "Wait Apply", "Wait Apply"}));
+    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "The IP camera is connected",
+                                                             "Wait Apply", "Wait Apply"}));
     EXPECT_EQ(Column(IpList(), 1),
               (std::vector<std::string>{"IP Camera 01", "IP Camera 65", "IP Camera 02", "IP Camera 03"}));
     EXPECT_EQ(2, IpList()->GetUserDefineData(3, 0, Qt::UserRole).toInt());
@@ -752,8 +755,8 @@ TEST_F(DeviceChannelsPageTest, NetworkAndPasswordFindTheCameraOfTheChannelsOwnGr
     MakeCurrent(1);
     m_window->OnShowIPCConfig();
     m_window->OnShowIPCPasswordCfg();
-    EXPECT_EQ(TakeEvents(),
-              (std::vector<std::string>{"Information: The channel is offline.", "Information: The channel is offline."}));
+    EXPECT_EQ(TakeEvents(), (std::vector<std::string>{"Information: The channel is offline.",
+                                                      "Information: The channel is offline."}));
 
     std::string address;
     std::string port;
@@ -821,8 +824,9 @@ TEST_F(DeviceChannelsPageTest, NetworkAndPasswordFindTheCameraOfTheChannelsOwnGr
     NET_DVR_DEVICEINFO_V30 info{};
     EXPECT_GE(NET_DVR_Login_V30("192.0.2.23", 8000, "admin", "Yard54321x", &info), 0) << NET_DVR_GetLastError();
     EXPECT_LT(NET_DVR_Login_V30("192.0.2.21", 8000, "admin", "Yard54321x", &info), 0) << "the lobby camera";
-    EXPECT_EQ(Column(IpList(), 0), (std::vector<std::string>{"The IP camera is connected", "Username and password error",
-                                                             "The IP camera is connected"}))
+    EXPECT_EQ(Column(IpList(), 0),
+              (std::vector<std::string>{"The IP camera is connected", "Username and password error",
+                                        "The IP camera is connected"}))
         << "reloaded: the recorder logs in with the new password";
 }
 

@@ -285,10 +285,23 @@ TEST_F(EventStorageTest, TheEmailPageIsHandedOnlyARecordTheDeviceAnswered) {
 TEST_F(EventStorageTest, TheCameraImagePageShowsTheSubPageAskedForUnderItsTitle) {
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);
-    const char* titles[] = {"Video Parameters", "White Balance", "Exposure", "WDR", "Day/Night Switch",
-                            "Gamma Correction", "Digital Noise Reduction", "Backlight Compensation",
-                            "Low Illumination", "Focus Mode", "Infrared", "Auto Exposure", "Dehaze", "Park Action",
-                            "Electronic Stabilization", "Others", "ISP"};
+    const char* titles[] = {"Video Parameters",
+                            "White Balance",
+                            "Exposure",
+                            "WDR",
+                            "Day/Night Switch",
+                            "Gamma Correction",
+                            "Digital Noise Reduction",
+                            "Backlight Compensation",
+                            "Low Illumination",
+                            "Focus Mode",
+                            "Infrared",
+                            "Auto Exposure",
+                            "Dehaze",
+                            "Park Action",
+                            "Electronic Stabilization",
+                            "Others",
+                            "ISP"};
     for (int sub = 0; sub <= 17; ++sub) {
         EXPECT_EQ(TRUE, window->ChangePagetoCCD(sub));
         EXPECT_EQ(sub < 17 ? titles[sub] : "", Header()) << sub;
@@ -321,8 +334,9 @@ TEST_F(EventStorageTest, TheNetworkStoragePageAndTheDiskPagesFormat) {
         std::memset(&marked->m_struNetDiskCfg, 0x5A, sizeof(marked->m_struNetDiskCfg));
         return marked;
     });
-    simctl::SetAbilityAnswer(kDemoRecorderId, 1, StorageBasicWith("<MaxNetworkHDNum>4</MaxNetworkHDNum><NasNumber>8</NasNumber>"
-                                                           "<iSCSINum>2</iSCSINum>"));
+    simctl::SetAbilityAnswer(kDemoRecorderId, 1,
+                             StorageBasicWith("<MaxNetworkHDNum>4</MaxNetworkHDNum><NasNumber>8</NasNumber>"
+                                              "<iSCSINum>2</iSCSINum>"));
     simctl::FailCommand(kDemoRecorderId, 1038, simctl::kAnyChannel, 23);
     CDeviceConfig* window = Open();
     ASSERT_NE(nullptr, window);

@@ -54,8 +54,8 @@
 namespace ykremwindow {
 namespace devicefilespage {
 
-using YKConfig::ChaseDialog;
 using YKConfig::CExportPicture;
+using YKConfig::ChaseDialog;
 using YKConfig::CProgress;
 using YKConfig::CRemoteBackup;
 using YKConfig::CTableView;
@@ -123,7 +123,9 @@ protected:
     }
 
     template <class T>
-    T* W(const char* name) { return Field<T>(m_window, name); }
+    T* W(const char* name) {
+        return Field<T>(m_window, name);
+    }
     CTableView& Table() { return *W<CTableView>("m_pFileTableView"); }
 
     CTableView& Pictures() { return *W<CTableView>("m_pSnapshotFileList"); }
@@ -136,9 +138,9 @@ protected:
             return RunBusy(*busy);
         }
         if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back("backup " + backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))
-                                               ->text()
-                                               .toStdString());
+            m_events.push_back(
+                "backup " +
+                backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString());
             if (m_runBackup) {
                 RunBackup(*backup);
             }
@@ -161,9 +163,8 @@ protected:
             return 0;
         }
         if (auto* export_ = qobject_cast<CExportPicture*>(&dialog)) {
-            m_events.push_back("export " + export_->findChild<QLabel*>(QStringLiteral("m_pAllFileLabel"))
-                                               ->text()
-                                               .toStdString());
+            m_events.push_back("export " +
+                               export_->findChild<QLabel*>(QStringLiteral("m_pAllFileLabel"))->text().toStdString());
             return 0;
         }
         auto* progress = qobject_cast<CProgress*>(&dialog);
@@ -173,8 +174,9 @@ protected:
         }
         ++m_shown;
         bool done = false;
-        QObject::connect(m_window, &YKConfig::CDeviceConfig::SetProgressChanged, progress,
-                         [this, progress](ProgressInfo) { m_steps.emplace_back(ShownTable().GetRowCount(), progress->Percent()); });
+        QObject::connect(
+            m_window, &YKConfig::CDeviceConfig::SetProgressChanged, progress,
+            [this, progress](ProgressInfo) { m_steps.emplace_back(ShownTable().GetRowCount(), progress->Percent()); });
         QObject::connect(progress, &QDialog::finished, [&](int) { done = true; });
         if (m_during) {
             const auto once = std::move(m_during);
@@ -207,7 +209,8 @@ protected:
         EXPECT_TRUE(kelotest::AdvanceClockUntil(
             [&] {
                 if (!done && m_cancelBusyAfter >= 0 &&
-                    simctl::CountCalls("NET_DVR_GetNextRemoteConfig") - firstPoll >= static_cast<size_t>(m_cancelBusyAfter)) {
+                    simctl::CountCalls("NET_DVR_GetNextRemoteConfig") - firstPoll >=
+                        static_cast<size_t>(m_cancelBusyAfter)) {
                     emit busy.SignalCancel();
                     busy.reject();
                 }
@@ -419,8 +422,7 @@ TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
     Search();
     EXPECT_EQ(0, m_shown);
     EXPECT_TRUE(DeviceFilesDetails("NET_DVR_FindFile_V40").empty());
-    EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}),
-              TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}), TakeEvents());
 
     // Equal times go to the device, which has the last word on them.
     stop->setDateTime(W<QDateTimeEdit>("m_pFileStartDateTimeEdit")->dateTime());
@@ -510,8 +512,7 @@ TEST_F(DeviceFilesPageTest, PicturesArriveFiveHundredAPageAndEachTypeAsksForItsC
     SearchPictures();
     EXPECT_EQ(0, m_shown);
     EXPECT_TRUE(DeviceFilesDetails("NET_DVR_FindPicture").empty());
-    EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}),
-              TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}), TakeEvents());
 
     // A visit again empties the picture table too.
     stop->setDateTime(QDateTime(DeviceFilesNoon().date(), QTime(23, 59, 59)));
@@ -590,10 +591,10 @@ TEST_F(DeviceFilesPageTest, TheLineCrossingTypeComesAndGoesWithTheEventCapabilit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        simctl::SetAbilityAnswer(kDemoRecorderId, 17,
-                                 std::string("<EventAbility version=\"2.0\"><channelNO>1</channelNO>") + c.plane +
-                                     "</EventAbility>",
-                                 "EventAbility");
+        simctl::SetAbilityAnswer(
+            kDemoRecorderId, 17,
+            std::string("<EventAbility version=\"2.0\"><channelNO>1</channelNO>") + c.plane + "</EventAbility>",
+            "EventAbility");
         // The capability is read again when the window shows again; the lists
         // again at the next login bound to it.
         m_window->hide();
@@ -607,8 +608,8 @@ TEST_F(DeviceFilesPageTest, TheLineCrossingTypeComesAndGoesWithTheEventCapabilit
 }
 
 TEST_F(DeviceFilesPageTest, ATypeWithoutPictureBackupHidesThePictureHalf) {
-    AddDemoRecorderCopy(
-        QJsonObject{{"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
     ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kDeviceFilesIpCamera01, DeviceFilesPictures(2)));
     ASSERT_NE(nullptr, Open("192.0.2.135"));
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
@@ -826,13 +827,13 @@ TEST_F(DeviceFilesSpareTest, WithoutMachinesARefusedSessionOrACancelTheListStays
         ++copies;
         const std::string id = "files-spare-" + std::to_string(copies);
         const std::string address = "192.0.2." + std::to_string(140 + copies);
-        AddDemoRecorderCopy(QJsonObject{{"id", QString::fromStdString(id)},
-                                        {"address", QString::fromStdString(address)},
-                                        {"serial", QString::fromStdString("KS-" + id)},
-                                        {"nPlusOne", QJsonObject{{"mode", c.mode},
-                                                                 {"partners", c.cancelAfter >= 0
-                                                                                  ? QJsonArray{Partner("192.0.2.21", 0)}
-                                                                                  : QJsonArray{}}}}});
+        AddDemoRecorderCopy(QJsonObject{
+            {"id", QString::fromStdString(id)},
+            {"address", QString::fromStdString(address)},
+            {"serial", QString::fromStdString("KS-" + id)},
+            {"nPlusOne",
+             QJsonObject{{"mode", c.mode},
+                         {"partners", c.cancelAfter >= 0 ? QJsonArray{Partner("192.0.2.21", 0)} : QJsonArray{}}}}});
         if (c.cancelAfter >= 0) {
             simctl::SetStorageSessionAnswer(id, 6222, -1);
         }

@@ -150,8 +150,7 @@ TEST(DeviceFilesRulesTest, ChannelListsCoverTheGroupsAndEveryDigitalChannel) {
     EXPECT_TRUE(DeviceFilesRules::NPlusOneChannelItems(33, 0, QStringLiteral("IP Camera ")).empty());
 }
 
-std::unique_ptr<NET_DVR_N_PLUS_ONE_DEVICE_INFO> DeviceFilesMachine(const char* name, unsigned char seed,
-                                                                    uint8_t kind) {
+std::unique_ptr<NET_DVR_N_PLUS_ONE_DEVICE_INFO> DeviceFilesMachine(const char* name, unsigned char seed, uint8_t kind) {
     auto machine = DeviceFilesZeroed<NET_DVR_N_PLUS_ONE_DEVICE_INFO>();
     std::memcpy(reinterpret_cast<unsigned char*>(machine.get()) + 4, name, std::strlen(name));
     const DeviceFilesRules::Guid guid = DeviceFilesGuid(seed);
@@ -196,7 +195,8 @@ TEST(DeviceFilesRulesTest, MachinesAreListedOnlyBySpareMachinesWithGuids) {
 
     using EPoll = DeviceFilesRules::EPoll;
     const std::pair<int, EPoll> polls[] = {
-        {1001, EPoll::Again}, {1000, EPoll::Append}, {1002, EPoll::End}, {1003, EPoll::End}, {-1, EPoll::End}, {0, EPoll::End},
+        {1001, EPoll::Again}, {1000, EPoll::Append}, {1002, EPoll::End},
+        {1003, EPoll::End},   {-1, EPoll::End},      {0, EPoll::End},
     };
     for (const auto& poll : polls) {
         EXPECT_EQ(poll.second, DeviceFilesRules::Poll(poll.first)) << poll.first;
@@ -243,7 +243,7 @@ TEST(DeviceFilesRulesTest, FreeSpaceIsComparedInKilobytesAndAnUnreadVolumeIsNotG
         unsigned long long totalKB;
         ESpace expected;
     } cases[] = {
-        {true, 3 * 1024, 3, ESpace::Enough},        // three files of 1KB need 3 KB
+        {true, 3 * 1024, 3, ESpace::Enough},  // three files of 1KB need 3 KB
         {true, 3 * 1024 - 1, 3, ESpace::Short},
         {true, 0, 0, ESpace::Enough},
         {true, 1ull << 40, 1ull << 30, ESpace::Enough},

@@ -202,8 +202,8 @@ TEST_F(HostedPagesTest, APageThatCannotBeMadeIsReportedAndTriedAgainNextVisit) {
         {EHostedPage::Wifi, &CDeviceConfig::ChangePageToNetwork_Wifi, "Wi-Fi Settings", "Memory is not enough.", true},
         {EHostedPage::IPFilter, &CDeviceConfig::ChangePageToNetwork_IPFiliter, "IP Filter Settings",
          "Memory is not enough.", true},
-        {EHostedPage::Bonjour, &CDeviceConfig::ChangePageToNetwork_Bonjour, "Bonjour Settings",
-         "Memory is not enough.", true},
+        {EHostedPage::Bonjour, &CDeviceConfig::ChangePageToNetwork_Bonjour, "Bonjour Settings", "Memory is not enough.",
+         true},
         {EHostedPage::QoS, &CDeviceConfig::ChangePageToNetwork_QoS, "QoS Settings", "Memory is not enough.", true},
         {EHostedPage::Socks, &CDeviceConfig::ChangePageToNetwork_Socks, "SOCKS Settings", "Memory is not enough.",
          true},
@@ -261,10 +261,18 @@ struct SReadRow {
 };
 
 template <class T, class Record>
-SReadRow RecordRow(const char* name, int sub, int configId, EHostedPage id, Record T::*record,
-                   const char* notSupported, ZUL_BOOL unsupportedResult, ZUL_BOOL failedResult,
-                   bool enabledAfterFailure) {
-    SReadRow row{name, sub, configId, id, nullptr, nullptr, nullptr, notSupported, unsupportedResult, failedResult,
+SReadRow RecordRow(const char* name, int sub, int configId, EHostedPage id, Record T::*record, const char* notSupported,
+                   ZUL_BOOL unsupportedResult, ZUL_BOOL failedResult, bool enabledAfterFailure) {
+    SReadRow row{name,
+                 sub,
+                 configId,
+                 id,
+                 nullptr,
+                 nullptr,
+                 nullptr,
+                 notSupported,
+                 unsupportedResult,
+                 failedResult,
                  enabledAfterFailure};
     row.make = [record](QWidget* parent) { return Marked<T, Record>(parent, record); };
     row.holdsDevice = [record, configId](CBaseDlgWithBusiness& page, const char* device) {
@@ -295,8 +303,9 @@ std::vector<SReadRow> ReadRows() {
         RecordRow("HTTPS", 11, 57, EHostedPage::HTTPS, &CHTTPSCfg::m_struHttpsCfg, "Device not support HTTPS.", FALSE,
                   FALSE, true),
     };
-    SReadRow filter{"IP filter", 7, 53, EHostedPage::IPFilter, nullptr, nullptr, nullptr,
-                    "Device not support IP address filiter.", FALSE, FALSE, true};
+    SReadRow filter{"IP filter", 7,       53,      EHostedPage::IPFilter,
+                    nullptr,     nullptr, nullptr, "Device not support IP address filiter.",
+                    FALSE,       FALSE,   true};
     filter.make = [](QWidget* parent) { return new CIPAddressFilter(parent); };
     filter.holdsDevice = [](CBaseDlgWithBusiness& base, const char* device) {
         auto& page = static_cast<CIPAddressFilter&>(base);

@@ -66,12 +66,14 @@ TEST(DeviceUserPageRulesTest, ViewFollowsTheLoginsSlotAndLevel) {
         bool found;
         bool allUsers;
     };
+    // clang-format off
     const Case cases[] = {
         {0, 0, true, false},   {0, 4, true, false},   {1, 0, true, false},  {1, 4, true, false},
         {2, 0, true, true},    {2, 4, true, true},    {255, 0, true, true}, {255, 4, true, false},
         {7, 4, true, true},  // an unknown level manages every account
         {0, 4, false, true},   {1, 4, false, true},   {2, 4, false, true},  {255, 4, false, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         auto table = EmptyTable();
         if (c.slot != 0) {
@@ -99,9 +101,9 @@ TEST(DeviceUserPageRulesTest, LevelAndSecurityTexts) {
         const char* text;
     };
     const Case cases[] = {
-        {0, 3, false, "Guest"},         {1, 3, false, "Operator"}, {2, 3, false, "Administrator"},
-        {255, 0, false, "Administrator"}, {255, 3, false, "Guest"},  {255, 0, true, "Guest"},
-        {255, 3, true, "Guest"},        {2, 0, true, "Administrator"}, {9, 0, false, ""},
+        {0, 3, false, "Guest"},           {1, 3, false, "Operator"},     {2, 3, false, "Administrator"},
+        {255, 0, false, "Administrator"}, {255, 3, false, "Guest"},      {255, 0, true, "Guest"},
+        {255, 3, true, "Guest"},          {2, 0, true, "Administrator"}, {9, 0, false, ""},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Rules::LevelText(c.level, c.slot, c.justAdded).toStdString(), c.text)
@@ -113,10 +115,10 @@ TEST(DeviceUserPageRulesTest, LevelAndSecurityTexts) {
         const char* text;
     };
     const Rating ratings[] = {
-        {"operator", "Ab1", "Risky"},           {"operator", "rotarepo", "Risky"},  // the name reversed
-        {"operator", "operator", "Risky"},      {"operator", "abcdefghij", "Risky"},
-        {"operator", "abcd12345", "Weak"},      {"operator", "abcd!!!!!", "Medium"},
-        {"operator", "Oper12345", "Strong"},    {"operator", "Sixteen-Bytes-16", "Strong"},
+        {"operator", "Ab1", "Risky"},        {"operator", "rotarepo", "Risky"},  // the name reversed
+        {"operator", "operator", "Risky"},   {"operator", "abcdefghij", "Risky"},
+        {"operator", "abcd12345", "Weak"},   {"operator", "abcd!!!!!", "Medium"},
+        {"operator", "Oper12345", "Strong"}, {"operator", "Sixteen-Bytes-16", "Strong"},
     };
     for (const Rating& r : ratings) {
         auto table = EmptyTable();
@@ -133,8 +135,8 @@ TEST(DeviceUserPageRulesTest, CellsShowIpv6OnlyInTheAllUsersView) {
         const char* shown;
     };
     const Case cases[] = {
-        {"0.0.0.0", "fe80::20", true, "fe80::20"}, {"0.0.0.0", "fe80::20", false, "0.0.0.0"},
-        {"0.0.0.0", "::", true, "0.0.0.0"},       {"0.0.0.0", "no-address", true, "0.0.0.0"},
+        {"0.0.0.0", "fe80::20", true, "fe80::20"},  {"0.0.0.0", "fe80::20", false, "0.0.0.0"},
+        {"0.0.0.0", "::", true, "0.0.0.0"},         {"0.0.0.0", "no-address", true, "0.0.0.0"},
         {"10.0.0.9", "fe80::20", true, "10.0.0.9"},
     };
     for (const Case& c : cases) {
@@ -221,7 +223,7 @@ TEST(DeviceUserPageRulesTest, ModifyModesDeleteRefusalAndButtons) {
         bool remove;
     };
     const Buttons buttons[] = {
-        {true, "admin", false, false}, {true, "guest", true, false}, {true, "guest", false, true},
+        {true, "admin", false, false},  {true, "guest", true, false}, {true, "guest", false, true},
         {true, "operator", true, true}, {true, "Admin", false, true}, {false, "operator", false, false},
     };
     for (const Buttons& b : buttons) {

@@ -40,18 +40,18 @@ TEST(DeviceTreeDispatchTest, GroupsWithoutItemsAndTheRouteOfEachGroup) {
         int group;
         EDeviceTreeRoute route;
     } cases[] = {
-        {0, 0, EDeviceTreeRoute::System},      {12, 0, EDeviceTreeRoute::System},
-        {40, 0, EDeviceTreeRoute::System},     {0, 1, EDeviceTreeRoute::Network},
-        {16, 2, EDeviceTreeRoute::Event},      {0, 6, EDeviceTreeRoute::HDDGeneral},
-        {1, 6, EDeviceTreeRoute::HDDNfs},      {2, 6, EDeviceTreeRoute::None},
-        {3, 6, EDeviceTreeRoute::None},        {4, 6, EDeviceTreeRoute::HDDRaid},
-        {5, 6, EDeviceTreeRoute::Files},       {6, 6, EDeviceTreeRoute::None},
-        {0, 14, EDeviceTreeRoute::ATM},        {9, 14, EDeviceTreeRoute::ATM},
-        {3, 15, EDeviceTreeRoute::CCD},        {6, 16, EDeviceTreeRoute::Image},
+        {0, 0, EDeviceTreeRoute::System},       {12, 0, EDeviceTreeRoute::System},
+        {40, 0, EDeviceTreeRoute::System},      {0, 1, EDeviceTreeRoute::Network},
+        {16, 2, EDeviceTreeRoute::Event},       {0, 6, EDeviceTreeRoute::HDDGeneral},
+        {1, 6, EDeviceTreeRoute::HDDNfs},       {2, 6, EDeviceTreeRoute::None},
+        {3, 6, EDeviceTreeRoute::None},         {4, 6, EDeviceTreeRoute::HDDRaid},
+        {5, 6, EDeviceTreeRoute::Files},        {6, 6, EDeviceTreeRoute::None},
+        {0, 14, EDeviceTreeRoute::ATM},         {9, 14, EDeviceTreeRoute::ATM},
+        {3, 15, EDeviceTreeRoute::CCD},         {6, 16, EDeviceTreeRoute::Image},
         {0, 17, EDeviceTreeRoute::CodeDisplay}, {7, 17, EDeviceTreeRoute::CodeDisplay},
-        {0, 3, EDeviceTreeRoute::None},        {0, 5, EDeviceTreeRoute::None},
-        {0, 7, EDeviceTreeRoute::None},        {0, 13, EDeviceTreeRoute::None},
-        {0, 18, EDeviceTreeRoute::None},       {0, -1, EDeviceTreeRoute::None},
+        {0, 3, EDeviceTreeRoute::None},         {0, 5, EDeviceTreeRoute::None},
+        {0, 7, EDeviceTreeRoute::None},         {0, 13, EDeviceTreeRoute::None},
+        {0, 18, EDeviceTreeRoute::None},        {0, -1, EDeviceTreeRoute::None},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.route, DeviceTreeRoute(SDeviceTreeClick{c.sub, c.group})) << c.sub << ", " << c.group;
@@ -127,7 +127,8 @@ TEST_F(DeviceWindowTest, EveryShowParsesOnceAndTheDisplayRunsOnTheGuiThread) {
     ASSERT_NE(nullptr, window);
     EXPECT_EQ(1, window->ControlDisplayRuns());
     EXPECT_EQ(QCoreApplication::instance()->thread(), window->ControlDisplayThread());
-    EXPECT_FALSE(window->GetTreeView()->LoadingLabel() != nullptr && window->GetTreeView()->LoadingLabel()->isVisible());
+    EXPECT_FALSE(window->GetTreeView()->LoadingLabel() != nullptr &&
+                 window->GetTreeView()->LoadingLabel()->isVisible());
     EXPECT_TRUE(window->BasicAbility().m_software.m_bCapable) << "the copy is taken";
     EXPECT_EQ(window->GetDevConfigUnify()->GetBasicAbility().m_software.DDNSHostType,
               window->BasicAbility().m_software.DDNSHostType);
@@ -236,12 +237,14 @@ TEST_F(DeviceWindowTest, ItemsWithoutPagesChangeNothingAndGroupsWithoutItemsTake
         int group;
         const char* header;
         int page;
+        // clang-format off
     } builtIn[] = {
         {0, 0, "Display device information.", 0},  {1, 0, "Configure general parameters of device.", 1},
         {9, 0, "Configure channels.", 2},          {7, 0, "Add, modify and delete the user.", 3},
         {5, 6, "Search and view the record files of a device.", 4}, {7, 2, "Holiday Settings", 5},
         {5, 16, "Zero Channel Settings.", 6},       {8, 0, "Network Resource Usage", 7},
     };
+    // clang-format on
     for (const auto& c : builtIn) {
         Visit(c.sub, c.group);
         EXPECT_EQ(c.header, Header()) << c.sub << ", " << c.group;
@@ -269,7 +272,12 @@ TEST_F(DeviceWindowTest, TheSaveReportAndItsRebootQuestion) {
         {"failed, reboot pending, no", false, true, 0, false, {"Error: ", kFailedReboot}, false},
         {"saved, reboot pending, no", true, true, 0, false, {kSaveReboot}, false},
         {"saved, reboot refused", true, true, 1, true, {kSaveReboot, "Information: Reboot failed!"}, false},
-        {"failed, rebooted", false, true, 1, false, {"Error: ", kFailedReboot, "Information: Reboot successful."},
+        {"failed, rebooted",
+         false,
+         true,
+         1,
+         false,
+         {"Error: ", kFailedReboot, "Information: Reboot successful."},
          true},
     };
     for (const auto& c : cases) {

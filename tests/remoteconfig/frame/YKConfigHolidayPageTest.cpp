@@ -230,7 +230,8 @@ TEST_F(HolidayDialogTest, AStoredRecordOpensAndSavesUnchanged) {
         std::memcpy(stored.byName, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345", 32);
         const NET_DVR_HOLIDAY_PARAM before = stored;
         CHolidayConfig dialog(m_model.get(), 6, nullptr);
-        EXPECT_EQ(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"), Widgets{&dialog}.Get<QLineEdit>("m_pLEditHolidayName")->text())
+        EXPECT_EQ(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"),
+                  Widgets{&dialog}.Get<QLineEdit>("m_pLEditHolidayName")->text())
             << c.what;
         dialog.OnSlotSaveConfig();
         EXPECT_EQ(QDialog::Accepted, dialog.result()) << c.what;

@@ -57,9 +57,10 @@ NET_DVR_HOLIDAY_PARAM ByDate(int sy, int sm, int sd, int ey, int em, int ed) {
     holiday.byEnable = 1;
     holiday.byDateMode = 2;
     // Years little-endian at record offsets 4 and 8.
-    const uint8_t date[] = {static_cast<uint8_t>(sy & 0xff), static_cast<uint8_t>(sy >> 8), static_cast<uint8_t>(sm),
-                            static_cast<uint8_t>(sd),        static_cast<uint8_t>(ey & 0xff),
-                            static_cast<uint8_t>(ey >> 8),   static_cast<uint8_t>(em), static_cast<uint8_t>(ed)};
+    const uint8_t date[] = {static_cast<uint8_t>(sy & 0xff), static_cast<uint8_t>(sy >> 8),
+                            static_cast<uint8_t>(sm),        static_cast<uint8_t>(sd),
+                            static_cast<uint8_t>(ey & 0xff), static_cast<uint8_t>(ey >> 8),
+                            static_cast<uint8_t>(em),        static_cast<uint8_t>(ed)};
     std::memcpy(reinterpret_cast<uint8_t*>(&holiday) + 4, date, sizeof(date));
     return holiday;
 }

@@ -46,8 +46,8 @@ void PutStream(NET_DVR_IPPARACFG_V40& group, int entry, uint8_t kind, bool onlin
 
 // IP device entry d: user name at +4, password at +36, IPv4 text at +116,
 // port at +260.
-void PutCamera(NET_DVR_IPPARACFG_V40& group, int device, const char* user, const char* password,
-               const char* address, uint16_t port) {
+void PutCamera(NET_DVR_IPPARACFG_V40& group, int device, const char* user, const char* password, const char* address,
+               uint16_t port) {
     uint8_t* at = Bytes(group) + kDevicesAt + kDeviceSize * static_cast<size_t>(device);
     at[0] = 1;
     std::memcpy(at + 4, user, std::strlen(user));
@@ -76,9 +76,9 @@ TEST(IPChannelOperationRulesTest, ChannelLimitTakesBothBytesOfTheDeviceParameter
         bool reached;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, true},       // no IP channels: the first add is refused
-        {8, 0, 7, 8, false},      {8, 0, 8, 8, true},      {8, 0, 9, 8, true},
-        {0, 1, 255, 256, false},  // a count above 255 lives in the high byte
+        {0, 0, 0, 0, true},  // no IP channels: the first add is refused
+        {8, 0, 7, 8, false},     {8, 0, 8, 8, true},
+        {8, 0, 9, 8, true},      {0, 1, 255, 256, false},  // a count above 255 lives in the high byte
         {44, 1, 300, 300, true},
     };
     for (const Case& c : cases) {

@@ -68,10 +68,10 @@ std::vector<std::string> Describe(const std::vector<Rules::SIPRow>& rows) {
 TEST(IPChannelPageRulesTest, RowsComeFromDirectEntriesWithADeviceNumberNumberedOverTheGroups) {
     auto group0 = ZeroGroup();
     PutStream(*group0, 0, 0, true, 1);
-    PutStream(*group0, 1, 1, true, 2);   // from a stream server: never an IP channel here
-    PutStream(*group0, 2, 0, true, 0);   // no device: an empty entry
-    PutStream(*group0, 5, 0, false, 66); // device entry (66 - 1) mod 64 = 1
-    PutStream(*group0, 6, 0, true, 256); // a high byte alone names device 256
+    PutStream(*group0, 1, 1, true, 2);    // from a stream server: never an IP channel here
+    PutStream(*group0, 2, 0, true, 0);    // no device: an empty entry
+    PutStream(*group0, 5, 0, false, 66);  // device entry (66 - 1) mod 64 = 1
+    PutStream(*group0, 6, 0, true, 256);  // a high byte alone names device 256
     PutProtocol(*group0, 0, 4);
     PutProtocol(*group0, 1, 37);
     PutProtocol(*group0, 63, 9);
@@ -97,8 +97,8 @@ TEST(IPChannelPageRulesTest, CountsTheDeviceSendsAreBoundedByTheRecord) {
         int expectAnalog;
     };
     const Case cases[] = {
-        {2, 130, 4, 2, 4},  {-1, 130, 0, 0, 0},       {9, 130, 70, 3, 64},
-        {1, 0, 64, 0, 64},  {3, 0xFFFFFFFFu, 65, 3, 64}, {0, 64, 1, 0, 1},
+        {2, 130, 4, 2, 4}, {-1, 130, 0, 0, 0},          {9, 130, 70, 3, 64},
+        {1, 0, 64, 0, 64}, {3, 0xFFFFFFFFu, 65, 3, 64}, {0, 64, 1, 0, 1},
     };
     for (const Case& c : cases) {
         auto group0 = ZeroGroup();
@@ -215,9 +215,9 @@ TEST(IPChannelPageRulesTest, ASelectionDecidesTheButtons) {
     };
     for (const Case& c : cases) {
         const Rules::SButtons b = Rules::Buttons(c.selection);
-        EXPECT_EQ((std::vector<bool>{b.modify, b.remove, b.netConfig, b.passwordConfig, b.activationDecided,
-                                     b.activation}),
-                  c.expect)
+        EXPECT_EQ(
+            (std::vector<bool>{b.modify, b.remove, b.netConfig, b.passwordConfig, b.activationDecided, b.activation}),
+            c.expect)
             << c.what;
     }
 }

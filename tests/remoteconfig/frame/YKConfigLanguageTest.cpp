@@ -42,9 +42,11 @@ TEST_F(LanguageTest, TextsAndNumbers) {
     const struct {
         const char* text;
         int number;
-    } cases[] = {{"English", 0},    {"Traditional_Chinese", 11}, {"Spainish", 16}, {"Deutsch", 19},
-                 {"Turkish", 24},   {"english", -1},             {"Spanish", -1},  {"German", -1},
-                 {" English", -1},  {"", -1}};
+    } cases[] = {{"English", 0},   {"Traditional_Chinese", 11},
+                 {"Spainish", 16}, {"Deutsch", 19},
+                 {"Turkish", 24},  {"english", -1},
+                 {"Spanish", -1},  {"German", -1},
+                 {" English", -1}, {"", -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(ChangeQStrToLanguageType(QString::fromLatin1(c.text)), c.number) << c.text;
         if (c.number >= 0) {
@@ -94,7 +96,8 @@ TEST_F(LanguageTest, GermanTranslatesPageNamesAndQtsOwnTexts) {
 
     // Back to English on the same translators: Qt speaks its own English.
     ASSERT_TRUE(LoadTranslator(0));
-    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo")), QStringLiteral("Device Information"));
+    EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("DeviceInfo")),
+              QStringLiteral("Device Information"));
     QDialogButtonBox english(QDialogButtonBox::Cancel);
     EXPECT_EQ(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 
@@ -123,13 +126,12 @@ TEST_F(LanguageTest, TheBuildTreeShipsEachLanguagesFilesOnce) {
     const struct {
         const char* qt;
         const char* base;
-    } qtFiles[] = {{"qt_zh_CN", "qtbase_zh_CN"}, {"qt_nl", "qtbase_nl"}, {"qt_cs", "qtbase_cs"},
-                   {"qt_sk", "qtbase_sk"},       {"qt_fr", "qtbase_fr"}, {"qt_it", "qtbase_it"},
-                   {"qt_ru", "qtbase_ru"},       {"qt_ko", "qtbase_ko"}, {"qt_zh_TW", "qtbase_zh_TW"},
-                   {"qt_he", "qtbase_he"},       {"qt_bg", "qtbase_bg"}, {"qt_pt", nullptr},
-                   {"qt_es", "qtbase_es"},       {"qt_pl", "qtbase_pl"}, {"qt_hu", "qtbase_hu"},
-                   {"qt_de", "qtbase_de"},       {"qt_hr", "qtbase_hr"}, {"qt_fi", "qtbase_fi"},
-                   {"qt_ja", "qtbase_ja"},       {"qt_tr", "qtbase_tr"}};
+    } qtFiles[] = {
+        {"qt_zh_CN", "qtbase_zh_CN"}, {"qt_nl", "qtbase_nl"}, {"qt_cs", "qtbase_cs"}, {"qt_sk", "qtbase_sk"},
+        {"qt_fr", "qtbase_fr"},       {"qt_it", "qtbase_it"}, {"qt_ru", "qtbase_ru"}, {"qt_ko", "qtbase_ko"},
+        {"qt_zh_TW", "qtbase_zh_TW"}, {"qt_he", "qtbase_he"}, {"qt_bg", "qtbase_bg"}, {"qt_pt", nullptr},
+        {"qt_es", "qtbase_es"},       {"qt_pl", "qtbase_pl"}, {"qt_hu", "qtbase_hu"}, {"qt_de", "qtbase_de"},
+        {"qt_hr", "qtbase_hr"},       {"qt_fi", "qtbase_fi"}, {"qt_ja", "qtbase_ja"}, {"qt_tr", "qtbase_tr"}};
     for (const auto& file : qtFiles) {
         SCOPED_TRACE(file.qt);
         QTranslator translator;

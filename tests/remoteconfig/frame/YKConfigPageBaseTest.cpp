@@ -122,8 +122,8 @@ TEST_F(PageBaseTest, APreviewTakesTheHeightOfTheChannelsVideoStandard) {
         bool fail;
         int height;  // -1: left alone
     } cases[] = {
-        {"NTSC", 1, false, 240}, {"PAL", 2, false, 288}, {"none", 0, false, -1}, {"unknown", 3, false, -1},
-        {"unreadable", 1, true, 288},
+        {"NTSC", 1, false, 240},   {"PAL", 2, false, 288},       {"none", 0, false, -1},
+        {"unknown", 3, false, -1}, {"unreadable", 1, true, 288},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -160,7 +160,10 @@ TEST_F(PageTreeTest, TrimmingByIds) {
         {"hide a group", [](CConfigTreeView& v) { return v.HideTreeItemByID(1, -1); }, true,
          "System[Device Information,General,Maintenance,Service] Storage[NAS] ATM "
          "Image[Display,Zero Channel,Setting] Other"},
-        {"hide what is not there", [](CConfigTreeView& v) { return v.HideTreeItemByID(9, 0) && v.HideTreeItemByID(0, 99) && v.HideTreeItemByID(99, -1); },
+        {"hide what is not there",
+         [](CConfigTreeView& v) {
+             return v.HideTreeItemByID(9, 0) && v.HideTreeItemByID(0, 99) && v.HideTreeItemByID(99, -1);
+         },
          true, kLoaded},
         {"keep one page", [](CConfigTreeView& v) { return v.ShowOnlyOneItem(3, 0); }, true, "System[Maintenance]"},
         {"keep one group", [](CConfigTreeView& v) { return v.ShowOnlyOneItem(1, -1); }, true, "Network[NAS,nfs]"},
@@ -169,16 +172,16 @@ TEST_F(PageTreeTest, TrimmingByIds) {
         {"keep a group without pages", [](CConfigTreeView& v) { return v.ShowOnlyOneItem(14, -1); }, false, "ATM"},
         {"keep a page that is not there", [](CConfigTreeView& v) { return v.ShowOnlyOneItem(9, 0); }, false, "System"},
         {"keep a group that is not there", [](CConfigTreeView& v) { return v.ShowOnlyOneItem(42, -1); }, false, ""},
-        {"rename a page", [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(5, 0, QStringLiteral("PTZ Settings")); },
-         true,
+        {"rename a page",
+         [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(5, 0, QStringLiteral("PTZ Settings")); }, true,
          "System[Device Information,General,Maintenance,PTZ Settings] Network[NAS,nfs] Storage[NAS] ATM "
          "Image[Display,Zero Channel,Setting] Other"},
         {"rename a group", [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(1, -1, QStringLiteral("NFS")); },
          true,
          "System[Device Information,General,Maintenance,Service] NFS[NAS,nfs] Storage[NAS] ATM "
          "Image[Display,Zero Channel,Setting] Other"},
-        {"rename a page that is not there", [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(9, 0, QStringLiteral("x")); },
-         true, kLoaded},
+        {"rename a page that is not there",
+         [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(9, 0, QStringLiteral("x")); }, true, kLoaded},
         {"rename in a group that is not there",
          [](CConfigTreeView& v) { return v.ChangeTreeItemNameByID(0, 99, QStringLiteral("x")); }, false, kLoaded},
     };
@@ -213,7 +216,8 @@ TEST_F(PageTreeTest, NamesPassLeavesWhatIsNoKey) {
     const struct {
         const char* set;
         const char* shown;
-    } cases[] = {{"NFS", "NAS"}, {"nfs", "nfs"}, {"NFS ", "NFS "}, {"DeviceInfo", "Device Information"},
+    } cases[] = {{"NFS", "NAS"},       {"nfs", "nfs"},
+                 {"NFS ", "NFS "},     {"DeviceInfo", "Device Information"},
                  {"Motion", "Motion"}, {"Geräteinformationen", "Geräteinformationen"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.set);
@@ -312,8 +316,8 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     for (int i = 0; i < CMainTreeView::DefaultNameCount(); ++i) {
         keys.insert(CMainTreeView::DefaultNameKey(i));
     }
-    const QSet<QString> asWritten = {"RS232", "RS485", "DDNS", "PPPoE", "SNMP", "FTP", "Wi-Fi",
-                                     "Bonjour", "QoS", "SOCKS", "HTTPS", "VQD", "ROI"};
+    const QSet<QString> asWritten = {"RS232",   "RS485", "DDNS",  "PPPoE", "SNMP", "FTP", "Wi-Fi",
+                                     "Bonjour", "QoS",   "SOCKS", "HTTPS", "VQD",  "ROI"};
     for (const QString& name : asWritten) {
         EXPECT_EQ(name, CMainTreeView::GetDefaultName(name)) << name.toStdString();
     }
@@ -322,8 +326,8 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
         int kind;
         std::vector<Click> needed;  // (page, group), or (group, -1)
     } kinds[] = {
-        {0, {{0, 0}, {1, 0}, {5, 16}, {14, -1}, {17, -1}, {16, 15}, {1, 6}, {0, 1}, {7, 2}, {4, 0}, {5, 0},
-             {1, 1}, {2, 1}, {3, 1}, {4, 1}, {6, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {9, 2}, {6, 16}}},
+        {0, {{0, 0}, {1, 0}, {5, 16}, {14, -1}, {17, -1}, {16, 15}, {1, 6}, {0, 1},  {7, 2},  {4, 0}, {5, 0},
+             {1, 1}, {2, 1}, {3, 1},  {4, 1},   {6, 1},   {8, 1},   {9, 1}, {10, 1}, {11, 1}, {9, 2}, {6, 16}}},
         {1, {{0, 0}, {0, 1}, {0, 3}, {0, 6}}},
         {2, {{0, 0}, {6, 0}}},
         {3, {{0, 0}, {4, 0}}},
@@ -354,7 +358,8 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
                 pages.insert(pageId);
                 present.insert({pageId, groupId});
                 const QString name = page.firstChildElement(QStringLiteral("DisplayName")).text();
-                EXPECT_TRUE(keys.contains(name) || ((kind.kind == 0 || kind.kind == 5) && asWritten.contains(name))) << name.toStdString();
+                EXPECT_TRUE(keys.contains(name) || ((kind.kind == 0 || kind.kind == 5) && asWritten.contains(name)))
+                    << name.toStdString();
                 EXPECT_EQ(page.firstChildElement(QStringLiteral("Visible")).text(), QStringLiteral("1"));
             }
         }

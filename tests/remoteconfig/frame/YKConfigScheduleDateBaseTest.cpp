@@ -96,11 +96,9 @@ TEST_F(ScheduleFileTest, ANewFileHoldsTheDefaults) {
         const char* begin;
         const char* end;
         int type;
-    } segments[] = {{1, "00:00:00", "23:59:59", 0},   {9, "08:00:00", "19:59:59", 0},
-                    {16, "08:00:00", "19:59:59", 0},  {17, "00:00:00", "23:59:59", 1},
-                    {96, "00:00:00", "23:59:59", 3},  {361, "08:00:00", "19:59:59", 6},
-                    {464, "00:00:00", "23:59:59", 1}, {25, nullptr, nullptr, 0},
-                    {529, nullptr, nullptr, 0}};
+    } segments[] = {{1, "00:00:00", "23:59:59", 0},   {9, "08:00:00", "19:59:59", 0},  {16, "08:00:00", "19:59:59", 0},
+                    {17, "00:00:00", "23:59:59", 1},  {96, "00:00:00", "23:59:59", 3}, {361, "08:00:00", "19:59:59", 6},
+                    {464, "00:00:00", "23:59:59", 1}, {25, nullptr, nullptr, 0},       {529, nullptr, nullptr, 0}};
     std::vector<tagRecordingTimeData> found;
     for (const auto& s : segments) {
         SCOPED_TRACE(s.day);

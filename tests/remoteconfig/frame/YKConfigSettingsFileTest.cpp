@@ -33,7 +33,9 @@ protected:
         YKConfig::SetCurExeDir(kelotest::ProcessFolder());
     }
 
-    void Write(const std::string& name, const std::string& bytes) { ASSERT_TRUE(WriteFileBytes(m_dir.File(name), bytes)); }
+    void Write(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(WriteFileBytes(m_dir.File(name), bytes));
+    }
     std::string Read(const std::string& name) const { return ReadFileBytes(m_dir.File(name)); }
 
     TestDir m_dir;
@@ -117,9 +119,10 @@ TEST_F(SettingsFileTest, DefaultFolderIsMadeWhenMissingAndAnEmptyOneCannotBeFill
 }
 
 TEST_F(SettingsFileTest, ARewriteKeepsEverythingElse) {
-    Write(kSettings, SettingsWith(" <!-- kept -->\n <Vendor>\n  <Item>1</Item>\n </Vendor>\n"
-                                  " <Language>English</Language>\n <DefaultFilePath>/a</DefaultFilePath>\n"
-                                  " <DeviceDisPlayLists><List> System </List><List>Network</List></DeviceDisPlayLists>"));
+    Write(kSettings,
+          SettingsWith(" <!-- kept -->\n <Vendor>\n  <Item>1</Item>\n </Vendor>\n"
+                       " <Language>English</Language>\n <DefaultFilePath>/a</DefaultFilePath>\n"
+                       " <DeviceDisPlayLists><List> System </List><List>Network</List></DeviceDisPlayLists>"));
     {
         ConfigFileManager settings;
         ASSERT_TRUE(settings.SetLanguageType(QStringLiteral("Deutsch")));
@@ -200,8 +203,9 @@ TEST_F(SettingsFileTest, PageListsOfTheHost) {
 }
 
 TEST_F(SettingsFileTest, EditorQueriesAndChanges) {
-    Write("edit.xml", "<Root><Root>inner</Root><A> one </A><P><A>two</A><Q><A>three</A></Q></P><E/>"
-                      "<L><I><K>1</K></I><I><K>1</K></I><J><K>1</K></J><I><K>2</K></I></L></Root>");
+    Write("edit.xml",
+          "<Root><Root>inner</Root><A> one </A><P><A>two</A><Q><A>three</A></Q></P><E/>"
+          "<L><I><K>1</K></I><I><K>1</K></I><J><K>1</K></J><I><K>2</K></I></L></Root>");
     ConfigFileEditor editor(QStringLiteral("edit.xml"));
     EXPECT_EQ(editor.GetFilePath().toStdString(), m_dir.File("edit.xml"));
 

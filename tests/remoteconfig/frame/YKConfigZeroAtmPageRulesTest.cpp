@@ -102,7 +102,8 @@ TEST(YKConfigZeroChannelPageRules, ApplyWritesOnlyItsFieldsAndKeepsUnlistedCodes
     Zero::ApplyZero(zero, false, 7, 14);
     std::vector<std::size_t> expected = {4};
     for (std::size_t offset : Range(8, 8)) {
-        if (reinterpret_cast<const unsigned char*>(&before)[offset] != reinterpret_cast<unsigned char*>(&zero)[offset]) {
+        if (reinterpret_cast<const unsigned char*>(&before)[offset] !=
+            reinterpret_cast<unsigned char*>(&zero)[offset]) {
             expected.push_back(offset);
         }
     }
@@ -218,7 +219,8 @@ TEST(YKConfigATMPageRules, ListCountsAreBoundedAndAFailedReadLeavesCustomizeAlon
 }
 
 TEST(YKConfigATMPageRules, StoredTypeIsSelectedOnlyInTheStoredMode) {
-    std::vector<Atm::STypeItem> items = {{QStringLiteral("a"), 10}, {QStringLiteral("b"), 11}, {QStringLiteral("c"), 12}};
+    std::vector<Atm::STypeItem> items = {
+        {QStringLiteral("a"), 10}, {QStringLiteral("b"), 11}, {QStringLiteral("c"), 12}};
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = Marked<NET_DVR_ATM_FRAMEFORMAT_V30>();
     reinterpret_cast<unsigned char*>(&frame)[5] = 1;
     PutU32(frame, 188, 12);

@@ -59,7 +59,9 @@ void Choose(QComboBox* box, int code) {
 class ZeroAtmPagesTest : public DeviceConfigWindowFixture {
 protected:
     template <class T>
-    T* W(const char* name) { return Field<T>(m_window, name); }
+    T* W(const char* name) {
+        return Field<T>(m_window, name);
+    }
     std::vector<uint8_t> Zero() { return Block(kDemoRecorderId, kZeroGet, 1); }
     std::vector<uint8_t> Preview() { return Block(kDemoRecorderId, kPreviewGet, -1); }
     std::vector<uint8_t> Atm() { return Block(kAtmId, kAtmFrame, -1); }
@@ -353,9 +355,8 @@ TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesThe
     const struct {
         size_t offset;
         uint8_t value;
-    } written[] = {{192, 0x55},  {231, 0x56},  {232, 0x65},  {263, 0x66},  {264, 0x71},
-                   {383, 0x72},  {384, 0x77},  {1391, 0x78}, {1392, 0x79}, {1511, 0x7A},
-                   {1512, 0x7B}, {1631, 0x7C}, {1632, 0x44}, {1711, 0x45}};
+    } written[] = {{192, 0x55},  {231, 0x56},  {232, 0x65},  {263, 0x66},  {264, 0x71},  {383, 0x72},  {384, 0x77},
+                   {1391, 0x78}, {1392, 0x79}, {1511, 0x7A}, {1512, 0x7B}, {1631, 0x7C}, {1632, 0x44}, {1711, 0x45}};
     for (const auto& byte : written) {
         EXPECT_EQ(byte.value, after[byte.offset]) << byte.offset;
     }

@@ -220,16 +220,16 @@ TEST_F(WindowTest, NewWindowsByDeviceType) {
         Kind kind;
         int matrixLogin, slot;
     } rows[] = {
-        {"192.0.2.32", 7, 2, 0, Device, 7, 2},      // 306, a matrix encoder
-        {"192.0.2.33", 7, 2, 0, Decoder, -1, -1},   // 4
-        {"192.0.2.34", 7, 2, 0, Decoder, 7, 2},     // 102, a matrix decoder
+        {"192.0.2.32", 7, 2, 0, Device, 7, 2},       // 306, a matrix encoder
+        {"192.0.2.33", 7, 2, 0, Decoder, -1, -1},    // 4
+        {"192.0.2.34", 7, 2, 0, Decoder, 7, 2},      // 102, a matrix decoder
         {"192.0.2.35", 0, 0, 2, AlarmStatus, 0, 0},  // 121 by offset 44
         {"192.0.2.36", 2, 0, 0, AlarmStatus, 0, 0},  // 141 by offset 36
         {"192.0.2.37", 7, 2, 0, ZHV, 0, 0},          // 705
-        {"192.0.2.38", 7, 2, 0, Decoder, -1, -1},   // 706
+        {"192.0.2.38", 7, 2, 0, Decoder, -1, -1},    // 706
         {"192.0.2.39", 0, 0, 0, AlarmConfig, 0, 0},  // 700
-        {"192.0.2.40", 0, 0, 0, Decoder, -1, -1},   // 750
-        {"192.0.2.41", 7, 2, 0, Device, -1, -1},    // 751
+        {"192.0.2.40", 0, 0, 0, Decoder, -1, -1},    // 750
+        {"192.0.2.41", 7, 2, 0, Device, -1, -1},     // 751
     };
     int expectedHandle = 0;
     for (const auto& r : rows) {
@@ -243,32 +243,32 @@ TEST_F(WindowTest, NewWindowsByDeviceType) {
         ASSERT_NE(nullptr, window);
         EXPECT_TRUE(window->isHidden()) << "made hidden, shown by YK_REM_ShowWin";
         switch (r.kind) {
-        case Device: {
-            auto* device = dynamic_cast<YKConfig::CDeviceConfig*>(window);
-            ASSERT_NE(nullptr, device);
-            EXPECT_EQ(r.matrixLogin, device->GetMatrixUserID());
-            EXPECT_EQ(r.slot, device->GetSlotNum());
-            EXPECT_EQ(r.matrixLogin, window->GetDevConfigUnify()->GetMatrixUserID());
-            EXPECT_EQ(QObject::tr("Remote Config"), window->GetTitle());
-            break;
-        }
-        case Decoder: {
-            auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(window);
-            ASSERT_NE(nullptr, decoder);
-            EXPECT_EQ(r.matrixLogin, decoder->GetMatrixUserID());
-            EXPECT_EQ(r.slot, decoder->GetSlotNum());
-            EXPECT_EQ(login, decoder->GetUserID());
-            break;
-        }
-        case AlarmConfig:
-            EXPECT_NE(nullptr, dynamic_cast<YKConfig::AlarmDeviceConfigUI*>(window));
-            break;
-        case AlarmStatus:
-            EXPECT_NE(nullptr, dynamic_cast<YKConfig::CAlarmDeviceStatusUI*>(window));
-            break;
-        case ZHV:
-            EXPECT_NE(nullptr, dynamic_cast<YKConfig::CZHVServerConfig*>(window));
-            break;
+            case Device: {
+                auto* device = dynamic_cast<YKConfig::CDeviceConfig*>(window);
+                ASSERT_NE(nullptr, device);
+                EXPECT_EQ(r.matrixLogin, device->GetMatrixUserID());
+                EXPECT_EQ(r.slot, device->GetSlotNum());
+                EXPECT_EQ(r.matrixLogin, window->GetDevConfigUnify()->GetMatrixUserID());
+                EXPECT_EQ(QObject::tr("Remote Config"), window->GetTitle());
+                break;
+            }
+            case Decoder: {
+                auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(window);
+                ASSERT_NE(nullptr, decoder);
+                EXPECT_EQ(r.matrixLogin, decoder->GetMatrixUserID());
+                EXPECT_EQ(r.slot, decoder->GetSlotNum());
+                EXPECT_EQ(login, decoder->GetUserID());
+                break;
+            }
+            case AlarmConfig:
+                EXPECT_NE(nullptr, dynamic_cast<YKConfig::AlarmDeviceConfigUI*>(window));
+                break;
+            case AlarmStatus:
+                EXPECT_NE(nullptr, dynamic_cast<YKConfig::CAlarmDeviceStatusUI*>(window));
+                break;
+            case ZHV:
+                EXPECT_NE(nullptr, dynamic_cast<YKConfig::CZHVServerConfig*>(window));
+                break;
         }
         if (r.kind != ZHV) {
             EXPECT_EQ(login, window->GetDevConfigUnify()->GetUserID());
@@ -469,11 +469,13 @@ TEST_F(WindowTest, NonModalWindowsThroughTheirHandles) {
         {"delete", [] { return YK_REM_DelWin(5) == 0; }},
         {"delete again", [&] { return YK_REM_DelWin(handle) == 0; }},
         {"channel", [] { return NET_DVR_SetChannelID(5, 1) == 0; }},
-        {"key", [] {
+        {"key",
+         [] {
              YK_REM_SetStreamKey(5, 1, "k", 0);
              return true;
          }},
-        {"null key", [] {
+        {"null key",
+         [] {
              YK_REM_SetStreamKey(0, 1, nullptr, 1);
              return true;
          }},

@@ -177,9 +177,9 @@ TEST_F(DecoderPagesTest, TheGeneralPageWritesNameAndNumberAloneAndRefusesANumber
 }
 
 TEST_F(DecoderPagesTest, WithoutModeListsTheModeRowsAreHiddenAndTheModeBytesStay) {
-    QJsonArray abilities = AbilitiesWith(
-        1, QStringLiteral("<BasicCapability version=\"2.0\"><HardwareCapability><RS485Num>1</RS485Num>"
-                          "</HardwareCapability><SoftwareCapability/></BasicCapability>"));
+    QJsonArray abilities =
+        AbilitiesWith(1, QStringLiteral("<BasicCapability version=\"2.0\"><HardwareCapability><RS485Num>1</RS485Num>"
+                                        "</HardwareCapability><SoftwareCapability/></BasicCapability>"));
     for (int i = 0; i < abilities.size(); ++i) {
         QJsonObject ability = abilities[i].toObject();
         if (ability.value(QStringLiteral("type")).toInt() == 609) {
@@ -216,8 +216,11 @@ TEST_F(DecoderPagesTest, AWorkModeChangeRebootsTheDeviceOnlyWhereItsCapabilitySa
         std::vector<std::string> events;
         bool closes;
     } rows[] = {
-        {"reboots", kDemoDecoder, kDemoDecoderId,
-         {"Information: Save settings successful. Device is rebooting now..."}, true},
+        {"reboots",
+         kDemoDecoder,
+         kDemoDecoderId,
+         {"Information: Save settings successful. Device is rebooting now..."},
+         true},
         {"keeps running", "192.0.2.141", "keeps", {}, false},
     };
     for (const auto& row : rows) {
@@ -545,9 +548,9 @@ TEST_F(DecoderPagesTest, WithoutAutomaticRebootTheControlsAreHiddenAndApplyStays
     simctl::SetAbilityBytes("noreboot", 608, 1184, 1064, {0});
     ASSERT_NE(nullptr, Open<CDecoderConfig>("192.0.2.144"));
     Visit(7, 0);
-    for (const char* name : {"m_pComboBoxRestartDay", "m_plineEditResultHour", "m_plineEditResultMinite",
-                             "m_plabel_RestartCaption", "m_plabel_RestartDay", "m_plabel_RestartHour",
-                             "m_plabel_RestartMinite"}) {
+    for (const char* name :
+         {"m_pComboBoxRestartDay", "m_plineEditResultHour", "m_plineEditResultMinite", "m_plabel_RestartCaption",
+          "m_plabel_RestartDay", "m_plabel_RestartHour", "m_plabel_RestartMinite"}) {
         EXPECT_TRUE(Field<QWidget>(name)->isHidden()) << name;
     }
     EXPECT_FALSE(Button("m_pBtnApplyAutoReboot")->isHidden());

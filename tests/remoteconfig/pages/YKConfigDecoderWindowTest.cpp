@@ -45,9 +45,8 @@ protected:
 
     // The items of the full decoder tree that are missing.
     std::vector<std::pair<int, int>> Missing() const {
-        static const std::vector<std::pair<int, int>> kAll = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0},
-                                                              {6, 0}, {7, 0}, {8, 0}, {0, 1}, {1, 1}, {2, 1},
-                                                              {0, 2}, {1, 2}};
+        static const std::vector<std::pair<int, int>> kAll = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0},
+                                                              {7, 0}, {8, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}};
         std::vector<std::pair<int, int>> missing;
         for (const auto& item : kAll) {
             if (!Has(item.first, item.second)) {
@@ -119,6 +118,7 @@ TEST_F(DecoderWindowTest, TheTreeIsTrimmedToTheDeviceAndItsAbilities) {
         Items missing;
         bool numberEditable;
         bool counts;
+        // clang-format off
     } rows[] = {
         {"type 201", {{"deviceType", 201}}, nullptr, {{4, 0}, {5, 0}, {1, 2}}, false, false},
         {"no alarm inputs nor outputs", {{"alarmInputs", 0}, {"alarmOutputs", 0}}, nullptr, {{1, 2}}, true, true},
@@ -129,6 +129,7 @@ TEST_F(DecoderWindowTest, TheTreeIsTrimmedToTheDeviceAndItsAbilities) {
          {{7, 0}}, true, true},
         {"no RS-485 port", {{"abilities", AbilitiesWithBasic(noRs485)}}, nullptr, {{5, 0}}, true, true},
     };
+    // clang-format on
     int n = 0;
     for (const auto& row : rows) {
         const std::string id = "trim" + std::to_string(n);
@@ -254,7 +255,6 @@ TEST_F(DecoderWindowTest, EachItemShowsItsPageUnderItsHeaderAndASharedPageIsMade
     EXPECT_EQ(4, log->m_iDeviceKind);
     EXPECT_EQ(-1, log->m_iSlotNum);
     EXPECT_TRUE(firstVisit[9]->isEnabled()) << "DDNS read";
-
 }
 
 TEST_F(DecoderWindowTest, GroupClicksOpenTheFirstItemAndUnknownPairsChangeNothing) {

@@ -59,8 +59,8 @@ protected:
     // panel's run ends with `result` unless a step closed it.
     void RunPanel(const std::function<void(CMainContorlPanelCfg&)>& steps, int result = 0, bool show = true) {
         ASSERT_NE(nullptr, m_matrix);
-        emit m_matrix->findChild<YKConfig::CTableView*>("m_TableView")->clicked(
-            m_matrix->findChild<YKConfig::CTableView*>("m_TableView")->model()->index(0, 0));
+        emit m_matrix->findChild<YKConfig::CTableView*>("m_TableView")
+            ->clicked(m_matrix->findChild<YKConfig::CTableView*>("m_TableView")->model()->index(0, 0));
         bool ran = false;
         m_dialogAnswer = [&](QDialog& dialog) {
             auto* panel = dynamic_cast<CMainContorlPanelCfg*>(&dialog);
@@ -206,8 +206,9 @@ TEST_F(MainControlPanelTest, TheParsedAbilitiesTakeOutTimeAndEthernetItemsTheDev
     const std::string withEthernet =
         "<NetAppAbility version=\"2.0\"><EthernetChannel><ethernetPortNum>4</ethernetPortNum>"
         "</EthernetChannel></NetAppAbility>";
-    const std::string withNtp = "<NetAppAbility version=\"2.0\"><NTP><intervalUnit>minute</intervalUnit></NTP>"
-                                "</NetAppAbility>";
+    const std::string withNtp =
+        "<NetAppAbility version=\"2.0\"><NTP><intervalUnit>minute</intervalUnit></NTP>"
+        "</NetAppAbility>";
     const struct {
         const char* what;
         std::string netApp;  // empty: the demo's document
@@ -256,7 +257,8 @@ TEST_F(MainControlPanelTest, APagesRebootClosesThePanelAndTheMatrixWindowAndTell
         std::function<void(QWidget*)> reboot;
     } rows[] = {
         {"users", 2, [](QWidget* p) { emit static_cast<YKConfig::CUserInfoCfg*>(p)->SignalRebootMatrix(); }},
-        {"maintenance", 4, [](QWidget* p) { emit static_cast<YKConfig::CSystemMaintenance*>(p)->SignalRebootMatrix(); }},
+        {"maintenance", 4,
+         [](QWidget* p) { emit static_cast<YKConfig::CSystemMaintenance*>(p)->SignalRebootMatrix(); }},
         {"network", 5, [](QWidget* p) { emit static_cast<YKConfig::CNetWorkGeneral*>(p)->SignalRebootMatrix(); }},
         {"NAT", 6, [](QWidget* p) { emit static_cast<YKConfig::CNATConfig*>(p)->SignalReboot(); }},
     };

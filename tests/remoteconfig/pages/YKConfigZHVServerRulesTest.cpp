@@ -100,15 +100,18 @@ TEST(ZHVServerRulesTest, VersionLineAndSerialFromTheDeviceParameters) {
         {0u, 0u, "V0.0 build 000000"},
     };
     for (const Case& c : cases) {
-        const NET_DVR_DEVICECFG_V40 device = ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().U32(92, c.version).U32(96, c.date).Get();
+        const NET_DVR_DEVICECFG_V40 device =
+            ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().U32(92, c.version).U32(96, c.date).Get();
         EXPECT_EQ(c.text, Rules::VersionText(device).toStdString()) << std::hex << c.version;
     }
-    const NET_DVR_DEVICECFG_V40 cut = ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().Text(44, std::string("KS-ZV\0junk", 10)).Get();
+    const NET_DVR_DEVICECFG_V40 cut =
+        ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().Text(44, std::string("KS-ZV\0junk", 10)).Get();
     EXPECT_EQ("KS-ZV", Rules::SerialText(cut).toStdString());
     // A full field has no terminator; the text stops at its end, not at the
     // version word after it.
     const std::string full(48, 'S');
-    const NET_DVR_DEVICECFG_V40 whole = ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().Text(44, full).U32(92, 0x41414141u).Get();
+    const NET_DVR_DEVICECFG_V40 whole =
+        ZHVRecordBytes<NET_DVR_DEVICECFG_V40>().Text(44, full).U32(92, 0x41414141u).Get();
     EXPECT_EQ(full, Rules::SerialText(whole).toStdString());
 }
 
@@ -170,9 +173,9 @@ TEST(ZHVServerRulesTest, ChecksOfBitrateAndPort) {
         bool port;
     };
     const Case cases[] = {
-        {"32", true, false},     {"8192", true, true},  {"31", false, false},   {"", false, false},
-        {" 100 ", true, false},  {"8193", false, true}, {"abc", false, false},  {"1999", true, false},
-        {"2000", true, true},    {"65535", false, true}, {"65536", false, false}, {"-40", false, false},
+        {"32", true, false},    {"8192", true, true},   {"31", false, false},    {"", false, false},
+        {" 100 ", true, false}, {"8193", false, true},  {"abc", false, false},   {"1999", true, false},
+        {"2000", true, true},   {"65535", false, true}, {"65536", false, false}, {"-40", false, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.bitrate, Rules::CustomBitrateValid(QString::fromUtf8(c.text))) << '"' << c.text << '"';
@@ -245,19 +248,22 @@ TEST(ZHVServerRulesTest, UserNameAndPasswordReadWithinTheirFields) {
     EXPECT_EQ("Demo12345", Rules::UserPassword(plain).toStdString());
     // Full fields carry no terminator: the name ends before the password,
     // the password before the first account's rights.
-    const NET_DVR_USER_V30 full =
-        ZHVRecordBytes<NET_DVR_USER_V30>().Text(4, std::string(32, 'n')).Text(36, std::string(16, 'p')).U8(52, 'X').Get();
+    const NET_DVR_USER_V30 full = ZHVRecordBytes<NET_DVR_USER_V30>()
+                                      .Text(4, std::string(32, 'n'))
+                                      .Text(36, std::string(16, 'p'))
+                                      .U8(52, 'X')
+                                      .Get();
     EXPECT_EQ(std::string(32, 'n'), Rules::UserName(full).toStdString());
     EXPECT_EQ(std::string(16, 'p'), Rules::UserPassword(full).toStdString());
 }
 
 TEST(ZHVServerRulesTest, QualityWritesResolutionBitrateAndFrameRateOfTheMainStream) {
-    const NET_DVR_COMPRESSIONCFG_V30 before = ZHVRecordBytes<NET_DVR_COMPRESSIONCFG_V30>(
-                                                  kelotest::Marked<NET_DVR_COMPRESSIONCFG_V30>())
-                                                  .U8(5, 19)
-                                                  .U32(8, 25)
-                                                  .U32(12, 99)  // a rate the page does not offer
-                                                  .Get();
+    const NET_DVR_COMPRESSIONCFG_V30 before =
+        ZHVRecordBytes<NET_DVR_COMPRESSIONCFG_V30>(kelotest::Marked<NET_DVR_COMPRESSIONCFG_V30>())
+            .U8(5, 19)
+            .U32(8, 25)
+            .U32(12, 99)  // a rate the page does not offer
+            .Get();
     struct Case {
         const char* what;
         Rules::SQualityChoice choice;
@@ -322,8 +328,10 @@ TEST(ZHVServerRulesTest, QualityShownFromTheStoredRecord) {
 }
 
 TEST(ZHVServerRulesTest, NetworkWritesTheFirstInterfacesAddressAndPort) {
-    const NET_DVR_NETCFG_V30 before =
-        ZHVRecordBytes<NET_DVR_NETCFG_V30>(kelotest::Marked<NET_DVR_NETCFG_V30>()).Text(4, std::string("192.0.2.67\0", 11)).U16(296, 8000).Get();
+    const NET_DVR_NETCFG_V30 before = ZHVRecordBytes<NET_DVR_NETCFG_V30>(kelotest::Marked<NET_DVR_NETCFG_V30>())
+                                          .Text(4, std::string("192.0.2.67\0", 11))
+                                          .U16(296, 8000)
+                                          .Get();
     EXPECT_EQ("192.0.2.67", Rules::AddressText(before).toStdString());
     EXPECT_EQ("8000", Rules::PortText(before).toStdString());
 

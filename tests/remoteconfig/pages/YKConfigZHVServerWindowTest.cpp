@@ -101,10 +101,10 @@ protected:
     // The ZHV server again at another address, its port and serial its own.
     static void AddSecondServer() {
         AddZHVServerCopy(kZHVDemoId, QJsonObject{{"id", kZHVSecondId},
-                                                      {"address", kZHVSecond},
-                                                      {"serial", "KS-ZV16-20240068"},
-                                                      {"mac", "02:4b:53:00:00:68"},
-                                                      {"analogChannels", 8}});
+                                                 {"address", kZHVSecond},
+                                                 {"serial", "KS-ZV16-20240068"},
+                                                 {"mac", "02:4b:53:00:00:68"},
+                                                 {"analogChannels", 8}});
     }
     static void AddZHVServerCopy(const char* id, const QJsonObject& changes) {
         const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
@@ -304,7 +304,8 @@ TEST_F(ZHVServerWindowTest, CustomBitrateIsCheckedAndStoredAsItsWord) {
         const char* text;
         uint32_t word;
     };
-    const Case cases[] = {{"32", 0x80000000u | (32u << 10)}, {"8192", 0x80000000u | (8192u << 10)},
+    const Case cases[] = {{"32", 0x80000000u | (32u << 10)},
+                          {"8192", 0x80000000u | (8192u << 10)},
                           {"1000", 0x80000000u | (1000u << 10)}};
     for (const Case& c : cases) {
         SetText("m_plineEditCustomiseMaxBitRate", QString::fromLatin1(c.text));
@@ -350,12 +351,13 @@ TEST_F(ZHVServerWindowTest, LargerResolutionsGoThroughMore) {
 }
 
 TEST_F(ZHVServerWindowTest, MoreWithNothingListedWritesResolutionZero) {
-    simctl::SetAbilityAnswer(kZHVDemoId, 3,
-                             "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><MainChannel>"
-                             "<VideoResolutionList><VideoResolutionEntry><Index>19</Index></VideoResolutionEntry>"
-                             "</VideoResolutionList><VideoFrameRate><Range>0</Range></VideoFrameRate>"
-                             "<VideoBitrate><Min>2048</Min><Max>4096</Max></VideoBitrate>"
-                             "</MainChannel></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
+    simctl::SetAbilityAnswer(
+        kZHVDemoId, 3,
+        "<AudioVideoCompressInfo><VideoCompressInfo><ChannelList><ChannelEntry><MainChannel>"
+        "<VideoResolutionList><VideoResolutionEntry><Index>19</Index></VideoResolutionEntry>"
+        "</VideoResolutionList><VideoFrameRate><Range>0</Range></VideoFrameRate>"
+        "<VideoBitrate><Min>2048</Min><Max>4096</Max></VideoBitrate>"
+        "</MainChannel></ChannelEntry></ChannelList></VideoCompressInfo></AudioVideoCompressInfo>");
     ASSERT_NE(nullptr, OpenZHV());
     Visit(0, 2);
     EXPECT_EQ((std::vector<std::string>{"Middle", "More"}), Items("m_pComboResolution"));

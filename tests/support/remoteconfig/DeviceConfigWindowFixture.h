@@ -43,11 +43,10 @@ namespace ykremwindow {
 // window by default; the decoder, ZHV server and matrix windows alike): the
 // dispatcher picks it by the device's type, and the tree, header and page
 // stack are the form's own. A window a family opens inside (a matrix
-// board's, a modal one) is taken over with Adopt, from the dialog hook. Every box the window shows is answered through CModalSeam and
-// noted in Events(), in order: "Information: text" (title, then the text)
-// for a box, "? text" for a confirmation, answered from m_answers (then
-// No); any other dialog goes to m_dialogAnswer (by default noted as
-// "dialog <class>" and cancelled).
+// board's, a modal one) is taken over with Adopt, from the dialog hook. Every box the window shows is answered through
+// CModalSeam and noted in Events(), in order: "Information: text" (title, then the text) for a box, "? text" for a
+// confirmation, answered from m_answers (then No); any other dialog goes to m_dialogAnswer (by default noted as "dialog
+// <class>" and cancelled).
 class DeviceConfigWindowFixture : public WindowTest {
 protected:
     static constexpr const char* kDemoRecorder = "192.0.2.10";
@@ -66,7 +65,8 @@ protected:
         // not for what an earlier window of the process kept.
         YKConfig::XmlFileManager::instance()->ClearAttri();
         m_hooks = std::make_unique<YKConfig::CModalSeam::ScopedHooks>(
-            [this](YKConfig::CModalSeam::Kind, const QString& title, const QString& text, QMessageBox::StandardButtons) {
+            [this](YKConfig::CModalSeam::Kind, const QString& title, const QString& text,
+                   QMessageBox::StandardButtons) {
                 m_events.push_back((title + QStringLiteral(": ") + text).toStdString());
                 return QMessageBox::Ok;
             },

@@ -23,8 +23,8 @@ struct SessionReports {
         auto* self = static_cast<SessionReports*>(user);
         const auto* bytes = static_cast<const uint8_t*>(buffer);
         std::lock_guard<std::mutex> lock(self->mutex);
-        self->states.emplace_back(state, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length)
-                                                          : std::vector<uint8_t>());
+        self->states.emplace_back(
+            state, bytes != nullptr ? std::vector<uint8_t>(bytes, bytes + length) : std::vector<uint8_t>());
         self->threads.push_back(std::this_thread::get_id());
     }
     std::vector<DWORD> States() {

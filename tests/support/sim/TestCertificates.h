@@ -74,10 +74,10 @@ inline std::string Time(const ASN1_TIME* time) {
 
 inline X509_NAME* NameOf(const char* country, const char* commonName) {
     X509_NAME* name = X509_NAME_new();
-    X509_NAME_add_entry_by_NID(name, NID_countryName, MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>(country), -1, -1, 0);
-    X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_UTF8,
-                               reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509_NAME_add_entry_by_NID(name, NID_countryName, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(country),
+                               -1, -1, 0);
+    X509_NAME_add_entry_by_NID(name, NID_commonName, MBSTRING_UTF8, reinterpret_cast<const unsigned char*>(commonName),
+                               -1, -1, 0);
     return name;
 }
 

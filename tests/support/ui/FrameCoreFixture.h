@@ -63,9 +63,7 @@ protected:
     static DeviceModel* Devices() {
         return dynamic_cast<DeviceModel*>(Models()->GetModel(CModelManager::kDeviceModel));
     }
-    static CEventModel* Events() {
-        return dynamic_cast<CEventModel*>(Models()->GetModel(CModelManager::kEventModel));
-    }
+    static CEventModel* Events() { return dynamic_cast<CEventModel*>(Models()->GetModel(CModelManager::kEventModel)); }
 
     // The shared models anew, listing the devices the core has now.
     static void RegisterModels() {
@@ -96,9 +94,7 @@ protected:
         unsigned device;
         int type;
         std::string content;
-        bool operator==(const LogRow& o) const {
-            return device == o.device && type == o.type && content == o.content;
-        }
+        bool operator==(const LogRow& o) const { return device == o.device && type == o.type && content == o.content; }
     };
     friend std::ostream& operator<<(std::ostream& out, const LogRow& row) {
         return out << "{" << row.device << ", " << row.type << ", \"" << row.content << "\"}";

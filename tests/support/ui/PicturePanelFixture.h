@@ -40,8 +40,8 @@ protected:
         models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
         models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
         m_rowsBefore = Events()->rowCount();
-        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(
-            CModalSeam::MessageHook(), [this](QDialog& dialog) { return Answer(dialog); });
+        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(),
+                                                            [this](QDialog& dialog) { return Answer(dialog); });
     }
     void TearDown() override {
         m_hooks.reset();

@@ -169,6 +169,7 @@ TEST_P(WidgetTest, AdvancedRecordDialogShowsAndSavesPerDeviceAndBuild) {
         Enabled library;
         RecordValues saved;
     };
+    // clang-format off
     const Row rows[] = {
         {"2301 with pre-record 7: no No Limit, no selection", 2301, true, true, true, {7, 2, 10, 0, 1, 1}, "10", -1,
          false, true, all, all, {0, 2, 10, 0, 1, 1}},
@@ -187,6 +188,7 @@ TEST_P(WidgetTest, AdvancedRecordDialogShowsAndSavesPerDeviceAndBuild) {
         {"CABAC 7 saved as 0", 31, false, true, true, {2, 2, 7, 0, 0, 7}, "7", 2, true, true, all, all,
          {2, 2, 7, 0, 0, 0}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         Provider().qr4712Types = row.qr4712 ? std::vector<int>{row.deviceType} : std::vector<int>{};
@@ -201,10 +203,12 @@ TEST_P(WidgetTest, AdvancedRecordDialogShowsAndSavesPerDeviceAndBuild) {
         dialog.m_iDeviceType = static_cast<AdvancedRecordCfg::DeviceType>(row.deviceType);
         dialog.ShowAdvancedInfo(row.showRedundant);
         EXPECT_EQ(RecordChild<QLineEdit>(dialog, "m_plineEdit_Duration")->text().toStdString(), row.durationShown);
-        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->currentIndex() < 0 ? -1
-                                                                   : RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->currentData().toInt(),
+        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->currentIndex() < 0
+                      ? -1
+                      : RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->currentData().toInt(),
                   row.preShown);
-        EXPECT_EQ(RecordItemTexts(RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")).contains(QStringLiteral("No Limit")),
+        EXPECT_EQ(RecordItemTexts(RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord"))
+                      .contains(QStringLiteral("No Limit")),
                   !row.removeNoLimit);
 
         int result = RunRecordDialog(dialog, [&](QDialog&) {
@@ -213,8 +217,10 @@ TEST_P(WidgetTest, AdvancedRecordDialogShowsAndSavesPerDeviceAndBuild) {
             EXPECT_EQ(!RecordChild<QComboBox>(dialog, "m_pcomboBox_AudioRecord")->isHidden(), row.audioRowShown);
             EXPECT_EQ(!RecordChild<QLabel>(dialog, "label_5")->isHidden(), row.audioRowShown);
             EXPECT_EQ(!RecordChild<QComboBox>(dialog, "m_pcomboBox_Redundant")->isHidden(), row.redundantRowShown);
-            const Enabled enabled{RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->isEnabled(), RecordChild<QComboBox>(dialog, "m_pcomboBox_PostRecord")->isEnabled(),
-                                  RecordChild<QLineEdit>(dialog, "m_plineEdit_Duration")->isEnabled(), RecordChild<QComboBox>(dialog, "m_pcomboBox_Redundant")->isEnabled(),
+            const Enabled enabled{RecordChild<QComboBox>(dialog, "m_pcomboBox_PreRecord")->isEnabled(),
+                                  RecordChild<QComboBox>(dialog, "m_pcomboBox_PostRecord")->isEnabled(),
+                                  RecordChild<QLineEdit>(dialog, "m_plineEdit_Duration")->isEnabled(),
+                                  RecordChild<QComboBox>(dialog, "m_pcomboBox_Redundant")->isEnabled(),
                                   RecordChild<QComboBox>(dialog, "m_pcomboBox_AudioRecord")->isEnabled()};
             EXPECT_TRUE(enabled == ForThisBuild(row.program, row.library));
             return "m_pConfirmBtn";
@@ -260,7 +266,8 @@ TEST_P(WidgetTest, AdvancedRecordFrameFollowsTheBuild) {
     EXPECT_EQ(RecordChild<QLabel>(dialog, "label_3")->minimumWidth(), 40);
     EXPECT_EQ(RecordChild<QLabel>(dialog, "label_3")->maximumWidth(), 40);
     EXPECT_TRUE(RecordChild<QLabel>(dialog, "label_3")->alignment() & Qt::AlignLeft);
-    EXPECT_EQ(RecordChild<QLineEdit>(dialog, "m_plineEdit_Duration")->toolTip().toStdString(), "Duration ranges from 0 to 60.");
+    EXPECT_EQ(RecordChild<QLineEdit>(dialog, "m_plineEdit_Duration")->toolTip().toStdString(),
+              "Duration ranges from 0 to 60.");
 }
 
 // ---- snapshot ----
@@ -268,7 +275,7 @@ TEST_P(WidgetTest, AdvancedRecordFrameFollowsTheBuild) {
 // A capture capability of the program's or the library's reading, from its
 // timed and event parts' markup.
 inline std::unique_ptr<KELO_CORE_NS::JpegCaptureAbility> SnapshotAbility(const std::string& timing,
-                                                                        const std::string& event) {
+                                                                         const std::string& event) {
     return std::make_unique<KELO_CORE_NS::JpegCaptureAbility>(
         "<JpegCaptureAbility version=\"2.0\"><channelNO>1</channelNO><SchedCapture>" + timing + event +
         "</SchedCapture></JpegCaptureAbility>");
@@ -304,6 +311,7 @@ TEST_P(WidgetTest, AdvancedSnapshotIntervalListOrFreeEntry) {
         int programSelected;
         int librarySelected;  // -1: none
     };
+    // clang-format off
     const Row rows[] = {
         {"opt 0,1,2,3 without range, stored 2", "<interval opt=\"0,1,2,3\"/>", 2, true, Rules::Entry::List,
          {1, 2, 3, 4, 5}, {1, 2, 3}, 2, 2},
@@ -315,11 +323,11 @@ TEST_P(WidgetTest, AdvancedSnapshotIntervalListOrFreeEntry) {
         {"min 10 max 60", "<interval min=\"10\" max=\"60\"/>", 20, false, Rules::Entry::Free, {1, 2, 3, 4, 5},
          {1, 2, 3, 4, 5}, 2, 2},
     };
+    // clang-format on
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        const auto ability = SnapshotAbility("<TimingCap>" + std::string(kSnapshotTimingSizes) + row.interval +
-                                                 "</TimingCap>",
-                                             "");
+        const auto ability =
+            SnapshotAbility("<TimingCap>" + std::string(kSnapshotTimingSizes) + row.interval + "</TimingCap>", "");
         const Rules::Shape shape = Rules::ShapeFor(ability.get(), true, true);
         EXPECT_EQ(shape.continuous.switchShown, row.switchShown);
         EXPECT_EQ(shape.continuous.entry, row.entry);
@@ -333,7 +341,8 @@ TEST_P(WidgetTest, AdvancedSnapshotIntervalListOrFreeEntry) {
         EXPECT_EQ(!RecordChild<QCheckBox>(dialog, "m_pCheckBoxContinuous")->isHidden(), row.switchShown);
         EXPECT_EQ(RecordChild<QLabel>(dialog, "m_plabelContinuous")->isHidden(), row.switchShown);
         EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->isHidden(), row.entry == Rules::Entry::Free);
-        EXPECT_EQ(RecordChild<QLineEdit>(dialog, "m_plineEditInterval_Continuous")->isHidden(), row.entry == Rules::Entry::List);
+        EXPECT_EQ(RecordChild<QLineEdit>(dialog, "m_plineEditInterval_Continuous")->isHidden(),
+                  row.entry == Rules::Entry::List);
         if (row.entry == Rules::Entry::List) {
             const int selected = RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->currentIndex() < 0
                                      ? -1
@@ -343,9 +352,8 @@ TEST_P(WidgetTest, AdvancedSnapshotIntervalListOrFreeEntry) {
     }
 
     // The first row in full: ticked with "2s", Save keeps 2; unticked saves 0.
-    const auto ability = SnapshotAbility("<TimingCap>" + std::string(kSnapshotTimingSizes) +
-                                             "<interval opt=\"0,1,2,3\"/></TimingCap>",
-                                         "");
+    const auto ability = SnapshotAbility(
+        "<TimingCap>" + std::string(kSnapshotTimingSizes) + "<interval opt=\"0,1,2,3\"/></TimingCap>", "");
     for (bool untick : {false, true}) {
         SCOPED_TRACE(untick ? "unticked" : "as shown");
         AdvancedSnapshotCfg dialog(nullptr);
@@ -459,7 +467,8 @@ TEST_P(WidgetTest, AdvancedSnapshotContinuousControlsFollowSupportAndSwitch) {
         AdvancedSnapshotCfg dialog(nullptr);
         const auto cfg = SnapshotRecord(19, 0, row.stored, 0, 0, 1, 0);
         dialog.SetSnapshotParam(-1, 1, &cfg, ability.get(), row.supported, 1);
-        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->isEnabled(), ForThisBuild(row.program, row.library));
+        EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeIntervalCmb")->isEnabled(),
+                  ForThisBuild(row.program, row.library));
         EXPECT_EQ(RecordChild<QComboBox>(dialog, "m_pTimeResolutionCmb")->isEnabled(),
                   ForThisBuild(row.program, row.library));
         // Ticking the switch again enables only what the build allows.
@@ -477,7 +486,7 @@ TEST_P(WidgetTest, AdvancedSnapshotSizesFromTheDevicesAnswer) {
     using Rules = CAdvancedSnapshotRules;
     auto answer = std::make_unique<NET_DVR_COMPRESSIONCFG_ABILITY>();
     std::memset(answer.get(), 0, sizeof(*answer));
-    answer->dwAbilityNum = 100000;  // more lists than the record holds
+    answer->dwAbilityNum = 100000;                 // more lists than the record holds
     answer->struAbilityNode[0].dwAbilityType = 2;  // not sizes
     answer->struAbilityNode[0].dwNodeNum = 1;
     answer->struAbilityNode[0].struDescNode[0].iValue = 99;
@@ -521,10 +530,10 @@ TEST_P(WidgetTest, AdvancedSnapshotPictureSizesFromDocumentDeviceOrFallback) {
     }
 
     const auto none = std::make_unique<KELO_CORE_NS::JpegCaptureAbility>();
-    const auto withSizes = SnapshotAbility("<TimingCap>" + std::string(kSnapshotTimingSizes) +
-                                               "<interval opt=\"1,2\"/></TimingCap>",
-                                           "<EventCap><ResolutionEntry><resolutionName>704*576</resolutionName>"
-                                           "<index>2</index></ResolutionEntry><interval opt=\"1\"/></EventCap>");
+    const auto withSizes =
+        SnapshotAbility("<TimingCap>" + std::string(kSnapshotTimingSizes) + "<interval opt=\"1,2\"/></TimingCap>",
+                        "<EventCap><ResolutionEntry><resolutionName>704*576</resolutionName>"
+                        "<index>2</index></ResolutionEntry><interval opt=\"1\"/></EventCap>");
     struct Row {
         const char* what;
         LONG login;
@@ -563,35 +572,58 @@ TEST_P(WidgetTest, AdvancedSnapshotSaveLeavesWhatItDoesNotShow) {
     // bytes where the dialog writes.
     const auto stored = SnapshotRecord(77, 5, 1, 78, 5, 1, 3);
     const Row rows[] = {
-        {"template flag clear, no document: size rows hidden, codes untouched", "", "", false, stored,
+        {"template flag clear, no document: size rows hidden, codes untouched",
+         "",
+         "",
+         false,
+         stored,
          [](AdvancedSnapshotCfg& d) {
              EXPECT_TRUE(RecordChild<QComboBox>(d, "m_pTimeResolutionCmb")->isHidden());
              EXPECT_TRUE(RecordChild<QComboBox>(d, "m_pEventResolutionCmb")->isHidden());
              EXPECT_TRUE(RecordChild<QLabel>(d, "label")->isHidden());
          },
-         true, {6, 26}, {6, 26}},
+         true,
+         {6, 26},
+         {6, 26}},
         {"event switch hidden: count and size field untouched",
          "<TimingCap><interval opt=\"1,2\"/></TimingCap>",
-         "<EventCap><interval opt=\"1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>", false, stored,
-         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("5")); }, true,
-         {6, 26}, {6, 26}},
+         "<EventCap><interval opt=\"1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>",
+         false,
+         stored,
+         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("5")); },
+         true,
+         {6, 26},
+         {6, 26}},
         {"switch shown, no capTimes, count 3 stored: Save accepted, 3 kept",
-         "<TimingCap><interval opt=\"1,2\"/></TimingCap>", "<EventCap><interval opt=\"0,1,2\"/></EventCap>", false,
+         "<TimingCap><interval opt=\"1,2\"/></TimingCap>",
+         "<EventCap><interval opt=\"0,1,2\"/></EventCap>",
+         false,
          stored,
          [](AdvancedSnapshotCfg& d) {
              EXPECT_TRUE(RecordChild<QLineEdit>(d, "m_plineEditCount")->isHidden());
              EXPECT_TRUE(RecordChild<QCheckBox>(d, "m_pCheckBoxEvent")->isChecked());
          },
-         true, {6, 26}, {6, 26}},
+         true,
+         {6, 26},
+         {6, 26}},
         {"switch shown with capTimes: the count and the size written",
          "<TimingCap><interval opt=\"1,2\"/></TimingCap>",
-         "<EventCap><interval opt=\"0,1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>", false, stored,
-         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("5")); }, true,
-         {0, 1, 2, 3, 6, 26, 1760}, {0, 1, 2, 3, 6, 26, 1760}},
-        {"a count outside capTimes refused", "<TimingCap><interval opt=\"1,2\"/></TimingCap>",
-         "<EventCap><interval opt=\"0,1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>", false, stored,
-         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("9")); }, false,
-         {6, 26}, {6, 26}},
+         "<EventCap><interval opt=\"0,1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>",
+         false,
+         stored,
+         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("5")); },
+         true,
+         {0, 1, 2, 3, 6, 26, 1760},
+         {0, 1, 2, 3, 6, 26, 1760}},
+        {"a count outside capTimes refused",
+         "<TimingCap><interval opt=\"1,2\"/></TimingCap>",
+         "<EventCap><interval opt=\"0,1,2\"/><capTimes min=\"1\" max=\"8\"/></EventCap>",
+         false,
+         stored,
+         [](AdvancedSnapshotCfg& d) { RecordChild<QLineEdit>(d, "m_plineEditCount")->setText(QStringLiteral("9")); },
+         false,
+         {6, 26},
+         {6, 26}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

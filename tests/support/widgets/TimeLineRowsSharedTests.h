@@ -300,7 +300,8 @@ TEST_P(WidgetTest, FilterPopupLaysOutEntriesAndShowsAmpersands) {
     for (QCheckBox* box : boxes) {
         texts << box->text();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("Motion && Alarm"), QStringLiteral("Timing"), QStringLiteral("Manual")}))
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("Motion && Alarm"), QStringLiteral("Timing"), QStringLiteral("Manual")}))
         << "in the order they were added";
     EXPECT_EQ(popup.GetSelection(), (QList<int>{3, 1, 2}));
     // The levels OK sends keep that order too, whatever the boxes' addresses.

@@ -11,8 +11,7 @@ namespace {
 using Kelo7310::CAlarmInfo;
 
 template <class T>
-CAlarmInfo* MakeChannelRecord(CAlarmInfo::Source source, unsigned device, unsigned channel,
-                              const std::string& detail) {
+CAlarmInfo* MakeChannelRecord(CAlarmInfo::Source source, unsigned device, unsigned channel, const std::string& detail) {
     return T::Construct(source, device, channel, detail);
 }
 

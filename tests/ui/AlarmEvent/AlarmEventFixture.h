@@ -36,10 +36,9 @@ protected:
 
     // A pooled record of any type, stamped with the held clock. Types of the
     // device records ignore the channel.
-    static std::shared_ptr<Kelo7310::CAlarmInfo> MakeAlarm(int type, unsigned device, unsigned channel,
-                                                           const std::string& detail,
-                                                           Kelo7310::CAlarmInfo::Source source =
-                                                               Kelo7310::CAlarmInfo::Device);
+    static std::shared_ptr<Kelo7310::CAlarmInfo> MakeAlarm(
+        int type, unsigned device, unsigned channel, const std::string& detail,
+        Kelo7310::CAlarmInfo::Source source = Kelo7310::CAlarmInfo::Device);
 
     // An operation record with the camera's keys, as the preview writes it.
     struct CameraLogRow {

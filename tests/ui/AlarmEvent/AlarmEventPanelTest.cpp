@@ -192,8 +192,7 @@ TEST_F(AlarmEventPanelTest, ANotationGoesToTheTwinOrWaitsInTheBackupForTheStop) 
     EXPECT_EQ(0, m_panel->GetBackup()->Count());
 
     // Editing a stop row forgets what the backup holds for its alarm.
-    m_panel->GetBackup()->BackupAlarmData(3, 0, Device(), Channel(0), active->GetAlarmTime(), "Gate",
-                                             "stale");
+    m_panel->GetBackup()->BackupAlarmData(3, 0, Device(), Channel(0), active->GetAlarmTime(), "Gate", "stale");
     Note(0, "closed");
     EXPECT_EQ(0, m_panel->GetBackup()->Count());
 }
@@ -282,10 +281,13 @@ TEST_F(AlarmEventPanelTest, ClearingWithTwoActiveAlarmsListsTheirStopsFromOne) {
             return int(QDialog::Accepted);
         });
         // Through the table's context menu.
-        CModalSeam::ScopedHooks menu(CModalSeam::MessageHook(), [&](QDialog&) {
-            ++asked;
-            return int(QDialog::Accepted);
-        }, [](QMenu& shown, const QPoint&) { return shown.actions().value(0); });
+        CModalSeam::ScopedHooks menu(
+            CModalSeam::MessageHook(),
+            [&](QDialog&) {
+                ++asked;
+                return int(QDialog::Accepted);
+            },
+            [](QMenu& shown, const QPoint&) { return shown.actions().value(0); });
         emit Form()->pAlarmView->customContextMenuRequested(QPoint(5, 5));
         EXPECT_EQ(0, Model()->rowCount()) << "emptied before the stops arrive";
         QCoreApplication::processEvents();

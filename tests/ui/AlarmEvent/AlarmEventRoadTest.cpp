@@ -93,8 +93,8 @@ TEST_F(AlarmEventRoadTest, AMotionMessageBecomesAStartRowAPopUpAndASoundThenItsS
     EXPECT_TRUE(preview->GetPreview()->m_hStream == camera);
     const int port = preview->GetPreview()->getPort();
     EXPECT_TRUE(Step([&] { return simctl::FramesShown(port) > 0; }, 40, 2000)) << "the pop-up plays the camera";
-    const std::vector<CameraLogRow> started{{static_cast<unsigned>(lobby->GetLSH()), camera->GetLSH(), 200,
-                                             "Start Preview"}};
+    const std::vector<CameraLogRow> started{
+        {static_cast<unsigned>(lobby->GetLSH()), camera->GetLSH(), 200, "Start Preview"}};
     EXPECT_EQ(started, CameraLogRows());
 
     auto* factory = dynamic_cast<Kelo7310::CAlarmFactoryV30*>(Alarms()->GetAlarmSource());

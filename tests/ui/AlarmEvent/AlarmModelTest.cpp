@@ -171,7 +171,7 @@ TEST_F(AlarmModelTest, SourcesChannelsAndSignalsFollowTheRecord) {
     const Case cases[] = {
         {3, CAlarmInfo::Device, "DVR", true, false},
         {3, CAlarmInfo::NVR, "NVR", true, true},
-        {1, CAlarmInfo::Device, "DVR", false, true},   // HDD full: no channel
+        {1, CAlarmInfo::Device, "DVR", false, true},  // HDD full: no channel
         {2, CAlarmInfo::Decoder, "", true, false},
     };
     for (const Case& c : cases) {
@@ -225,10 +225,10 @@ TEST_F(AlarmModelTest, EachTypeGroupPlaysItsOptionOnStartAndStop) {
         int type;
         QString sound;
     };
-    const Case cases[] = {{3, motion},   {901, motion},  {904, motion},  {1001, motion}, {2, video},
-                          {6, video},    {9, video},     {1101, video},  {1102, video},  {1201, video},
-                          {1202, video}, {0, input},     {1, device},    {4, device},    {5, device},
-                          {7, device},   {8, device},    {10, device},   {12, device},   {13, QString()}};
+    const Case cases[] = {{3, motion},   {901, motion}, {904, motion}, {1001, motion}, {2, video},
+                          {6, video},    {9, video},    {1101, video}, {1102, video},  {1201, video},
+                          {1202, video}, {0, input},    {1, device},   {4, device},    {5, device},
+                          {7, device},   {8, device},   {10, device},  {12, device},   {13, QString()}};
     EXPECT_EQ(QString(), CAlarmModel::SoundFileOf(11));
 
     m_model->SetOpenVoice(true);

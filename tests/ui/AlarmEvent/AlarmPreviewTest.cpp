@@ -55,9 +55,9 @@ protected:
                     channel = entry.second;
                 }
             }
-            const auto alarm = channel < 0 ? MakeAlarm(1, m_dvr->GetLSH(), 0, "disk")
-                                           : MakeAlarm(3, m_dvr->GetLSH(), ChannelKey(channel),
-                                                       "alarm " + std::to_string(id));
+            const auto alarm = channel < 0
+                                   ? MakeAlarm(1, m_dvr->GetLSH(), 0, "disk")
+                                   : MakeAlarm(3, m_dvr->GetLSH(), ChannelKey(channel), "alarm " + std::to_string(id));
             m_model->Receive(alarm.get());
         }
         QCoreApplication::processEvents();

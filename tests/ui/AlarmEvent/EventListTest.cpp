@@ -45,7 +45,10 @@ TEST_F(EventListTest, AWorkersMessagesArriveInOrderSimplifiedWithTheFullTextAsTi
 // The real guard refuses to arm: its text names the device as stored
 // (UTF-8) and the SDK's error number.
 TEST_F(EventListTest, ARefusedArmingReportsTheDeviceAndTheErrorAndNothingOnceTheListIsGone) {
-    CHandle<CDevice> dvr = LoggedInDevice("Tor S\xC3\xBC" "d", "192.0.2.10");
+    CHandle<CDevice> dvr = LoggedInDevice(
+        "Tor S\xC3\xBC"
+        "d",
+        "192.0.2.10");
     const unsigned error = 23;
     {
         CEventModel events;

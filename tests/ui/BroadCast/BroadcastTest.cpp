@@ -40,9 +40,7 @@ protected:
         FrameCoreFixture::TearDown();
     }
 
-    static Kelo7310::CBroadcastCtrl* Controller() {
-        return Kelo7310::CSingleton<Kelo7310::CBroadcastCtrl>::Instance();
-    }
+    static Kelo7310::CBroadcastCtrl* Controller() { return Kelo7310::CSingleton<Kelo7310::CBroadcastCtrl>::Instance(); }
 
     void OpenWindow() {
         ResetModels();
@@ -150,7 +148,8 @@ TEST_F(BroadcastTest, ARefusedMemberIsUncheckedWithTheErrorAndLeavesNoCaptureRun
     EXPECT_FALSE(Controller()->IsRunning()) << "no capture for nobody";
     const std::vector<QString> toasts = Toasts();
     ASSERT_EQ(1u, toasts.size());
-    EXPECT_TRUE(toasts[0].startsWith(QStringLiteral("cam1 Start broadcast failed! Error code is 23"))) << qPrintable(toasts[0]);
+    EXPECT_TRUE(toasts[0].startsWith(QStringLiteral("cam1 Start broadcast failed! Error code is 23")))
+        << qPrintable(toasts[0]);
     EXPECT_TRUE(LogRows().empty());
 
     // Stopped when the broadcast did not even start.
@@ -239,8 +238,7 @@ TEST_F(BroadcastTest, ALogoutOrADeletionEndsTheMembership) {
 TEST_F(BroadcastTest, TheHeaderChangesAllRowsOnAWorkerAndReportsOnce) {
     ASSERT_TRUE(Users()->Login("op", "oppw"));
     for (const auto& device : {m_dvr, m_cam2}) {
-        ASSERT_TRUE(
-            Users()->FindUserByName("op")->SetPermis(Kelo7310::tagPermissionData::Broadcast, device->GetLSH()));
+        ASSERT_TRUE(Users()->FindUserByName("op")->SetPermis(Kelo7310::tagPermissionData::Broadcast, device->GetLSH()));
     }
     OpenWindow();
     // A second window shares the model; only one busy dialog runs.
@@ -283,7 +281,8 @@ TEST_F(BroadcastTest, AHeaderChangeWithARefusalStillJoinsTheOthers) {
     EXPECT_TRUE(Checked(m_cam2));
     const std::vector<QString> toasts = Toasts();
     ASSERT_EQ(1u, toasts.size());
-    EXPECT_TRUE(toasts[0].startsWith(QStringLiteral("dvrStart broadcast failed!Error code is 23"))) << qPrintable(toasts[0]);
+    EXPECT_TRUE(toasts[0].startsWith(QStringLiteral("dvrStart broadcast failed!Error code is 23")))
+        << qPrintable(toasts[0]);
     EXPECT_EQ(rowsBefore + 1, Events()->rowCount()) << "the failure is also an event row";
     EXPECT_EQ(2, simctl::BroadcastMemberCount());
 

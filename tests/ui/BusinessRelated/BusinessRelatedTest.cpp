@@ -53,7 +53,6 @@ using kelotest::OperationRow;
 
 class BusinessRelatedTest : public kelotest::BusinessRelatedFixture {};
 
-
 TEST_F(BusinessRelatedTest, TheSuperUserHoldsEveryRight) {
     for (int type : {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 100, 101}) {
         SCOPED_TRACE(type);
@@ -287,7 +286,10 @@ TEST_F(BusinessRelatedTest, ANoticeOfUnrevealablePasswordsIsShownAndTaken) {
 TEST_F(BusinessRelatedTest, ASynchronisationPassReportsEveryDeviceAndLogsTheOnesSet) {
     CHandle<CDevice> dvr = AddByIP("dvr", "192.0.2.10");
     // Names are stored as UTF-8.
-    CHandle<CDevice> cam = AddByIP("Tor S\xC3\xBC" "d", "192.0.2.21");
+    CHandle<CDevice> cam = AddByIP(
+        "Tor S\xC3\xBC"
+        "d",
+        "192.0.2.21");
     ASSERT_TRUE(dvr->Login());
     ASSERT_TRUE(cam->Login());
     const unsigned dvrKey = dvr->GetLSH();
@@ -312,11 +314,11 @@ TEST_F(BusinessRelatedTest, ASynchronisationPassReportsEveryDeviceAndLogsTheOnes
     for (int row = Events()->rowCount() - m_rowsBefore - 1; row >= 0; --row) {
         rows.push_back(Events()->index(row, 1).data().toString());
     }
-    EXPECT_EQ(
-        (std::vector<QString>{"Device dvr synchronize time Successful.",
-                              QString::fromUtf8("Device Tor S\xC3\xBC" "d synchronize time Successful."),
-                              "Device gate-dvr synchronize time failed."}),
-        rows);
+    EXPECT_EQ((std::vector<QString>{"Device dvr synchronize time Successful.",
+                                    QString::fromUtf8("Device Tor S\xC3\xBC"
+                                                      "d synchronize time Successful."),
+                                    "Device gate-dvr synchronize time failed."}),
+              rows);
     EXPECT_TRUE(m_toasts.empty()) << "rows only";
     const long at1 = kBusinessTestNow + 1;
     EXPECT_EQ((std::vector<OperationRow>{{dvrKey, kNoKey, kNoKey, at1, 500, "Synchronize Time", RootKey()},

@@ -32,11 +32,8 @@ TEST(CameraLookupPayloadTest, PairPayloadsLeaveNegativeKeysOut) {
         int readGroup;
         int readCamera;
     } cases[] = {
-        {7, -1, 4, 7, -1},
-        {-1, 9, 4, 9, -1},  // the reader cannot tell which key was left out
-        {7, 9, 8, 7, 9},
-        {-1, -1, 0, -1, -1},
-        {0x12345678, 256, 8, 0x12345678, 256},
+        {7, -1, 4, 7, -1}, {-1, 9, 4, 9, -1},  // the reader cannot tell which key was left out
+        {7, 9, 8, 7, 9},   {-1, -1, 0, -1, -1}, {0x12345678, 256, 8, 0x12345678, 256},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.group << ", " << c.camera);
@@ -218,7 +215,8 @@ TEST_F(CameraLookupTest, ZeroChannelZoomIsReadAndSetOnTheDevice) {
     ASSERT_TRUE(NET_DVR_SetDVRConfig(dvr->GetUserID(), NET_DVR_SET_ZERO_ZOOM, number, &zoom, sizeof(zoom)));
     const auto deviceState = [&]() {
         NET_DVR_ZERO_ZOOMCFG now{};
-        EXPECT_TRUE(NET_DVR_GetDVRConfig(dvr->GetUserID(), NET_DVR_GET_ZERO_ZOOM, number, &now, sizeof(now), &returned));
+        EXPECT_TRUE(
+            NET_DVR_GetDVRConfig(dvr->GetUserID(), NET_DVR_GET_ZERO_ZOOM, number, &now, sizeof(now), &returned));
         return now.byState;
     };
 

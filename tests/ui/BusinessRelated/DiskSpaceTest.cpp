@@ -42,12 +42,8 @@ TEST_F(DiskSpaceTest, EachCheckNeedsItsOwnAmountFree) {
         bool recording;
         int code;
     } cases[] = {
-        {536870912, false, 0},
-        {536870911, false, 2},
-        {3072 * kMiB, true, 0},
-        {1536 * kMiB, true, 2},
-        {2048 * kMiB, true, 0},
-        {0, false, 2},
+        {536870912, false, 0},  {536870911, false, 2},  {3072 * kMiB, true, 0},
+        {1536 * kMiB, true, 2}, {2048 * kMiB, true, 0}, {0, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.free << (c.recording ? " recording" : " snapshot"));

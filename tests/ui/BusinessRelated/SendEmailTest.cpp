@@ -94,10 +94,10 @@ TEST_F(SendEmailTest, TwoAttachmentsArriveWhole) {
     EXPECT_EQ(std::vector<QString>{"Email send successful."}, ToastsOnly());
     EXPECT_EQ((std::vector<std::string>{"construct_mail", "add_local_file", "send_mail", "release_attachment"}),
               PostrelCalls());
-    EXPECT_EQ((std::vector<kelotest::OperationRow>{{kelotest::kNoKey, kelotest::kNoKey, kelotest::kNoKey,
-                                                     kelotest::kBusinessTestNow, 1600, "Email send success",
-                                                     RootKey()}}),
-              OperationRows());
+    EXPECT_EQ(
+        (std::vector<kelotest::OperationRow>{{kelotest::kNoKey, kelotest::kNoKey, kelotest::kNoKey,
+                                              kelotest::kBusinessTestNow, 1600, "Email send success", RootKey()}}),
+        OperationRows());
 
     const auto messages = m_sink.Messages();
     ASSERT_EQ(1u, messages.size());
@@ -138,7 +138,9 @@ TEST_F(SendEmailTest, WithoutFilesNothingIsAttached) {
 // The texts travel in the client's locale codec, and the message says so:
 // a reader that trusted a fixed label would show other characters.
 TEST_F(SendEmailTest, TextsAreLabelledWithTheCodecTheyAreWrittenIn) {
-    const QString subject = QString::fromUtf8("Alarme d\xC3\xA9tect\xC3\xA9" "e");
+    const QString subject = QString::fromUtf8(
+        "Alarme d\xC3\xA9tect\xC3\xA9"
+        "e");
     const QString body = QString::fromUtf8("Cam\xC3\xA9ra \xE5\x8C\x97\xE9\x97\xA8: motion");
     SendEmail(subject, body, {}, nullptr);
     EXPECT_EQ(std::vector<QString>{"Email send successful."}, ToastsOnly());

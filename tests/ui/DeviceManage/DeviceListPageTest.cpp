@@ -41,8 +41,8 @@ protected:
     // Activate, as a word of six letters (E enabled, - disabled).
     static std::string Buttons(CDeviceManage& page) {
         std::string states;
-        for (const char* name : {"m_pAddBtn", "m_pModifyBtn", "m_pRemoveBtn", "m_pConfigBtn", "m_pORBISBtn",
-                                 "m_pBtnActive"}) {
+        for (const char* name :
+             {"m_pAddBtn", "m_pModifyBtn", "m_pRemoveBtn", "m_pConfigBtn", "m_pORBISBtn", "m_pBtnActive"}) {
             states += Button(page, name)->isEnabled() ? 'E' : '-';
         }
         return states;
@@ -58,8 +58,8 @@ TEST_F(DeviceListPageTest, ButtonsFollowRightsAndSelection) {
     ASSERT_NE(nullptr, Users()->RegisterUser("boss", "bosspw", Kelo7310::tagUserData::Admin));
     Kelo7310::CUser* op = Users()->FindUserByName("boss");
     struct Case {
-        bool manage;   // right 300
-        bool config;   // right 100 on "first"
+        bool manage;  // right 300
+        bool config;  // right 100 on "first"
         std::vector<const char*> rows;
         const char* states;
     };
@@ -249,9 +249,9 @@ TEST_F(DeviceListPageTest, ConfigurationLogsOnlyAShownWindow) {
     answer = 0;
     page.on_m_pConfigBtn_clicked();
     EXPECT_EQ(2, shown);
-    EXPECT_EQ((std::vector<OperationRow>{
-                  {good->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 3, "Remote setting", RootKey()}}),
-              RowsSince(before));
+    EXPECT_EQ(
+        (std::vector<OperationRow>{{good->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 3, "Remote setting", RootKey()}}),
+        RowsSince(before));
     bridge->SetLibraryCalls(Kelo7310::CRemoteConfigMgr::LibraryExports());
     bridge->SetErrorReporter(Kelo7310::CRemoteConfigMgr::ErrorReporter());
     (void)bad;
@@ -384,8 +384,8 @@ TEST_F(DevicePageDialogTest, AddIsLoggedAndImportsWhenAsked) {
             return static_cast<int>(QDialog::Rejected);
         }
         title = add->GetTitle();
-        prefilled = add->findChild<QLineEdit*>("m_pIpLEdit")->text() + "|" +
-                    add->findChild<QLineEdit*>("m_pPortLEdit")->text();
+        prefilled =
+            add->findChild<QLineEdit*>("m_pIpLEdit")->text() + "|" + add->findChild<QLineEdit*>("m_pPortLEdit")->text();
         Fill(*add, "door", "192.0.2.41");
         add->findChild<QCheckBox*>("m_pImportCheck")->setChecked(true);
         return Confirm(*add);
@@ -436,9 +436,9 @@ TEST_F(DevicePageDialogTest, ModifyChangesTheCurrentDeviceOnlyWithTheRight) {
     Button(page, "m_pModifyBtn")->click();
     EXPECT_EQ("Connection Settings", title);
     EXPECT_NE(-1, RowOf(page, "renamed"));
-    EXPECT_EQ((std::vector<OperationRow>{
-                  {first->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 1, "Modify Device", RootKey()}}),
-              RowsSince(before));
+    EXPECT_EQ(
+        (std::vector<OperationRow>{{first->GetLSH(), kNoKey, kNoKey, kBusinessTestNow, 1, "Modify Device", RootKey()}}),
+        RowsSince(before));
 
     ASSERT_NE(nullptr, Users()->RegisterUser("viewer", "viewerpw", Kelo7310::tagUserData::Operator));
     ASSERT_TRUE(Users()->Login("viewer", "viewerpw"));
@@ -446,7 +446,6 @@ TEST_F(DevicePageDialogTest, ModifyChangesTheCurrentDeviceOnlyWithTheRight) {
     page.OnDoubleClicked(page.Proxy()->index(RowOf(page, "renamed"), 0));
     EXPECT_EQ(1, opened);
 }
-
 
 // A single device picked in the search opens the add dialog on its address
 // and port; several go to the dialog in batch mode.
@@ -476,11 +475,9 @@ TEST_F(DevicePageDialogTest, PickedDevicesOpenTheAddDialogByTheirNumber) {
             view->selectionModel()->clearSelection();
             size_t selected = 0;
             for (int row = 0; row < search->TableModel()->rowCount(); ++row) {
-                const QString address =
-                    search->TableModel()->index(row, QtOrbisItemModel::ColumnIp).data().toString();
-                if (std::find_if(picks.begin(), picks.end(), [&](const char* pick) {
-                        return address == QLatin1String(pick);
-                    }) == picks.end()) {
+                const QString address = search->TableModel()->index(row, QtOrbisItemModel::ColumnIp).data().toString();
+                if (std::find_if(picks.begin(), picks.end(),
+                                 [&](const char* pick) { return address == QLatin1String(pick); }) == picks.end()) {
                     continue;
                 }
                 ++selected;

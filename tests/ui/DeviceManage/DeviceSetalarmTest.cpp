@@ -125,8 +125,8 @@ TEST_F(DeviceSetalarmTest, NothingChangedOrNothingListedOnlyCloses) {
 }
 
 TEST_F(DeviceSetalarmTest, StorageServersAreArmedAndDisarmedWithoutRecords) {
-    ASSERT_TRUE(simctl::AddDevice(
-        R"({ "id": "nvr", "address": "192.0.2.40", "password": "Pass1234", "deviceType": 202 })"));
+    ASSERT_TRUE(
+        simctl::AddDevice(R"({ "id": "nvr", "address": "192.0.2.40", "password": "Pass1234", "deviceType": 202 })"));
     Kelo7310::CHandle<Kelo7310::CNVR> armed = Nvrs()->CreateNVRByIP("store", "192.0.2.40", 8000, "admin", "Pass1234");
     ASSERT_TRUE(armed->Login());
     ASSERT_FALSE(Alarms()->OnGuard(armed).Empty());

@@ -208,8 +208,11 @@ TEST_F(DevinfoMoreWidgetTest, TheFlowTestRefusesWhatTheDeviceLacks) {
         bool started;
     };
     const Case cases[] = {
-        {single, 0, true}, {single, 1, false}, {single, NET_DVR_FLOW_TEST_BONDING, false},
-        {bonded, NET_DVR_FLOW_TEST_BONDING, true}, {bonded, 0, false},
+        {single, 0, true},
+        {single, 1, false},
+        {single, NET_DVR_FLOW_TEST_BONDING, false},
+        {bonded, NET_DVR_FLOW_TEST_BONDING, true},
+        {bonded, 0, false},
     };
     static std::atomic<int> reports{0};
     for (const Case& c : cases) {
@@ -285,7 +288,8 @@ TEST_F(DevinfoMoreWidgetTest, AReportAfterTheStopOnlyRefreshesTheText) {
     late->SetData(QString("1"), CDevinfoMoreWidget::kRecvRole);
     QCoreApplication::postEvent(m_widget.get(), late);
     // Another class's event under the same number is not a report.
-    QCoreApplication::postEvent(m_widget.get(), new QEvent(static_cast<QEvent::Type>(CDevinfoMoreWidget::kSecondFlowEvent)));
+    QCoreApplication::postEvent(m_widget.get(),
+                                new QEvent(static_cast<QEvent::Type>(CDevinfoMoreWidget::kSecondFlowEvent)));
     QCoreApplication::processEvents();
     ASSERT_EQ(1, m_spy->size());
     EXPECT_EQ(QString("Total Disk Capacity(GB):4\nTotal Free Space(GB):2\n\n"), LastTip());

@@ -263,8 +263,8 @@ TEST_F(ImportDevTreeTest, EveryTitleButtonNamesItsOwnDevice) {
     EXPECT_EQ(0u, Group(1)) << "the unreadable row keeps its place without a group";
     EXPECT_FALSE(Tree().ShowDeviceAllOrOnlyOne(m_base + 1));
 
-    Register("new2", "192.0.2.52");                                                            // inserted
-    ASSERT_TRUE(Devices()->RemoveDevice(m_base));                                              // removed
+    Register("new2", "192.0.2.52");                                                             // inserted
+    ASSERT_TRUE(Devices()->RemoveDevice(m_base));                                               // removed
     Devices()->setData(Devices()->index(m_base + 2, 1), QStringLiteral("x"), Qt::DisplayRole);  // changed
     ASSERT_EQ(Devices()->rowCount(), Tree().GetGroupNumbers().size());
     ASSERT_EQ(Devices()->rowCount(), Tree().GetDeviceEntries().size());
@@ -295,17 +295,14 @@ TEST_F(ImportDevTreeTest, TheButtonsFollowTheRights) {
     Kelo7310::CUser* boss = Users()->FindUserByName("boss");
     ASSERT_TRUE(Users()->Login("boss", "bosspw"));
     struct Case {
-        bool manage;  // 300
-        bool group;   // 301
-        bool config;  // 100 on the recorder
+        bool manage;         // 300
+        bool group;          // 301
+        bool config;         // 100 on the recorder
         const char* states;  // buttons 0-4 of the recorder's bar, then of the camera's
     };
     const Case cases[] = {
-        {false, false, false, "--E-- --E--"},
-        {true, false, false, "EEE-- EEE--"},
-        {false, true, false, "--EE- --EE-"},
-        {false, false, true, "--E-E --E--"},
-        {true, true, true, "EEEEE EEEE-"},
+        {false, false, false, "--E-- --E--"}, {true, false, false, "EEE-- EEE--"}, {false, true, false, "--EE- --EE-"},
+        {false, false, true, "--E-E --E--"},  {true, true, true, "EEEEE EEEE-"},
     };
     Tree().SetModel(Devices());
     Tree().show();
@@ -354,9 +351,9 @@ TEST_F(ImportDevTreeTest, ShowsAllDevicesOrOne) {
     const int nvr = m_base;
     const int cam = m_base + 1;
     const Step steps[] = {
-        {cam + 1, false, -1},  // past the last device
-        {cam, true, cam},      {cam, true, cam},  // the same again changes nothing
-        {nvr, true, nvr},      {-1, true, -1},     {-5, true, -1},
+        {cam + 1, false, -1},                    // past the last device
+        {cam, true, cam},     {cam, true, cam},  // the same again changes nothing
+        {nvr, true, nvr},     {-1, true, -1},   {-5, true, -1},
     };
     for (const Step& step : steps) {
         EXPECT_EQ(step.result, Tree().ShowDeviceAllOrOnlyOne(step.index)) << step.index;

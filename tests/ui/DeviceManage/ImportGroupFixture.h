@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         for (unsigned key : m_inUse) {
             Kelo7310::CSingleton<Kelo7310::CWorkState>::Instance()->DelStreamWorkState(key,
-                                                                                      Kelo7310::CWorkState::Preview);
+                                                                                       Kelo7310::CWorkState::Preview);
         }
         CModalSeam::SetMenuHook(CModalSeam::MenuHook());
         DevicePageFixture::TearDown();

@@ -56,8 +56,8 @@ TEST(ImportGroupRulesTest, DroppedItemsLandTogetherJustBeforeTheAnchorInTheirOrd
     std::vector<char> order{'A', 'B'};
     const std::vector<char> gone{'A', 'X', 'B'};
     int moves = 0;
-    EXPECT_FALSE(CImportGroupWidget::MoveBeforeAnchor<char>(
-        [&order] { return order; }, [&moves](const char&, int) { ++moves; }, gone, nullptr))
+    EXPECT_FALSE(CImportGroupWidget::MoveBeforeAnchor<char>([&order] { return order; },
+                                                            [&moves](const char&, int) { ++moves; }, gone, nullptr))
         << "an item no longer there ends the drop";
     EXPECT_EQ(1, moves);
 }
@@ -151,13 +151,13 @@ TEST_F(ImportGroupWidgetTest, ANewGroupIsTheLastRowCurrentExpandedAndShownByEver
     EXPECT_EQ(tree->rowCount() - 1, tree->GetGroupRowIndex(yard));
     EXPECT_EQ(tree->GetGroupIndex(yard), m_panel->CurrentGroupViewIndex());
     EXPECT_TRUE(View(*m_panel)->isExpanded(tree->GetGroupIndex(yard)));
-    for (int number : {CModelManager::kMainviewGroupModel, CModelManager::kEmapModel,
-                       CModelManager::kPlaybackGroupModel}) {
+    for (int number :
+         {CModelManager::kMainviewGroupModel, CModelManager::kEmapModel, CModelManager::kPlaybackGroupModel}) {
         EXPECT_TRUE(GroupModel(number)->GetGroupIndex(yard).isValid()) << number;
     }
-    EXPECT_EQ((std::vector<OperationRow>{{kNoKey, yard->GetLSH(), kNoKey, kBusinessTestNow, 100, "Add Group",
-                                          RootKey()}}),
-              NewRows());
+    EXPECT_EQ(
+        (std::vector<OperationRow>{{kNoKey, yard->GetLSH(), kNoKey, kBusinessTestNow, 100, "Add Group", RootKey()}}),
+        NewRows());
 
     // A name the manager refuses gets past no dialog check here.
     EXPECT_TRUE(m_panel->CreatDeviceGroup(QStringLiteral("yard")).Empty());
@@ -171,9 +171,9 @@ TEST_F(ImportGroupWidgetTest, AtTwoHundredFiftySixGroupsNoGroupIsAddedAndNoDialo
     PanelButton(*m_panel, "m_pAddGroupBtn")->click();
     EXPECT_TRUE(m_asked.empty());
     EXPECT_TRUE(m_panel->CreatDeviceGroup(QStringLiteral("one more")).Empty());
-    EXPECT_EQ((std::vector<QString>{"Group number already achieved maximum.",
-                                    "Group number already achieved maximum."}),
-              m_toasts);
+    EXPECT_EQ(
+        (std::vector<QString>{"Group number already achieved maximum.", "Group number already achieved maximum."}),
+        m_toasts);
     m_toasts.clear();
     EXPECT_TRUE(NewRows().empty());
 }
@@ -335,9 +335,9 @@ TEST_F(ImportGroupWidgetTest, RenamesGoThroughTheDialogAndAreLogged) {
     EXPECT_EQ((std::vector<QString>{"Modify Camera: Gate", "Modify Group: hall"}), m_asked);
     EXPECT_EQ("main hall", m_hall->GetName());
     EXPECT_EQ("Front gate", m_cameras[0]->GetName());
-    EXPECT_EQ((std::vector<OperationRow>{CameraRow(0, 104, "Modify Camera", RootKey()),
-                                         {kNoKey, m_hall->GetLSH(), kNoKey, kBusinessTestNow, 101, "Modify Group",
-                                          RootKey()}}),
+    EXPECT_EQ((std::vector<OperationRow>{
+                  CameraRow(0, 104, "Modify Camera", RootKey()),
+                  {kNoKey, m_hall->GetLSH(), kNoKey, kBusinessTestNow, 101, "Modify Group", RootKey()}}),
               NewRows());
 }
 
@@ -393,8 +393,8 @@ TEST_F(ImportGroupWidgetTest, UpdatingCameraNamesGoesOnAfterADeviceThatCannotBeR
     ASSERT_EQ(3u, reported.size()) << "one report per camera that could not be read";
     EXPECT_TRUE(reported[0].startsWith("Gate Update camera name failed! ")) << reported[0].toStdString();
     EXPECT_TRUE(reported[2].startsWith("Dock Update camera name failed! ")) << reported[2].toStdString();
-    EXPECT_EQ((std::vector<OperationRow>{{kNoKey, m_hall->GetLSH(), reachable->GetLSH(), kBusinessTestNow, 104,
-                                          "Modify Camera", RootKey()}}),
+    EXPECT_EQ((std::vector<OperationRow>{
+                  {kNoKey, m_hall->GetLSH(), reachable->GetLSH(), kBusinessTestNow, 104, "Modify Camera", RootKey()}}),
               NewRows());
 }
 

@@ -65,9 +65,7 @@ protected:
         return m_model.get();
     }
     QModelIndex GroupIndex(const CHandle<Kelo7310::CGroup>& group) const { return m_model->GetGroupIndex(group); }
-    QModelIndex CameraIndex(const CHandle<Kelo7310::CStream>& camera) const {
-        return m_model->GetStreamIndex(camera);
-    }
+    QModelIndex CameraIndex(const CHandle<Kelo7310::CStream>& camera) const { return m_model->GetStreamIndex(camera); }
     static QStandardItemModel* Table(CEMapAddDialog& dialog) { return dialog.GetTableModel(); }
     static std::vector<std::string> Names(CEMapAddDialog& dialog) {
         std::vector<std::string> names;
@@ -216,7 +214,8 @@ TEST_F(EMapDialogsTest, TheHotSpotDialogListsFreeCamerasAndKeepsItsResultsPerRow
         EXPECT_EQ(64, Table(dialog)->index(0, 1).data(153).toInt());
 
         // Confirm with nothing ticked: accepted, nothing to place.
-        EXPECT_EQ(QDialog::Accepted, EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
+        EXPECT_EQ(QDialog::Accepted,
+                  EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
         EXPECT_TRUE(dialog.m_mapHotspot.isEmpty());
     }
     {
@@ -357,7 +356,8 @@ TEST_F(EMapDialogsTest, TheHotRegionDialogListsUnlinkedMapsAndTellsMapsOfOneName
         ASSERT_TRUE(dialog.AddMapsToTable(model, hall, QString(), 0));
         EXPECT_EQ((std::vector<std::string>{"Outside", "Outside"}), Names(dialog)) << "not the hall's own map";
         EXPECT_EQ(QStringLiteral("Associated Map"), Table(dialog)->headerData(0, Qt::Horizontal).toString());
-        EXPECT_EQ(QDialog::Accepted, EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
+        EXPECT_EQ(QDialog::Accepted,
+                  EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
         EXPECT_TRUE(dialog.m_mapHotRegion.isEmpty());
     }
     // A region from the hall leads to the dock's map now.
@@ -379,7 +379,8 @@ TEST_F(EMapDialogsTest, TheHotRegionDialogListsUnlinkedMapsAndTellsMapsOfOneName
         dialog.SetModifyHotRegion(QStringLiteral("Outside"), QStringLiteral("to dock"), dockKey);
         ASSERT_TRUE(dialog.IsModifyMode());
         EXPECT_EQ(std::vector<int>{1}, Ticked(dialog));
-        EXPECT_EQ(QDialog::Accepted, EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
+        EXPECT_EQ(QDialog::Accepted,
+                  EMapDialogRun(dialog, [](QDialog& shown) { EMapDialogPress(shown, "m_pConfirmBtn"); }));
         ASSERT_EQ(1, dialog.m_mapHotRegion.size());
         EXPECT_EQ(dockKey, dialog.m_mapHotRegion.firstKey());
         EXPECT_EQ(QStringLiteral("to dock"), dialog.GetHotRegionName());

@@ -76,8 +76,7 @@ TEST_F(EMapHotspotItemTest, TheMapMovesWithinItsRangeAndARefusedRangeKeepsThePre
     struct {
         QPointF asked;
         QPointF placed;
-    } const rows[] = {
-        {{-500, 50}, {-200, 0}}, {{30, -400}, {0, -100}}, {{-50.5, -20.25}, {-50.5, -20.25}}};
+    } const rows[] = {{{-500, 50}, {-200, 0}}, {{30, -400}, {0, -100}}, {{-50.5, -20.25}, {-50.5, -20.25}}};
     for (const auto& row : rows) {
         m_picture->SetNewPos(false, row.asked.x(), row.asked.y());
         EXPECT_EQ(row.placed, m_picture->pos());
@@ -283,11 +282,10 @@ TEST_F(EMapHotspotItemTest, AlarmsListNewestFirstAndAnEmptyListStopsTheBlinking)
     EXPECT_NE(phase, node->IsBlinkOn());
 
     std::vector<QPoint> popped;
-    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), CModalSeam::DialogHook(),
-                                  [&](QMenu&, const QPoint& at) {
-                                      popped.push_back(at);
-                                      return nullptr;
-                                  });
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), CModalSeam::DialogHook(), [&](QMenu&, const QPoint& at) {
+        popped.push_back(at);
+        return nullptr;
+    });
     Mouse(node, QEvent::GraphicsSceneMouseRelease, Qt::LeftButton, Qt::NoModifier, QPointF(70, 5));
     EXPECT_EQ(1u, popped.size()) << "a release on the badge shows the texts";
     node->SetEditable(true);

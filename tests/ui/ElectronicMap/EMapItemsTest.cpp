@@ -89,18 +89,17 @@ protected:
     // Runs a right click's menu through the seam, choosing `choice`.
     std::vector<std::string> ContextMenu(const QString& choice) {
         std::vector<std::string> offered;
-        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), CModalSeam::DialogHook(),
-                                      [&](QMenu& menu, const QPoint&) -> QAction* {
-                                          QAction* chosen = nullptr;
-                                          for (QAction* action : menu.actions()) {
-                                              offered.push_back(action->text().toStdString() +
-                                                                (action->isEnabled() ? "" : " (off)"));
-                                              if (action->text() == choice && action->isEnabled()) {
-                                                  chosen = action;
-                                              }
-                                          }
-                                          return chosen;
-                                      });
+        CModalSeam::ScopedHooks hooks(
+            CModalSeam::MessageHook(), CModalSeam::DialogHook(), [&](QMenu& menu, const QPoint&) -> QAction* {
+                QAction* chosen = nullptr;
+                for (QAction* action : menu.actions()) {
+                    offered.push_back(action->text().toStdString() + (action->isEnabled() ? "" : " (off)"));
+                    if (action->text() == choice && action->isEnabled()) {
+                        chosen = action;
+                    }
+                }
+                return chosen;
+            });
         QGraphicsSceneContextMenuEvent event(QEvent::GraphicsSceneContextMenu);
         event.setScreenPos(QPoint(5, 5));
         m_scene.sendEvent(m_region, &event);
@@ -116,9 +115,7 @@ protected:
         QCoreApplication::sendEvent(viewport, &second);
         QTest::mouseRelease(viewport, Qt::LeftButton, modifiers, at);
     }
-    QPoint ViewPoint(const QPointF& itemPoint) const {
-        return m_view->mapFromScene(m_region->mapToScene(itemPoint));
-    }
+    QPoint ViewPoint(const QPointF& itemPoint) const { return m_view->mapFromScene(m_region->mapToScene(itemPoint)); }
 
     std::unique_ptr<EMapItemsPage> m_page;
     std::unique_ptr<QGraphicsView> m_view;

@@ -81,8 +81,8 @@ protected:
         EXPECT_TRUE(picture.save(path, "PNG"));
         return path;
     }
-    Kelo7310::CHandle<Kelo7310::CHotSpot> Place(const Kelo7310::CHandle<Kelo7310::CStream>& camera,
-                                                const char* name, int x, int y) {
+    Kelo7310::CHandle<Kelo7310::CHotSpot> Place(const Kelo7310::CHandle<Kelo7310::CStream>& camera, const char* name,
+                                                int x, int y) {
         Kelo7310::CHandle<Kelo7310::CHotSpot> spot = m_hallMap->CreateHotSpot(camera);
         EXPECT_FALSE(spot.Empty());
         spot->SetName(name);
@@ -121,8 +121,7 @@ protected:
     }
     void LoginOperator() { ASSERT_TRUE(Users()->Login("op", "oppw")); }
     // Answers every question with `answer` and runs `act` on each dialog.
-    static std::unique_ptr<CModalSeam::ScopedHooks> Answer(int answer,
-                                                          std::function<int(QDialog&)> act = nullptr) {
+    static std::unique_ptr<CModalSeam::ScopedHooks> Answer(int answer, std::function<int(QDialog&)> act = nullptr) {
         return std::make_unique<CModalSeam::ScopedHooks>(
             [](CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
                 return QMessageBox::Ok;

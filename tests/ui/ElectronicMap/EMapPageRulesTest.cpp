@@ -74,7 +74,7 @@ TEST(EMapPageRulesTest, TheSliderTheZoomButtonsAndTheWheelStepByTenths) {
         int value;
         bool enlarge;
         int next;
-    } const steps[] = {{35, false, 30}, {30, false, 20}, {10, false, 10}, {95, true, 100},
+    } const steps[] = {{35, false, 30},  {30, false, 20}, {10, false, 10}, {95, true, 100},
                        {100, true, 100}, {41, true, 50},  {20, false, 10}};
     for (const auto& row : steps) {
         EXPECT_EQ(row.next, Page::SliderAfterButton(row.value, row.enlarge)) << row.value << " " << row.enlarge;
@@ -111,12 +111,8 @@ TEST(EMapPageRulesTest, PicturesAreCentredOrRangedAndNewItemsGoToTheViewCentre) 
         QList<QRect> screens;
         QPoint placed;
     } const shows[] = {
-        {{1800, 1000}, one, {1410, 880}},
-        {{500, 300}, one, {500, 300}},
-        {{1620, 880}, one, {1620, 880}},
-        {{2100, 100}, two, {2100, 100}},
-        {{3700, 1000}, two, {3310, 880}},
-        {{100.9, 50.9}, one, {100, 50}},
+        {{1800, 1000}, one, {1410, 880}}, {{500, 300}, one, {500, 300}},    {{1620, 880}, one, {1620, 880}},
+        {{2100, 100}, two, {2100, 100}},  {{3700, 1000}, two, {3310, 880}}, {{100.9, 50.9}, one, {100, 50}},
     };
     for (const auto& row : shows) {
         EXPECT_EQ(row.placed, Page::GetShowPos(row.corner, 90, 80, 300, 200, row.screens))
@@ -129,12 +125,14 @@ TEST(EMapPageRulesTest, EverySpaceSeparatedKeywordMustOccurCaseSensitively) {
         const char* search;
         const char* name;
         bool match;
+        // clang-format off
     } const rows[] = {
         {"gate north", "north gate 2", true}, {"gate  north", "north gate 2", true},
         {"gate north", "North gate", false},  {"gate  north", "North gate", false},
         {"gate", "gatehouse", true},           {"gate east", "north gate 2", false},
         {"  ", "anything", true},
     };
+    // clang-format on
     for (const auto& row : rows) {
         EXPECT_EQ(row.match, Page::MatchesKeywords(QString::fromLatin1(row.search), QString::fromLatin1(row.name)))
             << row.search << " / " << row.name;

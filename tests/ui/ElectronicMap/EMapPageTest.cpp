@@ -29,7 +29,9 @@ using Kelo7310::CHandle;
 
 class EMapPageTest : public kelotest::EMapPageFixture {
 protected:
-    bool OnAddMapPage() const { return W<QStackedWidget>("m_pStackedWidget")->currentWidget() == W<QWidget>("m_pPageAddMap"); }
+    bool OnAddMapPage() const {
+        return W<QStackedWidget>("m_pStackedWidget")->currentWidget() == W<QWidget>("m_pPageAddMap");
+    }
     bool Editable(CCameraNode* node) const { return node != nullptr && node->IsEditable(); }
     void Wheel(QPoint delta) {
         QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), delta, Qt::NoButton, Qt::NoModifier,
@@ -386,8 +388,9 @@ TEST_F(EMapPageTest, TheAddDialogPlacesAllCamerasAtOnePointAndGoesOnAfterAFailur
         return result;
     });
     W<QToolButton>("m_pBtnAddCamera")->click();
-    const QPoint at = CElectronicMap::NewItemPoint(W<QGraphicsView>("m_pViewMap")->width(), W<QGraphicsView>("m_pViewMap")->height(),
-                                                   m_page->GetMapNode()->pos(), m_page->GetZoomRatio());
+    const QPoint at =
+        CElectronicMap::NewItemPoint(W<QGraphicsView>("m_pViewMap")->width(), W<QGraphicsView>("m_pViewMap")->height(),
+                                     m_page->GetMapNode()->pos(), m_page->GetZoomRatio());
     const bool pierFirst = m_pier->GetLSH() < m_gateTwin->GetLSH();
     const auto lowest = pierFirst ? m_pier : m_gateTwin;
     const auto highest = pierFirst ? m_gateTwin : m_pier;
@@ -492,8 +495,8 @@ TEST_F(EMapPageTest, HotRegionsAreAddedAtTheViewCentreRetargetedInPlaceAndStored
         return Confirm(dialog);
     });
     W<QToolButton>("m_pBtnAddHotRegion")->click();
-    const QPoint at = CElectronicMap::NewItemPoint(W<QGraphicsView>("m_pViewMap")->width(), W<QGraphicsView>("m_pViewMap")->height(),
-                                                   QPointF(-100, -100), 2.0);
+    const QPoint at = CElectronicMap::NewItemPoint(W<QGraphicsView>("m_pViewMap")->width(),
+                                                   W<QGraphicsView>("m_pViewMap")->height(), QPointF(-100, -100), 2.0);
     EXPECT_EQ((W<QGraphicsView>("m_pViewMap")->width() / 2 + 100) / 2 - 45, at.x());
     const unsigned int houseKey = MapKey(m_gateHouseMap);
     QModelIndex hall = GroupIndex(m_hall);
@@ -596,7 +599,8 @@ TEST_F(EMapEmptyPageTest, WithoutGroupsThePageOffersNothing) {
     page.resize(1048, 726);
     page.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(kelotest::EMapWidget<QWidget>(page, "m_pPageAddMap"), kelotest::EMapWidget<QStackedWidget>(page, "m_pStackedWidget")->currentWidget());
+    EXPECT_EQ(kelotest::EMapWidget<QWidget>(page, "m_pPageAddMap"),
+              kelotest::EMapWidget<QStackedWidget>(page, "m_pStackedWidget")->currentWidget());
     EXPECT_TRUE(kelotest::EMapWidget<QToolButton>(page, "m_pBtnAddMap")->isHidden());
     EXPECT_TRUE(kelotest::EMapWidget<QLabel>(page, "m_pLabelWarnInfo")->isHidden());
     EXPECT_EQ(CElectronicMap::AllDisabled, page.GetBottomState());

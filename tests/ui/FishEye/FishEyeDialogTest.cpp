@@ -135,8 +135,7 @@ TEST_F(FishEyeDialogTest, TheMaximisedAreaIsTheScreenThatHoldsTheWindow) {
         QRect window;
         QRect area;
     } cases[] = {
-        {{100, 100, 880, 704}, left},
-        {{2000, 50, 880, 704}, right},
+        {{100, 100, 880, 704}, left},   {{2000, 50, 880, 704}, right},
         {{1500, 100, 880, 704}, right},  // centre on the right screen
         {{1300, 100, 880, 704}, left},   // centre on the left screen
         {{5000, 5000, 880, 704}, left},  // off every screen: the first

@@ -135,17 +135,18 @@ TEST_F(FishEyeMouseTest, APtzViewDragsFromItsCentreOrFromAboveThePictureCentre) 
 }
 
 TEST_F(FishEyeMouseTest, ConfiguredHandlersRunInTheirOrderAndUnknownNamesAreSkipped) {
-    CutModeWidget::m_allConfigMap.insert(QStringLiteral("DRAG_MODE/CELL_V_C__1"),
-                                         QStringLiteral("CPreviewPanoramaPtzWnd NoSuchHandler  CPreview180PanoramaWnd"));
+    CutModeWidget::m_allConfigMap.insert(
+        QStringLiteral("DRAG_MODE/CELL_V_C__1"),
+        QStringLiteral("CPreviewPanoramaPtzWnd NoSuchHandler  CPreview180PanoramaWnd"));
     ViewWidget* panorama = Expand(CutModeWidget::CELL_V_C).first();
     g_traces.clear();
     const QtMessageHandler previous = qInstallMessageHandler(&KeepTrace);
     Mouse(panorama, QEvent::MouseButtonPress, QPoint(10, 10), Qt::LeftButton, Qt::LeftButton);
     Mouse(panorama, QEvent::MouseMove, QPoint(20, 10), Qt::NoButton, Qt::LeftButton);
     qInstallMessageHandler(previous);
-    EXPECT_EQ((QStringList{"CPreviewPanoramaPtzWnd_press", "CPreview180PanoramaWnd_press",
-                           "CPreview180PanoramaWnd_move"}),
-              g_traces);
+    EXPECT_EQ(
+        (QStringList{"CPreviewPanoramaPtzWnd_press", "CPreview180PanoramaWnd_press", "CPreview180PanoramaWnd_move"}),
+        g_traces);
 
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     EXPECT_EQ(nullptr, DRAG_NM::getDragFunc(QStringLiteral("CPreviewFishEyeDelegate"), &release));

@@ -112,8 +112,8 @@ protected:
         m_main->SetTimeSliderCount(4);
         m_main->SetChartNames({"Window01", "Window02", "Window03", "Window04"});
         m_main->SetTimeRange(QDate(2026, 12, 17), QDate(2026, 12, 17));
-        QList<CDateTimePair> spans{CDateTimePair(QDateTime(QDate(2026, 12, 17), QTime(8, 0)),
-                                                 QDateTime(QDate(2026, 12, 17), QTime(9, 30)))};
+        QList<CDateTimePair> spans{
+            CDateTimePair(QDateTime(QDate(2026, 12, 17), QTime(8, 0)), QDateTime(QDate(2026, 12, 17), QTime(9, 30)))};
         m_main->AddTime(spans, 2);
         m_window = std::make_unique<FakePlaybackWindow>();
         m_window->setProperty("vp", 1);
@@ -217,7 +217,8 @@ TEST_F(FishEyePlaybackControlsTest, TheTimeLineCopiesThisWindowsRowAndAClickSeek
     EXPECT_EQ(2, own->property("parentIndex").toInt());
     EXPECT_EQ(m_main->getRange(), own->getRange());
     ASSERT_EQ(1, own->getTimeByName(QStringLiteral("Window03")).size());
-    EXPECT_EQ(QDateTime(QDate(2026, 12, 17), QTime(8, 0)), own->getTimeByName(QStringLiteral("Window03")).first().start);
+    EXPECT_EQ(QDateTime(QDate(2026, 12, 17), QTime(8, 0)),
+              own->getTimeByName(QStringLiteral("Window03")).first().start);
 
     qRegisterMetaType<time_t>("time_t");
     QSignalSpy seeks(m_main.get(), QOverload<int, time_t>::of(&CMultiTimeSlider::MouseClick));
@@ -295,8 +296,7 @@ TEST_F(FishEyePlaybackControlsTest, TheLineShowsTheCameraPartOfTheTitleOrTheTime
         const char* camera;
     } titles[] = {{" Window03: Front Gate", "Gate"}, {" Window03:", ""}, {"", ""}, {"Lobby", "Lobby"}};
     for (const auto& t : titles) {
-        EXPECT_EQ(QLatin1String(t.camera), FishEyeDialog::cameraOfTitle(QLatin1String(t.text), " Window03:"))
-            << t.text;
+        EXPECT_EQ(QLatin1String(t.camera), FishEyeDialog::cameraOfTitle(QLatin1String(t.text), " Window03:")) << t.text;
     }
     EXPECT_EQ(QStringLiteral("Window03"), FishEyeDialog::rowNameOfTitle(QStringLiteral(" Window03:")));
 }

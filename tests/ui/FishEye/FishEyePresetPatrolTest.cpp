@@ -276,8 +276,17 @@ TEST_F(FishEyePresetPatrolTest, RemovingAPointRewritesTheRestOfThePathOnePlaceDo
         std::vector<Sent> sent;
         std::vector<Sent> kept;
     } cases[] = {
-        {4, 1, {{kRemove, 3, 0}, {kRemove, 2, 0}, {kRemove, 1, 0}, {kAdd, 1, 2}, {kDwell, 1, 3}, {kSpeed, 1, 7},
-                {kAdd, 2, 0}, {kDwell, 2, 4}, {kSpeed, 2, 8}},
+        {4,
+         1,
+         {{kRemove, 3, 0},
+          {kRemove, 2, 0},
+          {kRemove, 1, 0},
+          {kAdd, 1, 2},
+          {kDwell, 1, 3},
+          {kSpeed, 1, 7},
+          {kAdd, 2, 0},
+          {kDwell, 2, 4},
+          {kSpeed, 2, 8}},
          {{0, 1, 5}, {2, 3, 7}, {0, 4, 8}}},
         {3, 2, {{kRemove, 2, 0}}, {{0, 1, 5}, {1, 2, 6}}},
     };

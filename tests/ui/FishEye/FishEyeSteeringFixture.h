@@ -30,7 +30,8 @@ protected:
         m_state = std::make_unique<FishEyeState>();
         simctl::Reset();
         simctl::SetTime(kMediaTestWallMs);
-        const SMediaTestStream stream = MakeMediaTestStream("SN-FISH", 1, 320, 320, 25, 2, kMediaTestWallMs, 10, 0, true);
+        const SMediaTestStream stream =
+            MakeMediaTestStream("SN-FISH", 1, 320, 320, 25, 2, kMediaTestWallMs, 10, 0, true);
         ASSERT_TRUE(Movra4_GetPort(&m_port));
         ASSERT_TRUE(Movra4_SetStreamOpenMode(m_port, MOVRA4_STREAM_REALTIME));
         ASSERT_TRUE(Movra4_OpenStream(m_port, stream.header.data(), 40, 0x200000));

@@ -87,8 +87,8 @@ protected:
         return value;
     }
     static bool SetMarker(int value) {
-        return Kelo7310::CBaseProcess::Execute("UPDATE TCfg_SystemParam SET TVWallCycleTime = " +
-                                               std::to_string(value) + " WHERE ConfigType = 0");
+        return Kelo7310::CBaseProcess::Execute(
+            "UPDATE TCfg_SystemParam SET TVWallCycleTime = " + std::to_string(value) + " WHERE ConfigType = 0");
     }
 
     std::string m_folder;
@@ -102,9 +102,9 @@ TEST_F(ConfigFileTest, WithoutTheRightNeitherChooserOpens) {
     Run(CWindowTitle::ImportConfig, InFolder("any.zip"));
     Run(CWindowTitle::ExportConfig, InFolder("any.zip"));
     EXPECT_EQ(0, m_choosers);
-    EXPECT_EQ((std::vector<QString>{"No import Configuration File privilege.",
-                                    "No Export Configuration File privilege."}),
-              Toasts());
+    EXPECT_EQ(
+        (std::vector<QString>{"No import Configuration File privilege.", "No Export Configuration File privilege."}),
+        Toasts());
     EXPECT_TRUE(LogRows().empty());
 }
 
@@ -134,16 +134,17 @@ TEST_F(ConfigFileTest, TheLiveDatabasesAreRefusedInEverySpelling) {
     std::filesystem::create_directories(m_folder + "dir");
     std::filesystem::create_symlink(m_folder + "DerUze.db", m_folder + "link.db");
     const QString spellings[] = {
-        InFolder("deruze.db"), InFolder("DERUZE.DB"), InFolder("link.db"), InFolder("dir/../DerUze.db"),
-        InFolder("./DerUze.db"), InFolder("resourcesys.db"),
+        InFolder("deruze.db"),        InFolder("DERUZE.DB"),   InFolder("link.db"),
+        InFolder("dir/../DerUze.db"), InFolder("./DerUze.db"), InFolder("resourcesys.db"),
     };
     for (const QString& chosen : spellings) {
         Run(CWindowTitle::ImportConfig, chosen);
         EXPECT_TRUE(m_busyTitles.isEmpty()) << chosen.toStdString();
         const std::vector<QString> toasts = Toasts();
         ASSERT_EQ(1u, toasts.size()) << chosen.toStdString();
-        EXPECT_TRUE(toasts[0].startsWith(QStringLiteral("Filed to Import the database, not allowed to import this "
-                                                         "file. ")))
+        EXPECT_TRUE(
+            toasts[0].startsWith(QStringLiteral("Filed to Import the database, not allowed to import this "
+                                                "file. ")))
             << toasts[0].toStdString();
     }
     EXPECT_EQ(static_cast<int>(std::size(spellings)), Events()->rowCount());

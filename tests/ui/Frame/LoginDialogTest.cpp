@@ -163,10 +163,8 @@ TEST_F(LoginDialogTest, LoginRefusalsKeepTheDialogOpen) {
         const char* hint;
     };
     const Case cases[] = {
-        {"  ", "rootpw", "User name cannot be empty."},
-        {"ROOT", "rootpw", "User does not exist."},
-        {"nobody", "rootpw", "User does not exist."},
-        {"op", "", "Password cannot be empty."},
+        {"  ", "rootpw", "User name cannot be empty."}, {"ROOT", "rootpw", "User does not exist."},
+        {"nobody", "rootpw", "User does not exist."},   {"op", "", "Password cannot be empty."},
         {"op", "wrong1", "Password is incorrect."},
     };
     for (const Case& c : cases) {
@@ -242,8 +240,7 @@ TEST_F(LoginDialogTest, ASwitchAsksBeforeStoppingPagesAndDecliningKeepsTheUser) 
     EXPECT_EQ("op", CurrentName());
     EXPECT_EQ((std::vector<std::string>{"IsEnableSwitch", "StopWorking", "Before", "Update"}), busy->m_calls);
     EXPECT_EQ((std::vector<std::string>{"IsEnableSwitch", "Before", "Update"}), idle->m_calls);
-    EXPECT_EQ((std::vector<LogRow>{{1, "User Logout", KeyOf("root")}, {0, "User Login", KeyOf("op")}}),
-              SystemLogs());
+    EXPECT_EQ((std::vector<LogRow>{{1, "User Logout", KeyOf("root")}, {0, "User Login", KeyOf("op")}}), SystemLogs());
 }
 
 TEST_F(LoginDialogTest, TheLockOfAnOperatorListsTheSuperUsersAndHimAndLocksTheKeyboard) {
@@ -267,8 +264,7 @@ TEST_F(LoginDialogTest, TheLockOfAnOperatorListsTheSuperUsersAndHimAndLocksTheKe
     EXPECT_EQ(QDialog::Accepted, dialog->result());
     EXPECT_FALSE(Keyboard()->m_bLocked);
     EXPECT_TRUE(page->m_calls.empty()) << "the same user unlocking changes nothing";
-    EXPECT_EQ((std::vector<LogRow>{{2, "User Lock", KeyOf("op")}, {3, "User Unlock", KeyOf("op")}}),
-              SystemLogs());
+    EXPECT_EQ((std::vector<LogRow>{{2, "User Lock", KeyOf("op")}, {3, "User Unlock", KeyOf("op")}}), SystemLogs());
 
     // A super user may lift an operator's lock: he becomes the user.
     auto again = Open(CUserLoginDialog::LockUser);
@@ -311,8 +307,9 @@ TEST_F(LoginDialogTest, EveryKindOfLoginReloadsTheSharedUserListBeforePagesUpdat
         int rows;
     };
     // An operator sees only himself, the super user everyone.
-    for (const Step& step : {Step{CUserLoginDialog::Normal, "op", 1}, Step{CUserLoginDialog::SwitchUser, "root", 4},
-                             Step{CUserLoginDialog::SwitchUser, "op", 1}, Step{CUserLoginDialog::LockUser, "root", 4}}) {
+    for (const Step& step :
+         {Step{CUserLoginDialog::Normal, "op", 1}, Step{CUserLoginDialog::SwitchUser, "root", 4},
+          Step{CUserLoginDialog::SwitchUser, "op", 1}, Step{CUserLoginDialog::LockUser, "root", 4}}) {
         auto dialog = Open(step.kind);
         Login(*dialog, QString::fromLatin1(step.user), QString::fromStdString(PasswordOf(step.user)));
         ASSERT_EQ(QDialog::Accepted, dialog->result()) << step.user;

@@ -113,6 +113,7 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const SystemLogRow& row) {
         return out << "{" << row.type << ", \"" << row.content << "\", " << row.user << "}";
     }
+
 protected:
     static std::vector<SystemLogRow> SystemLogs() {
         Logs()->ExecuteCmd();

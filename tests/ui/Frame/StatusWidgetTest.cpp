@@ -162,13 +162,13 @@ TEST_F(StatusWidgetTest, ClosingKeysAndAClickBesideThePopUpCloseIt) {
     EXPECT_TRUE(more->isVisible());
 
     const QPoint inside = more->geometry().center();
-    QMouseEvent within(QEvent::MouseButtonPress, more->mapFromGlobal(inside), inside, Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent within(QEvent::MouseButtonPress, more->mapFromGlobal(inside), inside, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
     QCoreApplication::sendEvent(more, &within);
     EXPECT_TRUE(more->isVisible());
     const QPoint outside = more->geometry().bottomRight() + QPoint(20, 20);
-    QMouseEvent beside(QEvent::MouseButtonPress, more->mapFromGlobal(outside), outside, Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent beside(QEvent::MouseButtonPress, more->mapFromGlobal(outside), outside, Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
     QCoreApplication::sendEvent(more, &beside);
     EXPECT_FALSE(more->isVisible());
     EXPECT_TRUE(more->testAttribute(Qt::WA_NoMouseReplay));

@@ -94,8 +94,8 @@ protected:
     void UseVersionType(int type) {
         kelotest::TestDir dir;
         const std::string path = dir.File("Setup.xml");
-        kelotest::WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<Setup><VersionType><Value>" +
-                                           std::to_string(type) + "</Value></VersionType></Setup>\n");
+        kelotest::WriteFileBytes(path, "<?xml version=\"1.0\"?>\n<Setup><VersionType><Value>" + std::to_string(type) +
+                                           "</Value></VersionType></Setup>\n");
         Kelo7310::CSingleton<ClientConfigMgr>::Instance()->Clear();
         ASSERT_TRUE(Kelo7310::CSingleton<ClientConfigMgr>::Instance()->LoadConfigXml(QString::fromStdString(path)));
     }
@@ -121,7 +121,8 @@ TEST_F(WindowTitleTest, TheMenusCarryTheirCodesInOrder) {
     EXPECT_EQ((std::vector<int>{513, 514, 515, 0, 516, 517, 520, 518, 519}), Codes(2));
     EXPECT_EQ((std::vector<int>{778, 774, 0, 769, 770, 772, 771, 0, 779, 777}), Codes(3));
     EXPECT_EQ((std::vector<int>{1025, 1028, 1027}), Codes(4));
-    EXPECT_EQ(m_title->SizeAction(CWindowTitle::Size1024), m_title->MenuBar()->actions().at(2)->menu()->actions().at(0));
+    EXPECT_EQ(m_title->SizeAction(CWindowTitle::Size1024),
+              m_title->MenuBar()->actions().at(2)->menu()->actions().at(0));
     EXPECT_EQ(m_title, m_title->MenuBar()->parentWidget()) << "the menu bar sits in the title bar";
 
     CWindowTitle plain(m_window.get(), false);
@@ -130,7 +131,7 @@ TEST_F(WindowTitleTest, TheMenusCarryTheirCodesInOrder) {
 
 TEST_F(WindowTitleTest, PageEntriesAskForTheirPageAndOtherCodesForNothingElse) {
     QSignalSpy pages(m_title, &CWindowTitle::ShowPage);
-    const std::pair<int, int> table[] = {{516, 1}, {517, 2}, {520, 3}, {518, 4}, {519, 5},  {778, 6},
+    const std::pair<int, int> table[] = {{516, 1},  {517, 2}, {520, 3}, {518, 4},  {519, 5}, {778, 6},
                                          {774, 13}, {769, 8}, {770, 9}, {772, 10}, {771, 11}};
     for (const auto& row : table) {
         Select(row.first);
@@ -232,9 +233,9 @@ TEST_F(WindowTitleTest, SwitchingUserIsRefusedDuringABroadcastAndAnAcceptedSwitc
     Select(CWindowTitle::SwitchUserCode);
     controller->StopBroadcast();
     EXPECT_EQ(0, logins);
-    EXPECT_EQ((std::vector<QString>{
-                  "Some device is proceeding voice talk broadcast or voice talk, please stop first."}),
-              Toasts());
+    EXPECT_EQ(
+        (std::vector<QString>{"Some device is proceeding voice talk broadcast or voice talk, please stop first."}),
+        Toasts());
 
     m_window->show();
     for (int code : {1, 2, 3}) {
@@ -255,7 +256,7 @@ TEST_F(WindowTitleTest, MaximiseNeedsAScreenOfAtLeast1024By768) {
         bool allowed;
     };
     const Case cases[] = {
-        {QRect(0, 0, 1023, 768), false}, {QRect(0, 0, 1024, 767), false}, {QRect(0, 0, 1024, 768), true},
+        {QRect(0, 0, 1023, 768), false},     {QRect(0, 0, 1024, 767), false}, {QRect(0, 0, 1024, 768), true},
         {QRect(-1280, 0, 1280, 1024), true}, {QRect(0, 0, 800, 600), false},
     };
     for (const Case& c : cases) {

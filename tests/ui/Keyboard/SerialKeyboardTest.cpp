@@ -59,36 +59,32 @@ void RunSequence(const char* name, const std::vector<Command>& commands) {
 }
 
 TEST(SerialKeyboardTest, ActionSequencesBecomeLiveViewCalls) {
-    RunSequence("move, stop, preset, stop",
-                {{3021, 4, {kPtzCall, 21, 0, 4, 0, kNoNotice}},
-                 {3041, 0, {kPtzCall, 21, 1, 0, 0, kNoNotice}},
-                 {5000, 7, {kPtzCall, 39, 7, 7, 0, kNoNotice}},
-                 {3041, 2, {kPtzCall, 21, 1, 2, 0, kNoNotice}}});
-    RunSequence("an unmapped action forgets the last command",
-                {{3024, 3, {kPtzCall, 24, 0, 3, 0, kNoNotice}},
-                 {3099, 1, {kPtzCall, -1, 0, 1, 0, kNoNotice}},
-                 {3041, 0, {kPtzCall, -1, 1, 0, 0, kNoNotice}}});
-    RunSequence("the mapping",
-                {{3002, 0, {kPtzCall, 2, 0, 0, 0, kNoNotice}},
-                 {3003, 0, {kPtzCall, 3, 0, 0, 0, kNoNotice}},
-                 {3011, 0, {kPtzCall, 11, 0, 0, 0, kNoNotice}},
-                 {3016, 0, {kPtzCall, 16, 0, 0, 0, kNoNotice}},
-                 {3017, 0, {kPtzCall, -1, 0, 0, 0, kNoNotice}},
-                 {3029, 0, {kPtzCall, 29, 0, 0, 0, kNoNotice}},
-                 {4021, 5, {kPtzCall, 21, 0, 5, 0, kNoNotice}},
-                 {4024, 5, {kPtzCall, 24, 0, 5, 0, kNoNotice}},
-                 {4025, 5, {kPtzCall, -1, 0, 5, 0, kNoNotice}},
-                 {3052, 0, {kPtzCall, 29, 0, 0, 0, kNoNotice}}});
-    RunSequence("switch-window mode and back",
-                {{3044, 0, {kNoCall, 0, 0, 0, 0, Step::SwitchWindowNotice}},
-                 {3011, 2, {kNoCall, 0, 0, 0, 0, kNoNotice}},
-                 {3021, 2, {kMoveCall, 0, 0, 0, 0, kNoNotice}},
-                 {3022, 2, {kMoveCall, 0, 0, 0, 1, kNoNotice}},
-                 {3023, 2, {kMoveCall, 0, 0, 0, 2, kNoNotice}},
-                 {3024, 2, {kMoveCall, 0, 0, 0, 3, kNoNotice}},
-                 {3041, 2, {kNoCall, 0, 0, 0, 0, kNoNotice}},
-                 {3044, 0, {kPtzCall, -1, 0, 0, 0, Step::PtzNotice}},
-                 {3021, 6, {kPtzCall, 21, 0, 6, 0, kNoNotice}}});
+    RunSequence("move, stop, preset, stop", {{3021, 4, {kPtzCall, 21, 0, 4, 0, kNoNotice}},
+                                             {3041, 0, {kPtzCall, 21, 1, 0, 0, kNoNotice}},
+                                             {5000, 7, {kPtzCall, 39, 7, 7, 0, kNoNotice}},
+                                             {3041, 2, {kPtzCall, 21, 1, 2, 0, kNoNotice}}});
+    RunSequence("an unmapped action forgets the last command", {{3024, 3, {kPtzCall, 24, 0, 3, 0, kNoNotice}},
+                                                                {3099, 1, {kPtzCall, -1, 0, 1, 0, kNoNotice}},
+                                                                {3041, 0, {kPtzCall, -1, 1, 0, 0, kNoNotice}}});
+    RunSequence("the mapping", {{3002, 0, {kPtzCall, 2, 0, 0, 0, kNoNotice}},
+                                {3003, 0, {kPtzCall, 3, 0, 0, 0, kNoNotice}},
+                                {3011, 0, {kPtzCall, 11, 0, 0, 0, kNoNotice}},
+                                {3016, 0, {kPtzCall, 16, 0, 0, 0, kNoNotice}},
+                                {3017, 0, {kPtzCall, -1, 0, 0, 0, kNoNotice}},
+                                {3029, 0, {kPtzCall, 29, 0, 0, 0, kNoNotice}},
+                                {4021, 5, {kPtzCall, 21, 0, 5, 0, kNoNotice}},
+                                {4024, 5, {kPtzCall, 24, 0, 5, 0, kNoNotice}},
+                                {4025, 5, {kPtzCall, -1, 0, 5, 0, kNoNotice}},
+                                {3052, 0, {kPtzCall, 29, 0, 0, 0, kNoNotice}}});
+    RunSequence("switch-window mode and back", {{3044, 0, {kNoCall, 0, 0, 0, 0, Step::SwitchWindowNotice}},
+                                                {3011, 2, {kNoCall, 0, 0, 0, 0, kNoNotice}},
+                                                {3021, 2, {kMoveCall, 0, 0, 0, 0, kNoNotice}},
+                                                {3022, 2, {kMoveCall, 0, 0, 0, 1, kNoNotice}},
+                                                {3023, 2, {kMoveCall, 0, 0, 0, 2, kNoNotice}},
+                                                {3024, 2, {kMoveCall, 0, 0, 0, 3, kNoNotice}},
+                                                {3041, 2, {kNoCall, 0, 0, 0, 0, kNoNotice}},
+                                                {3044, 0, {kPtzCall, -1, 0, 0, 0, Step::PtzNotice}},
+                                                {3021, 6, {kPtzCall, 21, 0, 6, 0, kNoNotice}}});
 }
 
 TEST(SerialKeyboardTest, TheReceiverHoldsTheFirstSelectedWindow) {

@@ -84,8 +84,7 @@ protected:
 
     // Six cameras, in this order.
     static std::vector<CHandle<CDevice>> AddCameras(int count = 6) {
-        const char* addresses[] = {"192.0.2.21", "192.0.2.22", "192.0.2.32",
-                                   "192.0.2.23", "192.0.2.24", "192.0.2.25"};
+        const char* addresses[] = {"192.0.2.21", "192.0.2.22", "192.0.2.32", "192.0.2.23", "192.0.2.24", "192.0.2.25"};
         std::vector<CHandle<CDevice>> cameras;
         for (int i = 0; i < count; ++i) {
             cameras.push_back(AddByIP(("camera " + std::to_string(i + 1)).c_str(), addresses[i]));
@@ -96,8 +95,8 @@ protected:
     static std::vector<CHandle<CNVR>> AddServers(int count = 3) {
         std::vector<CHandle<CNVR>> servers;
         for (int i = 1; i <= count; ++i) {
-            servers.push_back(Nvrs()->CreateNVRByIP("store " + std::to_string(i), "192.0.2.5" + std::to_string(i),
-                                                    8000, "admin", "Pass1234"));
+            servers.push_back(Nvrs()->CreateNVRByIP("store " + std::to_string(i), "192.0.2.5" + std::to_string(i), 8000,
+                                                    "admin", "Pass1234"));
             EXPECT_FALSE(servers.back().Empty());
         }
         return servers;
@@ -275,9 +274,7 @@ TEST_F(LoginAllDeviceTest, StopAllDuringHeldLoginsReturnsAfterThemAndDropsTheRes
 
 TEST_F(LoginAllDeviceTest, WorkersLogTheirStartAndStopByKindName) {
     kelotest::LogCapture log;
-    {
-        SteppedLogin login;
-    }
+    { SteppedLogin login; }
     const std::string text = log.Text();
     const char* lines[] = {
         "[fzo][CLoginDevice::LoginAll]Start login(DVR) thread success!",
@@ -354,7 +351,7 @@ TEST_F(LoginAllDeviceTest, ACreationFailureStopsOnlyItsKindAndStopsCleanly) {
             }
         }
         EXPECT_EQ(lineCount, kelotest::LogCapture::Count(text, "[fzo]")) << "nothing else, a failed pool included\n"
-                                                                          << text;
+                                                                         << text;
         ZUL_SetCreateFailures(0, 0);
     }
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-using kelotest::LiveGridFixture;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using kelotest::LiveGridFixture;
 
 class LiveGridContainerTest : public LiveGridFixture {};
 
@@ -28,9 +28,9 @@ TEST_F(LiveGridContainerTest, OpeningAndClosingPagesSplitsThePoolOf64) {
         std::vector<int> shares;
     };
     const Step steps[] = {
-        {true, 2, {64, 0, 0, 0}},   {true, 16, {32, 32, 0, 0}},  {true, 17, {16, 32, 16, 0}},
+        {true, 2, {64, 0, 0, 0}},     {true, 16, {32, 32, 0, 0}},  {true, 17, {16, 32, 16, 0}},
         {true, 18, {16, 16, 16, 16}}, {false, 2, {0, 32, 16, 16}}, {false, 17, {0, 32, 0, 32}},
-        {false, 16, {0, 0, 0, 64}},  {false, 18, {0, 0, 0, 0}},   {true, 16, {0, 64, 0, 0}},
+        {false, 16, {0, 0, 0, 64}},   {false, 18, {0, 0, 0, 0}},   {true, 16, {0, 64, 0, 0}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE((step.open ? "open " : "close ") + std::to_string(step.type));
@@ -69,8 +69,9 @@ TEST_F(LiveGridContainerTest, PositionsAndKeyboardMovesMapToTheWindowsOfTheirPag
     struct {
         int position;
         int window;
-    } const cases[] = {{4000, -1}, {-5, -1}, {1003, windows[3]->GetWndNOInMaiview()}, {1031, windows[31]->GetWndNOInMaiview()},
-                       {1032, -1}, {2000, -1}};
+    } const cases[] = {
+        {4000, -1}, {-5, -1},  {1003, windows[3]->GetWndNOInMaiview()}, {1031, windows[31]->GetWndNOInMaiview()},
+        {1032, -1}, {2000, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.window, Container()->PlayWndPosIndexToID(c.position)) << c.position;
     }
@@ -85,7 +86,8 @@ TEST_F(LiveGridContainerTest, PositionsAndKeyboardMovesMapToTheWindowsOfTheirPag
     QCoreApplication::processEvents();
     const int bottomLeft = windows[2]->GetWndNOInMaiview();
     EXPECT_EQ(windows[0]->GetWndNOInMaiview(),
-              Container()->MoveSelectPlayWndToNext(bottomLeft, static_cast<CMainViewContainer::SelectWindowMoveDirection>(7)));
+              Container()->MoveSelectPlayWndToNext(bottomLeft,
+                                                   static_cast<CMainViewContainer::SelectWindowMoveDirection>(7)));
     EXPECT_EQ(windows[0], second->GetSelectedPlayWnd());
     EXPECT_EQ(windows[0]->GetWndNOInMaiview(),
               Kelo7310::CSingleton<CKBCmdReceverMgr>::Instance()->GetCurPreviewWndIndex());
@@ -147,6 +149,7 @@ TEST_F(LiveGridContainerTest, APageWiresEachWindowItHoldsOnceAndForgetsTheOnesIt
         const char* name;
         std::function<bool(CPreviewPlayWnd*)> cut;
     };
+    // clang-format off
     const Wire wires[] = {
         {"PreviewStopSig", [&](CPreviewPlayWnd* w) { return QObject::disconnect(w, &CPreviewPlayWnd::PreviewStopSig, first, &CMainViewMulit::OnPlayBeStopped); }},
         {"LocalRecordSignal", [&](CPreviewPlayWnd* w) { return QObject::disconnect(w, &CPreviewPlayWnd::LocalRecordSignal, first, &CMainViewMulit::OnReceiveLocalRecord); }},
@@ -156,6 +159,7 @@ TEST_F(LiveGridContainerTest, APageWiresEachWindowItHoldsOnceAndForgetsTheOnesIt
         {"SignalResetCalenderStatus", [&](CPreviewPlayWnd* w) { return QObject::disconnect(w, &CPreviewPlayWnd::SignalResetCalenderStatus, first, &CMainViewMulit::OnResetCheckResoult); }},
         {"SignalDragGroupPreview", [&](CPreviewPlayWnd* w) { return QObject::disconnect(w, &CPreviewPlayWnd::SignalDragGroupPreview, first, &CMainViewMulit::OnDragGroupPreview); }},
     };
+    // clang-format on
     for (const Wire& wire : wires) {
         EXPECT_TRUE(wire.cut(const_cast<CPreviewPlayWnd*>(kept))) << wire.name;
         EXPECT_FALSE(wire.cut(const_cast<CPreviewPlayWnd*>(kept))) << wire.name << " twice";
@@ -198,9 +202,9 @@ TEST_F(LiveGridContainerTest, TheRememberedLayoutAppliesOnlyToTheSamePagesAndCol
         CMainViewMulit* page = Container()->GetMainView(2);
         EXPECT_EQ(c.expectedLayout, page->IsOpened() ? page->GetLayoutType() : 0);
         const QVector<CPreviewPlayWnd*> windows = page->GetAllPlayWnd();
-        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(),
-                                 [](CPreviewPlayWnd* w) { return w->IsSingalCyclePreview(); }))
-            << "nothing of a refused state starts";
+        EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](CPreviewPlayWnd* w) {
+            return w->IsSingalCyclePreview();
+        })) << "nothing of a refused state starts";
         // A refused state stays for the next start; an applied one is used up.
         EXPECT_EQ(c.cycles.size(), WorkState().GetGroups().size());
     }

@@ -127,7 +127,7 @@ TYPED_TEST(PopupOnPage, DeactivationOnTheOpeningButtonLeavesItOpen) {
 
 TEST(LiveViewPictures, EveryPictureTheTreeAndPopUpsNameIsShipped) {
     QStringList paths = {
-        ":/images/public/TreeView/localClip.png",       ":/images/public/TreeView/clip_snapshot.png",
+        ":/images/public/TreeView/localClip.png",        ":/images/public/TreeView/clip_snapshot.png",
         ":/images/MainView/Preview/StreamState.png",     ":/images/MainView/Preview/stream_configure.png",
         ":/images/MainView/Preview/Synchronization.png", ":/images/MainView/PlayArea_Background.png",
         ":/images/MainView/ButtonIcon/StartViewing.png", ":/images/MainView/ButtonIcon/StopViewing.png",

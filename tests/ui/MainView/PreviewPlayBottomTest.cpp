@@ -42,7 +42,7 @@ protected:
 };
 
 TEST_F(PreviewPlayBottomTest, EachSetShowsItsButtonsInOrder) {
-    const QStringList preview{"Snapshot", "Record",     "Zoom",        "PTZ",      "StreamState",
+    const QStringList preview{"Snapshot",     "Record",      "Zoom",        "PTZ",      "StreamState",
                               "StreamConfig", "StopPreview", "SwitchState", "VoiceCtrl"};
     m_bar.SetPlayState(CPreviewPlayBottom::StatePreview, false);
     EXPECT_EQ(CPreviewPlayBottom::StatePreview, m_bar.GetState());

@@ -219,14 +219,14 @@ TEST_F(OrbisPanelTest, WorkerReportsPositionsAndCodes) {
         int overs = 0;
         {
             CActiveDeviceThread worker(devices, mode);
-            QObject::connect(&worker, &CActiveDeviceThread::SignalActiveEnd, &worker,
-                             [&](const QList<unsigned>& ok, const QList<unsigned>& failed, const QList<unsigned>& codes) {
-                                 result = {{ok.begin(), ok.end()}, {failed.begin(), failed.end()},
-                                           {codes.begin(), codes.end()}};
-                             },
-                             Qt::DirectConnection);
-            QObject::connect(&worker, &CActiveDeviceThread::SignalOver, &worker, [&] { ++overs; },
-                             Qt::DirectConnection);
+            QObject::connect(
+                &worker, &CActiveDeviceThread::SignalActiveEnd, &worker,
+                [&](const QList<unsigned>& ok, const QList<unsigned>& failed, const QList<unsigned>& codes) {
+                    result = {{ok.begin(), ok.end()}, {failed.begin(), failed.end()}, {codes.begin(), codes.end()}};
+                },
+                Qt::DirectConnection);
+            QObject::connect(
+                &worker, &CActiveDeviceThread::SignalOver, &worker, [&] { ++overs; }, Qt::DirectConnection);
             worker.start();
             if (during) {
                 during(worker);
@@ -246,21 +246,20 @@ TEST_F(OrbisPanelTest, WorkerReportsPositionsAndCodes) {
     };
 
     simctl::FailNextCall("ORBIS_ActivateDevice", 7);
-    EXPECT_EQ((Lists{{1}, {0}, {7}}),
-              run({device("SN-B", "", 0, "Fresh123"), device("SN-B", "", 0, "Fresh123")}, 1));
+    EXPECT_EQ((Lists{{1}, {0}, {7}}), run({device("SN-B", "", 0, "Fresh123"), device("SN-B", "", 0, "Fresh123")}, 1));
 
     ASSERT_TRUE(simctl::AddDevice(R"({ "id": "d", "address": "10.0.0.4", "activated": false, "serial": "SN-D",
                                        "deviceType": 30 })"));
     simctl::SetCallLatency("ORBIS_ActivateDevice", 1000);
-    const Lists stopped = run({device("SN-D", "", 0, "Fresh123"), device("SN-X", "", 0, "Fresh123"),
-                               device("SN-Y", "", 0, "Fresh123")},
-                              1, [](CActiveDeviceThread& worker) {
-                                  for (int waited = 0; simctl::LanCallsWaiting() == 0 && waited < 20000; ++waited) {
-                                      QThread::msleep(1);
-                                  }
-                                  worker.OnStopThread();
-                                  simctl::AdvanceTime(1000);
-                              });
+    const Lists stopped =
+        run({device("SN-D", "", 0, "Fresh123"), device("SN-X", "", 0, "Fresh123"), device("SN-Y", "", 0, "Fresh123")},
+            1, [](CActiveDeviceThread& worker) {
+                for (int waited = 0; simctl::LanCallsWaiting() == 0 && waited < 20000; ++waited) {
+                    QThread::msleep(1);
+                }
+                worker.OnStopThread();
+                simctl::AdvanceTime(1000);
+            });
     EXPECT_EQ((Lists{{0}, {1, 2}, {250, 250}}), stopped);
     simctl::SetCallLatency("ORBIS_ActivateDevice", 0);
 
@@ -306,7 +305,7 @@ TEST_F(OrbisPanelTest, ActivationMarksRowsAndReportsEachDevice) {
     EXPECT_EQ((std::vector<QString>{"Activate", "Activating..."}), m_asked);
     const std::vector<QString> toasts = Toasts();
     EXPECT_EQ((std::vector<QString>{"10.0.0.5The device is activated.", "9.0.0.1The device is activated.",
-                                     "10.0.0.4Operate failed!(5)"}),
+                                    "10.0.0.4Operate failed!(5)"}),
               toasts);
     EXPECT_EQ("Active", Cell(dialog, RowOf(dialog, "SN-B"), QtOrbisItemModel::ColumnSafeStatus));
     EXPECT_EQ("Active", Cell(dialog, RowOf(dialog, "SN-E"), QtOrbisItemModel::ColumnSafeStatus));
@@ -340,8 +339,7 @@ TEST_F(OrbisPanelTest, ResetDialogModesFollowTheAbilityBits) {
         }
         EXPECT_EQ(c.passwordShown, !Field(reset, "m_pPasswordLEdit")->isHidden()) << int(c.ability);
         EXPECT_EQ(c.keyShown, !Field(reset, "m_pBtnImport")->isHidden()) << int(c.ability);
-        EXPECT_EQ(c.mode == COrbisComebackDlg::DefaultByCode,
-                  !Field(reset, "m_pLineEditPasswordComeback")->isHidden());
+        EXPECT_EQ(c.mode == COrbisComebackDlg::DefaultByCode, !Field(reset, "m_pLineEditPasswordComeback")->isHidden());
     }
 
     info.byAbility = 0;

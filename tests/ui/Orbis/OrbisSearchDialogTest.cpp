@@ -24,12 +24,11 @@ TEST(OrbisSearchRulesTest, FiltersSortKeysAndChoices) {
         unsigned type;
         bool hidden;
     } cases[] = {
-        {Encoders, 0x9F00, true},  {Encoders, 0x6010, true},  {Encoders, 0x6FFF, true},
-        {Encoders, 0x40000, true}, {Encoders, 0x9E00, true},  {Encoders, 182, true},
-        {Encoders, 0x7000, false}, {Encoders, 31, false},     {Encoders, 0x9F01, false},
-        {StorageServers, 0x9F00, false}, {StorageServers, 31, true},
-        {OtherDevices, 0x6005, false},   {OtherDevices, 0x6010, true}, {OtherDevices, 45, false},
-        {AllDevices, 0x40000, false},
+        {Encoders, 0x9F00, true},        {Encoders, 0x6010, true},   {Encoders, 0x6FFF, true},
+        {Encoders, 0x40000, true},       {Encoders, 0x9E00, true},   {Encoders, 182, true},
+        {Encoders, 0x7000, false},       {Encoders, 31, false},      {Encoders, 0x9F01, false},
+        {StorageServers, 0x9F00, false}, {StorageServers, 31, true}, {OtherDevices, 0x6005, false},
+        {OtherDevices, 0x6010, true},    {OtherDevices, 45, false},  {AllDevices, 0x40000, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.hidden, NeedFilter(c.filter, c.type)) << c.filter << " " << std::hex << c.type;
@@ -119,18 +118,17 @@ TEST_F(OrbisSearchDialogTest, FiltersDecideRowsAndColumns) {
         QtOrbis encoders(QtOrbis::FilterEncoder, nullptr);
         Pump();
         for (uint32_t type : {0x9F00u, 0x6010u, 0x6FFFu, 0x40000u, 0x7000u}) {
-            Deliver(encoders, Report(ORBIS_REPORT_ONLINE, QString::number(type).toLatin1().constData(), "10.0.0.1",
-                                     type));
+            Deliver(encoders,
+                    Report(ORBIS_REPORT_ONLINE, QString::number(type).toLatin1().constData(), "10.0.0.1", type));
         }
-        EXPECT_EQ((std::vector<QString>{QString::number(0x7000)}),
-                  Column(encoders, QtOrbisItemModel::ColumnSerial));
+        EXPECT_EQ((std::vector<QString>{QString::number(0x7000)}), Column(encoders, QtOrbisItemModel::ColumnSerial));
     }
     Kelo7310::tagNVRData server;
     std::strcpy(server.Name, "store");
     std::strcpy(server.Address, "10.0.0.50");
     std::strcpy(server.Identifier, "SN-STORE");
-    auto* servers_ = dynamic_cast<NVRModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kNVRModel));
+    auto* servers_ =
+        dynamic_cast<NVRModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kNVRModel));
     ASSERT_TRUE(servers_->AddNVR(Nvrs()->CreateNVR(server)));
     QtOrbis servers(QtOrbis::FilterStorageServer, nullptr);
     Pump();
@@ -168,12 +166,10 @@ TEST_F(OrbisSearchDialogTest, SortingByAddressIsNumericAndToggles) {
     QHeaderView* header = View(dialog)->header();
     header->setSortIndicator(QtOrbisItemModel::ColumnIp, Qt::AscendingOrder);
     dialog.SortTable(QtOrbisItemModel::ColumnIp);
-    EXPECT_EQ((std::vector<QString>{"9.0.0.1", "10.0.0.2", "172.16.5.20"}),
-              Column(dialog, QtOrbisItemModel::ColumnIp));
+    EXPECT_EQ((std::vector<QString>{"9.0.0.1", "10.0.0.2", "172.16.5.20"}), Column(dialog, QtOrbisItemModel::ColumnIp));
     header->setSortIndicator(QtOrbisItemModel::ColumnIp, Qt::DescendingOrder);
     dialog.SortTable(QtOrbisItemModel::ColumnIp);
-    EXPECT_EQ((std::vector<QString>{"172.16.5.20", "10.0.0.2", "9.0.0.1"}),
-              Column(dialog, QtOrbisItemModel::ColumnIp));
+    EXPECT_EQ((std::vector<QString>{"172.16.5.20", "10.0.0.2", "9.0.0.1"}), Column(dialog, QtOrbisItemModel::ColumnIp));
     // Sorting leaves the IDs as they were given.
     EXPECT_EQ((std::vector<QString>{"002", "001", "003"}), Column(dialog, QtOrbisItemModel::ColumnId));
 }

@@ -7,10 +7,10 @@
 
 namespace {
 
-using kelotest::PtzPanelFixture;
 using Kelo7310::CChannel;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using kelotest::PtzPanelFixture;
 
 class PTZControlTest : public PtzPanelFixture {
 protected:

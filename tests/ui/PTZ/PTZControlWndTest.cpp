@@ -14,7 +14,6 @@ namespace {
 
 using kelotest::PtzPanelFixture;
 
-
 class PTZControlWndTest : public PtzPanelFixture {
 protected:
     static void Key(QWidget* panel, QEvent::Type type, int key, bool repeat = false) {
@@ -42,6 +41,7 @@ TEST_F(PTZControlWndTest, ThePadSendsTheLeftButtonsStartAndStopAtTheSlidersSpeed
     // Every pad and lens button with its code; the row marks and the middle
     // have none, nor has a disabled button.
     auto& ui = Ui(panel);
+    // clang-format off
     const std::pair<QWidget*, unsigned> codes[] = {
         {ui.m_pBtnLeftUp, UP_LEFT},          {ui.m_pBtnUp, TILT_UP},
         {ui.m_pBtnRightUp, UP_RIGHT},        {ui.m_pBtnLeft, PAN_LEFT},
@@ -53,6 +53,7 @@ TEST_F(PTZControlWndTest, ThePadSendsTheLeftButtonsStartAndStopAtTheSlidersSpeed
         {ui.m_pBtnMiddle, 0xFFFFFFFFu},      {ui.m_pBtnApertureSub_2, 0xFFFFFFFFu},
         {ui.m_pBtnApertureSub_3, 0xFFFFFFFFu}, {ui.m_pBtnApertureSub_4, 0xFFFFFFFFu},
     };
+    // clang-format on
     for (const auto& c : codes) {
         EXPECT_EQ(c.second, panel->GetPTZCommand(c.first)) << c.first->objectName().toStdString();
     }
@@ -163,7 +164,7 @@ TEST_F(PTZControlWndTest, WithoutTheRightNothingIsSent) {
     EXPECT_TRUE(Kelo7310::CSingleton<CPTZMgr>::Instance()->ContainWnd(panel)) << "its displays still follow";
 
     Kelo7310::CPermissionDataProcess::InsertPermisWithStreamLSH(OperatorKey(), Kelo7310::tagPermissionData::PTZControl,
-                                                               m_streams[kMain]->GetLSH());
+                                                                m_streams[kMain]->GetLSH());
     LoginOperator();
     panel->SetControlHandle(Preview(kMain));
     EXPECT_TRUE(panel->IsEnableControl());

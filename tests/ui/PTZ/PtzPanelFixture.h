@@ -117,10 +117,9 @@ protected:
     // Every call of the PTZ functions, so the pictures' own traffic does not count.
     static size_t PtzCallCount() {
         size_t count = 0;
-        for (const char* function :
-             {"NET_DVR_PTZControlWithSpeed_Other", "NET_DVR_PTZPreset_Other", "NET_DVR_PTZCruise_Other",
-              "NET_DVR_PTZTrack_Other", "NET_DVR_GetPTZCruise", "NET_DVR_PTZSelZoomIn_EX", "NET_DVR_FocusOnePush",
-              "NET_DVR_ResetLens"}) {
+        for (const char* function : {"NET_DVR_PTZControlWithSpeed_Other", "NET_DVR_PTZPreset_Other",
+                                     "NET_DVR_PTZCruise_Other", "NET_DVR_PTZTrack_Other", "NET_DVR_GetPTZCruise",
+                                     "NET_DVR_PTZSelZoomIn_EX", "NET_DVR_FocusOnePush", "NET_DVR_ResetLens"}) {
             count += simctl::CountCalls(function);
         }
         return count;

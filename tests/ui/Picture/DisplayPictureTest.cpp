@@ -139,6 +139,7 @@ TEST_F(DisplayPictureTest, SearchesKeepToTheOrderAndTheMonthOfTheSpan) {
         QStringList shown;
         std::vector<QString> toasts;
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"start equal to stop searches", from, 0, {"first.jpg"}, {}},
         {"stop a second earlier is refused", from.addSecs(-1), 0, {"first.jpg"},
@@ -149,6 +150,7 @@ TEST_F(DisplayPictureTest, SearchesKeepToTheOrderAndTheMonthOfTheSpan) {
          {"Only support the snapshot query within one month period."}},
         {"one camera", from.addMonths(1), 2, {"month.jpg", "yard.jpg"}, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetSpan(from, c.to);
@@ -174,8 +176,8 @@ TEST_F(DisplayPictureTest, TipsGiveTheSizeInWholeKilobytesAtLeastOne) {
     }
     EXPECT_EQ((QStringList{"Size(KB):1", "Size(KB):1", "Size(KB):1", "Size(KB):2"}), sizes);
     const QString path = QString::fromStdString(m_dir.File("s0.jpg"));
-    EXPECT_EQ(QStringLiteral("Name: s0.jpg\nPath: ") + path + "\nSize(KB):1\nCreate Time: " +
-                  at.toString("yyyy-MM-dd hh:mm:ss"),
+    EXPECT_EQ(QStringLiteral("Name: s0.jpg\nPath: ") + path +
+                  "\nSize(KB):1\nCreate Time: " + at.toString("yyyy-MM-dd hh:mm:ss"),
               Cells()[0]->toolTip());
 }
 

@@ -30,10 +30,11 @@ protected:
         m_list = new CPicLabelList(width, height, m_host.get());
         m_pages = new CPageInfo(m_host.get());
         m_list->SetModel(&m_model);
-        QObject::connect(m_list, &CPicLabelList::SignalSetPageInfo, m_pages, [this](unsigned int pages, unsigned int current) {
-            m_pages->SetPageInfo(static_cast<int>(pages));
-            m_pages->ShowSelectedPage(current);
-        });
+        QObject::connect(m_list, &CPicLabelList::SignalSetPageInfo, m_pages,
+                         [this](unsigned int pages, unsigned int current) {
+                             m_pages->SetPageInfo(static_cast<int>(pages));
+                             m_pages->ShowSelectedPage(current);
+                         });
         QObject::connect(m_pages, &CPageInfo::SignalShowPage, m_list, &CPicLabelList::OnShowPage);
         m_list->resize(size);
         m_host->show();
@@ -77,9 +78,7 @@ protected:
         QMouseEvent move(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, modifiers);
         QApplication::sendEvent(m_list, &move);
     }
-    void Release(const QPoint& at) {
-        QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, at);
-    }
+    void Release(const QPoint& at) { QTest::mouseRelease(m_list, Qt::LeftButton, Qt::NoModifier, at); }
 
     kelotest::TestDir m_dir;
     CPicDataModel m_model;

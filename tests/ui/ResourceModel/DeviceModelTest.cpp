@@ -176,9 +176,9 @@ TEST_F(DeviceModelTest, RemovingTheMiddleDeviceKeepsListAndRowsAligned) {
     alarms->OnGuard(middle);
     ASSERT_TRUE(alarms->IsOnGuard(middle));
     // The thumbnails of its channels live in a folder of the device's own.
-    const QString thumbnails = QFileInfo(QString::fromStdString(
-                                             Kelo7310::CChanelPicture::GetPicturePath(Channels(middle)[0], false)))
-                                   .absolutePath();
+    const QString thumbnails =
+        QFileInfo(QString::fromStdString(Kelo7310::CChanelPicture::GetPicturePath(Channels(middle)[0], false)))
+            .absolutePath();
     ASSERT_TRUE(QDir().mkpath(thumbnails));
 
     EXPECT_FALSE(m_model->RemoveDevice(-1));

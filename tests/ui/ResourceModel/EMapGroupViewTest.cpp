@@ -62,17 +62,15 @@ protected:
         const QModelIndex top = m_model->index(group, 0);
         return child < 0 ? top : m_model->index(child, 0, top);
     }
-    QPoint At(const QModelIndex& index) const {
-        return m_view->visualRect(index).topLeft() + QPoint(5, 3);
-    }
+    QPoint At(const QModelIndex& index) const { return m_view->visualRect(index).topLeft() + QPoint(5, 3); }
     // Pressed at the row, then moved far enough with the left button down;
     // the payloads of the drags it started.
     size_t Drag(const QModelIndex& index) {
         const size_t before = m_view->payloads.size();
         QMouseEvent down(QEvent::MouseButtonPress, At(index), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_view->viewport(), &down);
-        QMouseEvent move(QEvent::MouseMove, At(index) + QPoint(QApplication::startDragDistance() + 2, 0),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, At(index) + QPoint(QApplication::startDragDistance() + 2, 0), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(m_view->viewport(), &move);
         QMouseEvent up(QEvent::MouseButtonRelease, At(index), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m_view->viewport(), &up);

@@ -59,7 +59,9 @@ protected:
     CStreamItem* CameraItem(int row, int child) const {
         return dynamic_cast<CStreamItem*>(m_model->itemFromIndex(Child(row, child)));
     }
-    static qint64 IconKey(const QModelIndex& cell) { return qvariant_cast<QIcon>(cell.data(Qt::DecorationRole)).cacheKey(); }
+    static qint64 IconKey(const QModelIndex& cell) {
+        return qvariant_cast<QIcon>(cell.data(Qt::DecorationRole)).cacheKey();
+    }
     static qint64 IconKey(CGroupModel::IconKind kind) { return CGroupModel::Icon(kind).cacheKey(); }
     static CHandle<CEmap> MapOf(const CHandle<CGroup>& group) { return Emaps()->FindEmap(group); }
     static unsigned int KeyOf(const CHandle<CEmap>& map) { return map->GetEmapData().LSH; }
@@ -88,7 +90,8 @@ protected:
         Kelo7310::CBaseProcess::Execute("SELECT LogType, GroupLSH, StreamLSH FROM TLog_Operation ORDER BY LSH", rs);
         std::vector<MapLog> logs;
         for (; !rs.m_bEOF; rs.Next()) {
-            logs.push_back({rs.GetInt(0), static_cast<unsigned>(rs.GetInt64(1)), static_cast<unsigned>(rs.GetInt64(2))});
+            logs.push_back(
+                {rs.GetInt(0), static_cast<unsigned>(rs.GetInt64(1)), static_cast<unsigned>(rs.GetInt64(2))});
         }
         std::vector<MapLog> fresh(logs.begin() + std::min(m_logsSeen, logs.size()), logs.end());
         m_logsSeen = logs.size();

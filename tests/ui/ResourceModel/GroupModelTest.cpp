@@ -169,8 +169,9 @@ TEST_F(GroupModelTest, DeletingTheMiddleCameraRemovesExactlyItsRow) {
     QSignalSpy aboutToGo(m_model.get(), &CGroupModel::StreamsAboutToBeRemoved);
     std::vector<bool> presentBefore;
     std::vector<int> countAfter;
-    QObject::connect(m_model.get(), &QAbstractItemModel::rowsAboutToBeRemoved,
-                     [&](const QModelIndex&, int row, int) { presentBefore.push_back(m_model->GetStream(0, row) == cameras[1]); });
+    QObject::connect(m_model.get(), &QAbstractItemModel::rowsAboutToBeRemoved, [&](const QModelIndex&, int row, int) {
+        presentBefore.push_back(m_model->GetStream(0, row) == cameras[1]);
+    });
     QObject::connect(m_model.get(), &QAbstractItemModel::rowsRemoved,
                      [&](const QModelIndex&, int, int) { countAfter.push_back(m_model->GetStreamCount(0)); });
     std::thread worker([&] { hall->Delete(cameras[1]); });

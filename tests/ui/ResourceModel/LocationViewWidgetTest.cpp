@@ -61,16 +61,9 @@ TEST_F(LocationSearch, TypingSelectsTheFirstItemHoldingEveryKeyword) {
         const char* text;
         const char* selected;
     } const cases[] = {
-        {"gAtE", "Gate Camera"},
-        {"yard gate", "yard gate"},
-        {"gate yard", "yard gate"},
-        {"  lobby  ", "Lobby cam"},
-        {"", "Hall North"},
-        {"local", "<none>"},  // its first match is the clips node, though a camera follows
-        {"snap", "<none>"},
-        {"map", "<none>"},
-        {"local clips", "<none>"},
-        {"door local", "Local Door"},
+        {"gAtE", "Gate Camera"}, {"yard gate", "yard gate"}, {"gate yard", "yard gate"}, {"  lobby  ", "Lobby cam"},
+        {"", "Hall North"},      {"local", "<none>"},  // its first match is the clips node, though a camera follows
+        {"snap", "<none>"},      {"map", "<none>"},          {"local clips", "<none>"},  {"door local", "Local Door"},
         {"nothing", "<none>"},
     };
     for (const auto& c : cases) {
@@ -92,11 +85,11 @@ TEST_F(LocationSearch, TheButtonMovesToTheNextMatchAndWraps) {
         {"gate", "Gate South", "Gate Camera"},
         {" gate ", "yard gate", "Gate South"},
         {"gate", nullptr, "Gate Camera"},
-        {"gate", "Lobby cam", "yard gate"},     // not a match: the next match after it
-        {"gate", "Local Door", "Gate Camera"},  // none after it: the first
+        {"gate", "Lobby cam", "yard gate"},      // not a match: the next match after it
+        {"gate", "Local Door", "Gate Camera"},   // none after it: the first
         {"gate", "Local Clips", "Local Clips"},  // a node is not among the matches
-        {"lobby", "Lobby cam", "Lobby cam"},    // one match, already current
-        {"lobby", nullptr, "<none>"},           // one match only
+        {"lobby", "Lobby cam", "Lobby cam"},     // one match, already current
+        {"lobby", nullptr, "<none>"},            // one match only
         {"nothing", "Yard", "Yard"},
     };
     for (const auto& c : cases) {

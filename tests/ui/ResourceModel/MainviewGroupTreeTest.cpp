@@ -330,24 +330,28 @@ TEST_F(LiveTreeTest, CameraMenuFollowsTheCameraAndNodesHaveNone) {
 
     Select(Cell(0, 1));
     QSignalSpy config(m_view.get(), &CMainviewGroupView::SignalMenuShowConfig);
-    EXPECT_EQ(1, OpenMenu([](QMenu& menu) {
-        EXPECT_FALSE(ActionOf(menu, "Camera State")->isEnabled());
-        EXPECT_FALSE(ActionOf(menu, "Main Stream")->isEnabled());
-        EXPECT_FALSE(ActionOf(menu, "Sub Stream")->isEnabled());
-        EXPECT_TRUE(ActionOf(menu, "Camera Configure")->isEnabled());
-        EXPECT_TRUE(ActionOf(menu, "Synchronize Time")->isEnabled());
-    }, QStringLiteral("Camera Configure")));
+    EXPECT_EQ(1, OpenMenu(
+                     [](QMenu& menu) {
+                         EXPECT_FALSE(ActionOf(menu, "Camera State")->isEnabled());
+                         EXPECT_FALSE(ActionOf(menu, "Main Stream")->isEnabled());
+                         EXPECT_FALSE(ActionOf(menu, "Sub Stream")->isEnabled());
+                         EXPECT_TRUE(ActionOf(menu, "Camera Configure")->isEnabled());
+                         EXPECT_TRUE(ActionOf(menu, "Synchronize Time")->isEnabled());
+                     },
+                     QStringLiteral("Camera Configure")));
     ASSERT_EQ(1, config.count());
     EXPECT_EQ(hall->GetStream(1)->GetLSH(), config[0][0].toUInt());
 
     // Sub stream already: nothing saved, no notice.
     Select(Cell(0, 0));
     Toasts();
-    OpenMenu([](QMenu& menu) {
-        EXPECT_TRUE(ActionOf(menu, "Camera State")->isEnabled());
-        EXPECT_TRUE(Checked(menu, "Sub Stream"));
-        EXPECT_FALSE(Checked(menu, "Main Stream"));
-    }, QStringLiteral("Sub Stream"));
+    OpenMenu(
+        [](QMenu& menu) {
+            EXPECT_TRUE(ActionOf(menu, "Camera State")->isEnabled());
+            EXPECT_TRUE(Checked(menu, "Sub Stream"));
+            EXPECT_FALSE(Checked(menu, "Main Stream"));
+        },
+        QStringLiteral("Sub Stream"));
     EXPECT_TRUE(Toasts().empty());
     EXPECT_EQ(tagStreamData::SubStream, Type(hall->GetStream(0)));
 
@@ -357,9 +361,8 @@ TEST_F(LiveTreeTest, CameraMenuFollowsTheCameraAndNodesHaveNone) {
               Toasts());
     int saved = -1;
     Kelo7310::CSQLite3Recordset rs;
-    Kelo7310::CBaseProcess::Execute("SELECT StreamType FROM TInfo_Stream WHERE LSH = " +
-                                        std::to_string(hall->GetStream(0)->GetLSH()),
-                                    rs);
+    Kelo7310::CBaseProcess::Execute(
+        "SELECT StreamType FROM TInfo_Stream WHERE LSH = " + std::to_string(hall->GetStream(0)->GetLSH()), rs);
     saved = rs.m_bEOF ? -1 : rs.GetInt(0);
     EXPECT_EQ(0, saved) << "the row is saved";
 }
@@ -375,12 +378,14 @@ TEST_F(LiveTreeTest, GroupMenuShowsTheGroupsStateAndSwitchesItsCameras) {
 
     Select(Cell(0));
     Toasts();
-    EXPECT_EQ(1, OpenMenu([](QMenu& menu) {
-        EXPECT_FALSE(Checked(menu, "All Expand")) << "one of two groups is expanded";
-        EXPECT_FALSE(Checked(menu, "All Shrink"));
-        EXPECT_FALSE(Checked(menu, "All Main Stream"));
-        EXPECT_FALSE(Checked(menu, "All Sub Stream"));
-    }, QStringLiteral("All Main Stream")));
+    EXPECT_EQ(1, OpenMenu(
+                     [](QMenu& menu) {
+                         EXPECT_FALSE(Checked(menu, "All Expand")) << "one of two groups is expanded";
+                         EXPECT_FALSE(Checked(menu, "All Shrink"));
+                         EXPECT_FALSE(Checked(menu, "All Main Stream"));
+                         EXPECT_FALSE(Checked(menu, "All Sub Stream"));
+                     },
+                     QStringLiteral("All Main Stream")));
     EXPECT_EQ(tagStreamData::MainStream, Type(mixed->GetStream(1)));
     EXPECT_EQ(tagStreamData::SubStream, Type(mixed->GetStream(2))) << "the zero channel keeps its type";
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Setting succeed, it will take effect after reconnecting.")},
@@ -392,10 +397,12 @@ TEST_F(LiveTreeTest, GroupMenuShowsTheGroupsStateAndSwitchesItsCameras) {
 
     OpenMenu(nullptr, QStringLiteral("All Expand"));
     EXPECT_TRUE(m_view->isExpanded(Cell(1)));
-    OpenMenu([](QMenu& menu) {
-        EXPECT_TRUE(Checked(menu, "All Expand"));
-        EXPECT_FALSE(Checked(menu, "All Shrink"));
-    }, QStringLiteral("All Shrink"));
+    OpenMenu(
+        [](QMenu& menu) {
+            EXPECT_TRUE(Checked(menu, "All Expand"));
+            EXPECT_FALSE(Checked(menu, "All Shrink"));
+        },
+        QStringLiteral("All Shrink"));
     EXPECT_FALSE(m_view->isExpanded(Cell(0)));
     EXPECT_FALSE(m_view->isExpanded(Cell(1)));
     Select(Cell(1));

@@ -96,8 +96,8 @@ TEST_F(NVRModelTest, RowsShowNameAddressAndSerialWithAnAddressSortKey) {
         const char* address;
         const char* key;
     };
-    for (const Key& c : {Key{"10.1.2.3", "010.001.002.003"}, Key{"10.1.2.0", "10.1.2.0"},
-                         Key{"store.example", "store.example"}}) {
+    for (const Key& c :
+         {Key{"10.1.2.3", "010.001.002.003"}, Key{"10.1.2.0", "10.1.2.0"}, Key{"store.example", "store.example"}}) {
         EXPECT_EQ(QLatin1String(c.key), qKelo7310::AddressSortKey(QLatin1String(c.address))) << c.address;
     }
 

@@ -57,10 +57,16 @@ TEST_F(UserModelTest, TheLoggedInUsersLevelDecidesWhoIsListed) {
         {"op", {{"1", "op", "Operator"}}},
         {"adm", {kAll, {"1", "op", "Operator"}, {"2", "adm", "Administrator"}}},
         {"root",
-         {kAll, {"1", "root", "Super User"}, {"2", "op", "Operator"}, {"3", "adm", "Administrator"},
+         {kAll,
+          {"1", "root", "Super User"},
+          {"2", "op", "Operator"},
+          {"3", "adm", "Administrator"},
           {"4", "boss", "Administrator"}}},
         {nullptr,
-         {kAll, {"1", "root", "Super User"}, {"2", "op", "Operator"}, {"3", "adm", "Administrator"},
+         {kAll,
+          {"1", "root", "Super User"},
+          {"2", "op", "Operator"},
+          {"3", "adm", "Administrator"},
           {"4", "boss", "Administrator"}}},
     };
     for (const Case& c : cases) {

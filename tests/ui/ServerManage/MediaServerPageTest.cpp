@@ -109,14 +109,13 @@ TEST_F(MediaServerPageTest, ButtonsFollowTheRightAndTheSelection) {
         std::vector<int> rows;
         const char* states;
     } cases[] = {
-        {true, {}, "E---"}, {true, {0}, "EEEE"}, {true, {0, 1}, "E-E-"},
+        {true, {}, "E---"},  {true, {0}, "EEEE"},  {true, {0, 1}, "E-E-"},
         {false, {}, "----"}, {false, {0}, "----"}, {false, {0, 1}, "----"},
     };
     for (const Case& c : cases) {
         boss->DelAllPermises();
         if (c.right) {
-            ASSERT_TRUE(
-                boss->SetPermis(tagPermissionData::StreamMediaServerManagement, Kelo7310::CUser::s_uNoneParam));
+            ASSERT_TRUE(boss->SetPermis(tagPermissionData::StreamMediaServerManagement, Kelo7310::CUser::s_uNoneParam));
         }
         CSMSManage page;
         Field<CTableView>(page, "m_pTreeView")->selectionModel()->clearSelection();
@@ -196,10 +195,9 @@ TEST_F(MediaServerPageTest, AddModifyAndRemoveAreLogged) {
               m_asked);
     EXPECT_EQ(0, MediaServers()->rowCount());
     const unsigned user = RootKey();
-    EXPECT_EQ((std::vector<OperationRow>{
-                  {kNoKey, kNoKey, kNoKey, 0, 8, "Add Stream Media Server", user},
-                  {kNoKey, kNoKey, kNoKey, 0, 9, "Modify Stream Media Server", user},
-                  {kNoKey, kNoKey, kNoKey, 0, 10, "Remove Stream Media Server", user}}),
+    EXPECT_EQ((std::vector<OperationRow>{{kNoKey, kNoKey, kNoKey, 0, 8, "Add Stream Media Server", user},
+                                         {kNoKey, kNoKey, kNoKey, 0, 9, "Modify Stream Media Server", user},
+                                         {kNoKey, kNoKey, kNoKey, 0, 10, "Remove Stream Media Server", user}}),
               RowsSince(before));
     EXPECT_TRUE(m_toasts.empty()) << "no notice without a server in use";
 }

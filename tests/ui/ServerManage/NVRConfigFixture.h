@@ -59,10 +59,12 @@ protected:
         m_nvr = Nvrs()->CreateNVRByIP("Store", "192.0.2.60", 8000, "admin", "Store123");
         ASSERT_FALSE(m_nvr.Empty());
         ASSERT_TRUE(m_nvr->Login());
-        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(nullptr, [this](QDialog& dialog) { return Answer(dialog); });
-        QObject::connect(CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
-                         CBusinessInterfaceMgr::Instance(),
-                         [this](const QString& text, QWidget*, bool) { m_events.push_back("! " + text.toStdString()); });
+        m_hooks =
+            std::make_unique<CModalSeam::ScopedHooks>(nullptr, [this](QDialog& dialog) { return Answer(dialog); });
+        QObject::connect(
+            CBusinessInterfaceMgr::Instance(), &CBusinessInterfaceMgr::SignalShowInformationAtScreenRightBottom,
+            CBusinessInterfaceMgr::Instance(),
+            [this](const QString& text, QWidget*, bool) { m_events.push_back("! " + text.toStdString()); });
         simctl::ClearCallLog();
     }
     void TearDown() override {
@@ -133,7 +135,8 @@ protected:
     template <class Record>
     static void Store(uint32_t getCommand, const Record& record, int32_t channel = -1) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-        ASSERT_TRUE(simctl::WriteDeviceConfig(kStore, getCommand, channel, std::vector<uint8_t>(bytes, bytes + sizeof(record))));
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kStore, getCommand, channel,
+                                              std::vector<uint8_t>(bytes, bytes + sizeof(record))));
     }
     int EventRows() { return Events()->rowCount(); }
     std::vector<std::string> TakeEvents() {

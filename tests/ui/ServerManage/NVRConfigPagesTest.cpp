@@ -201,9 +201,7 @@ protected:
     CTableView* Table() { return Ui().m_pHDDTreeView; }
     std::string Cell(int row, int column) { return Table()->GetText(row, column).toStdString(); }
     void Check(int row) { Table()->SetCheckState(row, 0, true); }
-    void Format() {
-        Ui().m_pHDDFromatBtn->click();
-    }
+    void Format() { Ui().m_pHDDFromatBtn->click(); }
     static void Tick() { CTimerFactory::AdvanceClock(1000); }
     // Steps the clock a second at a time until the run ends (at most `limit`).
     int RunFor(int limit) {
@@ -253,10 +251,11 @@ TEST_F(NVRConfigDisks, AllFormattedOffersTheRebootAndRefreshesAfterIt) {
     EXPECT_FALSE(m_dialog->isEnabled());
     EXPECT_EQ(RunFor(60), 20);
     EXPECT_TRUE(m_dialog->isEnabled());
-    EXPECT_EQ(TakeEvents(),
-              (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
-                       "? Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?",
-                       "! Reboot successful."}));
+    EXPECT_EQ(
+        TakeEvents(),
+        (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
+                 "? Format HDD successful, you need to reboot the NVR. Do you want to reboot it now?",
+                 "! Reboot successful."}));
     EXPECT_EQ(Ui().m_pHDDProgressBar->value(), 100);
     EXPECT_TRUE(Ui().m_pLabelFormatHDDNo->text().isEmpty());
     EXPECT_EQ(simctl::OpenFormatHandles(), 0);
@@ -274,9 +273,10 @@ TEST_F(NVRConfigDisks, AFailedDiskIsReportedAfterTheOthersAndNoRebootIsOffered) 
     Format();
     RunFor(60);
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FormatDisk"), 2u) << "the second disk is still formatted";
-    EXPECT_EQ(TakeEvents(),
-              (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
-                       "! Store Hard disk 1  HDD formatting failed!"}));
+    EXPECT_EQ(
+        TakeEvents(),
+        (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
+                 "! Store Hard disk 1  HDD formatting failed!"}));
     EXPECT_EQ(simctl::OpenFormatHandles(), 0);
     // The refresh shows the second disk empty now.
     EXPECT_EQ(Cell(1, 3), "2000");
@@ -293,9 +293,10 @@ TEST_F(NVRConfigDisks, ARefusedStartEndsTheRunAndFreesTheWindow) {
     EXPECT_TRUE(m_dialog->isEnabled());
     EXPECT_TRUE(Ui().m_pHDDFromatBtn->isEnabled());
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FormatDisk"), 1u);
-    EXPECT_EQ(TakeEvents(),
-              (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
-                       "! Store No privilege to format HDD."}));
+    EXPECT_EQ(
+        TakeEvents(),
+        (Strings{"? Formatting erases all data on the selected disks. Are you sure you want to format selected HDD?",
+                 "! Store No privilege to format HDD."}));
 }
 
 TEST_F(NVRConfigDisks, AServerThatStopsAnsweringFailsTheDiskAfterThirtySeconds) {
@@ -380,7 +381,8 @@ TEST_F(NVRConfigRestart, RestoreDoneAndRebootDeclinedSaysNothingMore) {
 }
 
 TEST_F(NVRConfigRestart, AGuestsRestartIsRefusedByTheServer) {
-    ASSERT_TRUE(simctl::AddDevice(R"({ "id": "store2", "address": "192.0.2.61", "password": "Store123", "deviceType": 202,
+    ASSERT_TRUE(
+        simctl::AddDevice(R"({ "id": "store2", "address": "192.0.2.61", "password": "Store123", "deviceType": 202,
                                        "users": [ { "name": "viewer", "password": "View1234", "level": 0 } ] })"));
     Kelo7310::CHandle<Kelo7310::CNVR> guest = Nvrs()->CreateNVRByIP("Guest", "192.0.2.61", 8000, "viewer", "View1234");
     ASSERT_FALSE(guest.Empty());

@@ -71,10 +71,12 @@ TEST(NVRConfigRules, NetworkRebootRuleByDeviceType) {
     } changes[] = {
         {"port", [](NET_DVR_NETCFG_V30& r) { r.struEtherNet[0].devicePort = 8001; }, true},
         {"PPPoE switch", [](NET_DVR_NETCFG_V30& r) { r.pppoe.pppoeEnabled = 1; }, true},
-        {"PPPoE user", [](NET_DVR_NETCFG_V30& r) { std::strcpy(reinterpret_cast<char*>(r.pppoe.sPPPoEUser), "dial2"); }, true},
+        {"PPPoE user", [](NET_DVR_NETCFG_V30& r) { std::strcpy(reinterpret_cast<char*>(r.pppoe.sPPPoEUser), "dial2"); },
+         true},
         {"PPPoE password", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.pppoe.sPPPoEPassword, "secret"); }, true},
         {"bytes after the PPPoE user's end", [](NET_DVR_NETCFG_V30& r) { r.pppoe.sPPPoEUser[20] = 'x'; }, false},
-        {"IP address", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struEtherNet[0].address.sIpV4, "192.0.2.61"); }, false},
+        {"IP address", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.struEtherNet[0].address.sIpV4, "192.0.2.61"); },
+         false},
         {"DNS server", [](NET_DVR_NETCFG_V30& r) { std::strcpy(r.dnsServer1.sIpV4, "192.0.2.53"); }, false},
     };
     for (const auto& c : changes) {

@@ -96,11 +96,13 @@ TEST(NVRUserTable, PriorityTextsAndAdministrators) {
         BYTE priority;
         const char* text;
         bool administrator;
+        // clang-format off
     } cases[] = {
         {3, 0, "Guest", false},          {3, 1, "Operator", false},       {3, 2, "Administrator", true},
         {0, 2, "Administrator", true},   {0, 255, "Administrator", true}, {3, 255, "Guest", false},
         {0, 3, "", false},               {3, 254, "", false},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.index) + "/" + std::to_string(c.priority));
         EXPECT_STREQ(CNVRUserTable::PriorityText(c.index, c.priority), c.text);
@@ -214,8 +216,9 @@ protected:
     // is made on it.
     void OpenAs(const char* user, int level) {
         ASSERT_TRUE(simctl::AddDevice(std::string(R"({ "id": "store2", "address": "192.0.2.61", "password": "Store123",
-            "deviceType": 202, "users": [ { "name": ")") + user + R"(", "password": "Mine1234", "level": )" +
-                                      std::to_string(level) + " } ] }"));
+            "deviceType": 202, "users": [ { "name": ")") +
+                                      user + R"(", "password": "Mine1234", "level": )" + std::to_string(level) +
+                                      " } ] }"));
         m_second = Nvrs()->CreateNVRByIP("Second", "192.0.2.61", 8000, user, "Mine1234");
         ASSERT_FALSE(m_second.Empty());
         ASSERT_TRUE(m_second->Login());
@@ -286,8 +289,9 @@ TEST_F(NVRConfigUsers, AnAdministratorSeesEveryAccountAndTheAdminAccountCannotBe
     StoreUsers(table);
     CNVRConfig& dialog = Open();
     Visit(CNVRConfig::PageUser);
-    EXPECT_EQ(Rows(), (Strings{"admin|Administrator|0.0.0.0|00:00:00:00:00:00", "viewer|Guest|0.0.0.0|00:00:00:00:00:00",
-                               "boss|Administrator|192.0.2.7|00:1a:00:00:00:ff"}));
+    EXPECT_EQ(Rows(),
+              (Strings{"admin|Administrator|0.0.0.0|00:00:00:00:00:00", "viewer|Guest|0.0.0.0|00:00:00:00:00:00",
+                       "boss|Administrator|192.0.2.7|00:1a:00:00:00:ff"}));
     EXPECT_EQ(Buttons(), "A--");
 
     Select(0);
@@ -349,7 +353,8 @@ TEST_F(NVRConfigUsers, TheBuiltInUnlevelledAccountListsEveryAccount) {
     StoreUsers(table);
     Open();
     Visit(CNVRConfig::PageUser);
-    EXPECT_EQ(Rows(), (Strings{"admin|Administrator|0.0.0.0|00:00:00:00:00:00", "viewer|Guest|0.0.0.0|00:00:00:00:00:00"}));
+    EXPECT_EQ(Rows(),
+              (Strings{"admin|Administrator|0.0.0.0|00:00:00:00:00:00", "viewer|Guest|0.0.0.0|00:00:00:00:00:00"}));
     EXPECT_EQ(Buttons(), "A--");
 }
 

@@ -18,8 +18,7 @@ inline NET_DVR_RECORD_V30 ZeroRecordSchedule() {
 }
 
 // One segment of a day: from h1:m1 to h2:m2 with its record type.
-inline void PutRecordSegment(NET_DVR_RECORD_V30& record, int day, int slot, int h1, int m1, int h2, int m2,
-                             BYTE type) {
+inline void PutRecordSegment(NET_DVR_RECORD_V30& record, int day, int slot, int h1, int m1, int h2, int m2, BYTE type) {
     NET_DVR_RECORDSCHED& segment = record.struRecordSched[day][slot];
     segment.struRecordTime = NET_DVR_SCHEDTIME{BYTE(h1), BYTE(m1), BYTE(h2), BYTE(m2)};
     segment.byRecordType = type;

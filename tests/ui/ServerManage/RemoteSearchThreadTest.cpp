@@ -338,8 +338,8 @@ TEST_P(RemoteSearchThreads, StopWhileCollectingStillClosesTheSearchOnceAndEmitsN
     m_driver->SlowDown(m_login, 1000);
     m_driver->Start();
     // The worker pauses on the manual clock after the first answer.
-    const std::string next = m_driver->CloseFunction() == "NET_DVR_FindClose_V30" ? "NET_DVR_FindNextFile_V30"
-                                                                                   : "NET_DVR_FindNextLog_V30";
+    const std::string next =
+        m_driver->CloseFunction() == "NET_DVR_FindClose_V30" ? "NET_DVR_FindNextFile_V30" : "NET_DVR_FindNextLog_V30";
     ASSERT_TRUE(kelotest::AdvanceClockUntil([&] { return CallsOn(next, m_driver->Handle()) >= 1; }));
     m_driver->Stop();
     ASSERT_TRUE(kelotest::AdvanceClockDuring([this] { m_driver->Thread().wait(); }));
@@ -439,8 +439,8 @@ NET_DVR_FINDDATA_V30 FoundRecord(const char* name, DWORD size, BYTE locked) {
 
 TEST_F(FileSearchThread, RowsShowSizeTimesLockAndCarryTheRecord) {
     RemoteFileSearchThread thread;
-    const std::vector<NET_DVR_FINDDATA_V30> records = {
-        FoundRecord("a.mp4", 0, 0), FoundRecord("b.mp4", 1048575, 1), FoundRecord("c.mp4", 3145727, 0)};
+    const std::vector<NET_DVR_FINDDATA_V30> records = {FoundRecord("a.mp4", 0, 0), FoundRecord("b.mp4", 1048575, 1),
+                                                       FoundRecord("c.mp4", 3145727, 0)};
     QList<CTreeViewItem*> rows = thread.BuildRows(records, 1, 3);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0]->data(RemoteFileSearchThread::ColumnNumber, Qt::DisplayRole).toString(), "2");
@@ -499,7 +499,8 @@ TEST_F(FileSearchThread, ShowsTheServersLockAndIgnoresAStartWhileRunning) {
 }
 
 TEST_F(FileSearchThread, TheServerAnswersAsTheTestSays) {
-    ASSERT_TRUE(simctl::SetRecordings("store", kChannel, {simctl::SearchRecord{kFirst, kFirst + 60, 0, "x", 1, "", true}}));
+    ASSERT_TRUE(
+        simctl::SetRecordings("store", kChannel, {simctl::SearchRecord{kFirst, kFirst + 60, 0, "x", 1, "", true}}));
     ASSERT_TRUE(simctl::SetRecordSearchFinding("store", kChannel, 3));
     NET_DVR_FILECOND condition{};
     condition.lChannel = kChannel;
@@ -584,8 +585,8 @@ std::vector<QStringList> RunLogQuery(CLogDriver& driver, LONG login, int mode, i
 
 TEST_F(LogSearchThread, ReadsTheSearchesTheQueryNeedsAndMergesThemByTime) {
     // The S.M.A.R.T. record is the oldest but comes from the search read last.
-    ASSERT_TRUE(simctl::SetDeviceLog("store", {LogEntry(kFirst + 60, 3, 0x70), LogEntry(kFirst, 4, 162, true),
-                                               LogEntry(kFirst + 120, 1, 3)}));
+    ASSERT_TRUE(simctl::SetDeviceLog(
+        "store", {LogEntry(kFirst + 60, 3, 0x70), LogEntry(kFirst, 4, 162, true), LogEntry(kFirst + 120, 1, 3)}));
     const struct {
         int mode, major, minor;
         bool normalRead, smartRead;
@@ -649,15 +650,8 @@ TEST_F(LogSearchThread, RowsShowChannelsWholeNamesAndOneLineDescriptions) {
     CLogDriver driver;
     const std::vector<QStringList> rows = RunLogQuery(driver, m_login, 0, 0, 0);
     ASSERT_EQ(rows.size(), 3u);
-    const QStringList expected = {"1",
-                                  LogTimeText(kFirst),
-                                  "Operation",
-                                  "Remote Login",
-                                  "remote-operator1",
-                                  "local",
-                                  "192.0.2.7",
-                                  "Camera 05",
-                                  "line one line two"};
+    const QStringList expected = {"1",     LogTimeText(kFirst), "Operation", "Remote Login",     "remote-operator1",
+                                  "local", "192.0.2.7",         "Camera 05", "line one line two"};
     EXPECT_EQ(rows[0], expected);
     EXPECT_EQ(rows[1].value(3), "shipin zonghe pingtai");
     EXPECT_EQ(rows[1].value(7), QString());

@@ -87,16 +87,11 @@ TEST(RemoteUserTypes, ModeAndLevelDecideTheListAndTheStoredLevel) {
         bool listEnabled, nameEnabled;
         int stored;  // with the first row selected unless the list is locked
     } cases[] = {
-        {0, 0, true, {0, 1}, 0, true, true, 0},
-        {0, 0, false, {0}, 0, false, true, 255},
-        {1, 1, true, {0, 1}, 1, true, true, 1},
-        {1, 255, true, {0, 1}, 0, false, true, 255},
-        {1, 3, true, {0, 1}, 0, false, false, 3},
-        {2, 2, true, {2}, 0, false, false, 2},
-        {2, 255, true, {2}, 0, false, false, 255},
-        {3, 1, true, {0, 1}, 1, false, false, 1},
-        {3, 3, true, {0, 1}, 0, false, false, 3},
-        {3, 255, true, {0, 1}, 0, false, false, 255},
+        {0, 0, true, {0, 1}, 0, true, true, 0},    {0, 0, false, {0}, 0, false, true, 255},
+        {1, 1, true, {0, 1}, 1, true, true, 1},    {1, 255, true, {0, 1}, 0, false, true, 255},
+        {1, 3, true, {0, 1}, 0, false, false, 3},  {2, 2, true, {2}, 0, false, false, 2},
+        {2, 255, true, {2}, 0, false, false, 255}, {3, 1, true, {0, 1}, 1, false, false, 1},
+        {3, 3, true, {0, 1}, 0, false, false, 3},  {3, 255, true, {0, 1}, 0, false, false, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));

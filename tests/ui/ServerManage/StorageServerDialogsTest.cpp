@@ -393,9 +393,8 @@ TEST(DdnsDomain, TkDdnsRule) {
         const char* domain;
         bool valid;
     } cases[] = {
-        {"a", true},      {"a1", true},      {"my-home", true}, {"", false},   {"A", false}, {"aB", false},
-        {"1a", false},    {"-a", false},     {"a-", false},     {"a_b", false}, {"a.b", false},
-        {"ab\n", false},
+        {"a", true},   {"a1", true},  {"my-home", true}, {"", false},    {"A", false},   {"aB", false},
+        {"1a", false}, {"-a", false}, {"a-", false},     {"a_b", false}, {"a.b", false}, {"ab\n", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CDDNSSettings::PraseQVDDNSDomain(c.domain), c.valid) << c.domain;

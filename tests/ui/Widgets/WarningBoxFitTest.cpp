@@ -89,8 +89,9 @@ TEST(WarningBoxFitTest, APathWrapsAtItsSeparators) {
     QFont font(QApplication::font());
     font.setPixelSize(13);
     const QFontMetrics metrics(font);
-    const QString path = QStringLiteral("C:\\Users\\operator\\AppData\\Local\\Kelo7310\\installation\\site\\"
-                                        "DerUze.db.unreadable-20261229-161403");
+    const QString path = QStringLiteral(
+        "C:\\Users\\operator\\AppData\\Local\\Kelo7310\\installation\\site\\"
+        "DerUze.db.unreadable-20261229-161403");
     const QString shown = CWarningDlg::BreakableText(metrics, path, 300);
     EXPECT_EQ(path, WithoutBreaks(shown));
     // Breaks come after separators only, as long as the pieces between them fit.
@@ -106,8 +107,8 @@ TEST(WarningBoxFitTest, APathWrapsAtItsSeparators) {
 // where the operator can see them, for a short and a very long message.
 TEST(WarningBoxFitTest, TheShownBoxKeepsItsTextAndButtonsOnTheScreen) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QString& text : {QStringLiteral("Saved."), QStringLiteral("The unreadable file is kept as: ") + LongPath(),
-                                LongText()}) {
+    for (const QString& text :
+         {QStringLiteral("Saved."), QStringLiteral("The unreadable file is kept as: ") + LongPath(), LongText()}) {
         SCOPED_TRACE(text.left(40).toStdString());
         bool seen = false;
         CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog& dialog) {
@@ -115,8 +116,7 @@ TEST(WarningBoxFitTest, TheShownBoxKeepsItsTextAndButtonsOnTheScreen) {
             QCoreApplication::processEvents();
             seen = true;
             const QRect box = dialog.frameGeometry();
-            EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x"
-                                              << box.height();
+            EXPECT_TRUE(screen.contains(box)) << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
             const QRect inside = dialog.rect();
             auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
             EXPECT_TRUE(label != nullptr && label->isVisible());
@@ -126,8 +126,8 @@ TEST(WarningBoxFitTest, TheShownBoxKeepsItsTextAndButtonsOnTheScreen) {
                     area = label;
                 }
                 const QRect shownAt(area->mapTo(&dialog, QPoint(0, 0)), area->size());
-                EXPECT_TRUE(inside.contains(shownAt)) << shownAt.x() << "," << shownAt.y() << " " << shownAt.width()
-                                                      << "x" << shownAt.height();
+                EXPECT_TRUE(inside.contains(shownAt))
+                    << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x" << shownAt.height();
                 EXPECT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
                 EXPECT_EQ(text, WithoutBreaks(label->text()));
             }

@@ -27,7 +27,9 @@ void CatchClipPanelDebug(QtMsgType type, const QMessageLogContext&, const QStrin
 // Qt's debug lines while it lives.
 class ClipPanelDebugCatcher {
 public:
-    ClipPanelDebugCatcher() : m_previous(qInstallMessageHandler(&CatchClipPanelDebug)) { g_clipPanelDebugLines.clear(); }
+    ClipPanelDebugCatcher() : m_previous(qInstallMessageHandler(&CatchClipPanelDebug)) {
+        g_clipPanelDebugLines.clear();
+    }
     ~ClipPanelDebugCatcher() { qInstallMessageHandler(m_previous); }
     QStringList Lines() const { return g_clipPanelDebugLines; }
 
@@ -241,7 +243,8 @@ TEST_F(DisplayPlayBackVideoTest, SaveAsNeedsTheRecordRightAndMailTheSizeLimit) {
     // Over 5 MiB in all: refused with an event row.
     m_panel->GetPicList()->SetNoSelectedPic();
     const std::string big = m_dir.File("gate.mp4");
-    ASSERT_TRUE(kelotest::WriteFileBytes(big, std::string(static_cast<size_t>(CDisplayPicture::kMaxMailBytes) + 1, 'x')));
+    ASSERT_TRUE(
+        kelotest::WriteFileBytes(big, std::string(static_cast<size_t>(CDisplayPicture::kMaxMailBytes) + 1, 'x')));
     Select({0});
     EXPECT_FALSE(m_panel->SendEmailWithFile());
     EXPECT_EQ(std::vector<QString>{"The size of file(s) should be less then 5M."}, Reported());

@@ -79,9 +79,15 @@ std::vector<Division> ExpectedDivisions() {
     const std::string spacer = "QSpacerItem";
     return {
         Square("1x1-1", 1, {}),
-        {"2x2-2", 3, "1,2,1", "1,1",
+        {"2x2-2",
+         3,
+         "1,2,1",
+         "1,1",
          {Cell("", 0, 1, 0, 1, 1), Cell("", 1, 1, 1, 1, 1), Cell(spacer, 2, 0, 0, 1, 1), Cell(spacer, 3, 2, 0, 1, 1)}},
-        {"2x2-3", 2, "1,1", "1,1,1,1",
+        {"2x2-3",
+         2,
+         "1,1",
+         "1,1,1,1",
          {Cell("", 0, 0, 1, 1, 2), Cell("", 1, 1, 0, 1, 2), Cell("", 2, 1, 2, 1, 2), Cell(spacer, 3, 0, 0, 1, 1),
           Cell(spacer, 4, 0, 3, 1, 1)}},
         Square("2x2-4", 2, {}),
@@ -120,8 +126,8 @@ protected:
     }
     QGridLayout* Grid() const { return qobject_cast<QGridLayout*>(m_area.layout()); }
     int Shown() const {
-        return static_cast<int>(std::count_if(m_widgets.begin(), m_widgets.end(),
-                                              [](QWidget* w) { return !w->isHidden(); }));
+        return static_cast<int>(
+            std::count_if(m_widgets.begin(), m_widgets.end(), [](QWidget* w) { return !w->isHidden(); }));
     }
     // The widgets the grid holds, by window number.
     std::vector<int> Placed() const {
@@ -176,12 +182,13 @@ TEST(InterfaceSplitLayoutFile, ReadsAnyItemTagAndMalformedNumbersAsZero) {
     const QString path = QString::fromStdString(dir.File("layouts.xml"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<Root><Other><Name>skipped</Name></Other>"
-               "<ElementConfig><Name>a-2</Name><Type>x</Type><ElementItems>"
-               "<element name=\"\" id=\"1.9\" row=\"1\" column=\"abc\" rowSpan=\"2\"/>"
-               "<Element name=\"QSpacerItem\" id=\"-2.5\" row=\"0\" column=\"1\" rowSpan=\"1\" columnSpan=\"1\"/>"
-               "</ElementItems></ElementConfig>"
-               "<ElementConfig><Name>b-1</Name></ElementConfig></Root>");
+    file.write(
+        "<Root><Other><Name>skipped</Name></Other>"
+        "<ElementConfig><Name>a-2</Name><Type>x</Type><ElementItems>"
+        "<element name=\"\" id=\"1.9\" row=\"1\" column=\"abc\" rowSpan=\"2\"/>"
+        "<Element name=\"QSpacerItem\" id=\"-2.5\" row=\"0\" column=\"1\" rowSpan=\"1\" columnSpan=\"1\"/>"
+        "</ElementItems></ElementConfig>"
+        "<ElementConfig><Name>b-1</Name></ElementConfig></Root>");
     file.close();
     CElementConfigManager manager;
     Split split;
@@ -308,7 +315,7 @@ TEST_F(SplitFixture, NeighboursIn4x4_13) {
         Split::Direction direction;
         int to;
     } const cases[] = {
-        {9, Split::DirectionUp, 7},     {10, Split::DirectionUp, 5},  {5, Split::DirectionDown, 10},
+        {9, Split::DirectionUp, 7},     {10, Split::DirectionUp, 5},   {5, Split::DirectionDown, 10},
         {0, Split::DirectionUp, 0},     {0, Split::DirectionLeft, 12}, {12, Split::DirectionRight, 0},
         {12, Split::DirectionDown, 12}, {4, Split::DirectionRight, 5},
     };

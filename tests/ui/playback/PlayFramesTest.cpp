@@ -105,10 +105,8 @@ TEST_F(PlayerFrameTest, ALeaveHidesTheBannerOnlyOnceThePointerIsOnTheOuterPixels
         int hides;
     };
     const Case cases[] = {
-        {QPoint(0, 75), 1},
-        {QPoint(100, 149), 1},
-        {QPoint(199, 75), 1},
-        {QPoint(100, 140), 0},  // onto the banner, which overlaps the bottom
+        {QPoint(0, 75), 1},   {QPoint(100, 149), 1},
+        {QPoint(199, 75), 1}, {QPoint(100, 140), 0},  // onto the banner, which overlaps the bottom
         {QPoint(1, 1), 0},
     };
     for (const Case& c : cases) {
@@ -128,8 +126,7 @@ TEST(PlaySlider, APressSetsTheValueUnderThePointerAndAReleaseReportsItUnclamped)
     QSignalSpy released(&slider, &CPlaySlider::SliderMouseRelease);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&slider, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 10), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(150, 10), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&slider, &release);
     ASSERT_EQ(1, pressed.count());
     EXPECT_EQ(148, pressed[0][0].toInt()) << "99 x 1.5, truncated";

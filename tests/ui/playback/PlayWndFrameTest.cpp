@@ -145,10 +145,8 @@ TEST(PlayWndFrameDraw, TheDrawnEdgesStayInsideTheFrame) {
         EXPECT_EQ(QSize(200, 100), drawer.area);
         const QPoint a = c.topLeft;
         const QPoint b = c.bottomRight;
-        const std::vector<std::pair<QPoint, QPoint>> sides{{a, QPoint(a.x(), b.y())},
-                                                           {a, QPoint(b.x(), a.y())},
-                                                           {b, QPoint(a.x(), b.y())},
-                                                           {b, QPoint(b.x(), a.y())}};
+        const std::vector<std::pair<QPoint, QPoint>> sides{
+            {a, QPoint(a.x(), b.y())}, {a, QPoint(b.x(), a.y())}, {b, QPoint(a.x(), b.y())}, {b, QPoint(b.x(), a.y())}};
         EXPECT_EQ(sides, drawer.lines);
     }
 }

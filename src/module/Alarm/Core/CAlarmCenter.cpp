@@ -169,7 +169,8 @@ bool CAlarmCenter::IsShownChannel(const CAlarmInfo& alarm) const {
     }
     CHandle<CChannel> channel = device->FindChannel(alarm.GetChannelLSH());
     if (channel.Empty()) {
-        KELO_LOG_TEXT(ERR, "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[%d]，通道流水号[%d]",
+        KELO_LOG_TEXT(ERR,
+                      "[tq][CAlarmCenter::ProcessAlarm]工厂创建的报警，找不到对应的通道，设备LSH[%d]，通道流水号[%d]",
                       static_cast<int>(alarm.GetDeviceLSH()), static_cast<int>(alarm.GetChannelLSH()));
         return false;
     }

@@ -332,9 +332,9 @@ bool CPlaybackRemote::FindFileExistedDates(std::vector<long>& days, long begin, 
                 answered;
             collect(some);
             if (pcnvr) {
-                answered = m_findDates.FindFileExistedDates(some, server, static_cast<unsigned>(channel->GetChannelNo()),
-                                                            begin, end, recordType, locked, card,
-                                                            channel->GetHostDeviceData()) &&
+                answered = m_findDates.FindFileExistedDates(some, server,
+                                                            static_cast<unsigned>(channel->GetChannelNo()), begin, end,
+                                                            recordType, locked, card, channel->GetHostDeviceData()) &&
                            answered;
                 collect(some);
             }

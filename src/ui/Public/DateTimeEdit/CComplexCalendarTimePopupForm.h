@@ -16,6 +16,7 @@
 
 // The date-time pop-up's form: calendar at the left; quick choices and the
 // time field at the right; Confirm below.
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 
     class Ui_CComplexCalendarTimePopupClass {
@@ -103,5 +104,6 @@ namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
     };
 
 }  // namespace )
+// clang-format on
 
 #endif

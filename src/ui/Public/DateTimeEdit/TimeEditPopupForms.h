@@ -10,6 +10,7 @@
 
 // The forms of the hour and minute grids. Their object names are what the
 // style sheets address.
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 
     class Ui_TimeEditPopupGrid {
@@ -85,5 +86,6 @@ namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
     };
 
 }  // namespace )
+// clang-format on
 
 #endif

@@ -195,8 +195,8 @@ void CWarningDlg::showEvent(QShowEvent* event) {
     const QSize chrome(width(), height() - m_ui->m_pIconLabel->sizeHint().height());
     const QScreen* shownOn = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const QSize available = shownOn != nullptr ? shownOn->availableGeometry().size() : QSize(800, 600);
-    const SMessageFit fit = FitMessage(label->fontMetrics(), m_text.isNull() ? label->text() : m_text, available,
-                                       chrome);
+    const SMessageFit fit =
+        FitMessage(label->fontMetrics(), m_text.isNull() ? label->text() : m_text, available, chrome);
     label->setText(fit.shown);
     const int height = std::max(fit.text.height(), label->heightForWidth(fit.text.width()));
     if (fit.scrolls && m_scroll == nullptr) {

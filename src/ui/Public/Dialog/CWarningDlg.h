@@ -43,9 +43,9 @@ public:
     // separators; a text taller than the screen allows scrolls inside the
     // box, which never leaves the screen.
     struct SMessageFit {
-        QString shown;    // the text with break opportunities where a run is too wide
-        QSize text;       // the text's laid-out size
-        QSize box;        // the whole box
+        QString shown;      // the text with break opportunities where a run is too wide
+        QSize text;         // the text's laid-out size
+        QSize box;          // the whole box
         int visibleHeight;  // of the text area; below text.height() it scrolls
         bool scrolls;
     };

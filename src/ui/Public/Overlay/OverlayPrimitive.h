@@ -27,8 +27,8 @@ struct SOverlayPrimitive {
     int width = 1;
 
     bool operator==(const SOverlayPrimitive& other) const {
-        return kind == other.kind && from == other.from && to == other.to && red == other.red &&
-               green == other.green && blue == other.blue && width == other.width;
+        return kind == other.kind && from == other.from && to == other.to && red == other.red && green == other.green &&
+               blue == other.blue && width == other.width;
     }
     bool operator!=(const SOverlayPrimitive& other) const { return !(*this == other); }
 };

@@ -17,6 +17,7 @@
 
 #include "Public/Overlay/CLabel.h"
 
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 #include "ui_AdvancedRecordCfgClass.h"
 }
@@ -39,9 +40,13 @@ int RecordCurrentCode(const QComboBox* box) {
 }
 
 }  // namespace
+// clang-format on
 
 AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent)
-    : CBaseDialog(parent, true, true, true, false, true), m_struRecord(), m_struCabac(), m_ui(std::make_unique<Form>()) {
+    : CBaseDialog(parent, true, true, true, false, true),
+      m_struRecord(),
+      m_struCabac(),
+      m_ui(std::make_unique<Form>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // The program has no left-aligned label class; the day unit takes its
     // alignment here.
@@ -62,7 +67,8 @@ AdvancedRecordCfg::AdvancedRecordCfg(QWidget* parent)
     RecordFillList(m_ui->m_pcomboBox_Redundant, CAdvancedRecordRules::NoYesItems());
     RecordFillList(m_ui->m_pcomboBox_AudioRecord, CAdvancedRecordRules::NoYesItems());
     RecordFillList(m_ui->m_pcomboBox_EnableCabac, CAdvancedRecordRules::NoYesItems());
-    m_ui->m_plineEdit_Duration->setValidator(new CIntValidator(0, static_cast<int>(CAdvancedRecordRules::kMaxDuration), this));
+    m_ui->m_plineEdit_Duration->setValidator(
+        new CIntValidator(0, static_cast<int>(CAdvancedRecordRules::kMaxDuration), this));
     m_ui->m_plineEdit_Duration->setToolTip(tr("Duration ranges from 0 to 60."));
 }
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
-class Ui_AdvancedRecordCfgClass;
+    class Ui_AdvancedRecordCfgClass;
 }
 
 KELO_WIDGET_NS_BEGIN

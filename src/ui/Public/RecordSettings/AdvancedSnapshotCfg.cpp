@@ -27,6 +27,7 @@
 #include <cstring>
 #include <memory>
 
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 #include "ui_AdvancedSnapshotCfgClass.h"
 }
@@ -47,6 +48,7 @@ void SnapshotFillSizes(CComboBox* box, const std::vector<CAdvancedSnapshotRules:
 }
 
 }  // namespace
+// clang-format on
 
 AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Form>()), m_cfg() {
@@ -79,7 +81,8 @@ AdvancedSnapshotCfg::AdvancedSnapshotCfg(QWidget* parent)
     }
     SetOKBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &AdvancedSnapshotCfg::SlotSettings);
-    connect(m_ui->m_pCheckBoxContinuous, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnContinuousStateChanged);
+    connect(m_ui->m_pCheckBoxContinuous, &QCheckBox::stateChanged, this,
+            &AdvancedSnapshotCfg::OnContinuousStateChanged);
     connect(m_ui->m_pCheckBoxEvent, &QCheckBox::stateChanged, this, &AdvancedSnapshotCfg::OnEventStateChanged);
     for (CComboBox* box : {m_ui->m_pTimeIntervalCmb, m_ui->m_pEventIntervalCmb}) {
         for (int code = 1; code <= 5; ++code) {
@@ -104,7 +107,9 @@ void AdvancedSnapshotCfg::SetSnapshotParam(int userId, int channel, const NET_DV
     InitUiParam();
 }
 
-void AdvancedSnapshotCfg::GetSnapshotParam(NET_DVR_JPEG_CAPTURE_CFG& cfg) const { std::memcpy(&cfg, &m_cfg, sizeof(cfg)); }
+void AdvancedSnapshotCfg::GetSnapshotParam(NET_DVR_JPEG_CAPTURE_CFG& cfg) const {
+    std::memcpy(&cfg, &m_cfg, sizeof(cfg));
+}
 
 int AdvancedSnapshotCfg::QualityRank(bool continuous) const {
     if constexpr (kKeloLibraryBuild) {
@@ -159,10 +164,11 @@ void AdvancedSnapshotCfg::InitUiParam() {
         auto answer = std::make_unique<NET_DVR_COMPRESSIONCFG_ABILITY>();
         std::memset(answer.get(), 0, sizeof(*answer));
         LONG channel = m_channel;
-        const bool answered = NET_DVR_GetDeviceAbility(m_userId, PIC_CAPTURE_ABILITY, reinterpret_cast<char*>(&channel),
-                                                       sizeof(channel), reinterpret_cast<char*>(answer.get()),
-                                                       sizeof(*answer)) != FALSE;
-        CAdvancedSnapshotRules::SetSizes(m_shape, CAdvancedSnapshotRules::SizesFromAnswer(answered ? answer.get() : nullptr));
+        const bool answered =
+            NET_DVR_GetDeviceAbility(m_userId, PIC_CAPTURE_ABILITY, reinterpret_cast<char*>(&channel), sizeof(channel),
+                                     reinterpret_cast<char*>(answer.get()), sizeof(*answer)) != FALSE;
+        CAdvancedSnapshotRules::SetSizes(m_shape,
+                                         CAdvancedSnapshotRules::SizesFromAnswer(answered ? answer.get() : nullptr));
     }
 
     const struct {
@@ -202,7 +208,8 @@ void AdvancedSnapshotCfg::InitUiParam() {
             }
         } else {
             s.field->setValidator(new CIntValidator(s.section.typed.min, s.section.typed.max, s.field));
-            s.field->setToolTip(tr("Interval ranges from %1 to %2.").arg(s.section.interval.min).arg(s.section.interval.max));
+            s.field->setToolTip(
+                tr("Interval ranges from %1 to %2.").arg(s.section.interval.min).arg(s.section.interval.max));
             s.unit->setText(s.section.unit);
         }
         SnapshotFillSizes(s.sizes, s.section.sizes);
@@ -212,8 +219,10 @@ void AdvancedSnapshotCfg::InitUiParam() {
     m_ui->m_plabelCount->setVisible(m_shape.countShown);
     m_ui->m_plineEditCount->setVisible(m_shape.countShown);
     if (m_shape.countShown) {
-        m_ui->m_plineEditCount->setValidator(new CIntValidator(m_shape.count.min, m_shape.count.max, m_ui->m_plineEditCount));
-        m_ui->m_plineEditCount->setToolTip(tr("Count ranges from %1 to %2.").arg(m_shape.count.min).arg(m_shape.count.max));
+        m_ui->m_plineEditCount->setValidator(
+            new CIntValidator(m_shape.count.min, m_shape.count.max, m_ui->m_plineEditCount));
+        m_ui->m_plineEditCount->setToolTip(
+            tr("Count ranges from %1 to %2.").arg(m_shape.count.min).arg(m_shape.count.max));
     }
 
     if (m_shape.continuous.sizeRowShown) {
@@ -275,8 +284,7 @@ void AdvancedSnapshotCfg::SlotSettings() {
     event.fieldText = m_ui->m_plineEditInterval_Event->text();
     event.sizeCode = SnapshotCurrentCode(m_ui->m_pEventResolutionCmb);
     event.rank = QualityRank(false);
-    const auto result =
-        CAdvancedSnapshotRules::Save(m_shape, continuous, event, m_ui->m_plineEditCount->text(), m_cfg);
+    const auto result = CAdvancedSnapshotRules::Save(m_shape, continuous, event, m_ui->m_plineEditCount->text(), m_cfg);
     switch (result.refusal) {
         case CAdvancedSnapshotRules::Refusal::ContinuousInterval:
             Refuse(m_ui->m_plineEditInterval_Continuous, QT_TR_NOOP("Interval ranges from %1 to %2."), result.range);

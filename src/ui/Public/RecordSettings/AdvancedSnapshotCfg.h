@@ -9,7 +9,7 @@
 class QLineEdit;
 
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
-class Ui_AdvancedSnapshotCfgClass;
+    class Ui_AdvancedSnapshotCfgClass;
 }
 
 KELO_WIDGET_NS_BEGIN

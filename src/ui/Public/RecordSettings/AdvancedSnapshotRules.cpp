@@ -70,9 +70,9 @@ CAdvancedSnapshotRules::Shape CAdvancedSnapshotRules::ShapeFor(const KELO_CORE_N
     if constexpr (kKeloLibraryBuild) {
         shape.continuousEnabled =
             continuousSupported ||
-            (timing != nullptr && (timing->recorderDuration.m_bCapable || timing->dayCapture.m_bCapable ||
-                                   timing->timeSlot.m_bCapable || timing->holidayDay.m_bCapable ||
-                                   timing->holidayTimeSlot.m_bCapable));
+            (timing != nullptr &&
+             (timing->recorderDuration.m_bCapable || timing->dayCapture.m_bCapable || timing->timeSlot.m_bCapable ||
+              timing->holidayDay.m_bCapable || timing->holidayTimeSlot.m_bCapable));
     } else {
         shape.continuousEnabled = continuousSupported;
     }

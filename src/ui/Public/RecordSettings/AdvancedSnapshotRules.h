@@ -37,9 +37,9 @@ public:
     struct Section {
         bool switchShown = false;
         Entry entry = Entry::List;
-        Range interval;           // what the tooltip and Save check
-        Range typed;              // what the field's validator lets through
-        std::vector<int> codes;   // interval list, in order
+        Range interval;          // what the tooltip and Save check
+        Range typed;             // what the field's validator lets through
+        std::vector<int> codes;  // interval list, in order
         QString unit;
         bool sizeRowShown = true;
         bool sizeSaved = true;

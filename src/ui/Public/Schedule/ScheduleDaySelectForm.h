@@ -11,6 +11,7 @@
 
 // The copy pop-up's form: "All" above the eight day boxes in two columns,
 // OK and Cancel below. The box group holds the day boxes, not "All".
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 
     class Ui_ScheduleDaySelect {
@@ -93,5 +94,6 @@ namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
     };
 
 }  // namespace )
+// clang-format on
 
 #endif

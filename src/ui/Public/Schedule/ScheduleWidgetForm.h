@@ -17,6 +17,7 @@
 // The schedule editor's form: the twelve template choices down the left, the
 // segment-type buttons and the tools above the week, the week below them.
 // The library's form sits one layout deeper.
+// clang-format off
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
 
     class Ui_ScheduleWidgetClass {
@@ -158,5 +159,6 @@ namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
     };
 
 }  // namespace )
+// clang-format on
 
 #endif

@@ -38,9 +38,7 @@ public:
     void InitValidator() {
         m_codec = KELO_GUI_NS::GetGuiTextCodec();
     }
-    void SetTextCodec(QTextCodec* codec) {
-        m_codec = codec;
-    }
+    void SetTextCodec(QTextCodec* codec) { m_codec = codec; }
 
     int MaxLength() const { return m_maxLength; }
 

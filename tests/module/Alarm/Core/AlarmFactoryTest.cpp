@@ -89,8 +89,9 @@ TEST(AlarmFactoryQueueTest, AMessageWithoutMemoryIsDroppedAndSaidOnce) {
     EXPECT_EQ(1u, factory.QueuedCount()) << "memory back, messages back";
     const std::string text = log.Text();
     EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq][CAlarmFactoryV30::CreateAlarm]")) << text;
-    EXPECT_EQ(1u, kelotest::LogCapture::Count(text, "[tq][CAlarmFactoryV30::CreateAlarm]内存不足，报警消息被丢弃，命令[" +
-                                                         std::to_string(COMM_ALARM_V30) + "]\r\n"))
+    EXPECT_EQ(1u,
+              kelotest::LogCapture::Count(text, "[tq][CAlarmFactoryV30::CreateAlarm]内存不足，报警消息被丢弃，命令[" +
+                                                    std::to_string(COMM_ALARM_V30) + "]\r\n"))
         << text;
 }
 
@@ -161,9 +162,9 @@ TEST_F(AlarmFactoryTest, TheWorkersSayInTheLogsCodePageWhenTheyStartAndEnd) {
     AlarmMgr()->InitAlarmMgr();
     AlarmMgr()->UninitAlarmMgr();
     const std::string text = m_log.Text();  // every line GBK, read back in UTF-8
-    for (const char* line : {"[tq][CAlarmCenter::InitInstance]开始线程", "[tq][CAlarmCenter::ExitInstance]结束线程",
-                             "[tq][CAlarmFactoryV30::InitInstance]开始线程",
-                             "[tq][CAlarmFactoryV30::ExitInstance]结束线程"}) {
+    for (const char* line :
+         {"[tq][CAlarmCenter::InitInstance]开始线程", "[tq][CAlarmCenter::ExitInstance]结束线程",
+          "[tq][CAlarmFactoryV30::InitInstance]开始线程", "[tq][CAlarmFactoryV30::ExitInstance]结束线程"}) {
         EXPECT_EQ(1u, kelotest::LogCapture::Count(text, std::string(line) + "\r\n")) << line << "\n" << text;
     }
     // The file holds the GBK bytes of the texts, not their UTF-8 ones.

@@ -211,8 +211,9 @@ TEST(AlarmPanelClasses, ACopyIsItsOwnValue) {
         "</Part1Config></SubSystemConfig><SubSystemDisarm><enabled>1</enabled></SubSystemDisarm></SubSystem>");
     const AlarmSubSystem copy = original;
     const std::string before = Describe(copy);
-    EXPECT_EQ(before, "C subSystemNo=C[1,2] SubSystemConfig{C Part1Config{C publicSubSystemNum=2}} "
-                      "SubSystemDisarm{C enabled}");
+    EXPECT_EQ(before,
+              "C subSystemNo=C[1,2] SubSystemConfig{C Part1Config{C publicSubSystemNum=2}} "
+              "SubSystemDisarm{C enabled}");
 
     original.Parse(
         "<SubSystem><subSystemNo opt=\"7\"/><SubSystemConfig><Part1Config><publicSubSystemNum>5</publicSubSystemNum>"

@@ -323,8 +323,9 @@ TEST(AlarmPanelDocument, ASecondParseSetsScheduleFlagsOnlyAndOverwritesLedFlags)
     time.Parse("<SwitchTime><valid>0</valid></SwitchTime>");
     EXPECT_EQ(Describe(time), "C onTime");
 
-    AlarmHostAbility document("<AlarmHostAbility><operatorPassword opt=\"a\"/><voiceNo min=\"1\" max=\"8\"/>"
-                              "</AlarmHostAbility>");
+    AlarmHostAbility document(
+        "<AlarmHostAbility><operatorPassword opt=\"a\"/><voiceNo min=\"1\" max=\"8\"/>"
+        "</AlarmHostAbility>");
     document.Parse("<AlarmHostAbility><operatorPassword opt=\"\"/><voiceNo max=\"4\"/></AlarmHostAbility>");
     EXPECT_EQ(Describe(document), "C operatorPassword=C[a] voiceNo=C0..4");
 }
@@ -430,8 +431,9 @@ TEST(AlarmPanelDocument, TheDemoPanelAnswersEverySection) {
 }
 
 TEST(AlarmPanelDocument, ACopyIsItsOwnValue) {
-    AlarmHostAbility original("<AlarmHostAbility><keyboardNo min=\"1\" max=\"4\"/><LED><LEDStatus><switchState "
-                              "opt=\"on\"/></LEDStatus></LED></AlarmHostAbility>");
+    AlarmHostAbility original(
+        "<AlarmHostAbility><keyboardNo min=\"1\" max=\"4\"/><LED><LEDStatus><switchState "
+        "opt=\"on\"/></LEDStatus></LED></AlarmHostAbility>");
     const AlarmHostAbility copy = original;
     original.LED.LEDStatus.switchState.m_options.push_back("off");
     original.keyboardNo.m_nMax = 8;

@@ -278,8 +278,8 @@ TEST_F(AlarmActionTest, TheDecoderFormHidesThePtzAndRecordingPartsAndKeepsTheirB
           "m_pcheckBox_Monitor", "m_pPicToFtpAlarmCheck", "label_75", "m_ptableWidget_Record"}) {
         EXPECT_TRUE(Widget<QWidget>(hidden)->isHidden()) << hidden;
     }
-    for (const char* shown : {"m_pcheckBox_Audio", "m_pcheckBox_Upcenter", "m_pcheckBox_Alarmout",
-                              "m_ptableWidget_Alarmout"}) {
+    for (const char* shown :
+         {"m_pcheckBox_Audio", "m_pcheckBox_Upcenter", "m_pcheckBox_Alarmout", "m_ptableWidget_Alarmout"}) {
         EXPECT_FALSE(Widget<QWidget>(shown)->isHidden()) << shown;
     }
     EXPECT_EQ(m_dialog->minimumSize(), m_dialog->maximumSize()) << "a fixed size";

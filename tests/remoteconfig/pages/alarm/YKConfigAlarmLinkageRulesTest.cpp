@@ -207,7 +207,8 @@ TEST(AlarmLinkageRowsTest, CameraRowsCarryTheChannelIndexNeverTheRowNumber) {
     AlarmSetSource(*group0, 2, 4, 0, 1);
 
     const auto rows = CEventLinkageRules::AlarmInputCameraRows(device, *group0);
-    EXPECT_EQ((std::vector<std::string>{"Camera 01", "Camera 02", "IP Camera 01", "IP Camera 03"}), AlarmRowTexts(rows));
+    EXPECT_EQ((std::vector<std::string>{"Camera 01", "Camera 02", "IP Camera 01", "IP Camera 03"}),
+              AlarmRowTexts(rows));
     EXPECT_EQ((std::vector<int>{0, 1, 32, 34}), AlarmRowIndexes(rows));
 
     const auto vca = CEventLinkageRules::VcaCameraRows(device, *group0);
@@ -246,10 +247,12 @@ TEST(AlarmLinkageRowsTest, OutputRowsAndMarksMeetByIndex) {
     ipOutputs->struIPAlarmOutInfo[1] = NET_DVR_IPALARMOUTINFO_V40{5, 1, {}};  // entry 0 unused
     auto group0 = AlarmGroup(33);
 
-    const auto rows = CEventLinkageRules::AlarmOutputRows(locals.data(), locals.size(), *ipOutputs, {group0.get()}, true);
+    const auto rows =
+        CEventLinkageRules::AlarmOutputRows(locals.data(), locals.size(), *ipOutputs, {group0.get()}, true);
     EXPECT_EQ((std::vector<int>{0, 2, 33}), AlarmRowIndexes(rows));
     EXPECT_EQ("A->3", rows[1].text.toStdString());
-    const auto noIp = CEventLinkageRules::AlarmOutputRows(locals.data(), locals.size(), *ipOutputs, {group0.get()}, false);
+    const auto noIp =
+        CEventLinkageRules::AlarmOutputRows(locals.data(), locals.size(), *ipOutputs, {group0.get()}, false);
     EXPECT_EQ((std::vector<int>{0, 2}), AlarmRowIndexes(noIp));
 
     // The record links output 33 and output 7, which has no row: 33 checks
@@ -268,7 +271,8 @@ TEST(AlarmLinkageRowsTest, OutputRowsAndMarksMeetByIndex) {
         }
     }
     EXPECT_EQ((std::vector<int>{33}), checked);
-    EXPECT_EQ(1u, CEventLinkageRules::WriteList(checked, CEventLinkageRules::kAlarmInputOutputs, record->dwRelAlarmOut));
+    EXPECT_EQ(1u,
+              CEventLinkageRules::WriteList(checked, CEventLinkageRules::kAlarmInputOutputs, record->dwRelAlarmOut));
     EXPECT_EQ(33u, record->dwRelAlarmOut[0]);
     EXPECT_EQ(CEventLinkageRules::kListEnd, record->dwRelAlarmOut[1]);
 }

@@ -41,9 +41,9 @@ namespace {
 
 using YKConfig::CAlarm;
 using YKConfig::CAlarmAction;
-using YKConfig::ScheduleWidget;
 using YKConfig::ScheduleData;
 using YKConfig::ScheduleWeek;
+using YKConfig::ScheduleWidget;
 
 const int kAlarmPageGroup = 2;
 const int kAlarmPageItem = 3;
@@ -73,7 +73,8 @@ NET_DVR_ALARMINCFG_V40 AlarmPageInput(const char* device, int32_t channel) {
 
 void AlarmPageWriteInput(const char* device, int32_t channel, const NET_DVR_ALARMINCFG_V40& record) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    ASSERT_TRUE(simctl::WriteDeviceConfig(device, kInGet, channel, std::vector<uint8_t>(bytes, bytes + sizeof(record))));
+    ASSERT_TRUE(
+        simctl::WriteDeviceConfig(device, kInGet, channel, std::vector<uint8_t>(bytes, bytes + sizeof(record))));
 }
 
 template <class T>
@@ -103,9 +104,10 @@ ScheduleData AlarmPageSegment(QTime start, QTime stop) {
 // The demo recorder's basic document with its alarm input type rule.
 std::string AlarmPageBasicWithRule(int rule) {
     QFile file(QStringLiteral(":/kelosim/abilities/recorder-basic.xml"));
-    std::string text = "<BasicCapability version=\"2.0\"><HardwareCapability><AlarmInPortNum>4</AlarmInPortNum>"
-                       "<IPChannelNum>8</IPChannelNum></HardwareCapability><SoftwareCapability><NeedReboot>"
-                       "</NeedReboot></SoftwareCapability></BasicCapability>";
+    std::string text =
+        "<BasicCapability version=\"2.0\"><HardwareCapability><AlarmInPortNum>4</AlarmInPortNum>"
+        "<IPChannelNum>8</IPChannelNum></HardwareCapability><SoftwareCapability><NeedReboot>"
+        "</NeedReboot></SoftwareCapability></BasicCapability>";
     if (file.open(QIODevice::ReadOnly)) {
         text = file.readAll().toStdString();
     }
@@ -374,7 +376,8 @@ TEST_F(AlarmPageTest, TheHolidayRowIsUsedOnlyWithAnEnabledHolidayAndTheOutputEdi
     const auto held = AlarmPageBlock<NET_DVR_ALARMOUTCFG_V30>(kDemoRecorderId, kOutGet, 0);
     EXPECT_EQ(7, held.struAlarmOutTime[32]);
     EXPECT_EQ(0, held.struAlarmOutTime[2]) << "Monday cleared";
-    EXPECT_EQ(10, (AlarmPageBlock<NET_DVR_HOLIDAY_HANDLE>(kDemoRecorderId, kHolidayOutGet, 0).struAlarmTime[0].byStartHour));
+    EXPECT_EQ(
+        10, (AlarmPageBlock<NET_DVR_HOLIDAY_HANDLE>(kDemoRecorderId, kHolidayOutGet, 0).struAlarmTime[0].byStartHour));
 
     // Only the holiday changed: only the holiday table goes.
     week[7] = {AlarmPageSegment(QTime(13, 0), QTime(14, 0))};
@@ -383,7 +386,6 @@ TEST_F(AlarmPageTest, TheHolidayRowIsUsedOnlyWithAnEnabledHolidayAndTheOutputEdi
     Apply();
     EXPECT_EQ(0u, SetCalls(kOutSet));
     EXPECT_EQ(1u, SetCalls(kHolidayOutSet));
-
 }
 
 TEST_F(AlarmPageTest, WithoutAnEnabledHolidayTheEditorLeavesTheHolidayRecord) {
@@ -619,7 +621,8 @@ TEST_F(AlarmPageTest, AnInputTableThatCouldNotBeReadIsShownOnceAndNeverWritten) 
     EXPECT_EQ(1u, SetCalls(kOutSet));
     EXPECT_EQ(0u, SetCalls(kInSet));
     EXPECT_EQ(0u, SetCalls(kHolidayInSet));
-    EXPECT_EQ("Strobe", AlarmPageName(AlarmPageBlock<NET_DVR_ALARMOUTCFG_V30>(kDemoRecorderId, kOutGet, 0).sAlarmOutName));
+    EXPECT_EQ("Strobe",
+              AlarmPageName(AlarmPageBlock<NET_DVR_ALARMOUTCFG_V30>(kDemoRecorderId, kOutGet, 0).sAlarmOutName));
 }
 
 // ---- a window that keeps its edits ----
@@ -660,10 +663,8 @@ TEST_F(AlarmPageTest, AnIpBlockClaimingMoreInputsThanTheHubsTableHoldsIsListedAn
         inputs.append(QJsonObject{{"index", index}, {"ipDevice", 1}, {"input", 1 + index}});
     }
     const char* const id = "many-inputs";
-    AddDemoRecorderCopy(QJsonObject{{"id", id},
-                                    {"address", "192.0.2.171"},
-                                    {"serial", "KS-NR8-2024many"},
-                                    {"ipAlarmInputs", inputs}});
+    AddDemoRecorderCopy(
+        QJsonObject{{"id", id}, {"address", "192.0.2.171"}, {"serial", "KS-NR8-2024many"}, {"ipAlarmInputs", inputs}});
     ASSERT_NE(nullptr, OpenPage("192.0.2.171"));
     TakeEvents();
     ASSERT_EQ(4 + 60, Inputs()->count());

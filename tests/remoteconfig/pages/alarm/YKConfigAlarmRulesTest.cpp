@@ -20,8 +20,8 @@
 namespace {
 
 using YKConfig::CAlarmRules;
-using YKConfig::ScheduleWeek;
 using YKConfig::ScheduleData;
+using YKConfig::ScheduleWeek;
 using Reboot = CAlarmRules::EReboot;
 using PlaceKind = CAlarmRules::SPlace::EKind;
 
@@ -113,9 +113,9 @@ TEST_F(AlarmRulesTest, DeviceCountsNeverReachPastTheBlockOrTheTable) {
         int total;
     };
     const Case cases[] = {
-        {4, 5000, 4128, 4096, 4100},  // the block holds 4,096 entries
+        {4, 5000, 4128, 4096, 4100},    // the block holds 4,096 entries
         {200, 4096, 4128, 4096, 4128},  // the table 4,128 records
-        {4, 10, 6, 10, 6},             // the hub's table is shorter
+        {4, 10, 6, 10, 6},              // the hub's table is shorter
         {4, 2, 9000, 2, 6},
         {0, 0, 0, 0, 0},
     };
@@ -326,7 +326,7 @@ TEST(AlarmRulesScheduleTest, SegmentLimitAndHolidayRecordOfAnInput) {
         int record;
     };
     const Case cases[] = {
-        {0, 0}, {31, 31}, {32, -1},  // local inputs from 32 on would take the IP inputs' records
+        {0, 0},   {31, 31},        {32, -1},  // local inputs from 32 on would take the IP inputs' records
         {40, 32}, {40 + 127, 159}, {40 + 128, -1}, {240, -1}, {-1, -1},
     };
     for (const Case& c : cases) {

@@ -69,18 +69,22 @@ TEST(ExceptionRulesTest, OfferedKindsFollowTheDeviceAndItsList) {
         std::vector<std::string> labels;
     };
     const std::vector<Case> cases{
-        {"type 200 ignores its list", 200, ExcElement({"diskFull", "raid"}),
+        {"type 200 ignores its list",
+         200,
+         ExcElement({"diskFull", "raid"}),
          {"HDD Fault", "Network Broken", "Illegal Access"}},
         {"type 200 without a list", 200, ExceptionAlarm(), {"HDD Fault", "Network Broken", "Illegal Access"}},
         {"the list in table order", 2201, ExcElement({"raid", "diskFull"}), {"HDD Full", "Array Exception"}},
         {"unknown tokens offer nothing", 2201, ExcElement({"diskfull", "fanError"}), {}},
         {"no list on type 3", 3, ExceptionAlarm(), withoutArray},
         {"no list on another type", 2201, ExceptionAlarm(), all},
-        {"a list of an unsupported element", 3, [] {
+        {"a list of an unsupported element", 3,
+         [] {
              ExceptionAlarm element = ExcElement({"diskFull"});
              element.m_bCapable = false;
              return element;
-         }(), withoutArray},
+         }(),
+         withoutArray},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.labels, ExcLabels(CEventExceptionRules::Offered(c.deviceType, c.element))) << c.name;
@@ -138,7 +142,7 @@ TEST(ExceptionRulesTest, ShowReadsUpToTheEndOrTheBoundAndNeverPastTheRecord) {
     auto record = ExcRecord();
     auto& entry = record->struExceptionHandle[0];
     entry.dwRelAlarmOut[0] = 0;
-    entry.dwRelAlarmOut[1] = 0;  // twice: one mark
+    entry.dwRelAlarmOut[1] = 0;     // twice: one mark
     entry.dwRelAlarmOut[2] = 4200;  // no output has it
     entry.dwRelAlarmOut[3] = 35;
     entry.dwRelAlarmOut[4] = 0xFFFFFFFF;

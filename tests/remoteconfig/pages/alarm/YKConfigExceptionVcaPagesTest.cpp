@@ -280,7 +280,7 @@ TEST_F(ExceptionVcaPagesTest, DemoRecorderEditsTwoKindsAndWritesBothAtOnce) {
 
 TEST_F(ExceptionVcaPagesTest, StoresKeepTheGreyedCentreAndDropBitsWithoutABox) {
     auto seeded = ExcDeviceBlock(kDemoRecorderId);
-    seeded->struExceptionHandle[2].dwHandleType = 0x4;            // network broken: centre
+    seeded->struExceptionHandle[2].dwHandleType = 0x4;                // network broken: centre
     seeded->struExceptionHandle[0].dwHandleType = 0x1 | 0x200 | 0x2;  // monitor and FTP have no box
     seeded->struExceptionHandle[0].dwRelAlarmOut[0] = 1;
     seeded->struExceptionHandle[0].dwRelAlarmOut[1] = 1;  // twice

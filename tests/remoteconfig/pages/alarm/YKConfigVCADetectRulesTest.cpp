@@ -238,8 +238,8 @@ TEST(VCADetectRulesTest, OutputAndRecordingRowsCarryTheirIndexes) {
         {"a storage server names it by its device number", 2301, "D3->2"},
     };
     for (const Case& c : cases) {
-        const auto rows = CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *params,
-                                                           c.deviceType);
+        const auto rows =
+            CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *params, c.deviceType);
         ASSERT_EQ(2u, rows.size()) << c.name;
         EXPECT_EQ("A->2", rows[0].text.toStdString()) << c.name;
         EXPECT_EQ(1, rows[0].number) << c.name;

@@ -157,8 +157,8 @@ protected:
 };
 
 TEST_F(VQDManualPageTest, ListsTheAnalogCamerasAllTickedOnEveryVisit) {
-    AddDemoRecorderCopy(QJsonObject{{"id", "rec8"}, {"address", "192.0.2.88"}, {"serial", "SN-REC-8"},
-                                    {"analogChannels", 8}});
+    AddDemoRecorderCopy(
+        QJsonObject{{"id", "rec8"}, {"address", "192.0.2.88"}, {"serial", "SN-REC-8"}, {"analogChannels", 8}});
     ASSERT_NE(nullptr, OpenPage("192.0.2.88"));
     EXPECT_EQ("Manual Diagnosis", Header());
     EXPECT_EQ((std::vector<std::string>{"Camera 01", "Camera 02", "Camera 03", "Camera 04", "Camera 05", "Camera 06",
@@ -218,8 +218,7 @@ TEST_F(VQDManualPageTest, DiagnosesTheTickedCamerasAndListsTheSimulatorsResults)
               ResultRows());
     const std::vector<simctl::CallRecord> calls = simctl::CallLog();
     ASSERT_FALSE(calls.empty());
-    EXPECT_NE(std::string::npos, calls.front().detail.find("command=6408 in=0100000002000000"))
-        << calls.front().detail;
+    EXPECT_NE(std::string::npos, calls.front().detail.find("command=6408 in=0100000002000000")) << calls.front().detail;
     EXPECT_EQ(1u, CallsOf("NET_DVR_StopRemoteConfig"));
     EXPECT_EQ(nullptr, m_page->findChild<CVQDThread*>()) << "no worker outlives the click";
 
@@ -260,9 +259,7 @@ TEST_F(VQDManualPageTest, EveryEndingKeepsTheRowsGatheredAndEndsTheDiagnosisOnce
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         simctl::SetSessionAnswers(kVqdRecorder16, kVqdDiagnosis, c.answers, c.cancel);
-        m_cancelWhen = c.cancel ? std::function<bool()>([] {
-            return CallsOf("NET_DVR_GetNextRemoteConfig") >= 3;
-        })
+        m_cancelWhen = c.cancel ? std::function<bool()>([] { return CallsOf("NET_DVR_GetNextRemoteConfig") >= 3; })
                                 : std::function<bool()>();
         Diagnose();
         EXPECT_EQ(c.events, TakeEvents());

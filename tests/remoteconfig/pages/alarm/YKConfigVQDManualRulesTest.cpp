@@ -94,9 +94,9 @@ TEST(VQDManualRulesTest, FaultCodesAreComparedWhole) {
         int code;
         const char* text;
     } cases[] = {
-        {0, "Normal Status"},   {1, "Blurred Image"}, {2, "Abnormal Brightness"}, {4, "Color Cast"},
-        {8, "Snow Noise"},      {16, "Stripe Noise"}, {32, "Freeze Frame"},       {64, "Video Lost"},
-        {128, "PTZ Abnormal"},  {3, "Unknown error"}, {65, "Unknown error"},      {256, "Unknown error"},
+        {0, "Normal Status"},  {1, "Blurred Image"}, {2, "Abnormal Brightness"}, {4, "Color Cast"},
+        {8, "Snow Noise"},     {16, "Stripe Noise"}, {32, "Freeze Frame"},       {64, "Video Lost"},
+        {128, "PTZ Abnormal"}, {3, "Unknown error"}, {65, "Unknown error"},      {256, "Unknown error"},
         {-1, "Unknown error"},
     };
     for (const auto& c : cases) {

@@ -215,8 +215,9 @@ TEST_F(VQDThreadTest, TheChannelListIsCopiedUpToItsCountAndNoFurther) {
     // No channel, or no operation object: nothing asked, nothing heard.
     for (YKConfig::RaidOperator* raidOperator : {&m_operator, static_cast<YKConfig::RaidOperator*>(nullptr)}) {
         simctl::ClearCallLog();
-        const SVqdRun run = Run(raidOperator, raidOperator != nullptr ? std::vector<unsigned>{} : std::vector<unsigned>{1},
-                                raidOperator != nullptr ? 0 : 1);
+        const SVqdRun run =
+            Run(raidOperator, raidOperator != nullptr ? std::vector<unsigned>{} : std::vector<unsigned>{1},
+                raidOperator != nullptr ? 0 : 1);
         EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig"));
         if (raidOperator == nullptr) {
             EXPECT_TRUE(run.heard.empty()) << "no operation object: the worker ends at once, silent";

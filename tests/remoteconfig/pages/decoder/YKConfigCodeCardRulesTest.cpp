@@ -13,8 +13,8 @@
 
 namespace codecardrules {
 
-using YKConfig::CodeCardRules;
 using kelotest::ChangedBytes;
+using YKConfig::CodeCardRules;
 
 const size_t kCardFrom = 8;
 const size_t kCardSize = 660;
@@ -134,8 +134,7 @@ TEST(CodeCardRulesTest, CodeChannelsOfBncCardsComeFromEveryBncCard) {
     EXPECT_TRUE(CodeCardRules::CodeChannels(ability, 8).empty());
 
     // Cards beyond the count are not the device's.
-    NET_DVR_CODESVR_ABILITY counted =
-        AbilityBytes().Cards(1).Card(0, 22, 2, 2, 0, 0).Card(1, 22, 2, 2, 2, 2).Record();
+    NET_DVR_CODESVR_ABILITY counted = AbilityBytes().Cards(1).Card(0, 22, 2, 2, 0, 0).Card(1, 22, 2, 2, 2, 2).Record();
     CodeCardRules::RewriteTypes(counted);
     EXPECT_EQ(CodeCardRules::CodeChannels(counted, 0), (std::vector<int>{1, 2}));
 }
@@ -152,7 +151,8 @@ TEST(CodeCardRulesTest, ResolutionsEndAtZeroOrAnUnknownCode) {
         {{}, {}},
     };
     for (const Case& c : cases) {
-        NET_DVR_CODESVR_ABILITY ability = AbilityBytes().Cards(1).Card(0, 42, 1, 1, 0, 0).Resolutions(0, c.codes).Record();
+        NET_DVR_CODESVR_ABILITY ability =
+            AbilityBytes().Cards(1).Card(0, 42, 1, 1, 0, 0).Resolutions(0, c.codes).Record();
         EXPECT_EQ(CodeCardRules::Resolutions(ability.struCard[0]), c.listed);
     }
     std::vector<uint32_t> all(32, 125967410u);

@@ -81,9 +81,7 @@ QStringList Items(QComboBox* box) {
 
 class CodeDisplayPagesTest : public DeviceConfigWindowFixture {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-    }
+    void SetUp() override { DeviceConfigWindowFixture::SetUp(); }
     CCodeDisplay* OpenPage() {
         if (Open(kSecondRecorder) == nullptr || !Click(-1, kCodeDisplayGroup)) {
             return nullptr;
@@ -282,8 +280,8 @@ TEST_F(CodeDisplayPagesTest, ControlDialogShowsTheWindowsAndStartsOne) {
     EXPECT_EQ((QStringList{"5", "6", "7", "8"}), codes) << "HDMI: its own code channels";
     EXPECT_TRUE(firstOn);
     EXPECT_EQ(QStringLiteral("5"), firstCode);
-    EXPECT_EQ(1u, CallsWith("NET_DVR_GetDeviceStatus", "command=6405 count=1 in=1c0000000300000002000000" +
-                                                           std::string(32, '0') + " size=40"))
+    EXPECT_EQ(1u, CallsWith("NET_DVR_GetDeviceStatus",
+                            "command=6405 count=1 in=1c0000000300000002000000" + std::string(32, '0') + " size=40"))
         << "window 2 of display channel 3 asked";
     EXPECT_EQ(1u, CallsWith("NET_DVR_RemoteControl", "command=6403 size=48 in=3000000003000000060000000200000001"));
 

@@ -84,10 +84,8 @@ TEST(DecoderConfigRulesTest, AnUnsetTypeWithSixtyFourInItsSerialIsHeldAs701) {
         const char* serial;
         int held;
     } rows[] = {
-        {"255 with 64 at 3-4", 255, "KS-64DC-0001", 701},
-        {"255 with 46 at 3-4", 255, "KS-46DC-0001", 255},
-        {"255 with 64 elsewhere", 255, "KS6-4DC-0064", 255},
-        {"255 with a short serial", 255, "KS-6", 255},
+        {"255 with 64 at 3-4", 255, "KS-64DC-0001", 701},    {"255 with 46 at 3-4", 255, "KS-46DC-0001", 255},
+        {"255 with 64 elsewhere", 255, "KS6-4DC-0064", 255}, {"255 with a short serial", 255, "KS-6", 255},
         {"706 with 64 at 3-4", 706, "KS-64DC-0001", 706},
     };
     for (const auto& row : rows) {
@@ -132,12 +130,9 @@ TEST(DecoderConfigRulesTest, TheTreeLosesWhatTheDeviceDoesWithout) {
         SParsedDevice parsed;
         Items hidden;
     } parsedRows[] = {
-        {"everything offered", {0, true, 1}, {}},
-        {"no log search", {1, true, 1}, {{6, 0}}},
-        {"log search value 2", {2, true, 1}, {}},
-        {"no automatic reboot", {0, false, 1}, {{7, 0}}},
-        {"no RS-485 port", {0, true, 0}, {{5, 0}}},
-        {"none of them", {1, false, 0}, {{6, 0}, {7, 0}, {5, 0}}},
+        {"everything offered", {0, true, 1}, {}},   {"no log search", {1, true, 1}, {{6, 0}}},
+        {"log search value 2", {2, true, 1}, {}},   {"no automatic reboot", {0, false, 1}, {{7, 0}}},
+        {"no RS-485 port", {0, true, 0}, {{5, 0}}}, {"none of them", {1, false, 0}, {{6, 0}, {7, 0}, {5, 0}}},
     };
     for (const auto& row : parsedRows) {
         EXPECT_EQ(HiddenAfterParse(row.parsed), row.hidden) << row.what;
@@ -151,18 +146,12 @@ TEST(DecoderConfigRulesTest, TreeClicksFindTheirPages) {
         bool found;
         EDecoderPage page;
     } rows[] = {
-        {0, -1, true, EDecoderPage::Status},
-        {1, -1, true, EDecoderPage::NetworkGeneral},
-        {2, -1, true, EDecoderPage::Exception},
-        {3, -1, false, EDecoderPage::Status},
-        {5, 0, true, EDecoderPage::RS485},
-        {8, 0, true, EDecoderPage::User},
-        {9, 0, false, EDecoderPage::Status},
-        {1, 1, true, EDecoderPage::DDNS},
-        {3, 1, false, EDecoderPage::Status},
-        {1, 2, true, EDecoderPage::Alarm},
-        {-1, 0, false, EDecoderPage::Status},
-        {0, 3, false, EDecoderPage::Status},
+        {0, -1, true, EDecoderPage::Status},    {1, -1, true, EDecoderPage::NetworkGeneral},
+        {2, -1, true, EDecoderPage::Exception}, {3, -1, false, EDecoderPage::Status},
+        {5, 0, true, EDecoderPage::RS485},      {8, 0, true, EDecoderPage::User},
+        {9, 0, false, EDecoderPage::Status},    {1, 1, true, EDecoderPage::DDNS},
+        {3, 1, false, EDecoderPage::Status},    {1, 2, true, EDecoderPage::Alarm},
+        {-1, 0, false, EDecoderPage::Status},   {0, 3, false, EDecoderPage::Status},
     };
     for (const auto& row : rows) {
         const SDecoderPageRow* page = FindPage(row.id, row.parent);

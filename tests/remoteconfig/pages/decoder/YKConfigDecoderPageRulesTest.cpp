@@ -98,7 +98,7 @@ TEST(DecoderPageRulesTest, TheDeviceNumberIsATrimmedWholeNumberFromOneTo255) {
         const char* text;
         std::optional<uint32_t> number;
     } rows[] = {
-        {"0", std::nullopt}, {"256", std::nullopt}, {"", std::nullopt},   {" 12 ", 12u}, {"1", 1u},
+        {"0", std::nullopt}, {"256", std::nullopt}, {"", std::nullopt},    {" 12 ", 12u},        {"1", 1u},
         {"255", 255u},       {"-3", std::nullopt},  {"12a", std::nullopt}, {"  ", std::nullopt},
     };
     for (const auto& row : rows) {
@@ -172,7 +172,7 @@ TEST(DecoderPageRulesTest, OnlyAChangedWorkModeByteRebootsAndOnlyWhenTheDeviceSa
         int capability;
         bool reboots;
     } rows[] = {
-        {1, 2, 0, 0, 1, true}, {1, 2, 0, 0, 0, false}, {1, 2, 0, 0, 2, false},
+        {1, 2, 0, 0, 1, true},  {1, 2, 0, 0, 0, false}, {1, 2, 0, 0, 2, false},
         {1, 1, 0, 1, 1, false}, {3, 3, 0, 0, 1, false},
     };
     for (const auto& row : rows) {
@@ -200,7 +200,10 @@ TEST(DecoderPageRulesTest, SerialTokensBecomeTheirEntriesInTheDevicesOrder) {
         {ESerialField::FlowControl, {"hard", "soft", "none"}, {{"Hardware", 2}, {"Software", 1}, {"None", 0}}},
         {ESerialField::WorkMode,
          {"Alarm Box Mode", "inquestSensor", "alarmBox", "console", "narrowBand", "transparentChan"},
-         {{"Alarm Box Mode", 4}, {"PTZ Mode", 3}, {"Control Panel", 1}, {"Narrow Transmission", 0},
+         {{"Alarm Box Mode", 4},
+          {"PTZ Mode", 3},
+          {"Control Panel", 1},
+          {"Narrow Transmission", 0},
           {"Transparent Channel", 2}}},
     };
     for (const auto& row : rows) {
@@ -243,8 +246,7 @@ TEST(DecoderPageRulesTest, SerialListsComeFromAFirstPortThatIsThereAndAnEmptyFlo
             continue;
         }
         EXPECT_EQ((std::vector<SComboEntry>{{"9600", 9}, {"115.2k", 14}}), lists.baudRate) << row.what;
-        EXPECT_EQ((std::vector<SComboEntry>{{"Control Panel", 1}, {"Alarm Box Mode", 4}}), lists.workMode)
-            << row.what;
+        EXPECT_EQ((std::vector<SComboEntry>{{"Control Panel", 1}, {"Alarm Box Mode", 4}}), lists.workMode) << row.what;
         if (row.flow) {
             EXPECT_EQ((std::vector<SComboEntry>{{"None", 0}, {"Hardware", 2}}), *lists.flowControl) << row.what;
         }
@@ -260,14 +262,10 @@ TEST(DecoderPageRulesTest, TheFirstPortsFieldsSitAtTheirOffsetsAndAFieldWithoutE
         std::optional<int> set;
         std::vector<std::size_t> changed;
     } rows[] = {
-        {ESerialField::BaudRate, 9, 14, {4}},
-        {ESerialField::DataBits, 3, 1, {8}},
-        {ESerialField::StopBits, 0, 1, {9}},
-        {ESerialField::Parity, 0, 2, {10}},
-        {ESerialField::FlowControl, 0, 1, {11}},
-        {ESerialField::WorkMode, 1, 4, {12}},
-        {ESerialField::WorkMode, 1, std::nullopt, {}},
-        {ESerialField::BaudRate, 9, std::nullopt, {}},
+        {ESerialField::BaudRate, 9, 14, {4}},          {ESerialField::DataBits, 3, 1, {8}},
+        {ESerialField::StopBits, 0, 1, {9}},           {ESerialField::Parity, 0, 2, {10}},
+        {ESerialField::FlowControl, 0, 1, {11}},       {ESerialField::WorkMode, 1, 4, {12}},
+        {ESerialField::WorkMode, 1, std::nullopt, {}}, {ESerialField::BaudRate, 9, std::nullopt, {}},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(row.read, SerialValue(record, row.field)) << static_cast<int>(row.field);
@@ -334,7 +332,7 @@ TEST(DecoderPageRulesTest, TheRebootFormWritesDayHourAndMinuteAndKeepsTheMode) {
         const char* minute;
         ERebootRefusal refusal;
     } checks[] = {
-        {"23", "59", ERebootRefusal::None}, {"", "", ERebootRefusal::None},      {"24", "0", ERebootRefusal::Hour},
+        {"23", "59", ERebootRefusal::None},  {"", "", ERebootRefusal::None},     {"24", "0", ERebootRefusal::Hour},
         {"0", "60", ERebootRefusal::Minute}, {"99", "99", ERebootRefusal::Hour}, {"0", "7", ERebootRefusal::None},
     };
     for (const auto& check : checks) {
@@ -409,8 +407,12 @@ TEST(DecoderPageRulesTest, RowCellsShowLevelAddressAndMac) {
         bool justAdded;
         const char* text;
     } levels[] = {
-        {0, 3, false, "Guest"},          {1, 3, false, "Operator"}, {2, 3, false, "Administrator"},
-        {255, 0, false, "Administrator"}, {255, 3, false, "Guest"},  {255, 0, true, "Guest"},
+        {0, 3, false, "Guest"},
+        {1, 3, false, "Operator"},
+        {2, 3, false, "Administrator"},
+        {255, 0, false, "Administrator"},
+        {255, 3, false, "Guest"},
+        {255, 0, true, "Guest"},
         {7, 3, false, ""},
     };
     for (const auto& row : levels) {

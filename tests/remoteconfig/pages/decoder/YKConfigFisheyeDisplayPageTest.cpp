@@ -195,6 +195,7 @@ TEST_F(FisheyeDisplayPageTest, RowsFollowTheCapabilityTheDeviceAnswers) {
         int chooseRealTime;
         uint8_t written;  // byte 6 after Apply
     };
+    // clang-format off
     const Case cases[] = {
         {"mountings in the table's order", FeAbility("<mountType opt=\"wall,ceiling\"/>"), 1, {"Ceiling", "Wall"},
          false, {}, -1, -1, 1},
@@ -207,6 +208,7 @@ TEST_F(FisheyeDisplayPageTest, RowsFollowTheCapabilityTheDeviceAnswers) {
          true, {"Mode 1: Fisheye + Panorama + 3 PTZ", "Mode 2: Fisheye / 4 PTZ",
                 "Mode 3: Fisheye (Main Stream) + Fisheye (Sub Stream) + 3 PTZ"}, 2, -1, 2},
     };
+    // clang-format on
     ASSERT_NE(nullptr, OpenPage());
     YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
     for (const Case& c : cases) {
@@ -265,8 +267,8 @@ TEST_F(FisheyeDisplayPageTest, WithoutCapabilityOrSettingNothingIsSent) {
     simctl::SetAbilityError(kFisheyeId, kFisheyeAbilityType, 23);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_FALSE(m_page->Ability().m_bCapable);
-    for (const char* name : {"m_plabel_MountType", "m_pcomboBox_MountType", "m_plabelRTOutput",
-                             "m_pcomboBoxRTOutput", "label_2", "m_pComboBoxPreviewMode"}) {
+    for (const char* name : {"m_plabel_MountType", "m_pcomboBox_MountType", "m_plabelRTOutput", "m_pcomboBoxRTOutput",
+                             "label_2", "m_pComboBoxPreviewMode"}) {
         EXPECT_TRUE(P<QWidget>(name)->isHidden()) << name;
     }
     for (const char* name : {"m_plabelFisheye", "line", "m_pBtnApply"}) {

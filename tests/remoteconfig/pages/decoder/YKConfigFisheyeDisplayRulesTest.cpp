@@ -92,7 +92,8 @@ TEST(FisheyeDisplayRulesTest, ApplyWritesBytesFiveAndSixFromTheRowsThatHoldThem)
     const FishEyeAbility all = FeDocument(
         "<mountType opt=\"ceiling,table,wall\"/><realTimeOutput opt=\"false,true\"/>"
         "<previewMode opt=\"mode1,mode2,mode3\"/>");
-    const FishEyeAbility realTimeOnly = FeDocument("<mountType opt=\"ceiling,wall\"/><realTimeOutput opt=\"false,true\"/>");
+    const FishEyeAbility realTimeOnly =
+        FeDocument("<mountType opt=\"ceiling,wall\"/><realTimeOutput opt=\"false,true\"/>");
     const FishEyeAbility previewOnly = FeDocument("<previewMode opt=\"mode1,mode2,mode3\"/>");
     const FishEyeAbility notCapable{std::string()};
     using Last = FeRules::ELastChanged;

@@ -46,9 +46,7 @@ struct ZoDialog {
         dialog.ShowZeroOrderInfo();
     }
 
-    QComboBox* Box(int position) {
-        return dialog.findChild<QComboBox*>(QStringLiteral("m_comboBox_%1").arg(position));
-    }
+    QComboBox* Box(int position) { return dialog.findChild<QComboBox*>(QStringLiteral("m_comboBox_%1").arg(position)); }
     QPushButton* Button(const char* name) { return dialog.findChild<QPushButton*>(QLatin1String(name)); }
     // 1-based positions whose combos are shown.
     std::vector<int> Shown() {
@@ -187,14 +185,13 @@ TEST(ZeroOrderDialogTest, EveryCameraStandsInOnePositionAndSaveWritesOnlyTheOrde
 
 TEST(ZeroOrderDialogTest, DefaultFillsTheCamerasInListOrderAndEscapeLeavesTheDialogOpen) {
     ZoDialog zo(4, 0, 1, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 2});
-    EXPECT_EQ((std::vector<std::string>{"X", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}),
-              [&zo] {
-                  std::vector<std::string> items;
-                  for (int i = 0; i < zo.Box(32)->count(); ++i) {
-                      items.push_back(zo.Box(32)->itemText(i).toStdString());
-                  }
-                  return items;
-              }());
+    EXPECT_EQ((std::vector<std::string>{"X", "Camera 01", "Camera 02", "Camera 03", "Camera 04"}), [&zo] {
+        std::vector<std::string> items;
+        for (int i = 0; i < zo.Box(32)->count(); ++i) {
+            items.push_back(zo.Box(32)->itemText(i).toStdString());
+        }
+        return items;
+    }());
     EXPECT_EQ("Camera 02", zo.Text(10));
     zo.Button("m_pDefaultBtn")->click();
     EXPECT_EQ("Camera 01", zo.Text(1));

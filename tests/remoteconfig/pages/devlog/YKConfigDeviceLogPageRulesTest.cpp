@@ -61,9 +61,9 @@ TEST(DeviceLogPageRulesTest, EveryCodeSetHoldsItsCountAndEveryCodeHasATextInItsK
         int kind;
         int counts[4];  // alarm, exception, operation, information
     } cases[] = {
-        {Rules::kRecorderLog, {36, 22, 126, 30}},      {Rules::kMatrixEncoderLog, {6, 12, 28, 6}},
-        {Rules::kAlarmHostLog, {33, 41, 74, 3}},       {Rules::kMatrixPanelLog, {0, 15, 20, 0}},
-        {Rules::kDecoderLog, {0, 4, 6, 18}},           {Rules::kMatrixDecoderLog, {0, 6, 64, 0}},
+        {Rules::kRecorderLog, {36, 22, 126, 30}}, {Rules::kMatrixEncoderLog, {6, 12, 28, 6}},
+        {Rules::kAlarmHostLog, {33, 41, 74, 3}},  {Rules::kMatrixPanelLog, {0, 15, 20, 0}},
+        {Rules::kDecoderLog, {0, 4, 6, 18}},      {Rules::kMatrixDecoderLog, {0, 6, 64, 0}},
     };
     const Rules rules;
     const CRemoteLogTrans texts;
@@ -97,13 +97,13 @@ TEST(DeviceLogPageRulesTest, TheRangesIncludeBothEndsAndLeaveTheGapsOut) {
         int kind, major, code;
         bool in;
     } cases[] = {
-        {Rules::kRecorderLog, 1, 0x08, true},      {Rules::kRecorderLog, 1, 0x09, false},
-        {Rules::kRecorderLog, 1, 0x0E, true},      {Rules::kRecorderLog, 2, 0x2C, false},
-        {Rules::kRecorderLog, 2, 0xBF, true},      {Rules::kRecorderLog, 3, 0x211B, true},
-        {Rules::kRecorderLog, 3, 0x211C, false},   {Rules::kRecorderLog, 4, 0xB2, false},
-        {Rules::kAlarmHostLog, 2, 0x21, false},    {Rules::kAlarmHostLog, 3, 0x4A, true},
+        {Rules::kRecorderLog, 1, 0x08, true},       {Rules::kRecorderLog, 1, 0x09, false},
+        {Rules::kRecorderLog, 1, 0x0E, true},       {Rules::kRecorderLog, 2, 0x2C, false},
+        {Rules::kRecorderLog, 2, 0xBF, true},       {Rules::kRecorderLog, 3, 0x211B, true},
+        {Rules::kRecorderLog, 3, 0x211C, false},    {Rules::kRecorderLog, 4, 0xB2, false},
+        {Rules::kAlarmHostLog, 2, 0x21, false},     {Rules::kAlarmHostLog, 3, 0x4A, true},
         {Rules::kMatrixDecoderLog, 3, 0x256, true}, {Rules::kMatrixDecoderLog, 3, 0x20A, false},
-        {Rules::kDecoderLog, 3, 0xFF, true},       {Rules::kMatrixPanelLog, 3, 0xA8, true},
+        {Rules::kDecoderLog, 3, 0xFF, true},        {Rules::kMatrixPanelLog, 3, 0xA8, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << "/" << c.major << "/0x" << std::hex << c.code);
@@ -116,9 +116,8 @@ TEST(DeviceLogPageRulesTest, MainTypesFollowTheDeviceType) {
         int deviceType;
         std::vector<int> types;
     } cases[] = {
-        {200, {1, 2, 3}},     {202, {2, 3, 4}},    {4, {2, 3, 4}},    {706, {2, 3, 4}},
-        {102, {2, 3}},        {100, {2, 3}},       {408, {2, 3}},     {2201, {1, 2, 3, 4}},
-        {203, {1, 2, 3}},     {0, {1, 2, 3, 4}},
+        {200, {1, 2, 3}}, {202, {2, 3, 4}}, {4, {2, 3, 4}},       {706, {2, 3, 4}}, {102, {2, 3}},
+        {100, {2, 3}},    {408, {2, 3}},    {2201, {1, 2, 3, 4}}, {203, {1, 2, 3}}, {0, {1, 2, 3, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.deviceType);
@@ -176,8 +175,8 @@ TEST(DeviceLogPageRulesTest, MinorTypesAscendAndLineCrossingNeedsItsDetectionWha
 }
 
 TEST(DeviceLogPageRulesTest, ColumnsBackupAndTheCvrsHiddenColumns) {
-    const QStringList common = {"ID", "Operation time", "Major Type", "Minor Type", "Remote Operator",
-                                "Local Operator", "Remote Host Address"};
+    const QStringList common = {
+        "ID", "Operation time", "Major Type", "Minor Type", "Remote Operator", "Local Operator", "Remote Host Address"};
     for (int kind = 0; kind < Rules::kLogKinds; ++kind) {
         SCOPED_TRACE(kind);
         const QStringList labels = Rules::HeaderLabels(kind);
@@ -210,8 +209,8 @@ TEST(DeviceLogPageRulesTest, QueryModesEnableTheirFiltersAndOnlyTimeModesCheckTh
         QDateTime start, stop;
         bool refused;
     } spans[] = {
-        {0, evening, morning, false}, {1, evening, morning, false}, {2, evening, morning, true},
-        {3, evening, morning, true},  {2, morning, morning, false}, {3, morning, morning, false},
+        {0, evening, morning, false}, {1, evening, morning, false},           {2, evening, morning, true},
+        {3, evening, morning, true},  {2, morning, morning, false},           {3, morning, morning, false},
         {3, morning, evening, false}, {2, morning.addSecs(1), morning, true},
     };
     for (const auto& s : spans) {
@@ -226,9 +225,9 @@ TEST(DeviceLogPageRulesTest, TheConditionNamesTheBoardOfMatrixSearchesOnly) {
         int kind, slot;
         int board;  // byte 1
     } cases[] = {
-        {Rules::kRecorderLog, 3, 0},       {Rules::kMatrixEncoderLog, 3, 3},   {Rules::kMatrixEncoderLog, 0x1FF, 0xFF},
-        {Rules::kAlarmHostLog, 3, 0},      {Rules::kMatrixPanelLog, 3, 254},   {Rules::kMatrixPanelLog, -1, 254},
-        {Rules::kDecoderLog, 3, 0},        {Rules::kMatrixDecoderLog, 7, 7},   {Rules::kMatrixDecoderLog, -1, 0xFF},
+        {Rules::kRecorderLog, 3, 0},  {Rules::kMatrixEncoderLog, 3, 3}, {Rules::kMatrixEncoderLog, 0x1FF, 0xFF},
+        {Rules::kAlarmHostLog, 3, 0}, {Rules::kMatrixPanelLog, 3, 254}, {Rules::kMatrixPanelLog, -1, 254},
+        {Rules::kDecoderLog, 3, 0},   {Rules::kMatrixDecoderLog, 7, 7}, {Rules::kMatrixDecoderLog, -1, 0xFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " slot " << c.slot);
@@ -273,9 +272,9 @@ TEST(DeviceLogPageRulesTest, HeldPagesGoInAtAnEighthOfTheRowsShownOrWhenTheSearc
         bool ended;
         bool shows;
     } cases[] = {
-        {0, 50, false, true},     {350, 50, false, true},   {400, 50, false, true},  {401, 50, false, false},
-        {450, 50, false, false},  {450, 100, false, true},  {8000, 950, false, false}, {8000, 1000, false, true},
-        {8000, 20, true, true},   {0, 0, false, true},
+        {0, 50, false, true},    {350, 50, false, true},  {400, 50, false, true},    {401, 50, false, false},
+        {450, 50, false, false}, {450, 100, false, true}, {8000, 950, false, false}, {8000, 1000, false, true},
+        {8000, 20, true, true},  {0, 0, false, true},
     };
     for (const auto& row : cases) {
         EXPECT_EQ(row.shows, Rules::ShowsHeldRows(row.shown, row.held, row.ended))

@@ -47,9 +47,12 @@ using YKConfig::ProgressInfo;
 
 constexpr int kLogItem = 6;
 constexpr int kOtherSystemItem = 1;
-const char kDevLogMatrix[] = R"({"id": "devlog-matrix", "address": "192.0.2.121", "password": "Demo12345", "deviceType": 100})";
-const char kDevLogCvr[] = R"({"id": "devlog-cvr", "address": "192.0.2.123", "password": "Demo12345", "deviceType": 203})";
-const char kDevLogDecoder[] = R"({"id": "devlog-decoder", "address": "192.0.2.122", "password": "Demo12345", "deviceType": 4})";
+const char kDevLogMatrix[] =
+    R"({"id": "devlog-matrix", "address": "192.0.2.121", "password": "Demo12345", "deviceType": 100})";
+const char kDevLogCvr[] =
+    R"({"id": "devlog-cvr", "address": "192.0.2.123", "password": "Demo12345", "deviceType": 203})";
+const char kDevLogDecoder[] =
+    R"({"id": "devlog-decoder", "address": "192.0.2.122", "password": "Demo12345", "deviceType": 4})";
 
 // The day the held clock shows: the page's default range.
 QDateTime DevLogNoon() { return QDateTime(QDate(2026, 3, 10), QTime(12, 0, 0)); }
@@ -265,8 +268,9 @@ TEST_F(DeviceLogPageTest, AnEmptyRangeOrARefusedSearchLeavesTheTableEmptyAndSays
         uint32_t error;
         const char* text;
     } refusals[] = {
-        {13, "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
-             "perform the current operation of the device.)"},
+        {13,
+         "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
+         "perform the current operation of the device.)"},
         {23, "Error: Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
     };
     for (const auto& r : refusals) {
@@ -435,7 +439,7 @@ TEST_F(DeviceLogPageTest, QueryModesEnableTheirFiltersAndOnlyTimeModesRefuseARev
         QDateTime start, stop;
         bool searched;
     } spans[] = {
-        {1, later, earlier, true},  {2, later, earlier, false}, {3, later, earlier, false},
+        {1, later, earlier, true},   {2, later, earlier, false}, {3, later, earlier, false},
         {3, earlier, earlier, true}, {2, earlier, later, true},
     };
     for (const auto& s : spans) {
@@ -451,8 +455,7 @@ TEST_F(DeviceLogPageTest, QueryModesEnableTheirFiltersAndOnlyTimeModesRefuseARev
         if (s.searched) {
             EXPECT_TRUE(events.empty() || events == std::vector<std::string>{"Information: No log found!"});
         } else {
-            EXPECT_EQ(std::vector<std::string>{"Information: The start time should be earlier than end time."},
-                      events);
+            EXPECT_EQ(std::vector<std::string>{"Information: The start time should be earlier than end time."}, events);
         }
     }
 }
@@ -525,7 +528,8 @@ TEST_F(DeviceLogPageTest, BackupWritesTheTableOrSaysWhyNot) {
     kelotest::TestDir dir;
     m_dialogs.m_backupPath = QString::fromStdString(dir.File("today"));
     Ui().m_pBtnBackupRemoteLog->click();
-    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Backup successful."}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Backup successful."}),
+              TakeEvents());
     QFile file(QString::fromStdString(dir.File("today.xml")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QDomDocument document;
@@ -535,7 +539,8 @@ TEST_F(DeviceLogPageTest, BackupWritesTheTableOrSaysWhyNot) {
 
     m_dialogs.m_backupPath = QString::fromStdString(dir.File("missing/folder/log.xml"));
     Ui().m_pBtnBackupRemoteLog->click();
-    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Open file failed!"}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{"backup dialog", "busy Writing...", "Information: Open file failed!"}),
+              TakeEvents());
     EXPECT_EQ(120, Table().GetRowCount());
 }
 
@@ -656,9 +661,19 @@ TEST_F(DeviceLogKindsTest, AMatrixSearchReadsTheBoardOfItsKind) {
         QStringList rows;
     } cases[] = {
         {"main panel", "192.0.2.121", nullptr, 3, -1, {0, 2, 3}, {"entry 1", "entry 2", "entry 3", "entry 4"}},
-        {"encoder on slot 3", kDemoRecorder, "192.0.2.121", 1, 3, {0, 1, 2, 3, 4},
+        {"encoder on slot 3",
+         kDemoRecorder,
+         "192.0.2.121",
+         1,
+         3,
+         {0, 1, 2, 3, 4},
          {"board 3 entry 1", "board 3 entry 2", "board 3 entry 3"}},
-        {"encoder on slot 0x103", kDemoRecorder, "192.0.2.121", 1, 0x103, {0, 1, 2, 3, 4},
+        {"encoder on slot 0x103",
+         kDemoRecorder,
+         "192.0.2.121",
+         1,
+         0x103,
+         {0, 1, 2, 3, 4},
          {"board 3 entry 1", "board 3 entry 2", "board 3 entry 3"}},
     };
     for (const auto& c : cases) {

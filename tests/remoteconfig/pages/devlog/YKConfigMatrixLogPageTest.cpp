@@ -322,8 +322,8 @@ TEST_F(MatrixLogPageTest, TheFormHasItsCellsSizesAndTabOrder) {
     EXPECT_EQ(QString("Major Type:"), Ui().label_33->text());
 
     // The order Tab walks, among the form's fields.
-    const QList<QWidget*> fields{Ui().m_pcomboBox_Mode,       Ui().m_pcomboBox_Main,     Ui().m_pcomboBox_Minor,
-                                 Ui().m_pdateTimeEdit_Start,  Ui().m_pdateTimeEdit_Stop, Ui().m_ppushButton_Search,
+    const QList<QWidget*> fields{Ui().m_pcomboBox_Mode,      Ui().m_pcomboBox_Main,     Ui().m_pcomboBox_Minor,
+                                 Ui().m_pdateTimeEdit_Start, Ui().m_pdateTimeEdit_Stop, Ui().m_ppushButton_Search,
                                  Ui().m_pLogTreeView};
     QList<QWidget*> walked;
     QWidget* at = Ui().m_pcomboBox_Mode;
@@ -359,6 +359,7 @@ TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsToolti
         int major;
         std::vector<int> codes;
         std::vector<std::pair<int, QString>> texts;  // a few by code
+        // clang-format off
     } mains[] = {
         {2, exceptions, {{0, "All"}, {0x22, "Illegal Access"}, {0x36, "Memory Status Execption"},
                          {0x3B, "RS485 connect Recovery"}, {0x3C, "Sub Board Start Exceptionly"}}},
@@ -366,6 +367,7 @@ TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsToolti
                          {0x70, "Remote Login"}, {0xA3, "Set All Subsystem Parameters"},
                          {0xA5, "Set Plan Cyclle Group"}, {0xA8, "Matrix Switch to Stop Trans Audio"}}},
     };
+    // clang-format on
     MxLogChoose(Ui().m_pcomboBox_Mode, 1);
     for (const auto& m : mains) {
         SCOPED_TRACE(m.major);
@@ -420,9 +422,9 @@ TEST_F(MatrixLogPageTest, OnlyTheTimeModesRefuseAReversedSpanAndEqualTimesAreSea
         QDateTime start, stop;
         bool searched;
     } spans[] = {
-        {1, later, earlier, true},    {2, later, earlier, false},   {3, later, earlier, false},
-        {0, earlier, earlier, true},  {1, earlier, earlier, true},  {2, earlier, earlier, true},
-        {3, earlier, earlier, true},  {2, earlier, later, true},
+        {1, later, earlier, true},   {2, later, earlier, false},  {3, later, earlier, false},
+        {0, earlier, earlier, true}, {1, earlier, earlier, true}, {2, earlier, earlier, true},
+        {3, earlier, earlier, true}, {2, earlier, later, true},
     };
     for (const auto& s : spans) {
         SCOPED_TRACE(testing::Message() << "mode " << s.mode << " searched " << s.searched);
@@ -438,8 +440,7 @@ TEST_F(MatrixLogPageTest, OnlyTheTimeModesRefuseAReversedSpanAndEqualTimesAreSea
             EXPECT_TRUE(events.empty() || events == std::vector<std::string>{"Information: No log found!"});
         } else {
             EXPECT_EQ(0, Table().GetRowCount());
-            EXPECT_EQ(std::vector<std::string>{"Information: The start time should be earlier than end time."},
-                      events);
+            EXPECT_EQ(std::vector<std::string>{"Information: The start time should be earlier than end time."}, events);
         }
     }
 }
@@ -546,13 +547,14 @@ TEST_F(MatrixLogPageTest, ARefusedSearchShowsTheMatrixErrorAndStartsNoThread) {
         uint32_t error;
         const char* text;
     } refusals[] = {
-        {13, "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
-             "perform the current operation of the device.)"},
+        {13,
+         "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
+         "perform the current operation of the device.)"},
         {23, "Error: Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
     };
     std::atomic<int> starts{0};
-    QObject::connect(&m_page->SearchThread(), &QThread::started, m_page, [&starts] { ++starts; },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &m_page->SearchThread(), &QThread::started, m_page, [&starts] { ++starts; }, Qt::DirectConnection);
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.error);
         FillTable(10);

@@ -289,8 +289,7 @@ TEST_F(DefocusAudioPagesTest, DefocusWithoutItsDetectionOrItsReadIsNeverSent) {
     NET_VCA_DEFOCUSPARAM working = CEventBatchRules::BlankDefocus();
     NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(page->GetChannelNo());
     ASSERT_NE(0, m_window->GetDevConfigUnify()->GetConfig(CEventBatchRules::kDefocusId, &working, &condition, 1, 0));
-    EXPECT_EQ(0x400u, working.dwHandleType & 0x400u)
-        << "the hidden box's bit is written as it stands";
+    EXPECT_EQ(0x400u, working.dwHandleType & 0x400u) << "the hidden box's bit is written as it stands";
 
     // A read that fails is reported once; the item is never written.
     simctl::FailNextCall("NET_DVR_GetDeviceConfig", kBatchRefused, 1, CEventBatchRules::kDefocusId);
@@ -323,10 +322,16 @@ TEST_F(DefocusAudioPagesTest, AMatrixEncoderKeepsItsLinkageAndAMatrixLoginHidesS
         std::vector<const char*> hiddenByMatrixLogin;
     };
     const std::vector<Case> cases = {
-        {"defocus", kDefocusItem, CChannelConfig::DEFOCUS_PAGE, "m_pcheckBox_Defocus",
+        {"defocus",
+         kDefocusItem,
+         CChannelConfig::DEFOCUS_PAGE,
+         "m_pcheckBox_Defocus",
          {"m_pDefocuscheckBox_Upcenter", "m_pDefocuscheckBox_Audio", "m_pCheck_focus", "m_pDefocuscheckBox_Alarmout"},
          {"m_pDefocuscheckBox_Audio", "m_pDefocuscheckBox_Email"}},
-        {"audio", kAudioItem, CChannelConfig::AUDIO_EXCEPTION_PAGE, "m_pcheckBox_AudioInExcption",
+        {"audio",
+         kAudioItem,
+         CChannelConfig::AUDIO_EXCEPTION_PAGE,
+         "m_pcheckBox_AudioInExcption",
          {"m_pcheckBox_Audio_Upcenter", "m_pcheckBox_Audio_Audio", "m_pPicToFtpAudioCheck",
           "m_pcheckBox_Audio_Alarmout"},
          {"m_pcheckBox_Audio_Audio", "m_pcheckBox_Audio_Email", "m_pcheckBox_Audio_Monitor"}},

@@ -189,8 +189,7 @@ TEST(EventBatchRules, OnlyAnItemWithBothDetectionsOffIsArmedAllDay) {
         BatchBytes<NET_DVR_AUDIO_EXCEPTION> bytes;
         bytes.raw()[4] = c.exception;
         bytes.raw()[12] = c.abnormal;
-        EXPECT_EQ(c.armed, CEventBatchRules::ArmsAllDay(bytes.item))
-            << int(c.exception) << "/" << int(c.abnormal);
+        EXPECT_EQ(c.armed, CEventBatchRules::ArmsAllDay(bytes.item)) << int(c.exception) << "/" << int(c.abnormal);
     }
     BatchBytes<NET_DVR_AUDIO_EXCEPTION> bytes;
     bytes.raw()[kAudioWeek + 4] = 9;  // a second segment on Monday

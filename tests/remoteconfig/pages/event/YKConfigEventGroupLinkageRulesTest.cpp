@@ -51,8 +51,8 @@ TEST(EventGroupLinkageRulesTest, GroupCountIsTheLargerListOver64PlusOne) {
         int outputs;
         int records;
         int groups;
-    } cases[] = {{0, 0, 1}, {63, 0, 1}, {0, 63, 1}, {0, 64, 2}, {64, 10, 2}, {70, 0, 2},
-                 {4, 70, 2}, {80, 16, 2}, {0, 127, 2}, {128, 0, 3}};
+    } cases[] = {{0, 0, 1},  {63, 0, 1}, {0, 63, 1},  {0, 64, 2},  {64, 10, 2},
+                 {70, 0, 2}, {4, 70, 2}, {80, 16, 2}, {0, 127, 2}, {128, 0, 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.groups, GroupRules::GroupCount(c.outputs, c.records)) << c.outputs << " " << c.records;
     }

@@ -156,8 +156,8 @@ TEST(EventLinkageWeekTest, TheEditorOffersWhatTheCapabilityAllowsUpToWhatTheStru
         unsigned int alarmTime;
         int expected;
     };
-    for (const Case& c : {Case{false, 0, 8}, Case{false, 4, 8}, Case{true, 4, 4}, Case{true, 8, 8},
-                          Case{true, 0, 8}, Case{true, 12, 8}}) {
+    for (const Case& c : {Case{false, 0, 8}, Case{false, 4, 8}, Case{true, 4, 4}, Case{true, 8, 8}, Case{true, 0, 8},
+                          Case{true, 12, 8}}) {
         EXPECT_EQ(c.expected, CEventLinkageRules::MaxSegments(c.present, c.alarmTime))
             << c.present << " " << c.alarmTime;
     }
@@ -194,8 +194,11 @@ TEST(EventLinkageWordTest, EachPageReadsAndWritesOnlyTheBitsOfItsTable) {
         DWORD written;
     };
     const Case cases[] = {
-        {"video loss", CEventLinkageRules::PictureBits(), 0xFFFFFFFF,
-         {Box::Monitor, Box::Audio, Box::Center, Box::AlarmOut, Box::Email, Box::Wireless}, 0x3F},
+        {"video loss",
+         CEventLinkageRules::PictureBits(),
+         0xFFFFFFFF,
+         {Box::Monitor, Box::Audio, Box::Center, Box::AlarmOut, Box::Email, Box::Wireless},
+         0x3F},
         {"motion", CEventLinkageRules::MotionBits(), 0x209, {Box::Monitor, Box::AlarmOut, Box::Ftp}, 0x209},
         {"defocus", CEventLinkageRules::DefocusBits(), 0x409, {Box::Monitor, Box::AlarmOut, Box::Focus}, 0x409},
         {"audio", CEventLinkageRules::AudioBits(), 0x229, {Box::Monitor, Box::AlarmOut, Box::Ftp}, 0x209},
@@ -254,10 +257,16 @@ TEST(EventLinkagePlaceTest, ListedTokensFillTheGridInPageOrderAndTheRestIsHidden
     };
     const Case cases[] = {
         {"monitor,audio", CEventLinkageRules::PictureLayout(false), {{Box::Audio, {1, 0}}, {Box::Monitor, {1, 1}}}},
-        {"wirelesslight,audio", CEventLinkageRules::PictureLayout(false),
+        {"wirelesslight,audio",
+         CEventLinkageRules::PictureLayout(false),
          {{Box::Audio, {1, 0}}, {Box::Wireless, {1, 1}}}},
-        {"center,audio,picture,monitor,uploadftp", CEventLinkageRules::PictureLayout(true),
-         {{Box::Center, {1, 0}}, {Box::Audio, {1, 1}}, {Box::Email, {2, 0}}, {Box::Monitor, {2, 1}}, {Box::Ftp, {3, 0}}}},
+        {"center,audio,picture,monitor,uploadftp",
+         CEventLinkageRules::PictureLayout(true),
+         {{Box::Center, {1, 0}},
+          {Box::Audio, {1, 1}},
+          {Box::Email, {2, 0}},
+          {Box::Monitor, {2, 1}},
+          {Box::Ftp, {3, 0}}}},
         {"focus,audio", CEventLinkageRules::DefocusLayout(), {{Box::Audio, {0, 0}}, {Box::Focus, {0, 1}}}},
     };
     for (const Case& c : cases) {
@@ -405,7 +414,8 @@ TEST(EventLinkageRowsTest, LocalOutputsTheDeviceFilledAreNumberedByTheirEntry) {
     // Loading 3 checks the row "A->4", and checking it stores 3.
     std::vector<DWORD> list(CEventLinkageRules::kPictureOutputs.capacity, 0xFFFFFFFF);
     list[0] = 3;
-    EXPECT_EQ(std::set<int>{rows[2].number}, CEventLinkageRules::Marks(list.data(), 1, CEventLinkageRules::kPictureOutputs));
+    EXPECT_EQ(std::set<int>{rows[2].number},
+              CEventLinkageRules::Marks(list.data(), 1, CEventLinkageRules::kPictureOutputs));
     std::vector<DWORD> written(CEventLinkageRules::kPictureOutputs.capacity);
     CEventLinkageRules::WriteList({rows[2].number}, CEventLinkageRules::kPictureOutputs, written.data());
     EXPECT_EQ(3u, written[0]);
@@ -455,7 +465,8 @@ TEST(EventLinkageRowsTest, IpOutputsAreNamedByTheFirstGroupThatFeedsThemOrByTheS
     const auto older = CEventLinkageRules::IpOutputRows(old, *group0, false);
     EXPECT_EQ((std::vector<std::string>{"D3->1", ""}), Texts(older));
     EXPECT_EQ((std::vector<int>{32, 95}), RowNumbers(older));
-    EXPECT_EQ((std::vector<std::string>{"D5->1", "D7->2"}), Texts(CEventLinkageRules::IpOutputRows(old, *group0, true)));
+    EXPECT_EQ((std::vector<std::string>{"D5->1", "D7->2"}),
+              Texts(CEventLinkageRules::IpOutputRows(old, *group0, true)));
 }
 
 TEST(EventLinkageRowsTest, AnIpOutputCountAboveTheTableNeverReadsPastIt) {

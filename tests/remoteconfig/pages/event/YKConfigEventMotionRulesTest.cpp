@@ -40,9 +40,7 @@ const char kMotionExpertArea[] =
     "<ScheduleSwitch><supportType opt=\"day,night\"/><dayObjectAreaProportion min=\"5\" max=\"55\"/>"
     "<daySensitivityLevel min=\"15\" max=\"95\"/></ScheduleSwitch></Area>";
 
-Area ExpertArea(int areas) {
-    return Area(QString::fromLatin1(kMotionExpertArea).arg(areas).toStdString());
-}
+Area ExpertArea(int areas) { return Area(QString::fromLatin1(kMotionExpertArea).arg(areas).toStdString()); }
 
 std::unique_ptr<NET_DVR_MOTION_V40> ZeroMotion() {
     auto motion = std::make_unique<NET_DVR_MOTION_V40>();
@@ -93,10 +91,10 @@ TEST(EventMotionScaleTest, BothSettingsOfferedGiveTheLevelScaleInStepsOfTwenty) 
     // the classic scale.
     for (const char* list : {"grid", "grid,area,other"}) {
         SCOPED_TRACE(list);
-        const MotionDetection element = MotionElement(
-            (std::string("<regionType opt=\"") + list +
-             "\"/><NormalSensitivity><level min=\"1\" max=\"5\"/></NormalSensitivity>")
-                .c_str());
+        const MotionDetection element =
+            MotionElement((std::string("<regionType opt=\"") + list +
+                           "\"/><NormalSensitivity><level min=\"1\" max=\"5\"/></NormalSensitivity>")
+                              .c_str());
         EXPECT_FALSE(CEventMotionRules::ScaleOf(element).level);
     }
 }

@@ -169,7 +169,6 @@ protected:
         return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
     }
 
-
     static void SetHolidays(const char* id, bool one) {
         std::vector<uint8_t> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
         auto* holidays = reinterpret_cast<NET_DVR_HOLIDAY_PARAM_CFG*>(table.data());
@@ -178,7 +177,6 @@ protected:
         ASSERT_TRUE(simctl::WriteDeviceConfig(id, kMotionHolidayTable, -1, table));
     }
 
-
     // The expert setting, which the combo never offers after a load; a
     // host that put it back would reach these controls.
     void ChooseExpert() {
@@ -186,7 +184,6 @@ protected:
         combo->addItem(QStringLiteral("Expert"), 1);
         combo->setCurrentIndex(combo->count() - 1);
     }
-
 };
 
 // ---- the grid on the preview ----
@@ -269,7 +266,8 @@ TEST_F(MotionPageTest, AChannelStoredInTheExpertSettingIsShownAndSavedInTheGridS
     auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
     stored->struMotion.byConfigurationMode = 1;
     stored->struMotion.byMotionSensitive = 2;
-    stored->struMotion.struMotionArea[0] = NET_DVR_MOTION_AREA_V40{0.25f, 0.25f, 0.5f, 0.5f, 10, 20, 30, 40, 50, 60, {}};
+    stored->struMotion.struMotionArea[0] =
+        NET_DVR_MOTION_AREA_V40{0.25f, 0.25f, 0.5f, 0.5f, 10, 20, 30, 40, 50, 60, {}};
     MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(1, Configuration()->count());
@@ -455,9 +453,10 @@ TEST_F(MotionPageTest, TheDynamicAnalysisSwitchIsOfferedOnlyByTheCapabilityAndOt
     };
     const Case cases[] = {
         {"without displayMotion", nullptr, false, 1},
-        {"with displayMotion", "<VideoPicAbility version=\"2.0\"><MotionDetection><regionType opt=\"grid\"/>"
-                               "<alarmTime>8</alarmTime><displayMotion opt=\"true,false\"/></MotionDetection>"
-                               "</VideoPicAbility>",
+        {"with displayMotion",
+         "<VideoPicAbility version=\"2.0\"><MotionDetection><regionType opt=\"grid\"/>"
+         "<alarmTime>8</alarmTime><displayMotion opt=\"true,false\"/></MotionDetection>"
+         "</VideoPicAbility>",
          true, 0},
     };
     for (const Case& c : cases) {

@@ -179,9 +179,7 @@ protected:
     CTableView* Records() const { return Get<CTableView>("m_pTableRecordChans"); }
     QPushButton* Apply() const { return Get<QPushButton>("m_pBtnApply"); }
     YKConfig::CDevConfigUnify* Hub() const { return m_window->GetDevConfigUnify(); }
-    static DWORD RowId(const CTableView* table, int row) {
-        return table->GetUserDefineData(row, 0, 32).toUInt();
-    }
+    static DWORD RowId(const CTableView* table, int row) { return table->GetUserDefineData(row, 0, 32).toUInt(); }
     static int Checked(const CTableView* table) {
         int count = 0;
         for (int row = 0; row < table->GetRowCount(); ++row) {
@@ -267,8 +265,9 @@ TEST_F(SceneFacePagesTest, SceneLinksTheCheckedOutputAndCameraOfOneGroup) {
 
 TEST_F(SceneFacePagesTest, SceneReadsAndWritesEveryGroupAndStopsAtARefusedOne) {
     AddRecorder("scene70", "192.0.2.62", 20, 50, 0);
-    SetEvents("scene70", "<sensitiveLevel min=\"1\" max=\"100\"/><alarmHandleType opt=\"monitor\"/>"
-                         "<sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>",
+    SetEvents("scene70",
+              "<sensitiveLevel min=\"1\" max=\"100\"/><alarmHandleType opt=\"monitor\"/>"
+              "<sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>",
               "");
     simctl::ClearCallLog();
     CEventSceneCfg* page = OpenScene("192.0.2.62");
@@ -318,8 +317,8 @@ TEST_F(SceneFacePagesTest, SceneReadsAndWritesEveryGroupAndStopsAtARefusedOne) {
 
 TEST_F(SceneFacePagesTest, ExactlySixtyFourRowsWriteASecondGroupWithEmptyLists) {
     AddRecorder("scene64", "192.0.2.63", 14, 50, 0);
-    SetEvents("scene64", "<alarmHandleType opt=\"monitor\"/><sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>",
-              "");
+    SetEvents("scene64",
+              "<alarmHandleType opt=\"monitor\"/><sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>", "");
     CEventSceneCfg* page = OpenScene("192.0.2.63");
     ASSERT_NE(nullptr, page);
     ASSERT_EQ(64, Records()->GetRowCount());
@@ -356,8 +355,8 @@ TEST_F(SceneFacePagesTest, ARefusedReadIsShownOnceAndNothingIsWritten) {
 
 TEST_F(SceneFacePagesTest, OnlyTheGroupsThatWereReadAreWritten) {
     AddRecorder("scene70", "192.0.2.62", 20, 50, 0);
-    SetEvents("scene70", "<alarmHandleType opt=\"monitor\"/><sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>",
-              "");
+    SetEvents("scene70",
+              "<alarmHandleType opt=\"monitor\"/><sceneChangeDetectionRecord>true</sceneChangeDetectionRecord>", "");
     simctl::FailNthCall("NET_DVR_GetDeviceConfig", kSceneRefused, 2, kSceneGet);
     CEventSceneCfg* page = OpenScene("192.0.2.62");
     ASSERT_NE(nullptr, page);

@@ -106,16 +106,12 @@ bool TamperAllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
 
 class TamperPageTest : public EventPageFixture<CEventCoverConfig> {
 protected:
-    CEventCoverConfig* OpenPage() {
-        return OpenEventPage(kDemoRecorder, kTamperItem, kTamperEventGroup);
-    }
+    CEventCoverConfig* OpenPage() { return OpenEventPage(kDemoRecorder, kTamperItem, kTamperEventGroup); }
 
     QCheckBox* Enable() const { return Get<QCheckBox>("m_pcheckBox_Cover"); }
     QSlider* Slider() const { return Get<QSlider>("m_pSlider_Sensitivity"); }
     std::string Label() const { return Get<QLabel>("m_plabel_Sensitivity")->text().toStdString(); }
-    std::string ScheduleText() const {
-        return Get<QComboBox>("m_pcomboBox_CoverSchedule")->itemText(0).toStdString();
-    }
+    std::string ScheduleText() const { return Get<QComboBox>("m_pcomboBox_CoverSchedule")->itemText(0).toStdString(); }
     void Apply() const { QTest::mouseClick(Get<QPushButton>("m_pbtnCoverSave"), Qt::LeftButton); }
     YKConfig::CStreamPreviewWnd* Preview() const {
         return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
@@ -126,8 +122,6 @@ protected:
         grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
         return {row, column};
     }
-
-
 };
 
 // ---- sensitivity and the enable switch ----

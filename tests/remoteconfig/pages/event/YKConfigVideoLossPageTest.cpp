@@ -153,7 +153,6 @@ protected:
         ASSERT_TRUE(simctl::WriteDeviceConfig(id, kLossHolidayTable, -1, table));
     }
 
-
     void CheckUnreadPicture(bool holidays);
 
     bool m_editorHolidayRow = false;

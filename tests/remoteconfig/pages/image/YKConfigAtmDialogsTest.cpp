@@ -425,7 +425,6 @@ TEST_F(AtmDialogsTest, TransactionChecksRefuseTheSwitchOrTheSaveAndKeepWhatWasTy
     EXPECT_EQ(std::string("A-=b"), std::string(reinterpret_cast<const char*>(&after[384 + 64]), 4));
 }
 
-
 // ---- on their own ----
 
 // The locale code page differs from the device's; texts are the device's
@@ -534,7 +533,8 @@ TEST_F(AtmDialogsAloneTest, PacketSaveShowsTheFirstRefusalAndKeepsTheDialogOpen)
     EXPECT_EQ(QDialog::Accepted, packet.result());
     EXPECT_EQ(std::string("0a1B") + std::string(8, '\0'),
               std::string(reinterpret_cast<const char*>(packet.m_struPacketIdentify.byStartCode), 12));
-    EXPECT_EQ(std::string(12, '\0'), std::string(reinterpret_cast<const char*>(packet.m_struPacketIdentify.byStopCode), 12));
+    EXPECT_EQ(std::string(12, '\0'),
+              std::string(reinterpret_cast<const char*>(packet.m_struPacketIdentify.byStopCode), 12));
     EXPECT_EQ(7, packet.m_struPacketFilter.byFilterPos);
 }
 

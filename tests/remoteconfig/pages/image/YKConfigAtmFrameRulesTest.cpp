@@ -30,7 +30,9 @@ const uint8_t* BytesOf(const Part& part) {
     return reinterpret_cast<const uint8_t*>(&part);
 }
 
-std::string FieldBytes(const BYTE* field, size_t width) { return std::string(reinterpret_cast<const char*>(field), width); }
+std::string FieldBytes(const BYTE* field, size_t width) {
+    return std::string(reinterpret_cast<const char*>(field), width);
+}
 
 // A character of two bytes in the device code page, or none.
 QString AtmTwoByteCharacter() {
@@ -52,10 +54,10 @@ TEST(YKConfigAtmFrameRulesTest, ThePartsLieWhereTheDeviceKeepsThem) {
         size_t size;
     };
     const Part parts[] = {
-        {&frame.struPacketIdentify, 192, 40},     {&frame.struPacketFilter, 232, 32},
-        {&frame.struCardNoPara, 264, 120},        {&frame.struTradeActionPara[0], 384, 84},
+        {&frame.struPacketIdentify, 192, 40},       {&frame.struPacketFilter, 232, 32},
+        {&frame.struCardNoPara, 264, 120},          {&frame.struTradeActionPara[0], 384, 84},
         {&frame.struTradeActionPara[11], 1308, 84}, {&frame.struAmountPara, 1392, 120},
-        {&frame.struSerialNoPara, 1512, 120},     {&frame.struTriggerChan, 1632, 80},
+        {&frame.struSerialNoPara, 1512, 120},       {&frame.struTriggerChan, 1632, 80},
     };
     for (const Part& part : parts) {
         EXPECT_EQ(bytes + part.offset, part.part) << part.offset;
@@ -73,9 +75,9 @@ TEST(YKConfigAtmFrameRulesTest, HexRuleTestsTheLengthFirst) {
         const char* text;
         int expected;
     } cases[] = {
-        {"", Rules::kHexOk},         {"0a1B", Rules::kHexOk},        {"ABC", Rules::kHexOdd},
-        {"0G", Rules::kHexInvalid},  {" 0A", Rules::kHexOdd},        {" 0A1", Rules::kHexInvalid},
-        {"0a1B ", Rules::kHexOdd},   {"fF09", Rules::kHexOk},        {"g0", Rules::kHexInvalid},
+        {"", Rules::kHexOk},        {"0a1B", Rules::kHexOk}, {"ABC", Rules::kHexOdd},
+        {"0G", Rules::kHexInvalid}, {" 0A", Rules::kHexOdd}, {" 0A1", Rules::kHexInvalid},
+        {"0a1B ", Rules::kHexOdd},  {"fF09", Rules::kHexOk}, {"g0", Rules::kHexInvalid},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.expected, Rules::CheckHex(QString::fromLatin1(c.text))) << '"' << c.text << '"';
@@ -212,8 +214,8 @@ TEST(YKConfigAtmFrameRulesTest, TriggerRowsListAnalogThenBoundIpChannels) {
     trigger.byTriggerChan[6] = 1;
     trigger.byTriggerChan[1] = 2;  // only 1 counts as checked
     const auto rows = Rules::TriggerRows(trigger, IpBound({0, 2}, 5), 4, 1);
-    const std::vector<std::string> texts = {"Analog 01", "Analog 02", "Analog 03", "Analog 04", "IP Camera 01",
-                                            "IP Camera 03"};
+    const std::vector<std::string> texts = {"Analog 01", "Analog 02",    "Analog 03",
+                                            "Analog 04", "IP Camera 01", "IP Camera 03"};
     const std::vector<int> channels = {1, 2, 3, 4, 5, 7};
     ASSERT_EQ(texts.size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -363,14 +365,16 @@ TEST(YKConfigAtmFrameRulesTest, PackageStoreWritesOnlyTheChosenModes) {
         int length;
         std::set<size_t> allowed;
     } cases[] = {
-        {Rules::kFixedOffset, Rules::kFixed, [&] {
+        {Rules::kFixedOffset, Rules::kFixed,
+         [&] {
              auto at = range(0, 1);
              for (size_t i : range(4, 8)) at.insert(i);
              at.insert(32);
              for (size_t i : range(36, 40)) at.insert(i);
              return at;
          }()},
-        {Rules::kTokenOffset, Rules::kVariable, [&] {
+        {Rules::kTokenOffset, Rules::kVariable,
+         [&] {
              auto at = range(0, 1);
              for (size_t i : range(8, 23)) at.insert(i);
              at.insert(32);
@@ -378,7 +382,8 @@ TEST(YKConfigAtmFrameRulesTest, PackageStoreWritesOnlyTheChosenModes) {
              for (size_t i : range(52, 64)) at.insert(i);
              return at;
          }()},
-        {Rules::kTokenOffset, Rules::kAuto, [&] {
+        {Rules::kTokenOffset, Rules::kAuto,
+         [&] {
              auto at = range(0, 1);
              for (size_t i : range(8, 23)) at.insert(i);
              at.insert(32);
@@ -457,6 +462,7 @@ TEST(YKConfigAtmFrameRulesTest, CheckWindowInfoGivesTheFirstFailure) {
         int tab;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {"valid", [](Rules::SCheckSnapshot&) {}, E::None, Rules::kNoTab, ""},
         {"empty multiplier", [](Rules::SCheckSnapshot& f) { f.multiplier.text.clear(); }, E::Multiplier,
@@ -496,6 +502,7 @@ TEST(YKConfigAtmFrameRulesTest, CheckWindowInfoGivesTheFirstFailure) {
                                         f.lengthId = Rules::kFixed; f.fixedLength = {true, "4"}; },
          E::None, Rules::kNoTab, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         Rules::SCheckSnapshot form = CardSnapshot();
         c.edit(form);

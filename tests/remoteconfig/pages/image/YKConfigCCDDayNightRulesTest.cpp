@@ -22,8 +22,8 @@ CameraParaChannelEntry DnEntry(const std::string& inside) {
 }
 
 std::string DnSchedule(const std::string& inside) {
-    return "<DayNightFilter><DayNightFilterType><Range>0,1,2,3,4</Range></DayNightFilterType><SwitchSchedule>" + inside +
-           "</SwitchSchedule></DayNightFilter>";
+    return "<DayNightFilter><DayNightFilterType><Range>0,1,2,3,4</Range></DayNightFilterType><SwitchSchedule>" +
+           inside + "</SwitchSchedule></DayNightFilter>";
 }
 
 // A parameter block with every byte set, so that what a rule writes stands out.
@@ -47,7 +47,7 @@ std::string DnView(const CCDDayNightRules::SFilterView& v) {
         return "unchanged";
     }
     std::string shown;
-    const std::pair<bool, const char*> parts[] = {{v.dayToNight, "d2n "},   {v.nightToDay, "n2d "},
+    const std::pair<bool, const char*> parts[] = {{v.dayToNight, "d2n "},    {v.nightToDay, "n2d "},
                                                   {v.timeSlider, "slider "}, {v.timeList, "list "},
                                                   {v.schedule, "schedule "}, {v.alarmTrigger, "alarm "}};
     for (const auto& part : parts) {
@@ -57,17 +57,17 @@ std::string DnView(const CCDDayNightRules::SFilterView& v) {
 }
 
 TEST(CcdDayNightRules, TheFilterTypeDecidesWhatShows) {
-    const CameraParaChannelEntry full = DnEntry(DnSchedule(
-        "<DayToNightFilterLevel><Range>0,1,2</Range></DayToNightFilterLevel>"
-        "<NightToDayFilterLevel><Range>0,1,2</Range></NightToDayFilterLevel>"
-        "<DayNightFilterTime><Min>5</Min><Max>120</Max></DayNightFilterTime>"));
-    const CameraParaChannelEntry listTime = DnEntry(
-        DnSchedule("<DayNightFilterTime><Range>5,10,15</Range></DayNightFilterTime>") +
-        "<DayNightFilterandGain><enabled>true</enabled></DayNightFilterandGain>");
-    const CameraParaChannelEntry oneLevel = DnEntry(DnSchedule(
-        "<DayToNightFilterLevel><Range>0,1,2</Range></DayToNightFilterLevel>"
-        "<NightToDayFilterLevel><Range>0,1,2</Range></NightToDayFilterLevel>"
-        "<DayNightFilterLevel><Range>0,1,2,3</Range></DayNightFilterLevel>"));
+    const CameraParaChannelEntry full =
+        DnEntry(DnSchedule("<DayToNightFilterLevel><Range>0,1,2</Range></DayToNightFilterLevel>"
+                           "<NightToDayFilterLevel><Range>0,1,2</Range></NightToDayFilterLevel>"
+                           "<DayNightFilterTime><Min>5</Min><Max>120</Max></DayNightFilterTime>"));
+    const CameraParaChannelEntry listTime =
+        DnEntry(DnSchedule("<DayNightFilterTime><Range>5,10,15</Range></DayNightFilterTime>") +
+                "<DayNightFilterandGain><enabled>true</enabled></DayNightFilterandGain>");
+    const CameraParaChannelEntry oneLevel =
+        DnEntry(DnSchedule("<DayToNightFilterLevel><Range>0,1,2</Range></DayToNightFilterLevel>"
+                           "<NightToDayFilterLevel><Range>0,1,2</Range></NightToDayFilterLevel>"
+                           "<DayNightFilterLevel><Range>0,1,2,3</Range></DayNightFilterLevel>"));
     const CameraParaChannelEntry bare = DnEntry(DnSchedule(""));
     const struct {
         const char* what;
@@ -177,8 +177,8 @@ TEST(CcdDayNightRules, GammaLevelIsWrittenOnlyWhileTheCorrectionIsOn) {
         EXPECT_EQ(c.enable < 0 ? 0x11 : c.enable, after.block.byGammaCorrectionEnabled);
         EXPECT_EQ(c.levelWritten ? 70 : 0x11, after.block.byGammaCorrectionLevel) << c.enable;
     }
-    const std::vector<CCDDayNightRules::Row> rows = CCDDayNightRules::GammaRows(
-        DnEntry("<GammaCorrection><GammaCorrectionEnabled><Range>0,1</Range></GammaCorrectionEnabled></GammaCorrection>"));
+    const std::vector<CCDDayNightRules::Row> rows = CCDDayNightRules::GammaRows(DnEntry(
+        "<GammaCorrection><GammaCorrectionEnabled><Range>0,1</Range></GammaCorrectionEnabled></GammaCorrection>"));
     ASSERT_EQ(2u, rows.size());
     EXPECT_STREQ("Disable", rows[0].second);
     EXPECT_EQ(1, rows[1].first);

@@ -51,9 +51,10 @@ protected:
 
     // The camera's capability with one channel entry holding `inside`.
     static void GiveCapability(const char* device, const std::string& inside) {
-        simctl::SetAbilityAnswer(device, kCameraAbility,
-                                 "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" +
-                                     inside + "</ChannelEntry></ChannelList></CAMERAPARA>");
+        simctl::SetAbilityAnswer(
+            device, kCameraAbility,
+            "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" + inside +
+                "</ChannelEntry></ChannelList></CAMERAPARA>");
     }
 
     static void SetVideoStandard(const char* device, uint8_t standard) {
@@ -121,9 +122,9 @@ TEST_F(CcdExposurePageTest, TheDomeShowsItsIrisShutterAndGainFromTheExposureReco
     page->DisplayIris(true);
     page->DisplayShutter(true);
     page->DisplayGain(true);
-    for (QWidget* widget : std::vector<QWidget*>{form.labelIrisSet, form.combIrisSet, form.labelShutter,
-                                                 form.combShutter, form.labelGainSet, form.lineEditGainSet,
-                                                 form.labelGainSet_2, form.combGainSet}) {
+    for (QWidget* widget :
+         std::vector<QWidget*>{form.labelIrisSet, form.combIrisSet, form.labelShutter, form.combShutter,
+                               form.labelGainSet, form.lineEditGainSet, form.labelGainSet_2, form.combGainSet}) {
         EXPECT_TRUE(widget->isHidden()) << widget->objectName().toStdString();
     }
     form.combShutter->clear();
@@ -225,8 +226,9 @@ TEST_F(CcdExposurePageTest, TheExposureTimeFollowsTheDynamicAnswerAndCustomizeTh
     form.m_pComboBoxWDRMode->setCurrentIndex(form.m_pComboBoxWDRMode->findData(1));
     bool asked = false;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
-        asked = asked || call.detail.find("<ExposureSetDynamicLinkTo><WDR><WDREnable>1</WDREnable></WDR>"
-                                          "</ExposureSetDynamicLinkTo>") != std::string::npos;
+        asked = asked || call.detail.find(
+                             "<ExposureSetDynamicLinkTo><WDR><WDREnable>1</WDREnable></WDR>"
+                             "</ExposureSetDynamicLinkTo>") != std::string::npos;
     }
     EXPECT_TRUE(asked) << "the request carries the WDR fragment";
     EXPECT_EQ((std::vector<int>{40000, 20000, 10000, 4000, 1000, 250, 0}), Values(times));

@@ -60,9 +60,8 @@ TEST(CcdExposureRules, TheVideoStandardNamesTheFrameTimesAndKeepsTheirValues) {
 }
 
 TEST(CcdExposureRules, EveryTimeCodeHasItsRowAndTheOthersNone) {
-    const auto all =
-        CCDExposureRules::ExposureTimeForm({-1, 0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21},
-                                           false, YKConfig::MinMaxElement(), 1);
+    const auto all = CCDExposureRules::ExposureTimeForm(
+        {-1, 0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}, false, YKConfig::MinMaxElement(), 1);
     EXPECT_EQ((std::vector<int>{320000, 200000, 160000, 80000, 4000, 2000, 1333, 1000, 500, 250, 100, 10, 6667, 5000,
                                 1000000}),
               CcdValues(all.rows));
@@ -116,8 +115,8 @@ TEST(CcdExposureRules, ATypedTimeIsCheckedAgainstTheBoundsAndStoredAsTyped) {
         bool inBounds;
         DWORD stored;
     } cases[] = {
-        {"5", false, 5},       {"10", true, 10},  {"2500", true, 2500}, {"40000", true, 40000},
-        {"40001", false, 40001}, {"", false, 0}, {"abc", false, 0},
+        {"5", false, 5},         {"10", true, 10}, {"2500", true, 2500}, {"40000", true, 40000},
+        {"40001", false, 40001}, {"", false, 0},   {"abc", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -139,9 +138,11 @@ TEST(CcdExposureRules, IrisAndPIrisRowsKeepTheCapabilityOrder) {
 TEST(CcdExposureRules, DomeIrisAndGainTextsFollowTheScale) {
     EXPECT_EQ((std::vector<std::string>{"Off", "F1.6", "F2.0", "F10", "F10"}),
               CcdTexts(CCDExposureRules::DomeIrisRows({0, 16, 20, 100, 105}, 10)));
-    EXPECT_EQ((std::vector<int>{0, 16, 20, 100, 105}), CcdValues(CCDExposureRules::DomeIrisRows({0, 16, 20, 100, 105}, 10)));
+    EXPECT_EQ((std::vector<int>{0, 16, 20, 100, 105}),
+              CcdValues(CCDExposureRules::DomeIrisRows({0, 16, 20, 100, 105}, 10)));
     // A scale of 0 is read as 1 rather than divided by.
-    EXPECT_EQ((std::vector<std::string>{"Off", "F1.0", "F16"}), CcdTexts(CCDExposureRules::DomeIrisRows({0, 1, 16}, 0)));
+    EXPECT_EQ((std::vector<std::string>{"Off", "F1.0", "F16"}),
+              CcdTexts(CCDExposureRules::DomeIrisRows({0, 1, 16}, 0)));
 
     EXPECT_EQ((std::vector<std::string>{"0 dB", "1.5 dB", "3 dB"}),
               CcdTexts(CCDExposureRules::DomeGainRows({0, 150, 300}, 100)));
@@ -153,8 +154,8 @@ TEST(CcdExposureRules, DomeShutterCodesAndTheirRows) {
     const struct {
         int code;
         const char* text;
-    } rows[] = {{0, "Off"}, {4, "Auto *4"}, {5, "Auto *16"}, {8, "Auto *128"}, {9, "1/1"},
-                {17, "1/25"}, {36, "1/725"}, {49, "1/100000"}, {50, nullptr}, {-1, nullptr}};
+    } rows[] = {{0, "Off"},   {4, "Auto *4"}, {5, "Auto *16"},  {8, "Auto *128"}, {9, "1/1"},
+                {17, "1/25"}, {36, "1/725"},  {49, "1/100000"}, {50, nullptr},    {-1, nullptr}};
     for (const auto& c : rows) {
         SCOPED_TRACE(c.code);
         CCDExposureRules::SRow row;
@@ -164,9 +165,9 @@ TEST(CcdExposureRules, DomeShutterCodesAndTheirRows) {
             EXPECT_EQ(c.code, row.value);
         }
     }
-    const CameraParaChannelEntry both =
-        CcdExposureEntry("<AutoExposureMode><ShutterSet><Range>17,19</Range><RangeN>18,20</RangeN></ShutterSet>"
-                         "</AutoExposureMode>");
+    const CameraParaChannelEntry both = CcdExposureEntry(
+        "<AutoExposureMode><ShutterSet><Range>17,19</Range><RangeN>18,20</RangeN></ShutterSet>"
+        "</AutoExposureMode>");
     const CameraParaChannelEntry palOnly =
         CcdExposureEntry("<AutoExposureMode><ShutterSet><Range>17,50,5</Range></ShutterSet></AutoExposureMode>");
     EXPECT_EQ((std::vector<int>{18, 20}), CCDExposureRules::DomeShutterCodes(both.AutoExposureMode.ShutterSet, true));
@@ -207,10 +208,8 @@ TEST(CcdExposureRules, TheCameraRecordsFunctionBitsChangeOneAtATime) {
         bool on;
         unsigned char after;
     } cases[] = {
-        {0xF0, YKConfig::kCameraSmartIrBit, true, 0xF1},
-        {0xFF, YKConfig::kCameraIlluminationBit, false, 0xFD},
-        {0x00, YKConfig::kCameraLightInhibitBit, true, 0x04},
-        {0xAF, YKConfig::kCameraSharpnessTypeBit, false, 0xA7},
+        {0xF0, YKConfig::kCameraSmartIrBit, true, 0xF1},       {0xFF, YKConfig::kCameraIlluminationBit, false, 0xFD},
+        {0x00, YKConfig::kCameraLightInhibitBit, true, 0x04},  {0xAF, YKConfig::kCameraSharpnessTypeBit, false, 0xA7},
         {0x08, YKConfig::kCameraSharpnessTypeBit, true, 0x08},
     };
     for (const auto& c : cases) {

@@ -126,8 +126,7 @@ protected:
     // A press, a move with the button held and a release on the preview.
     static void Drag(QWidget* preview, QPoint from, QPoint to) {
         QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, from);
-        QMouseEvent move(QEvent::MouseMove, to, preview->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                         Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, to, preview->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(preview, &move);
         QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
     }
@@ -220,7 +219,8 @@ TEST_F(CcdLightPageTest, ARefillForTheOtherSetKeepsThatSetsArea) {
     EditDeviceImage([](NET_DVR_ISP_CAMERAPARAMCFG& image) {
         const DWORD day[] = {40, 40, 200, 200};
         const DWORD night[] = {301, 101, 601, 401};
-        for (auto [set, area] : {std::make_pair(&image.struDayParam, day), std::make_pair(&image.struNightParam, night)}) {
+        for (auto [set, area] :
+             {std::make_pair(&image.struDayParam, day), std::make_pair(&image.struNightParam, night)}) {
             NET_DVR_BACKLIGHT& backlight = set->struBase.struBackLight;
             backlight.byBacklightMode = 6;
             backlight.dwPositionX1 = area[0];
@@ -380,9 +380,9 @@ TEST_F(CcdLightPageTest, AScheduleEndingBeforeItBeginsIsRefusedAndTheRestIsSaved
     QTest::mouseClick(Form().m_pBtnApplyDayNight, Qt::LeftButton);
     EXPECT_FALSE(YKConfig::CToolTip::isVisible());
     after = DeviceImage().struCommonParam.struBase;
-    EXPECT_EQ((std::vector<int>{8, 0, 0, 8, 0, 0}), (std::vector<int>{after.byBeginHour, after.byBeginMinute,
-                                                                      after.byBeginSecond, after.byEndHour,
-                                                                      after.byEndMinute, after.byEndSecond}));
+    EXPECT_EQ((std::vector<int>{8, 0, 0, 8, 0, 0}),
+              (std::vector<int>{after.byBeginHour, after.byBeginMinute, after.byBeginSecond, after.byEndHour,
+                                after.byEndMinute, after.byEndSecond}));
 
     // The automatic type: the camera's sensitivities and filter times; a
     // stored time the camera does not list selects no row and stays.

@@ -186,9 +186,9 @@ TEST_F(CcdOtherPageTest, AParkActionSwitchedOnIsSavedWithItsPresetAndTime) {
     EXPECT_EQ("30", form.m_pLineEditParkTime->text().toStdString());
     EXPECT_EQ("Preset", form.m_pComboBoxActionType->currentText().toStdString());
     EXPECT_EQ("1", form.m_pLineEditID->text().toStdString());
-    for (QWidget* field : {static_cast<QWidget*>(form.m_pLineEditParkTime),
-                           static_cast<QWidget*>(form.m_pComboBoxActionType),
-                           static_cast<QWidget*>(form.m_pLineEditID)}) {
+    for (QWidget* field :
+         {static_cast<QWidget*>(form.m_pLineEditParkTime), static_cast<QWidget*>(form.m_pComboBoxActionType),
+          static_cast<QWidget*>(form.m_pLineEditID)}) {
         EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
     }
     EXPECT_EQ((std::vector<std::string>{"Auto Scan", "Frame Scan", "Random Scan", "Patrol Scan", "Pattern Scan",
@@ -222,7 +222,7 @@ TEST_F(CcdOtherPageTest, AParkTimeOutOfRangeStopsEveryApply) {
     Ui_CCDParamClass& form = *page->Form();
     ASSERT_TRUE(form.m_pLineEditParkTime->isEnabled());
     form.m_pLineEditParkTime->setText(QStringLiteral("3"));  // the validator lets it stand while typing
-    Choose(form.m_pComboBoxMirror, "Left-Right");  // and a change elsewhere
+    Choose(form.m_pComboBoxMirror, "Left-Right");            // and a change elsewhere
     TakeEvents();
     simctl::ClearCallLog();
     form.m_pBtnApplyPAction->click();
@@ -280,8 +280,9 @@ TEST_F(CcdOtherPageTest, TheNumberFollowsTheActionTypesRange) {
 }
 
 TEST_F(CcdOtherPageTest, ACameraWithOnlyAPresetRangeShowsTheStoredPreset) {
-    ParkAbility("<parkTime min=\"5\" max=\"720\"/><actionType opt=\"atuoScan,preset\"/>"
-                "<presetID min=\"1\" max=\"255\"/>");
+    ParkAbility(
+        "<parkTime min=\"5\" max=\"720\"/><actionType opt=\"atuoScan,preset\"/>"
+        "<presetID min=\"1\" max=\"255\"/>");
     Patch(kPtzCameraId, kParkGet, {{12, 5}, {14, 42}});
     CCDParam* page = OpenPage(kPtzCamera);
     ASSERT_NE(nullptr, page);
@@ -382,14 +383,15 @@ TEST_F(CcdOtherPageTest, TheOtherSettingsOfTheBoxCamera) {
     EXPECT_EQ("PAL(50HZ)", form.m_pComboBoxPowerLineFrequency->currentText().toStdString());
     EXPECT_EQ((std::vector<std::string>{"OFF", "ON", "HDMI 1080I60", "SDI_1080P25"}),
               Texts(form.m_pComboBoxLocalOutput));
-    EXPECT_EQ((std::vector<std::string>{"Outdoor", "Indoor", "Default", "Dim Light"}), Texts(form.m_pComboBoxSceneMode));
+    EXPECT_EQ((std::vector<std::string>{"Outdoor", "Indoor", "Default", "Dim Light"}),
+              Texts(form.m_pComboBoxSceneMode));
     EXPECT_EQ("Default", form.m_pComboBoxSceneMode->currentText().toStdString());
     EXPECT_EQ((std::vector<std::string>{"Enable", "Disable"}), Texts(form.combCorridorMode));
     EXPECT_EQ("Disable", form.combCorridorMode->currentText().toStdString());
     EXPECT_EQ((std::vector<std::string>{"Enable", "Disable"}), Texts(form.m_pComboBoxMotionTrack));
-    for (QWidget* hidden : {static_cast<QWidget*>(form.m_pComboBoxModeTrans), static_cast<QWidget*>(form.m_pLabelModeTrans),
-                            static_cast<QWidget*>(form.m_pComboBoxDigitalZoom),
-                            static_cast<QWidget*>(form.m_pComboBoxEPTZ)}) {
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(form.m_pComboBoxModeTrans), static_cast<QWidget*>(form.m_pLabelModeTrans),
+          static_cast<QWidget*>(form.m_pComboBoxDigitalZoom), static_cast<QWidget*>(form.m_pComboBoxEPTZ)}) {
         EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
     }
 
@@ -451,11 +453,10 @@ TEST_F(CcdOtherPageTest, ACameraAt60HzOffersItsOwnCaptureModesAndTheSaveBringsTh
 
 TEST_F(CcdOtherPageTest, WithoutAFrequencyListTheStoredFrequencyPicksTheCaptureModes) {
     // The 60 Hz modes by index only; the 50 Hz ones by name.
-    simctl::SetAbilityAnswer(
-        kBoxCameraId, kCameraAbility,
-        CameraParaWith("<CaptureMode><captureModeP opt=\"close\"/>"
-                       "<captureModeNWithIndex opt=\"1-1920*1080@30fps,broken\"/></CaptureMode>"
-                       "<Mirror><Range>0,1</Range></Mirror>"));
+    simctl::SetAbilityAnswer(kBoxCameraId, kCameraAbility,
+                             CameraParaWith("<CaptureMode><captureModeP opt=\"close\"/>"
+                                            "<captureModeNWithIndex opt=\"1-1920*1080@30fps,broken\"/></CaptureMode>"
+                                            "<Mirror><Range>0,1</Range></Mirror>"));
     const struct {
         uint8_t frequency;
         std::vector<std::string> rows;

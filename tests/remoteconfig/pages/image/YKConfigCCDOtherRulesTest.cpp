@@ -66,11 +66,17 @@ TEST(CcdOtherRules, EachListKeepsTheCamerasOrderAndDropsValuesWithoutARow) {
     EXPECT_EQ((OtherRowList{{0, "OFF"}, {1, "ON"}, {20, "HDMI 720P50"}, {45, "SDI_1080P25"}}),
               OtherRows(CCDOtherRules::LocalOutputs({0, 1, 20, 45})));
     // The ends of both video output ranges, and the values between them.
-    EXPECT_EQ((OtherRowList{{2, "HDMI Disable"}, {11, "Scale"}, {12, "Crop"}, {28, "HDMI 1080P60"}, {40, "SDI_720P50"},
-                    {48, "SDI_1080P60"}}),
+    EXPECT_EQ((OtherRowList{{2, "HDMI Disable"},
+                            {11, "Scale"},
+                            {12, "Crop"},
+                            {28, "HDMI 1080P60"},
+                            {40, "SDI_720P50"},
+                            {48, "SDI_1080P60"}}),
               OtherRows(CCDOtherRules::LocalOutputs({2, 3, 11, 12, 13, 19, 28, 29, 39, 40, 48, 49})));
-    EXPECT_EQ((OtherRowList{{1, "Auto"}, {0, "Disable"}, {2, "Enable"}}), OtherRows(CCDOtherRules::DehazeModes({1, 0, 2, 3})));
-    EXPECT_EQ((OtherRowList{{1, "NTSC(60HZ)"}, {0, "PAL(50HZ)"}}), OtherRows(CCDOtherRules::PowerLineFrequencies({1, 0, 2})));
+    EXPECT_EQ((OtherRowList{{1, "Auto"}, {0, "Disable"}, {2, "Enable"}}),
+              OtherRows(CCDOtherRules::DehazeModes({1, 0, 2, 3})));
+    EXPECT_EQ((OtherRowList{{1, "NTSC(60HZ)"}, {0, "PAL(50HZ)"}}),
+              OtherRows(CCDOtherRules::PowerLineFrequencies({1, 0, 2})));
     EXPECT_EQ((OtherRowList{{3, "Center"}, {0, "OFF"}, {1, "Left-Right"}, {2, "Up-Down"}}),
               OtherRows(CCDOtherRules::Mirrors({3, 0, 1, 2, 4})));
     EXPECT_EQ((OtherRowList{{0, "Disable"}, {2, "X4"}}), OtherRows(CCDOtherRules::DigitalZooms({0, 4, 2})));
@@ -207,7 +213,7 @@ TEST(CcdOtherRules, ParkActionTypesAndTheirNumberRanges) {
     EXPECT_EQ((OtherRowList{{5, "Preset"}, {0, "Auto Scan"}, {3, "Patrol Scan"}, {7, "Vertical Scan"}}),
               OtherRows(CCDOtherRules::ParkActionTypes({"preset", "atuoScan", "autoScan", "patrol", "verticalScan"})))
         << "the capability's own spelling of the automatic scan, and no other";
-    const char* words[] = {"atuoScan", "frameScan", "randomScan", "patrol",
+    const char* words[] = {"atuoScan", "frameScan", "randomScan",   "patrol",
                            "pattern",  "preset",    "panoramaScan", "verticalScan"};
     for (int type = 0; type < 8; ++type) {
         EXPECT_EQ(type, CCDOtherRules::ParkActionTypeOf(words[type]));
@@ -240,7 +246,8 @@ TEST(CcdOtherRules, ParkActionTypesAndTheirNumberRanges) {
     EXPECT_TRUE(CCDOtherRules::ParkNumberOffered(presetOnly));
     EXPECT_FALSE(CCDOtherRules::ParkTimeRange(presetOnly));
     EXPECT_FALSE(CCDOtherRules::ParkNumberRange(presetOnly, 3)) << "no patrol range";
-    const PTZAbility none = PTZAbility("<PTZAbility version=\"2.0\"><Preset><presetNum min=\"1\" max=\"255\"/></Preset></PTZAbility>");
+    const PTZAbility none =
+        PTZAbility("<PTZAbility version=\"2.0\"><Preset><presetNum min=\"1\" max=\"255\"/></Preset></PTZAbility>");
     EXPECT_FALSE(CCDOtherRules::ParkActionOffered(none));
     EXPECT_FALSE(CCDOtherRules::ParkNumberOffered(none));
     EXPECT_FALSE(CCDOtherRules::ParkTimeRange(none));
@@ -250,7 +257,7 @@ TEST(CcdOtherRules, TheParkFieldsAreCheckedAsNumbersInTheirRange) {
     const struct {
         const char* text;
         bool in;
-    } cases[] = {{"5", true}, {"720", true}, {"3", false}, {"721", false}, {"", false},
+    } cases[] = {{"5", true},    {"720", true},  {"3", false},           {"721", false}, {"", false},
                  {"abc", false}, {" 60 ", true}, {"99999999999", false}, {"-5", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.in, CCDOtherRules::InRange(QString::fromLatin1(c.text), {5, 720})) << c.text;

@@ -288,10 +288,12 @@ TEST_F(CcdPageTest, TheScheduledSwitchStoresItsModeAndDayWindow) {
     EXPECT_EQ(1u, SetCalls(kImageSet));
     const NET_DVR_ISP_CAMERAPARAMCFG image = DeviceImage(kBoxCameraId);
     EXPECT_EQ(1, image.byWorkType);
-    EXPECT_EQ((std::vector<int>{7, 0, 0, 0}), (std::vector<int>{image.struDayStartTime.byHour, image.struDayStartTime.byMinute,
-                                                                image.struDayStartTime.bySecond, image.struDayStartTime.wMilliSec}));
-    EXPECT_EQ((std::vector<int>{19, 0, 0, 0}), (std::vector<int>{image.struDayEndTime.byHour, image.struDayEndTime.byMinute,
-                                                                 image.struDayEndTime.bySecond, image.struDayEndTime.wMilliSec}));
+    EXPECT_EQ((std::vector<int>{7, 0, 0, 0}),
+              (std::vector<int>{image.struDayStartTime.byHour, image.struDayStartTime.byMinute,
+                                image.struDayStartTime.bySecond, image.struDayStartTime.wMilliSec}));
+    EXPECT_EQ((std::vector<int>{19, 0, 0, 0}),
+              (std::vector<int>{image.struDayEndTime.byHour, image.struDayEndTime.byMinute,
+                                image.struDayEndTime.bySecond, image.struDayEndTime.wMilliSec}));
 
     // A window that does not start before it ends is refused; the rest of
     // the save goes on and the stored window stays.
@@ -309,10 +311,10 @@ TEST_F(CcdPageTest, TheDayAndNightSwitchesOfferTheCamerasSets) {
     ASSERT_NE(nullptr, page);
     Ui_CCDParamClass& form = *page->Form();
     form.m_pcomboBox_SwitchDayAndNight->setCurrentIndex(1);
-    for (QComboBox* combo : {form.m_pcomboBox_Switch_Video, form.m_pcomboBox_Switch_WhiteBalance,
-                             form.m_pcomboBox_Switch_Exposure, form.m_pcomboBox_Switch_WDR, form.m_pcomboBox_Switch_DNR,
-                             form.m_pcomboBox_Switch_BackLight, form.m_pcomboBox_Switch_Dehaze,
-                             form.m_pcomboBox_Switch_Stabilization}) {
+    for (QComboBox* combo :
+         {form.m_pcomboBox_Switch_Video, form.m_pcomboBox_Switch_WhiteBalance, form.m_pcomboBox_Switch_Exposure,
+          form.m_pcomboBox_Switch_WDR, form.m_pcomboBox_Switch_DNR, form.m_pcomboBox_Switch_BackLight,
+          form.m_pcomboBox_Switch_Dehaze, form.m_pcomboBox_Switch_Stabilization}) {
         SCOPED_TRACE(combo->objectName().toStdString());
         EXPECT_FALSE(combo->isHidden());
         ASSERT_EQ(2, combo->count());
@@ -326,9 +328,10 @@ TEST_F(CcdPageTest, TheDayAndNightSwitchesOfferTheCamerasSets) {
     form.m_pcomboBox_Switch_Video->setCurrentIndex(1);
     EXPECT_TRUE(form.m_pSliderBrightness->isEnabled());
     EXPECT_FALSE(form.m_pSliderSaturation->isEnabled());
-    EXPECT_EQ(YKConfig::CCDSetRule::kNightSet,
-              YKConfig::CCDSetRule::SetOffset(page->ChannelAbility(), form.m_pcomboBox_Switch_Video->currentData().toInt(),
-                                              YKConfig::CCDSetRule::ISP_BRIGHTNESS_LEVEL));
+    EXPECT_EQ(
+        YKConfig::CCDSetRule::kNightSet,
+        YKConfig::CCDSetRule::SetOffset(page->ChannelAbility(), form.m_pcomboBox_Switch_Video->currentData().toInt(),
+                                        YKConfig::CCDSetRule::ISP_BRIGHTNESS_LEVEL));
     form.m_pcomboBox_Switch_Video->setCurrentIndex(0);
     EXPECT_TRUE(form.m_pSliderSaturation->isEnabled()) << "Day enables the whole sub-page";
 

@@ -30,9 +30,7 @@ std::string CcdIsp(const std::string& support) {
 
 // An image record with every byte set, so that what a rule writes stands out.
 struct CcdRecord {
-    CcdRecord() : rec(std::make_unique<NET_DVR_ISP_CAMERAPARAMCFG>()) {
-        std::memset(rec.get(), 0x11, sizeof(*rec));
-    }
+    CcdRecord() : rec(std::make_unique<NET_DVR_ISP_CAMERAPARAMCFG>()) { std::memset(rec.get(), 0x11, sizeof(*rec)); }
     const uint8_t* raw() const { return reinterpret_cast<const uint8_t*>(rec.get()); }
     std::vector<size_t> ChangedFrom(const CcdRecord& before) const {
         std::vector<size_t> changed;
@@ -55,16 +53,16 @@ TEST(CcdSetRule, TheSwitchAndTheSupportListPickTheSet) {
         int w;
         int expected;
     } cases[] = {
-        {&listed, -1, 24}, {&listed, 0, 516}, {&listed, 1, 1008}, {&listed, 2, -1},
-        {&unlisted, -1, 24}, {&unlisted, 0, 24}, {&unlisted, 1, 24}, {&unlisted, 2, 24},
-        {&none, 0, 24},    {&none, 1, 24},
+        {&listed, -1, 24},  {&listed, 0, 516},  {&listed, 1, 1008}, {&listed, 2, -1}, {&unlisted, -1, 24},
+        {&unlisted, 0, 24}, {&unlisted, 1, 24}, {&unlisted, 2, 24}, {&none, 0, 24},   {&none, 1, 24},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.expected, CCDSetRule::SetOffset(*c.entry, c.w, CCDSetRule::ISP_BRIGHTNESS_LEVEL)) << c.w;
         CcdRecord record;
         const NET_DVR_ISP_PARAMSET* set =
             CCDSetRule::SelectSet(*record.rec, *c.entry, c.w, CCDSetRule::ISP_BRIGHTNESS_LEVEL);
-        EXPECT_EQ(c.expected, set == nullptr ? -1 : static_cast<int>(reinterpret_cast<const uint8_t*>(set) - record.raw()));
+        EXPECT_EQ(c.expected,
+                  set == nullptr ? -1 : static_cast<int>(reinterpret_cast<const uint8_t*>(set) - record.raw()));
     }
     EXPECT_EQ(24, CCDSetRule::SetOffset(listed, 1, -1)) << "a parameter without day and night values";
 }
@@ -79,14 +77,34 @@ TEST(CcdSetRule, TheSupportListNamesKindsExactly) {
     EXPECT_FALSE(CCDSetRule::AnalyzeISP(entry, -1));
     EXPECT_FALSE(CCDSetRule::AnalyzeISP(CcdEntry(CcdIsp("")), CCDSetRule::ISP_GRAY_LEVEL)) << "no list";
     EXPECT_FALSE(CCDSetRule::AnalyzeISP(CcdEntry(""), CCDSetRule::ISP_GRAY_LEVEL)) << "no ISP element";
-    const char* names[] = {"whiteBalanceMode", "whiteBalanceModeRGain", "whiteBalanceModeBGain", "exposureSet",
-                           "gainLevel", "brightnessLevel", "contrastLevel", "sharpnessLevel", "WDREnabled",
-                           "WDRLevel1", "WDRLevel2", "WDRContrastLevel", "backlightMode", "backlightLevel",
-                           "imageStabilizeEnable", "imageStabilizeLevel", "digitalNoiseReductionEnable",
-                           "digitalNoiseReductionLevel", "digitalNoiseSpectralLevel", "digitalNoiseTemporalLevel",
-                           "dehazeEnable", "dehazeLevel", "lightInhibitEnable", "lightInhibitLevel", "grayLevel"};
+    const char* names[] = {"whiteBalanceMode",
+                           "whiteBalanceModeRGain",
+                           "whiteBalanceModeBGain",
+                           "exposureSet",
+                           "gainLevel",
+                           "brightnessLevel",
+                           "contrastLevel",
+                           "sharpnessLevel",
+                           "WDREnabled",
+                           "WDRLevel1",
+                           "WDRLevel2",
+                           "WDRContrastLevel",
+                           "backlightMode",
+                           "backlightLevel",
+                           "imageStabilizeEnable",
+                           "imageStabilizeLevel",
+                           "digitalNoiseReductionEnable",
+                           "digitalNoiseReductionLevel",
+                           "digitalNoiseSpectralLevel",
+                           "digitalNoiseTemporalLevel",
+                           "dehazeEnable",
+                           "dehazeLevel",
+                           "lightInhibitEnable",
+                           "lightInhibitLevel",
+                           "grayLevel"};
     for (int kind = 0; kind < 25; ++kind) {
-        const CameraParaChannelEntry one = CcdEntry(CcdIsp(std::string("<ISPCfgSupport opt=\"") + names[kind] + "\"/>"));
+        const CameraParaChannelEntry one =
+            CcdEntry(CcdIsp(std::string("<ISPCfgSupport opt=\"") + names[kind] + "\"/>"));
         for (int other = 0; other < 25; ++other) {
             EXPECT_EQ(kind == other, CCDSetRule::AnalyzeISP(one, other)) << names[kind] << " as kind " << other;
         }
@@ -107,7 +125,8 @@ TEST(CcdSetRule, TheDayWindowIsStoredOnlyWhenItStartsBeforeItEnds) {
     for (const auto& c : cases) {
         CcdRecord record;
         const CcdRecord before;
-        EXPECT_EQ(c.stored, CCDSetRule::StoreDayWindow(*record.rec, c.start, c.end)) << c.start.toString().toStdString();
+        EXPECT_EQ(c.stored, CCDSetRule::StoreDayWindow(*record.rec, c.start, c.end))
+            << c.start.toString().toStdString();
         if (!c.stored) {
             EXPECT_TRUE(record.ChangedFrom(before).empty());
             continue;
@@ -136,9 +155,14 @@ TEST(CcdSetRule, DynamicRequestsAndCaptureModes) {
     const struct {
         const char* name;
         int number;
-    } names[] = {{"close", 0},           {"640*480@30ps", 2},       {"640*480@30fps", -1},
-                 {"1920*1080@25fps", 17}, {"800*600@30fps", 39},     {"2048*1536@12.5fps", 31},
-                 {"", -1},               {"1920*1080@25FPS", -1}};
+    } names[] = {{"close", 0},
+                 {"640*480@30ps", 2},
+                 {"640*480@30fps", -1},
+                 {"1920*1080@25fps", 17},
+                 {"800*600@30fps", 39},
+                 {"2048*1536@12.5fps", 31},
+                 {"", -1},
+                 {"1920*1080@25FPS", -1}};
     for (const auto& n : names) {
         EXPECT_EQ(n.number, CCDSetRule::CaptureModeAbility2Int(n.name)) << n.name;
     }
@@ -179,12 +203,14 @@ TEST(CcdSetRule, DefaultWritesEachShownLevelIntoItsSet) {
     } cases[] = {
         // The switch hidden: every level into the common set; no contrast
         // default gives the middle.
-        {-1, all, {{common + 4, 60}, {common + 5, 50}, {common + 6, 70}, {common + 7, 40}, {common + 8, 45},
-                   {common + 12, 30}}},
+        {-1,
+         all,
+         {{common + 4, 60}, {common + 5, 50}, {common + 6, 70}, {common + 7, 40}, {common + 8, 45}, {common + 12, 30}}},
         // "Night" with brightness listed: brightness into the night set, the
         // rest where it always lives.
-        {1, all, {{night + 4, 60}, {common + 5, 50}, {common + 6, 70}, {common + 7, 40}, {common + 8, 45},
-                  {common + 12, 30}}},
+        {1,
+         all,
+         {{night + 4, 60}, {common + 5, 50}, {common + 6, 70}, {common + 7, 40}, {common + 8, 45}, {common + 12, 30}}},
         // A switch value that names no set: brightness nowhere.
         {5, all, {{common + 5, 50}, {common + 6, 70}, {common + 7, 40}, {common + 8, 45}, {common + 12, 30}}},
         {-1, CCDSetRule::SVideoShown{}, {}},
@@ -237,8 +263,8 @@ TEST(CcdSetRule, WdrAndBacklightExcludeOneAnotherPerSet) {
         bool wdr;
         bool backlight;
     } cases[] = {
-        {&apart, 0, true, false},  {&apart, 1, false, true},  {&apart, -1, true, true}, {&apart, 3, false, false},
-        {&saysNo, 0, true, false}, {&both, 0, true, true},    {&both, 1, true, true},
+        {&apart, 0, true, false},  {&apart, 1, false, true}, {&apart, -1, true, true}, {&apart, 3, false, false},
+        {&saysNo, 0, true, false}, {&both, 0, true, true},   {&both, 1, true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.wdr, CCDSetRule::WdrRowEnabled(r, *c.entry, c.d)) << c.d;

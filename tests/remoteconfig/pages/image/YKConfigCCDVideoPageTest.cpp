@@ -43,9 +43,10 @@ protected:
     }
 
     static void GiveCapability(const std::string& inside) {
-        simctl::SetAbilityAnswer(kBoxCameraId, kCameraAbility,
-                                 "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" +
-                                     inside + "</ChannelEntry></ChannelList></CAMERAPARA>");
+        simctl::SetAbilityAnswer(
+            kBoxCameraId, kCameraAbility,
+            "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>" + inside +
+                "</ChannelEntry></ChannelList></CAMERAPARA>");
     }
 
     static NET_DVR_ISP_CAMERAPARAMCFG DeviceImage() {
@@ -139,7 +140,8 @@ TEST_F(CcdVideoPageTest, TheNightSetShowsWhatTheCameraKeepsApart) {
         "<Max>100</Max></HueLevel><SmartIR><Range>0,1</Range></SmartIR><Illumination><Range>0,1</Range></Illumination>"
         "<LightInhibit><level min=\"0\" max=\"100\"/></LightInhibit><GrayLevel><Range>1,0</Range></GrayLevel>"
         "<ISPAdvanceCfg><ISPSupportMode opt=\"dayMode,nightMode\"/><workMode opt=\"auto,schedule\"/><ISPCfgSupport "
-        "opt=\"brightnessLevel,contrastLevel,sharpnessLevel,gainLevel,grayLevel,lightInhibitEnable,lightInhibitLevel\"/>"
+        "opt=\"brightnessLevel,contrastLevel,sharpnessLevel,gainLevel,grayLevel,lightInhibitEnable,lightInhibitLevel\"/"
+        ">"
         "</ISPAdvanceCfg>");
     CCDParam* page = OpenPage();
     ASSERT_NE(nullptr, page);
@@ -219,6 +221,7 @@ TEST_F(CcdVideoPageTest, TheWhiteBalanceShowsTheGainsOfTheManualModeOnly) {
         bool red;
         bool blue;
         bool present;
+        // clang-format off
     } cases[] = {
         {"both gains in MWB",
          "<WhiteBalance><WhiteBalanceMode><Range>1,0</Range></WhiteBalanceMode><WhiteBalanceModeRGain><Min>0</Min>"
@@ -236,6 +239,7 @@ TEST_F(CcdVideoPageTest, TheWhiteBalanceShowsTheGainsOfTheManualModeOnly) {
         {"modes above 16 only", "<WhiteBalance><WhiteBalanceMode><Range>17,30</Range></WhiteBalanceMode></WhiteBalance>",
          1, {}, -1, false, false, true},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         GiveCapability(c.inside);

@@ -76,8 +76,8 @@ protected:
         }
         Visit(kOsdItem, kOsdImageGroup);
         CChannelConfig* host = m_window->HostedPage<CChannelConfig>(EHostedPage::ChannelHost);
-        m_page = host == nullptr ? nullptr
-                                 : dynamic_cast<CImageDisplayConfig*>(host->PageOfKind(CChannelConfig::OSD_PAGE));
+        m_page =
+            host == nullptr ? nullptr : dynamic_cast<CImageDisplayConfig*>(host->PageOfKind(CChannelConfig::OSD_PAGE));
         return m_page;
     }
 
@@ -87,7 +87,9 @@ protected:
         EXPECT_NE(nullptr, child) << name;
         return child;
     }
-    void ClickBox(const char* name) const { QTest::mouseClick(Child<QCheckBox>(name), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void ClickBox(const char* name) const {
+        QTest::mouseClick(Child<QCheckBox>(name), Qt::LeftButton, {}, QPoint(5, 5));
+    }
     void Apply() const { QTest::mouseClick(Child<QPushButton>("m_pbtnDisplaySave"), Qt::LeftButton); }
     YKConfig::CStreamPreviewWnd* Preview() const {
         return YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(m_handle);
@@ -105,7 +107,8 @@ protected:
     }
     static void SetDevicePicture(const char* device, const NET_DVR_PICCFG_V40& picture, int channel = 1) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(&picture);
-        ASSERT_TRUE(simctl::WriteDeviceConfig(device, 6179, channel, std::vector<uint8_t>(bytes, bytes + sizeof(picture))));
+        ASSERT_TRUE(
+            simctl::WriteDeviceConfig(device, 6179, channel, std::vector<uint8_t>(bytes, bytes + sizeof(picture))));
     }
 
     // The configuration commands of a function since the log was cleared.

@@ -18,8 +18,8 @@
 namespace osdrulestest {
 
 using YKConfig::ImageDisplayRules;
-using YKConfig::OSD;
 using YKConfig::OptElement;
+using YKConfig::OSD;
 using Entries = ImageDisplayRules::Entries;
 
 std::vector<int> Codes(const Entries& entries) {

@@ -80,7 +80,8 @@ protected:
     }
 
     static EncodingRecord DeviceRecord(const char* device, int channel, int type) {
-        const NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND condition = YKConfig::ImageQualityRules::ConditionOf(channel, type);
+        const NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND condition =
+            YKConfig::ImageQualityRules::ConditionOf(channel, type);
         std::vector<uint8_t> bytes;
         EncodingRecord record{};
         EXPECT_TRUE(simctl::ReadBatchRecord(device, kStreamsGet, &condition, sizeof(condition), &bytes))
@@ -95,7 +96,8 @@ protected:
         return std::vector<uint8_t>(data, data + sizeof(record));
     }
     static bool DeviceHasRecord(const char* device, int channel, int type) {
-        const NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND condition = YKConfig::ImageQualityRules::ConditionOf(channel, type);
+        const NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND condition =
+            YKConfig::ImageQualityRules::ConditionOf(channel, type);
         std::vector<uint8_t> bytes;
         return simctl::ReadBatchRecord(device, kStreamsGet, &condition, sizeof(condition), &bytes);
     }
@@ -334,10 +336,11 @@ TEST_F(ImageQualityPageTest, TheStreamsShownAreTheOnesTheCapabilityOffers) {
         simctl::SetAbilityAnswer(kCameraId, 3, text);
     };
     // Only the sub stream: the page opens on the sub stream's record.
-    answer("<ChannelEntry><ChannelNumber>1</ChannelNumber><SubChannelList><SubChannelEntry><index>1</index>"
-           "<VideoResolutionList><VideoResolutionEntry><Index>1</Index><VideoFrameRate>17</VideoFrameRate>"
-           "<VideoBitrate><Min>32</Min><Max>2048</Max></VideoBitrate></VideoResolutionEntry></VideoResolutionList>"
-           "</SubChannelEntry></SubChannelList></ChannelEntry>");
+    answer(
+        "<ChannelEntry><ChannelNumber>1</ChannelNumber><SubChannelList><SubChannelEntry><index>1</index>"
+        "<VideoResolutionList><VideoResolutionEntry><Index>1</Index><VideoFrameRate>17</VideoFrameRate>"
+        "<VideoBitrate><Min>32</Min><Max>2048</Max></VideoBitrate></VideoResolutionEntry></VideoResolutionList>"
+        "</SubChannelEntry></SubChannelList></ChannelEntry>");
     CImageQualityCfg* page = OpenPage();
     ASSERT_NE(nullptr, page);
     EXPECT_TRUE(TakeEvents().empty());

@@ -102,8 +102,8 @@ TEST(ImageQualityRulesTest, AStoredFormChangesOnlyTheFieldsItOwns) {
     form.audioRate = 4;
     form.smartCodec = true;
     Rules::Store(form, Rules::SStoreScope{true, true, false, true, 0, 0}, stored);
-    const std::vector<size_t> owned = {8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21,
-                                       22, 24, 25, 26, 27, 29, 32};
+    const std::vector<size_t> owned = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                       19, 20, 21, 22, 24, 25, 26, 27, 29, 32};
     for (const size_t offset : ChangedOffsets(device, stored)) {
         EXPECT_NE(owned.end(), std::find(owned.begin(), owned.end(), offset)) << "byte " << offset;
     }
@@ -222,10 +222,11 @@ TEST(ImageQualityRulesTest, StreamTypesAreOfferedByTheirCapableParts) {
          "<MainChannel><EFrame>1</EFrame></MainChannel><Stream3><EFrame>1</EFrame></Stream3>"
          "<TranscodeStream><EFrame>1</EFrame></TranscodeStream>",
          {0, 3, 4}},
-        {"all", std::string(kSmartMain) +
-                    "<SubChannelList><SubChannelEntry><index>1</index></SubChannelEntry></SubChannelList>"
-                    "<EventChannel><EFrame>1</EFrame></EventChannel><Stream3><EFrame>1</EFrame></Stream3>"
-                    "<TranscodeStream><EFrame>1</EFrame></TranscodeStream>",
+        {"all",
+         std::string(kSmartMain) +
+             "<SubChannelList><SubChannelEntry><index>1</index></SubChannelEntry></SubChannelList>"
+             "<EventChannel><EFrame>1</EFrame></EventChannel><Stream3><EFrame>1</EFrame></Stream3>"
+             "<TranscodeStream><EFrame>1</EFrame></TranscodeStream>",
          {0, 1, 2, 3, 4}},
     };
     for (const auto& c : cases) {
@@ -343,8 +344,13 @@ TEST(ImageQualityRulesTest, TheSmartCodecLocksWhatTheCapabilityMarksWhileItIsOn)
         const char* label;
         std::map<Rules::ERow, bool> enabled;
     } cases[] = {
-        {1, 1, true, "D.264 Iruv:",
-         {{Rules::kRowIFrameInterval, false}, {Rules::kRowComplexity, false}, {Rules::kRowSvc, false},
+        {1,
+         1,
+         true,
+         "D.264 Iruv:",
+         {{Rules::kRowIFrameInterval, false},
+          {Rules::kRowComplexity, false},
+          {Rules::kRowSvc, false},
           {Rules::kRowBitrate, false}}},
         {1, 0, true, "D.264 Iruv:", allEnabled},
         {1, 2, true, "D.264 Iruv:", allEnabled},  // checked, but locks only at 1

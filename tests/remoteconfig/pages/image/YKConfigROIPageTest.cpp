@@ -215,8 +215,8 @@ TEST_F(ROIPageTest, ATrackingModeThePageDoesNotKnowIsShownAsNoneAndSavedAsAll) {
         track.byMode = 7;
         track.byImageQualityLevel = 2;
         DWORD status = 99;
-        ASSERT_TRUE(NET_DVR_SetDeviceConfig(login, kRoiSet, 1, &condition, sizeof(condition), &status, &track,
-                                            sizeof(track)));
+        ASSERT_TRUE(
+            NET_DVR_SetDeviceConfig(login, kRoiSet, 1, &condition, sizeof(condition), &status, &track, sizeof(track)));
         ASSERT_EQ(0u, status);
         NET_DVR_Logout_V30(login);
     }
@@ -262,8 +262,9 @@ TEST_F(ROIPageTest, ThePtzPanelSteersTheCameraWhileItIsHeld) {
             EXPECT_EQ(m_login, call.login);
         }
     }
-    EXPECT_EQ((std::vector<std::string>{"channel=1 command=21 stop=0 speed=7 ok", "channel=1 command=21 stop=1 speed=7 ok"}),
-              sent);
+    EXPECT_EQ(
+        (std::vector<std::string>{"channel=1 command=21 stop=0 speed=7 ok", "channel=1 command=21 stop=1 speed=7 ok"}),
+        sent);
 }
 
 TEST_F(ROIPageTest, AFixedCameraOffersThreeStreamsOfAreasFromZeroAndReadsItsHiddenTracking) {

@@ -83,22 +83,22 @@ TEST(YKConfigROIRulesTest, FixedAreaListsAndThePtzPanelFollowTheViewCounts) {
         EXPECT_EQ(c.panel ? 110 : 0, ROIConfigRules::PtzRowHeight(ROIConfigRules::PtzPanelShown(*part)));
     }
     // The tracking list counts the same way.
-    const ROIAbility track(RoiText(
-        "<SubStream><TrackROIRectCfg><singleScreenTrackROITotalNum>1</singleScreenTrackROITotalNum>"
-        "<singleScreenTrackROIID min=\"5\" max=\"5\"/></TrackROIRectCfg></SubStream>"));
+    const ROIAbility track(
+        RoiText("<SubStream><TrackROIRectCfg><singleScreenTrackROITotalNum>1</singleScreenTrackROITotalNum>"
+                "<singleScreenTrackROIID min=\"5\" max=\"5\"/></TrackROIRectCfg></SubStream>"));
     EXPECT_EQ((Entries{{"1", 5}}), ROIConfigRules::TrackAreaEntries(*ROIConfigRules::TrackPart(track, 1)));
 }
 
 TEST(YKConfigROIRulesTest, StreamsPartsAndLimitsComeFromTheDocument) {
-    const ROIAbility subOnly(RoiText(
-        "<SubStream><FixROIRectCfg><singleScreenFixROITotalNum>2</singleScreenFixROITotalNum>"
-        "<ROIImageQualityLevel min=\"1\" max=\"6\"/></FixROIRectCfg></SubStream>"));
+    const ROIAbility subOnly(
+        RoiText("<SubStream><FixROIRectCfg><singleScreenFixROITotalNum>2</singleScreenFixROITotalNum>"
+                "<ROIImageQualityLevel min=\"1\" max=\"6\"/></FixROIRectCfg></SubStream>"));
     EXPECT_EQ((Entries{{"Sub Stream", 1}}), ROIConfigRules::StreamEntries(subOnly));
-    const ROIAbility all(RoiText(
-        "<MainStream><FixROIRectCfg><singleScreenFixROITotalNum>1</singleScreenFixROITotalNum></FixROIRectCfg>"
-        "</MainStream><SubStream><FixROIRectCfg><singleScreenFixROITotalNum>1</singleScreenFixROITotalNum>"
-        "</FixROIRectCfg></SubStream><Stream3><FixROIRectCfg><singleScreenFixROITotalNum>1"
-        "</singleScreenFixROITotalNum></FixROIRectCfg></Stream3>"));
+    const ROIAbility all(
+        RoiText("<MainStream><FixROIRectCfg><singleScreenFixROITotalNum>1</singleScreenFixROITotalNum></FixROIRectCfg>"
+                "</MainStream><SubStream><FixROIRectCfg><singleScreenFixROITotalNum>1</singleScreenFixROITotalNum>"
+                "</FixROIRectCfg></SubStream><Stream3><FixROIRectCfg><singleScreenFixROITotalNum>1"
+                "</singleScreenFixROITotalNum></FixROIRectCfg></Stream3>"));
     EXPECT_EQ((Entries{{"Main Stream", 0}, {"Sub Stream", 1}, {"The Third Stream", 3}}),
               ROIConfigRules::StreamEntries(all));
     EXPECT_TRUE(ROIConfigRules::StreamEntries(ROIAbility()).empty());

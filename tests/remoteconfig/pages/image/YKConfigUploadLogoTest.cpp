@@ -91,12 +91,8 @@ protected:
         simctl::ClearCallLog();
         return out;
     }
-    static std::string Size(const std::string& path) {
-        return std::to_string(kelotest::ReadFileBytes(path).size());
-    }
-    bool ControlsEnabled() const {
-        return UploadButton()->isEnabled() && PathBox()->isEnabled();
-    }
+    static std::string Size(const std::string& path) { return std::to_string(kelotest::ReadFileBytes(path).size()); }
+    bool ControlsEnabled() const { return UploadButton()->isEnabled() && PathBox()->isEnabled(); }
 
     kelotest::TestDir m_dir;
     NET_DVR_LOGO_OVERLAYCFG m_setting{};

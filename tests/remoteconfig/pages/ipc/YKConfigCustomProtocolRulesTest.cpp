@@ -143,7 +143,7 @@ TEST(CustomProtocolRulesTest, TheChecksRunInTheirOrderWithTheProtocolsNumber) {
          "Custom Protocol 1:Protocol name already exist."},
         {0, ProtocolForm("exactly-16-byte", "554", true, "8554"), ""},
         {4, ProtocolForm("cam-five", "554", true, "8554"), ""},  // its own record is skipped
-        {0, ProtocolForm("cam-five", "554", false, "0"), ""},     // compared only with the sub stream on
+        {0, ProtocolForm("cam-five", "554", false, "0"), ""},    // compared only with the sub stream on
         {0, ProtocolForm("cam-FIVE", "554", true, "1"), ""},
     };
     for (const SCase& c : cases) {

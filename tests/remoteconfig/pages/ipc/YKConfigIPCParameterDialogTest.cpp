@@ -216,8 +216,8 @@ TEST_F(IPCParameterDialogTest, ModifyShowsTheLobbyCameraAndApplySendsTheNewPort)
         return modify->result();
     };
     Button("m_pDigitalModifyBtn")->click();
-    EXPECT_EQ(shown, (std::vector<std::string>{"192.0.2.21", "8000", "admin", "1", "IP Camera 01", "Kelo",
-                                               "IP Address"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"192.0.2.21", "8000", "admin", "1", "IP Camera 01", "Kelo", "IP Address"}));
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ(8000, PortAt(DeviceGroup(kDemoRecorderId, 0), 0)) << "nothing sent before Apply";
 

@@ -53,9 +53,9 @@ QByteArray IpcListDialogSheet(const QString& type, const QString& language, cons
     QByteArray xml =
         "<?xml version=\"1.0\"?>\n<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
         "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\"><Worksheet ss:Name=\"IPC\"><Table>\n";
-    std::vector<QStringList> all = {{type, language},
-                                    {"No.", "IP Address/Domain", "Port", "Protocol", "User Name", "Password",
-                                     "Channel No.", "Transport Protocol"}};
+    std::vector<QStringList> all = {
+        {type, language},
+        {"No.", "IP Address/Domain", "Port", "Protocol", "User Name", "Password", "Channel No.", "Transport Protocol"}};
     all.insert(all.end(), rows.begin(), rows.end());
     for (const QStringList& row : all) {
         xml += "<Row>";
@@ -71,8 +71,8 @@ QByteArray IpcListDialogSheet(const QString& type, const QString& language, cons
 std::vector<QStringList> IpcListDialogRows() {
     std::vector<QStringList> rows;
     for (int i = 1; i <= 8; ++i) {
-        rows.push_back({QString::number(i), QStringLiteral("198.51.100.%1").arg(i), "8000", "0", "admin",
-                        "Cam12345", "1", "0"});
+        rows.push_back(
+            {QString::number(i), QStringLiteral("198.51.100.%1").arg(i), "8000", "0", "admin", "Cam12345", "1", "0"});
     }
     return rows;
 }
@@ -316,9 +316,10 @@ TEST_F(ImportExportIpcTest, RejectedRowsAreShownOnce2000MsAfterTheLastRecord) {
     IpcListDialogStep(1499);
     EXPECT_TRUE(TakeEvents().empty()) << "not before 2000 ms";
     IpcListDialogStep(1);
-    EXPECT_EQ(std::vector<std::string>(
-                  {"Information: Row 3: IP camera number is error.\nRow 9: IP camera address or domain name is error.\n"}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>(
+            {"Information: Row 3: IP camera number is error.\nRow 9: IP camera address or domain name is error.\n"}),
+        TakeEvents());
     EXPECT_EQ("Import failed.", ImportLabel());
     IpcListDialogStep(5000);
     EXPECT_TRUE(TakeEvents().empty()) << "once";
@@ -351,17 +352,24 @@ TEST_F(ImportExportIpcTest, RecordsASecondApartAreShownTogetherAndAnEmptyOneAsUn
          2000,
          "Information: Row 3: IP camera number is duplicate.\nRow 4: the management port is error.\nRow 5: Unknown "
          "error.\n"},
-        {"all rows 0", {{500, 1001, {}}, {500, 1002, record({})}, {500, 1000, {}}}, 1000, "Information: Unknown error."},
-        {"a short record", {{500, 1002, {6, 0, 8, 0}}, {500, 1000, {}}}, 500,
+        {"all rows 0",
+         {{500, 1001, {}}, {500, 1002, record({})}, {500, 1000, {}}},
+         1000,
+         "Information: Unknown error."},
+        {"a short record",
+         {{500, 1002, {6, 0, 8, 0}}, {500, 1000, {}}},
+         500,
          "Information: Row 6: the device channel number is error.\n"},
         {"a record longer than its size",
-         {{500, 1002, [&] {
+         {{500, 1002,
+           [&] {
                std::vector<uint8_t> bytes = record({{9, 1}});
                bytes.resize(4000, 1);
                return bytes;
            }()},
           {500, 1000, {}}},
-         500, "Information: Row 9: IP camera number is error.\n"},
+         500,
+         "Information: Row 9: IP camera number is error.\n"},
     };
     Dialog();
     const QString list = Write("list.xls", "scripted");
@@ -460,8 +468,7 @@ TEST_F(ImportExportIpcTest, APathIsCheckedByItsBytesBeforeAnythingIsSent) {
                 continue;
             }
             EXPECT_EQ(0u, sent);
-            EXPECT_EQ((import ? "Import " : "Export ") + std::string(c.tip),
-                      YKConfig::CToolTip::text().toStdString());
+            EXPECT_EQ((import ? "Import " : "Export ") + std::string(c.tip), YKConfig::CToolTip::text().toStdString());
         }
     }
 }
@@ -478,7 +485,10 @@ TEST_F(ImportExportIpcTest, EachDownloadStateEndsOrKeepsThePolling) {
     } cases[] = {
         {"done", {}, 500, "Export succeed.", {"busy Exporting..."}},
         // The polls every 500 ms read the script's second step first.
-        {"2, 2, 3", {{2, 0}, {2, 10}, {2, 50}, {3, 50}}, 1500, "Export failed.",
+        {"2, 2, 3",
+         {{2, 0}, {2, 10}, {2, 50}, {3, 50}},
+         1500,
+         "Export failed.",
          {"busy Exporting...", "Information: Export failed."}},
         {"4", {{2, 10}, {4, 10}}, 500, "Export exception.", {"busy Exporting..."}},
     };

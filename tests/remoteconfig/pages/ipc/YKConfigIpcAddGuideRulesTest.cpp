@@ -72,7 +72,7 @@ std::string GuideText(const uint8_t* at, size_t width) {
 // Short names in the expectations: "05" for "IP Camera 05", "X" for "XXX".
 std::string GuideShort(const QString& name) {
     return name.startsWith(QStringLiteral("IP Camera ")) ? name.mid(10).toStdString()
-                                                          : (name == QStringLiteral("XXX") ? "X" : "?");
+                                                         : (name == QStringLiteral("XXX") ? "X" : "?");
 }
 
 std::string GuideMap(const Guide::STable& table) {
@@ -259,8 +259,8 @@ TEST(IpcAddGuideRulesTest, QueryListsOnlyTheMarkedChannels) {
 
 TEST(IpcAddGuideRulesTest, FreeChannelsOfTheGroupsHeld) {
     NET_DVR_IPPARACFG_V40 one = GuideGroup(1);
-    GuideStream(one, 0, 0, 1, 1);         // bound
-    GuideStream(one, 1, 0, 0x100, 1);     // bound through the high byte
+    GuideStream(one, 0, 0, 1, 1);      // bound
+    GuideStream(one, 1, 0, 0x100, 1);  // bound through the high byte
     GuideSourceAddress(one, 2, 2, "0.0.0.0");
     GuideSourceAddress(one, 3, 2, "192.0.2.99");  // an IP Server source in use
     GuideSourceAddress(one, 4, 5, "");
@@ -323,6 +323,7 @@ TEST(IpcAddGuideRulesTest, TableStates) {
         std::string spare;
         std::vector<std::string> rows;
     };
+    // clang-format off
     const SCase cases[] = {
         {"one device channel is offered every free channel",
          1, {4, 5, 6, 7}, {}, "0:4", "5 6 7", {"+05,06,07,08"}},
@@ -366,6 +367,7 @@ TEST(IpcAddGuideRulesTest, TableStates) {
         {"header on when every row is ticked keeps every choice",
          2, {4, 5, 6, 7}, {{S::Header, 2, 0}}, "0:4 1:5", "6 7", {"+05,07,08", "+06,07,08"}},
     };
+    // clang-format on
     for (const SCase& c : cases) {
         Guide::STable table = Guide::Build(GuideListed(c.listed), c.free);
         for (const SGuideStep& step : c.steps) {
@@ -410,12 +412,8 @@ TEST(IpcAddGuideRulesTest, SpareListReleaseAndTake) {
         std::string after;
     };
     const SCase cases[] = {
-        {{}, 5, "5"},
-        {{3, 7, -1}, 5, "3 5 7 -1"},
-        {{3, 7, -1}, 9, "3 7 9 -1"},
-        {{3, 7}, 1, "1 3 7"},
-        {{3, 7}, -1, "3 7 -1"},
-        {{-1, -1}, 2, "2 -1 -1"},
+        {{}, 5, "5"},         {{3, 7, -1}, 5, "3 5 7 -1"}, {{3, 7, -1}, 9, "3 7 9 -1"},
+        {{3, 7}, 1, "1 3 7"}, {{3, 7}, -1, "3 7 -1"},      {{-1, -1}, 2, "2 -1 -1"},
     };
     for (const SCase& c : cases) {
         QVector<int> spare = c.spare;
@@ -468,6 +466,7 @@ TEST(IpcAddGuideRulesTest, BatchSaveRefusalsLeaveEveryGroupAsItWas) {
         Guide::EBatch result;
         std::string text;
     };
+    // clang-format off
     const SCase cases[] = {
         {"more ticked rows than free channels", GuideRecorder(), {{0, 2}, {1, 3}}, 1,
          GuideForm(0, "192.0.2.32", 8010), Guide::EBatch::LimitReached, "Channel number already achieved maximum."},
@@ -478,10 +477,11 @@ TEST(IpcAddGuideRulesTest, BatchSaveRefusalsLeaveEveryGroupAsItWas) {
         {"no device entry left in the group", {{0, full}}, {{0, 2}}, 6, GuideForm(0, "192.0.2.32", 8010),
          Guide::EBatch::NoFreeEntry, "No free IP device entry in this channel group."},
     };
+    // clang-format on
     for (const SCase& c : cases) {
         Groups groups = c.groups;
-        const Guide::SBatch batch = Guide::SaveBatch(
-            groups, c.channels, c.freeCount, c.form, Rules::DeviceMaps(c.groups));
+        const Guide::SBatch batch =
+            Guide::SaveBatch(groups, c.channels, c.freeCount, c.form, Rules::DeviceMaps(c.groups));
         EXPECT_EQ(c.result, batch.result) << c.name;
         EXPECT_TRUE(batch.added.empty()) << c.name;
         EXPECT_EQ(c.text, Guide::BatchText(batch).toStdString()) << c.name;
@@ -506,8 +506,7 @@ TEST(IpcAddGuideRulesTest, BatchSaveGivesEachChannelAnEntryOfItsOwn) {
     const SCase cases[] = {
         {"two channels of one device", {{0, 2}, {1, 3}}, GuideForm(0, "192.0.2.32", 8010), {2, 3}},
         {"the unticked rows are skipped", {{0, -1}, {1, 5}, {2, -1}}, GuideForm(0, "192.0.2.32", 8010), {5}},
-        {"another protocol at the same address is another camera", {{0, 2}},
-         GuideForm(0, "192.0.2.21", 8000, 3), {2}},
+        {"another protocol at the same address is another camera", {{0, 2}}, GuideForm(0, "192.0.2.21", 8000, 3), {2}},
     };
     for (const SCase& c : cases) {
         const Groups before = GuideRecorder();
@@ -554,14 +553,14 @@ TEST(IpcAddGuideRulesTest, BatchSaveGivesEachChannelAnEntryOfItsOwn) {
     // An IPv6 address goes to the IPv6 text whole, not cut into the IPv4
     // one; a second add of the same channel under it is refused.
     Groups v6 = GuideRecorder();
-    const Guide::SBatch v6Saved = Guide::SaveBatch(v6, {{0, 2}}, 6, GuideForm(0, "2001:db8::1:32", 8010),
-                                                   Rules::DeviceMaps(v6));
+    const Guide::SBatch v6Saved =
+        Guide::SaveBatch(v6, {{0, 2}}, 6, GuideForm(0, "2001:db8::1:32", 8010), Rules::DeviceMaps(v6));
     ASSERT_EQ(Guide::EBatch::Saved, v6Saved.result);
     const auto* v6Bytes = reinterpret_cast<const uint8_t*>(&v6.at(0));
     EXPECT_EQ("2001:db8::1:32", GuideText(v6Bytes + GuideDeviceAt(2, 132), 128));
     EXPECT_EQ("0.0.0.0", GuideText(v6Bytes + GuideDeviceAt(2, 116), 16));
-    const Guide::SBatch v6Again = Guide::SaveBatch(v6, {{0, 3}}, 6, GuideForm(0, "2001:db8::1:32", 8010),
-                                                   Rules::DeviceMaps(v6));
+    const Guide::SBatch v6Again =
+        Guide::SaveBatch(v6, {{0, 3}}, 6, GuideForm(0, "2001:db8::1:32", 8010), Rules::DeviceMaps(v6));
     EXPECT_EQ(Guide::EBatch::AlreadyExist, v6Again.result);
 
     // A channel of group 1 binds an entry of group 1: device id 65 and up.
@@ -569,8 +568,8 @@ TEST(IpcAddGuideRulesTest, BatchSaveGivesEachChannelAnEntryOfItsOwn) {
     NET_DVR_IPPARACFG_V40 group1 = GuideGroup(0);
     GuideDevice(group1, 0, "192.0.2.40", "", 8000);
     Groups twoGroups{{0, group0}, {1, group1}};
-    const Guide::SBatch second = Guide::SaveBatch(twoGroups, {{0, 70}}, 6, GuideForm(0, "192.0.2.32", 8010),
-                                                  Rules::DeviceMaps(twoGroups));
+    const Guide::SBatch second =
+        Guide::SaveBatch(twoGroups, {{0, 70}}, 6, GuideForm(0, "192.0.2.32", 8010), Rules::DeviceMaps(twoGroups));
     ASSERT_EQ(Guide::EBatch::Saved, second.result);
     const auto* bytes1 = reinterpret_cast<const uint8_t*>(&twoGroups.at(1));
     EXPECT_EQ(66, bytes1[GuideStreamAt(6, 5)]) << "slot 1 of group 1";

@@ -256,10 +256,9 @@ TEST_F(IpcDialogsPageTest, TheStateDialogTellsWhichCameraIsCutOff) {
         return 0;
     };
     Button("m_pIPCStateBtn")->click();
-    EXPECT_EQ(listed, (std::vector<std::string>{"IP Camera 01: The IP camera is connected.",
-                                                "IP Camera 02: The IP camera is disconnected.",
-                                                "IP Camera 03: The IP camera is connected.",
-                                                "IP Camera 04: The IP camera is connected."}));
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "IP Camera 01: The IP camera is connected.", "IP Camera 02: The IP camera is disconnected.",
+                          "IP Camera 03: The IP camera is connected.", "IP Camera 04: The IP camera is connected."}));
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace {
 using YKConfig::IpcListTransferRules;
 using Path = IpcListTransferRules::Path;
 
-std::string IpcListUtf8(const QString& text) { return QTextCodec::codecForName("UTF-8")->fromUnicode(text).toStdString(); }
+std::string IpcListUtf8(const QString& text) {
+    return QTextCodec::codecForName("UTF-8")->fromUnicode(text).toStdString();
+}
 
 // An error record laid out byte by byte: entry k at 36 k, row at 0, reason at 2.
 QByteArray IpcListRecord(std::initializer_list<std::tuple<int, int, int>> entries, int size = 2304) {

@@ -34,9 +34,9 @@ TEST(IpcNetConfigRulesTest, UnchangedIsTheTrimmedTextsEqualToTheHandedInOnes) {
         {"", "8000", "192.0.2.21", "8000", false},
     };
     for (const SCase& c : cases) {
-        EXPECT_EQ(c.unchanged, NetRules::Unchanged(QString::fromLatin1(c.address), QString::fromLatin1(c.port),
-                                                   QString::fromLatin1(c.handedAddress),
-                                                   QString::fromLatin1(c.handedPort)))
+        EXPECT_EQ(c.unchanged,
+                  NetRules::Unchanged(QString::fromLatin1(c.address), QString::fromLatin1(c.port),
+                                      QString::fromLatin1(c.handedAddress), QString::fromLatin1(c.handedPort)))
             << c.address << ":" << c.port;
     }
 }

@@ -176,10 +176,10 @@ TEST(IpcParameterRules, GroupFormLooksDevicesUpAcrossGroupsWithoutAddingOne) {
     groups[0] = IpcGroupZero(2);
     groups[1] = IpcGroupZero();
     IpcDevice(groups[0], 2, "", "cam.example.net", 8100, "op", "Secret99", 2);
-    IpcStream(groups[1], 0, 3, 4, 3);    // group 1's channel, camera in group 0
-    IpcStream(groups[1], 1, 0, 1);       // id 0
-    IpcStream(groups[1], 2, 300, 1);     // group 4: not held
-    IpcStream(groups[1], 3, 129, 1);     // group 2: past the count
+    IpcStream(groups[1], 0, 3, 4, 3);  // group 1's channel, camera in group 0
+    IpcStream(groups[1], 1, 0, 1);     // id 0
+    IpcStream(groups[1], 2, 300, 1);   // group 4: not held
+    IpcStream(groups[1], 3, 129, 1);   // group 2: past the count
     const Rules::SForm form = Rules::GroupForm(groups, 1, 0);
     EXPECT_TRUE(form.hasDevice);
     EXPECT_EQ(Rules::kLoginDomain, form.loginMode);
@@ -242,8 +242,8 @@ TEST(IpcParameterRules, ChecksInTheirOrder) {
          "Port range is 1 to 65535."},
         {"user empty", 1, "cam.example", "8000", "", QString(), "", true, true, F::UserName,
          "User name cannot be empty."},
-        {"16 ASCII bytes", 1, "cam.example", "8000", "admin", QString(16, QLatin1Char('p')), "1", true, true,
-         F::None, ""},
+        {"16 ASCII bytes", 1, "cam.example", "8000", "admin", QString(16, QLatin1Char('p')), "1", true, true, F::None,
+         ""},
         {"17 bytes with an e-acute", 1, "cam.example", "8000", "admin", QString(15, QLatin1Char('p')) + e, "", true,
          true, F::Password, "The password cannot be longer than 16 bytes."},
         {"channel empty", 1, "cam.example", "8000", "admin", QString(), "", true, true, F::ChannelNo,
@@ -279,7 +279,7 @@ TEST(IpcParameterRules, DeviceMapsCountKindZeroChannelsOfEveryGroup) {
     IpcStream(groups[0], 1, 1, 2);
     IpcStream(groups[1], 7, 1, 3);
     IpcStream(groups[1], 8, 66, 1);
-    IpcStream(groups[1], 9, 500, 1);  // past the groups: no device
+    IpcStream(groups[1], 9, 500, 1);             // past the groups: no device
     IpcBytes(groups[0])[IpcStreamAt(2, 0)] = 2;  // kind 2: its bytes are no device id
     IpcBytes(groups[0])[IpcStreamAt(2, 5)] = 1;
     const Rules::SDeviceMaps maps = Rules::DeviceMaps(groups);
@@ -296,9 +296,9 @@ TEST(IpcParameterRules, DeviceMapsCountKindZeroChannelsOfEveryGroup) {
 TEST(IpcParameterRules, ModifyDuplicateCheckByLoginMode) {
     Groups groups;
     groups[0] = IpcGroupZero(1);
-    IpcDevice(groups[0], 0, "192.0.2.21", "", 8000);        // serves channel 1
+    IpcDevice(groups[0], 0, "192.0.2.21", "", 8000);          // serves channel 1
     IpcDevice(groups[0], 1, "0.0.0.0", "cam.example", 8000);  // serves channel 1
-    IpcDevice(groups[0], 2, "192.0.2.30", "", 8000);        // the edited one
+    IpcDevice(groups[0], 2, "192.0.2.30", "", 8000);          // the edited one
     IpcStream(groups[0], 0, 1, 1);
     IpcStream(groups[0], 1, 2, 1);
     IpcStream(groups[0], 2, 3, 1);
@@ -351,8 +351,7 @@ TEST(IpcParameterRules, ModifyWritesTheEntryAndMovesACameraOfAnotherGroup) {
 
     // The moved camera: group 1's slot 2 with id 64 + 2 + 1, group 0 untouched.
     Groups moved = groups;
-    ASSERT_EQ(Rules::ESaveResult::Saved,
-              Rules::SaveModify(moved, 1, 0, 0, 0, IpcSave(1, "yard.example", 8002, 3)));
+    ASSERT_EQ(Rules::ESaveResult::Saved, Rules::SaveModify(moved, 1, 0, 0, 0, IpcSave(1, "yard.example", 8002, 3)));
     EXPECT_TRUE(kelotest::ChangedBytes(groups[0], moved[0]).empty());
     EXPECT_EQ(67, IpcBytes(moved[1])[IpcStreamAt(0, 5)]);
     EXPECT_EQ(0, IpcBytes(moved[1])[IpcStreamAt(0, 7)]);
@@ -422,8 +421,7 @@ TEST(IpcParameterRules, PagedSavesUseTheRecordsOwnSlots) {
               Rules::SavePaged(*elsewhere, 1, 1, false, IpcSave(0, "192.0.2.90", 9000, 4)));
     EXPECT_TRUE(kelotest::ChangedBytes(*record, *elsewhere).empty());
     IpcBlank(*elsewhere, 7);
-    ASSERT_EQ(Rules::ESaveResult::Saved,
-              Rules::SavePaged(*elsewhere, 1, 1, false, IpcSave(0, "192.0.2.90", 9000, 4)));
+    ASSERT_EQ(Rules::ESaveResult::Saved, Rules::SavePaged(*elsewhere, 1, 1, false, IpcSave(0, "192.0.2.90", 9000, 4)));
     EXPECT_EQ(64 + 7 + 1, IpcBytes(*elsewhere)[IpcStreamAt(1, 5)]);
     EXPECT_EQ(0, IpcBytes(*elsewhere)[IpcStreamAt(1, 7)]);
 

@@ -92,11 +92,15 @@ TEST(YKConfigIpcUpgradeRulesTest, TheGroupsListTheirChannelsByKind) {
         {"a kind 0 without device only hides itself",
          {{0, IpcUpgradeGroupBytes().Head(1, f).Bound(0, 10).Device(5, 0).Record()}},
          IpcUpgradeJoin(IpcUpgradeRange(f, f + 4), IpcUpgradeRange(f + 6, f + 9))},
-        {"device id high byte alone counts",
-         {{0, IpcUpgradeGroupBytes().Head(1, f).Device(3, 256).Record()}},
-         {f + 3}},
+        {"device id high byte alone counts", {{0, IpcUpgradeGroupBytes().Head(1, f).Device(3, 256).Record()}}, {f + 3}},
         {"kind 2 and 5 with an address are listed, other kinds skipped",
-         {{0, IpcUpgradeGroupBytes().Head(1, f).Source(0, 2, "198.51.100.7").Source(1, 5, "cam.example").Source(2, 7, "").Device(3, 9).Record()}},
+         {{0, IpcUpgradeGroupBytes()
+                  .Head(1, f)
+                  .Source(0, 2, "198.51.100.7")
+                  .Source(1, 5, "cam.example")
+                  .Source(2, 7, "")
+                  .Device(3, 9)
+                  .Record()}},
          {f, f + 1, f + 3}},
         {"an empty kind 5 ends the group",
          {{0, IpcUpgradeGroupBytes().Head(1, f).Bound(0, 4).Source(2, 5, "").Record()}},
@@ -112,18 +116,15 @@ TEST(YKConfigIpcUpgradeRulesTest, TheGroupsListTheirChannelsByKind) {
          {{0, IpcUpgradeGroupBytes().Head(1, f).Bound(0, 1).Record()},
           {1, IpcUpgradeGroupBytes().Bound(0, 1).Record()}},
          {f}},
-        {"a negative count lists nothing",
-         {{0, IpcUpgradeGroupBytes().Head(-5, f).Bound(0, 3).Record()}},
-         {}},
+        {"a negative count lists nothing", {{0, IpcUpgradeGroupBytes().Head(-5, f).Bound(0, 3).Record()}}, {}},
         {"no group 0, nothing", {{1, IpcUpgradeGroupBytes().Head(2, f).Bound(0, 3).Record()}}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.channels, IpcUpgradeChannelsOf(IpcUpgradeRules::ListedRows(c.groups)));
     }
-    const auto rows =
-        IpcUpgradeRules::ListedRows({{0, IpcUpgradeGroupBytes().Head(2, f).Bound(0, 1).Record()},
-                                     {1, IpcUpgradeGroupBytes().Device(6, 7).Record()}});
+    const auto rows = IpcUpgradeRules::ListedRows({{0, IpcUpgradeGroupBytes().Head(2, f).Bound(0, 1).Record()},
+                                                   {1, IpcUpgradeGroupBytes().Device(6, 7).Record()}});
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ(1, rows[0].ordinal);
     EXPECT_EQ(71, rows[1].ordinal);
@@ -259,8 +260,12 @@ TEST(YKConfigIpcUpgradeRulesTest, FinalStatesGiveOneLinePerChannel) {
           {"IP Camera 1", "Unknown error."},
           {"IP Camera 1", "Upgrade exception."},
           {"IP Camera 1", "Unknown error."}}},
-        {"1002: a short record reads as zeros", 1002, IpcUpgradeRecord({{f, 1}}, 110), {{"IP Camera 1", "Upgrade is successful."}}},
-        {"1002: the last entry is read", 1002,
+        {"1002: a short record reads as zeros",
+         1002,
+         IpcUpgradeRecord({{f, 1}}, 110),
+         {{"IP Camera 1", "Upgrade is successful."}}},
+        {"1002: the last entry is read",
+         1002,
          [] {
              QByteArray r(6656, '\0');
              r[104 * 63 + 36] = 40;
@@ -268,11 +273,15 @@ TEST(YKConfigIpcUpgradeRulesTest, FinalStatesGiveOneLinePerChannel) {
              return r;
          }(),
          {{"IP Camera 8", "Failed to connect to the IP camera."}}},
-        {"1000: the request", 1000, QByteArray(),
+        {"1000: the request",
+         1000,
+         QByteArray(),
          {{"IP Camera 1", "Upgrade is successful."},
           {"IP Camera 3", "Upgrade is successful."},
           {"IP Camera 71", "Upgrade is successful."}}},
-        {"1003: the request", 1003, QByteArray(),
+        {"1003: the request",
+         1003,
+         QByteArray(),
          {{"IP Camera 1", "Upgrade exception."},
           {"IP Camera 3", "Upgrade exception."},
           {"IP Camera 71", "Upgrade exception."}}},
@@ -306,9 +315,12 @@ TEST(YKConfigIpcUpgradeRulesTest, CaptionsAndBoxes) {
         unsigned int state;
         const char* caption;
         bool final;
-    } states[] = {{1000, "Result(Upgrade succeed):", true}, {1001, "Result(Upgrading...):", false},
-                  {1002, "Result(Upgrade failed):", true},  {1003, "Result(Upgrade exception):", true},
-                  {999, "", false},                         {1004, "", false}};
+    } states[] = {{1000, "Result(Upgrade succeed):", true},
+                  {1001, "Result(Upgrading...):", false},
+                  {1002, "Result(Upgrade failed):", true},
+                  {1003, "Result(Upgrade exception):", true},
+                  {999, "", false},
+                  {1004, "", false}};
     for (const auto& s : states) {
         SCOPED_TRACE(s.state);
         EXPECT_EQ(QString::fromLatin1(s.caption), IpcUpgradeRules::StateCaption(s.state));

@@ -116,14 +116,14 @@ TEST_F(MatrixAlarmPageTest, EachTypeShowsItsControlsAndTheDemosStoredAlarms) {
         const struct {
             int type;
             bool tick;
-        } rows[] = {{kAlarmTemperature, false}, {kAlarmTemperature, true}, {kAlarmHotPlug, true},
-                    {kAlarmHotPlug, false}};
+        } rows[] = {
+            {kAlarmTemperature, false}, {kAlarmTemperature, true}, {kAlarmHotPlug, true}, {kAlarmHotPlug, false}};
         for (const auto& row : rows) {
             Choose(row.type);
             Box("m_pcheckBox_Enable")->setChecked(row.tick);
-            for (QWidget* control : {static_cast<QWidget*>(Box("m_pcheckBox_Audio")),
-                                     static_cast<QWidget*>(Box("m_pcheckBox_Upcenter")),
-                                     static_cast<QWidget*>(Schedule())}) {
+            for (QWidget* control :
+                 {static_cast<QWidget*>(Box("m_pcheckBox_Audio")), static_cast<QWidget*>(Box("m_pcheckBox_Upcenter")),
+                  static_cast<QWidget*>(Schedule())}) {
                 EXPECT_EQ(row.tick, control->isEnabled()) << row.type << " " << control->objectName().toStdString();
             }
             if (row.type == kAlarmTemperature) {
@@ -177,7 +177,7 @@ TEST_F(MatrixAlarmPageTest, TheLimitsTakeTwoDecimalsInRangeAndTheMinimumNeverAbo
         const struct {
             const char* text;
             bool acceptable;
-        } texts[] = {{"85.00", true}, {"-25.00", true}, {"-20.50", true}, {"0.00", true}, {"85.01", false},
+        } texts[] = {{"85.00", true}, {"-25.00", true},  {"-20.50", true}, {"0.00", true},  {"85.01", false},
                      {"7.5", false},  {"-26.00", false}, {"05.00", false}, {"-20.99", true}};
         for (const auto& row : texts) {
             QString text = QString::fromLatin1(row.text);

@@ -74,7 +74,7 @@ TEST(MatrixAlarmRulesTest, EachTypeShowsItsControlsAndReadsItsOwnActionWord) {
         bool upload;
         size_t word;
     } rows[] = {
-        {0, false, false, true, 732},  {1, false, false, true, 832},  {2, false, false, false, 932},
+        {0, false, false, true, 732},   {1, false, false, true, 832},  {2, false, false, false, 932},
         {3, false, false, false, 1032}, {4, false, false, true, 1132}, {5, false, false, true, 1232},
         {6, false, false, true, 1332},  {24, true, true, true, 16},    {25, true, false, true, 376},
     };
@@ -113,7 +113,8 @@ TEST(MatrixAlarmRulesTest, EnableIsOnlyTheValueOneAndLimitsShowWithTwoDecimals) 
 
 TEST(MatrixAlarmRulesTest, TheLimitFieldsTakeOnlyTwoDecimalsFromMinus25To85) {
     const QRegExp pattern(AlarmRules::LimitPattern());
-    for (const char* accepted : {"-25.00", "-20.50", "-20.99", "-0.50", "0.00", "25.10", "29.99", "30.00", "84.99", "85.00"}) {
+    for (const char* accepted :
+         {"-25.00", "-20.50", "-20.99", "-0.50", "0.00", "25.10", "29.99", "30.00", "84.99", "85.00"}) {
         EXPECT_TRUE(pattern.exactMatch(QString::fromLatin1(accepted))) << accepted;
     }
     for (const char* refused : {"85.01", "-26.00", "-25.01", "7.5", "07.50", "86.00", "100.00", "abc"}) {
@@ -240,7 +241,8 @@ TEST(MatrixAlarmRulesTest, SchedulesGoToTheEditorAndBackWithTheEndOfDay) {
     AlarmRules::StoreWeek(edited, 24, &alarm);
     MatrixAlarmBytes expected = read;
     expected.Segment(116, 0, 0, 0, 0, 1, 0).Segment(116, 6, 1, 0, 0, 0, 0).Segment(116, 3, 0, 0, 0, 24, 0);
-    for (int i = 1; i < 8; ++i) expected.Segment(116, 0, i, static_cast<uint8_t>(i * 2), 0, static_cast<uint8_t>(i * 2 + 1), 0);
+    for (int i = 1; i < 8; ++i)
+        expected.Segment(116, 0, i, static_cast<uint8_t>(i * 2), 0, static_cast<uint8_t>(i * 2 + 1), 0);
     EXPECT_EQ(std::vector<size_t>{}, MatrixAlarmChanged(expected.Bytes(), MatrixAlarmBytesOf(alarm)));
 }
 

@@ -103,7 +103,7 @@ TEST(MatrixBatchRulesTest, TheRangeMustHoldEveryAddressedBoardBelow255) {
         {5, "192.168.1.250", "192.168.1.254", true},
         {6, "192.168.1.250", "192.168.1.255", false},  // .255 would be given
         {6, "192.168.1.249", "192.168.1.254", true},
-        {3, "10.0.0.9", "10.0.0.10", false},           // the end address is passed
+        {3, "10.0.0.9", "10.0.0.10", false},  // the end address is passed
         {1, "10.0.0.9", "10.0.0.9", true},
         {0, "10.0.0.9", "10.0.0.9", true},
     };

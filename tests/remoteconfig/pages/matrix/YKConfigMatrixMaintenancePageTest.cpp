@@ -290,8 +290,9 @@ TEST_F(MatrixMaintenancePageTest, AnImportSaysWhatTheMatrixDoesAfterIt) {
     // A refused import has its text and tells nobody.
     simctl::FailNextCall("NET_DVR_SetConfigFile", kMxMaintRefused);
     Press("m_pImportCfgBtn");
-    EXPECT_EQ(std::vector<std::string>({"file Import Remote Config File", "Information: Import Remote config file failed!"}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>({"file Import Remote Config File", "Information: Import Remote config file failed!"}),
+        TakeEvents());
 }
 
 TEST_F(MatrixMaintenancePageTest, AnExportAppendsBinAndAsksBeforeReplacingAFileTheChooserNeverSaw) {
@@ -309,7 +310,8 @@ TEST_F(MatrixMaintenancePageTest, AnExportAppendsBinAndAsksBeforeReplacingAFileT
         simctl::ClearCallLog();
         AnswerFilesWith(File(n.chosen));
         Press("m_pExportCfgBtn");
-        EXPECT_EQ(std::vector<std::string>({"file Export Remote Config File", "Information: Export Remote config file successful!"}),
+        EXPECT_EQ(std::vector<std::string>(
+                      {"file Export Remote Config File", "Information: Export Remote config file successful!"}),
                   TakeEvents());
         EXPECT_EQ(1u, MxMaintCallsWith("NET_DVR_GetConfigFile", File(n.written).toStdString()));
         EXPECT_TRUE(QFile::exists(File(n.written)));
@@ -342,7 +344,8 @@ TEST_F(MatrixMaintenancePageTest, AnExportAppendsBinAndAsksBeforeReplacingAFileT
     AnswerFilesWith(kept);
     m_answers.clear();
     Press("m_pExportCfgBtn");
-    EXPECT_EQ(std::vector<std::string>({"file Export Remote Config File", "Information: Export Remote config file successful!"}),
+    EXPECT_EQ(std::vector<std::string>(
+                  {"file Export Remote Config File", "Information: Export Remote config file successful!"}),
               TakeEvents());
     EXPECT_NE(QByteArray("keep me"), ReadFile(kept));
 }
@@ -351,15 +354,17 @@ TEST_F(MatrixMaintenancePageTest, AnOverlongPathIsRefusedWithTheOperationsTextAn
     ASSERT_NO_FATAL_FAILURE(Host());
     // A real folder deep enough that its files' paths pass 255 bytes, with
     // a file the export would otherwise replace.
-    const QString deep = QDir(m_folder.path()).filePath(QString(130, QLatin1Char('a')) + QStringLiteral("/") +
-                                                         QString(130, QLatin1Char('b')));
+    const QString deep =
+        QDir(m_folder.path())
+            .filePath(QString(130, QLatin1Char('a')) + QStringLiteral("/") + QString(130, QLatin1Char('b')));
     ASSERT_TRUE(QDir().mkpath(deep));
     const QString existing = QDir(deep).filePath(QStringLiteral("cfg.bin"));
     WriteFile(existing, "keep me");
     AnswerFilesWith(existing);
     Press("m_pImportCfgBtn");
-    EXPECT_EQ(std::vector<std::string>({"file Import Remote Config File", "Information: Import Remote config file failed!"}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>({"file Import Remote Config File", "Information: Import Remote config file failed!"}),
+        TakeEvents());
     AnswerFilesWith(QDir(deep).filePath(QStringLiteral("cfg")));
     m_answers = {1};
     Press("m_pExportCfgBtn");
@@ -487,9 +492,10 @@ TEST_F(MatrixMaintenancePageTest, AProgressOfNothingYetLeavesTheBarAndASuccessRe
 
     m_answers = {1};
     Tick(199000);
-    EXPECT_EQ(std::vector<std::string>({"? Upgrade is successful. This will take effect after rebooting device, reboot now?",
-                                        "Information: Reboot successful."}),
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>({"? Upgrade is successful. This will take effect after rebooting device, reboot now?",
+                                  "Information: Reboot successful."}),
+        TakeEvents());
     EXPECT_EQ(100, bar->value());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseUpgradeHandle"));
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));

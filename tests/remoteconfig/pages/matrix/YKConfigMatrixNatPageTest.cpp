@@ -33,9 +33,9 @@ constexpr int kNatPanelPage = 6;
 constexpr uint32_t kNatRead = 1110;
 constexpr size_t kNatSwitch = 3916;
 
-const char* const kNatFields[] = {"m_plineEdit_NATIP1",  "m_plineEdit_NATMASK1", "m_plineEdit_NATGate1",
-                                  "m_plineEdit_NATIP2",  "m_plineEdit_NATMASK2", "m_plineEdit_NATGate1_2",
-                                  "m_plineEdit_IntIP",   "m_plineEdit_IntMask"};
+const char* const kNatFields[] = {"m_plineEdit_NATIP1", "m_plineEdit_NATMASK1", "m_plineEdit_NATGate1",
+                                  "m_plineEdit_NATIP2", "m_plineEdit_NATMASK2", "m_plineEdit_NATGate1_2",
+                                  "m_plineEdit_IntIP",  "m_plineEdit_IntMask"};
 
 std::string NatTextAt(const std::vector<uint8_t>& block, size_t at) {
     std::string text;
@@ -117,8 +117,8 @@ protected:
 // ---- the NAT check ----
 
 TEST_F(MatrixNatPageTest, TheCheckRefusesTheFirstFaultyFieldWithItsFocusAndWritesNothing) {
-    const std::vector<const char*> good = {"203.0.113.80", "255.255.255.0", "203.0.113.1", "198.51.100.80",
-                                           "255.255.255.0", "198.51.100.1", "10.20.0.1",   "255.255.0.0"};
+    const std::vector<const char*> good = {"203.0.113.80",  "255.255.255.0", "203.0.113.1", "198.51.100.80",
+                                           "255.255.255.0", "198.51.100.1",  "10.20.0.1",   "255.255.0.0"};
     const struct {
         int field;
         const char* text;
@@ -235,9 +235,9 @@ TEST_F(MatrixNatPageTest, NatOffChangesOnlyTheSwitchAndAnyValueButOneShowsOff) {
             EXPECT_EQ(stored == 1, NatBox()->isChecked()) << int(stored);
             NatBox()->setChecked(false);
             ApplyButton()->click();
-            EXPECT_EQ((std::vector<std::string>{
-                          "? The parameters will take effect after rebooting device, reboot now?"}),
-                      TakeEvents());
+            EXPECT_EQ(
+                (std::vector<std::string>{"? The parameters will take effect after rebooting device, reboot now?"}),
+                TakeEvents());
         }));
         std::vector<uint8_t> expected = before;
         expected[kNatSwitch] = 0;
@@ -476,9 +476,9 @@ TEST_F(MatrixBoardDialogTest, TypingTheStartAddressFillsTheEndAndTheGatewayUntil
     const struct {
         const char* key;
         const char* follows;
-    } steps[] = {{"1", "1"}, {"9", "19"}, {"2", "192"}, {".", "192."}, {"1", "192.1"}, {"6", "192.16"},
-                 {"8", "192.168"}, {".", "192.168."}, {"1", "192.168.1"}, {".", "192.168.1."},
-                 {"2", "192.168.1."}, {"0", "192.168.1."}};
+    } steps[] = {{"1", "1"},         {"9", "19"},         {"2", "192"},        {".", "192."},
+                 {"1", "192.1"},     {"6", "192.16"},     {"8", "192.168"},    {".", "192.168."},
+                 {"1", "192.168.1"}, {".", "192.168.1."}, {"2", "192.168.1."}, {"0", "192.168.1."}};
     for (const auto& step : steps) {
         QTest::keyClicks(start, QString::fromLatin1(step.key));
         EXPECT_EQ(step.follows, DialogField(dialog, "m_plineEdit_EndIP")->text().toStdString()) << step.key;
@@ -504,32 +504,45 @@ TEST_F(MatrixBoardDialogTest, SaveRefusesTheFirstFaultyFieldAndARangeShortOfTheB
         const char* focus;
     } rows[] = {
         {{"", "192.168.1.30", "8000", "255.255.255.0", ""}, "IP address cannot be Empty.", "m_plineEdit_StartIP"},
-        {{"0.1.1.1", "0.1.1.9", "8000", "255.255.255.0", ""}, "Start IP address is not correct!", "m_plineEdit_StartIP"},
-        {{"224.1.1.1", "224.1.1.9", "8000", "255.255.255.0", ""}, "Start IP address is not correct!",
+        {{"0.1.1.1", "0.1.1.9", "8000", "255.255.255.0", ""},
+         "Start IP address is not correct!",
+         "m_plineEdit_StartIP"},
+        {{"224.1.1.1", "224.1.1.9", "8000", "255.255.255.0", ""},
+         "Start IP address is not correct!",
          "m_plineEdit_StartIP"},
         {{"192.168.1.20", "", "8000", "255.255.255.0", ""}, "IP address cannot be Empty.", "m_plineEdit_EndIP"},
         {{"192.168.1.20", "192.168.2.30", "8000", "255.255.255.0", ""},
-         "The start IP address and end IP address are not in the same network segment!", "m_plineEdit_EndIP"},
-        {{"192.168.1.20", "192.168.1.19", "8000", "255.255.255.0", ""},
-         "The end IP address cannot be smaller than the start IP address!", "m_plineEdit_EndIP"},
-        {{"192.168.1.20", "192.168.1.22", "8000", "255.255.255.0", ""}, "the Ip Num can not match all sub systems!",
+         "The start IP address and end IP address are not in the same network segment!",
          "m_plineEdit_EndIP"},
-        {{"192.168.1.20", "192.168.1.23", "", "255.255.255.0", "0.0.0.0"}, "Port number range from 2000 to 65535.",
+        {{"192.168.1.20", "192.168.1.19", "8000", "255.255.255.0", ""},
+         "The end IP address cannot be smaller than the start IP address!",
+         "m_plineEdit_EndIP"},
+        {{"192.168.1.20", "192.168.1.22", "8000", "255.255.255.0", ""},
+         "the Ip Num can not match all sub systems!",
+         "m_plineEdit_EndIP"},
+        {{"192.168.1.20", "192.168.1.23", "", "255.255.255.0", "0.0.0.0"},
+         "Port number range from 2000 to 65535.",
          "m_plineEdit_Batch_port"},
-        {{"192.168.1.20", "192.168.1.23", "8000", "", "0.0.0.0"}, "Subnet mask address cannot be empty.",
+        {{"192.168.1.20", "192.168.1.23", "8000", "", "0.0.0.0"},
+         "Subnet mask address cannot be empty.",
          "m_plineEdit_Batch_Mask"},
-        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.255", "0.0.0.0"}, "Mask IP address is not correct!",
+        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.255", "0.0.0.0"},
+         "Mask IP address is not correct!",
          "m_plineEdit_Batch_Mask"},
-        {{"192.168.1.20", "192.168.1.23", "8000", "0.0.0.0", "0.0.0.0"}, "Mask IP address is not correct!",
+        {{"192.168.1.20", "192.168.1.23", "8000", "0.0.0.0", "0.0.0.0"},
+         "Mask IP address is not correct!",
          "m_plineEdit_Batch_Mask"},
-        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.0", ""}, "Gateway IP cannot be empty.",
+        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.0", ""},
+         "Gateway IP cannot be empty.",
          "m_plineEdit_Batch_Gate"},
-        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.0", "0.1.1.1"}, "Gateway IP is not correct.",
+        {{"192.168.1.20", "192.168.1.23", "8000", "255.255.255.0", "0.1.1.1"},
+         "Gateway IP is not correct.",
          "m_plineEdit_Batch_Gate"},
         {{"192.168.1.20", "192.168.1.23", "2000", "255.255.255.0", "0.0.0.0"}, "", ""},
         {{"192.168.1.251", "192.168.1.254", "65535", "255.255.255.0", "192.168.1.1"}, "", ""},
         {{"192.168.1.252", "192.168.1.254", "8000", "255.255.255.0", "192.168.1.1"},
-         "the Ip Num can not match all sub systems!", "m_plineEdit_EndIP"},
+         "the Ip Num can not match all sub systems!",
+         "m_plineEdit_EndIP"},
     };
     for (const auto& row : rows) {
         CSubsysNetCfg dialog(nullptr);

@@ -25,8 +25,8 @@ public:
         m_bytes[0] = static_cast<uint8_t>(kNatBytes & 0xFF);
         m_bytes[1] = static_cast<uint8_t>(kNatBytes >> 8);
         m_bytes[2] = m_bytes[3] = 0;
-        for (size_t at : {kNat1Ip, kNat1Mask, kNat1Gateway, kNat1IntIp, kNat1IntMask, kNat2Ip, kNat2Mask,
-                          kNat2Gateway, kNat2IntIp, kNat2IntMask}) {
+        for (size_t at : {kNat1Ip, kNat1Mask, kNat1Gateway, kNat1IntIp, kNat1IntMask, kNat2Ip, kNat2Mask, kNat2Gateway,
+                          kNat2IntIp, kNat2IntMask}) {
             std::memset(&m_bytes[at], 0, 16);
         }
     }

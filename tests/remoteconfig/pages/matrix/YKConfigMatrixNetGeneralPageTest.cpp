@@ -240,9 +240,9 @@ TEST_F(MatrixNetGeneralPageTest, AWrittenChangeRebootsWhenConfirmed) {
         simctl::ClearCallLog();
         m_answers = {1};
         PressApply();
-        EXPECT_EQ(std::vector<std::string>({"? The parameters will take effect after rebooting device, reboot now",
-                                            c.shown}),
-                  TakeEvents());
+        EXPECT_EQ(
+            std::vector<std::string>({"? The parameters will take effect after rebooting device, reboot now", c.shown}),
+            TakeEvents());
         EXPECT_EQ(1u, MxNetWrites());
         EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));
         EXPECT_EQ(c.told, m_rebooted->count());

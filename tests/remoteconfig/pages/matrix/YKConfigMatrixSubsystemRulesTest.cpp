@@ -65,10 +65,18 @@ std::vector<std::string> MatrixRulesColumn(const std::vector<MatrixRules::SRow>&
     std::vector<std::string> texts;
     for (const MatrixRules::SRow& row : rows) {
         switch (column) {
-        case 0: texts.push_back(std::to_string(row.number) + "@" + std::to_string(row.record)); break;
-        case 1: texts.push_back(row.ip.toStdString()); break;
-        case 2: texts.push_back(row.port.toStdString()); break;
-        default: texts.push_back(row.serial.toStdString()); break;
+            case 0:
+                texts.push_back(std::to_string(row.number) + "@" + std::to_string(row.record));
+                break;
+            case 1:
+                texts.push_back(row.ip.toStdString());
+                break;
+            case 2:
+                texts.push_back(row.port.toStdString());
+                break;
+            default:
+                texts.push_back(row.serial.toStdString());
+                break;
         }
     }
     return texts;
@@ -78,8 +86,8 @@ TEST(MatrixSubsystemRulesTest, EachKindListsItsRecordsNumberedOverTheRowsShownWi
     MatrixRulesBytes bytes;
     bytes.Board(0, 1, 1, "192.0.2.81", 8000)
         .Board(1, 2, 5, "192.0.2.85", 8001)
-        .Board(2, 0, 6, "192.0.2.86", 8000)   // an empty slot
-        .Board(3, 7, 7, "192.0.2.87", 8000)   // a kind no table lists
+        .Board(2, 0, 6, "192.0.2.86", 8000)  // an empty slot
+        .Board(3, 7, 7, "192.0.2.87", 8000)  // a kind no table lists
         .Board(4, 1, 2, "192.0.2.82", 8002)
         .Board(6, 2, 8, "192.0.2.88", 8003)
         .Board(119, 12, 9, "192.0.2.89", 65535)
@@ -88,7 +96,8 @@ TEST(MatrixSubsystemRulesTest, EachKindListsItsRecordsNumberedOverTheRowsShownWi
     EXPECT_EQ((std::vector<std::string>{"1@0", "2@4"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 1), 0));
     EXPECT_EQ((std::vector<std::string>{"1@1", "2@6"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 2), 0))
         << "the second encoder row is record 6";
-    EXPECT_EQ((std::vector<std::string>{"192.0.2.85", "192.0.2.88"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 2), 1));
+    EXPECT_EQ((std::vector<std::string>{"192.0.2.85", "192.0.2.88"}),
+              MatrixRulesColumn(MatrixRules::SubsystemRows(all, 2), 1));
     EXPECT_EQ((std::vector<std::string>{"1@119"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 12), 0));
     EXPECT_EQ((std::vector<std::string>{"65535"}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 12), 2));
     EXPECT_EQ((std::vector<std::string>{"KS-DC8-81", ""}), MatrixRulesColumn(MatrixRules::SubsystemRows(all, 1), 3));
@@ -106,10 +115,10 @@ TEST(MatrixSubsystemRulesTest, EachKindListsItsRecordsNumberedOverTheRowsShownWi
 TEST(MatrixSubsystemRulesTest, FullTextFieldsAreNeverReadPastTheirBytes) {
     MatrixRulesBytes bytes;
     bytes.Board(0, 1, 1, "", 8000)
-        .Fill(0, 8, 144, '1')     // address record without any zero
-        .Fill(0, 448, 32, 'u')    // user name filling its field
-        .Fill(0, 480, 144, 'p')   // password up to the serial
-        .Fill(0, 624, 48, 'S');   // serial filling its field
+        .Fill(0, 8, 144, '1')    // address record without any zero
+        .Fill(0, 448, 32, 'u')   // user name filling its field
+        .Fill(0, 480, 144, 'p')  // password up to the serial
+        .Fill(0, 624, 48, 'S');  // serial filling its field
     const NET_DVR_ALLSUBSYSTEMINFO_V40 all = bytes.All();
     const std::vector<MatrixRules::SRow> rows = MatrixRules::SubsystemRows(all, 1);
     ASSERT_EQ(1u, rows.size());
@@ -185,17 +194,26 @@ TEST(MatrixSubsystemRulesTest, TheDialogReportsOnlyTheFirstFaultyFieldInFormOrde
         {{"192.0.2.256", "8000", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldIp, "IP address is not correct!"},
         {{"192.0.2.1.5", "", "", ""}, MatrixRules::kFieldIp, "IP address is not correct!"},
         {{"192.0.2.81", "1999", "", ""}, MatrixRules::kFieldPort, "Port number range from 2000 to 65535."},
-        {{"192.0.2.81", "", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldPort, "Port number range from 2000 to 65535."},
-        {{"192.0.2.81", "65536", "255.255.255.0", "192.0.2.1"}, MatrixRules::kFieldPort,
+        {{"192.0.2.81", "", "255.255.255.0", "192.0.2.1"},
+         MatrixRules::kFieldPort,
+         "Port number range from 2000 to 65535."},
+        {{"192.0.2.81", "65536", "255.255.255.0", "192.0.2.1"},
+         MatrixRules::kFieldPort,
          "Port number range from 2000 to 65535."},
         {{"192.0.2.81", " 2000 ", "", "bad"}, MatrixRules::kFieldMask, "Subnet mask address cannot be empty."},
         {{"192.0.2.81", "65535", "0.0.0.0", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.255.255.254", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
-        {{"192.0.2.81", "8000", "255.255.255.255", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.255.255.254", "192.0.2.1"},
+         MatrixRules::kFieldMask,
+         "Mask address is not correct!"},
+        {{"192.0.2.81", "8000", "255.255.255.255", "192.0.2.1"},
+         MatrixRules::kFieldMask,
+         "Mask address is not correct!"},
         {{"192.0.2.81", "8000", "255.0.255.0", "192.0.2.1"}, MatrixRules::kFieldMask, "Mask address is not correct!"},
         {{"192.0.2.81", "8000", "255.255.255.0", ""}, MatrixRules::kFieldGateway, "Gateway IP cannot be empty."},
         {{"192.0.2.81", "8000", "255.255.255.0", "10.0.0"}, MatrixRules::kFieldGateway, "Gateway IP is not correct."},
-        {{"192.0.2.81", "8000", "255.255.255.0", "240.0.0.1"}, MatrixRules::kFieldGateway, "Gateway IP is not correct."},
+        {{"192.0.2.81", "8000", "255.255.255.0", "240.0.0.1"},
+         MatrixRules::kFieldGateway,
+         "Gateway IP is not correct."},
         {{"192.0.2.81", "8000", "255.255.255.0", "0.0.0.0"}, MatrixRules::kNoField, ""},
         {{"192.0.2.81", "2000", "255.255.255.252", "192.0.2.1"}, MatrixRules::kNoField, ""},
         {good, MatrixRules::kNoField, ""},

@@ -221,12 +221,12 @@ TEST_F(DdnsFilterPageTest, FilterAllowingTheComputerSavesWithoutAQuestion) {
     SetCells(page, {"192.0.2.201", "192.0.2.203"});
     {
         std::vector<std::string> asked;
-        CModalSeam::ScopedHooks cancel([&asked](CModalSeam::Kind, const QString&, const QString& text,
-                                                QMessageBox::StandardButtons buttons) {
-            asked.push_back(text.toStdString());
-            EXPECT_EQ(QMessageBox::Ok | QMessageBox::Cancel, buttons);
-            return QMessageBox::Cancel;
-        });
+        CModalSeam::ScopedHooks cancel(
+            [&asked](CModalSeam::Kind, const QString&, const QString& text, QMessageBox::StandardButtons buttons) {
+                asked.push_back(text.toStdString());
+                EXPECT_EQ(QMessageBox::Ok | QMessageBox::Cancel, buttons);
+                return QMessageBox::Cancel;
+            });
         Apply(page)->click();
         ASSERT_EQ(1u, asked.size());
         EXPECT_NE(std::string::npos, asked[0].find("you are using  ' 192.0.2.100 '  has been added")) << asked[0];

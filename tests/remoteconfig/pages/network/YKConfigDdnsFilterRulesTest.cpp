@@ -245,7 +245,9 @@ TEST(YKConfigFilterRulesTest, TheStoredListSplitsIntoRows) {
         {"final separator", "192.0.2.1;192.0.2.2;", {"192.0.2.1", "192.0.2.2", ""}},
         {"no final separator", "192.0.2.1;192.0.2.2", {"192.0.2.1", "192.0.2.2"}},
         {"empty", "", {""}},
-        {"40-byte entry", "192.0.2.1;" + entry40 + ";192.0.2.3", {"192.0.2.1", QString::fromStdString(entry40), "192.0.2.3"}},
+        {"40-byte entry",
+         "192.0.2.1;" + entry40 + ";192.0.2.3",
+         {"192.0.2.1", QString::fromStdString(entry40), "192.0.2.3"}},
         {"41-byte entry ends the split", "192.0.2.1;" + entry41 + ";192.0.2.3", {"192.0.2.1"}},
     };
     for (const Case& c : cases) {
@@ -281,7 +283,8 @@ TEST(YKConfigFilterRulesTest, TheFirstBadOrRepeatedRowRefusesTheSave) {
         EXPECT_EQ(c.row, rows.row) << c.name;
         EXPECT_EQ(QString::fromUtf8(c.message), rows.message) << c.name;
     }
-    EXPECT_EQ((QStringList{ipv6, "192.0.2.1", "::1"}), CIPAddressFilterRules::CheckRows({"", ipv6, " 192.0.2.1", "::1"}).addresses);
+    EXPECT_EQ((QStringList{ipv6, "192.0.2.1", "::1"}),
+              CIPAddressFilterRules::CheckRows({"", ipv6, " 192.0.2.1", "::1"}).addresses);
 }
 
 TEST(YKConfigFilterRulesTest, AListLongerThanTheRecordIsRefused) {
@@ -320,11 +323,23 @@ TEST(YKConfigFilterRulesTest, TheWarningsGuardTheComputersOwnAddresses) {
     };
     const Case cases[] = {
         {"allow with both", true, 1, {"192.0.2.1", "198.51.100.7", "192.0.2.100"}, SFilterDecision::Send, ""},
-        {"allow with one missing", true, 1, {"192.0.2.100"}, SFilterDecision::Confirm,
+        {"allow with one missing",
+         true,
+         1,
+         {"192.0.2.100"},
+         SFilterDecision::Confirm,
          "Please make sure the IP address you are using [ ' 192.0.2.100 ' , ' 198.51.100.7 ' ] has been added"},
-        {"allow empty", true, 1, {}, SFilterDecision::Refuse,
+        {"allow empty",
+         true,
+         1,
+         {},
+         SFilterDecision::Refuse,
          "The list of allowed IP addresses is empty. The IP address filtering cannot be enabled."},
-        {"deny holding one", true, 0, {"192.0.2.5", "198.51.100.7"}, SFilterDecision::Confirm,
+        {"deny holding one",
+         true,
+         0,
+         {"192.0.2.5", "198.51.100.7"},
+         SFilterDecision::Confirm,
          "Please make sure the IP address you are using [ ' 192.0.2.100 ' , ' 198.51.100.7 ' ] is not in the list"},
         {"deny holding none", true, 0, {"192.0.2.5"}, SFilterDecision::Send, ""},
         {"deny empty", true, 0, {}, SFilterDecision::Send, ""},

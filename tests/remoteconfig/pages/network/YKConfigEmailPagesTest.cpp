@@ -619,10 +619,11 @@ TEST_F(EmailTestRunTest, AFailedRestoreIsReportedAfterTheTestsResult) {
 }
 
 TEST_F(EmailTestRunTest, ATestWithoutItsPollTimerIsStoppedAndRestored) {
-    SwapFactory(EHostedPage::Email, [](YKConfig::CDevConfigUnify* hub, QWidget* parent) -> YKConfig::CBaseDlgWithBusiness* {
-        auto* accessor = dynamic_cast<YKConfig::EmailConfig*>(hub->GetDvrConfigByID(4));
-        return new CEmailSettingsWithoutTimer(accessor, parent);
-    });
+    SwapFactory(EHostedPage::Email,
+                [](YKConfig::CDevConfigUnify* hub, QWidget* parent) -> YKConfig::CBaseDlgWithBusiness* {
+                    auto* accessor = dynamic_cast<YKConfig::EmailConfig*>(hub->GetDvrConfigByID(4));
+                    return new CEmailSettingsWithoutTimer(accessor, parent);
+                });
     CEmailSettings* page = Edited();
     ASSERT_NE(nullptr, page);
     Test(page)->click();

@@ -191,9 +191,9 @@ TEST_F(FtpSnmpPageTest, FtpShowsBothServersAndSavesEachWhenChanged) {
     EXPECT_EQ((std::vector<std::string>{"FTP", "SFTP"}), Items(Combo(page, "m_pProtocolCBox")));
     EXPECT_EQ(QStringLiteral("FTP"), Combo(page, "m_pProtocolCBox")->currentText());
     EXPECT_EQ(1, Combo(page, "m_pRootCBox")->currentIndex());
-    EXPECT_EQ((std::vector<std::string>{"Enable Device Name", "Enable Device Number", "Enable Device Ip",
-                                        "Enable Custom"}),
-              Items(Combo(page, "m_pLevelOneCBox")));
+    EXPECT_EQ(
+        (std::vector<std::string>{"Enable Device Name", "Enable Device Number", "Enable Device Ip", "Enable Custom"}),
+        Items(Combo(page, "m_pLevelOneCBox")));
     EXPECT_EQ((std::vector<std::string>{"Enable Channel Name", "Enable Channel Number", "Enable Custom"}),
               Items(Combo(page, "m_pSecondLevelTwoCBox")));
     EXPECT_EQ(QStringLiteral("Enable Device Name"), Combo(page, "m_pLevelOneCBox")->currentText());
@@ -306,10 +306,8 @@ TEST_F(FtpSnmpPageTest, FtpSecondServerByDeviceTypeAndCapability) {
         bool second;
     };
     const Case cases[] = {
-        {"ftp188", "192.0.2.61", 188, withoutSecond, true},
-        {"ftp2004", "192.0.2.62", 2004, secondOff, true},
-        {"ftpon", "192.0.2.63", 2201, kFullFtp, true},
-        {"ftpoff", "192.0.2.64", 2201, secondOff, false},
+        {"ftp188", "192.0.2.61", 188, withoutSecond, true},    {"ftp2004", "192.0.2.62", 2004, secondOff, true},
+        {"ftpon", "192.0.2.63", 2201, kFullFtp, true},         {"ftpoff", "192.0.2.64", 2201, secondOff, false},
         {"ftpnone", "192.0.2.65", 2201, withoutSecond, false},
     };
     for (const Case& c : cases) {
@@ -660,8 +658,8 @@ TEST_F(FtpSnmpPageTest, SnmpShowsTheDemoRecorderAndSavesTheV3Users) {
     EXPECT_EQ("SNMP Settings", Header());
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_TRUE(page->isEnabled());
-    for (const char* shown : {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2", "m_pcheckBox_EnableV3",
-                              "m_pLabelSNMP_V3", "m_pComboboxUserType", "m_pWidgetReadAndWrite"}) {
+    for (const char* shown : {"m_pcheckBox_EnableV1", "m_pcheckBox_EnableV2", "m_pcheckBox_EnableV3", "m_pLabelSNMP_V3",
+                              "m_pComboboxUserType", "m_pWidgetReadAndWrite"}) {
         EXPECT_TRUE(Shown(page, shown)) << shown;
     }
     EXPECT_FALSE(Shown(page, "m_pWidgetReadOnly"));
@@ -860,12 +858,12 @@ TEST_F(FtpSnmpPageTest, SnmpLevelsAndUserTypeFollowTheOperator) {
     };
     for (const Level& l : {Level{0, false, false}, Level{1, true, false}, Level{2, true, true}}) {
         Combo(page, "m_pcomboBox_RWSecLevel")->setCurrentIndex(l.index);
-        for (const char* auth : {"radioButton_RWAuthtype1", "radioButton_RWAuthtype2", "m_pRWLicensepw",
-                                 "m_pRWLicensepwConfirm"}) {
+        for (const char* auth :
+             {"radioButton_RWAuthtype1", "radioButton_RWAuthtype2", "m_pRWLicensepw", "m_pRWLicensepwConfirm"}) {
             EXPECT_EQ(l.auth, Enabled(page, auth)) << l.index << " " << auth;
         }
-        for (const char* priv : {"radioButton_RWPrivtype1", "radioButton_RWPrivtype2", "m_pRWPrivatepw",
-                                 "m_pRWPrivatepwConfirm"}) {
+        for (const char* priv :
+             {"radioButton_RWPrivtype1", "radioButton_RWPrivtype2", "m_pRWPrivatepw", "m_pRWPrivatepwConfirm"}) {
             EXPECT_EQ(l.priv, Enabled(page, priv)) << l.index << " " << priv;
         }
     }

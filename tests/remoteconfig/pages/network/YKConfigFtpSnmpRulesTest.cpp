@@ -83,9 +83,8 @@ TEST(FtpRulesTest, TheSecondServerByDeviceTypeOrByItsCapability) {
         bool second;
     };
     const Case cases[] = {
-        {188, plain, true}, {188, off, true},      {2004, plain, true}, {2004, off, true},
-        {2201, on, true},   {2201, off, false},    {2201, plain, false}, {2201, noChild, false},
-        {2201, "", false},  {-1, on, true},
+        {188, plain, true}, {188, off, true},     {2004, plain, true},    {2004, off, true}, {2201, on, true},
+        {2201, off, false}, {2201, plain, false}, {2201, noChild, false}, {2201, "", false}, {-1, on, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.second, CFTPSettingsRules::SecondServerSupported(c.type, NetAppWithFtp(c.ftp)))
@@ -94,10 +93,10 @@ TEST(FtpRulesTest, TheSecondServerByDeviceTypeOrByItsCapability) {
 }
 
 TEST(FtpRulesTest, TokensBecomeItemsInTheDevicesOrderAndUnknownOnesAreSkipped) {
-    const SFtpAbility ability = CFTPSettingsRules::AbilityOf(NetAppWithFtp(
-        "<FTP><AnonyFTP><enabled>true</enabled></AnonyFTP><Protocol><type opt=\"SFTP,FTP\"/></Protocol>"
-        "<topDirMode opt=\"custom,serial,deviceIP,deviceName,monitor,time,deviceNO\"/>"
-        "<subDirMode opt=\"laneNO,custom,date,chanName,time,chanNO\"/></FTP>"));
+    const SFtpAbility ability = CFTPSettingsRules::AbilityOf(
+        NetAppWithFtp("<FTP><AnonyFTP><enabled>true</enabled></AnonyFTP><Protocol><type opt=\"SFTP,FTP\"/></Protocol>"
+                      "<topDirMode opt=\"custom,serial,deviceIP,deviceName,monitor,time,deviceNO\"/>"
+                      "<subDirMode opt=\"laneNO,custom,date,chanName,time,chanNO\"/></FTP>"));
     EXPECT_TRUE(ability.ftp);
     EXPECT_TRUE(ability.sftp);
     EXPECT_TRUE(ability.anonymous);
@@ -237,8 +236,7 @@ TEST(FtpRulesTest, ChecksRunInOrderOnlyWhileTheServerIsUsed) {
              i.userName.clear();
          },
          EFtpField::Server, "IP address is not correct.", false},
-        {"0.0.0.0 passes", [](SFtpServerInput& i) { i.server = QStringLiteral("0.0.0.0"); }, EFtpField::None, "",
-         true},
+        {"0.0.0.0 passes", [](SFtpServerInput& i) { i.server = QStringLiteral("0.0.0.0"); }, EFtpField::None, "", true},
         {"IPv6 passes", [](SFtpServerInput& i) { i.server = QStringLiteral("2001:db8::30"); }, EFtpField::None, "",
          true},
         {"any domain passes",
@@ -309,8 +307,8 @@ const size_t kFtpSubCustom = 264;
 
 std::set<size_t> FtpOwned(bool mainServer, bool topName, bool subName) {
     std::set<size_t> owned = Span(0, 8);
-    for (const std::set<size_t>& part : {Span(kFtpAddress, 144), Span(kFtpUser, 32), Span(kFtpPassword, 16),
-                                         Span(328, 3), Span(333, 1)}) {
+    for (const std::set<size_t>& part :
+         {Span(kFtpAddress, 144), Span(kFtpUser, 32), Span(kFtpPassword, 16), Span(328, 3), Span(333, 1)}) {
         owned.insert(part.begin(), part.end());
     }
     if (mainServer) {
@@ -419,8 +417,8 @@ TEST(FtpRulesTest, PasswordsRoundTripAsUtf8AndAreCutBetweenCharacters) {
         int bytes;
     };
     const Case cases[] = {
-        {"16 ASCII characters fill the field", QStringLiteral("0123456789abcdef"),
-         QStringLiteral("0123456789abcdef"), 16},
+        {"16 ASCII characters fill the field", QStringLiteral("0123456789abcdef"), QStringLiteral("0123456789abcdef"),
+         16},
         {"non-ASCII", QStringLiteral("P\u00e4ssw\u00f6rd"), QStringLiteral("P\u00e4ssw\u00f6rd"), 10},
         {"a two-byte character that would end at byte 17 is dropped whole", QStringLiteral("abcdefghijklmno\u00fc"),
          QStringLiteral("abcdefghijklmno"), 15},
@@ -448,7 +446,7 @@ TEST(SnmpRulesTest, VersionsComeFromTheListWhateverItsOrder) {
         bool v1, v2, v3;
     };
     const Case cases[] = {
-        {{1, 2}, true, true, false}, {{3}, false, false, true}, {{}, false, false, false},
+        {{1, 2}, true, true, false}, {{3}, false, false, true},         {{}, false, false, false},
         {{3, 1}, true, false, true}, {{0, 4, 12}, false, false, false},
     };
     for (const Case& c : cases) {
@@ -505,10 +503,10 @@ TEST(SnmpRulesTest, ChecksRunInOrderAndNameTheUserConcerned) {
          ESnmpUser::None, "Write community name cannot be empty."},
         {"trap address", [](SSnmpInput& i) { i.trapAddress.clear(); }, ESnmpField::TrapAddress, ESnmpUser::None,
          "IP cannot be empty."},
-        {"trap port", [](SSnmpInput& i) { i.trapPort = QStringLiteral("0"); }, ESnmpField::TrapPort,
-         ESnmpUser::None, "Trap port ranges from 1 to 65535."},
-        {"trap community", [](SSnmpInput& i) { i.trapCommunity.clear(); }, ESnmpField::TrapCommunity,
-         ESnmpUser::None, "Trap community name cannot be empty."},
+        {"trap port", [](SSnmpInput& i) { i.trapPort = QStringLiteral("0"); }, ESnmpField::TrapPort, ESnmpUser::None,
+         "Trap port ranges from 1 to 65535."},
+        {"trap community", [](SSnmpInput& i) { i.trapCommunity.clear(); }, ESnmpField::TrapCommunity, ESnmpUser::None,
+         "Trap community name cannot be empty."},
         {"v1 alone asks the same",
          [](SSnmpInput& i) {
              i.v1 = true;

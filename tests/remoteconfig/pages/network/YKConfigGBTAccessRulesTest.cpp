@@ -120,9 +120,9 @@ TEST(GBTAccessRulesTest, LimitsComeFromTheCapabilityAndFallBackToTheRecords) {
     EXPECT_TRUE(none.streams.empty());
 
     // Declared limits beyond the records are cut to what they hold.
-    const SGbtLimits wide = Rules::Limits(
-        Ability("<serverIDLen min=\"0\" max=\"100\"/><SipAuthenticatePasswdLen min=\"0\" max=\"64\"/>"
-                "<heartbeatInterval min=\"10\" max=\"600\"/><streamType opt=\"substream\"/>"));
+    const SGbtLimits wide =
+        Rules::Limits(Ability("<serverIDLen min=\"0\" max=\"100\"/><SipAuthenticatePasswdLen min=\"0\" max=\"64\"/>"
+                              "<heartbeatInterval min=\"10\" max=\"600\"/><streamType opt=\"substream\"/>"));
     EXPECT_EQ(64, wide.serverIdBytes);
     EXPECT_EQ(32, wide.passwordBytes);
     EXPECT_EQ(128, wide.domainBytes) << "an element left out keeps the record's width";
@@ -138,8 +138,8 @@ TEST(GBTAccessRulesTest, LimitsComeFromTheCapabilityAndFallBackToTheRecords) {
 // ---- checks ----
 
 TEST(GBTAccessRulesTest, ChecksRefuseInTheirOrderAndOnlyWhenEnabled) {
-    const SGbtLimits narrow = Rules::Limits(Ability(
-        "<heartbeatInterval min=\"5\" max=\"30\"/><maxHeartbeatTimeOut min=\"3\" max=\"10\"/>"));
+    const SGbtLimits narrow =
+        Rules::Limits(Ability("<heartbeatInterval min=\"5\" max=\"30\"/><maxHeartbeatTimeOut min=\"3\" max=\"10\"/>"));
     struct Case {
         const char* name;
         void (*change)(SGbtInput&);
@@ -167,8 +167,12 @@ TEST(GBTAccessRulesTest, ChecksRefuseInTheirOrderAndOnlyWhenEnabled) {
          "Maximum Time-out Heartbeats ranges from 3 to 10."},
         {"blank password", [](SGbtInput& i) { i.password = "   "; }, EGbtField::Password,
          "SIP Authentication Password cannot be empty."},
-        {"expiry and camera id unchecked", [](SGbtInput& i) { i.expiry = "x"; i.cameraId.clear(); }, EGbtField::None,
-         ""},
+        {"expiry and camera id unchecked",
+         [](SGbtInput& i) {
+             i.expiry = "x";
+             i.cameraId.clear();
+         },
+         EGbtField::None, ""},
     };
     for (const Case& c : cases) {
         SGbtInput input = ValidInput();

@@ -92,8 +92,9 @@ std::string ExpectedInstalledText(const std::string& pem) {
         return std::string();
     }
     return ExpectedLine("Subject:", X509_get_subject_name(cert.get())) + "\n" +
-           ExpectedLine("Issuer:", X509_get_issuer_name(cert.get())) + "\nValidity: " +
-           testcert::Time(X509_get0_notBefore(cert.get())) + " ~ " + testcert::Time(X509_get0_notAfter(cert.get()));
+           ExpectedLine("Issuer:", X509_get_issuer_name(cert.get())) +
+           "\nValidity: " + testcert::Time(X509_get0_notBefore(cert.get())) + " ~ " +
+           testcert::Time(X509_get0_notAfter(cert.get()));
 }
 
 // The certificate commands the page sent, in order: 6138, 6139, 6147.

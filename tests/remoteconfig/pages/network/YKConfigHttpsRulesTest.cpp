@@ -76,8 +76,7 @@ TEST(HttpsCertificateDialogRules, ChecksRunInOrderAndTheFirstFaultIsTold) {
         {"one letter", true, " N ", "nvr", "1", "", ECertificateField::Country, "Country is not correct."},
         {"blank host", true, "NL", "   ", "0", "x", ECertificateField::CommonName, "IP/Domain name cannot be empty."},
         {"validity 0", true, "NL", "nvr", "0", "x", ECertificateField::Validity, "Validity ranges from 1 to 5000."},
-        {"validity empty", true, "NL", "nvr", "", "", ECertificateField::Validity,
-         "Validity ranges from 1 to 5000."},
+        {"validity empty", true, "NL", "nvr", "", "", ECertificateField::Validity, "Validity ranges from 1 to 5000."},
         {"validity 5001", true, "NL", "nvr", "5001", "", ECertificateField::Validity,
          "Validity ranges from 1 to 5000."},
         {"validity 1", true, "NL", "nvr", "1", "", ECertificateField::None, ""},
@@ -177,8 +176,7 @@ TEST(HttpsCertificateDisplayRules, NameLinesShowWhatIsSet) {
          "cctv@example.net"},
         {Name("US", "", "", "", "", "192.0.2.10", ""), "Subject: C: US, H/IP: 192.0.2.10"},
         {Name("US", "", "", "Kelo", "", "", ""), "Subject: C: US, O: Kelo, H/IP: "},
-        {Name("NLXX", "", "Goes", "", "", full64.c_str(), ""),
-         "Subject: C: NLXX, L: Goes, H/IP: " + full64},
+        {Name("NLXX", "", "Goes", "", "", full64.c_str(), ""), "Subject: C: NLXX, L: Goes, H/IP: " + full64},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QString::fromStdString(c.line), CHTTPSCfgRules::NameLine(QStringLiteral("Subject:"), c.name));
@@ -233,8 +231,9 @@ TEST(HttpsButtonRules, ByWhatTheDeviceHoldsAndTheHttpsFlag) {
 // One upload filter with every pattern, one download filter per pattern;
 // a document not read or without file types leaves both as they were.
 TEST(HttpsFilterRules, FromTheCapabilitysFileTypes) {
-    const NetAppAbility two("<NetAppAbility><HTTPS><Certificate><fileType opt=\"pem,crt\"/></Certificate></HTTPS>"
-                            "</NetAppAbility>");
+    const NetAppAbility two(
+        "<NetAppAbility><HTTPS><Certificate><fileType opt=\"pem,crt\"/></Certificate></HTTPS>"
+        "</NetAppAbility>");
     QString upload = QStringLiteral("kept");
     QString download = QStringLiteral("kept");
     ASSERT_TRUE(CHTTPSCfgRules::Filters(two, &upload, &download));
@@ -242,8 +241,9 @@ TEST(HttpsFilterRules, FromTheCapabilitysFileTypes) {
     EXPECT_EQ(QStringLiteral("Certificate(*.pem);;Certificate(*.crt)"), download);
     EXPECT_EQ(QStringLiteral("Certificate(*.pem)"), CHTTPSCfgRules::DefaultFilter());
 
-    for (const char* xml : {"", "<NetAppAbility><HTTPS><Certificate><keyLen opt=\"2048\"/></Certificate></HTTPS>"
-                                "</NetAppAbility>"}) {
+    for (const char* xml : {"",
+                            "<NetAppAbility><HTTPS><Certificate><keyLen opt=\"2048\"/></Certificate></HTTPS>"
+                            "</NetAppAbility>"}) {
         upload = download = QStringLiteral("kept");
         EXPECT_FALSE(CHTTPSCfgRules::Filters(NetAppAbility(xml), &upload, &download)) << xml;
         EXPECT_EQ(QStringLiteral("kept"), upload);
@@ -263,7 +263,8 @@ TEST(HttpsServiceRules, TheSwitchAndPort) {
     record.wHttpsPort = 443;
     EXPECT_EQ(QStringLiteral("443"), CHTTPSCfgRules::Port(record));
     for (const char* refused : {"", "  ", "0", "65536", "x"}) {
-        EXPECT_EQ(QStringLiteral("Port ranges from 1 to 65535."), CHTTPSCfgRules::CheckPort(QString::fromLatin1(refused)))
+        EXPECT_EQ(QStringLiteral("Port ranges from 1 to 65535."),
+                  CHTTPSCfgRules::CheckPort(QString::fromLatin1(refused)))
             << refused;
     }
     EXPECT_TRUE(CHTTPSCfgRules::CheckPort(QStringLiteral("8443")).isEmpty());

@@ -109,8 +109,10 @@ TEST_F(NetAdvancePageTest, DnsEditsFollowPPPoEAndRowsFollowIpv6Support) {
     EXPECT_FALSE(Field(page, "m_plineEdit_DNS1")->isEnabled());
     EXPECT_FALSE(Field(page, "m_plineEdit_DNS2")->isEnabled());
     EXPECT_TRUE(Field(page, "m_plineEdit_HostIP")->isEnabled());
-    for (QWidget* row : {static_cast<QWidget*>(Field<QWidget>(page, "labelDNS1IPv6")), static_cast<QWidget*>(Field<QWidget>(page, "m_pEditDNS1IPv6")),
-                         static_cast<QWidget*>(Field<QWidget>(page, "m_pEditDNS2IPv6")), static_cast<QWidget*>(Field<QWidget>(page, "lineEditAlarmIPv6"))}) {
+    for (QWidget* row : {static_cast<QWidget*>(Field<QWidget>(page, "labelDNS1IPv6")),
+                         static_cast<QWidget*>(Field<QWidget>(page, "m_pEditDNS1IPv6")),
+                         static_cast<QWidget*>(Field<QWidget>(page, "m_pEditDNS2IPv6")),
+                         static_cast<QWidget*>(Field<QWidget>(page, "lineEditAlarmIPv6"))}) {
         EXPECT_TRUE(row->isHidden()) << row->objectName().toStdString();
     }
     // A save without IPv6 support keeps the stored IPv6 texts.
@@ -235,7 +237,6 @@ TEST_F(NetAdvancePageTest, BonjourRenameReachesTheDevice) {
     Field(page, "m_plineEdit_FriendlyName")->setText(QStringLiteral("a.b"));
     Press(page, Qt::Key_Return);
     EXPECT_EQ(1, DeviceBlock(kBonjourGet)[4]);
-
 }
 
 TEST_F(NetAdvancePageTest, BonjourSwitchByteOtherThanZeroOrOneLeavesTheBox) {

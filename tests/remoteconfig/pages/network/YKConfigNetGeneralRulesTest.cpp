@@ -123,8 +123,8 @@ TEST(YKConfigNetGeneralRulesTest, ListsFollowTheCapabilityTokens) {
               Data(CNetworkCfgRules::Ipv6ModeItems({"routerAdvertisement", "DHCP", "Manual", "manual"})))
         << "tokens compare case and all";
     EXPECT_EQ((std::vector<int>{5, 5, 6}),
-              Data(CNetworkCfgRules::NicTypeItems({"10M/100M/1000M-adapt", "10M/100M/1000M-ad", "1000m-full",
-                                                   "1000M-full"})));
+              Data(CNetworkCfgRules::NicTypeItems(
+                  {"10M/100M/1000M-adapt", "10M/100M/1000M-ad", "1000m-full", "1000M-full"})));
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6}), Data(CNetworkCfgRules::AllNicTypeItems()));
     EXPECT_EQ("10M/100M/1000M Auto", CNetworkCfgRules::NicTypeText(5).toStdString());
 
@@ -232,8 +232,7 @@ TEST(YKConfigNetGeneralRulesTest, CheckRefusesTheFirstBadFieldInOrder) {
          ENetGeneralField::GatewayIpv6, "Default gateway is not correct."},
         {"MTU 499", recorder, [](SNetGeneralForm& f) { f.mtu = QStringLiteral("499"); }, ENetGeneralField::Mtu,
          "MTU ranges from 500 to 9676."},
-        {"MTU 9676", recorder, [](SNetGeneralForm& f) { f.mtu = QStringLiteral("9676"); }, ENetGeneralField::None,
-         ""},
+        {"MTU 9676", recorder, [](SNetGeneralForm& f) { f.mtu = QStringLiteral("9676"); }, ENetGeneralField::None, ""},
         {"MTU 9677", recorder, [](SNetGeneralForm& f) { f.mtu = QStringLiteral("9677"); }, ENetGeneralField::Mtu,
          "MTU ranges from 500 to 9676."},
         {"MTU at the entry's limits", camera, [](SNetGeneralForm& f) { f.mtu = QStringLiteral("1280"); },
@@ -282,8 +281,8 @@ TEST(YKConfigNetGeneralRulesTest, CheckRefusesTheFirstBadFieldInOrder) {
 TEST(YKConfigNetGeneralRulesTest, NetworkStoreWritesOnlyThePageFields) {
     const NET_DVR_NETCFG_V30 loaded = kelotest::Marked<NET_DVR_NETCFG_V30>();
     const std::vector<SSpan> pageFields = {
-        {4, 16},    {20, 128},  {148, 16},  {164, 128}, {292, 4}, {296, 2},  {298, 2}, {1050, 1},
-        {1051, 1},  {1406, 2},  {1408, 16}, {1424, 128}, {1552, 16}, {1568, 128},
+        {4, 16},   {20, 128}, {148, 16}, {164, 128}, {292, 4},    {296, 2},   {298, 2},
+        {1050, 1}, {1051, 1}, {1406, 2}, {1408, 16}, {1424, 128}, {1552, 16}, {1568, 128},
     };
     NET_DVR_NETCFG_V30 saved = loaded;
     bool maskRefused = true;
@@ -328,8 +327,9 @@ TEST(YKConfigNetGeneralRulesTest, NetworkStoreWritesOnlyThePageFields) {
     // the gateway stay; without IPv6 support nothing IPv6 is written.
     NET_DVR_NETCFG_V30 multi = loaded;
     CNetworkCfgRules::StoreNetwork(ValidForm(), true, false, multi, nullptr);
-    ExpectOnlyInside(ChangedBytes(&loaded, &multi, sizeof(multi)),
-                     {{20, 128}, {164, 128}, {292, 4}, {296, 2}, {298, 2}, {1051, 1}, {1406, 2}, {1408, 16}, {1424, 128}});
+    ExpectOnlyInside(
+        ChangedBytes(&loaded, &multi, sizeof(multi)),
+        {{20, 128}, {164, 128}, {292, 4}, {296, 2}, {298, 2}, {1051, 1}, {1406, 2}, {1408, 16}, {1424, 128}});
     EXPECT_EQ(0, std::memcmp(loaded.struEtherNet[0].address.sIpV4, multi.struEtherNet[0].address.sIpV4, 16));
     form = ValidForm();
     form.ipv6ModeShown = false;
@@ -359,8 +359,8 @@ TEST(YKConfigNetGeneralRulesTest, NetworkStoreWritesOnlyThePageFields) {
 
 TEST(YKConfigNetGeneralRulesTest, WorkModeStoresWriteTheBondAndTheNics) {
     const NET_DVR_NETWORK_BONDING loaded = kelotest::Marked<NET_DVR_NETWORK_BONDING>();
-    const std::vector<SSpan> bondFields = {{4, 2},     {8, 3},      {16, 16},   {32, 128}, {160, 16},
-                                           {308, 2},   {310, 2},    {320, 16},  {336, 128}};
+    const std::vector<SSpan> bondFields = {{4, 2},   {8, 3},   {16, 16},  {32, 128}, {160, 16},
+                                           {308, 2}, {310, 2}, {320, 16}, {336, 128}};
     SNetGeneralForm form = ValidForm();
     form.dhcp = true;
     form.mainNic = 1;

@@ -104,8 +104,7 @@ TEST(YKConfigNetworkCfgRulesTest, AdvancedChecksRunInOrderWithTheirMessages) {
         {"bad second IPv4", &SNetAdvanceForm::dns2, "300.1.1.1", true, ENetAdvanceField::Dns2, dns2v4},
         {"bad second IPv6", &SNetAdvanceForm::dns2Ipv6, "g::1", true, ENetAdvanceField::Dns2Ipv6, dns2v6},
         {"bad alarm host", &SNetAdvanceForm::alarmHost, "1.2.3", true, ENetAdvanceField::AlarmHost, host},
-        {"bad alarm host IPv6", &SNetAdvanceForm::alarmHostIpv6, "1:2", true, ENetAdvanceField::AlarmHostIpv6,
-         host},
+        {"bad alarm host IPv6", &SNetAdvanceForm::alarmHostIpv6, "1:2", true, ENetAdvanceField::AlarmHostIpv6, host},
         {"\"::\" passes", &SNetAdvanceForm::alarmHostIpv6, "::", true, ENetAdvanceField::None, QString()},
     };
     for (const Case& c : cases) {
@@ -155,7 +154,7 @@ TEST(YKConfigBonjourCfgRulesTest, FriendlyNames) {
     } names[] = {
         {"Cam-1_a", true},
         {"\xd0\x9a\xd0\xb0\xd0\xbc\xd0\xb5\xd1\x80\xd0\xb0", true},  // Cyrillic
-        {"\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba", true},             // CJK
+        {"\xe6\x91\x84\xe5\x83\x8f\xe6\x9c\xba", true},              // CJK
         {"a b", false},
         {"a.b", false},
         {"", false},

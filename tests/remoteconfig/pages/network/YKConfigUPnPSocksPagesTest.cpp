@@ -137,8 +137,8 @@ TEST_F(UPnPSocksPageTest, NatManualSaveShowsTheRoutersNewStateAtOnce) {
     EXPECT_EQ(QStringLiteral("80"), Field(page, "m_plineEdit_WebServerPort")->text());
     EXPECT_EQ(QStringLiteral("443"), Field(page, "m_plineEdit_HTTPSPort")->text());
     EXPECT_FALSE(Field(page, "m_plineEdit_HTTPSPort")->isHidden());
-    for (const char* port : {"m_plineEdit_WebServerPort", "m_plineEdit_AdminPort", "m_plineEdit_RtspPort",
-                             "m_plineEdit_HTTPSPort"}) {
+    for (const char* port :
+         {"m_plineEdit_WebServerPort", "m_plineEdit_AdminPort", "m_plineEdit_RtspPort", "m_plineEdit_HTTPSPort"}) {
         EXPECT_TRUE(Field(page, port)->isEnabled()) << port;
     }
     CTableView* table = StateTable(page);
@@ -243,11 +243,26 @@ TEST_F(UPnPSocksPageTest, NatCapabilityShapesTheFormAndTheSave) {
     };
     const Case cases[] = {
         {"no UPNP element", "", 5, false, {}, -1, false, true, 3, 5},
-        {"only auto, stored auto", "<UPNP><NATType opt=\"auto\"/><friendNameLen min=\"1\" max=\"32\"/></UPNP>", 1,
-         true, {"auto"}, 0, true, false, 3, 1},
+        {"only auto, stored auto",
+         "<UPNP><NATType opt=\"auto\"/><friendNameLen min=\"1\" max=\"32\"/></UPNP>",
+         1,
+         true,
+         {"auto"},
+         0,
+         true,
+         false,
+         3,
+         1},
         {"a stored type no entry carries",
-         "<UPNP><NATType opt=\"auto\"/><HTTPSPort><enabled>false</enabled></HTTPSPort></UPNP>", 5, true, {"auto"}, -1,
-         false, true, 4, 0},
+         "<UPNP><NATType opt=\"auto\"/><HTTPSPort><enabled>false</enabled></HTTPSPort></UPNP>",
+         5,
+         true,
+         {"auto"},
+         -1,
+         false,
+         true,
+         4,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -319,8 +334,9 @@ TEST_F(UPnPSocksPageTest, NatCapabilityShapesTheFormAndTheSave) {
 }
 
 TEST_F(UPnPSocksPageTest, NatAutoWithUPnPOffAndAnEmptyNameThatMayBeEmpty) {
-    simctl::SetAbilityAnswer(kDemoRecorderId, kNetAppAbility,
-                             NetApp("<UPNP><NATType opt=\"manual,auto\"/><friendNameLen min=\"0\" max=\"64\"/></UPNP>", ""));
+    simctl::SetAbilityAnswer(
+        kDemoRecorderId, kNetAppAbility,
+        NetApp("<UPNP><NATType opt=\"manual,auto\"/><friendNameLen min=\"0\" max=\"64\"/></UPNP>", ""));
     WriteRecord<NET_DVR_NAT_CFG>(kNatGet, [](NET_DVR_NAT_CFG& nat) {
         nat.upnpEnabled = 0;
         nat.mappingType = 1;
@@ -579,7 +595,7 @@ TEST_F(UPnPSocksPageTest, SocksRefusesInItsOrderWhetherOnOrOff) {
     Field(page, "m_plineEdit_Address")->setText(QStringLiteral("0.0.0.0"));
     Field(page, "m_plineEdit_Port")->setText(QStringLiteral("1080"));
     Field<QCheckBox>(page, "m_pcheckBox_EnableSOCKS")->setChecked(true);
-    const char* const entries[] = {"192.168.1.2",           "192.168.1.2/255.255.255.255", "192.168.1.2/0.0.0.0",
+    const char* const entries[] = {"192.168.1.2", "192.168.1.2/255.255.255.255", "192.168.1.2/0.0.0.0",
                                    "192.168.1.2/255.0.255.0", "192.168.1.256/255.255.255.0"};
     CTableView* table = LocalTable(page);
     for (const char* entry : entries) {
@@ -595,8 +611,9 @@ TEST_F(UPnPSocksPageTest, SocksRefusesInItsOrderWhetherOnOrOff) {
     for (const char* entry : valid) {
         EditCell(page, 3, QString::fromLatin1(entry));
         Apply(page)->click();
-        EXPECT_EQ(QString::fromLatin1("192.0.2.0/255.255.255.0;") + entry,
-                  QString::fromLatin1(reinterpret_cast<const char*>(RecordOf<NET_DVR_SOCKS_CFG>(kSocksGet).localAddresses)))
+        EXPECT_EQ(
+            QString::fromLatin1("192.0.2.0/255.255.255.0;") + entry,
+            QString::fromLatin1(reinterpret_cast<const char*>(RecordOf<NET_DVR_SOCKS_CFG>(kSocksGet).localAddresses)))
             << entry;
     }
     EXPECT_EQ(3u, SetCalls(kSocksSet));
@@ -610,6 +627,7 @@ TEST_F(UPnPSocksPageTest, SocksStoredListsAndTheRecordsLength) {
         std::vector<const char*> rows;
         const char* saved;  // after one edit-free save with the port changed
     };
+    // clang-format off
     const Case cases[] = {
         {"a bad second entry is dropped by the next save", "192.0.2.0/255.255.255.0;10.0.0.1;10.0.0.0/255.0.0.0",
          {"192.0.2.0/255.255.255.0", "", "10.0.0.0/255.0.0.0"}, "192.0.2.0/255.255.255.0;10.0.0.0/255.0.0.0"},
@@ -618,6 +636,7 @@ TEST_F(UPnPSocksPageTest, SocksStoredListsAndTheRecordsLength) {
         {"seven entries show six", "x;x;x;x;1.0.0.0/255.0.0.0;2.0.0.0/255.0.0.0;3.0.0.0/255.0.0.0",
          {"", "", "", "", "1.0.0.0/255.0.0.0", "2.0.0.0/255.0.0.0"}, "1.0.0.0/255.0.0.0;2.0.0.0/255.0.0.0"},
     };
+    // clang-format on
     ASSERT_NE(nullptr, Open());
     CSocksCfg* page = Socks();
     ASSERT_NE(nullptr, page);

@@ -92,10 +92,8 @@ TEST(YKConfigUPnPRulesTest, ModesAreTheDevicesManualAndAutoInItsOrder) {
         std::vector<int> codes;
     };
     const Case cases[] = {
-        {"<NATType opt=\"manual,auto\"/>", {0, 1}},
-        {"<NATType opt=\"auto\"/>", {1}},
-        {"<NATType opt=\"auto,upnp,manual\"/>", {1, 0}},
-        {"<NATType opt=\"static\"/>", {}},
+        {"<NATType opt=\"manual,auto\"/>", {0, 1}},      {"<NATType opt=\"auto\"/>", {1}},
+        {"<NATType opt=\"auto,upnp,manual\"/>", {1, 0}}, {"<NATType opt=\"static\"/>", {}},
         {"<friendNameLen min=\"1\" max=\"8\"/>", {}},
     };
     for (const Case& c : cases) {
@@ -122,8 +120,8 @@ TEST(YKConfigUPnPRulesTest, PortsAreLockedOnlyWhileUPnPMapsThemAutomatically) {
         bool ports;
     };
     const Case cases[] = {
-        {true, true, 1, true, false},  {true, true, 0, true, true},   {true, true, -1, true, true},
-        {true, false, 1, true, true},  {false, true, 1, false, true}, {false, true, 0, false, true},
+        {true, true, 1, true, false},    {true, true, 0, true, true},   {true, true, -1, true, true},
+        {true, false, 1, true, true},    {false, true, 1, false, true}, {false, true, 0, false, true},
         {false, false, -1, false, true},
     };
     for (const Case& c : cases) {
@@ -135,9 +133,8 @@ TEST(YKConfigUPnPRulesTest, PortsAreLockedOnlyWhileUPnPMapsThemAutomatically) {
 }
 
 TEST(YKConfigUPnPRulesTest, APortIsItsTrimmedNumberOrZero) {
-    const std::pair<const char*, int> cases[] = {{"80", 80},  {" 8000 ", 8000}, {"65535", 65535}, {"0", 0},
-                                                 {"", 0},     {"65536", 0},     {"-1", 0},        {"8o", 0},
-                                                 {"1 2", 0}};
+    const std::pair<const char*, int> cases[] = {{"80", 80},   {" 8000 ", 8000}, {"65535", 65535}, {"0", 0},  {"", 0},
+                                                 {"65536", 0}, {"-1", 0},        {"8o", 0},        {"1 2", 0}};
     for (const auto& [text, port] : cases) {
         EXPECT_EQ(port, UPnPSettingsRules::PortValue(QString::fromLatin1(text))) << text;
     }
@@ -167,6 +164,7 @@ TEST(YKConfigUPnPRulesTest, TheSaveRefusesInThePagesOrder) {
         const char* message;
         bool focus;
     };
+    // clang-format off
     const Case cases[] = {
         {"all ports empty: HTTP first", [](SUPnPInput& in) { in.ports[0] = in.ports[1] = in.ports[2] = in.ports[3] = ""; },
          EUPnPField::Http, "HTTP port range is 1-65535.", true},
@@ -190,6 +188,7 @@ TEST(YKConfigUPnPRulesTest, TheSaveRefusesInThePagesOrder) {
         {"auto on a hidden mode choice is manual", [](SUPnPInput& in) { in.modeShown = false; in.modeCode = 1; in.ports[0] = "0"; },
          EUPnPField::Http, "HTTP port range is 1-65535.", true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SUPnPInput input = ManualInput();
         c.change(input);
@@ -203,7 +202,8 @@ TEST(YKConfigUPnPRulesTest, TheSaveRefusesInThePagesOrder) {
     EXPECT_FALSE(UPnPSettingsRules::Check(empty, Capability("<friendNameLen min=\"0\" max=\"64\"/>")).Refused())
         << "a minimum of 0 takes the empty name";
     empty.name = QStringLiteral("ab");
-    EXPECT_EQ(EUPnPField::Name, UPnPSettingsRules::Check(empty, Capability("<friendNameLen min=\"3\" max=\"64\"/>")).field);
+    EXPECT_EQ(EUPnPField::Name,
+              UPnPSettingsRules::Check(empty, Capability("<friendNameLen min=\"3\" max=\"64\"/>")).field);
 }
 
 // Offsets of the NAT record that a save may write.
@@ -226,13 +226,22 @@ TEST(YKConfigUPnPRulesTest, ASaveWritesWhatItsModeTakes) {
     const Case cases[] = {
         {"on, manual", [](SUPnPInput&) {}, Union({kSwitch, kWord, kName, kType, kMappings}), true, true, 0, 1},
         {"on, auto", [](SUPnPInput& in) { in.modeCode = 1; }, Union({kSwitch, kWord, kName, kType}), false, true, 1, 1},
-        {"off, auto", [](SUPnPInput& in) { in.enabled = false; in.modeCode = 1; }, Union({kSwitch, kMappings}), true,
-         false, -1, -1},
+        {"off, auto",
+         [](SUPnPInput& in) {
+             in.enabled = false;
+             in.modeCode = 1;
+         },
+         Union({kSwitch, kMappings}), true, false, -1, -1},
         {"off, manual", [](SUPnPInput& in) { in.enabled = false; }, Union({kSwitch, kMappings}), true, false, -1, -1},
-        {"on, no mode or name shown", [](SUPnPInput& in) { in.modeShown = false; in.nameShown = false; in.modeCode = -1; },
+        {"on, no mode or name shown",
+         [](SUPnPInput& in) {
+             in.modeShown = false;
+             in.nameShown = false;
+             in.modeCode = -1;
+         },
          Union({kSwitch, kWord, kMappings}), true, false, -1, 1},
-        {"on, no entry matched", [](SUPnPInput& in) { in.modeCode = -1; }, Union({kSwitch, kWord, kName, kType, kMappings}),
-         true, true, 0, 1},
+        {"on, no entry matched", [](SUPnPInput& in) { in.modeCode = -1; },
+         Union({kSwitch, kWord, kName, kType, kMappings}), true, true, 0, 1},
         {"on, manual, HTTPS not offered", [](SUPnPInput& in) { in.httpsChecked = false; },
          Union({kSwitch, kWord, kName, kType, kMappings}), true, true, 0, 1},
     };
@@ -246,8 +255,7 @@ TEST(YKConfigUPnPRulesTest, ASaveWritesWhatItsModeTakes) {
         EXPECT_EQ(input.enabled ? 1 : 0, record.upnpEnabled) << c.what;
         const NET_DVR_UPNP_PORT* mappings[] = {&record.httpPort, &record.serverPort, &record.rtspPort,
                                                &record.httpsPort};
-        const NET_DVR_UPNP_PORT* marked[] = {&before.httpPort, &before.serverPort, &before.rtspPort,
-                                             &before.httpsPort};
+        const NET_DVR_UPNP_PORT* marked[] = {&before.httpPort, &before.serverPort, &before.rtspPort, &before.httpsPort};
         for (int i = 0; i < 4; ++i) {
             if (c.mappings) {
                 EXPECT_EQ(1, mappings[i]->mapEnabled) << c.what << i;
@@ -319,6 +327,7 @@ TEST(YKConfigUPnPRulesTest, AnExternalAddressIsReadNeverPastItsBlock) {
 // ---- SOCKS record ----
 
 TEST(YKConfigSocksRulesTest, LocalAddressesAreAnAddressAndAMask) {
+    // clang-format off
     const std::pair<const char*, bool> cases[] = {
         {"192.168.1.0/255.255.255.0", true},     {"10.0.0.0/255.0.0.0", true},
         {"0.0.0.0/128.0.0.0", true},             {"192.168.1.2/255.255.255.252", true},
@@ -329,6 +338,7 @@ TEST(YKConfigSocksRulesTest, LocalAddressesAreAnAddressAndAMask) {
         {"192.168.1.2/255.255.255.0/8", false},  {"192.168.1.2/", false},
         {"192.168..2/255.255.255.0", false},     {"192.168.1.2/255.255.255.0 ", false},
     };
+    // clang-format on
     for (const auto& [entry, valid] : cases) {
         EXPECT_EQ(valid, CSocksCfgRules::CheckLocalAddr(QString::fromLatin1(entry))) << entry;
     }
@@ -442,7 +452,12 @@ TEST(YKConfigSocksRulesTest, TheSaveRefusesInThePagesOrderWhetherOnOrOff) {
         const char* message;
     };
     const Case cases[] = {
-        {"empty address, SOCKS off", [](SSocksInput& in) { in.enabled = false; in.address = "  "; in.port = "0"; },
+        {"empty address, SOCKS off",
+         [](SSocksInput& in) {
+             in.enabled = false;
+             in.address = "  ";
+             in.port = "0";
+         },
          ESocksField::Address, -1, "IP address cannot be Empty."},
         {"bad address", [](SSocksInput& in) { in.address = "198.51.100"; }, ESocksField::Address, -1,
          "IP address is not correct."},
@@ -451,8 +466,12 @@ TEST(YKConfigSocksRulesTest, TheSaveRefusesInThePagesOrderWhetherOnOrOff) {
         {"0.0.0.0 passes", [](SSocksInput& in) { in.address = "0.0.0.0"; }, ESocksField::None, -1, ""},
         {"port 0", [](SSocksInput& in) { in.port = "0"; }, ESocksField::Port, -1, "Port range is 1 to 65535."},
         {"no port", [](SSocksInput& in) { in.port = ""; }, ESocksField::Port, -1, "Port range is 1 to 65535."},
-        {"second bad row", [](SSocksInput& in) { in.cells[3] = "10.0.0.1"; in.cells[4] = "x"; }, ESocksField::Table,
-         3, "Local address is not correct."},
+        {"second bad row",
+         [](SSocksInput& in) {
+             in.cells[3] = "10.0.0.1";
+             in.cells[4] = "x";
+         },
+         ESocksField::Table, 3, "Local address is not correct."},
         {"too long, no message",
          [](SSocksInput& in) {
              for (QString& cell : in.cells) {

@@ -367,8 +367,7 @@ TEST_F(WifiPageTest, WpsFollowsTheCapability) {
         bool apPin;
     } cases[] = {
         {"<WPS><Enabled><Range>1</Range></Enabled><WPSConnect><Range>1</Range></WPSConnect></WPS>", true, true, true},
-        {"<WPS><Enabled><Range>0</Range></Enabled><WPSConnect><Range>0</Range></WPSConnect></WPS>", false, true,
-         false},
+        {"<WPS><Enabled><Range>0</Range></Enabled><WPSConnect><Range>0</Range></WPSConnect></WPS>", false, true, false},
         {"<WPS><Enabled><Range>0,1</Range></Enabled><WPSConnect><Range>0</Range></WPSConnect></WPS>", true, false,
          false},
     };
@@ -651,9 +650,10 @@ TEST_F(WifiPageTest, KeyLimitsFollowTheSecurityKindAndTheInterfaceModeItsCode) {
     std::memset(&record.unSecurity, 0, sizeof(record.unSecurity));
     record.unSecurity.struWep.dwActive = 2;
     WriteBlock(kWifiGet, &record, sizeof(record));
-    Ability("<NetworkSetting version=\"2.0\"><WirelessSetting><NetworkMode><Range>0,1</Range></NetworkMode>"
-            "<SecurityMode><NONE/><WEP><WEPKeyLength><Range>1</Range></WEPKeyLength></WEP><WPA_PSK><WPAKeyLength>"
-            "<Min>8</Min><Max>40</Max></WPAKeyLength></WPA_PSK></SecurityMode></WirelessSetting></NetworkSetting>");
+    Ability(
+        "<NetworkSetting version=\"2.0\"><WirelessSetting><NetworkMode><Range>0,1</Range></NetworkMode>"
+        "<SecurityMode><NONE/><WEP><WEPKeyLength><Range>1</Range></WEPKeyLength></WEP><WPA_PSK><WPAKeyLength>"
+        "<Min>8</Min><Max>40</Max></WPAKeyLength></WPA_PSK></SecurityMode></WirelessSetting></NetworkSetting>");
     CWifiSettings* page = Wifi();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(-1, F<QComboBox>(page, "comboBox_NIC")->currentIndex()) << "mode 2: no current item";

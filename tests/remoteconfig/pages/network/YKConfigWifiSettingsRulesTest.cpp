@@ -57,9 +57,10 @@ std::string Security(const std::string& inner) {
 }
 
 NetworkSetting Enterprise(const std::string& methods) {
-    return Doc(Security("<WPA_enterprise><WPAEncryptType><Range>1</Range></WPAEncryptType><AuthType><Range>0,1,2</Range>"
-                    "</AuthType>" +
-                    methods + "</WPA_enterprise>"));
+    return Doc(
+        Security("<WPA_enterprise><WPAEncryptType><Range>1</Range></WPAEncryptType><AuthType><Range>0,1,2</Range>"
+                 "</AuthType>" +
+                 methods + "</WPA_enterprise>"));
 }
 
 QVector<bool> All(int n, bool value) { return QVector<bool>(n, value); }
@@ -189,8 +190,8 @@ TEST(YKConfigWifiSettingsRulesTest, SecurityAndModeGating) {
         << "without SecurityMode only the enterprise kinds go";
     EXPECT_EQ((QVector<bool>{false, true}), Rules::WorkingModeEnabled(none, All(2, true)));
 
-    const NetworkSetting noModes = Doc(
-        "<WirelessSetting><SecurityMode><Range>0,4</Range></SecurityMode></WirelessSetting>");
+    const NetworkSetting noModes =
+        Doc("<WirelessSetting><SecurityMode><Range>0,4</Range></SecurityMode></WirelessSetting>");
     EXPECT_EQ((QVector<bool>{false, false}), Rules::WorkingModeEnabled(noModes, All(2, true)))
         << "a wireless element without NetworkMode offers neither mode";
     EXPECT_EQ((QVector<bool>{true, false, false, false, true, false}), Rules::SecurityEnabled(noModes, on6));
@@ -199,8 +200,8 @@ TEST(YKConfigWifiSettingsRulesTest, SecurityAndModeGating) {
     EXPECT_EQ((QVector<bool>{true, false}), Rules::WorkingModeEnabled(empty, {true, false}));
 
     // The three WEP ranges gate their own radios only.
-    const NetworkSetting wep = Doc(Security(
-        "<WEP><WEPKeyLength><Range>2</Range></WEPKeyLength><WEPKeyType><Range>1</Range></WEPKeyType></WEP>"));
+    const NetworkSetting wep = Doc(
+        Security("<WEP><WEPKeyLength><Range>2</Range></WEPKeyLength><WEPKeyType><Range>1</Range></WEPKeyType></WEP>"));
     const KELO_CORE_NS::WEP& w = wep.wirelessSetting.securityMode.wep;
     EXPECT_EQ((QVector<bool>{true, false}), Rules::Gate(w.authenticationType, {0, 1}, {true, false}));
     EXPECT_EQ((QVector<bool>{false, false, true}), Rules::Gate(w.wepKeyLength, {0, 1, 2}, All(3, true)));
@@ -210,12 +211,11 @@ TEST(YKConfigWifiSettingsRulesTest, SecurityAndModeGating) {
 TEST(YKConfigWifiSettingsRulesTest, EncryptionCodesDifferBetweenDocumentAndRecord) {
     // The document says 1 for AES and 0 for TKIP; the page's radios are in
     // record order, AES then TKIP.
-    const NetworkSetting aes = Doc(Security(
-        "<WPA_PSK><WPAKeyLength><Min>10</Min><Max>20</Max></WPAKeyLength><WPAEncryptType><Range>1</Range>"
-        "</WPAEncryptType></WPA_PSK>"));
+    const NetworkSetting aes =
+        Doc(Security("<WPA_PSK><WPAKeyLength><Min>10</Min><Max>20</Max></WPAKeyLength><WPAEncryptType><Range>1</Range>"
+                     "</WPAEncryptType></WPA_PSK>"));
     EXPECT_EQ((QVector<bool>{true, false}), Rules::PskEncryptionEnabled(aes, All(2, true)));
-    const NetworkSetting tkip = Doc(Security(
-        "<WPA_PSK><WPAEncryptType><Range>0</Range></WPAEncryptType></WPA_PSK>"));
+    const NetworkSetting tkip = Doc(Security("<WPA_PSK><WPAEncryptType><Range>0</Range></WPAEncryptType></WPA_PSK>"));
     EXPECT_EQ((QVector<bool>{false, true}), Rules::PskEncryptionEnabled(tkip, All(2, true)));
 
     NET_DVR_WIFI_CFG record{};
@@ -227,8 +227,8 @@ TEST(YKConfigWifiSettingsRulesTest, EncryptionCodesDifferBetweenDocumentAndRecor
 }
 
 TEST(YKConfigWifiSettingsRulesTest, PersonalKeyLimits) {
-    const NetworkSetting declared = Doc(Security(
-        "<WPA_PSK><WPAKeyLength><Min>10</Min><Max>20</Max></WPAKeyLength></WPA_PSK>"));
+    const NetworkSetting declared =
+        Doc(Security("<WPA_PSK><WPAKeyLength><Min>10</Min><Max>20</Max></WPAKeyLength></WPA_PSK>"));
     EXPECT_EQ(20, Rules::PskMaxLength(declared));
     EXPECT_EQ(std::make_pair(10, 20), Rules::PskLengthRange(declared, Rules::kWpaPsk));
     EXPECT_EQ(std::make_pair(10, 20), Rules::PskLengthRange(declared, Rules::kWpa2Psk));
@@ -238,8 +238,8 @@ TEST(YKConfigWifiSettingsRulesTest, PersonalKeyLimits) {
         EXPECT_EQ(63, Rules::PskMaxLength(doc));
         EXPECT_EQ(std::make_pair(8, 63), Rules::PskLengthRange(doc, Rules::kWpaPsk));
     }
-    const NetworkSetting tooLong = Doc(Security(
-        "<WPA_PSK><WPAKeyLength><Min>8</Min><Max>80</Max></WPAKeyLength></WPA_PSK>"));
+    const NetworkSetting tooLong =
+        Doc(Security("<WPA_PSK><WPAKeyLength><Min>8</Min><Max>80</Max></WPAKeyLength></WPA_PSK>"));
     EXPECT_EQ(63, Rules::PskMaxLength(tooLong)) << "never past the record's 63 bytes";
 }
 
@@ -277,10 +277,12 @@ TEST(YKConfigWifiSettingsRulesTest, EnterpriseListsInDocumentOrder) {
 }
 
 TEST(YKConfigWifiSettingsRulesTest, CertificateRowsAndFilter) {
-    const std::string cert012 = "<Certificate><Certtype><Range>0,1,2</Range></Certtype><FileType><Range>1</Range>"
-                                "</FileType></Certificate>";
-    const std::string cert0 = "<Certificate><Certtype><Range>0</Range></Certtype><FileType><Range>0,1</Range>"
-                              "</FileType></Certificate>";
+    const std::string cert012 =
+        "<Certificate><Certtype><Range>0,1,2</Range></Certtype><FileType><Range>1</Range>"
+        "</FileType></Certificate>";
+    const std::string cert0 =
+        "<Certificate><Certtype><Range>0</Range></Certtype><FileType><Range>0,1</Range>"
+        "</FileType></Certificate>";
     // The methods in the document's order: TTLS, PEAP, TLS.
     const NetworkSetting doc = Enterprise("<EAP_TTLS><EapolVersion><Range>0</Range></EapolVersion>" + cert0 +
                                           "</EAP_TTLS><EAP_PEAP><EapolVersion><Range>0</Range></EapolVersion>"
@@ -298,8 +300,8 @@ TEST(YKConfigWifiSettingsRulesTest, CertificateRowsAndFilter) {
     EXPECT_EQ(prefix + " (*.pfx)", Rules::CertFileFilter(doc, Rules::kTls));
     EXPECT_TRUE(Rules::CertFileFilter(doc, Rules::kPeap).isNull()) << "no FileType: filters stay";
     EXPECT_EQ(prefix + " (*.pem)", Rules::CertFileFilter(NetworkSetting(), Rules::kTls));
-    const NetworkSetting pemOnly = Enterprise(
-        "<EAP_TLS><Certificate><FileType><Range>0</Range></FileType></Certificate></EAP_TLS>");
+    const NetworkSetting pemOnly =
+        Enterprise("<EAP_TLS><Certificate><FileType><Range>0</Range></FileType></Certificate></EAP_TLS>");
     EXPECT_EQ(prefix + " (*.pem)", Rules::CertFileFilter(pemOnly, Rules::kTls));
 }
 
@@ -321,8 +323,8 @@ TEST(YKConfigWifiSettingsRulesTest, WpsBoxFixedOnlyByASingleValue) {
 // --- the save ---------------------------------------------------------------
 
 TEST(YKConfigWifiSettingsRulesTest, SaveChecksRunInOrder) {
-    const NetworkSetting cap = Doc(Security(
-        "<WPA_PSK><WPAKeyLength><Min>8</Min><Max>12</Max></WPAKeyLength></WPA_PSK>"));
+    const NetworkSetting cap =
+        Doc(Security("<WPA_PSK><WPAKeyLength><Min>8</Min><Max>12</Max></WPAKeyLength></WPA_PSK>"));
     struct SCase {
         const char* name;
         void (*edit)(Rules::SForm&);
@@ -332,77 +334,109 @@ TEST(YKConfigWifiSettingsRulesTest, SaveChecksRunInOrder) {
     };
     const SCase cases[] = {
         {"valid", [](Rules::SForm&) {}, EField::None, -1, ""},
-        {"blank SSID before a wrong PIN", [](Rules::SForm& f) {
+        {"blank SSID before a wrong PIN",
+         [](Rules::SForm& f) {
              f.ssid = QStringLiteral("   ");
              f.wps = f.apPin = true;
-         }, EField::Ssid, 0, "SSID cannot be empty."},
-        {"AP PIN of 7 digits", [](Rules::SForm& f) {
+         },
+         EField::Ssid, 0, "SSID cannot be empty."},
+        {"AP PIN of 7 digits",
+         [](Rules::SForm& f) {
              f.wps = f.apPin = true;
              f.routerPin = QStringLiteral("1234567");
-         }, EField::RouterPin, -1, "Pin code is not correct."},
+         },
+         EField::RouterPin, -1, "Pin code is not correct."},
         {"PBC leaves the PIN alone", [](Rules::SForm& f) { f.wps = true; }, EField::None, -1, ""},
         {"PIN ignored with WPS off", [](Rules::SForm& f) { f.apPin = true; }, EField::None, -1, ""},
         {"PSK empty", [](Rules::SForm& f) { f.security = Rules::kWpaPsk; }, EField::Key1, 0, "Key 1 cannot be empty."},
-        {"PSK too short", [](Rules::SForm& f) {
+        {"PSK too short",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpa2Psk;
              f.keys[0] = QStringLiteral("1234567");
-         }, EField::Key1, 0, "Key length ranges from 8 to 12."},
-        {"PSK exactly min", [](Rules::SForm& f) {
+         },
+         EField::Key1, 0, "Key length ranges from 8 to 12."},
+        {"PSK exactly min",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpaPsk;
              f.keys[0] = QStringLiteral("12345678");
-         }, EField::None, -1, ""},
-        {"PSK exactly max", [](Rules::SForm& f) {
+         },
+         EField::None, -1, ""},
+        {"PSK exactly max",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpaPsk;
              f.keys[0] = QStringLiteral("123456789012");
-         }, EField::None, -1, ""},
-        {"PSK one over", [](Rules::SForm& f) {
+         },
+         EField::None, -1, ""},
+        {"PSK one over",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpaPsk;
              f.keys[0] = QStringLiteral("1234567890123");
-         }, EField::Key1, 0, "Key length ranges from 8 to 12."},
-        {"TTLS user before password", [](Rules::SForm& f) {
+         },
+         EField::Key1, 0, "Key length ranges from 8 to 12."},
+        {"TTLS user before password",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpaEnterprise;
              f.method = Rules::kTtls;
              f.identity = QStringLiteral("ignored");
-         }, EField::UserName, 0, "User name cannot be empty."},
-        {"TLS identity before password", [](Rules::SForm& f) {
+         },
+         EField::UserName, 0, "User name cannot be empty."},
+        {"TLS identity before password",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpa2Enterprise;
              f.method = Rules::kTls;
-         }, EField::Identity, 0, "Identity cannot be empty."},
-        {"enterprise without method: password", [](Rules::SForm& f) {
+         },
+         EField::Identity, 0, "Identity cannot be empty."},
+        {"enterprise without method: password",
+         [](Rules::SForm& f) {
              f.security = Rules::kWpa2Enterprise;
              f.password = QStringLiteral("  ");
-         }, EField::Password, 0, "Password cannot be empty."},
-        {"DHCP off, bad IP", [](Rules::SForm& f) {
+         },
+         EField::Password, 0, "Password cannot be empty."},
+        {"DHCP off, bad IP",
+         [](Rules::SForm& f) {
              f.dhcp = false;
              f.ip = QStringLiteral("192.0.2.300");
              f.mask = QStringLiteral("255.0.255.0");
-         }, EField::Ip, 1, "IP address is not correct."},
-        {"DHCP off, bad mask", [](Rules::SForm& f) {
+         },
+         EField::Ip, 1, "IP address is not correct."},
+        {"DHCP off, bad mask",
+         [](Rules::SForm& f) {
              f.dhcp = false;
              f.ip = QStringLiteral("0.0.0.0");
              f.mask = QStringLiteral("255.0.255.0");
-         }, EField::Mask, 1, "Subnet mask is not correct."},
-        {"DHCP off, bad gateway", [](Rules::SForm& f) {
+         },
+         EField::Mask, 1, "Subnet mask is not correct."},
+        {"DHCP off, bad gateway",
+         [](Rules::SForm& f) {
              f.dhcp = false;
              f.gateway = QStringLiteral("gw");
-         }, EField::Gateway, 1, "Default gateway is not correct."},
-        {"DHCP on: addresses unexamined", [](Rules::SForm& f) {
+         },
+         EField::Gateway, 1, "Default gateway is not correct."},
+        {"DHCP on: addresses unexamined",
+         [](Rules::SForm& f) {
              f.ip = QStringLiteral("bad");
              f.mask = QStringLiteral("bad");
-         }, EField::None, -1, ""},
-        {"DNS 1 examined with DHCP off too", [](Rules::SForm& f) {
+         },
+         EField::None, -1, ""},
+        {"DNS 1 examined with DHCP off too",
+         [](Rules::SForm& f) {
              f.dhcp = false;
              f.autoDns = false;
              f.dns1 = QStringLiteral("1.2.3");
-         }, EField::Dns1, 1, "DNS 1 is not correct."},
-        {"DNS 2 with DHCP on", [](Rules::SForm& f) {
+         },
+         EField::Dns1, 1, "DNS 1 is not correct."},
+        {"DNS 2 with DHCP on",
+         [](Rules::SForm& f) {
              f.autoDns = false;
              f.dns2 = QStringLiteral("x");
-         }, EField::Dns2, 1, "DNS 2  is not correct."},
-        {"automatic DNS: entries unexamined", [](Rules::SForm& f) {
+         },
+         EField::Dns2, 1, "DNS 2  is not correct."},
+        {"automatic DNS: entries unexamined",
+         [](Rules::SForm& f) {
              f.dhcp = false;
              f.dns1 = QStringLiteral("x");
-         }, EField::None, -1, ""},
+         },
+         EField::None, -1, ""},
     };
     for (const SCase& c : cases) {
         Rules::SForm form = ValidForm();
@@ -626,8 +660,8 @@ TEST(YKConfigWifiSettingsRulesTest, FillAddressingWithDhcpOff) {
 TEST(YKConfigWifiSettingsRulesTest, ConnectRequest) {
     NET_DVR_WPS_CONNECT_PARAM_ param = Marked<NET_DVR_WPS_CONNECT_PARAM_>();
     const NET_DVR_WPS_CONNECT_PARAM_ marked = param;
-    EXPECT_FALSE(Rules::FillConnect(true, QStringLiteral("12345678"), QStringLiteral("A-long-network-name"), param)
-                     .Refused());
+    EXPECT_FALSE(
+        Rules::FillConnect(true, QStringLiteral("12345678"), QStringLiteral("A-long-network-name"), param).Refused());
     EXPECT_EQ(80u, param.dwSize);
     EXPECT_EQ(0, param.byConnectType);
     EXPECT_EQ(std::string(8, '\0'), std::string(reinterpret_cast<const char*>(param.sPIN), 8))
@@ -637,7 +671,8 @@ TEST(YKConfigWifiSettingsRulesTest, ConnectRequest) {
     EXPECT_FALSE(Rules::FillConnect(false, QStringLiteral(" 87654321 "), QStringLiteral("Short"), param).Refused());
     EXPECT_EQ(1, param.byConnectType);
     EXPECT_EQ(0, std::memcmp(param.sPIN, "87654321", 8));
-    EXPECT_EQ(std::string("Short") + std::string(27, '\0'), std::string(reinterpret_cast<const char*>(param.sEssid), 32))
+    EXPECT_EQ(std::string("Short") + std::string(27, '\0'),
+              std::string(reinterpret_cast<const char*>(param.sEssid), 32))
         << "a shorter name after a longer one is zero-padded";
 
     const NET_DVR_WPS_CONNECT_PARAM_ kept = param;

@@ -163,7 +163,8 @@ TEST(PreviewDrawPass, TheRegionOfInterestIsOutlinedWithHandlesWhileSelected) {
     shapes.SetROIRectIndex(QRect(QPoint(263, 215), QPoint(88, 72)), -1);
     drawn = Drawn(shapes, CPreviewShapeModel::kRoi);
     ASSERT_EQ(1u, drawn.size()) << "not selected: no handles";
-    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {88, 72}, {263, 215}, 255, 0, 0, 2), drawn[0]) << "drawn either way round";
+    EXPECT_EQ(Prim(SOverlayPrimitive::Outline, {88, 72}, {263, 215}, 255, 0, 0, 2), drawn[0])
+        << "drawn either way round";
 
     // An area never read or not yet drawn shows nothing.
     shapes.SetROIRectIndex(QRect(QPoint(0, 0), QPoint(-1, -1)), 0);
@@ -214,8 +215,8 @@ TEST(PreviewDrawPass, OsdTimeTextIsTheLocalClock) {
     const time_t at = 1709632800;  // a Tuesday morning
     localtime_r(&at, &local);
     char expected[80];
-    std::snprintf(expected, sizeof(expected), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(expected, sizeof(expected), "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
     EXPECT_EQ(std::string(expected), CPreviewDrawPass::OsdTimeText(1709632800123LL).toStdString());
     EXPECT_EQ(19, CPreviewDrawPass::OsdTimeText(0).size());
 }

@@ -130,9 +130,9 @@ TEST(PreviewShapeMoving, MovedRectanglesKeepTheirModesBounds) {
         int maxRight;
         int maxBottom;
     };
-    for (const Case c : {Case{Model::kRoi, 350, 287}, Case{Model::kMotionExpert, 350, 287}, Case{Model::kMotion, 352, 288},
-                         Case{Model::kTamper, 352, 288}, Case{Model::kPrivacy, 352, 288},
-                         Case{Model::kBacklight, 352, 288}}) {
+    for (const Case c :
+         {Case{Model::kRoi, 350, 287}, Case{Model::kMotionExpert, 350, 287}, Case{Model::kMotion, 352, 288},
+          Case{Model::kTamper, 352, 288}, Case{Model::kPrivacy, 352, 288}, Case{Model::kBacklight, 352, 288}}) {
         auto m = PalModel();
         m->m_iCurAreaIndex = 0;
         m->SetRect(0, Coords(96, 96, 159, 159));
@@ -174,9 +174,9 @@ TEST(PreviewShapeMoving, HoverFindsHandlesInOrderWithTheirCursors) {
     };
     // Selected (100, 100)-(200, 180): handle zones are 8 x 8 squares.
     const Case cases[] = {
-        {{96, 96}, 0, Qt::SizeFDiagCursor},  {{96, 176}, 1, Qt::SizeBDiagCursor}, {{196, 96}, 2, Qt::SizeBDiagCursor},
+        {{96, 96}, 0, Qt::SizeFDiagCursor},   {{96, 176}, 1, Qt::SizeBDiagCursor}, {{196, 96}, 2, Qt::SizeBDiagCursor},
         {{196, 176}, 3, Qt::SizeFDiagCursor}, {{96, 138}, 4, Qt::SizeHorCursor},   {{148, 96}, 5, Qt::SizeVerCursor},
-        {{196, 138}, 6, Qt::SizeHorCursor},  {{148, 176}, 7, Qt::SizeVerCursor},  {{150, 150}, -1, Qt::OpenHandCursor},
+        {{196, 138}, 6, Qt::SizeHorCursor},   {{148, 176}, 7, Qt::SizeVerCursor},  {{150, 150}, -1, Qt::OpenHandCursor},
         {{20, 20}, -1, Qt::ArrowCursor},
     };
     for (const Case& c : cases) {

@@ -52,8 +52,7 @@ protected:
         std::vector<std::string> sent;
         for (const simctl::CallRecord& record : simctl::CallLog()) {
             if (record.function == "NET_DVR_PTZControlWithSpeed_Other") {
-                sent.push_back(std::to_string(record.login) + " " + record.detail +
-                               (record.ok ? " ok" : " refused"));
+                sent.push_back(std::to_string(record.login) + " " + record.detail + (record.ok ? " ok" : " refused"));
             }
         }
         simctl::ClearCallLog();
@@ -80,11 +79,11 @@ protected:
     LONG m_camera = -1;
     LONG m_recorder = -1;
     int m_messages = 0;
-    CModalSeam::ScopedHooks m_hooks{[this](CModalSeam::Kind, const QString&, const QString&,
-                                           QMessageBox::StandardButtons) {
-        ++m_messages;
-        return QMessageBox::Ok;
-    }};
+    CModalSeam::ScopedHooks m_hooks{
+        [this](CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
+            ++m_messages;
+            return QMessageBox::Ok;
+        }};
     CPtzCtrlWnd m_pad;
 };
 
@@ -94,10 +93,10 @@ TEST_F(PtzCtrlWndTest, EachVisibleButtonStartsOnPressAndStopsOnReleaseAtSpeedSev
         const char* place;
         int command;
     } cases[] = {
-        {"m_pBtnUpLeft", "pad 0,0", 25},    {"m_pBtnUp", "pad 0,1", 21},        {"m_pBtnUpRight", "pad 0,2", 26},
-        {"m_pBtnLeft", "pad 1,0", 23},      {"m_pBtnRight", "pad 1,2", 24},     {"m_pBtnDownLeft", "pad 2,0", 27},
-        {"m_pBtnDown", "pad 2,1", 22},      {"m_pBtnDownRight", "pad 2,2", 28}, {"m_pBtnZoomOut", "lens 0,0", 12},
-        {"m_pBtnZoomIn", "lens 0,2", 11},   {"m_pBtnFocusNear", "lens 1,0", 13}, {"m_pBtnFocusFar", "lens 1,2", 14},
+        {"m_pBtnUpLeft", "pad 0,0", 25},     {"m_pBtnUp", "pad 0,1", 21},         {"m_pBtnUpRight", "pad 0,2", 26},
+        {"m_pBtnLeft", "pad 1,0", 23},       {"m_pBtnRight", "pad 1,2", 24},      {"m_pBtnDownLeft", "pad 2,0", 27},
+        {"m_pBtnDown", "pad 2,1", 22},       {"m_pBtnDownRight", "pad 2,2", 28},  {"m_pBtnZoomOut", "lens 0,0", 12},
+        {"m_pBtnZoomIn", "lens 0,2", 11},    {"m_pBtnFocusNear", "lens 1,0", 13}, {"m_pBtnFocusFar", "lens 1,2", 14},
         {"m_pBtnIrisClose", "lens 2,0", 16}, {"m_pBtnIrisOpen", "lens 2,2", 15},
     };
     m_pad.SetDevParam(m_camera, 1);

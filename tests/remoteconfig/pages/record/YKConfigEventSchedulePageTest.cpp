@@ -115,8 +115,7 @@ ScheduleData SchedSegment(int h1, int m1, int h2, int m2, int s2, ScheduleTimeIt
 std::string SchedSegmentText(const NET_DVR_RECORDSCHED& s) {
     char text[32];
     std::snprintf(text, sizeof(text), "%02u:%02u-%02u:%02u/%u", s.struRecordTime.byStartHour,
-                  s.struRecordTime.byStartMin, s.struRecordTime.byStopHour, s.struRecordTime.byStopMin,
-                  s.byRecordType);
+                  s.struRecordTime.byStartMin, s.struRecordTime.byStopHour, s.struRecordTime.byStopMin, s.byRecordType);
     return text;
 }
 
@@ -256,8 +255,8 @@ TEST_F(EventSchedulePageTest, RecordPlanTokensAndTheCaptureCapabilityDecideTheCo
         const char* tokens;
         bool stream, passback, backup, lock;
     } cases[] = {
-        {nullptr, false, false, false, false},     {"substream", true, false, false, false},
-        {"passback", false, true, false, false},   {"recordbackup", false, false, true, false},
+        {nullptr, false, false, false, false},       {"substream", true, false, false, false},
+        {"passback", false, true, false, false},     {"recordbackup", false, false, true, false},
         {"lockduration", false, false, false, true}, {"substream,,recordbackup", true, false, true, false},
     };
     for (const auto& c : cases) {
@@ -373,8 +372,7 @@ TEST_F(EventSchedulePageTest, TheLockShowsItsDurationAndTheHoursEditTakesOnlyWha
             day.wAllDayRecord = 0;
         }
         record.struRecAllDay[3].wAllDayRecord = t.allDay ? 1 : 0;
-        record.struRecordSched[2][1].struRecordTime =
-            NET_DVR_SCHEDTIME{BYTE(t.h1), BYTE(t.m1), BYTE(t.h2), BYTE(t.m2)};
+        record.struRecordSched[2][1].struRecordTime = NET_DVR_SCHEDTIME{BYTE(t.h1), BYTE(t.m1), BYTE(t.h2), BYTE(t.m2)};
         SchedWriteDevice(kDemoRecorderId, kSchedRecordGet, kSchedFirst, record);
         Reload();
         EXPECT_EQ(QString::fromLatin1(t.tip), Get<QLineEdit>("m_pLineEdit_LockTime")->toolTip());
@@ -385,15 +383,14 @@ TEST_F(EventSchedulePageTest, TheLockShowsItsDurationAndTheHoursEditTakesOnlyWha
 
 TEST_F(EventSchedulePageTest, ARecorderOfType203ShowsTheRelatedDiskOfTheChannelsOwnEntryAndCopiesIt) {
     // Three disks, the second of attribute 3; 160 IP channels, three groups.
-    AddDemoRecorderCopy(QJsonObject{{"id", "sched203"},
-                                    {"address", "192.0.2.173"},
-                                    {"serial", "KS-SC-203"},
-                                    {"mac", "02:4b:53:00:02:03"},
-                                    {"deviceType", 203},
-                                    {"ipChannels", 160},
-                                    {"config", QJsonArray{QJsonObject{{"command", int(kSchedDisks)},
-                                                                      {"offset", 8 + 144 + 16},
-                                                                      {"u8", 3}}}}});
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "sched203"},
+        {"address", "192.0.2.173"},
+        {"serial", "KS-SC-203"},
+        {"mac", "02:4b:53:00:02:03"},
+        {"deviceType", 203},
+        {"ipChannels", 160},
+        {"config", QJsonArray{QJsonObject{{"command", int(kSchedDisks)}, {"offset", 8 + 144 + 16}, {"u8", 3}}}}});
     // Group 0 out of position order: entry 0 carries channel 34, entry 1
     // channel 33.
     NET_DVR_CHAN_GROUP_RECORD_STATUS group0{};
@@ -435,8 +432,8 @@ TEST_F(EventSchedulePageTest, ARecorderOfType203ShowsTheRelatedDiskOfTheChannels
     EXPECT_EQ(0, disks->currentData().toInt());
     bool group2Read = false;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
-        group2Read = group2Read || (call.function == "NET_DVR_GetDVRConfig" &&
-                                    call.detail.rfind("command=6013 channel=2 ", 0) == 0);
+        group2Read = group2Read ||
+                     (call.function == "NET_DVR_GetDVRConfig" && call.detail.rfind("command=6013 channel=2 ", 0) == 0);
     }
     EXPECT_TRUE(group2Read);
 
@@ -620,7 +617,8 @@ TEST_F(EventSchedulePageTest, TheAdvancedDialogsEditTheWorkingCopiesOnlyWhenAcce
             return answer;
         }
         if (auto* snapshot = dynamic_cast<AdvancedSnapshotCfg*>(&dialog)) {
-            snapshot->findChild<QLineEdit*>(QStringLiteral("m_plineEditInterval_Event"))->setText(QStringLiteral("3000"));
+            snapshot->findChild<QLineEdit*>(QStringLiteral("m_plineEditInterval_Event"))
+                ->setText(QStringLiteral("3000"));
             if (answer == 0) {
                 return 0;
             }
@@ -743,10 +741,11 @@ TEST_F(EventSchedulePageTest, ApplySendsTheRecordEveryTimeAndTheOthersOnlyWhenCh
     EXPECT_EQ(std::vector<int>{0}, SchedSets(kSchedStatusSet));
     EXPECT_TRUE(SchedSets(kSchedHolidaySet).empty());
     EXPECT_TRUE(SchedSets(kSchedCabacSet).empty());
-    EXPECT_EQ(0, SchedDeviceBlock<NET_DVR_SCHED_CAPTURECFG>(kDemoRecorderId, kSchedCaptureSchedGet, kSchedFirst)
-                     .byEnable);
+    EXPECT_EQ(0,
+              SchedDeviceBlock<NET_DVR_SCHED_CAPTURECFG>(kDemoRecorderId, kSchedCaptureSchedGet, kSchedFirst).byEnable);
     const auto status = SchedDeviceBlock<NET_DVR_CHAN_GROUP_RECORD_STATUS>(kDemoRecorderId, kSchedStatusGet, 0);
-    EXPECT_EQ(Get<QCheckBox>("m_pcheckBox_OfflineRecord")->isChecked() ? 1 : 0, status.struChanStatus[32].byOffLineRecord)
+    EXPECT_EQ(Get<QCheckBox>("m_pcheckBox_OfflineRecord")->isChecked() ? 1 : 0,
+              status.struChanStatus[32].byOffLineRecord)
         << "the entry carrying channel 33";
 
     // The holiday row of the editor changes the holiday record.
@@ -809,8 +808,9 @@ TEST_F(EventSchedulePageTest, ACopyReachesEveryChosenChannelButTheFailingOneAndE
         const auto record = SchedDeviceBlock<NET_DVR_RECORD_V30>(kDemoRecorderId, kSchedRecordGet, channel);
         EXPECT_EQ("06:00-07:30/0", SchedSegmentText(record.struRecordSched[2][0])) << channel;
     }
-    EXPECT_NE("06:00-07:30/0", SchedSegmentText(SchedDeviceBlock<NET_DVR_RECORD_V30>(
-                                   kDemoRecorderId, kSchedRecordGet, 35).struRecordSched[2][0]));
+    EXPECT_NE("06:00-07:30/0",
+              SchedSegmentText(
+                  SchedDeviceBlock<NET_DVR_RECORD_V30>(kDemoRecorderId, kSchedRecordGet, 35).struRecordSched[2][0]));
     EXPECT_FALSE(m_page->CopyPending());
 
     // Cancelled after an accepted choice: nothing is copied.
@@ -918,7 +918,8 @@ TEST_F(EventSchedulePageTest, AWeekDrawnInTheEditorAndALockOfHoursReachTheDevice
     AnswerEditorsWith(week);
     Get<QComboBox>("m_pcomboBox_RecordSchedule")->showPopup();
     ASSERT_EQ(1, m_editors);
-    EXPECT_EQ(Get<QComboBox>("m_pcomboBox_RecordSchedule")->currentText(), Get<QComboBox>("m_pcomboBox_RecordSchedule")->toolTip());
+    EXPECT_EQ(Get<QComboBox>("m_pcomboBox_RecordSchedule")->currentText(),
+              Get<QComboBox>("m_pcomboBox_RecordSchedule")->toolTip());
 
     if (!Get<QCheckBox>("m_pCheckBoxRecordLock")->isChecked()) {
         Get<QCheckBox>("m_pCheckBoxRecordLock")->click();
@@ -928,7 +929,8 @@ TEST_F(EventSchedulePageTest, AWeekDrawnInTheEditorAndALockOfHoursReachTheDevice
     ASSERT_FALSE(Get<QLineEdit>("m_pLineEdit_LockTime")->isHidden());
     Get<QLineEdit>("m_pLineEdit_LockTime")->clear();
     QTest::keyClicks(Get<QLineEdit>("m_pLineEdit_LockTime"), QStringLiteral("72"));
-    EXPECT_EQ(QStringLiteral("Lock time should be more than 10 hour(s)"), Get<QLineEdit>("m_pLineEdit_LockTime")->toolTip());
+    EXPECT_EQ(QStringLiteral("Lock time should be more than 10 hour(s)"),
+              Get<QLineEdit>("m_pLineEdit_LockTime")->toolTip());
     Apply();
     EXPECT_TRUE(Errors().empty());
 

@@ -85,14 +85,14 @@ std::string EditorText(const ScheduleData& d) {
 }
 
 TEST(EventScheduleRules, DeviceTypesTurnIntoEditorTypes) {
-    const std::vector<std::pair<int, int>> record{{0, 1},  {1, 2},  {4, 2},   {5, 3},  {6, 1},  {9, 1},
+    const std::vector<std::pair<int, int>> record{{0, 1},  {1, 2},  {4, 2},  {5, 3},  {6, 1},   {9, 1},
                                                   {10, 9}, {13, 9}, {14, 1}, {18, 1}, {19, 19}, {25, 1}};
     for (const auto& c : record) {
         EXPECT_EQ(Rules::RecordEditorType(BYTE(c.first)), c.second) << "record type " << c.first;
     }
     // device capture type, 2301, elsewhere
-    const std::vector<std::vector<int>> capture{{0, 1, 1},  {1, 4, 2}, {2, 7, 2}, {3, 2, 2},   {4, 2, 2},
-                                                {5, 3, 3},  {6, 1, 1}, {7, 19, 19}, {8, 1, 1}, {9, 1, 1},
+    const std::vector<std::vector<int>> capture{{0, 1, 1},  {1, 4, 2},  {2, 7, 2},   {3, 2, 2}, {4, 2, 2},
+                                                {5, 3, 3},  {6, 1, 1},  {7, 19, 19}, {8, 1, 1}, {9, 1, 1},
                                                 {10, 9, 9}, {13, 9, 9}, {14, 1, 1}};
     for (const auto& c : capture) {
         EXPECT_EQ(Rules::CaptureEditorType(BYTE(c[0]), true), c[1]) << "capture type " << c[0] << " on 2301";
@@ -102,9 +102,8 @@ TEST(EventScheduleRules, DeviceTypesTurnIntoEditorTypes) {
 
 TEST(EventScheduleRules, EditorTypesTurnIntoDeviceTypes) {
     // editor type, record elsewhere, record on 203, holiday, capture
-    const std::vector<std::vector<int>> cases{{1, 0, 0, 0, 0},     {2, 3, 1, 3, 3},   {3, 5, 5, 5, 5},
-                                              {8, 0, 0, 0, 0},     {9, 13, 13, 13, 5}, {19, 19, 19, 19, 7},
-                                              {4, 5, 5, 5, 5}};
+    const std::vector<std::vector<int>> cases{{1, 0, 0, 0, 0},    {2, 3, 1, 3, 3},     {3, 5, 5, 5, 5}, {8, 0, 0, 0, 0},
+                                              {9, 13, 13, 13, 5}, {19, 19, 19, 19, 7}, {4, 5, 5, 5, 5}};
     for (const auto& c : cases) {
         EXPECT_EQ(Rules::RecordDeviceType(c[0], 0), c[1]) << "editor " << c[0];
         EXPECT_EQ(Rules::RecordDeviceType(c[0], Rules::kDiskRelatedType), c[2]) << "editor " << c[0] << " on 203";
@@ -115,8 +114,8 @@ TEST(EventScheduleRules, EditorTypesTurnIntoDeviceTypes) {
 
 TEST(EventScheduleRules, StoredWeeksReadAsTheEditorTakesThem) {
     EventScheduleBytes record(kEventSchedRecordSize);
-    record.U16(8, 1).U8(10, 0);                          // day 0 all day, type 0, no segments
-    record.Segment(RecordSeg(1, 0), 22, 0, 24, 0, 10);   // day 1 22:00-24:00 Other
+    record.U16(8, 1).U8(10, 0);                         // day 0 all day, type 0, no segments
+    record.Segment(RecordSeg(1, 0), 22, 0, 24, 0, 10);  // day 1 22:00-24:00 Other
     record.Segment(RecordSeg(1, 1), 1, 0, 2, 30, 13);
     record.U16(8 + 4 * 2, 1).U8(10 + 4 * 2, 1).Segment(RecordSeg(2, 1), 3, 0, 4, 0, 25);
     EventScheduleBytes holiday(kEventSchedHolidaySize);
@@ -160,14 +159,14 @@ TEST(EventScheduleRules, EditedRecordWeekIsStoredWithAllDayClearedAndItsTypesKep
     EventScheduleBytes bytes(kEventSchedRecordSize);
     for (int day = 0; day < 7; ++day) {
         bytes.U16(8 + 4 * day, 1).U8(10 + 4 * day, 5);
-        bytes.Segment(RecordSeg(day, 7), 1, 2, 3, 4, 6);   // stale segments go
+        bytes.Segment(RecordSeg(day, 7), 1, 2, 3, 4, 6);  // stale segments go
     }
     bytes.U32(4, 1).U32(484, 0x01020304).U8(496, 1).U8(498, 1).U16(500, 72).U8(502, 1).U8(507, 0xAB);
     NET_DVR_RECORD_V30 record = bytes.As<NET_DVR_RECORD_V30>();
 
     ScheduleWeek week;
-    week.insert(0, {EventSchedSeg(8, 0, 18, 0, 0, 1), EventSchedSeg(18, 0, 23, 59, 59, 2),
-                    EventSchedSeg(0, 0, 0, 0, 0, 1)});
+    week.insert(
+        0, {EventSchedSeg(8, 0, 18, 0, 0, 1), EventSchedSeg(18, 0, 23, 59, 59, 2), EventSchedSeg(0, 0, 0, 0, 0, 1)});
     week.insert(1, {EventSchedSeg(23, 0, 23, 59, 0, 9), EventSchedSeg(1, 0, 2, 0, 0, 19),
                     EventSchedSeg(2, 0, 3, 0, 0, 3), EventSchedSeg(3, 0, 4, 0, 0, 8)});
     std::vector<ScheduleData> nine;
@@ -220,7 +219,7 @@ TEST(EventScheduleRules, HolidayAndCaptureHolidayAreStoredOnlyAsTheEditorSaysSo)
     NET_DVR_HOLIDAY_RECORD holiday = holidayBytes.As<NET_DVR_HOLIDAY_RECORD>();
     ScheduleWeek week;
     week.insert(0, {EventSchedSeg(8, 0, 9, 0, 0, 2)});
-    Rules::StoreHolidayRecord(week, holiday);   // no holiday row: stored empty
+    Rules::StoreHolidayRecord(week, holiday);  // no holiday row: stored empty
     EventScheduleBytes out = EventScheduleBytes::Of(holiday);
     EXPECT_EQ(out.At16(4), 0u);
     EXPECT_EQ(out.At(6), 4u) << "type byte kept";
@@ -286,18 +285,17 @@ TEST(EventScheduleRules, CapabilitiesDecideWhatShows) {
     EXPECT_TRUE(shown.recordAdvanced);
     EXPECT_TRUE(shown.copyEnabled);
 
-    const std::vector<std::pair<QString, bool Rules::SShown::*>> tokens{
-        {"substream", &Rules::SShown::stream},
-        {"passback", &Rules::SShown::passback},
-        {"recordbackup", &Rules::SShown::backup},
-        {"lockduration", &Rules::SShown::lock}};
+    const std::vector<std::pair<QString, bool Rules::SShown::*>> tokens{{"substream", &Rules::SShown::stream},
+                                                                        {"passback", &Rules::SShown::passback},
+                                                                        {"recordbackup", &Rules::SShown::backup},
+                                                                        {"lockduration", &Rules::SShown::lock}};
     for (const auto& t : tokens) {
         Rules::SCapabilities caps;
         caps.recordPlanTokens = "sub," + t.first + ",other";
         shown = Rules::Shown(caps);
         for (const auto& u : tokens) {
-            EXPECT_EQ(shown.*(u.second), u.first == t.first) << t.first.toStdString() << " alone: "
-                                                             << u.first.toStdString();
+            EXPECT_EQ(shown.*(u.second), u.first == t.first)
+                << t.first.toStdString() << " alone: " << u.first.toStdString();
         }
     }
 
@@ -341,9 +339,9 @@ TEST(EventScheduleRules, LockDurationShowsAndComesBack) {
         const char* text;
         unsigned duration;
     };
-    const std::vector<Case> cases{{false, true, "12", 0},  {true, false, "12", 65535}, {true, true, "72", 72},
-                                  {true, true, "", 0},     {true, true, "abc", 0},     {true, true, "65534", 65534},
-                                  {true, true, "70000", 65534}, {true, true, "-3", 0}};
+    const std::vector<Case> cases{
+        {false, true, "12", 0}, {true, false, "12", 65535},   {true, true, "72", 72},       {true, true, "", 0},
+        {true, true, "abc", 0}, {true, true, "65534", 65534}, {true, true, "70000", 65534}, {true, true, "-3", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Rules::LockDuration(c.on, c.shown, c.text), c.duration) << c.on << c.shown << c.text;
     }
@@ -357,8 +355,8 @@ TEST(EventScheduleRules, LockHintTakesTheLongestSegment) {
         bool allDay;
         int hours;
     };
-    const std::vector<Case> cases{{8, 30, 10, 15, false, 2}, {8, 15, 10, 30, false, 3}, {0, 0, 0, 0, true, 24},
-                                  {0, 0, 0, 0, false, 0}};
+    const std::vector<Case> cases{
+        {8, 30, 10, 15, false, 2}, {8, 15, 10, 30, false, 3}, {0, 0, 0, 0, true, 24}, {0, 0, 0, 0, false, 0}};
     for (const Case& c : cases) {
         EventScheduleBytes bytes(kEventSchedRecordSize);
         bytes.Segment(RecordSeg(2, 3), 1, 0, 2, 0, 0);
@@ -493,7 +491,8 @@ TEST(EventScheduleRules, TheFormIsWrittenIntoTheRecord) {
         std::vector<std::pair<size_t, unsigned>> bytes;  // offset, value (16-bit at 500)
     };
     const std::vector<Case> cases{
-        {"all hidden, recording on", [](Rules::SForm& f) { f.useDvr = true; },
+        {"all hidden, recording on",
+         [](Rules::SForm& f) { f.useDvr = true; },
          {{4, 1}, {498, 1}, {499, 1}, {500, 0}, {502, 1}}},
         {"shown boxes unticked",
          [](Rules::SForm& f) {
@@ -507,7 +506,8 @@ TEST(EventScheduleRules, TheFormIsWrittenIntoTheRecord) {
              f.stream = -1;
          },
          {{498, 1}}},
-        {"lock hours", [](Rules::SForm& f) {
+        {"lock hours",
+         [](Rules::SForm& f) {
              f.lockOn = f.lockHoursShown = true;
              f.lockHours = "72";
          },

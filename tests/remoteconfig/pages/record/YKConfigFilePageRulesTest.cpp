@@ -52,7 +52,8 @@ std::unique_ptr<NET_DVR_DEVICECFG_V40> FilePageDevice(uint8_t analog, uint16_t t
 
 // IP channel parameters with the first IP channel at 16 and the listed
 // slots bound (device number low byte at 19033 + 496 j, high at 19035 + 496 j).
-std::unique_ptr<NET_DVR_IPPARACFG_V40> FilePageIpGroup(int32_t first, const std::vector<std::pair<int, uint16_t>>& bound) {
+std::unique_ptr<NET_DVR_IPPARACFG_V40> FilePageIpGroup(int32_t first,
+                                                       const std::vector<std::pair<int, uint16_t>>& bound) {
     auto group = FilePageZeroed<NET_DVR_IPPARACFG_V40>();
     FilePagePut<int32_t>(group.get(), 16, first);
     for (const auto& slot : bound) {
@@ -79,15 +80,15 @@ TEST(FilePageRulesTest, ChannelsComeFromTheDeviceAndItsBoundIpSlots) {
     const auto group = FilePageIpGroup(33, {{0, 1}, {2, 7}});
     EXPECT_EQ(33, FilePageRules::FirstIpChannel(*group));
     auto items = FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(*device), QStringLiteral("Camera "));
-    const auto ip = FilePageRules::IpItems(FilePageRules::FirstIpChannel(*group), {group.get()},
-                                           QStringLiteral("IP Camera "));
+    const auto ip =
+        FilePageRules::IpItems(FilePageRules::FirstIpChannel(*group), {group.get()}, QStringLiteral("IP Camera "));
     items.insert(items.end(), ip.begin(), ip.end());
     EXPECT_EQ((std::vector<std::pair<std::string, unsigned>>{{"Camera 01", 0},
-                                                              {"Camera 02", 1},
-                                                              {"Camera 03", 2},
-                                                              {"Camera 04", 3},
-                                                              {"IP Camera 01", 32},
-                                                              {"IP Camera 03", 34}}),
+                                                             {"Camera 02", 1},
+                                                             {"Camera 03", 2},
+                                                             {"Camera 04", 3},
+                                                             {"IP Camera 01", 32},
+                                                             {"IP Camera 03", 34}}),
               FilePageItems(items));
     // "IP Camera 03" searches channel 35; an empty combo channel 1.
     EXPECT_EQ(35, FilePageRules::SearchedChannel(QVariant(34u)));
@@ -100,10 +101,8 @@ TEST(FilePageRulesTest, AnIpSlotCountsWhateverByteOfItsDeviceNumberIsSet) {
         uint16_t device;
         bool bound;
     } cases[] = {
-        {"no device", 0, false},
-        {"device 1", 1, true},
-        {"device 255", 255, true},
-        {"device 256: low byte 0", 256, true},
+        {"no device", 0, false},   {"device 1", 1, true},
+        {"device 255", 255, true}, {"device 256: low byte 0", 256, true},
         {"device 512", 512, true},
     };
     for (const auto& c : cases) {
@@ -132,8 +131,8 @@ TEST(FilePageRulesTest, TheRecordConditionCarriesChannelLockFilterAndSpan) {
     const struct {
         int attribute;
         uint32_t filter;
-    } cases[] = {{FilePageRules::AttributeAll, 255}, {FilePageRules::AttributeUnlocked, 0},
-                 {FilePageRules::AttributeLocked, 1}};
+    } cases[] = {
+        {FilePageRules::AttributeAll, 255}, {FilePageRules::AttributeUnlocked, 0}, {FilePageRules::AttributeLocked, 1}};
     for (const auto& c : cases) {
         const NET_DVR_FILECOND_V40 condition = FilePageRules::RecordCondition(35, c.attribute, start, stop);
         const auto* bytes = reinterpret_cast<const unsigned char*>(&condition);
@@ -203,14 +202,20 @@ std::vector<std::pair<std::string, int>> FilePageTypes(FilePageRules::EPictureTy
 }
 
 TEST(FilePageRulesTest, PictureTypeListsOfTheSearchPageAndTheFilesPage) {
-    const std::vector<std::pair<std::string, int>> page = {
-        {"All", 255},           {"Normal", 0},
-        {"Motion", 1},          {"Alarm", 2},
-        {"Alarm | Motion", 3},  {"Alarm & Motion", 4},
-        {"Continuous Capture", 6}, {"PIR Alarm", 10},
-        {"Wireless Alarm", 11}, {"Emergency Alarm", 12},
-        {"Capture", 10},        {"Face Alarm", 13},
-        {"Intrusion Detection", 15}, {"Scene Change Detection", 16}};
+    const std::vector<std::pair<std::string, int>> page = {{"All", 255},
+                                                           {"Normal", 0},
+                                                           {"Motion", 1},
+                                                           {"Alarm", 2},
+                                                           {"Alarm | Motion", 3},
+                                                           {"Alarm & Motion", 4},
+                                                           {"Continuous Capture", 6},
+                                                           {"PIR Alarm", 10},
+                                                           {"Wireless Alarm", 11},
+                                                           {"Emergency Alarm", 12},
+                                                           {"Capture", 10},
+                                                           {"Face Alarm", 13},
+                                                           {"Intrusion Detection", 15},
+                                                           {"Scene Change Detection", 16}};
     EXPECT_EQ(page, FilePageTypes(FilePageRules::EPictureTypes::SearchPage));
     std::vector<std::pair<std::string, int>> files = page;
     files[11] = {"Face Detection", 13};
@@ -319,8 +324,8 @@ TEST(FilePageRulesTest, TickedFilesGoInBlocksOfTwentyWithTheirRowPairs) {
 TEST(FilePageRulesTest, AFileEntryCopiesItsRecordAndLeavesTheLastTwoBytesZero) {
     YKConfig::RegisterRecordSearchTypes();
     const NET_DVR_FINDDATA_V40 record = FilePageRecord(7, 123456789);
-    std::vector<FilePageRules::SChosenRow> chosen = {{3, QVariant()}, {7, QVariant::fromValue(record)},
-                                                     {9, QVariant(QStringLiteral("not a record"))}};
+    std::vector<FilePageRules::SChosenRow> chosen = {
+        {3, QVariant()}, {7, QVariant::fromValue(record)}, {9, QVariant(QStringLiteral("not a record"))}};
     const FilePageRules::SRecordBlocks made = FilePageRules::RecordBlocks(chosen);
     ASSERT_EQ(1u, made.blocks.size());
     const auto* block = reinterpret_cast<const unsigned char*>(made.blocks[0]);
@@ -355,7 +360,7 @@ TEST(FilePageRulesTest, TheRecordTotalPassesFourGibibytesExactly) {
 }
 
 std::vector<FilePageRules::SChosenRow> FilePageChosenPictures(const std::vector<int>& rows,
-                                                             const std::vector<uint32_t>& sizes) {
+                                                              const std::vector<uint32_t>& sizes) {
     std::vector<FilePageRules::SChosenRow> chosen;
     for (size_t i = 0; i < rows.size(); ++i) {
         NET_DVR_FIND_PICTURE picture;
@@ -385,7 +390,8 @@ TEST(FilePageRulesTest, TickedPicturesGoInBlocksOfFiftyWithAKibibyteTotal) {
         {"51 pictures", FilePageRange(1, 51), {1024}, {50, 1}, {{1, 50}, {51, 51}}, 51},
     };
     for (const auto& c : cases) {
-        const FilePageRules::SPictureBlocks made = FilePageRules::PictureBlocks(FilePageChosenPictures(c.rows, c.sizes));
+        const FilePageRules::SPictureBlocks made =
+            FilePageRules::PictureBlocks(FilePageChosenPictures(c.rows, c.sizes));
         std::vector<uint32_t> counts;
         for (const NET_DVR_BACKUP_PICTURE_PARAM* block : made.blocks) {
             EXPECT_EQ(8276u, FilePageGet<uint32_t>(block, 0)) << c.what;
@@ -409,13 +415,14 @@ TEST(FilePageRulesTest, TickedPicturesGoInBlocksOfFiftyWithAKibibyteTotal) {
 TEST(FilePageRulesTest, ABlockThatCannotBeHadEndsTheGathering) {
     YKConfig::RegisterRecordSearchTypes();
     int recordBlocks = 0;
-    const FilePageRules::SRecordBlocks files = FilePageRules::RecordBlocks(
-        FilePageChosenFiles(FilePageRange(1, 70), 1000), [&recordBlocks]() -> std::unique_ptr<NET_DVR_BACKUP_NAME_PARAM> {
-            if (++recordBlocks > 2) {
-                return nullptr;
-            }
-            return FilePageZeroed<NET_DVR_BACKUP_NAME_PARAM>();
-        });
+    const FilePageRules::SRecordBlocks files =
+        FilePageRules::RecordBlocks(FilePageChosenFiles(FilePageRange(1, 70), 1000),
+                                    [&recordBlocks]() -> std::unique_ptr<NET_DVR_BACKUP_NAME_PARAM> {
+                                        if (++recordBlocks > 2) {
+                                            return nullptr;
+                                        }
+                                        return FilePageZeroed<NET_DVR_BACKUP_NAME_PARAM>();
+                                    });
     EXPECT_EQ(2u, files.blocks.size());
     EXPECT_EQ((std::vector<std::pair<int, int>>{{1, 20}, {21, 40}}), files.rows);
     EXPECT_EQ(40000ull, files.total) << "only the files that went in";

@@ -212,9 +212,9 @@ protected:
             return RunProgress(*progress);
         }
         if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back("backup " + backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))
-                                               ->text()
-                                               .toStdString());
+            m_events.push_back(
+                "backup " +
+                backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString());
             if (m_runBackup) {
                 RunBackup(*backup);
             }
@@ -307,8 +307,7 @@ TEST_F(FileSearchPagesTest, AnalogChannelsThenTheBoundIpSlotsNumberedByTheirSlot
                                 QJsonObject{{"number", 35}, {"camera", "cam-ptz-yard"}}}},
     });
     ASSERT_NE(nullptr, Files("192.0.2.131"));
-    const QStringList expected = {"Camera 01",   "Camera 02",   "Camera 03",
-                                  "Camera 04",   "IP Camera 01", "IP Camera 03"};
+    const QStringList expected = {"Camera 01", "Camera 02", "Camera 03", "Camera 04", "IP Camera 01", "IP Camera 03"};
     EXPECT_EQ(expected, FileSearchTexts(*RecordUi().m_pcomboBoxChannel));
     m_files->Form()->m_pSnapshotFileRadio->click();
     ASSERT_NE(nullptr, Snapshot());
@@ -322,7 +321,8 @@ TEST_F(FileSearchPagesTest, AnalogChannelsThenTheBoundIpSlotsNumberedByTheirSlot
     Choose(RecordUi().m_pcomboBoxChannel, QStringLiteral("IP Camera 03"));
     SearchRecords();
     ASSERT_EQ(1u, FileSearchDetails("NET_DVR_FindPicture").size());
-    EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindPicture")[0].find("channel=35 ")) << FileSearchDetails("NET_DVR_FindPicture")[0];
+    EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindPicture")[0].find("channel=35 "))
+        << FileSearchDetails("NET_DVR_FindPicture")[0];
     ASSERT_EQ(1u, FileSearchDetails("NET_DVR_FindFile_V40").size());
     EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindFile_V40")[0].find("channel=35 "));
 }
@@ -615,8 +615,8 @@ TEST_F(FileSearchPagesTest, LockControlsFollowTheSoftwareCapabilityAndTheType) {
     ASSERT_NE(nullptr, Files());
     EXPECT_EQ(std::make_pair(true, true), shown()) << "not parsed";
 
-    AddDemoRecorderCopy(
-        QJsonObject{{"id", "files-2301"}, {"address", "192.0.2.134"}, {"serial", "KS-FILES-134"}, {"deviceType", 2301}});
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-2301"}, {"address", "192.0.2.134"}, {"serial", "KS-FILES-134"}, {"deviceType", 2301}});
     ASSERT_NE(nullptr, Files("192.0.2.134"));
     EXPECT_EQ(std::make_pair(false, true), shown()) << "2301";
 }
@@ -713,8 +713,8 @@ TEST_F(FileSearchPagesTest, PicturesAreBackedUpFiftyABlockWithAKibibyteTotal) {
 }
 
 TEST_F(FileSearchPagesTest, ATypeWithoutPictureBackupLeavesPictureBackupDoingNothing) {
-    AddDemoRecorderCopy(
-        QJsonObject{{"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
     ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kFileSearchIpCamera01, FileSearchPictures(2)));
     Hub("192.0.2.135");
     auto snapshot = std::make_unique<CSnapshotFileSearch>(nullptr);
@@ -736,8 +736,8 @@ TEST_F(FileSearchPagesTest, ATypeWithoutPictureBackupLeavesPictureBackupDoingNot
 // ---- the window ----
 
 TEST_F(FileSearchPagesTest, ATypeWithoutPictureBackupShowsNoRadioButtonsAndBacksUpRecords) {
-    AddDemoRecorderCopy(
-        QJsonObject{{"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
     ASSERT_NE(nullptr, Files("192.0.2.135"));
     EXPECT_TRUE(m_files->Form()->m_pRecordFileRadio->isHidden());
     EXPECT_TRUE(m_files->Form()->m_pSnapshotFileRadio->isHidden());

@@ -237,9 +237,9 @@ TEST_F(RemoteBackupDialogTest, OnlyFilesThatFitWithRoomToSpareStartWithoutAQuest
     ASSERT_EQ(1, ShowRecords(free));
     m_answers = {0};
     StartButton()->click();
-    EXPECT_EQ((std::vector<std::string>{
-                  "? The files size is bigger than free space, are you sure you want to continue?"}),
-              TakeEvents());
+    EXPECT_EQ(
+        (std::vector<std::string>{"? The files size is bigger than free space, are you sure you want to continue?"}),
+        TakeEvents());
     EXPECT_TRUE(Idle());
     EXPECT_FALSE(m_dialog->IsRunning());
     EXPECT_TRUE(Lines().empty());
@@ -269,9 +269,9 @@ TEST_F(RemoteBackupDialogTest, PicturesAreCountedInKiBWithoutThePlayerChoice) {
     EXPECT_TRUE(Control<QCheckBox>("m_pcheckBoxPlayer")->isHidden());
     m_answers = {1};
     StartButton()->click();
-    EXPECT_EQ((std::vector<std::string>{
-                  "? The files size is bigger than free space, are you sure you want to continue?"}),
-              TakeEvents());
+    EXPECT_EQ(
+        (std::vector<std::string>{"? The files size is bigger than free space, are you sure you want to continue?"}),
+        TakeEvents());
     ASSERT_TRUE(RunToEnd());
     EXPECT_EQ((std::vector<std::string>{"items=3 disk=Card player=0", "items=2 disk=Card player=0"}),
               Details("NET_DVR_BackupPicture"));
@@ -403,8 +403,7 @@ TEST_F(RemoteBackupDialogTest, TheDialogNeverEndsWhileItsWorkerRuns) {
         const char* name;
         std::function<void(CRemoteBackup&)> close;
     } cases[] = {
-        {"close button",
-         [](CRemoteBackup& dialog) { Field<QPushButton>(&dialog, "m_pCloseBtn")->click(); }},
+        {"close button", [](CRemoteBackup& dialog) { Field<QPushButton>(&dialog, "m_pCloseBtn")->click(); }},
         {"window close", [](CRemoteBackup& dialog) { dialog.close(); }},
         {"reject", [](CRemoteBackup& dialog) { dialog.reject(); }},
     };

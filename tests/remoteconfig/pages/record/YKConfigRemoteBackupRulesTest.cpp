@@ -33,14 +33,11 @@ TEST(RemoteBackupRulesTest, RequiredSpaceIsShownInMegabytesWithTwoDecimals) {
         bool record;
         const char* text;
     } cases[] = {
-        {0, true, "0.01MB"},
-        {0, false, "0.01MB"},
+        {0, true, "0.01MB"},       {0, false, "0.01MB"},
         {10485, true, "0.01MB"},  // just below 0.01 MB
-        {1048576, true, "1.00MB"},
-        {160715244, true, "153.27MB"},
+        {1048576, true, "1.00MB"}, {160715244, true, "153.27MB"},
         {2048, false, "2.00MB"},  // pictures are counted in KiB
-        {1536, false, "1.50MB"},
-        {5ull * 1024 * 1024 * 1024 * 1024, true, "5242880.00MB"},
+        {1536, false, "1.50MB"},   {5ull * 1024 * 1024 * 1024 * 1024, true, "5242880.00MB"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QString::fromLatin1(c.text), RemoteBackupRules::RequiredSpaceText(c.total, c.record))
@@ -141,6 +138,7 @@ TEST(RemoteBackupRulesTest, ProgressStates) {
         uint32_t state;
         EPoll step;
         int percent;
+        // clang-format off
     } cases[] = {
         {0, EPoll::Running, 0},       {55, EPoll::Running, 55},     {99, EPoll::Running, 99},
         {100, EPoll::Done, 0},        {101, EPoll::Exception, 0},   {102, EPoll::Running, 0},
@@ -148,6 +146,7 @@ TEST(RemoteBackupRulesTest, ProgressStates) {
         {401, EPoll::Running, 0},     {499, EPoll::Running, 0},     {500, EPoll::Exception, 0},
         {0xFFFFFFFFu, EPoll::Exception, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const RemoteBackupRules::SPoll poll = RemoteBackupRules::Poll(c.state);
         EXPECT_EQ(c.step, poll.step) << c.state;

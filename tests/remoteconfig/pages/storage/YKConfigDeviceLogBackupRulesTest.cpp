@@ -54,6 +54,7 @@ TEST(DeviceLogBackupRulesTest, EachProgressStateDoesWhatItsRangeSays) {
         Poll step;
         int percent;
     };
+    // clang-format off
     const std::vector<SCase> cases = {
         {0, Poll::Progress, 0},     {55, Poll::Progress, 55},   {99, Poll::Progress, 99},
         {100, Poll::Complete, 100}, {101, Poll::Abnormal, -1},  {102, Poll::GoesOn, -1},
@@ -61,6 +62,7 @@ TEST(DeviceLogBackupRulesTest, EachProgressStateDoesWhatItsRangeSays) {
         {401, Poll::GoesOn, -1},    {499, Poll::GoesOn, -1},    {500, Poll::Abnormal, -1},
         {0xFFFFFFFFu, Poll::Abnormal, -1},
     };
+    // clang-format on
     for (const SCase& c : cases) {
         int64_t lastAnswer = 0;
         const CDeviceLogBackupRules::SPoll poll = CDeviceLogBackupRules::Poll(true, c.state, 5000, lastAnswer);

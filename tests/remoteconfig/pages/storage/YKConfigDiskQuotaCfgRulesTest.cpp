@@ -55,6 +55,7 @@ TEST(DiskQuotaCfgRulesTest, CamerasListedAndTheChannelsRead) {
         std::vector<QString> texts;
         std::vector<int> indexes;
         std::vector<int> channels;
+        // clang-format off
     } cases[] = {
         {"enabled analog cameras, then bound IP slots by their slot number; index 72 listed, not read", 3, ip.get(),
          {"Camera 01", "Camera 03", "IP Camera 01", "IP Camera 04", "IP Camera 41"},
@@ -65,6 +66,7 @@ TEST(DiskQuotaCfgRulesTest, CamerasListedAndTheChannelsRead) {
         {"an analog count past the enable bytes lists nothing beyond them", 70, lastAnalog.get(),
          {"Camera 64"}, {63}, {64}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<QString> texts;
@@ -140,9 +142,9 @@ TEST(DiskQuotaCfgRulesTest, WhatTheCapabilitiesShow) {
         bool ratio;
         QuotaRules::EView view;
     } cases[] = {
-        {0, false, QuotaRules::EView::WithPicture},   {0, true, QuotaRules::EView::WithoutPicture},
+        {0, false, QuotaRules::EView::WithPicture},    {0, true, QuotaRules::EView::WithoutPicture},
         {2, false, QuotaRules::EView::WithoutPicture}, {2, true, QuotaRules::EView::WithoutPicture},
-        {1, false, QuotaRules::EView::Disabled},      {1, true, QuotaRules::EView::WithoutPicture},
+        {1, false, QuotaRules::EView::Disabled},       {1, true, QuotaRules::EView::WithoutPicture},
         {3, false, QuotaRules::EView::Disabled},
     };
     for (const auto& c : cases) {

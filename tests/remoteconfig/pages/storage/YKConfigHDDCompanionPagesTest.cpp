@@ -44,13 +44,13 @@ namespace ykremwindow {
 namespace hddcompanion {
 
 using YKConfig::CDeviceLogBackup;
+using YKConfig::ChaseDialog;
 using YKConfig::CHDDConfigGeneral;
 using YKConfig::CHDDUnmountDlg;
 using YKConfig::CHDDUnmountThread;
 using YKConfig::CQuickConfigThread;
 using YKConfig::CTableView;
 using YKConfig::CTimerFactory;
-using YKConfig::ChaseDialog;
 using YKConfig::EHostedPage;
 using YKConfig::ESATASASUsage;
 
@@ -487,9 +487,7 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    static QProgressBar* Bar(CDeviceLogBackup& backup) {
-        return Field<QProgressBar>(&backup, "m_pprogressBarBackup");
-    }
+    static QProgressBar* Bar(CDeviceLogBackup& backup) { return Field<QProgressBar>(&backup, "m_pprogressBarBackup"); }
     static bool Idle(CDeviceLogBackup& backup) {
         return !backup.Running() && Field<QPushButton>(&backup, "m_ppushButtonStart")->isEnabled() &&
                !Field<QPushButton>(&backup, "m_ppushButtonStop")->isEnabled() &&
@@ -690,7 +688,8 @@ protected:
             if (dynamic_cast<ChaseDialog*>(&dialog) == nullptr) {
                 return 0;
             }
-            m_events.push_back("busy " + dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text().toStdString());
+            m_events.push_back("busy " +
+                               dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"))->text().toStdString());
             StepBusy(dialog, lines, 500, 120000,
                      [&] { return !cancelAt.empty() && !lines->empty() && lines->back() == cancelAt; });
             if (!cancelAt.empty() && dialog.result() != QDialog::Accepted) {
@@ -718,10 +717,10 @@ TEST_F(HDDQuickConfigTest, TheStepsShowInTheBusyDialogAndTheResultAfterIt) {
     ASSERT_NE(nullptr, OpenCvr());
     std::vector<std::string> lines;
     RunQuickConfig(&lines);
-    EXPECT_EQ((std::vector<std::string>{"Start to config", "Checking disk", "Initializing disk",
-                                        "Creating raid or single disk", "Initializing CVR service",
-                                        "Creating record disk"}),
-              lines);
+    EXPECT_EQ(
+        (std::vector<std::string>{"Start to config", "Checking disk", "Initializing disk",
+                                  "Creating raid or single disk", "Initializing CVR service", "Creating record disk"}),
+        lines);
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(3u, events.size());
     EXPECT_EQ("busy ", events[1]);
@@ -738,9 +737,13 @@ TEST_F(HDDQuickConfigTest, EachFinalStateGivesItsResultText) {
     };
     const std::vector<SCase> cases = {
         {{{0, 1002}}, {}, "Information: Qucik Config failed."},
-        {{{0, 1004}, {1000, 1015}}, {"Checking disk"}, "Information: Qucik Config failed.The capacity of disk is not enough"},
+        {{{0, 1004}, {1000, 1015}},
+         {"Checking disk"},
+         "Information: Qucik Config failed.The capacity of disk is not enough"},
         // An unknown step clears the line and the polling goes on.
-        {{{0, 1004}, {1000, 1001}, {2000, 2000}, {3000, 1000}}, {"Checking disk", ""}, "Information: Qucik Config successful."},
+        {{{0, 1004}, {1000, 1001}, {2000, 2000}, {3000, 1000}},
+         {"Checking disk", ""},
+         "Information: Qucik Config successful."},
     };
     ASSERT_NE(nullptr, OpenCvr());
     for (const SCase& c : cases) {

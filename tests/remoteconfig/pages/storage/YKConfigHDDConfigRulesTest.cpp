@@ -118,8 +118,8 @@ TEST(HDDConfigRulesTest, ControlsFollowCapabilitiesAndDeviceTypes) {
 }
 
 TEST(HDDConfigRulesTest, TheTableShowsTheDiskListByDeviceType) {
-    const NET_DVR_HDCFG disks = DiskList(2, {{0, 1907729, 812345, 0, 3, 0, 'C', 2, 1},
-                                             {4, 500, 10, 14, 1, 1, 'D', 11, 0}});
+    const NET_DVR_HDCFG disks =
+        DiskList(2, {{0, 1907729, 812345, 0, 3, 0, 'C', 2, 1}, {4, 500, 10, 14, 1, 1, 'D', 11, 0}});
     const NET_DVR_WORKSTATE_V30 state = WorkState({{999, 9, 0}});
 
     const CHDDConfigRules::STable recorder = CHDDConfigRules::Table(disks, state, 96);
@@ -250,9 +250,8 @@ TEST(HDDConfigRulesTest, WhatTheDiskOperationsWrite) {
     EXPECT_EQ(0, std::memcmp(expected.data(), &request, 40));
 
     // Every other archive disk turns read-write, whatever was chosen.
-    NET_DVR_HDCFG disks = DiskList(3, {{0, 1, 1, 0, 3, 0, 'C', 1, 0},
-                                       {1, 1, 1, 0, 3, 0, 'D', 1, 0},
-                                       {2, 1, 1, 0, 2, 0, 'E', 1, 0}});
+    NET_DVR_HDCFG disks =
+        DiskList(3, {{0, 1, 1, 0, 3, 0, 'C', 1, 0}, {1, 1, 1, 0, 3, 0, 'D', 1, 0}, {2, 1, 1, 0, 2, 0, 'E', 1, 0}});
     disks.struHDInfo[3].byHDAttr = 3;  // past the count: not a disk
     CHDDConfigRules::ApplyModify(disks, 1, 3, 5);
     EXPECT_EQ(0, disks.struHDInfo[0].byHDAttr);

@@ -21,7 +21,10 @@ TEST(HDDDrawFrameRulesTest, AnEditKeepsTheSumAtHundredThroughEachBoxsRange) {
         FrameRules::SShares after;
     } cases[] = {
         {"ordinary raised: draw frame takes the rest", {30, 50, 20}, FrameRules::kOrdinary, 35, {35, 45, 20}},
-        {"draw frame raised to 80: picture clamps at 0, ordinary gives way", {40, 50, 10}, FrameRules::kDrawFrame, 80,
+        {"draw frame raised to 80: picture clamps at 0, ordinary gives way",
+         {40, 50, 10},
+         FrameRules::kDrawFrame,
+         80,
          {20, 80, 0}},
         {"picture 30 with ordinary 40: draw frame at its floor", {40, 50, 10}, FrameRules::kPicture, 30, {40, 30, 30}},
         {"ordinary 40 with picture 30: draw frame at its floor", {30, 40, 30}, FrameRules::kOrdinary, 40, {40, 30, 30}},

@@ -62,9 +62,9 @@ TEST(HDDGroupAttributeRulesTest, CamerasListedByTheirNumbersWithTheChannelIndexS
     std::vector<uint8_t> bytes(sizeof(NET_DVR_IPPARACFG_V40), 0);
     const int32_t start = 33;
     std::memcpy(&bytes[16], &start, 4);
-    bytes[19033 + 496 * 0] = 1;   // IP slot 1 bound
-    bytes[19033 + 496 * 5] = 2;   // IP slot 6 bound
-    bytes[19032 + 496 * 3] = 1;   // slot 4 only enabled, not bound
+    bytes[19033 + 496 * 0] = 1;  // IP slot 1 bound
+    bytes[19033 + 496 * 5] = 2;  // IP slot 6 bound
+    bytes[19032 + 496 * 3] = 1;  // slot 4 only enabled, not bound
     NET_DVR_IPPARACFG_V40 ip;
     std::memcpy(&ip, bytes.data(), sizeof(ip));
 

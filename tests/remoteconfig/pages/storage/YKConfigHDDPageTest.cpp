@@ -651,8 +651,15 @@ TEST_F(HDDPageTest, ModifyRepairsTheGroupTableInTheHub) {
         {"sorted, the channels moving along", {1, 2, 3}, {3, 0, 1, 2}, 3, 0, 1, {1, 2, 3, 0}, 3, {2, 3, 0}},
         {"16 groups in use: none added", {1, 1, 1}, {1, 2}, 16, 0, 5, {1, 0, 0, 0}, 1, {0}},
         {"the last disk of group 3 to a new group 5", {1, 1, 3}, {1, 3}, 2, 2, 5, {1, 5, 0, 0}, 2, {0, -1}},
-        {"a disk in the 20th entry", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7}, {1}, 1, 0, 1,
-         {1, 7, 0, 0}, 2, {0, -1}},
+        {"a disk in the 20th entry",
+         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 7},
+         {1},
+         1,
+         0,
+         1,
+         {1, 7, 0, 0},
+         2,
+         {0, -1}},
     };
     ASSERT_NE(nullptr, OpenPage());
     TakeEvents();
@@ -734,8 +741,8 @@ TEST_F(HDDGroupSubPageTest, TheShownGroupsCamerasAreTickedAndApplySendsEveryGrou
     LayMode(0);
     // Slot 0 empty, so the first group shown is slot 1's; it lists a camera
     // the table cannot show (65) besides IP camera 1 (33).
-    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1,
-                                          GroupBlock(2, {0, 1, 2}, {{}, {33, 65}, {34}})));
+    ASSERT_TRUE(
+        simctl::WriteDeviceConfig(kDemoRecorderId, kGroupsGet, -1, GroupBlock(2, {0, 1, 2}, {{}, {33, 65}, {34}})));
     ASSERT_NE(nullptr, OpenPage());
     TakeEvents();
     ASSERT_NE(nullptr, GroupPage());
@@ -838,7 +845,8 @@ protected:
     }
 };
 
-const char* const kRebootQuestion = "? Save successful. The parameters will take effect after rebooting device, reboot now?";
+const char* const kRebootQuestion =
+    "? Save successful. The parameters will take effect after rebooting device, reboot now?";
 
 TEST_F(HDDGroupModeSwitchTest, TheGroupsWrittenThenTheRebootQuestion) {
     SwitchAndApply({false, false, {kRebootQuestion}, 0, 1});

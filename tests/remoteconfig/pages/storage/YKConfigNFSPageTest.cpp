@@ -184,7 +184,9 @@ TEST_F(NFSPageTest, TheTableShowsTheRowsTheLimitsAllowWithTheirAddressPathAndTyp
     simctl::SetAbilityAnswer(kDemoRecorderId, 1,
                              NfsBasic("<MaxNetworkHDNum>16</MaxNetworkHDNum><NasNumber>2</NasNumber>"
                                       "<iSCSINum>1</iSCSINum>"));
-    LayDisks({{0, 0, "0.0.0.0", ""}, {1, 1, "10.0.0.0", "iqn.2026-12.sim:storage"}, {2, 7, "192.0.2.50", "/a"},
+    LayDisks({{0, 0, "0.0.0.0", ""},
+              {1, 1, "10.0.0.0", "iqn.2026-12.sim:storage"},
+              {2, 7, "192.0.2.50", "/a"},
               {3, 0, "192.0.2.51", "/beyond"}});
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_EQ("Configure NFS parameters.", Header());
@@ -339,9 +341,9 @@ TEST_F(NFSPageTest, ASaveSendsOnlyAChangeRetriesAfterAFailureAndAsksForTheReboot
     m_answers = {0};
     Press(m_page, Qt::Key_Enter);
     EXPECT_EQ("/storage/archive", DiskText(Saved(), 1, 148, 128));
-    EXPECT_EQ((std::vector<std::string>{
-                  "? NAS setting succeed. This will take effect after rebooting device, reboot now?"}),
-              TakeEvents());
+    EXPECT_EQ(
+        (std::vector<std::string>{"? NAS setting succeed. This will take effect after rebooting device, reboot now?"}),
+        TakeEvents());
     EXPECT_TRUE(m_window->isVisible());
 
     // A failed reboot leaves the window open; a done one closes it, reason 1.
@@ -482,15 +484,17 @@ TEST_F(NFSPageTest, TheEditorKeepsNfsCredentialsWritesCifsOnesAndNeverLogsThePas
 // ---- the searches ----
 
 TEST_F(NFSPageTest, TheSearchTabsFollowTheNetworkApplicationDocument) {
-    simctl::SetAbilityAnswer(kDemoRecorderId, 13, "<NetAppAbility><FuzzyUpgrade><enabled>true</enabled>"
-                                                  "</FuzzyUpgrade></NetAppAbility>");
+    simctl::SetAbilityAnswer(kDemoRecorderId, 13,
+                             "<NetAppAbility><FuzzyUpgrade><enabled>true</enabled>"
+                             "</FuzzyUpgrade></NetAppAbility>");
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_TRUE(m_page->Form()->m_pTabSearch->isHidden());
 }
 
 TEST_F(NFSPageTest, ARecorderOfferingOnlyIpSanSearchesShowsThatTabCurrent) {
-    simctl::SetAbilityAnswer(kDemoRecorderId, 13, "<NetAppAbility><NAS><enabled>false</enabled></NAS>"
-                                                  "<IPSAN><enabled>true</enabled></IPSAN></NetAppAbility>");
+    simctl::SetAbilityAnswer(kDemoRecorderId, 13,
+                             "<NetAppAbility><NAS><enabled>false</enabled></NAS>"
+                             "<IPSAN><enabled>true</enabled></IPSAN></NetAppAbility>");
     ASSERT_NE(nullptr, OpenPage());
     QTabWidget* tabs = m_page->Form()->m_pTabSearch;
     EXPECT_FALSE(tabs->isHidden());
@@ -537,13 +541,17 @@ TEST_F(NFSPageTest, SearchesListWhatTheyFoundAndTellHowTheyEnded) {
         {"NAS finished at once", true, {{1002, ""}}, {}, ""},
         {"IP SAN none", false, {{1001, ""}}, {}, ""},
         {"IP SAN no more", false, {{1003, ""}}, {}, ""},
-        {"three NAS directories", true,
+        {"three NAS directories",
+         true,
          {{1001, ""}, {1000, "/a"}, {1001, ""}, {1000, "/b"}, {1000, "/c"}, {1002, ""}},
          {"/a", "/b", "/c"},
          ""},
         {"NAS exception", true, {{1000, "/a"}, {1003, ""}}, {"/a"}, "Information: NAS searching exception"},
         {"NAS failed", true, {{1000, "/a"}, {1000, "/b"}, {-1, ""}}, {"/a", "/b"}, "Information: NAS searching failed"},
-        {"IP SAN exception", false, {{1002, ""}, {1000, "iqn.a"}, {1004, ""}}, {"iqn.a"},
+        {"IP SAN exception",
+         false,
+         {{1002, ""}, {1000, "iqn.a"}, {1004, ""}},
+         {"iqn.a"},
          "Information: IPSAN searching exception"},
         {"IP SAN failed", false, {{1000, "iqn.a"}, {1006, ""}}, {"iqn.a"}, "Information: IPSAN searching failed"},
     };

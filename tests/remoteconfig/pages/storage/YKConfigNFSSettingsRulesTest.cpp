@@ -58,9 +58,9 @@ TEST(NFSSettingsRulesTest, TheRowCountFollowsTheMaximumOrTheTwoCounts) {
         int maxDisks, nas, ipSan, rows;
     };
     const Case cases[] = {
-        {8, 0, 0, 8},   {8, 2, 1, 8},     {1, 8, 8, 1},  {0, 8, 1, 8},          {16, 2, 1, 3},
-        {0, 0, 0, 0},   {-1, 3, 2, 5},    {9, 16, 0, 8}, {0, -5, 2, 0},         {0, 0x7FFFFFFF, 1, 8},
-        {0, -1, 0, 0}, {0, static_cast<int>(0x80000000u), -1, 0},
+        {8, 0, 0, 8},  {8, 2, 1, 8},          {1, 8, 8, 1},  {0, 8, 1, 8},
+        {16, 2, 1, 3}, {0, 0, 0, 0},          {-1, 3, 2, 5}, {9, 16, 0, 8},
+        {0, -5, 2, 0}, {0, 0x7FFFFFFF, 1, 8}, {0, -1, 0, 0}, {0, static_cast<int>(0x80000000u), -1, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.rows, NfsRules::RowCount(c.maxDisks, c.nas, c.ipSan))
@@ -126,6 +126,7 @@ TEST(NFSSettingsRulesTest, TheSaveChecksReportTheFirstFailureAtItsCell) {
         ECell cell;
         const char* text;  // empty: nothing refused
     };
+    // clang-format off
     const std::vector<Case> cases = {
         {"bad address", {Row("1.2.3.4", "/a"), Row("300.1.1.1", "/b")}, true, 8, 1, 1, ECell::Address,
          "IP Address is not correct."},
@@ -147,6 +148,7 @@ TEST(NFSSettingsRulesTest, TheSaveChecksReportTheFirstFailureAtItsCell) {
         {"empty and unused rows pass", {Row("", ""), Row("0.0.0.0", ""), Row(" ", " ")}, true, 8, 0, -1,
          ECell::None, ""},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const NfsRules::SSaveCheck check = NfsRules::CheckSave(c.rows, c.countKinds, c.nas, c.ipSan);
         EXPECT_EQ(c.row, check.refusal.row) << c.name;
@@ -262,8 +264,8 @@ TEST(NFSSettingsRulesTest, TheTwoSearchesReadTheirOwnStatusTables) {
         EStep nas, ipSan;
     };
     const Case cases[] = {
-        {1000, EStep::Result, EStep::Result}, {1001, EStep::Again, EStep::Done},
-        {1002, EStep::Done, EStep::Again},    {1003, EStep::Exception, EStep::Done},
+        {1000, EStep::Result, EStep::Result},    {1001, EStep::Again, EStep::Done},
+        {1002, EStep::Done, EStep::Again},       {1003, EStep::Exception, EStep::Done},
         {1004, EStep::Failed, EStep::Exception}, {-1, EStep::Failed, EStep::Failed},
         {1005, EStep::Failed, EStep::Failed},
     };
@@ -275,7 +277,7 @@ TEST(NFSSettingsRulesTest, TheTwoSearchesReadTheirOwnStatusTables) {
 
 // A run over scripted answers: (status, directory) per fetch.
 NfsRules::SSearchResult RunScripted(const std::vector<std::pair<long, const char*>>& answers, bool ipSan,
-                            std::atomic<bool>& stop, int* pauses, int stopAfterFetches = -1) {
+                                    std::atomic<bool>& stop, int* pauses, int stopAfterFetches = -1) {
     size_t next = 0;
     NfsRules::SSearchRun run;
     run.fetch = [&](QString* directory) -> long {
@@ -306,12 +308,19 @@ TEST(NFSSettingsRulesTest, ASearchRunNumbersItsResultsPausesOnNotYetAndEndsByIts
         {"NAS finished at once", false, {{1002, ""}}, {}, "", 0},
         {"IP SAN none", true, {{1001, ""}}, {}, "", 0},
         {"IP SAN no more", true, {{1003, ""}}, {}, "", 0},
-        {"three NAS directories", false,
+        {"three NAS directories",
+         false,
          {{1001, ""}, {1000, "/a"}, {1001, ""}, {1000, "/b"}, {1000, "/c"}, {1002, ""}},
-         {"/a", "/b", "/c"}, "", 2},
+         {"/a", "/b", "/c"},
+         "",
+         2},
         {"NAS exception", false, {{1000, "/a"}, {1003, ""}}, {"/a"}, "NAS searching exception", 0},
         {"NAS failed", false, {{1000, "/a"}, {-1, ""}}, {"/a"}, "NAS searching failed", 0},
-        {"IP SAN exception", true, {{1002, ""}, {1000, "iqn.a"}, {1004, ""}}, {"iqn.a"}, "IPSAN searching exception",
+        {"IP SAN exception",
+         true,
+         {{1002, ""}, {1000, "iqn.a"}, {1004, ""}},
+         {"iqn.a"},
+         "IPSAN searching exception",
          1},
         {"IP SAN failed", true, {{1000, "iqn.a"}, {1005, ""}}, {"iqn.a"}, "IPSAN searching failed", 0},
     };
@@ -337,7 +346,8 @@ TEST(NFSSettingsRulesTest, ASearchRunNumbersItsResultsPausesOnNotYetAndEndsByIts
         RunScripted({{1000, "/a"}, {1000, "/b"}, {1000, "/c"}, {1001, ""}}, false, stop, &pauses, 1);
     EXPECT_EQ((QStringList{"/a", "/b"}), stopped.directories);
     stop = true;
-    EXPECT_TRUE(RunScripted({{1000, "/a"}}, false, stop, &pauses).directories.isEmpty()) << "a stop before the first fetch";
+    EXPECT_TRUE(RunScripted({{1000, "/a"}}, false, stop, &pauses).directories.isEmpty())
+        << "a stop before the first fetch";
 }
 
 }  // namespace

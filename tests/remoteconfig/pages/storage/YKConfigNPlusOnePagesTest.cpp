@@ -261,10 +261,10 @@ TEST_F(NPlusOnePageTest, StandbyModeListsTheWorkingMachinesAndManagesThem) {
         return 0;
     };
     PressNPlusOne();
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"192.0.2.21", "192.0.2.22"},
-                                                     {"192.0.2.21", "192.0.2.22", "192.0.2.60"},
-                                                     {"192.0.2.22", "192.0.2.60"}}),
-              addresses);
+    EXPECT_EQ(
+        (std::vector<std::vector<std::string>>{
+            {"192.0.2.21", "192.0.2.22"}, {"192.0.2.21", "192.0.2.22", "192.0.2.60"}, {"192.0.2.22", "192.0.2.60"}}),
+        addresses);
     const std::vector<uint8_t> added = LastBlock(kStandbyId, kAdd);
     ASSERT_EQ(424u, added.size());
     EXPECT_EQ("192.0.2.60", std::string(reinterpret_cast<const char*>(&added[4])));
@@ -275,8 +275,8 @@ TEST_F(NPlusOnePageTest, StandbyModeListsTheWorkingMachinesAndManagesThem) {
     EXPECT_EQ(0, deleted[148]);
     EXPECT_EQ(1, deleted[166]);
     EXPECT_EQ((std::vector<std::string>{"busy Searching...", "dialog N+1 Config", "Information: Operating completed!",
-                                        "busy Searching...", "Information: Operating completed!",
-                                        "busy Searching...", "files list"}),
+                                        "busy Searching...", "Information: Operating completed!", "busy Searching...",
+                                        "files list"}),
               TakeEvents());
     EXPECT_EQ(4u, Listings()) << "three of the dialog, the files page's after it";
     EXPECT_EQ(0u, SetCalls(kModeSet));
@@ -386,12 +386,11 @@ TEST_F(NPlusOnePageTest, AnAddressAlreadyListedAndTheDevicesAnswers) {
     };
     PressNPlusOne();
     EXPECT_EQ((std::vector<std::string>{"The device has existed.", "The device doesn't exist."}), tips);
-    EXPECT_EQ((std::vector<std::string>{"busy Searching...", "dialog N+1 Config",
-                                        "Information: Remote disconnect error.",
-                                        "Information: Backup disk exception",
-                                        "Information: Performance reaches the limit",
-                                        "Information: Operating failed!", "files list"}),
-              TakeEvents());
+    EXPECT_EQ(
+        (std::vector<std::string>{"busy Searching...", "dialog N+1 Config", "Information: Remote disconnect error.",
+                                  "Information: Backup disk exception", "Information: Performance reaches the limit",
+                                  "Information: Operating failed!", "files list"}),
+        TakeEvents());
     EXPECT_EQ(2u, Listings()) << "the dialog's, then the files page's";
 }
 
@@ -479,10 +478,10 @@ TEST_F(NPlusOnePageTest, TheDemoRecorderLaidInStandbyMode) {
         return 0;
     };
     PressNPlusOne();
-    EXPECT_EQ((std::vector<std::vector<std::string>>{{"192.0.2.21", "192.0.2.22"},
-                                                     {"192.0.2.21", "192.0.2.22", "192.0.2.60"},
-                                                     {"192.0.2.21", "192.0.2.22"}}),
-              lists);
+    EXPECT_EQ(
+        (std::vector<std::vector<std::string>>{
+            {"192.0.2.21", "192.0.2.22"}, {"192.0.2.21", "192.0.2.22", "192.0.2.60"}, {"192.0.2.21", "192.0.2.22"}}),
+        lists);
 }
 
 // A mode change on the working recorder: what is asked, sent, shown and
@@ -502,9 +501,11 @@ struct SModeCase {
     bool closed;
 };
 
-const char kNoRebootAbility[] = "<NPlusOneAbility><WorkModeCfg><supportMode opt=\"0,1\"/></WorkModeCfg></NPlusOneAbility>";
+const char kNoRebootAbility[] =
+    "<NPlusOneAbility><WorkModeCfg><supportMode opt=\"0,1\"/></WorkModeCfg></NPlusOneAbility>";
 const char kAsked[] = "? Are you sure to change the mode";
 
+// clang-format off
 const SModeCase kModeCases[] = {
     {"Declined", kNoRebootAbility, false, 0, 0, 0, {}, {kAsked}, 0, false, false, false},
     {"Accepted", kNoRebootAbility, false, 1, 0, 0, {}, {kAsked}, 1, true, false, false},
@@ -515,6 +516,7 @@ const SModeCase kModeCases[] = {
     {"RebootRefused", nullptr, false, 1, 0, 7, {}, {kAsked, "Information: Reboot failed!"}, 1, true, true, false},
     {"Unreadable", nullptr, true, -1, 0, 0, {"Error: Get N+1 work mode failed."}, {}, 0, false, false, false},
 };
+// clang-format on
 
 class NPlusOneModeTest : public NPlusOnePageTest, public ::testing::WithParamInterface<SModeCase> {
 protected:
@@ -611,8 +613,14 @@ struct SRoleCase {
 const SRoleCase kRoleCases[] = {
     {"NoPartner", {}, 0, nullptr, true, {0, 1, 2, 3}, false, false},
     {"Working", {Partner("192.0.2.30", 1, 0, 3)}, 1, "Working Device", true, {1, 2, 3}, false, true},
-    {"Standby", {Partner("192.0.2.21", 0), Partner("192.0.2.22", 0, 0, 1)}, 2, "Standby Device", false, {0, 2, 3},
-     true, false},
+    {"Standby",
+     {Partner("192.0.2.21", 0), Partner("192.0.2.22", 0, 0, 1)},
+     2,
+     "Standby Device",
+     false,
+     {0, 2, 3},
+     true,
+     false},
 };
 
 class BackupMachineTest : public NPlusOnePageTest {

@@ -40,10 +40,13 @@ public:
         return *this;
     }
     NPlusOnePartnerBytes& Time(size_t offset, uint16_t year, uint8_t month, uint8_t day, uint8_t hour, uint8_t minute,
-                       uint8_t second) {
+                               uint8_t second) {
         Word(offset, year);
-        return Byte(offset + 2, month).Byte(offset + 3, day).Byte(offset + 4, hour).Byte(offset + 5, minute).Byte(
-            offset + 6, second);
+        return Byte(offset + 2, month)
+            .Byte(offset + 3, day)
+            .Byte(offset + 4, hour)
+            .Byte(offset + 5, minute)
+            .Byte(offset + 6, second);
     }
     NET_DVR_N_PLUS_ONE_DEVICE_INFO Record() const {
         NET_DVR_N_PLUS_ONE_DEVICE_INFO record;
@@ -74,8 +77,14 @@ NET_DVR_N_PLUS_ONE_DEVICE_INFO NPlusOneWorking(const std::string& address) {
 }
 
 NET_DVR_N_PLUS_ONE_DEVICE_INFO NPlusOneStandby(const std::string& address, uint8_t work, uint8_t backup,
-                                              uint16_t port) {
-    return NPlusOnePartnerBytes().Text(4, address).Byte(148, work).Byte(149, backup).Word(150, port).Byte(516, 1).Record();
+                                               uint16_t port) {
+    return NPlusOnePartnerBytes()
+        .Text(4, address)
+        .Byte(148, work)
+        .Byte(149, backup)
+        .Word(150, port)
+        .Byte(516, 1)
+        .Record();
 }
 
 std::vector<uint8_t> NPlusOneBlockBytes(const NET_DVR_N_PLUS_ONE_DEVICE_PARAM& block) {
@@ -150,7 +159,8 @@ TEST(NPlusOneRulesTest, AWorkingPartnersRowFromItsBytes) {
                                         "NR-16IP"}),
               NPlusOneStrings(CNPlusOneRules::RowTexts(NPlusOneWorking("192.0.2.21"), 3)));
     // A 16-byte address without a terminator stays inside its field.
-    const NET_DVR_N_PLUS_ONE_DEVICE_INFO full = NPlusOnePartnerBytes().Text(4, "1234567890123456").Byte(20, 'X').Record();
+    const NET_DVR_N_PLUS_ONE_DEVICE_INFO full =
+        NPlusOnePartnerBytes().Text(4, "1234567890123456").Byte(20, 'X').Record();
     EXPECT_EQ("1234567890123456", CNPlusOneRules::Address(full).toStdString());
 }
 
@@ -170,8 +180,7 @@ TEST(NPlusOneRulesTest, StandbyModeRowsAreWorkingMachinesNumberedByRows) {
     EXPECT_TRUE(standby.labels.backupAddress.isEmpty());
 
     // In work mode nothing is a row; the standby machine names itself.
-    const CNPlusOneRules::SListing work =
-        CNPlusOneRules::Listing({NPlusOneStandby("192.0.2.30", 1, 3, 8001)}, false);
+    const CNPlusOneRules::SListing work = CNPlusOneRules::Listing({NPlusOneStandby("192.0.2.30", 1, 3, 8001)}, false);
     EXPECT_TRUE(work.rows.empty());
     EXPECT_EQ("192.0.2.30", work.labels.backupAddress.toStdString());
     EXPECT_EQ("Exception", work.labels.work.toStdString());
@@ -205,18 +214,21 @@ TEST(NPlusOneRulesTest, TheBlocksByteByByte) {
     };
     const QString sixteen = QStringLiteral("abcdefghijklmnop");
     const Case cases[] = {
-        {"standby with password, backed up", CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, true, false),
+        {"standby with password, backed up",
+         CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, true, false),
          passwordAnd({{165, 1}})},
-        {"standby, Disbackup ticked", CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, true, true),
+        {"standby, Disbackup ticked",
+         CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, true, true),
          passwordAnd({{165, 0}})},
-        {"standby, no password row", CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, false, false),
-         with({{165, 1}})},
-        {"working: no password, backed up", CNPlusOneRules::AddBlock(QString::fromStdString(address), true, sixteen, true, true),
+        {"standby, no password row",
+         CNPlusOneRules::AddBlock(QString::fromStdString(address), false, sixteen, false, false), with({{165, 1}})},
+        {"working: no password, backed up",
+         CNPlusOneRules::AddBlock(QString::fromStdString(address), true, sixteen, true, true),
          with({{164, 1}, {165, 1}})},
-        {"backup machine adds a working one", CNPlusOneRules::BackupMachineAddBlock(QString::fromStdString(address), true),
-         with({{164, 1}})},
-        {"backup machine adds the standby one", CNPlusOneRules::BackupMachineAddBlock(QString::fromStdString(address), false),
-         with({})},
+        {"backup machine adds a working one",
+         CNPlusOneRules::BackupMachineAddBlock(QString::fromStdString(address), true), with({{164, 1}})},
+        {"backup machine adds the standby one",
+         CNPlusOneRules::BackupMachineAddBlock(QString::fromStdString(address), false), with({})},
         {"delete one", CNPlusOneRules::DeleteBlock(QString::fromStdString(address), false), with({{166, 1}})},
         {"delete all, no address", CNPlusOneRules::DeleteBlock(QString(), true), with({{148, 1}, {166, 1}}, false)},
     };
@@ -324,10 +336,10 @@ TEST(NPlusOneRulesTest, WhatTheCapabilityShows) {
     EXPECT_FALSE(CNPlusOneRules::DisbackupRowShown(rows, false));
 
     // Columns by their items, in standby mode only.
-    const NPlusOneAbility columns{std::string(
-        "<NPlusOneAbility><DeviceInfo><WorkingDeviceInfo><linkStatus opt=\"connected\"/>"
-        "<syncProgress min=\"0\" max=\"0\"/><supportSerialNumber>true</supportSerialNumber>"
-        "<supportDeviceType>false</supportDeviceType></WorkingDeviceInfo></DeviceInfo></NPlusOneAbility>")};
+    const NPlusOneAbility columns{
+        std::string("<NPlusOneAbility><DeviceInfo><WorkingDeviceInfo><linkStatus opt=\"connected\"/>"
+                    "<syncProgress min=\"0\" max=\"0\"/><supportSerialNumber>true</supportSerialNumber>"
+                    "<supportDeviceType>false</supportDeviceType></WorkingDeviceInfo></DeviceInfo></NPlusOneAbility>")};
     std::vector<int> shown;
     std::vector<int> shownInWorkMode;
     for (int column = 0; column < CNPlusOneRules::kColumns; ++column) {
@@ -340,9 +352,9 @@ TEST(NPlusOneRulesTest, WhatTheCapabilityShows) {
     }
     EXPECT_EQ((std::vector<int>{0, 1, 2, 8}), shown);
     EXPECT_EQ((std::vector<int>{0, 1}), shownInWorkMode);
-    const NPlusOneAbility progress{std::string(
-        "<NPlusOneAbility><DeviceInfo><WorkingDeviceInfo><syncProgress min=\"0\" max=\"100\"/>"
-        "</WorkingDeviceInfo></DeviceInfo></NPlusOneAbility>")};
+    const NPlusOneAbility progress{
+        std::string("<NPlusOneAbility><DeviceInfo><WorkingDeviceInfo><syncProgress min=\"0\" max=\"100\"/>"
+                    "</WorkingDeviceInfo></DeviceInfo></NPlusOneAbility>")};
     EXPECT_TRUE(CNPlusOneRules::ColumnShown(progress, CNPlusOneRules::kProgressColumn, true));
 }
 

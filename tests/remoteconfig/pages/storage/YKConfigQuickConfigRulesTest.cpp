@@ -39,15 +39,18 @@ TEST(QuickConfigRulesTest, EachStateEndsTheRunOrGoesOn) {
 }
 
 TEST(QuickConfigRulesTest, TheStepAndReasonTablesAsTheThreadShowsThem) {
+    // clang-format off
     const std::vector<std::pair<int, const char*>> steps = {
         {1003, "Start to config"},         {1004, "Checking disk"},
         {1005, "Initializing disk"},       {1006, "Creating raid or single disk"},
         {1007, "Initializing CVR service"}, {1008, "Creating record disk"},
         {1001, ""},                        {1009, ""},
     };
+    // clang-format on
     for (const auto& [state, text] : steps) {
         EXPECT_EQ(QString::fromLatin1(text), CQuickConfigThread::ProcessInfo(state)) << state;
     }
+    // clang-format off
     const std::vector<std::pair<int, const char*>> reasons = {
         {1010, "Don't support this type of raid"}, {1011, "Existence of raid or DPM"},
         {1012, "Failed to get the disk information"}, {1013, "Failed to check the disk"},
@@ -60,6 +63,7 @@ TEST(QuickConfigRulesTest, TheStepAndReasonTablesAsTheThreadShowsThem) {
         {1027, "Failed to create record disk"},    {1028, "Failed to create arch-disk"},
         {1002, ""},                                {1008, ""},
     };
+    // clang-format on
     for (const auto& [state, text] : reasons) {
         EXPECT_EQ(QString::fromLatin1(text), CQuickConfigThread::ErrInfo(state)) << state;
     }

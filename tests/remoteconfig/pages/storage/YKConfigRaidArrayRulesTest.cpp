@@ -66,9 +66,9 @@ TEST(RaidArrayRulesTest, OnlyGeneralDisksInNoArrayAreFree) {
 }
 
 TEST(RaidArrayRulesTest, LevelsComeFromTheDocumentOrTheMaskInTheFixedOrder) {
-    EXPECT_EQ(LevelTexts(RaidArrayRules::Levels(nullptr, 0x1FF)),
-              (std::vector<std::string>{"RAID0", "RAID1", "RAID5", "RAID10", "RAID1E", "RAID6", "RAID50", "JBOD",
-                                        "RAID60"}));
+    EXPECT_EQ(
+        LevelTexts(RaidArrayRules::Levels(nullptr, 0x1FF)),
+        (std::vector<std::string>{"RAID0", "RAID1", "RAID5", "RAID10", "RAID1E", "RAID6", "RAID50", "JBOD", "RAID60"}));
     EXPECT_EQ(LevelTexts(RaidArrayRules::Levels(nullptr, 0x100)), std::vector<std::string>{"RAID60"});
     const std::vector<RaidArrayRules::SChoice> byMask = RaidArrayRules::Levels(nullptr, 0x014);
     ASSERT_EQ(byMask.size(), 2u);
@@ -106,8 +106,9 @@ TEST(RaidArrayRulesTest, NameRule) {
         bool fits;
     };
     const SCase cases[] = {
-        {nullptr, 11, "any-name 11", true},   {nullptr, 11, "twelve bytes", false}, {&disabled, 15, "a-b c", true},
-        {&enabled, 11, "Array_01", true},     {&enabled, 11, "Array-01", false},    {&enabled, 11, "Array_01234", true},
+        {nullptr, 11, "any-name 11", true},    {nullptr, 11, "twelve bytes", false},
+        {&disabled, 15, "a-b c", true},        {&enabled, 11, "Array_01", true},
+        {&enabled, 11, "Array-01", false},     {&enabled, 11, "Array_01234", true},
         {&enabled, 11, "Array_012345", false}, {&enabled, 15, "Array_012345", true},
     };
     for (const SCase& c : cases) {
@@ -194,8 +195,8 @@ TEST(RaidArrayRulesTest, MemberCapacityAndQuickEndTexts) {
     EXPECT_EQ(RaidArrayRules::CapacityText(false, 5ull << 20), "0");
 
     using End = RaidArrayRules::EQuickEnd;
-    const std::pair<DWORD, End> ends[] = {{0, End::Running},   {99, End::Running},  {100, End::Succeeded},
-                                          {101, End::Failed},  {400, End::Abnormal}, {450, End::Failed},
+    const std::pair<DWORD, End> ends[] = {{0, End::Running},  {99, End::Running},   {100, End::Succeeded},
+                                          {101, End::Failed}, {400, End::Abnormal}, {450, End::Failed},
                                           {500, End::Failed}};
     for (const auto& end : ends) {
         EXPECT_EQ(RaidArrayRules::QuickEnd(end.first), end.second) << end.first;

@@ -72,12 +72,20 @@ TEST(RaidPageRulesTest, DiskRowsShowSlotCapacityArrayAndTheWholeSerial) {
     RpBytes<tagNET_DVR_PHY_DISK_LIST> bytes;
     const std::string serial(40, 'S');  // no zero anywhere
     bytes.U32(4, 3)
-        .U16(kRpDisk + 0, 0).U8(kRpDisk + 2, 0).U32(kRpDisk + 44, 1).U32(kRpDisk + 48, 0)
-        .Text(kRpDisk + 4, serial).U16(kRpDisk + 68, 0xFFFF)
-        .U16(kRpDisk + kRpDiskSize + 0, 1).U8(kRpDisk + kRpDiskSize + 2, 1)
-        .Text(kRpDisk + kRpDiskSize + 4, "WD-1").U8(kRpDisk + kRpDiskSize + 8, 0)
-        .U16(kRpDisk + 2 * kRpDiskSize + 0, 2).U8(kRpDisk + 2 * kRpDiskSize + 2, 3)
-        .Text(kRpDisk + 2 * kRpDiskSize + 52, "Array1").U16(kRpDisk + 2 * kRpDiskSize + 68, 1);
+        .U16(kRpDisk + 0, 0)
+        .U8(kRpDisk + 2, 0)
+        .U32(kRpDisk + 44, 1)
+        .U32(kRpDisk + 48, 0)
+        .Text(kRpDisk + 4, serial)
+        .U16(kRpDisk + 68, 0xFFFF)
+        .U16(kRpDisk + kRpDiskSize + 0, 1)
+        .U8(kRpDisk + kRpDiskSize + 2, 1)
+        .Text(kRpDisk + kRpDiskSize + 4, "WD-1")
+        .U8(kRpDisk + kRpDiskSize + 8, 0)
+        .U16(kRpDisk + 2 * kRpDiskSize + 0, 2)
+        .U8(kRpDisk + 2 * kRpDiskSize + 2, 3)
+        .Text(kRpDisk + 2 * kRpDiskSize + 52, "Array1")
+        .U16(kRpDisk + 2 * kRpDiskSize + 68, 1);
     const auto disks = bytes.Make();
     ASSERT_EQ(3, RaidPageRules::DiskCount(*disks));
     const std::vector<std::string> first = RpTexts(RaidPageRules::DiskRow(texts, disks->struPhyDiskInfo[0]));
@@ -111,8 +119,8 @@ TEST(RaidPageRulesTest, CountsNeverReachPastTheRecords) {
     for (int i = 0; i < 16; ++i) {
         wide.U16(kRpDisk + 40 + 2 * i, static_cast<uint16_t>(i)).U16(kRpDisk + 72 + 2 * i, static_cast<uint16_t>(i));
     }
-    const std::vector<std::string> row = RpTexts(RaidPageRules::ArrayRow(YKConfig::CRaidConfig(),
-                                                                          wide.Make()->struArrayInfo[0]));
+    const std::vector<std::string> row =
+        RpTexts(RaidPageRules::ArrayRow(YKConfig::CRaidConfig(), wide.Make()->struArrayInfo[0]));
     EXPECT_EQ("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16", row[3]);
     EXPECT_EQ(row[3], row[4]);
 }
@@ -121,10 +129,15 @@ TEST(RaidPageRulesTest, ArrayRowsListMembersSparesAndFreeOfCapacity) {
     const YKConfig::CRaidConfig texts;
     RpBytes<tagNET_DVR_ARRAY_LIST> bytes;
     bytes.U32(4, 1)
-        .U16(kRpDisk + 0, 4).U8(kRpDisk + 2, 5)
-        .U32(kRpDisk + 8, 3u << 20).U32(kRpDisk + 16, 1u << 20)
+        .U16(kRpDisk + 0, 4)
+        .U8(kRpDisk + 2, 5)
+        .U32(kRpDisk + 8, 3u << 20)
+        .U32(kRpDisk + 16, 1u << 20)
         .Text(kRpDisk + 20, "0123456789ABCDEF")  // 16 bytes, no zero
-        .U8(kRpDisk + 36, 3).U16(kRpDisk + 40, 0).U16(kRpDisk + 42, 1).U16(kRpDisk + 44, 2);
+        .U8(kRpDisk + 36, 3)
+        .U16(kRpDisk + 40, 0)
+        .U16(kRpDisk + 42, 1)
+        .U16(kRpDisk + 44, 2);
     const std::vector<std::string> row = RpTexts(RaidPageRules::ArrayRow(texts, bytes.Make()->struArrayInfo[0]));
     ASSERT_EQ(8u, row.size());
     EXPECT_EQ("5", row[0]) << "array number + 1";
@@ -138,15 +151,26 @@ TEST(RaidPageRulesTest, ArrayRowsListMembersSparesAndFreeOfCapacity) {
 TEST(RaidPageRulesTest, VirtualDiskRowsNameTheirArrayOrNone) {
     const YKConfig::CRaidConfig texts;
     RpBytes<tagNET_DVR_ARRAY_LIST> arrays;
-    arrays.U32(4, 2).U16(kRpDisk, 1).Text(kRpDisk + 20, "Array1").U16(kRpDisk + kRpArraySize, 2)
+    arrays.U32(4, 2)
+        .U16(kRpDisk, 1)
+        .Text(kRpDisk + 20, "Array1")
+        .U16(kRpDisk + kRpArraySize, 2)
         .Text(kRpDisk + kRpArraySize + 20, "Array2")
         // A third record past the count is not an array.
-        .U16(kRpDisk + 2 * kRpArraySize, 7).Text(kRpDisk + 2 * kRpArraySize + 20, "Ghost");
+        .U16(kRpDisk + 2 * kRpArraySize, 7)
+        .Text(kRpDisk + 2 * kRpArraySize + 20, "Ghost");
     RpBytes<tagNET_DVR_VD_LIST> virtuals;
     virtuals.U32(4, 2)
-        .U16(kRpDisk + 0, 3).U8(kRpDisk + 2, 1).U8(kRpDisk + 3, 5).U16(kRpDisk + 4, 2).U8(kRpDisk + 6, 1)
-        .Text(kRpDisk + 24, "Record1").U32(kRpDisk + 40, 0).U32(kRpDisk + 44, 200u << 20)
-        .U16(kRpDisk + kRpVirtualSize + 0, 4).U16(kRpDisk + kRpVirtualSize + 4, 7)
+        .U16(kRpDisk + 0, 3)
+        .U8(kRpDisk + 2, 1)
+        .U8(kRpDisk + 3, 5)
+        .U16(kRpDisk + 4, 2)
+        .U8(kRpDisk + 6, 1)
+        .Text(kRpDisk + 24, "Record1")
+        .U32(kRpDisk + 40, 0)
+        .U32(kRpDisk + 44, 200u << 20)
+        .U16(kRpDisk + kRpVirtualSize + 0, 4)
+        .U16(kRpDisk + kRpVirtualSize + 4, 7)
         .Text(kRpDisk + kRpVirtualSize + 24, "Lost");
     const auto arrayList = arrays.Make();
     const auto list = virtuals.Make();
@@ -209,7 +233,15 @@ TEST(RaidPageRulesTest, SpareButtonAndSelectionBounds) {
 TEST(RaidPageRulesTest, AdapterValuesWithAndWithoutACapableDocument) {
     const YKConfig::CRaidConfig texts;
     RpBytes<tagNET_DVR_RAID_ADAPTER_INFO> bytes;
-    bytes.U16(4, 5).U16(6, 0).U16(8, 2).U16(10, 7).U8(12, 8).U8(13, 0).U8(14, 1).U16(16, 0x0005).U16(18, 0x0011)
+    bytes.U16(4, 5)
+        .U16(6, 0)
+        .U16(8, 2)
+        .U16(10, 7)
+        .U8(12, 8)
+        .U8(13, 0)
+        .U8(14, 1)
+        .U16(16, 0x0005)
+        .U16(18, 0x0011)
         .U8(20, 1);
     const auto adapter = bytes.Make();
     EXPECT_EQ("5.0.2.0007", RaidPageRules::VersionText(*adapter).toStdString());
@@ -222,8 +254,9 @@ TEST(RaidPageRulesTest, AdapterValuesWithAndWithoutACapableDocument) {
     EXPECT_EQ("Yes", plain.expand.toStdString());
     EXPECT_TRUE(plain.autoRebuildShown);
 
-    const RpRaid document = RpDocument("<MaxPdCount><Value>16</Value></MaxPdCount>"
-                                       "<MigrateArray><Range>1</Range></MigrateArray>");
+    const RpRaid document = RpDocument(
+        "<MaxPdCount><Value>16</Value></MaxPdCount>"
+        "<MigrateArray><Range>1</Range></MigrateArray>");
     const RaidPageRules::SAdapterValues capable = RaidPageRules::AdapterValues(texts, document, {1, 5}, *adapter);
     EXPECT_EQ("16", capable.interfaceNumber.toStdString()) << "MaxPdCount, not the adapter's 8";
     EXPECT_EQ(texts.GetRaidTypeStrByAbility({1, 5}).toStdString(), capable.raidType.toStdString());
@@ -290,9 +323,10 @@ TEST(RaidPageRulesTest, UpgradeStatesGiveTextAndBar) {
 }
 
 TEST(RaidPageRulesTest, MigrationTargetsPerLevelCode) {
-    const RpRaid document = RpDocument("<MigrateArrayType><RAID0><Range>5,6</Range></RAID0>"
-                                       "<RAID5><Range>6</Range></RAID5><RAID60><Range>9</Range></RAID60>"
-                                       "</MigrateArrayType>");
+    const RpRaid document = RpDocument(
+        "<MigrateArrayType><RAID0><Range>5,6</Range></RAID0>"
+        "<RAID5><Range>6</Range></RAID5><RAID60><Range>9</Range></RAID60>"
+        "</MigrateArrayType>");
     std::vector<int> targets;
     EXPECT_TRUE(RaidPageRules::MigrateTargets(document, 5, targets));
     EXPECT_EQ(std::vector<int>{6}, targets);
@@ -326,7 +360,7 @@ TEST(RaidPageRulesTest, UpgradePathFitsWithItsZeroOrIsRefused) {
 // An allocation record: count at 4, 12-byte slots from 8 (slot 0, flag 2,
 // capacity high 4, low 8).
 RpBytes<tagNET_DVR_ARRAY_SPACE_ALLOC_INFO>& RpSlot(RpBytes<tagNET_DVR_ARRAY_SPACE_ALLOC_INFO>& bytes, int position,
-                                                  int slot, bool allocated, uint64_t size) {
+                                                   int slot, bool allocated, uint64_t size) {
     const size_t at = 8 + 12 * static_cast<size_t>(position);
     return bytes.U16(at, static_cast<uint16_t>(slot))
         .U8(at + 2, allocated ? 1 : 0)
@@ -337,14 +371,17 @@ RpBytes<tagNET_DVR_ARRAY_SPACE_ALLOC_INFO>& RpSlot(RpBytes<tagNET_DVR_ARRAY_SPAC
 TEST(RaidPageRulesTest, SlotsOfAGigabyteOrMoreKeepTheirPositionAndName) {
     RpBytes<tagNET_DVR_ARRAY_SPACE_ALLOC_INFO> space;
     space.U8(4, 3);
-    RpSlot(space, 0, 9, false, 1ull << 19);          // half a gigabyte: not listed
+    RpSlot(space, 0, 9, false, 1ull << 19);  // half a gigabyte: not listed
     RpSlot(space, 1, 3, true, 200ull << 20);
     RpSlot(space, 2, 4, true, 50ull << 20);
     RpBytes<tagNET_DVR_VD_LIST> virtuals;
     virtuals.U32(4, 3)
-        .U16(kRpDisk, 4).Text(kRpDisk + 24, "Old")
-        .U16(kRpDisk + kRpVirtualSize, 3).Text(kRpDisk + kRpVirtualSize + 24, "Video")
-        .U16(kRpDisk + 2 * kRpVirtualSize, 4).Text(kRpDisk + 2 * kRpVirtualSize + 24, "Archive");
+        .U16(kRpDisk, 4)
+        .Text(kRpDisk + 24, "Old")
+        .U16(kRpDisk + kRpVirtualSize, 3)
+        .Text(kRpDisk + kRpVirtualSize + 24, "Video")
+        .U16(kRpDisk + 2 * kRpVirtualSize, 4)
+        .Text(kRpDisk + 2 * kRpVirtualSize + 24, "Archive");
     const std::vector<RaidPageRules::SSlotRow> rows = RaidPageRules::SlotRows(*space.Make(), *virtuals.Make());
     ASSERT_EQ(2u, rows.size());
     EXPECT_EQ(2, rows[0].index);

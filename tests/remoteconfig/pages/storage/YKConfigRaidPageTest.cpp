@@ -130,7 +130,9 @@ protected:
     static QTabWidget* Tabs(QWidget* page) { return Field<QTabWidget>(page, "m_pRaidConfigTableWgt"); }
     static CTableView* Table(QWidget* page, const char* name) { return Field<CTableView>(page, name); }
     static QPushButton* Button(QWidget* page, const char* name) { return Field<QPushButton>(page, name); }
-    static std::string Label(QWidget* page, const char* name) { return Field<QLabel>(page, name)->text().toStdString(); }
+    static std::string Label(QWidget* page, const char* name) {
+        return Field<QLabel>(page, name)->text().toStdString();
+    }
     static void Select(CTableView* table, int row) {
         table->setCurrentIndex(table->SetIndex(row, 0));
         QCoreApplication::processEvents();
@@ -427,8 +429,8 @@ TEST_F(RaidPageTest, CreateVirtualDiskOpensTheDialogOnTheArraysSlots) {
     ASSERT_GE(simctl::CallLog().size(), 1u);
     bool allocationOfArray1 = false;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
-        allocationOfArray1 |= call.function == "NET_DVR_GetArraySpaceAlloc" &&
-                              call.detail.find("channel=1 ") != std::string::npos;
+        allocationOfArray1 |=
+            call.function == "NET_DVR_GetArraySpaceAlloc" && call.detail.find("channel=1 ") != std::string::npos;
     }
     EXPECT_TRUE(allocationOfArray1) << "the allocation is read with the array's number";
     EXPECT_EQ(0, Table(page, "m_pArrayList")->currentIndex().row());
@@ -453,8 +455,9 @@ TEST_F(RaidPageTest, RepairAndDeleteAVirtualDisk) {
     EXPECT_EQ(Events{"Information: Fix virtual disk succeed."}, TakeEvents());
     EXPECT_EQ(0, virtuals->currentIndex().row()) << "reloaded";
 
-    const std::string question = "? Delete virtual disk will make all the data of the virtual disk lost,are you sure "
-                                 "you want to continue?";
+    const std::string question =
+        "? Delete virtual disk will make all the data of the virtual disk lost,are you sure "
+        "you want to continue?";
     simctl::ClearCallLog();
     m_answers = {0};
     Button(page, "m_pDeleteVDBtn")->click();

@@ -232,7 +232,8 @@ TEST_F(RaidQuickCreateDlgTest, QuickRunCannotBeLeftAndASuccessShowsOneBoxAndAcce
     std::vector<int> barAtBox;
     QProgressBar* bar = nullptr;
     CModalSeam::ScopedHooks hooks(
-        [this, &barAtBox, &bar](CModalSeam::Kind, const QString& title, const QString& text, QMessageBox::StandardButtons) {
+        [this, &barAtBox, &bar](CModalSeam::Kind, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons) {
             barAtBox.push_back(bar != nullptr ? bar->value() : -1);
             m_events.push_back((title + QStringLiteral(": ") + text).toStdString());
             return QMessageBox::Ok;
@@ -418,8 +419,8 @@ TEST_F(RaidQuickCreateDlgTest, NameRuleOfBothDialogsByTheDocument) {
 TEST_F(RaidQuickCreateDlgTest, CreateOffersFreeDisksOnlyAndTheLevelsInTheFixedOrder) {
     // slot, type, array: members, spares, a general disk naming array 2, and
     // free disks in slots 9, 4 and 6 in that order.
-    const tagNET_DVR_PHY_DISK_LIST disks = DiskBytes(
-        {{0, 3, 1}, {1, 1, 0xFFFF}, {2, 2, 1}, {3, 0, 2}, {9, 0, 0xFFFF}, {4, 0, 0xFFFF}, {6, 0, 0xFFFF}});
+    const tagNET_DVR_PHY_DISK_LIST disks =
+        DiskBytes({{0, 3, 1}, {1, 1, 0xFFFF}, {2, 2, 1}, {3, 0, 2}, {9, 0, 0xFFFF}, {4, 0, 0xFFFF}, {6, 0, 0xFFFF}});
     tagNET_DVR_PHY_DISK_LIST copy = disks;
     Raid modes = RaidDocument("<RaidMode><Range>6,1,10</Range></RaidMode>");
     const struct {
@@ -430,12 +431,19 @@ TEST_F(RaidQuickCreateDlgTest, CreateOffersFreeDisksOnlyAndTheLevelsInTheFixedOr
         bool initShown;
         std::vector<std::string> initTypes;
     } rows[] = {
-        {"mask 0x1FF", nullptr, 0x1FF,
-         {"RAID0", "RAID1", "RAID5", "RAID10", "RAID1E", "RAID6", "RAID50", "JBOD", "RAID60"}, false, {}},
+        {"mask 0x1FF",
+         nullptr,
+         0x1FF,
+         {"RAID0", "RAID1", "RAID5", "RAID10", "RAID1E", "RAID6", "RAID50", "JBOD", "RAID60"},
+         false,
+         {}},
         {"mask 0x100", nullptr, 0x100, {"RAID60"}, false, {}},
         {"RaidMode 6, 1, 10", &modes, 0x1FF, {"RAID0", "RAID6"}, false, {}},
-        {"the storage server's document", &m_raid, 0,
-         {"RAID0", "RAID1", "RAID5", "RAID10", "RAID6", "JBOD"}, true,
+        {"the storage server's document",
+         &m_raid,
+         0,
+         {"RAID0", "RAID1", "RAID5", "RAID10", "RAID6", "JBOD"},
+         true,
          {"Quickly Initialize", "Foreground Initialize", "Background Initialize"}},
     };
     for (const auto& row : rows) {
@@ -616,8 +624,9 @@ TEST_F(RaidQuickCreateDlgTest, CreateRefusalsKeepTheDialogAsItWas) {
         name->setText(QStringLiteral("Vault"));
         simctl::FailNextCall("NET_DVR_CreateArray", NET_DVR_NETWORK_FAIL_CONNECT);
         Apply(dialog)->click();
-        EXPECT_EQ(TakeEvents(), Events{"Error: " + YKConfig::CErrorInfoMgr::GetErrorInfoByCode(
-                                                       1, NET_DVR_NETWORK_FAIL_CONNECT).toStdString()});
+        EXPECT_EQ(TakeEvents(),
+                  Events{"Error: " +
+                         YKConfig::CErrorInfoMgr::GetErrorInfoByCode(1, NET_DVR_NETWORK_FAIL_CONNECT).toStdString()});
         EXPECT_EQ(table->GetRowCount(), 3);
         EXPECT_EQ(levels->currentText(), QStringLiteral("RAID5"));
         EXPECT_EQ(name->text(), QStringLiteral("Vault"));

@@ -43,9 +43,16 @@ TEST(RaidRepairRulesTest, MigrationTargetsComeFromTheSourceLevelsEntry) {
         int level;
         std::vector<int> targets;
     } cases[] = {
-        {1, {5, 6}}, {2, {5}}, {5, {6}}, {9, {9}},
+        {1, {5, 6}},
+        {2, {5}},
+        {5, {6}},
+        {9, {9}},
         // Sources the device leaves out, and codes that are no level.
-        {3, {}}, {6, {}}, {0, {}}, {10, {}}, {-1, {}},
+        {3, {}},
+        {6, {}},
+        {0, {}},
+        {10, {}},
+        {-1, {}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RaidArrayRules::MigrateTargets(&document, c.level), c.targets) << c.level;

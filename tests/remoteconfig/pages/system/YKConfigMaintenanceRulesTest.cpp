@@ -46,8 +46,8 @@ TEST(YKConfigMaintenanceRules, RowsFollowTheDocumentsAndTheSerialNumber) {
          false, false, false},
         {"no remote upgrade", device([](auto& d) { d.noRemoteUpgrade = 2; }), true, false, false, false, false, false,
          false, false},
-        {"folder upgrade", device([](auto& d) { d.fuzzyUpgrade = true; }), true, true, true, false, false, false,
-         false, false},
+        {"folder upgrade", device([](auto& d) { d.fuzzyUpgrade = true; }), true, true, true, false, false, false, false,
+         false},
         {"remote control by document", device([](auto& d) { d.teleControl = true; }), true, true, false, true, false,
          false, false, false},
         {"remote control by model", device([](auto& d) { d.serial = std::string("CAM-RC3600-IRX0012"); }), true, true,
@@ -103,8 +103,8 @@ TEST(YKConfigMaintenanceRules, SerialFirstIpChannelAndGroupCountAreReadWithinThe
         long device;
         bool read;
         int groups;
-    } counts[] = {{0, true, 1}, {1, true, 1}, {3, true, 3}, {8, true, 8}, {9, true, 8},
-                  {0x7fffffffL, true, 8}, {-4, true, 1}, {5, false, 1}};
+    } counts[] = {{0, true, 1}, {1, true, 1},           {3, true, 3},  {8, true, 8},
+                  {9, true, 8}, {0x7fffffffL, true, 8}, {-4, true, 1}, {5, false, 1}};
     for (const Count& c : counts) {
         EXPECT_EQ(c.groups, MaintenanceRules::IpGroupCount(c.device, c.read)) << c.device << " " << c.read;
     }
@@ -337,8 +337,14 @@ TEST(YKConfigRemoteControlRules, ATypedDelayLiesFromZeroTo300Seconds) {
     struct Case {
         const char* text;
         std::optional<int> delay;
-    } cases[] = {{"", std::nullopt},   {"abc", std::nullopt}, {"301", std::nullopt}, {"-1", std::nullopt},
-                 {"70000", std::nullopt}, {"0", 0},            {"300", 300},         {"45", 45}};
+    } cases[] = {{"", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"301", std::nullopt},
+                 {"-1", std::nullopt},
+                 {"70000", std::nullopt},
+                 {"0", 0},
+                 {"300", 300},
+                 {"45", 45}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.delay, RemoteControlRules::TypedDelay(QString::fromUtf8(c.text))) << c.text;
     }

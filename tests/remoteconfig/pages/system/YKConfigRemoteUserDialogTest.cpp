@@ -203,9 +203,7 @@ protected:
     static const NET_DVR_USER_INFO_V40& Slot(const std::vector<uint8_t>& table, int slot) {
         return *reinterpret_cast<const NET_DVR_USER_INFO_V40*>(table.data() + kRecordAt + kRecordBytes * slot);
     }
-    static std::vector<DWORD> Head(const DWORD* list, size_t count) {
-        return std::vector<DWORD>(list, list + count);
-    }
+    static std::vector<DWORD> Head(const DWORD* list, size_t count) { return std::vector<DWORD>(list, list + count); }
 
     // The device's table changed through its own set command, as another
     // client would change it.
@@ -250,11 +248,13 @@ TEST_F(RemoteUserDialogTest, AnAddedOperatorGetsTheDefaultsOnEveryCameraAndLogsI
         // checked for the operator's defaults, the channel management rows
         // since the recorder has IP channels.
         const std::vector<std::pair<std::string, bool>> rows = {
-            {"Local PTZ Control", false},      {"Local Manual Recording", false}, {"Local Playback", false},
-            {"Local Log Query", false},        {"Local Backup", false},           {"Local Channel Management", false},
-            {"Remote PTZ Control", true},      {"Remote Manual Recording", true}, {"Remote Playback", true},
-            {"Remote Log Query", false},       {"Remote Voice Talking", true},    {"Remote Preview", true},
-            {"Remote Alarm Upload", false},    {"Remote Channel Management", false}};
+            {"Local PTZ Control", false},   {"Local Manual Recording", false},
+            {"Local Playback", false},      {"Local Log Query", false},
+            {"Local Backup", false},        {"Local Channel Management", false},
+            {"Remote PTZ Control", true},   {"Remote Manual Recording", true},
+            {"Remote Playback", true},      {"Remote Log Query", false},
+            {"Remote Voice Talking", true}, {"Remote Preview", true},
+            {"Remote Alarm Upload", false}, {"Remote Channel Management", false}};
         EXPECT_EQ(rows, form.RightRows());
         EXPECT_TRUE(form.ChannelRows().empty()) << "no permission is current yet";
 

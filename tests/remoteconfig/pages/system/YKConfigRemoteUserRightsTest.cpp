@@ -181,21 +181,19 @@ TEST(YKConfigRemoteUserRightsTest, TextsNameTheirTypeInEitherKindAndTokensOnlyIn
 TEST(YKConfigRemoteUserRightsTest, EachFormListsTheLevelsRowsWithTheirDefaults) {
     const std::vector<Row> operatorLocal = {{0, false}, {1, false}, {2, false}, {8, false}, {7, false}};
     std::vector<Row> operatorNew = operatorLocal;
-    for (Row row : std::vector<Row>{{10, true}, {11, true}, {12, false}, {14, false}, {16, true}, {17, true},
-                                    {18, false}, {22, false}}) {
+    for (Row row : std::vector<Row>{
+             {10, true}, {11, true}, {12, false}, {14, false}, {16, true}, {17, true}, {18, false}, {22, false}}) {
         operatorNew.push_back(row);
     }
     std::vector<Row> unchecked = operatorNew;
     for (Row& row : unchecked) {
         row.checked = false;
     }
-    const std::vector<Row> operatorNoIp = {{0, false},  {1, false},  {2, false}, {8, false},  {10, true},
-                                           {11, true},  {12, false}, {14, false}, {16, true}, {17, true},
-                                           {18, false}};
-    const std::vector<Row> admin = {{0, false}, {1, false},  {2, false},  {3, false},  {5, false},
-                                    {9, false}, {7, false},  {10, false}, {17, false}, {16, false},
-                                    {22, false}};
-    const std::vector<Row> olderViewer = {{0, false}, {2, true},  {8, false},  {7, false},
+    const std::vector<Row> operatorNoIp = {{0, false},  {1, false},  {2, false}, {8, false}, {10, true}, {11, true},
+                                           {12, false}, {14, false}, {16, true}, {17, true}, {18, false}};
+    const std::vector<Row> admin = {{0, false}, {1, false},  {2, false},  {3, false},  {5, false}, {9, false},
+                                    {7, false}, {10, false}, {17, false}, {16, false}, {22, false}};
+    const std::vector<Row> olderViewer = {{0, false}, {2, true},   {8, false},  {7, false},
                                           {17, true}, {12, false}, {16, false}, {22, false}};
     const std::vector<Row> olderAdmin = {{0, false},  {2, false},  {8, false},  {7, false},
                                          {17, false}, {12, false}, {16, false}, {22, false}};
@@ -282,9 +280,9 @@ TEST(YKConfigRemoteUserRightsTest, ChannelRowsAreTheAnalogChannelsThenTheAssigne
     for (const RemoteUserRights::SChannelRow& row : rows) {
         seen.emplace_back(row.text.toStdString(), row.channel);
     }
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"Camera 01", 1}, {"Camera 02", 2},     {"Camera 03", 3},
-        {"Camera 04", 4}, {"IP Camera 01", 33}, {"IP Camera 03", 35}};
+    const std::vector<std::pair<std::string, int>> expected = {{"Camera 01", 1},     {"Camera 02", 2},
+                                                               {"Camera 03", 3},     {"Camera 04", 4},
+                                                               {"IP Camera 01", 33}, {"IP Camera 03", 35}};
     EXPECT_EQ(expected, seen);
     EXPECT_TRUE(RemoteUserRights::HasIpChannels(block.get()));
     EXPECT_FALSE(RemoteUserRights::HasIpChannels(nullptr));

@@ -142,10 +142,8 @@ TEST(YKConfigRemoteUserRulesTest, TheSaveChecksInOrderAndStopsAtTheFirstFailure)
         {"verification differs", Form("viewer", "Night2024x", "Night2024X"), 0, 31, EField::Verify,
          "The password you typed do not match."},
         {"seven characters", Form("viewer", "Night24"), 0, 31, EField::Password, "The input password is risky."},
-        {"the name backwards", Form("abcd1234", "4321dcba"), 0, 31, EField::Password,
-         "The input password is risky."},
-        {"the name itself", Form("Night2024x", "Night2024x"), 0, 31, EField::Password,
-         "The input password is risky."},
+        {"the name backwards", Form("abcd1234", "4321dcba"), 0, 31, EField::Password, "The input password is risky."},
+        {"the name itself", Form("Night2024x", "Night2024x"), 0, 31, EField::Password, "The input password is risky."},
         {"one class only", Form("viewer", "nightshift"), 0, 31, EField::Password, "The input password is risky."},
         {"digits and lower case", Form("viewer", "abcd1234"), 0, 31, EField::None, ""},
         {"longer than the field", Form("viewer", "Night2024xNight24"), 0, 31, EField::Password, kRangeText},
@@ -218,18 +216,18 @@ TEST(YKConfigRemoteUserRulesTest, NamesAndPasswordsFillTheirFieldsWholeAndReadBa
     EXPECT_EQ(0, std::memcmp(name32.toLatin1().constData(), slot5.sUserName, 32));
     EXPECT_EQ('N', slot5.sPassword[0]) << "the password follows without a gap";
     EXPECT_EQ(name32, RemoteUserRules::NameText(slot5));
-    EXPECT_EQ(EField::Name, RemoteUserRules::CheckSave(Form(name32.toUtf8().constData(), "Night2024x"), 0, 31, *table)
-                                .field);
+    EXPECT_EQ(EField::Name,
+              RemoteUserRules::CheckSave(Form(name32.toUtf8().constData(), "Night2024x"), 0, 31, *table).field);
     const QString name31 = name32.left(31);
-    EXPECT_EQ(EField::None, RemoteUserRules::CheckSave(Form(name31.toUtf8().constData(), "Night2024x"), 0, 31, *table)
-                                .field);
+    EXPECT_EQ(EField::None,
+              RemoteUserRules::CheckSave(Form(name31.toUtf8().constData(), "Night2024x"), 0, 31, *table).field);
 
     // Sixteen bytes of UTF-8, several characters of two bytes: stored
     // whole, without a terminator, and read back as typed.
     const QString password = QString::fromUtf8("P\xc3\xa4sstw\xc3\xb6rd12\xc3\xa9x");
     ASSERT_EQ(16, password.toUtf8().size());
-    ASSERT_EQ(EField::None, RemoteUserRules::CheckSave(Form("viewer", password.toUtf8().constData()), 0, 31, *table)
-                                .field);
+    ASSERT_EQ(EField::None,
+              RemoteUserRules::CheckSave(Form("viewer", password.toUtf8().constData()), 0, 31, *table).field);
     RemoteUserRules::WriteRecord(Form("viewer", password.toUtf8().constData()), 1, slot5);
     EXPECT_EQ(0, std::memcmp(password.toUtf8().constData(), slot5.sPassword, 16));
     EXPECT_EQ(password, RemoteUserRules::PasswordText(slot5));

@@ -48,8 +48,10 @@ TEST(YKConfigDeviceServerRules, BytesFourFiveSixShowAndStoreWithAbfInverted) {
         bool abfBefore;
         bool showIr, showTelnet, showAbf;
     } cases[] = {
-        {0, 0, 0, false, false, false, true},  {2, 1, 1, true, true, true, false},
-        {1, 0, 7, true, true, false, true},    {1, 0, 7, false, true, false, false},
+        {0, 0, 0, false, false, false, true},
+        {2, 1, 1, true, true, true, false},
+        {1, 0, 7, true, true, false, true},
+        {1, 0, 7, false, true, false, false},
     };
     const DeviceServerRules::Offered all{true, true, true};
     for (const Case& c : cases) {
@@ -101,9 +103,10 @@ KELO_CORE_NS::SerialAbility Serial(int ports, const char* entry) {
 
 TEST(YKConfigRS232Rules, TokensBecomeCodesInTheCapabilitysOrder) {
     const KELO_CORE_NS::SerialAbility ability =
-        Serial(2, "<baudRate opt=\"115.2k,9600,50,12345\"/><dataBit opt=\"8,5\"/><stopBit opt=\"2,1\"/>"
-                  "<parity opt=\"even,none\"/><flowcontrol opt=\"hard,soft,xon\"/>"
-                  "<workMode opt=\"inquestSensor,console,Alarm Box Mode,transparent\"/>");
+        Serial(2,
+               "<baudRate opt=\"115.2k,9600,50,12345\"/><dataBit opt=\"8,5\"/><stopBit opt=\"2,1\"/>"
+               "<parity opt=\"even,none\"/><flowcontrol opt=\"hard,soft,xon\"/>"
+               "<workMode opt=\"inquestSensor,console,Alarm Box Mode,transparent\"/>");
     struct Case {
         RS232Rules::List list;
         std::vector<unsigned> codes;
@@ -169,8 +172,8 @@ TEST(YKConfigRS232Rules, RebootOnlyWhenTheCapabilityAsksAModeChangedAndTheDevice
         bool capability, modeChanged, sendOk;
         bool hubAsked, reboot;
     } cases[] = {
-        {true, true, true, true, true},    {true, true, false, true, false},  {true, false, true, true, false},
-        {true, false, false, true, false}, {false, true, true, false, false}, {false, true, false, false, false},
+        {true, true, true, true, true},     {true, true, false, true, false},  {true, false, true, true, false},
+        {true, false, false, true, false},  {false, true, true, false, false}, {false, true, false, false, false},
         {false, false, true, false, false},
     };
     for (const Case& c : cases) {
@@ -273,9 +276,9 @@ TEST(YKConfigSystemTimeRules, NtpChecksInOrder) {
         {false, "", "", "", true, -1, nullptr},
     };
     for (const Case& c : cases) {
-        const auto refusal = SystemTimeRules::CheckNtp(c.enabled, QString::fromLatin1(c.server),
-                                                       QString::fromLatin1(c.port), QString::fromLatin1(c.interval),
-                                                       c.minute);
+        const auto refusal =
+            SystemTimeRules::CheckNtp(c.enabled, QString::fromLatin1(c.server), QString::fromLatin1(c.port),
+                                      QString::fromLatin1(c.interval), c.minute);
         if (c.field < 0) {
             EXPECT_FALSE(refusal.has_value()) << c.server << "/" << c.port << "/" << c.interval;
             continue;
