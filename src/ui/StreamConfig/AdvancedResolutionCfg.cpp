@@ -88,7 +88,10 @@ void AdvancedResolutionCfg::ReplaceItems(QComboBox* box, const AdvancedResolutio
     AppendItems(box, items);
 }
 
-void AdvancedResolutionCfg::ApplyBitrateList(const AdvancedResolutionRules::SBitrateList& list) {
+void AdvancedResolutionCfg::SetStreamVideoBitrate(int stream) {
+    const NET_DVR_COMPRESSION_INFO_V30* block = AdvancedResolutionRules::Block(m_struCompressionCfg, stream);
+    const AdvancedResolutionRules::SBitrateList list = AdvancedResolutionRules::StreamBitrateList(
+        AdvancedResolutionRules::StreamPart(m_pCompressInfo, stream), block->byResolution);
     if (!list.rebuilt) {
         return;
     }
@@ -101,6 +104,14 @@ void AdvancedResolutionCfg::ApplyBitrateList(const AdvancedResolutionRules::SBit
         m_iMinBitrate = list.minBitrate;
         m_iMaxBitrate = list.maxBitrate;
     }
+}
+
+void AdvancedResolutionCfg::SetMainStreamVideoBitrate() { SetStreamVideoBitrate(AdvancedResolutionRules::kMainStream); }
+
+void AdvancedResolutionCfg::SetSubtreamVideoBitrate() { SetStreamVideoBitrate(AdvancedResolutionRules::kSubStream); }
+
+void AdvancedResolutionCfg::SetEventStreamVideoBitrate() {
+    SetStreamVideoBitrate(AdvancedResolutionRules::kEventStream);
 }
 
 void AdvancedResolutionCfg::ShowCompressionInfo() {
@@ -126,7 +137,17 @@ void AdvancedResolutionCfg::ShowCompressionInfo() {
         }
     }
     if (m_pCompressInfo != nullptr && m_pCompressInfo->m_bCapable && m_pCompressInfo->VideoCompressInfo.m_bCapable) {
-        ApplyBitrateList(Rules::StreamBitrateList(Rules::StreamPart(m_pCompressInfo, m_iStreamIndex), resolution));
+        switch (m_iStreamIndex) {
+            case Rules::kMainStream:
+                SetMainStreamVideoBitrate();
+                break;
+            case Rules::kSubStream:
+                SetSubtreamVideoBitrate();
+                break;
+            default:
+                SetEventStreamVideoBitrate();
+                break;
+        }
     }
 
     // 156 KiB: too much for the stack.
@@ -151,7 +172,7 @@ void AdvancedResolutionCfg::ShowCompressionInfo() {
         m_ui->m_pcomboBox_VideoEncComplexity->hide();
     }
     SelectValue(m_ui->m_pcomboBox_StreamType, shown.streamType);
-    m_ui->m_pcomboBox_StreamType->setEnabled(shown.streamTypeEnabled);
+    m_ui->m_pcomboBox_StreamType->setDisabled(!shown.streamTypeEnabled);
     SelectValue(m_ui->m_pcomboBox_BitrateType, shown.bitrateType);
     if (shown.customText) {
         m_ui->m_plineEdit_customise->setText(*shown.customText);
@@ -163,9 +184,9 @@ void AdvancedResolutionCfg::ShowCompressionInfo() {
     if (event) {
         AppendItems(m_ui->m_pcomboBox_FrameType, Rules::FrameTypeRow(m_pCompressInfo, m_iStreamIndex).items);
         SelectValue(m_ui->m_pcomboBox_FrameType, shown.frameType);
-        m_ui->m_pcomboBox_FrameType->setEnabled(false);
+        m_ui->m_pcomboBox_FrameType->setDisabled(true);
         m_ui->m_plineEdit_IFrame->setText(shown.iFrameText);
-        m_ui->m_plineEdit_IFrame->setEnabled(false);
+        m_ui->m_plineEdit_IFrame->setDisabled(true);
     } else {
         const Rules::SRow frameTypes = Rules::FrameTypeRow(m_pCompressInfo, m_iStreamIndex);
         m_ui->label_5->setVisible(frameTypes.shown);

@@ -38,6 +38,11 @@ public:
     // Fills every control for the stream from the members below; once, before
     // the dialog runs.
     void ShowCompressionInfo();
+    // Rebuild the bitrate list and the typed bitrate's limits for a stream
+    // at the resolution of its own block.
+    void SetMainStreamVideoBitrate();
+    void SetSubtreamVideoBitrate();
+    void SetEventStreamVideoBitrate();
 
     using Form = KeloUiForMac::Ui_AdvancedResolutionCfgClass;
     Form* GetForm() const { return m_ui.get(); }
@@ -66,7 +71,7 @@ protected:
 
 private:
     void ReplaceItems(QComboBox* box, const AdvancedResolutionRules::Items& items);
-    void ApplyBitrateList(const AdvancedResolutionRules::SBitrateList& list);
+    void SetStreamVideoBitrate(int stream);
     void Refuse(QLineEdit* field, const QString& message);
 
     std::unique_ptr<Form> m_ui;
