@@ -14,6 +14,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
+#include "ResourceModel/CEventModel.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/ResourceItemType.h"
@@ -120,6 +121,16 @@ TEST(StreamCfgCopyCamerasTest, InvalidArgumentsGiveNoRows) {
 // The picker on the group model of a site, run as the view runs it.
 class StreamCfgCopyTest : public kelotest::BusinessRelatedFixture {
 protected:
+    void SetUp() override {
+        BusinessRelatedFixture::SetUp();
+        // A group model made now reads the fixture's groups; the process's
+        // own one may stem from an earlier test's site.
+        CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+        models->Clear();
+        models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
+
     CGroupModel* Model() const {
         return static_cast<CGroupModel*>(
             Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
