@@ -31,6 +31,7 @@
 #include "playback/CInterfaceSplitManager.h"
 #include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlayBackWidgetPrivate.h"
+#include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlayWndBottom.h"
 #include "playback/CPlaybackControlLook.h"
 #include "playback/CPlaybackWndArea.h"
