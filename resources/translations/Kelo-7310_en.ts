@@ -7561,6 +7561,343 @@ border:none;</translation>
     </message>
 </context>
 <context>
+    <name>KeloUiForMac::CStreamConfigClass</name>
+    <message>
+        <source>Actions</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>Arm Schedule:</source>
+        <translation>Arm Schedule:</translation>
+    </message>
+    <message>
+        <source>Audio Encode Type:</source>
+        <translation>Audio Encode Type:</translation>
+    </message>
+    <message>
+        <source>Audio Input Type:</source>
+        <translation>Audio Input Type:</translation>
+    </message>
+    <message>
+        <source>Audio Warning</source>
+        <translation>Audio Warning</translation>
+    </message>
+    <message>
+        <source>Audio elements:</source>
+        <translation>Audio elements:</translation>
+    </message>
+    <message>
+        <source>Bits per Second:</source>
+        <translation>Bits per Second:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>CStreamConfig</source>
+        <translation>CStreamConfig</translation>
+    </message>
+    <message>
+        <source>Camera Information:</source>
+        <translation>Camera Information:</translation>
+    </message>
+    <message>
+        <source>Camera Name:</source>
+        <translation>Camera Name:</translation>
+    </message>
+    <message>
+        <source>Camera Type:</source>
+        <translation>Camera Type:</translation>
+    </message>
+    <message>
+        <source>Camera:</source>
+        <translation>Camera:</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Copy to ...</source>
+        <translation>Copy to ...</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>Date Format:</source>
+        <translation>Date Format:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Delete All</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Display Camera Name</source>
+        <translation>Display Camera Name</translation>
+    </message>
+    <message>
+        <source>Display Date</source>
+        <translation>Display Date</translation>
+    </message>
+    <message>
+        <source>Display Week</source>
+        <translation>Display Week</translation>
+    </message>
+    <message>
+        <source>Email Linkage</source>
+        <translation>Email Linkage</translation>
+    </message>
+    <message>
+        <source>Enable Motion Detection</source>
+        <translation>Enable Motion Detection</translation>
+    </message>
+    <message>
+        <source>Enable Privacy Zones</source>
+        <translation>Enable Privacy Zones</translation>
+    </message>
+    <message>
+        <source>Enable Tampering Detection</source>
+        <translation>Enable Tampering Detection</translation>
+    </message>
+    <message>
+        <source>Enable Video Loss Detection</source>
+        <translation>Enable Video Loss Detection</translation>
+    </message>
+    <message>
+        <source>Enable event param</source>
+        <translation>Enable event param</translation>
+    </message>
+    <message>
+        <source>Event Image Quality:</source>
+        <translation>Event Image Quality:</translation>
+    </message>
+    <message>
+        <source>File Size Per Day:</source>
+        <translation>File Size Per Day:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Host Device</source>
+        <translation>Host Device</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Interface Type:</source>
+        <translation>Interface Type:</translation>
+    </message>
+    <message>
+        <source>Main Image Quality:</source>
+        <translation>Main Image Quality:</translation>
+    </message>
+    <message>
+        <source>Main Stream(Event):</source>
+        <translation>Main Stream(Event):</translation>
+    </message>
+    <message>
+        <source>Main Stream(Normal):</source>
+        <translation>Main Stream(Normal):</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Motion</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
+        <source>Noise Reduction:</source>
+        <translation>Noise Reduction:</translation>
+    </message>
+    <message>
+        <source>OSD Attribute</source>
+        <translation>OSD Attribute</translation>
+    </message>
+    <message>
+        <source>OSD Font Size:</source>
+        <translation>OSD Font Size:</translation>
+    </message>
+    <message>
+        <source>PTZ</source>
+        <translation>PTZ</translation>
+    </message>
+    <message>
+        <source>PTZ address:</source>
+        <translation>PTZ address:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Picture
+Settings</source>
+        <translation>Picture
+Settings</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message>
+        <source>Protocol:</source>
+        <translation>Protocol:</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Quality</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Record schedule:</source>
+        <translation>Record schedule:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>Sensitivity </source>
+        <translation>Sensitivity </translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Snapshot</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>Snapshot schedule:</source>
+        <translation>Snapshot schedule:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Stream Media Server:</source>
+        <translation>Stream Media Server:</translation>
+    </message>
+    <message>
+        <source>Stream Media Servers</source>
+        <translation>Stream Media Servers</translation>
+    </message>
+    <message>
+        <source>Sub Image Quality:</source>
+        <translation>Sub Image Quality:</translation>
+    </message>
+    <message>
+        <source>Sub Stream:</source>
+        <translation>Sub Stream:</translation>
+    </message>
+    <message>
+        <source>Tampering</source>
+        <translation>Tampering</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Text display:</source>
+        <translation>Text display:</translation>
+    </message>
+    <message>
+        <source>Time Format:</source>
+        <translation>Time Format:</translation>
+    </message>
+    <message>
+        <source>Trigger Alarm Output</source>
+        <translation>Trigger Alarm Output</translation>
+    </message>
+    <message>
+        <source>Trigger Recording</source>
+        <translation>Trigger Recording</translation>
+    </message>
+    <message>
+        <source>Upload Picture To FTP</source>
+        <translation>Upload Picture To FTP</translation>
+    </message>
+    <message>
+        <source>Upload to Center</source>
+        <translation>Upload to Center</translation>
+    </message>
+    <message>
+        <source>Use DVR</source>
+        <translation>Use DVR</translation>
+    </message>
+    <message>
+        <source>Use NVR</source>
+        <translation>Use NVR</translation>
+    </message>
+    <message>
+        <source>Use Stream Media Server</source>
+        <translation>Use Stream Media Server</translation>
+    </message>
+    <message>
+        <source>Video Loss</source>
+        <translation>Video Loss</translation>
+    </message>
+    <message>
+        <source>Video elements:</source>
+        <translation>Video elements:</translation>
+    </message>
+    <message>
+        <source>Warning on Monitor</source>
+        <translation>Warning on Monitor</translation>
+    </message>
+    <message>
+        <source>Whole Area</source>
+        <translation>Whole Area</translation>
+    </message>
+</context>
+<context>
     <name>KeloUiForMac::CStreamStateClass</name>
     <message>
         <source>Camera Name:</source>

@@ -2,7 +2,7 @@
 """The translation catalogues' check and rewrite (scripts/translations.sh)
 on a small tree of their own: a program page, a library page with a rules
 helper that translates in the page's context, and a widget class both
-binaries build. Run by ctest with the script as the first argument."""
+binaries build."""
 
 import os
 import shutil
@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-SCRIPT = None
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "translations.py")
 
 PROGRAM_PAGE_H = """#include <QWidget>
 class CClockPage : public QWidget {
@@ -196,5 +196,4 @@ class TranslationCheckTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    SCRIPT = sys.argv.pop(1)
     unittest.main()
