@@ -100,6 +100,105 @@
     </message>
 </context>
 <context>
+    <name>AdvancedResolutionCfg</name>
+    <message>
+        <source>BBP</source>
+        <translation>BBP</translation>
+    </message>
+    <message>
+        <source>BP</source>
+        <translation>BP</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>Full Frame</source>
+        <translation>Full Frame</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>I frame interval cannot be empty.</source>
+        <translation>I frame interval cannot be empty.</translation>
+    </message>
+    <message>
+        <source>I frame interval ranges from 1 to 400.</source>
+        <translation>I frame interval ranges from 1 to 400.</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>M_JPEG</source>
+        <translation>M_JPEG</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Max bit rate cannot be empty.</source>
+        <translation>Max bit rate cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Max bit rate ranges from 32 to 16384.</source>
+        <translation>Max bit rate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from %d to %d.</source>
+        <translation>Max bitrate ranges from %d to %d.</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 16384.</source>
+        <translation>Max bitrate ranges from 32 to 16384.</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>STD_H264</source>
+        <translation>STD_H264</translation>
+    </message>
+    <message>
+        <source>STD_MPEG4</source>
+        <translation>STD_MPEG4</translation>
+    </message>
+    <message>
+        <source>TAV_H264</source>
+        <translation>TAV_H264</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video &amp; Audio</source>
+        <translation>Video &amp; Audio</translation>
+    </message>
+    <message>
+        <source>self-define</source>
+        <translation>self-define</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedSnapshotCfg</name>
     <message>
         <source>10m</source>
@@ -6659,6 +6758,53 @@
     </message>
 </context>
 <context>
+    <name>KeloUiForMac::AdvancedResolutionCfgClass</name>
+    <message>
+        <source>AdvancedResolutionCfg</source>
+        <translation>AdvancedResolutionCfg</translation>
+    </message>
+    <message>
+        <source>Bitrate Type:</source>
+        <translation>Bitrate Type:</translation>
+    </message>
+    <message>
+        <source>Enable Drawn Frame</source>
+        <translation>Enable Drawn Frame</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Frame Type:</source>
+        <translation>Frame Type:</translation>
+    </message>
+    <message>
+        <source>I Frame Interval:</source>
+        <translation>I Frame Interval:</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>Kbps</translation>
+    </message>
+    <message>
+        <source>Max Bitrate:</source>
+        <translation>Max Bitrate:</translation>
+    </message>
+    <message>
+        <source>Stream Type:</source>
+        <translation>Stream Type:</translation>
+    </message>
+    <message>
+        <source>Video Encode Complexity:</source>
+        <translation>Video Encode Complexity:</translation>
+    </message>
+    <message>
+        <source>Video Encode Type:</source>
+        <translation>Video Encode Type:</translation>
+    </message>
+</context>
+<context>
     <name>KeloUiForMac::CAlarmEventClass</name>
     <message>
         <source>Alarm</source>
@@ -8756,6 +8902,17 @@ Settings</translation>
     <message>
         <source>Stream Media Server Config</source>
         <translation>Stream Media Server Config</translation>
+    </message>
+</context>
+<context>
+    <name>KeloUiForMac::StreamCfgCopyDlg</name>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation>Copy to:</translation>
     </message>
 </context>
 <context>
@@ -10974,6 +11131,13 @@ Settings</translation>
     <message>
         <source>System resource not enough, all preview will stopped.</source>
         <translation>System resource not enough, all preview will stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamCfgCopy</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
     </message>
 </context>
 <context>
