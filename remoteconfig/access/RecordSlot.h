@@ -8,6 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigRows.h"
+#include "IPCCustomProConfig.h"
 #include "STDDeviceConfigRows.h"
 #include "StreamConfigRows.h"
 #include "XRNetSDK.h"
@@ -21,8 +22,10 @@ namespace YKConfig {
 
 enum class ESlotRead {
     Read,
-    Failed,        // the device or the hub refused; the error pair says why
-    NotSupported,  // the row has no read direction: nothing was asked
+    Failed,  // the device or the hub refused; the error pair says why
+    // The row has no read direction (nothing was asked), or the device
+    // answered that it lacks the setting.
+    NotSupported,
 };
 
 enum class ESlotSend {
@@ -37,6 +40,9 @@ enum class ESlotSend {
 struct SSlotResult {
     int errorKind = 0;
     int errorCode = 0;
+
+    // The SDK's answer for a setting the device lacks.
+    static constexpr int kSdkNotSupported = 23;
 
     static SSlotResult FromLastError() {
         const uint64_t pair = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
@@ -125,7 +131,8 @@ public:
         }
         if (Get(&fresh, refresh ? 1 : 0) == 0) {
             static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
-            result.state = ESlotRead::Failed;
+            const bool lacking = result.errorKind == 1 && result.errorCode == SSlotResult::kSdkNotSupported;
+            result.state = lacking ? ESlotRead::NotSupported : ESlotRead::Failed;
             return result;
         }
         m_record = fresh;
@@ -135,6 +142,15 @@ public:
     }
 
     bool WasRead() const { return m_read; }
+
+    // A page made before its window handed it the hub; another hub (a window
+    // reused for another device) forgets what was read.
+    void Bind(CDevConfigUnify* hub) {
+        if (hub != m_hub) {
+            m_hub = hub;
+            Clear();
+        }
+    }
     const Record& Get() const { return m_record; }
 
     // The page's edited bytes, kept until sent.

@@ -140,6 +140,16 @@ TEST_F(RecordSlotTest, UnreadableRowsAndFailedSendsSayWhy) {
     EXPECT_EQ(simctl::CallLog().size(), calls);
     EXPECT_EQ(wps.Send().state, ESlotSend::NotRead);
 
+    CDevConfigUnify fresh(2);
+    ASSERT_EQ(fresh.SetUserID(m_login), 1);
+    simctl::FailCommand("nvr", 6132, simctl::kAnyChannel, 23);
+    auto lacking = fresh.Record<YKConfig::QoSConfig>();
+    const auto answer = lacking.Read();
+    EXPECT_EQ(answer.state, ESlotRead::NotSupported) << "the device lacks the setting";
+    EXPECT_EQ(answer.errorKind, 1);
+    EXPECT_EQ(answer.errorCode, 23);
+    EXPECT_FALSE(lacking.WasRead());
+
     auto qos = m_hub.Record<YKConfig::QoSConfig>();
     ASSERT_TRUE(qos.Read().ok());
     NET_DVR_QOS_CFG edited = qos.Get();
