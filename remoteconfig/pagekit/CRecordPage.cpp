@@ -37,6 +37,14 @@ bool CRecordPage::AnySlotRead() const {
     return false;
 }
 
+std::vector<int> CRecordPage::SlotConfigIds() const {
+    std::vector<int> ids;
+    for (const auto& slot : m_slots) {
+        ids.push_back(slot->ConfigId());
+    }
+    return ids;
+}
+
 void CRecordPage::UpdateApply() {
     if (QPushButton* apply = ApplyButton()) {
         apply->setEnabled(AnySlotRead());

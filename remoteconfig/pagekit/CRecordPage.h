@@ -54,6 +54,10 @@ public:
     bool AnySlotRead() const;
     // Whether the last visit read every slot.
     bool LastVisitRead() const { return m_lastVisitRead; }
+    // The button that saves, and the config ids of the page's slots, for
+    // the hosts and tests that check every page alike.
+    QPushButton* SaveButton() { return ApplyButton(); }
+    std::vector<int> SlotConfigIds() const;
     // Named when a slot's setting is one the device lacks; the page is then
     // disabled. Empty: the page is disabled without a word.
     void SetNotSupportedText(const QString& text) { m_notSupported = text; }
@@ -93,6 +97,7 @@ private:
         virtual bool WasRead() const = 0;
         virtual bool NeedsReboot() const = 0;
         virtual void Bind(CDevConfigUnify* hub) = 0;
+        virtual int ConfigId() const = 0;
     };
     template <class Accessor>
     class CSlotEntry : public ISlotEntry {
@@ -103,6 +108,7 @@ private:
         bool WasRead() const override { return slot.WasRead(); }
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
         CRecordSlot<Accessor> slot;
     };
 
