@@ -142,7 +142,6 @@ const int kWifiId = 6;
 const int kSNMPId = 23;
 const int kNATId = 34;
 const int kIPFilterId = 53;
-const int kBonjourId = 54;
 const int kSocksId = 56;
 const int kHttpsId = 57;
 const int kFTPId = 70;
@@ -957,9 +956,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
-    return SwitchWithWindowRecord<CBonjourCfg, tagNET_DVR_BONJOUR_CFG>(
-        EHostedPage::Bonjour, kBonjourId, tr("Device not support Bonjour."),
-        [](CBonjourCfg& page, tagNET_DVR_BONJOUR_CFG& bonjour) { page.ShowBonjourInfo(&bonjour); });
+    return SwitchRecordPage(EHostedPage::Bonjour, tr("Device not support Bonjour."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {

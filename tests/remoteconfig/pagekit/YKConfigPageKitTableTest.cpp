@@ -40,8 +40,9 @@ const int kNetworkGroup = 1;
 
 // clang-format off
 const SKitRow kKitRows[] = {
-    {"DDNS", EHostedPage::DDNS, 1, kNetworkGroup},
-    {"QoS",  EHostedPage::QoS,  9, kNetworkGroup},
+    {"DDNS",    EHostedPage::DDNS,    1, kNetworkGroup},
+    {"Bonjour", EHostedPage::Bonjour, 8, kNetworkGroup},
+    {"QoS",     EHostedPage::QoS,     9, kNetworkGroup},
 };
 // clang-format on
 
@@ -212,7 +213,7 @@ private:
 };
 
 TEST_F(PageKitTableTest, TheTableCatchesABrokenPage) {
-    const SKitRow qos = kKitRows[1];
+    const SKitRow qos = kKitRows[2];
     ASSERT_EQ(qos.id, EHostedPage::QoS);
     const struct {
         const char* name;
