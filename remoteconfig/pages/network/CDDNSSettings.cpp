@@ -1,6 +1,5 @@
 #include "network/CDDNSSettings.h"
 
-#include "CDevConfigUnify.h"
 #include "Public/AddressValidate.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "YKConfigPageHelper.h"
@@ -64,8 +63,8 @@ void CDDNSSettings::SetSupportDDNSTypeList(const std::vector<int>& types) {
 
 bool CDDNSSettings::ShowWnd() {
     std::vector<int> types;
-    if (m_pDevConfigUnify != nullptr) {
-        types = m_pDevConfigUnify->GetBasicAbility().m_software.DDNSHostType;
+    if (const BasicCapability* basic = Context().Basic()) {
+        types = basic->m_software.DDNSHostType;
     }
     SetSupportDDNSTypeList(types);
     CRecordPage::ShowWnd();
