@@ -142,7 +142,6 @@ const int kWifiId = 6;
 const int kSNMPId = 23;
 const int kNATId = 34;
 const int kIPFilterId = 53;
-const int kSocksId = 56;
 const int kHttpsId = 57;
 const int kFTPId = 70;
 const int kStreamPTZPage = 8;
@@ -964,9 +963,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
-    return SwitchWithWindowRecord<CSocksCfg, tagNET_DVR_SOCKS_CFG>(
-        EHostedPage::Socks, kSocksId, tr("Device not support Socks."),
-        [](CSocksCfg& page, tagNET_DVR_SOCKS_CFG& socks) { page.ShowSocksInfo(&socks); });
+    return SwitchRecordPage(EHostedPage::Socks, tr("Device not support Socks."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {

@@ -103,7 +103,9 @@ void CRecordPage::Save() {
     }
     const SPageRefusal refusal = FormFromWidgets();
     if (refusal.Refused()) {
-        m_context.TipAt(this, refusal.field, refusal.message, refusal.focus);
+        if (!refusal.shown) {
+            m_context.TipAt(this, refusal.field, refusal.message, refusal.focus);
+        }
         return;
     }
     bool reboot = false;

@@ -16,11 +16,13 @@ class QPushButton;
 namespace YKConfig {
 
 // Where a save was refused: the field, the text shown at it, and whether
-// the focus moves there. No field: nothing refused.
+// the focus moves there. No field: nothing refused. A page that showed the
+// refusal its own way (at a table's row, or not at all) says so.
 struct SPageRefusal {
     QWidget* field = nullptr;
     QString message;
     bool focus = true;
+    bool shown = false;
     bool Refused() const { return field != nullptr; }
 };
 

@@ -43,6 +43,7 @@ const SKitRow kKitRows[] = {
     {"DDNS",    EHostedPage::DDNS,    1, kNetworkGroup},
     {"Bonjour", EHostedPage::Bonjour, 8, kNetworkGroup},
     {"QoS",     EHostedPage::QoS,     9, kNetworkGroup},
+    {"SOCKS",   EHostedPage::Socks,  10, kNetworkGroup},
 };
 // clang-format on
 
