@@ -11,6 +11,9 @@
 #include "ui_CCDParamClass.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QLabel>
+#include <QSlider>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -439,9 +442,74 @@ void CCDParam::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-// The groups load and read back nothing yet: their rows stay hidden and the
-// read-backs leave the edited copy as it was.
-bool CCDParam::InitVideoParameters() { return false; }
+QSlider* CCDParam::VideoSlider(int level) const {
+    QSlider* const sliders[CcdRules::kDefaultLevels] = {m_ui->m_pSliderBrightness, m_ui->m_pSliderContrast,
+                                                        m_ui->m_pSliderSaturation, m_ui->m_pSliderHue,
+                                                        m_ui->m_pSliderSharpness,  m_ui->m_pSliderGain};
+    return sliders[level];
+}
+
+QLabel* CCDParam::VideoLabel(int level) const {
+    QLabel* const labels[CcdRules::kDefaultLevels] = {m_ui->m_pLabelBrightness, m_ui->m_pLabelContrast,
+                                                      m_ui->m_pLabelSaturation, m_ui->m_pLabelHue,
+                                                      m_ui->m_pLabelSharpness,  m_ui->m_pLabelGain};
+    return labels[level];
+}
+
+bool CCDParam::InitVideoParameters() {
+    if (!HasEntry()) {
+        return false;
+    }
+    m_videoLoaded = CcdRules::VideoPage(Entry(), m_struSaved);
+    const CcdRules::SVideoPage& page = m_videoLoaded;
+    for (int level = 0; level < CcdRules::kDefaultLevels; ++level) {
+        const CcdRules::SSlider& slider = page.level[level];
+        if (level == CcdRules::kSharpness && page.sharpnessList) {
+            VideoLabel(level)->setVisible(false);
+            VideoSlider(level)->setVisible(false);
+            continue;
+        }
+        VideoLabel(level)->setVisible(slider.shown);
+        VideoSlider(level)->setVisible(slider.shown);
+        if (slider.shown) {
+            VideoSlider(level)->setMinimum(slider.minimum);
+            VideoSlider(level)->setMaximum(slider.maximum);
+            VideoSlider(level)->setValue(slider.value);
+        }
+    }
+    m_ui->m_pLabelSharpness_2->setVisible(page.sharpnessList);
+    m_ui->m_pcomboBoxSharpness->setVisible(page.sharpnessList);
+    if (page.sharpnessList) {
+        m_ui->m_pcomboBoxSharpness->clear();
+        for (const CcdRules::SItem& item : page.sharpnessItems) {
+            m_ui->m_pcomboBoxSharpness->insertItem(m_ui->m_pcomboBoxSharpness->count(), QIcon(), item.text, item.value);
+        }
+        m_ui->m_pcomboBoxSharpness->setCurrentIndex(page.sharpnessIndex);
+    }
+    if (page.level[CcdRules::kGain].shown) {
+        CcdEnable({m_ui->m_pLabelGain, m_ui->m_pSliderGain}, page.gainEnabled);
+    }
+    return page.Shown();
+}
+
+void CCDParam::TransVideoParameters() {
+    if (!HasEntry()) {
+        return;
+    }
+    CcdRules::SVideoValues now;
+    for (int level = 0; level < CcdRules::kDefaultLevels; ++level) {
+        now.shown[level] = !VideoSlider(level)->isHidden();
+        now.value[level] = VideoSlider(level)->value();
+    }
+    now.sharpnessList = !m_ui->m_pcomboBoxSharpness->isHidden();
+    now.sharpnessIndex = m_ui->m_pcomboBoxSharpness->currentIndex();
+    now.sharpnessValue = CcdCurrentValue(m_ui->m_pcomboBoxSharpness);
+    now.dayNightMode = CcdCurrentValue(m_ui->m_pComboBoxDayNightFilterMode);
+    CcdRules::ReadVideoPage(m_videoLoaded, now, m_struEdit);
+}
+
+// The other groups load and read back nothing yet: their rows stay hidden
+// and their read-backs leave the edited copy as it was.
 bool CCDParam::InitWhiteBalance() { return false; }
 bool CCDParam::InitExposure() { return false; }
 bool CCDParam::InitWDR() { return false; }
@@ -450,7 +518,6 @@ bool CCDParam::InitGammaCorrection() { return false; }
 bool CCDParam::InitDigitalNoiseReduction() { return false; }
 bool CCDParam::InitBackLight() { return false; }
 bool CCDParam::InitOther() { return false; }
-void CCDParam::TransVideoParameters() {}
 void CCDParam::TransWhiteBalance() {}
 void CCDParam::TransExposure() {}
 void CCDParam::TransWDR() {}

@@ -10,6 +10,8 @@
 #include <string>
 
 class QKeyEvent;
+class QLabel;
+class QSlider;
 
 namespace KeloUiForMac {
 class Ui_CCDParamClass;
@@ -92,6 +94,9 @@ private:
     void TransCCDParam();
     // The loading step of a page row, in the list's order.
     bool InitGroup(int row);
+    // The level sliders of the picture page, by level.
+    QSlider* VideoSlider(int level) const;
+    QLabel* VideoLabel(int level) const;
 
     // The channel's capability entry; only while it has one.
     const Kelo7310::CameraParaChannelEntry& Entry() const;
@@ -121,6 +126,8 @@ private:
     unsigned char m_byOpenPowerLine = 0;
     NET_DVR_CAMERAPARAMCFG m_struSaved;
     NET_DVR_CAMERAPARAMCFG m_struEdit;
+    // What the picture levels page was last loaded with.
+    CCDParamRules::SVideoPage m_videoLoaded;
 };
 
 #endif

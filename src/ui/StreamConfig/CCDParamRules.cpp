@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -99,6 +100,78 @@ CCDParamRules::SDefaults CCDParamRules::WithDefaults(const Entry& entry, const S
     }
     level(kGain, entry.GainLevel);
     return out;
+}
+
+CCDParamRules::SSlider CCDParamRules::SliderOf(const Kelo7310::MinMaxElement& element, unsigned char stored) {
+    SSlider slider;
+    if (!element.m_bCapable) {
+        return slider;
+    }
+    slider.shown = true;
+    slider.minimum = static_cast<int>(element.m_nMin);
+    slider.maximum = std::max(slider.minimum, static_cast<int>(element.m_nMax));
+    slider.value = std::clamp(static_cast<int>(stored), slider.minimum, slider.maximum);
+    return slider;
+}
+
+bool CCDParamRules::SVideoPage::Shown() const {
+    for (const SSlider& slider : level) {
+        if (slider.shown) {
+            return true;
+        }
+    }
+    return sharpnessList;
+}
+
+CCDParamRules::SVideoPage CCDParamRules::VideoPage(const Entry& entry, const Record& saved) {
+    SVideoPage page;
+    Record bytes = saved;
+    for (int which = 0; which < kDefaultLevels; ++which) {
+        page.stored[which] = LevelByte(bytes, static_cast<EDefaultLevel>(which));
+    }
+    page.level[kBrightness] = SliderOf(entry.BrightnessLevel, saved.byBrightness);
+    page.level[kContrast] = SliderOf(entry.ContrastLevel, saved.byContrast);
+    page.level[kSaturation] = SliderOf(entry.SaturationLevel, saved.bySaturation);
+    page.level[kHue] = SliderOf(entry.HueLevel, saved.byHue);
+    if (entry.SharpnessLevel.m_minMax.m_bCapable) {
+        page.level[kSharpness] = SliderOf(entry.SharpnessLevel.m_minMax, saved.bySharpness);
+    } else if (entry.SharpnessLevel.m_range.m_bCapable) {
+        page.sharpnessList = true;
+        for (const Kelo7310::CameraOption& option :
+             Kelo7310::CameraOptionRows(Kelo7310::CameraSharpnessOptions(), entry.SharpnessLevel.m_range.m_values)) {
+            if (option.value == saved.bySharpness && page.sharpnessIndex < 0) {
+                page.sharpnessIndex = static_cast<int>(page.sharpnessItems.size());
+            }
+            page.sharpnessItems.push_back({option.value, QString::fromLatin1(option.text)});
+        }
+        // A stored value the list does not carry leaves its first item on.
+        if (page.sharpnessIndex < 0 && !page.sharpnessItems.empty()) {
+            page.sharpnessIndex = 0;
+        }
+    }
+    page.level[kGain] = SliderOf(entry.GainLevel, saved.byGain);
+    // The automatic day/night switch sets the gain itself.
+    page.gainEnabled = saved.byDayNightFilterType != 2;
+    return page;
+}
+
+void CCDParamRules::ReadVideoPage(const SVideoPage& loaded, const SVideoValues& now, Record& edit) {
+    const auto store = [&](EDefaultLevel which, int value, bool untouched) {
+        LevelByte(edit, which) = untouched ? loaded.stored[which] : static_cast<unsigned char>(value & 0xFF);
+    };
+    for (const EDefaultLevel which : {kBrightness, kContrast, kSaturation, kHue}) {
+        if (now.shown[which]) {
+            store(which, now.value[which], now.value[which] == loaded.level[which].value);
+        }
+    }
+    if (now.shown[kSharpness]) {
+        store(kSharpness, now.value[kSharpness], now.value[kSharpness] == loaded.level[kSharpness].value);
+    } else if (now.sharpnessList) {
+        store(kSharpness, now.sharpnessIndex < 0 ? 0 : now.sharpnessValue, now.sharpnessIndex == loaded.sharpnessIndex);
+    }
+    if (now.shown[kGain] && now.dayNightMode != 2) {
+        store(kGain, now.value[kGain], now.value[kGain] == loaded.level[kGain].value);
+    }
 }
 
 CCDParamRules::SOpening CCDParamRules::OpeningOf(const Record& record) {

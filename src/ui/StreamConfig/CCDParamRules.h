@@ -68,6 +68,48 @@ public:
     // The record's byte of a level.
     static unsigned char& LevelByte(Record& record, EDefaultLevel level);
 
+    // A slider bound to a capability's limits: shown only when the camera
+    // gives both, then at the stored byte, kept within the limits.
+    struct SSlider {
+        bool shown = false;
+        int minimum = 0;
+        int maximum = 0;
+        int value = 0;
+    };
+    static SSlider SliderOf(const Kelo7310::MinMaxElement& element, unsigned char stored);
+    struct SItem {
+        int value;
+        QString text;
+    };
+    // The picture levels page as loaded from the saved copy: the level
+    // sliders (sharpness as a slider in its place, or as a list), the gain
+    // locked while the day/night filter switches by itself, and the bytes
+    // they were loaded from.
+    struct SVideoPage {
+        SSlider level[kDefaultLevels];
+        bool sharpnessList = false;
+        std::vector<SItem> sharpnessItems;
+        int sharpnessIndex = -1;
+        bool gainEnabled = true;
+        unsigned char stored[kDefaultLevels] = {};
+        bool Shown() const;
+    };
+    static SVideoPage VideoPage(const Entry& entry, const Record& saved);
+    // The controls of that page as the operator left them.
+    struct SVideoValues {
+        bool shown[kDefaultLevels] = {};
+        int value[kDefaultLevels] = {};
+        bool sharpnessList = false;
+        int sharpnessIndex = -1;
+        int sharpnessValue = 0;
+        int dayNightMode = 0;
+    };
+    // Reads the page back into the edited copy. A control that still shows
+    // what loading put on it (a slider that clamped its byte, a list that
+    // does not carry the stored value) leaves its byte as read, so that an
+    // untouched page changes nothing.
+    static void ReadVideoPage(const SVideoPage& loaded, const SVideoValues& now, Record& edit);
+
     // The settings whose change the camera settings view must hear about.
     struct SFlags {
         bool refreshStream = false;

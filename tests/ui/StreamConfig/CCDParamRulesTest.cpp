@@ -175,6 +175,139 @@ TEST(CCDParamRulesTest, DefaultsTakeTheCapabilityOrTheMiddle) {
     }
 }
 
+// The picture levels page: what loading shows from the record and the
+// capability, and what an untouched or a changed page writes back.
+TEST(CCDParamRulesTest, VideoPageLoadsWithinTheCapability) {
+    using V = CcdRules;
+    const struct {
+        const char* what;
+        std::string entry;
+        std::vector<size_t> setBytes;  // offset, value pairs
+        std::vector<bool> sliders;     // brightness, contrast, saturation, hue, sharpness, gain
+        bool list;
+        std::vector<std::string> items;
+        int current;
+        bool gainEnabled;
+    } cases[] = {
+        {"min without max hides",
+         "<BrightnessLevel><Min>0</Min></BrightnessLevel><HueLevel><Min>0</Min><Max>9</Max>"
+         "</HueLevel>",
+         {},
+         {false, false, false, true, false, false},
+         false,
+         {},
+         -1,
+         true},
+        {"sharpness list",
+         "<SharpnessLevel><Range>0,1,18</Range></SharpnessLevel>",
+         {6, 1},
+         {false, false, false, false, false, false},
+         true,
+         {"Auto", "Manual"},
+         1,
+         true},
+        {"a stored sharpness the list lacks leaves the first on",
+         "<SharpnessLevel><Range>0,1,18</Range></SharpnessLevel>",
+         {6, 50},
+         {false, false, false, false, false, false},
+         true,
+         {"Auto", "Manual"},
+         0,
+         true},
+        {"levels 2 to 17 read one below",
+         "<SharpnessLevel><Range>2,17</Range></SharpnessLevel>",
+         {6, 17},
+         {false, false, false, false, false, false},
+         true,
+         {"1", "16"},
+         1,
+         true},
+        {"automatic day/night locks the gain",
+         "<GainLevel><Min>0</Min><Max>100</Max></GainLevel>",
+         {72, 2},
+         {false, false, false, false, false, true},
+         false,
+         {},
+         -1,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CcdRulesRecord saved = RulesRecord();
+        for (size_t i = 0; i + 1 < c.setBytes.size(); i += 2) {
+            RulesByte(saved, c.setBytes[i]) = static_cast<unsigned char>(c.setBytes[i + 1]);
+        }
+        const V::SVideoPage page = V::VideoPage(RulesEntry(c.entry), saved);
+        for (int level = 0; level < V::kDefaultLevels; ++level) {
+            EXPECT_EQ(c.sliders[static_cast<size_t>(level)], page.level[level].shown) << level;
+        }
+        EXPECT_EQ(c.list, page.sharpnessList);
+        std::vector<std::string> texts;
+        for (const V::SItem& item : page.sharpnessItems) {
+            texts.push_back(item.text.toStdString());
+        }
+        EXPECT_EQ(c.items, texts);
+        EXPECT_EQ(c.current, page.sharpnessIndex);
+        EXPECT_EQ(c.gainEnabled, page.gainEnabled);
+        EXPECT_EQ(c.sliders != std::vector<bool>(6, false) || c.list, page.Shown());
+
+        // Read back as loaded, twice: nothing changes.
+        V::SVideoValues now;
+        for (int level = 0; level < V::kDefaultLevels; ++level) {
+            now.shown[level] = page.level[level].shown;
+            now.value[level] = page.level[level].value;
+        }
+        now.sharpnessList = page.sharpnessList;
+        now.sharpnessIndex = page.sharpnessIndex;
+        now.sharpnessValue = page.sharpnessIndex < 0 ? 0 : page.sharpnessItems[size_t(page.sharpnessIndex)].value;
+        now.dayNightMode = saved.byDayNightFilterType;
+        CcdRulesRecord edit = saved;
+        V::ReadVideoPage(page, now, edit);
+        V::ReadVideoPage(page, now, edit);
+        EXPECT_TRUE(RulesDiff(saved, edit).empty());
+    }
+}
+
+TEST(CCDParamRulesTest, VideoPageWritesOnlyWhatTheOperatorChanged) {
+    using V = CcdRules;
+    const auto entry = RulesEntry(
+        "<GainLevel><Min>0</Min><Max>100</Max></GainLevel><BrightnessLevel><Min>10</Min><Max>100</Max>"
+        "</BrightnessLevel><ContrastLevel><Min>0</Min><Max>100</Max></ContrastLevel>");
+    CcdRulesRecord saved = RulesRecord();
+    saved.byBrightness = 150;  // above the camera's maximum: shown as 100
+    saved.byContrast = 40;
+    saved.byGain = 30;
+    saved.byDayNightFilterType = 0;
+    const V::SVideoPage page = V::VideoPage(entry, saved);
+    ASSERT_EQ(100, page.level[V::kBrightness].value);
+
+    const struct {
+        const char* what;
+        int brightness, contrast, gain, dayNight;
+        std::vector<size_t> changed;
+        int brightnessByte, gainByte;
+    } cases[] = {
+        {"untouched: the clamped byte stays", 100, 40, 30, 0, {}, 150, 30},
+        {"brightness moved", 60, 40, 30, 0, {4}, 60, 30},
+        {"gain moved", 100, 40, 70, 0, {12}, 150, 70},
+        {"gain skipped while the day/night list reads 2", 100, 40, 70, 2, {}, 150, 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        V::SVideoValues now;
+        now.shown[V::kBrightness] = now.shown[V::kContrast] = now.shown[V::kGain] = true;
+        now.value[V::kBrightness] = c.brightness;
+        now.value[V::kContrast] = c.contrast;
+        now.value[V::kGain] = c.gain;
+        now.dayNightMode = c.dayNight;
+        CcdRulesRecord edit = saved;
+        V::ReadVideoPage(page, now, edit);
+        EXPECT_EQ(c.changed, RulesDiff(saved, edit));
+        EXPECT_EQ(c.brightnessByte, edit.byBrightness);
+        EXPECT_EQ(c.gainByte, edit.byGain);
+    }
+}
+
 TEST(CCDParamRulesTest, ClosingFlagsFollowWhatTheDeviceHolds) {
     const CcdRulesRecord opened = RulesRecord();
     const CcdRules::SOpening opening = CcdRules::OpeningOf(opened);

@@ -165,8 +165,10 @@ TEST(CCDParamDialogTest, HostAndParameters) {
         CcdDialog g;
         EXPECT_EQ(c.taken, g.Open(CcdCapability(kCcdCamera, kCcdLevels), c.login, c.channel));
         // Refused parameters load nothing: no row is hidden. Taken ones run
-        // the groups, none of which shows anything yet.
-        EXPECT_EQ(std::vector<bool>(9, c.taken), g.HiddenRows()) << c.login;
+        // the groups: only the picture levels show something.
+        std::vector<bool> hidden(9, c.taken);
+        hidden[0] = false;
+        EXPECT_EQ(hidden, g.HiddenRows()) << c.login;
     }
 }
 
@@ -477,6 +479,34 @@ TEST_F(CCDParamDeviceTest, AConfirmedCloseWritesOnceAndAFailedOneKeepsTheSavedCo
         EXPECT_EQ(0, reboot.count()) << "no setting behind a reboot changed";
         EXPECT_FALSE(dialog->HostDialog()->isVisible());
     }
+}
+
+TEST_F(CCDParamDeviceTest, BrightnessMovedAndSavedWritesOnlyItsByte) {
+    std::unique_ptr<CCDParam> dialog = OpenDialog();
+    CcdForm* ui = dialog->GetForm();
+    EXPECT_EQ(0, ui->m_pListWidget->currentRow());
+    EXPECT_EQ(50, ui->m_pSliderBrightness->value());
+    EXPECT_EQ(100, ui->m_pSliderBrightness->maximum());
+    EXPECT_FALSE(ui->m_pSliderSharpness->isHidden());
+    EXPECT_TRUE(ui->m_pcomboBoxSharpness->isHidden());
+    const std::vector<uint8_t> before = DeviceRecord(kCcdCamera);
+    ui->m_pSliderBrightness->setValue(61);
+    dialog->OnSave();
+    EXPECT_EQ(1u, Writes());
+    const std::vector<uint8_t> after = DeviceRecord(kCcdCamera);
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < after.size(); ++i) {
+        if (after[i] != before[i]) {
+            changed.push_back(i);
+        }
+    }
+    EXPECT_EQ(std::vector<size_t>{4}, changed);
+    EXPECT_EQ(61, after[4]);
+    EXPECT_EQ(before, DeviceRecord(kCcdOtherCamera)) << "the recorder's next camera untouched";
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful!")}, m_toasts->Take());
+    EXPECT_EQ(0, ui->m_pListWidget->currentRow()) << "the same row after the pages were loaded again";
+    EXPECT_EQ(61, ui->m_pSliderBrightness->value());
+    EXPECT_TRUE(Close(*dialog, 1).empty()) << "nothing left to save";
 }
 
 TEST_F(CCDParamDeviceTest, AChannelWithoutEntrySendsNothing) {
