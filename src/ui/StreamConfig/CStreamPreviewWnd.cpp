@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QThread>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPen>
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
@@ -33,15 +37,45 @@ const unsigned int kNoStreamKey = 0xFFFFFFFFu;
 // The text frames are a little larger than their text.
 const int kOsdFrameMargin = 8;
 
+// The primitives in the painter's device, scaled from the preview size.
+void PaintPrimitives(QPainter& painter, const OverlayPrimitives& primitives, int width, int height) {
+    if (primitives.empty() || width <= 0 || height <= 0 || painter.device() == nullptr) {
+        return;
+    }
+    painter.save();
+    painter.scale(static_cast<qreal>(painter.device()->width()) / width,
+                  static_cast<qreal>(painter.device()->height()) / height);
+    for (const SOverlayPrimitive& p : primitives) {
+        const QColor colour(p.red, p.green, p.blue);
+        const QRect box = QRect(p.from, p.to).normalized();
+        QPen pen(colour, p.width);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        switch (p.kind) {
+            case SOverlayPrimitive::Line:
+                painter.drawLine(p.from, p.to);
+                break;
+            case SOverlayPrimitive::Outline:
+                painter.drawRect(box);
+                break;
+            case SOverlayPrimitive::Fill:
+                painter.fillRect(box, colour);
+                break;
+        }
+    }
+    painter.restore();
+}
+
 QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
     return qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false);
 }
 
 }  // namespace
 
-void DrawFun(int /*nPort*/, void* /*hDc*/, void* nUser) {
+void DrawFun(int /*nPort*/, void* hDc, void* nUser) {
     if (auto* window = static_cast<CStreamPreviewWnd*>(nUser)) {
-        window->DrawRectWithOpenGL();
+        window->DrawOverlay(hDc);
     }
 }
 
@@ -225,35 +259,48 @@ bool CStreamPreviewWnd::SetRegisterDrawFun(DrawModeType eMode) {
     return m_pPreview->RegisterDrawFun(&DrawFun, this);
 }
 
-QString CStreamPreviewWnd::OsdText(int iIndex) {
-    // The text need not end with a zero byte; the buffer adds one.
-    char buffer[kOsdTextBytes + 1] = {};
-    {
-        std::lock_guard<std::mutex> lock(m_drawMutex);
-        std::memcpy(buffer, m_szOSDText[iIndex], kOsdTextBytes);
-    }
-    return qKelo7310::ConvertToUnicode(buffer, true);
-}
-
 void CStreamPreviewWnd::BeginDrawOSD() {
     m_bOSDPaused = false;
+    char bytes[kOsdCount][kOsdTextBytes];
+    {
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        std::memcpy(bytes, m_szOSDText, sizeof(bytes));
+    }
     const QPoint borderTopLeft = mapToGlobal(pos());
     const QPoint borderBottomRight = mapToGlobal(pos() + QPoint(width(), height()));
-    const QFontMetrics metrics(CTextFrame::GetTextFont());
+    std::optional<QFontMetrics> metrics;
     for (int i = 0; i < kOsdCount; ++i) {
-        const QString text = OsdText(i);
+        // In the text mode this runs after every displayed frame: a text is
+        // converted and measured again only when its bytes changed.
+        SOsdLayout& layout = m_osdLayout[i];
+        if (!layout.valid || std::memcmp(layout.bytes, bytes[i], kOsdTextBytes) != 0) {
+            std::memcpy(layout.bytes, bytes[i], kOsdTextBytes);
+            // The text need not end with a zero byte; the buffer adds one.
+            char buffer[kOsdTextBytes + 1] = {};
+            std::memcpy(buffer, bytes[i], kOsdTextBytes);
+            layout.text = qKelo7310::ConvertToUnicode(buffer, true);
+            if (!metrics) {
+                metrics.emplace(CTextFrame::GetTextFont());
+            }
+            const QRect bounds = metrics->boundingRect(layout.text);
+            layout.size = QSize(bounds.width() + kOsdFrameMargin, bounds.height() + kOsdFrameMargin);
+            layout.valid = true;
+        }
         CTextFrame*& frame = m_pOSDFrame[i];
         if (frame == nullptr) {
             frame = new CTextFrame(this);
             connect(frame, &CTextFrame::SignalMouseRelease, this, &CStreamPreviewWnd::OnOSDMouseRelease);
             connect(frame, &CTextFrame::SignalMousePressed, this, &CStreamPreviewWnd::OnOSDMousePressed);
         }
-        frame->SetMaxWidth(width());
+        if (frame->maximumWidth() != width()) {
+            frame->SetMaxWidth(width());
+        }
         frame->SetNumber(i);
-        frame->SetShowText(text);
+        frame->SetShowText(layout.text);
         frame->SetBorder(borderTopLeft, borderBottomRight);
-        const QRect bounds = metrics.boundingRect(text);
-        frame->setFixedSize(bounds.width() + kOsdFrameMargin, bounds.height() + kOsdFrameMargin);
+        if (frame->minimumSize() != layout.size || frame->maximumSize() != layout.size) {
+            frame->setFixedSize(layout.size);
+        }
         frame->move(mapToGlobal(m_rcOSD[i].topLeft()));
     }
     PublishShapes();
@@ -366,7 +413,14 @@ void CStreamPreviewWnd::PublishShapes() {
     m_published.osdPaused = m_bOSDPaused;
 }
 
-void CStreamPreviewWnd::DrawRectWithOpenGL() {
+void CStreamPreviewWnd::DrawRectWithOpenGL() { DrawPass(nullptr); }
+
+void CStreamPreviewWnd::DrawOverlay(void* hDc) {
+    // Without OpenGL the player hands over the painter that drew the frame.
+    DrawPass(QOpenGLContext::currentContext() == nullptr ? static_cast<QPainter*>(hDc) : nullptr);
+}
+
+void CStreamPreviewWnd::DrawPass(QPainter* painter) {
     // On the GUI thread the shapes are read as they stand, so a change the
     // view made without publishing it shows at once.
     if (QThread::currentThread() == thread()) {
@@ -388,7 +442,11 @@ void CStreamPreviewWnd::DrawRectWithOpenGL() {
             std::memcpy(text, clock.constData(),
                         std::min(static_cast<size_t>(clock.size()), size_t{kOsdTextBytes - 1}));
         }
-        COverlayPrimitiveDrawer::Draw(m_drawn, m_published.width, m_published.height);
+        if (painter != nullptr && QOpenGLContext::currentContext() == nullptr) {
+            PaintPrimitives(*painter, m_drawn, m_published.width, m_published.height);
+        } else {
+            COverlayPrimitiveDrawer::Draw(m_drawn, m_published.width, m_published.height);
+        }
     }
     if (clockDue) {
         emit SignalGetTimeOK();

@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <QString>
 #include <QVector>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
@@ -21,6 +23,7 @@ class CPreviewStreamMgr;
 class CTextFrame;
 class CWidgetTimer;
 class QMouseEvent;
+class QPainter;
 class StreamConfigPreviewThread;
 
 // The player's draw callback: `nUser` is the window that registered it.
@@ -97,6 +100,9 @@ public:
     // One frame's overlay (player's thread): the current mode's primitives,
     // kept in a list that reuses its storage.
     void DrawRectWithOpenGL();
+    // What the draw callback runs: the pass, drawn with the painter the
+    // player gives where it has no OpenGL context.
+    void DrawOverlay(void* hDc);
     void DrawEightRects(QRect rc);
     // What the last pass drew and how many passes ran.
     OverlayPrimitives LastDrawn() const;
@@ -135,7 +141,16 @@ protected:
 private:
     void ShowCursor(const CPreviewAreaEditor::Cursor& cursor);
     void PreviewEnded();
-    QString OsdText(int iIndex);
+    void DrawPass(QPainter* painter);
+
+    // A text frame's text and size as last laid out, from the bytes it was
+    // made of.
+    struct SOsdLayout {
+        char bytes[kOsdTextBytes] = {};
+        QString text;
+        QSize size;
+        bool valid = false;
+    };
 
 public:
     // The live-view object; the view hands it to its PTZ control. Null after
@@ -150,6 +165,7 @@ private:
     CTextFrame* m_pOSDFrame[kOsdCount] = {};
     bool m_bOSDShow[kOsdCount] = {};
     bool m_bOSDPaused = false;
+    SOsdLayout m_osdLayout[kOsdCount];
     DrawModeType m_iDrawMode = DRAW_NONE;
     CMotionAreaHandler* m_pMotionArea = nullptr;
     bool m_bClosed = false;

@@ -162,6 +162,34 @@ TEST_F(StreamPreviewWndTest, AFullTextWithoutAZeroByteShowsWhole) {
     EXPECT_EQ(QString(CStreamPreviewWnd::kOsdTextBytes, QLatin1Char('A')), m_wnd->OsdFrame(2)->GetShowText());
 }
 
+TEST_F(StreamPreviewWndTest, EachFrameDrawsTheCurrentModesShapesAsTheViewLeftThem) {
+    m_wnd->SetPreviewSize(0);
+    QVector<bool> cells(18 * 22, false);
+    cells[1] = true;
+    m_wnd->SetMotionCellInfo(cells);
+    m_wnd->m_rcArea[0] = Corners(16, 16, 30, 30);
+    struct Case {
+        CStreamPreviewWnd::DrawModeType mode;
+        size_t primitives;
+    };
+    const Case cases[] = {{CStreamPreviewWnd::DRAW_MOTION, 1},
+                          {CStreamPreviewWnd::DRAW_TAMPER, 396},
+                          {CStreamPreviewWnd::DRAW_PRIVACY, 1},
+                          {CStreamPreviewWnd::DRAW_NONE, 0}};
+    for (const Case& c : cases) {
+        m_wnd->SetRegisterDrawFun(c.mode);
+        Frame();
+        EXPECT_EQ(c.primitives, m_wnd->LastDrawn().size()) << c.mode;
+    }
+    // Written directly, without publishing: the next frame on the GUI
+    // thread sees it.
+    m_wnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_PRIVACY);
+    m_wnd->m_rcArea[1] = Corners(40, 40, 80, 80);
+    m_wnd->m_iSelRect = 1;
+    Frame();
+    EXPECT_EQ(1u + 8 + 1 + 1, m_wnd->LastDrawn().size());
+}
+
 TEST_F(StreamPreviewWndTest, PreviewSizeSetsTheGridAndKeepsTheRectangles) {
     struct Case {
         int ntsc;
