@@ -6,6 +6,8 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -188,6 +190,22 @@ TEST_F(StreamPreviewWndTest, EachFrameDrawsTheCurrentModesShapesAsTheViewLeftThe
     m_wnd->m_iSelRect = 1;
     Frame();
     EXPECT_EQ(1u + 8 + 1 + 1, m_wnd->LastDrawn().size());
+}
+
+TEST_F(StreamPreviewWndTest, WithoutOpenGLTheOverlayIsPaintedWithThePlayersPainter) {
+    // A frame twice the preview's size: the shapes scale with it.
+    QImage frame(704, 576, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    m_wnd->m_rcArea[0] = Corners(40, 40, 80, 80);
+    m_wnd->m_iSelRect = -1;
+    m_wnd->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_PRIVACY);
+    {
+        QPainter painter(&frame);
+        DrawFun(0, &painter, m_wnd);
+    }
+    EXPECT_EQ(qRgb(130, 130, 130), frame.pixel(120, 120)) << "inside the mask";
+    EXPECT_EQ(qRgb(0, 0, 0), frame.pixel(170, 170)) << "outside it";
+    EXPECT_EQ(1u, m_wnd->DrawPasses());
 }
 
 TEST_F(StreamPreviewWndTest, PreviewSizeSetsTheGridAndKeepsTheRectangles) {

@@ -17,7 +17,7 @@
 #include "playback/CInterfaceSplitManager.h"
 #include "TestDir.h"
 
-namespace interface_split_manager_test {
+namespace {
 
 using SplitMgr = CInterfaceSplitManager;
 const QString kLayouts = QStringLiteral(":/template/Default.xml");
@@ -328,4 +328,4 @@ TEST_F(SplitFixture, NeighboursIn4x4_13) {
     EXPECT_EQ(nullptr, m_split.GetWidget(&stranger, SplitMgr::DirectionUp));
 }
 
-}  // namespace interface_split_manager_test
+}  // namespace
