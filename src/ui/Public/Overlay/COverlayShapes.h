@@ -11,7 +11,7 @@
 
 KELO_WIDGET_NS_BEGIN
 
-// Pieces that every camera preview draws the same way, whichever window
+// What every camera preview draws the same way, whichever window
 // edits the shapes: the handles a selected area is resized by and the text
 // of the on-screen clock.
 class COverlayShapes {
