@@ -5524,6 +5524,17 @@
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Get stream failed, begin reconnect.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnect successful.</translation>
+    </message>
+</context>
+<context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Bitrate(Kbps)</source>
@@ -11402,6 +11413,13 @@ Settings</translation>
     <message>
         <source>All Camera</source>
         <translation>All Camera</translation>
+    </message>
+</context>
+<context>
+    <name>StreamConfigPreviewThread</name>
+    <message>
+        <source>No preview privilege.</source>
+        <translation>No preview privilege.</translation>
     </message>
 </context>
 <context>
