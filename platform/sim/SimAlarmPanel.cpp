@@ -296,6 +296,49 @@ using Scope = EConfigScope;
 
 }  // namespace
 
+bool SimIsAlarmHost(uint16_t deviceType) {
+    return deviceType == 121 || (deviceType >= 141 && deviceType <= 148) || (deviceType >= 601 && deviceType <= 700);
+}
+
+namespace {
+
+// A range from `first` of `count` numbers; none when the count is 0.
+std::string Range(const char* name, int first, int count) {
+    if (count <= 0) {
+        return std::string();
+    }
+    return "<" + std::string(name) + " min=\"" + std::to_string(first) + "\" max=\"" +
+           std::to_string(first + count - 1) + "\"/>";
+}
+
+}  // namespace
+
+std::string SimPanelBasicCapability(const SDeviceDesc& desc) {
+    const SPanelDesc panel = SimPanelOf(desc);
+    const int zones = panel.Zones();
+    const int triggers = panel.Triggers();
+    std::string hardware;
+    hardware += "<AlarmInPortNum>" + std::to_string(zones) + "</AlarmInPortNum>";
+    hardware += "<AlarmOutPortNum>" + std::to_string(triggers) + "</AlarmOutPortNum>";
+    hardware += "<RS485Num>" + std::to_string(panel.localRs485) + "</RS485Num>";
+    hardware += "<NetworkPortNum>1</NetworkPortNum><AnalogChannelNum>0</AnalogChannelNum>";
+    hardware += "<RS485>" + Range("localRs485No", 1, panel.localRs485) +
+                Range("expandRS485No", panel.localRs485 + 1, panel.extendedRs485) +
+                Range("fullDuplexRS485No", 1, panel.fullDuplexPorts) + Range("RS485SlotNo", 1, panel.rs485Slots) +
+                "</RS485>";
+    hardware += "<ZoneNum>" + Range("localZoneNo", 1, panel.localZones) +
+                Range("extendZoneNo", panel.localZones + 1, zones - panel.localZones) + "</ZoneNum>";
+    // The panel's mobile network module, which every panel of the demo has.
+    hardware +=
+        Range("sirenNo", 1, panel.sirens) + Range("mobileGateNo", 1, panel.gateways) + "<3GModuleNo>1</3GModuleNo>";
+    hardware += "<TriggerNum>" + Range("localTriggerNo", 1, panel.localTriggers) +
+                Range("extendTriggerNo", panel.localTriggers + 1, triggers - panel.localTriggers) + "</TriggerNum>";
+    hardware += "<Sensor>" + Range("localSensorNo", 1, panel.localSensors) +
+                Range("expandSensorNo", panel.localSensors + 1, panel.extendedSensors) + "</Sensor>";
+    return "<BasicCapability version=\"2.0\"><HardwareCapability>" + hardware +
+           "</HardwareCapability><SoftwareCapability></SoftwareCapability></BasicCapability>";
+}
+
 const std::vector<SConfigRow>& SimAlarmPanelRows() {
     // clang-format off
     static const std::vector<SConfigRow> rows = {
