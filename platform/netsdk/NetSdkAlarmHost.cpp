@@ -1,5 +1,6 @@
 #include "xrnetsdk/NetSdkAlarmHost.h"
 
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,12 @@
 
 namespace {
 
+DWORD AlarmHostCheckLogin(LONG login) {
+    kelosim::SDeviceDesc desc;
+    int64_t clock = 0;
+    return kelosim::CSimWorld::Instance().DescribeLogin(login, &desc, &clock);
+}
+
 // The panel's own calls that the simulated panels do not answer yet: each
 // is still a call of the log, refused for a missing login or record first,
 // so a client's error handling meets what the SDK would give it.
@@ -16,9 +23,7 @@ BOOL AlarmHostUnanswered(const char* function, LONG login, const void* record, s
     CNetSdkCall call(function, login, std::move(detail));
     DWORD error = call.Begin();
     if (error == 0) {
-        kelosim::SDeviceDesc desc;
-        int64_t clock = 0;
-        error = kelosim::CSimWorld::Instance().DescribeLogin(login, &desc, &clock);
+        error = AlarmHostCheckLogin(login);
     }
     if (error == 0) {
         error = record == nullptr ? NET_DVR_PARAMETER_ERROR : NET_DVR_NOSUPPORT;
@@ -41,13 +46,37 @@ std::string Numbers(long first, long second = -1) {
 
 extern "C" {
 
+// The panels know no RS-485 device types yet: the type list comes back
+// empty, and so every type's protocol list is unknown.
 BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDeviceTypeList) {
-    return AlarmHostUnanswered("NET_DVR_GetDeviceTypeList", lUserID, lpDeviceTypeList);
+    CNetSdkCall call("NET_DVR_GetDeviceTypeList", lUserID);
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = AlarmHostCheckLogin(lUserID);
+    }
+    if (error == 0 && (lpDeviceTypeList == nullptr || lpDeviceTypeList->dwSize != sizeof(*lpDeviceTypeList))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        std::memset(lpDeviceTypeList, 0, sizeof(*lpDeviceTypeList));
+        lpDeviceTypeList->dwSize = sizeof(*lpDeviceTypeList);
+    }
+    return call.Finish(error);
 }
 
 BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE_PROTO_LIST lpProtoList) {
-    return AlarmHostUnanswered("NET_DVR_GetDeviceProtoList", lUserID, lpProtoList,
-                               "type=" + std::to_string(lDeviceType));
+    CNetSdkCall call("NET_DVR_GetDeviceProtoList", lUserID, "type=" + std::to_string(lDeviceType));
+    DWORD error = call.Begin();
+    if (error == 0) {
+        error = AlarmHostCheckLogin(lUserID);
+    }
+    if (error == 0 && (lpProtoList == nullptr || lpProtoList->dwSize != sizeof(*lpProtoList))) {
+        error = NET_DVR_PARAMETER_ERROR;
+    }
+    if (error == 0) {
+        error = NET_DVR_NOSUPPORT;
+    }
+    return call.Finish(error);
 }
 
 BOOL NET_DVR_AlarmHostSetupAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet) {

@@ -577,7 +577,9 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE) == 140, "NE
 /* clang-format on */
 
 /* ---- the panel's own calls ---- */
-/* Each fails with NET_DVR_NOSUPPORT on a panel that does not answer it. */
+/* Each fails with NET_DVR_NOSUPPORT on a panel that does not answer it. The
+ * lists take a record whose size word is set; a protocol list of a type the
+ * panel does not know fails with NET_DVR_NOSUPPORT. */
 NET_DVR_API BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDeviceTypeList);
 NET_DVR_API BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE_PROTO_LIST lpProtoList);
 /* Zones armed, disarmed, bypassed or restored: byte i of the set, 1 = act. */

@@ -173,17 +173,21 @@ TEST_F(SimAlarmPanelTest, DemoPanelKeepsBelievableSettings) {
 }
 
 // The panel calls the simulation does not answer yet fail as unsupported
-// and are in the call log; without a record they fail as a bad parameter.
+// and are in the call log; without a record, or a list without its size,
+// they fail as a bad parameter.
 TEST_F(SimAlarmPanelTest, UnansweredPanelCallsFailAsUnsupported) {
     NET_DVR_ALARMHOST_ZONE_SET zones{};
-    NET_DVR_DEVICE_TYPE_LIST types{};
+    NET_DVR_DEVICE_TYPE_LIST types{};  // without its size word
+    NET_DVR_DEVICE_PROTO_LIST protocols{};
+    protocols.dwSize = sizeof(protocols);  // of a type the panel does not know
     float volts = 0;
     const struct {
         const char* function;
         bool ok;
         DWORD error;
     } cases[] = {
-        {"NET_DVR_GetDeviceTypeList", NET_DVR_GetDeviceTypeList(m_login, &types) != FALSE, NET_DVR_NOSUPPORT},
+        {"NET_DVR_GetDeviceTypeList", NET_DVR_GetDeviceTypeList(m_login, &types) != FALSE, NET_DVR_PARAMETER_ERROR},
+        {"NET_DVR_GetDeviceProtoList", NET_DVR_GetDeviceProtoList(m_login, 1, &protocols) != FALSE, NET_DVR_NOSUPPORT},
         {"NET_DVR_AlarmHostSetupAlarmChan", NET_DVR_AlarmHostSetupAlarmChan(m_login, &zones) != FALSE,
          NET_DVR_NOSUPPORT},
         {"NET_DVR_BypassAlarmChan", NET_DVR_BypassAlarmChan(m_login, nullptr) != FALSE, NET_DVR_PARAMETER_ERROR},
