@@ -18,9 +18,11 @@ namespace {
 // A window that settles for longer than this is taken as hung: the slowest
 // picture takes seconds under the sanitizers on a busy machine.
 const qint64 kScreenRunTimeoutMs = 300000;
-// Pictures made at once; each process is one window on its own virtual
-// desktop's share, so they do not see each other.
-const int kScreenRunDefaultJobs = 4;
+// Pictures made at once. Some pictures are taken from the screen, where
+// the windows of processes sharing a display would show through each
+// other; only where each process has a screen of its own (the offscreen
+// platform) may KELO_SCREEN_JOBS ask for more.
+const int kScreenRunDefaultJobs = 1;
 
 struct SScreenChild {
     QString name;

@@ -8,8 +8,9 @@
 // it runs in: `<tool> --one <folder> <name>`.
 extern const char* const kScreenRunOne;
 
-// Pictures every name, started in the order given (KELO_SCREEN_JOBS at
-// once, 4 by default), each in a process of its own
+// Pictures every name, started in the order given (one at a time, or
+// KELO_SCREEN_JOBS at once where each process has a screen of its own),
+// each in a process of its own
 // (this program with kScreenRunOne), so that its installation, its windows
 // and whatever it broke go with it. A picture that fails, crashes or hangs
 // is named on the error output and the run goes on; the last line says how
