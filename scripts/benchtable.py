@@ -26,11 +26,24 @@ def load_runs(paths):
             # Repetitions report their aggregates; the median stands for them.
             if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
                 continue
-            name = b.get("run_name", b["name"])
+            name = canonical(b.get("run_name", b["name"]))
             if b.get("run_type") == "iteration" and name in runs and runs[name].get("run_type") == "aggregate":
                 continue
             runs[name] = b
     return runs
+
+
+# Segments Google Benchmark appends to a run's name for how it was run
+# (UseRealTime, UseManualTime, Iterations, Repetitions, Threads, MinTime);
+# targets name the run without them.
+_RUN_SUFFIXES = ("real_time", "manual_time", "process_time")
+_RUN_SUFFIX_PREFIXES = ("iterations:", "repeats:", "threads:", "min_time:", "min_warmup_time:")
+
+
+def canonical(name):
+    """The run's name without the suffixes that say how it was run."""
+    return "/".join(
+        p for p in name.split("/") if p not in _RUN_SUFFIXES and not p.startswith(_RUN_SUFFIX_PREFIXES))
 
 
 def family(name):
@@ -57,6 +70,7 @@ def load_targets(path):
 
 
 def matches(pattern, name):
+    pattern = canonical(pattern)
     return name == pattern or (("/" not in pattern) and family(name) == pattern)
 
 
@@ -64,6 +78,7 @@ def measure(runs, name, what):
     run = runs[name]
     if what.startswith("time:"):
         ref = what[5:]
+        ref = canonical(ref)
         ref_name = ref if "/" in ref else (ref + ("/" + args_of(name) if args_of(name) else ""))
         other = runs.get(ref_name)
         if other is None or other.get("error_occurred") or not other.get("real_time"):
@@ -75,11 +90,6 @@ def measure(runs, name, what):
         return mine / theirs if theirs > 0 else None
     value = run.get(what)
     return float(value) if isinstance(value, (int, float)) else None
-
-
-def shown(name):
-    """The run's name without the suffixes every run of its kind carries."""
-    return "/".join(p for p in name.split("/") if p != "real_time" and not p.startswith("iterations:"))
 
 
 def main(argv):
@@ -118,7 +128,6 @@ def main(argv):
         for pattern, what, op, bound in targets:
             if not any(matches(pattern, n) for n in runs):
                 rows.append((pattern, what, "-", f"{op} {bound:g}", "not run"))
-    rows = [(shown(r[0]),) + tuple(r[1:]) for r in rows]
     heads = ("benchmark", "measure", "value", "target", "result")
     widths = [max(len(str(r[i])) for r in rows + [heads]) for i in range(5)]
     print("  ".join(h.ljust(w) for h, w in zip(heads, widths)))

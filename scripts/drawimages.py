@@ -1682,6 +1682,70 @@ def camera_image_pictures():
     draw("StreamConfig/Draw/Delete.png", 25, 25, face + cross(12.5, 12.5, 5.5, 1.2, hex_rgba("#b03a3a")))
 
 
+def camera_settings_pictures():
+    """The camera settings view: its eleven page buttons, the ground of its
+    left column and the face of the selected page button."""
+    white = hex_rgba("#ffffff")
+
+    def ring(u, v, cu, cv, outer, inner):
+        return inner * inner <= (u - cu) ** 2 + (v - cv) ** 2 <= outer * outer
+
+    glyphs = {
+        # Picture settings: a sun over a hill.
+        "Picture": lambda u, v: _disc(u, v, 0.36, 0.34, 0.1) or (0.2 <= u <= 0.8 and 0.52 <= v <= 0.78
+                                                                  and v >= 0.78 - (0.3 - abs(u - 0.58)) * 0.9)
+        or _frame(u, v, 0.14, 0.16, 0.86, 0.84, 0.05),
+        # Resolution and quality: a screen with three bars of rising height.
+        "Resolution-Quality": lambda u, v: _frame(u, v, 0.14, 0.18, 0.86, 0.82, 0.05)
+        or any(_box(u, v, l, 0.7 - h, l + 0.12, 0.7) for l, h in ((0.26, 0.16), (0.44, 0.28), (0.62, 0.4))),
+        # Schedule: a clock.
+        "Schedule": lambda u, v: ring(u, v, 0.5, 0.5, 0.34, 0.27) or near_segment(u, v, 0.5, 0.5, 0.5, 0.3, 0.04)
+        or near_segment(u, v, 0.5, 0.5, 0.66, 0.58, 0.04),
+        # Display: a letter on a screen.
+        "OSD": lambda u, v: _frame(u, v, 0.14, 0.18, 0.86, 0.82, 0.05) or near_segment(u, v, 0.5, 0.3, 0.36, 0.7, 0.05)
+        or near_segment(u, v, 0.5, 0.3, 0.64, 0.7, 0.05) or _box(u, v, 0.41, 0.53, 0.59, 0.58),
+        # Motion: a ball with its trail.
+        "Motion": lambda u, v: _disc(u, v, 0.64, 0.5, 0.16)
+        or any(_box(u, v, 0.14 + k * 0.02, t, 0.44, t + 0.05) for k, t in ((0, 0.36), (4, 0.475), (0, 0.59))),
+        # Tampering: a lens with a hand-held card over it.
+        "Cover": lambda u, v: (ring(u, v, 0.42, 0.5, 0.26, 0.18) or _disc(u, v, 0.42, 0.5, 0.08))
+        or _box(u, v, 0.54, 0.2, 0.84, 0.8),
+        # Video loss: a screen struck through.
+        "Video-loss": lambda u, v: _frame(u, v, 0.14, 0.18, 0.86, 0.82, 0.05)
+        or near_segment(u, v, 0.2, 0.76, 0.8, 0.24, 0.05),
+        # PTZ: four arrow heads round a dot.
+        "PTZ": lambda u, v: _disc(u, v, 0.5, 0.5, 0.08)
+        or (0.14 <= v <= 0.3 and abs(u - 0.5) <= (v - 0.14) * 0.9) or (0.7 <= v <= 0.86 and abs(u - 0.5) <= (0.86 - v) * 0.9)
+        or (0.14 <= u <= 0.3 and abs(v - 0.5) <= (u - 0.14) * 0.9) or (0.7 <= u <= 0.86 and abs(v - 0.5) <= (0.86 - u) * 0.9),
+        # Connection: two links of a chain.
+        "Connection": lambda u, v: ring(u, v, 0.38, 0.5, 0.2, 0.13) or ring(u, v, 0.62, 0.5, 0.2, 0.13),
+        # Privacy: a shield.
+        "Privacy": lambda u, v: (0.18 <= v <= 0.5 and abs(u - 0.5) <= 0.3)
+        or (0.5 <= v <= 0.84 and abs(u - 0.5) <= 0.3 * (0.84 - v) / 0.34),
+        # Host device: a recorder with its lights.
+        "Host-Device": PAGE_GLYPHS["dvr"],
+    }
+    colours = {"Picture": "#2f7fc0", "Resolution-Quality": "#3a9a5b", "Schedule": "#c0762f", "OSD": "#7a4fb5",
+               "Motion": "#2b8e8e", "Cover": "#8a6d3b", "Video-loss": "#b5485d", "PTZ": "#3f5f9f",
+               "Connection": "#4f7f3f", "Privacy": "#9f5f2f", "Host-Device": "#4b6b8b"}
+    for name, glyph in glyphs.items():
+        base = hex_rgba(colours[name])
+        size = 50 * 0.86
+        left = (50 - size) / 2.0
+        draw("StreamConfig/Setting/%s.png" % name, 50, 50,
+             [(lambda x, y: in_round_rect(x, y, left, left, left + size, left + size, 8),
+               lambda x, y, b=base: mix(mix(b, white, 0.3), b, (y - left) / size)),
+              (lambda x, y, g=glyph: g((x - left) / size, (y - left) / size), lambda x, y: white)])
+    # The column's ground, repeated across and down by its style sheet.
+    draw("StreamConfig/Setting/btnArea_Background.png", 4, 768,
+         [(lambda x, y: True, lambda x, y: mix(hex_rgba("#eceef0"), hex_rgba("#d4d8dc"), y / 768.0))])
+    # The selected page button: a soft blue face behind its icon and text.
+    draw("StreamConfig/Setting/btn_selected_background.png", 66, 90,
+         [(lambda x, y: in_round_rect(x, y, 0.5, 0.5, 65.5, 89.5, 6), lambda x, y: hex_rgba("#5b8fc7", 220)),
+          (lambda x, y: in_round_rect(x, y, 1.5, 1.5, 64.5, 88.5, 5),
+           lambda x, y: mix(hex_rgba("#d7e8f8", 235), hex_rgba("#a9cbee", 235), y / 90.0))])
+
+
 def main():
     white = hex_rgba("#ffffff")
     # Push buttons: 4-pixel slices of a rounded, gently shaded face.
@@ -1870,6 +1934,7 @@ def main():
     guide_pictures()
     import_page_pictures()
     camera_image_pictures()
+    camera_settings_pictures()
 
 
 if __name__ == "__main__":

@@ -36,6 +36,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-modify-hotregion", &PictureModifyHotRegion},
         {"emap-popups", &PictureEMapPopups},
         {"group-combo", &PictureGroupCombo},
+        {"camera-settings-form", &PictureCameraSettingsForm},
         {"picture-group", &PictureGroupPanel},
         {"local-snapshots", &PictureLocalSnapshots},
         {"local-clips", &PictureLocalClips},

@@ -48,6 +48,7 @@ QPixmap PictureLayout7x7_32(CScreenSite& site);
 QPixmap PictureMainWindow(CScreenSite& site);
 QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
+QPixmap PictureCameraSettingsForm(CScreenSite& site);
 QPixmap PictureStartupDatabaseReplaced(CScreenSite& site);
 QPixmap PictureStartupSdkRefused(CScreenSite& site);
 QPixmap PictureLoginRegister(CScreenSite& site);

@@ -30,6 +30,7 @@
 #include "Public/Volume/CVolumeButton.h"
 #include "playback/CInterfaceSplitManager.h"
 #include "playback/CPlayBackWidgetPrivate.h"
+#include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlayWndBottom.h"
 #include "playback/CPlaybackControlLook.h"
 #include "playback/CPlaybackWndArea.h"

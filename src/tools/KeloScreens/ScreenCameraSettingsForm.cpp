@@ -1,0 +1,19 @@
+#include <QFrame>
+
+#include "ScreenWindows.h"
+#include "ui_CStreamConfigClass.h"
+
+// The camera settings view's form alone on a bare frame, as the view builds
+// it before it fills anything: the quality page with its event group still
+// off, the example picture where the live preview will go, and the page
+// buttons with their icons.
+QPixmap PictureCameraSettingsForm(CScreenSite&) {
+    QFrame host(nullptr, Qt::FramelessWindowHint);
+    KeloUiForMac::Ui_CStreamConfigClass form;
+    form.setupUi(&host);
+    form.stackedWidget->setCurrentWidget(form.pageQuality);
+    host.move(40, 40);
+    host.show();
+    SettleScreen();
+    return GrabScreen(&host);
+}
