@@ -21,6 +21,10 @@ cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
 
 export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb
+# No session bus under the virtual display: without an address the bus
+# library forks a launcher from the running picture process, which can
+# hang there; an address that cannot be reached fails at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/kelo-screens-bus"
 mkdir -p "$out"
 # The library's stand-alone dialogs and widgets are pictured by their own
 # tool; the names it lists go to it, every other name to the program's.
