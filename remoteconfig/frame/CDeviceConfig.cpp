@@ -1037,6 +1037,16 @@ void CDeviceConfig::ShowHostKind(int kind, const QString& title) {
     host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind));
 }
 
+void CDeviceConfig::ShowEmptyEventPage(const QString& title) {
+    if (m_pEmptyEventPage == nullptr) {
+        m_pEmptyEventPage = new QWidget(m_ui->m_pStackedWidget);
+        m_pEmptyEventPage->setObjectName(QStringLiteral("m_pEmptyEventPage"));
+        m_ui->m_pStackedWidget->addWidget(m_pEmptyEventPage);
+    }
+    SetHeader(title);
+    m_ui->m_pStackedWidget->setCurrentWidget(m_pEmptyEventPage);
+}
+
 ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
     if (ChannelHost(true) == nullptr) {
         return FALSE;
@@ -1075,13 +1085,14 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
         case 10:
             ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
             break;
-        // The host has no page for these two detections: the header names
-        // them and the host is not asked, which would report missing memory.
+        // The host has no page for these two detections: the host is not
+        // asked, which would report missing memory, and an empty page stands
+        // under the header instead of the page shown before.
         case 11:
-            SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
+            ShowEmptyEventPage(tr("Configure Traversing Virtual Plane detection parameters."));
             break;
         case 12:
-            SetHeader(tr("Configure Intrusion detection parameters."));
+            ShowEmptyEventPage(tr("Configure Intrusion detection parameters."));
             break;
         case 13:
             ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));

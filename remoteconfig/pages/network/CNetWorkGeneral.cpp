@@ -206,7 +206,7 @@ bool CNetWorkGeneral::ShowWnd() {
     } else {
         FillCombo(m_ui->m_pcomboBox_NICType, CNetworkCfgRules::AllNicTypeItems());
         m_pMtuRule->setRange(500, 9676);
-        m_ui->m_plineEdit_MTU->setToolTip(tr("MTU ranges from %1 to %2.").arg(500).arg(9676));
+        m_ui->m_plineEdit_MTU->setToolTip(tr("MTU ranges from 500 to 9676."));
         m_ui->m_plineEdit_Multicast->setValidator(new CRegExpValidator(kGeneralIpv6Bytes, this));
     }
     NET_DVR_ETHERNET_V30& nic1 = m_struNetCfg.struEtherNet[0];

@@ -190,6 +190,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"user-dialog", &PictureUserDialog},
         {"advanced-record", &PictureAdvancedRecord},
         {"advanced-snapshot", &PictureAdvancedSnapshot},
+        // The camera settings view's dialogs.
+        {"camera-settings-advanced", &PictureCameraSettingsAdvanced},
+        {"camera-settings-advanced-event", &PictureCameraSettingsAdvancedEvent},
+        {"camera-settings-copyto", &PictureCameraSettingsCopyTo},
         {"options-general", &PictureOptionsGeneral},
         {"options-email", &PictureOptionsEmail},
         {"local-log-search", &PictureLocalLogSearch},

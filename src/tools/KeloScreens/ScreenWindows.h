@@ -198,6 +198,10 @@ QPixmap PictureGuideStep(CScreenSite& site, int step);
 QPixmap PictureUserDialog(CScreenSite& site);
 QPixmap PictureAdvancedRecord(CScreenSite& site);
 QPixmap PictureAdvancedSnapshot(CScreenSite& site);
+// The camera settings view's dialogs.
+QPixmap PictureCameraSettingsAdvanced(CScreenSite& site);
+QPixmap PictureCameraSettingsAdvancedEvent(CScreenSite& site);
+QPixmap PictureCameraSettingsCopyTo(CScreenSite& site);
 QPixmap PictureOptionsGeneral(CScreenSite& site);
 QPixmap PictureOptionsEmail(CScreenSite& site);
 QPixmap PictureLocalLogSearch(CScreenSite& site);
