@@ -5,11 +5,15 @@
 #include <cstring>
 
 #include "CSimBinaryAbilities.h"
+#include "SimAlarmPanel.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
 
 namespace {
+
+// The ability type of the basic capability document.
+constexpr uint32_t kBasicCapabilityType = 1;
 
 // The channel numbers a device's capability documents describe: its analog
 // channels, then its IP channels.
@@ -319,6 +323,15 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
     uint32_t setError = 0;
     if (CSimBinaryAbilities::Instance().Answer(device.id, type, out, size, &setError)) {
         return setError;
+    }
+    // An alarm host describes its own points unless its scenario does.
+    if (type == kBasicCapabilityType && SimIsAlarmHost(device.deviceType)) {
+        const std::string text = SimPanelBasicCapability(device);
+        if (text.size() >= size) {
+            return NET_DVR_NOENOUGH_BUF;
+        }
+        std::memcpy(out, text.c_str(), text.size() + 1);
+        return 0;
     }
     // Every encoder has compression limits; only a device with encoder cards
     // has a code-card record, and one without refuses the type as a real
