@@ -220,6 +220,8 @@ void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t*
     cfg->wOSDTopLeftX = 0;
     cfg->wOSDTopLeftY = 32;
     cfg->byDispWeek = 1;
+    // A device's text is always drawn some way: transparent, not flashing.
+    cfg->byOSDAttrib = 2;
 }
 
 // A microphone at half volume with the noise filter on.
