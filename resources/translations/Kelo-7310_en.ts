@@ -5474,6 +5474,17 @@
     </message>
 </context>
 <context>
+    <name>CStreamPreviewWnd</name>
+    <message>
+        <source>Get stream failed, begin reconnect.</source>
+        <translation>Get stream failed, begin reconnect.</translation>
+    </message>
+    <message>
+        <source>Reconnect successful.</source>
+        <translation>Reconnect successful.</translation>
+    </message>
+</context>
+<context>
     <name>CStreamStateWnd</name>
     <message>
         <source>Bitrate(Kbps)</source>
@@ -11145,6 +11156,13 @@ Settings</translation>
     <message>
         <source>All Camera</source>
         <translation>All Camera</translation>
+    </message>
+</context>
+<context>
+    <name>StreamConfigPreviewThread</name>
+    <message>
+        <source>No preview privilege.</source>
+        <translation>No preview privilege.</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,7 @@
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "Zul.h"
 #include "ui_General.h"
 
@@ -946,7 +946,7 @@ void CNetWorkGeneral::InformationAfterSave(int) {
         if (matrixPanel) {
             emit SignalRebootMatrix();
         } else {
-            CloseAfterConfig(hub->GetHandle(), 1);
+            CloseConfigWindow(hub->GetHandle(), 1);
         }
         return;
     }
@@ -954,7 +954,7 @@ void CNetWorkGeneral::InformationAfterSave(int) {
         if (matrixPanel) {
             emit SignalRebootMatrix();
         } else {
-            CloseAfterConfig(hub->GetHandle(), 1);
+            CloseConfigWindow(hub->GetHandle(), 1);
         }
     }
 }
