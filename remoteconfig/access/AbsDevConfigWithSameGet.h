@@ -21,8 +21,8 @@ public:
         if (m_iGetCmd == kNoCommand) {
             return 0;
         }
-        return this->ReadRecord([this](T& scratch) {
-            DWORD returned = 0;
+        return this->ReadRecord([this](T& scratch, DWORD& returned) {
+            returned = 0;
             if (NET_DVR_GetDVRConfig(this->m_lUserID, static_cast<DWORD>(m_iGetCmd), m_iChannel, &scratch, sizeof(T),
                                      &returned)) {
                 return true;

@@ -37,7 +37,7 @@ public:
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, code);
             return 0;
         }
-        return this->StoreRead(*read, channel);
+        return this->StoreRead(*read, channel, false, returned);
     }
 
     int SaveStruToDev(int channel) override {

@@ -9,6 +9,7 @@
 
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigInterface.h"
+#include "RecordAnswer.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
@@ -96,8 +97,9 @@ protected:
     static constexpr size_t kStackScratch = 4096;
 
     // A read into a scratch record: `read(scratch)` fills it and returns the
-    // SDK's result. Only a success replaces both copies; a failed call may
-    // leave anything in its output buffer, and that must neither reach the
+    // SDK's result. Only a success with the whole record replaces both
+    // copies; a failed call may leave anything in its output buffer, and a
+    // part-record zeros where settings were, and neither must reach the
     // pages nor be sent back by a later write.
     template <class Read>
     int ReadRecord(Read read) {
@@ -146,10 +148,23 @@ protected:
     mutable ZUL_Mutex m_mutex;
 
 private:
+    // A read that can tell the bytes the device returned takes them as its
+    // second argument; one that cannot is taken as whole by that count.
     template <class Read>
     int ReadVia(T& scratch, Read& read) {
         std::memset(static_cast<void*>(&scratch), 0, sizeof(T));
-        if (!read(scratch)) {
+        DWORD returned = sizeof(T);
+        bool answered = false;
+        if constexpr (std::is_invocable_v<Read&, T&, DWORD&>) {
+            answered = read(scratch, returned);
+        } else {
+            answered = read(scratch);
+        }
+        if (!answered) {
+            return 0;
+        }
+        if (!RecordAnswer::Whole(scratch, returned)) {
+            RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(scratch), sizeof(T));
             return 0;
         }
         std::memcpy(static_cast<void*>(&m_struDevice), &scratch, sizeof(T));

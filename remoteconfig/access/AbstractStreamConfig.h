@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CYKRemErrorCode.h"
+#include "RecordAnswer.h"
 #include "StreamConfigInterface.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
@@ -242,7 +243,13 @@ protected:
     // copy that is already there (left by a failed copy-to write) stays,
     // unless the caller replaces it. 0 when memory ran out; the channel then
     // gains nothing.
-    int StoreRead(const T& read, int channel, bool replaceDevice = false) {
+    // A part-record (fewer bytes `returned` than the record, or a size
+    // word below it) is a failed read: the channel keeps what it had.
+    int StoreRead(const T& read, int channel, bool replaceDevice = false, size_t returned = sizeof(T)) {
+        if (!RecordAnswer::Whole(read, returned)) {
+            RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(read), sizeof(T));
+            return 0;
+        }
         ZUL_AutoLock lock(m_mutex);
         T* device = NewBlock();
         T* working = NewBlock();

@@ -332,13 +332,19 @@ SAbilityWidgetFlags AbilityDisplayRules::Widgets(const SAbilityInputs& in) {
 
 AbilityDisplayRules::SIPChannelWalk AbilityDisplayRules::WalkIPChannels(int startChannel, const DynRequest& request) {
     SIPChannelWalk walk;
+    // Channel numbers start at 1; a device stating less has sent rubbish,
+    // and walking up from there would be one blocking request per number.
+    if (startChannel < 1) {
+        return walk;
+    }
     DynChannelAbility& first = walk.abilities[startChannel];
     request(startChannel, first);
     if (!first.chanNICConfig.NICSelect) {
         return walk;
     }
     walk.nicSelectChannels.push_back(startChannel);
-    for (int channel = startChannel + 1; channel <= kLastWalkedChannel; ++channel) {
+    for (long long next = static_cast<long long>(startChannel) + 1; next <= kLastWalkedChannel; ++next) {
+        const int channel = static_cast<int>(next);
         DynChannelAbility ability;
         request(channel, ability);
         if (ability.chanNICConfig.NICSelect) {

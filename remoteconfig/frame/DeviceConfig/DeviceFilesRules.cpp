@@ -1,11 +1,13 @@
 #include "DeviceConfig/DeviceFilesRules.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include <QAbstractItemModel>
 #include <QDateTime>
 
+#include "Public/IpChannelRecordRules.h"
 #include "record/RecordSearchRows.h"
 #include "record/RemoteFileSearchThread.h"
 
@@ -71,13 +73,15 @@ std::string BoundedText(const char* field, size_t size) {
 }  // namespace
 
 int DeviceFilesRules::IpGroupCount(const NET_DVR_IPPARACFG_V40& whole) {
+    // Each group is a blocking read as the page opens: never more than a
+    // recorder holds, whatever the device states.
     const int32_t groups = DeviceFilesReadAt<int32_t>(&whole, kGroupCountOffset);
-    return groups > 0 ? groups : 0;
+    return std::clamp<int32_t>(groups, 0, IpChannelRecordRules::kMostGroups);
 }
 
 int DeviceFilesRules::DigitalChannelCount(const NET_DVR_IPPARACFG_V40& whole) {
     const int32_t count = DeviceFilesReadAt<int32_t>(&whole, kDigitalCountOffset);
-    return count > 0 ? count : 0;
+    return std::clamp<int32_t>(count, 0, NET_DVR_MAX_CHANNUM_V40);
 }
 
 std::vector<FilePageRules::SChannelItem> DeviceFilesRules::NPlusOneChannelItems(int firstIpChannel, int digitalCount,
@@ -86,7 +90,7 @@ std::vector<FilePageRules::SChannelItem> DeviceFilesRules::NPlusOneChannelItems(
     for (int k = 0; k < digitalCount; ++k) {
         FilePageRules::SChannelItem item;
         item.text = ipPrefix + QString::asprintf("%02d", k + 1);
-        item.data = static_cast<unsigned>(firstIpChannel - 1 + k);
+        item.data = static_cast<unsigned>(firstIpChannel) - 1U + static_cast<unsigned>(k);
         items.push_back(item);
     }
     return items;

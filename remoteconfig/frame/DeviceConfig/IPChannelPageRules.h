@@ -143,7 +143,10 @@ public:
 
     // The device channel number of an IP channel, by which its camera's own
     // settings (PoE add mode, network, password, activation) are addressed.
-    static int DeviceChannel(int startChannel, int index) { return startChannel + index; }
+    // Wraps as the device would rather than overflow on a start it got wrong.
+    static int DeviceChannel(int startChannel, int index) {
+        return static_cast<int>(static_cast<unsigned>(startChannel) + static_cast<unsigned>(index));
+    }
 
     // A password the camera's 16-byte field holds whole; a longer one is
     // refused rather than cut to one the operator never typed.

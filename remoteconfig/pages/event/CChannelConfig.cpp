@@ -28,6 +28,7 @@
 #include "record/CEventScheduleConfig.h"
 #include "request/CCapabilityApp.h"
 #include "ui_ChannelWndConfig.h"
+#include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
 
@@ -233,8 +234,11 @@ void CChannelConfig::OnFillCVRChannel() {
     spin->setMaximum(1);
     connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &CChannelConfig::OnCVRPageChanged);
 
+    // Each group listed is a read of 50,792 bytes; a count past what the
+    // device's channels fill is the device's fault, not work to do.
     QList<int> groups;
-    for (int group = 0; group < group0.lGroupNum; ++group) {
+    const int readable = IpChannelRecordRules::ReadableGroups(group0);
+    for (int group = 0; group < readable; ++group) {
         groups.append(group);
     }
     if (m_pCVRThread == nullptr) {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "CDevConfigUnify.h"
+#include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
 
@@ -15,6 +17,10 @@ const uint8_t* ChannelListUnion(const NET_DVR_STREAM_MODE& entry) { return entry
 // How many entries of one record a count from the device may reach.
 int ChannelListBounded(long long count, int bound) {
     return static_cast<int>(std::max(0LL, std::min(count, static_cast<long long>(bound))));
+}
+
+bool ChannelListFits(long long value) {
+    return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
 // Reads one group of config 8223 through the hub into a zeroed record.
@@ -99,10 +105,10 @@ ChannelListRules::List ChannelListRules::ForHost(const Groups& groups) {
         if (group == groups.end()) {
             break;
         }
-        if (HostListsEntry(group->second.struStreamMode[o % kEntriesPerGroup])) {
-            const int channel = list.firstIpChannel + static_cast<int>(o);
-            list.items.push_back(Item{true, static_cast<int>(o) + 1, channel});
-            list.ip.push_back(channel);
+        const long long channel = list.firstIpChannel + o;
+        if (HostListsEntry(group->second.struStreamMode[o % kEntriesPerGroup]) && ChannelListFits(channel)) {
+            list.items.push_back(Item{true, static_cast<int>(o) + 1, static_cast<int>(channel)});
+            list.ip.push_back(static_cast<int>(channel));
         }
     }
     return list;
@@ -117,11 +123,15 @@ ChannelListRules::List ChannelListRules::ForPicture(const NET_DVR_IPPARACFG_V40&
         const NET_DVR_IPPARACFG_V40& record = entry.second;
         const int entries = ChannelListBounded(record.dwDigitalChanNum, kEntriesPerGroup);
         for (int k = 0; k < entries; ++k) {
-            if (PictureListsEntry(record.struStreamMode[k])) {
-                const int ordinal = g * kEntriesPerGroup + k;
-                list.items.push_back(Item{true, ordinal + 1, list.firstIpChannel + ordinal});
-                list.ip.push_back(list.firstIpChannel + ordinal);
+            const long long ordinal = static_cast<long long>(g) * kEntriesPerGroup + k;
+            const long long channel = list.firstIpChannel + ordinal;
+            // A start the device got wrong names no channel an int can carry.
+            if (!PictureListsEntry(record.struStreamMode[k]) || !ChannelListFits(ordinal + 1) ||
+                !ChannelListFits(channel)) {
+                continue;
             }
+            list.items.push_back(Item{true, static_cast<int>(ordinal) + 1, static_cast<int>(channel)});
+            list.ip.push_back(static_cast<int>(channel));
         }
     }
     return list;
@@ -129,7 +139,8 @@ ChannelListRules::List ChannelListRules::ForPicture(const NET_DVR_IPPARACFG_V40&
 
 void ChannelListRules::ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups) {
     groups[0] = group0;
-    for (int group = 1; group < group0.lGroupNum; ++group) {
+    const int readable = IpChannelRecordRules::ReadableGroups(group0);
+    for (int group = 1; group < readable; ++group) {
         NET_DVR_IPPARACFG_V40& record = groups[group];
         if (!read(group, record)) {
             std::memset(&record, 0, sizeof(record));
@@ -188,11 +199,14 @@ bool ChannelListRules::AddCvrGroup(CvrFill& fill, int group, const NET_DVR_IPPAR
         if (!CvrListsEntry(record.struStreamMode[b - 1])) {
             continue;
         }
-        const int ordinal = group * kEntriesPerGroup + b;
-        const int channel = fill.firstIpChannel + ordinal - 1;
-        fill.ip.push_back(channel);
+        const long long ordinal = static_cast<long long>(group) * kEntriesPerGroup + b;
+        const long long channel = fill.firstIpChannel + ordinal - 1;
+        if (!ChannelListFits(ordinal) || !ChannelListFits(channel)) {
+            continue;
+        }
+        fill.ip.push_back(static_cast<int>(channel));
         if (static_cast<int>(fill.items.size()) < kCvrPageSize) {
-            fill.items.push_back(Item{true, ordinal, channel});
+            fill.items.push_back(Item{true, static_cast<int>(ordinal), static_cast<int>(channel)});
         }
     }
     if (static_cast<long long>(fill.ip.size()) > static_cast<long long>(fill.pageMaximum) * kCvrPageSize) {

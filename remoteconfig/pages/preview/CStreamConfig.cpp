@@ -29,6 +29,7 @@
 #include "ui_StreamConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
 
@@ -294,8 +295,11 @@ void CStreamConfig::OnFillCVRChannel() {
         connect(m_pCVRThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
                 &CStreamConfig::OnGetIPParaChannel);
     }
+    // Each group listed is a read of 50,792 bytes; a count past what the
+    // device's channels fill is the device's fault, not work to do.
     QList<int> groups;
-    for (int group = 0; group < group0.lGroupNum; ++group) {
+    const int readable = IpChannelRecordRules::ReadableGroups(group0);
+    for (int group = 0; group < readable; ++group) {
         groups.append(group);
     }
     m_pCVRThread->GetConfig(ChannelListRules::kIpGroupId, groups);

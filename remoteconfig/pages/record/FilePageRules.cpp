@@ -129,7 +129,10 @@ std::vector<FilePageRules::SChannelItem> FilePageRules::IpItems(int firstIpChann
                 continue;
             }
             const int k = kIpSlotsPerGroup * static_cast<int>(g) + j;
-            items.push_back({Numbered(ipPrefix, k + 1), static_cast<unsigned>(firstIpChannel - 1 + k)});
+            // Unsigned so that a start the device got wrong wraps as the
+            // channel datum always did instead of overflowing.
+            items.push_back(
+                {Numbered(ipPrefix, k + 1), static_cast<unsigned>(firstIpChannel) - 1U + static_cast<unsigned>(k)});
         }
     }
     return items;

@@ -1,7 +1,9 @@
 #include "Public/IpChannelRecordRules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace KELO_CORE_NS {
 
@@ -15,7 +17,25 @@ bool IpcRecordPosition(int position) { return position >= 0 && position < IpChan
 }  // namespace
 
 int IpChannelRecordRules::GroupCount(const NET_DVR_IPPARACFG_V40& group0) {
-    return group0.lGroupNum > 0 ? group0.lGroupNum : 0;
+    return std::clamp<int>(group0.lGroupNum, 0, kMostGroups);
+}
+
+int IpChannelRecordRules::ReadableGroups(const NET_DVR_IPPARACFG_V40& group0) {
+    if (group0.lGroupNum <= 0) {
+        return 0;
+    }
+    const long long filled =
+        std::max(1LL, (static_cast<long long>(group0.dwDigitalChanNum) + kGroupChannels - 1) / kGroupChannels);
+    return static_cast<int>(std::min({static_cast<long long>(group0.lGroupNum), filled, 1LL * kMostGroups}));
+}
+
+bool IpChannelRecordRules::GroupCountSound(const NET_DVR_IPPARACFG_V40& group0) {
+    return group0.lGroupNum >= 0 && group0.lGroupNum <= kMostGroups;
+}
+
+bool IpChannelRecordRules::StartChannelSound(const NET_DVR_IPPARACFG_V40& group0) {
+    const long long start = group0.lStartDigitalChan;
+    return start >= 1 && start + NET_DVR_MAX_CHANNUM_V40 <= std::numeric_limits<int>::max();
 }
 
 long long IpChannelRecordRules::ChannelNumber(const NET_DVR_IPPARACFG_V40& group0, int fullIndex) {

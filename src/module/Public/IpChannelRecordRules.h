@@ -41,8 +41,21 @@ public:
     static int GroupOf(int fullIndex) { return fullIndex < 0 ? -1 : fullIndex / kGroupChannels; }
     static int PositionOf(int fullIndex) { return fullIndex < 0 ? -1 : fullIndex % kGroupChannels; }
     // Group count and start channel: only group 0's record carries them. A
-    // negative count is no group.
+    // negative count is no group, and no count reaches past the groups a
+    // recorder holds.
     static int GroupCount(const NET_DVR_IPPARACFG_V40& group0);
+    // The groups worth reading: the stated count, but never more than the
+    // device's own IP channels fill (64 a group, group 0 always when stated)
+    // nor more than any recorder holds. A device that states more has sent
+    // rubbish, and every group read is a blocking request.
+    static constexpr int kMostGroups = NET_DVR_MAX_CHANNUM_V40 / kGroupChannels;
+    static int ReadableGroups(const NET_DVR_IPPARACFG_V40& group0);
+    // Whether the stated count is one a recorder can mean; anything else is
+    // the device's error, to be said.
+    static bool GroupCountSound(const NET_DVR_IPPARACFG_V40& group0);
+    // Whether IP channel numbers from this start stay inside an int for
+    // every channel a recorder can hold; a start below 1 names no channel.
+    static bool StartChannelSound(const NET_DVR_IPPARACFG_V40& group0);
     static int StartChannel(const NET_DVR_IPPARACFG_V40& group0) { return group0.lStartDigitalChan; }
     // The recorder's channel number of an IP channel.
     static long long ChannelNumber(const NET_DVR_IPPARACFG_V40& group0, int fullIndex);

@@ -76,6 +76,48 @@ TEST(IpChannelRecordRules, NumbersChannelsAndDevicesAcrossGroups) {
     EXPECT_EQ(1, where.group);
 }
 
+// Group 0's count (bytes 4-7), digital channel count (12-15) and first IP
+// channel (16-19) as a device may send them: every group read is a blocking
+// request, so a stated count never reaches past the channels stated nor past
+// what a recorder holds, and a start that would overflow is the device's error.
+TEST(IpChannelRecordRules, GroupCountAndStartAreBoundedByWhatARecorderHolds) {
+    struct SCase {
+        int32_t groups;
+        uint32_t digital;
+        int32_t start;
+        int readable;
+        bool countSound;
+        bool startSound;
+    };
+    // clang-format off
+    const SCase cases[] = {
+        {1,          64,         33,          1, true,  true},
+        {4,          256,        33,          4, true,  true},
+        {4,          65,         33,          2, true,  true},   // the channels fill two groups
+        {1,          0,          1,           1, true,  true},   // group 0 is read when stated
+        {0,          64,         33,          0, true,  true},
+        {-7,         64,         33,          0, false, true},
+        {100000,     512,        33,          8, false, true},
+        {0x7FFFFFFF, 0xFFFFFFFF, 33,          8, false, true},
+        {0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A,  8, false, true},   // every byte 'Z'
+        {1,          64,         0,           1, true,  false},
+        {1,          64,         INT32_MIN,   1, true,  false},
+        {1,          64,         INT32_MAX,   1, true,  false},
+        {1,          64,         INT32_MAX - 512, 1, true, true},
+    };
+    // clang-format on
+    for (const SCase& c : cases) {
+        auto group0 = IpRecordZero();
+        std::memcpy(IpRecordBytes(*group0) + 4, &c.groups, 4);
+        std::memcpy(IpRecordBytes(*group0) + 12, &c.digital, 4);
+        std::memcpy(IpRecordBytes(*group0) + 16, &c.start, 4);
+        EXPECT_EQ(c.readable, Record::ReadableGroups(*group0)) << c.groups << " " << c.digital;
+        EXPECT_LE(Record::GroupCount(*group0), Record::kMostGroups) << c.groups;
+        EXPECT_EQ(c.countSound, Record::GroupCountSound(*group0)) << c.groups;
+        EXPECT_EQ(c.startSound, Record::StartChannelSound(*group0)) << c.start;
+    }
+}
+
 TEST(IpChannelRecordRules, DeviceIdsTakeBothBytesAndBindingWritesThem) {
     auto group = IpRecordZero();
     IpRecordStream(*group, 2, 0, 0, 1);  // low 0, high 1

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
@@ -368,6 +369,15 @@ TEST(AbilityDisplayRulesTest, TheIPChannelWalkGoesOnOnlyFromANetworkCardChoice) 
         {"start 63", 63, {63}, {63}, {63}},
         {"start past 63", 70, {70}, {70}, {70}},
         {"a chain", 60, {60, 62}, {60, 61, 62, 63}, {60, 62}},
+        // A start no device means is its error: nothing asked, rather than
+        // one blocking request per number up to 63.
+        {"start 0", 0, {0, 1}, {}, {}},
+        {"the lowest start", std::numeric_limits<int>::min(), {std::numeric_limits<int>::min()}, {}, {}},
+        {"the highest start",
+         std::numeric_limits<int>::max(),
+         {std::numeric_limits<int>::max()},
+         {std::numeric_limits<int>::max()},
+         {std::numeric_limits<int>::max()}},
     };
     for (const SCase& c : cases) {
         std::vector<int> requested;

@@ -128,6 +128,15 @@ TEST(DeviceFilesRulesTest, ChannelListsCoverTheGroupsAndEveryDigitalChannel) {
     DeviceFilesPut<int32_t>(whole.get(), 12, -1);
     EXPECT_EQ(0, DeviceFilesRules::IpGroupCount(*whole)) << "a negative count lists nothing";
     EXPECT_EQ(0, DeviceFilesRules::DigitalChannelCount(*whole));
+    // A count past any recorder is its error: the page reads no more groups
+    // and lists no more channels than one holds.
+    DeviceFilesPut<int32_t>(whole.get(), 4, 100000);
+    DeviceFilesPut<int32_t>(whole.get(), 12, 0x7FFFFFFF);
+    EXPECT_EQ(8, DeviceFilesRules::IpGroupCount(*whole));
+    EXPECT_EQ(512, DeviceFilesRules::DigitalChannelCount(*whole));
+    const auto lowest = DeviceFilesRules::NPlusOneChannelItems(INT32_MIN, 2, QStringLiteral("IP Camera "));
+    ASSERT_EQ(2u, lowest.size());
+    EXPECT_EQ(0x7FFFFFFFu, lowest[0].data) << "a start the device got wrong wraps, never overflows";
 
     // The group read of 8223: slots 0 and 2 bound, slot 1 free but counted.
     auto group = DeviceFilesZeroed<NET_DVR_IPPARACFG_V40>();

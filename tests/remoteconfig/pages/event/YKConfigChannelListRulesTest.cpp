@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,64 @@ TEST(YKConfigChannelListRules, ReadingGroupsTakesGroupZerosCountAndZeroesAFailed
     ChannelListRules::ReadGroups(
         Group(-5, 0, 0, 1), [](int, NET_DVR_IPPARACFG_V40&) { return true; }, none);
     EXPECT_EQ(1u, none.size());
+}
+
+// Every group read is a blocking 50,792-byte request: a device stating more
+// groups than its channels fill, or more than a recorder holds, is asked for
+// no more than those; a start channel near either end of an int lists only
+// the channels an int can carry, without overflowing.
+TEST(YKConfigChannelListRules, HostileCountsAndStartsDriveNoMoreWorkThanTheRecordHolds) {
+    struct Case {
+        const char* what;
+        int groups;
+        DWORD digital;
+        int firstIp;
+        int asked;  // groups 1 up to this - 1 are read
+        std::vector<int> hostIp;
+    };
+    const int low = std::numeric_limits<int>::min();
+    const int high = std::numeric_limits<int>::max();
+    const std::vector<Case> cases = {
+        {"a sound device", 2, 70, 33, 2, {33, 97}},
+        {"100,000 groups", 100000, 70, 33, 2, {33, 97}},
+        {"the largest count", 0x7FFFFFFF, 0xFFFFFFFF, 33, 8, {33, 97}},
+        {"every byte 'Z'", 0x5A5A5A5A, 0x5A5A5A5A, 0x5A5A5A5A, 8, {0x5A5A5A5A, 0x5A5A5A5A + 64}},
+        {"the lowest start", 2, 70, low, 2, {low, low + 64}},
+        {"the highest start", 2, 70, high, 2, {high}},
+    };
+    for (const Case& c : cases) {
+        NET_DVR_IPPARACFG_V40 group0 = Group(c.groups, 0, 0, c.firstIp);
+        group0.dwDigitalChanNum = c.digital;
+        group0.struStreamMode[0] = kOnline;
+        std::vector<int> asked;
+        ChannelListRules::Groups groups;
+        ChannelListRules::ReadGroups(
+            group0,
+            [&asked](int group, NET_DVR_IPPARACFG_V40& record) {
+                asked.push_back(group);
+                std::memset(&record, 0, sizeof(record));
+                record.struStreamMode[0] = kOnline;
+                return true;
+            },
+            groups);
+        EXPECT_EQ(static_cast<size_t>(c.asked - 1), asked.size()) << c.what;
+        // Only group 1's first entry stays online, so the lists stay short.
+        for (auto& entry : groups) {
+            if (entry.first > 1) {
+                entry.second.struStreamMode[0] = NET_DVR_STREAM_MODE{};
+            }
+        }
+        EXPECT_EQ(c.hostIp, ChannelListRules::ForHost(groups).ip) << c.what;
+        ChannelListRules::CvrFill fill = ChannelListRules::StartCvrFill(group0);
+        NET_DVR_IPPARACFG_V40 one = Group(0, 0, 1, 0);
+        one.struStreamMode[0] = kOnline;
+        ChannelListRules::AddCvrGroup(fill, 1, one);
+        if (c.firstIp == high) {
+            EXPECT_TRUE(fill.ip.empty()) << c.what << ": channel 65 of this start is past an int";
+        } else {
+            EXPECT_EQ((std::vector<int>{c.firstIp + 64}), fill.ip) << c.what;
+        }
+    }
 }
 
 TEST(YKConfigChannelListRules, ThePicturePageTakesAnalogChannelsOfTheDeviceRecord) {
