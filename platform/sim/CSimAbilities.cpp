@@ -333,14 +333,13 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
         std::memcpy(out, text.c_str(), text.size() + 1);
         return 0;
     }
-    uint32_t binarySize = 0;
-    if (type == 1024) {
-        binarySize = kCompressionLimitSize;
-    } else if (type == 625) {
-        binarySize = kCodeCardSize;
-    } else {
+    // Every encoder has compression limits; only a device with encoder cards
+    // has a code-card record, and one without refuses the type as a real
+    // one does, so the configuration tree drops its code display.
+    if (type != 1024) {
         return NET_DVR_NOSUPPORT;
     }
+    const uint32_t binarySize = kCompressionLimitSize;
     if (size < binarySize) {
         return NET_DVR_NOENOUGH_BUF;
     }

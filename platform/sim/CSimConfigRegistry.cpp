@@ -221,6 +221,8 @@ void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t*
     cfg->wOSDTopLeftX = 0;
     cfg->wOSDTopLeftY = 32;
     cfg->byDispWeek = 1;
+    // A device's text is always drawn some way: transparent, not flashing.
+    cfg->byOSDAttrib = 2;
 }
 
 // A microphone at half volume with the noise filter on.
@@ -578,7 +580,6 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {1710, 1711, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {9108, 9109, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3239, 0, 116, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1067, 1068, 152, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1028, 0, 1372, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6401, 6402, 80, RegistryScope::DisplayChannel, true, 0, CSimCodeCards::FillOutput, nullptr, nullptr, nullptr},
     // storage
@@ -662,6 +663,7 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {3381, 3380, 1476, RegistryScope::Channel, true, 0, SimFillPtzTimeTask, nullptr, nullptr, nullptr},
     // camera image (the channel of an IP camera)
     {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
+    {1067, 1068, 152, RegistryScope::Channel, true, 0, SimFillCameraParam, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3303, 3304, 72, RegistryScope::Channel, true, 0, SimFillDomeLowLight, nullptr, nullptr, nullptr},
     {3305, 3306, 76, RegistryScope::Channel, true, 0, SimFillDomeFocus, nullptr, nullptr, nullptr},
