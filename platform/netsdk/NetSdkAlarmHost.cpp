@@ -16,32 +16,6 @@ DWORD AlarmHostCheckLogin(LONG login) {
     return kelosim::CSimWorld::Instance().DescribeLogin(login, &desc, &clock);
 }
 
-// The panel's own calls that the simulated panels do not answer yet: each
-// is still a call of the log, refused for a missing login or record first,
-// so a client's error handling meets what the SDK would give it.
-BOOL AlarmHostUnanswered(const char* function, LONG login, const void* record, std::string detail = std::string()) {
-    CNetSdkCall call(function, login, std::move(detail));
-    DWORD error = call.Begin();
-    if (error == 0) {
-        error = AlarmHostCheckLogin(login);
-    }
-    if (error == 0) {
-        error = record == nullptr ? NET_DVR_PARAMETER_ERROR : NET_DVR_NOSUPPORT;
-    }
-    return call.Finish(error);
-}
-
-// A call whose arguments are plain numbers has nothing to miss.
-const char kNoRecord[] = "";
-
-std::string Numbers(long first, long second = -1) {
-    std::string text = "number=" + std::to_string(first);
-    if (second >= 0) {
-        text += " value=" + std::to_string(second);
-    }
-    return text;
-}
-
 }  // namespace
 
 extern "C" {
@@ -77,51 +51,6 @@ BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE
         error = NET_DVR_NOSUPPORT;
     }
     return call.Finish(error);
-}
-
-BOOL NET_DVR_AlarmHostSetupAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet) {
-    return AlarmHostUnanswered("NET_DVR_AlarmHostSetupAlarmChan", lUserID, lpZoneSet);
-}
-
-BOOL NET_DVR_AlarmHostCloseAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet) {
-    return AlarmHostUnanswered("NET_DVR_AlarmHostCloseAlarmChan", lUserID, lpZoneSet);
-}
-
-BOOL NET_DVR_BypassAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet) {
-    return AlarmHostUnanswered("NET_DVR_BypassAlarmChan", lUserID, lpZoneSet);
-}
-
-BOOL NET_DVR_UnBypassAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet) {
-    return AlarmHostUnanswered("NET_DVR_UnBypassAlarmChan", lUserID, lpZoneSet);
-}
-
-BOOL NET_DVR_AlarmHostSubSystemCloseAlarmChan(LONG lUserID, LONG lSubSystemNum) {
-    return AlarmHostUnanswered("NET_DVR_AlarmHostSubSystemCloseAlarmChan", lUserID, kNoRecord, Numbers(lSubSystemNum));
-}
-
-BOOL NET_DVR_AlarmHostClearAlarm(LONG lUserID, LONG lSubSystemNum) {
-    return AlarmHostUnanswered("NET_DVR_AlarmHostClearAlarm", lUserID, kNoRecord, Numbers(lSubSystemNum));
-}
-
-BOOL NET_DVR_SetAlarmHostOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic) {
-    return AlarmHostUnanswered("NET_DVR_SetAlarmHostOut", lUserID, kNoRecord, Numbers(lAlarmOutPort, lAlarmOutStatic));
-}
-
-BOOL NET_DVR_ControlGateway(LONG lUserID, LONG lGatewayIndex, DWORD dwStatic) {
-    return AlarmHostUnanswered("NET_DVR_ControlGateway", lUserID, kNoRecord, Numbers(lGatewayIndex, dwStatic));
-}
-
-BOOL NET_DVR_AlarmHostAssistantControl(LONG lUserID, DWORD dwType, DWORD dwNumber, DWORD dwCmdParam) {
-    return AlarmHostUnanswered("NET_DVR_AlarmHostAssistantControl", lUserID, kNoRecord,
-                               "type=" + std::to_string(dwType) + " " + Numbers(dwNumber, dwCmdParam));
-}
-
-BOOL NET_DVR_SetAirCondition(LONG lUserID, LONG lAirConditionNo, LPNET_DVR_AIR_CONDITION_PARAM lpControl) {
-    return AlarmHostUnanswered("NET_DVR_SetAirCondition", lUserID, lpControl, Numbers(lAirConditionNo));
-}
-
-BOOL NET_DVR_GetBatteryVoltage(LONG lUserID, float* pVoltage) {
-    return AlarmHostUnanswered("NET_DVR_GetBatteryVoltage", lUserID, pVoltage);
 }
 
 }  // extern "C"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimAlarmPanelState.h"
 #include "CSimCertificates.h"
 #include "CSimCodeCards.h"
 #include "CSimCommandFaults.h"
@@ -256,7 +257,10 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
                      "command=" + std::to_string(dwCommand) + " size=" + std::to_string(dwInBufferSize) +
                          (fishEye || codeCard ? " in=" + NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) : std::string()));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0 && codeCard) {
+    // An alarm panel's arm, bypass and fault alarm controls.
+    if (error == 0 && kelosim::CSimAlarmPanelState::TakesRemoteControl(dwCommand)) {
+        error = kelosim::CSimAlarmPanelState::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    } else if (error == 0 && codeCard) {
         error = kelosim::CSimCodeCards::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     } else if (error == 0 && fishEye) {
         error = kelosim::CSimFishEye::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);

@@ -1,10 +1,12 @@
 #include "xrnetsdk/NetSdkRemoteConfig.h"
+#include "xrnetsdk/NetSdkAlarmHost.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 #include <cstdio>
 #include <string>
 
 #include "CNetSdkCall.h"
+#include "CSimAlarmPanelState.h"
 #include "CSimAudioLevels.h"
 #include "CSimCodeCards.h"
 #include "CSimFaults.h"
@@ -47,7 +49,10 @@ BOOL NET_DVR_GetDeviceStatus(LONG lUserID, DWORD dwCommand, DWORD dwCount, LPVOI
                      "command=" + std::to_string(dwCommand) + " count=" + std::to_string(dwCount) + " in=" +
                          NetSdkFishEyeHex(lpInBuffer, dwInBufferSize) + " size=" + std::to_string(dwOutBufferSize));
     DWORD error = call.Begin(dwCommand, kelosim::CSimFaults::kNone);
-    if (error == 0 && kelosim::CSimCodeCards::Takes(dwCommand)) {
+    if (error == 0 && dwCommand == NET_DVR_GET_ALARMHOST_EXTERNAL_DEVICE_STATE) {
+        error = kelosim::CSimAlarmPanelState::Instance().ExternalDeviceState(
+            lUserID, dwCount, lpInBuffer, dwInBufferSize, lpStatusList, lpOutBuffer, dwOutBufferSize);
+    } else if (error == 0 && kelosim::CSimCodeCards::Takes(dwCommand)) {
         error = kelosim::CSimCodeCards::Instance().GetStatus(lUserID, dwCount, lpInBuffer, dwInBufferSize, lpStatusList,
                                                              lpOutBuffer, dwOutBufferSize);
     } else if (error == 0) {

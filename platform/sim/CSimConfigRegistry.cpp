@@ -18,6 +18,7 @@
 #include "CSimWorld.h"
 #include "SimAccounts.h"
 #include "SimAlarmPanel.h"
+#include "CSimAlarmPanelState.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimAuxAlarmDefaults.h"
@@ -713,6 +714,8 @@ const std::vector<SConfigRow>& RegistryRows() {
         std::vector<SConfigRow> all = kBaseRegistryRows;
         const std::vector<SConfigRow>& panel = SimAlarmPanelRows();
         all.insert(all.end(), panel.begin(), panel.end());
+        const std::vector<SConfigRow>& panelStatus = SimAlarmPanelStatusRows();
+        all.insert(all.end(), panelStatus.begin(), panelStatus.end());
         return all;
     }();
     return rows;

@@ -28,6 +28,7 @@
 #include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
 #include "CSimRemoteControls.h"
+#include "CSimAlarmPanelState.h"
 #include "CSimFlowTests.h"
 #include "CSimPtz.h"
 #include "CSimMedia.h"
@@ -333,6 +334,7 @@ void CSimWorld::Reset() {
     CSimLongSessions::Instance().Clear();
     CSimAudioLevels::Instance().Clear();
     CSimRemoteControls::Instance().Clear();
+    CSimAlarmPanelState::Instance().Clear();
     CSimStorage::Instance().Reset();
     CSimDeviceLog::Instance().Clear();
     CSimCertificates::Instance().Clear();

@@ -93,6 +93,17 @@ extern "C" {
 #define NET_DVR_ALARMHOST_MAX_GATEWAYS 8
 #define NET_DVR_ALARMHOST_LIST_ENTRIES 256
 
+/* Operating the panel (NET_DVR_RemoteControl): a subsystem's arm, bypass,
+ * end of bypass and fault alarm take a NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL;
+ * the overall fault alarm takes no block. */
+#define NET_DVR_CLOSE_SUBSYSTEM_FAULT_ALARM 2027
+#define NET_DVR_SET_SUBSYSTEM_BYPASS 2028
+#define NET_DVR_CANCEL_SUBSYSTEM_BYPASS 2029
+#define NET_DVR_ARM_ALARMHOST_SUBSYSTEM 2036
+#define NET_DVR_CLOSE_ALARMHOST_OVERALL_FAULT_ALARM 2043
+/* The siren control type of NET_DVR_AlarmHostAssistantControl. */
+#define NET_DVR_ALARMHOST_ASSISTANT_SIREN 4
+
 #pragma pack(push, 1)
 
 /* A zone (1182/1183). */

@@ -172,10 +172,10 @@ TEST_F(SimAlarmPanelTest, DemoPanelKeepsBelievableSettings) {
     EXPECT_EQ(subsystem.wDelayTime, 180);
 }
 
-// The panel calls the simulation does not answer yet fail as unsupported
-// and are in the call log; without a record, or a list without its size,
-// they fail as a bad parameter.
-TEST_F(SimAlarmPanelTest, UnansweredPanelCallsFailAsUnsupported) {
+// The panel's calls are in the call log; without a record, or a list
+// without its size, they fail as a bad parameter, and a list the panel
+// does not have fails as unsupported.
+TEST_F(SimAlarmPanelTest, PanelCallsRefuseWhatTheyCannotTake) {
     NET_DVR_ALARMHOST_ZONE_SET zones{};
     NET_DVR_DEVICE_TYPE_LIST types{};  // without its size word
     NET_DVR_DEVICE_PROTO_LIST protocols{};
@@ -188,17 +188,17 @@ TEST_F(SimAlarmPanelTest, UnansweredPanelCallsFailAsUnsupported) {
     } cases[] = {
         {"NET_DVR_GetDeviceTypeList", NET_DVR_GetDeviceTypeList(m_login, &types) != FALSE, NET_DVR_PARAMETER_ERROR},
         {"NET_DVR_GetDeviceProtoList", NET_DVR_GetDeviceProtoList(m_login, 1, &protocols) != FALSE, NET_DVR_NOSUPPORT},
-        {"NET_DVR_AlarmHostSetupAlarmChan", NET_DVR_AlarmHostSetupAlarmChan(m_login, &zones) != FALSE,
-         NET_DVR_NOSUPPORT},
+        {"NET_DVR_AlarmHostSetupAlarmChan", NET_DVR_AlarmHostSetupAlarmChan(m_login, &zones) != FALSE, 0},
         {"NET_DVR_BypassAlarmChan", NET_DVR_BypassAlarmChan(m_login, nullptr) != FALSE, NET_DVR_PARAMETER_ERROR},
-        {"NET_DVR_SetAlarmHostOut", NET_DVR_SetAlarmHostOut(m_login, 0, 1) != FALSE, NET_DVR_NOSUPPORT},
-        {"NET_DVR_GetBatteryVoltage", NET_DVR_GetBatteryVoltage(m_login, &volts) != FALSE, NET_DVR_NOSUPPORT},
+        {"NET_DVR_SetAlarmHostOut", NET_DVR_SetAlarmHostOut(m_login, 0, 1) != FALSE, 0},
+        {"NET_DVR_GetBatteryVoltage", NET_DVR_GetBatteryVoltage(m_login, nullptr) != FALSE, NET_DVR_PARAMETER_ERROR},
+        {"NET_DVR_GetBatteryVoltage", NET_DVR_GetBatteryVoltage(m_login, &volts) != FALSE, 0},
     };
     const std::vector<simctl::CallRecord> log = simctl::CallLog();
     ASSERT_EQ(log.size(), sizeof(cases) / sizeof(cases[0]));
     for (size_t k = 0; k < log.size(); ++k) {
         SCOPED_TRACE(cases[k].function);
-        EXPECT_FALSE(cases[k].ok);
+        EXPECT_EQ(cases[k].ok, cases[k].error == 0);
         EXPECT_EQ(log[k].function, cases[k].function);
         EXPECT_EQ(log[k].error, cases[k].error);
     }

@@ -1,0 +1,48 @@
+/*
+ * An alarm panel's live state for tests: what its zones sense and how its
+ * battery stands, and a copy of what it is doing. Zones and triggers count
+ * from 0, as in the panel's records; subsystems, sirens and gates from 1.
+ * The state stays until Reset().
+ */
+#ifndef SIMCTL_SIMALARMPANELCONTROL_H
+#define SIMCTL_SIMALARMPANELCONTROL_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "simctl/SimControl.h"
+
+namespace simctl {
+
+struct AlarmHostZoneState {
+    bool armed = false;
+    bool bypassed = false;
+    bool alarm = false;
+    bool fault = false;
+    bool memory = false;
+};
+
+struct AlarmHostPanelState {
+    bool known = false;  // false for an unknown device or one that is no alarm panel
+    std::vector<AlarmHostZoneState> zones;
+    std::vector<uint8_t> triggers;    // by trigger: 1 switched on
+    std::vector<uint8_t> subsystems;  // subsystem s at s - 1: 0 disarmed, 1 away, 2 instant, 3 stay
+    std::vector<uint8_t> sirens;      // siren k at k - 1: 1 sounding
+    std::vector<uint8_t> gates;       // gate g at g - 1: 1 open
+    bool faultSound = false;
+    float batteryVolts = 0.0f;
+};
+
+// The zone's detector trips: an armed, unbypassed zone, or a 24-hour zone
+// at any time, goes into alarm (a delay zone once its delay has passed on
+// the clock, unless disarmed meanwhile) and switches its linked outputs and
+// sirens on. 0, or the error (4 for a zone the panel does not have).
+SIMCTL_API uint32_t ViolateZone(const std::string& device, int32_t zone);
+SIMCTL_API uint32_t SetZoneFault(const std::string& device, int32_t zone, bool fault);
+SIMCTL_API uint32_t SetBatteryVoltage(const std::string& device, float volts);
+SIMCTL_API AlarmHostPanelState AlarmHostState(const std::string& device);
+
+}  // namespace simctl
+
+#endif

@@ -1,0 +1,44 @@
+#include "simctl/SimAlarmPanelControl.h"
+
+#include "CSimAlarmPanelState.h"
+
+namespace simctl {
+
+uint32_t ViolateZone(const std::string& device, int32_t zone) {
+    return kelosim::CSimAlarmPanelState::Instance().ViolateZone(device, zone);
+}
+
+uint32_t SetZoneFault(const std::string& device, int32_t zone, bool fault) {
+    return kelosim::CSimAlarmPanelState::Instance().SetZoneFault(device, zone, fault);
+}
+
+uint32_t SetBatteryVoltage(const std::string& device, float volts) {
+    return kelosim::CSimAlarmPanelState::Instance().SetBatteryVoltage(device, volts);
+}
+
+AlarmHostPanelState AlarmHostState(const std::string& device) {
+    AlarmHostPanelState state;
+    kelosim::CSimAlarmPanelState::SView view;
+    if (!kelosim::CSimAlarmPanelState::Instance().View(device, &view)) {
+        return state;
+    }
+    state.known = true;
+    for (const kelosim::CSimAlarmPanelState::SZone& zone : view.zones) {
+        AlarmHostZoneState copy;
+        copy.armed = zone.armed;
+        copy.bypassed = zone.bypassed;
+        copy.alarm = zone.alarm;
+        copy.fault = zone.fault;
+        copy.memory = zone.memory;
+        state.zones.push_back(copy);
+    }
+    state.triggers = view.triggers;
+    state.subsystems = view.subsystems;
+    state.sirens = view.sirens;
+    state.gates = view.gates;
+    state.faultSound = view.faultSound;
+    state.batteryVolts = view.batteryVolts;
+    return state;
+}
+
+}  // namespace simctl
