@@ -37,6 +37,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-popups", &PictureEMapPopups},
         {"group-combo", &PictureGroupCombo},
         {"camera-settings-form", &PictureCameraSettingsForm},
+        {"camera-settings", &PictureCameraSettings},
         {"picture-group", &PictureGroupPanel},
         {"local-snapshots", &PictureLocalSnapshots},
         {"local-clips", &PictureLocalClips},

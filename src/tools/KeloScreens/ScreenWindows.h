@@ -49,6 +49,7 @@ QPixmap PictureMainWindow(CScreenSite& site);
 QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
+QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureStartupDatabaseReplaced(CScreenSite& site);
 QPixmap PictureStartupSdkRefused(CScreenSite& site);
 QPixmap PictureLoginRegister(CScreenSite& site);
