@@ -1,36 +1,35 @@
 #!/usr/bin/env bash
-# Checks the format (.clang-format) of the C and C++ files changed since the
-# branch left main (or the base given as the first argument, or
-# KELO_FORMAT_BASE), on main itself of those the last commit changed, and of
-# new files not yet added. Only those: the files no change touched keep the
-# layout they have until one does, and then the whole file is formatted
-# (clang-format -i FILE). A table laid out by hand stays between
-# "// clang-format off" and "// clang-format on". Exits 1 when a file is not
-# formatted, naming it.
+# Checks the format (.clang-format) of every tracked C and C++ file, and of
+# new ones not yet added: a merge of a branch made before a file was
+# formatted cannot bring its old layout back unnoticed. A table laid out by
+# hand stays between "// clang-format off" and "// clang-format on".
+# `clang-format -i FILE` formats one. Exits 1 when a file is not formatted,
+# naming it. KELO_FORMAT_JOBS sets how many files are checked at once
+# (the cores by default).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 if ! git rev-parse --git-dir >/dev/null 2>&1; then
-  echo "formatcheck.sh: not a git checkout, nothing to compare" >&2
+  echo "formatcheck.sh: not a git checkout, no list of files to check" >&2
   exit 0
 fi
-head=$(git rev-parse HEAD)
-base=$(git merge-base HEAD "${1:-${KELO_FORMAT_BASE:-main}}" 2>/dev/null || true)
-if [ -z "$base" ] || [ "$base" = "$head" ]; then
-  base=$(git rev-parse --verify -q HEAD~1 || true)
-fi
-mapfile -t changed < <(
-  { if [ -n "$base" ]; then git diff --name-only --diff-filter=ACMR "$base" -- '*.cpp' '*.h' '*.c'; fi
-    git ls-files --others --exclude-standard -- '*.cpp' '*.h' '*.c'; } | sort -u)
-unformatted=()
-for file in "${changed[@]}"; do
-  if ! clang-format --dry-run -Werror "$file" >/dev/null 2>&1; then
-    unformatted+=("$file")
-  fi
-done
+# Files deleted in the work tree but still in the index are not there to
+# check.
+mapfile -t files < <(
+  { git ls-files --cached -- '*.cpp' '*.h' '*.c'
+    git ls-files --others --exclude-standard -- '*.cpp' '*.h' '*.c'; } | sort -u |
+    while IFS= read -r file; do [ -f "$file" ] && printf '%s\n' "$file"; done)
+jobs="${KELO_FORMAT_JOBS:-$(nproc)}"
+# Each check prints the name of a file that is not formatted; xargs runs
+# them in parallel, and the names are sorted so the report is stable.
+mapfile -t unformatted < <(
+  printf '%s\0' "${files[@]}" |
+    xargs -0 -r -n 16 -P "$jobs" sh -c \
+      'for f in "$@"; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || printf "%s\n" "$f"; done' sh |
+    sort)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "formatcheck.sh: not formatted (clang-format -i FILE, from $root):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
   exit 1
 fi
-echo "formatcheck.sh: the ${#changed[@]} changed C and C++ files are formatted"
+echo "formatcheck.sh: the ${#files[@]} C and C++ files are formatted"

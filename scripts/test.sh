@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the format of the C and C++ files the
-# change touches, builds the tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings are errors there), compiles every
+# Installs what is missing, checks the format of every C and C++ file and
+# that the translation catalogues hold every translatable text, builds the
+# tests with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
+# errors there), compiles every
 # header on its own, and runs every test. The benchmarks are built too, so
 # they keep compiling, but not run here. Before the tests, the capability
 # reader's fuzz target (a clang build of its own) runs for
@@ -10,10 +11,14 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
 
-# The format of the files the change touches (scripts/formatcheck.sh); a
-# fault there fails the run at its end, after the tests.
+# The format of every C and C++ file (scripts/formatcheck.sh) and the
+# translation catalogues (every translatable text of the sources stands in
+# its catalogue; scripts/translations.sh adds what is missing); a fault
+# there fails the run at its end, after the tests.
 format_failed=0
 "$root/scripts/formatcheck.sh" || format_failed=1
+translations_failed=0
+"$root/scripts/translations.sh" --check || translations_failed=1
 
 build="${KELO_TEST_BUILD_DIR:-$root/build/test}"
 jobs="${KELO_JOBS:-$(nproc)}"
@@ -73,7 +78,11 @@ if [ "$header_failed" -ne 0 ]; then
   [ "$rc" -ne 0 ] || rc=1
 fi
 if [ "$format_failed" -ne 0 ]; then
-  echo "test.sh: changed files are not formatted (listed before the build)." >&2
+  echo "test.sh: files are not formatted (listed before the build)." >&2
+  [ "$rc" -ne 0 ] || rc=1
+fi
+if [ "$translations_failed" -ne 0 ]; then
+  echo "test.sh: translatable texts are missing from their catalogues (listed before the build; scripts/translations.sh adds them)." >&2
   [ "$rc" -ne 0 ] || rc=1
 fi
 exit "$rc"

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Prints the include circles between the folders of src/ui.
+"""Prints the include circles between the folders of src/ui or of the library.
 
 Reads every quoted #include of the sources and headers below src/ui, resolves
 it as the compiler does (beside the including file first, then below the
@@ -10,8 +10,13 @@ folders is printed with one include line per edge. Exit status 1 when there
 is a circle.
 
   scripts/uicycles.py [--files] [src/ui]
-  --files  also print the circles of more than two classes (a class is its
-           header and source together), within folders as across them
+  scripts/uicycles.py --library [--files] [--pages] [remoteconfig]
+  --files    also print the circles of more than two classes (a class is its
+             header and source together), within folders as across them
+  --library  the library's tree with its include roots (LIBRARY_ROOTS); a
+             page area (pages/network, ...) counts as a folder of its own
+  --pages    with --library: print how many classes the circles of classes
+             hold and how many of them are pages, and fail when any is
 """
 import os
 import re
@@ -19,12 +24,29 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
+# The include roots of the library's objects (remoteconfig/CMakeLists.txt),
+# below remoteconfig/, in the compiler's order.
+LIBRARY_ROOTS = ('include', 'base', 'pagekit', 'frame', 'capability', 'capability/device', 'access', 'alarmhost',
+                 'pages', '.')
+# Folders of the library holding pages (one folder per area below them).
+PAGE_FOLDERS = ('pages', 'alarmhost')
 
-def folder_of(rel):
-    return rel.split('/', 1)[0] if '/' in rel else '.'
+
+def folder_of(rel, library=False):
+    parts = rel.split('/')
+    if len(parts) == 1:
+        return '.'
+    if library and parts[0] in PAGE_FOLDERS and len(parts) > 2:
+        return parts[0] + '/' + parts[1]
+    return parts[0]
 
 
-def scan(root):
+def is_page(cls):
+    parts = cls.split('/')
+    return parts[0] in PAGE_FOLDERS and len(parts) > 2
+
+
+def scan(root, roots=('.',)):
     files = {}
     for base, _dirs, names in os.walk(root):
         for name in names:
@@ -38,7 +60,8 @@ def scan(root):
         here = os.path.dirname(rel)
         targets = set()
         for inc in INCLUDE.findall(text):
-            for cand in (os.path.normpath(os.path.join(here, inc)), os.path.normpath(inc)):
+            cands = [os.path.normpath(os.path.join(here, inc))] + [os.path.normpath(os.path.join(r, inc)) for r in roots]
+            for cand in cands:
                 if cand in files:
                     if cand != rel:
                         targets.add(cand)
@@ -91,17 +114,21 @@ def strongly_connected(nodes, succ):
 
 def main(argv):
     show_files = '--files' in argv
+    library = '--library' in argv
+    pages = library and '--pages' in argv
     args = [a for a in argv if not a.startswith('--')]
-    root = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'src', 'ui')
-    edges = scan(root)
+    here = os.path.dirname(os.path.abspath(__file__))
+    default = os.path.join(here, '..', 'remoteconfig') if library else os.path.join(here, '..', 'src', 'ui')
+    root = args[0] if args else default
+    edges = scan(root, LIBRARY_ROOTS if library else ('.',))
     folder_succ, witness = {}, {}
     for src, targets in edges.items():
         for dst in targets:
-            a, b = folder_of(src), folder_of(dst)
+            a, b = folder_of(src, library), folder_of(dst, library)
             if a != b:
                 folder_succ.setdefault(a, set()).add(b)
                 witness.setdefault((a, b), (src, dst))
-    folders = {folder_of(f) for f in edges}
+    folders = {folder_of(f, library) for f in edges}
     circles = [g for g in strongly_connected(folders, folder_succ) if len(g) > 1]
     for group in circles:
         print('folder circle: ' + ' '.join(group))
@@ -110,17 +137,28 @@ def main(argv):
                 if b in group:
                     src, dst = witness[(a, b)]
                     print(f'  {a} -> {b}: {src} includes {dst}')
-    if show_files:
+    knotted_pages = []
+    if show_files or pages:
         classes = {}
         for src, targets in edges.items():
             a = os.path.splitext(src)[0]
             classes.setdefault(a, set()).update(os.path.splitext(d)[0] for d in targets)
             classes[a].discard(a)
+        knotted = 0
         for group in strongly_connected(set(classes), classes):
             if len(group) > 2:
-                print(f'class circle of {len(group)}: ' + ' '.join(group))
+                knotted += len(group)
+                knotted_pages += [c for c in group if is_page(c)]
+                if show_files:
+                    print(f'class circle of {len(group)}: ' + ' '.join(group))
+        if pages:
+            print(f'{knotted} classes in circles of classes, {len(knotted_pages)} of them pages')
+            for cls in sorted(knotted_pages):
+                print(f'  page in a circle: {cls}')
     if not circles:
         print(f'no circle between the {len(folders)} folders of {os.path.normpath(root)}')
+    if pages:
+        return 1 if circles or knotted_pages else 0
     return 1 if circles else 0
 
 

@@ -42,6 +42,8 @@ class LogSearchConfig;
 class RaidOperator;
 class RemoteBackUpOperator;
 class ResourceUsage;
+template <class Accessor>
+class CRecordSlot;
 
 // The configuration hub of one configuration window: the device login and
 // what the window learned of the device at login, the accessors of every
@@ -90,6 +92,12 @@ public:
     ResourceUsage* GetResourceUsagePtr();
     RemoteBackUpOperator* GetDiskListConfigPtr();
     RaidOperator* GetRaidOperatorPtr();
+
+    // ---- typed records by their row's accessor class (RecordSlot.h) ----
+    template <class Accessor>
+    CRecordSlot<Accessor> Record();
+    template <class Accessor>
+    CRecordSlot<Accessor> Record(int channel);
 
     // ---- forwarding to the accessor of a config id; 0 when there is none ----
     int GetConfig(int id, void* buffer, int refresh);

@@ -76,6 +76,9 @@ protected:
     void run() override;
 
 private:
+    // m_bStopSearch and m_bStopDelivery are its one stop flag, m_mutex its
+    // lock: a stop ends the search after the current fetch and the delivery
+    // at once, as two flags set together would.
     CRowPageHandshake m_handshake;
     int m_lFindHandle = -1;
     // The one record every fetch of the worker fills, made on its first

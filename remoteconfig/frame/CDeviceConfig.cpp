@@ -24,6 +24,7 @@
 #include "CConfigTreeView.h"
 #include "CYKRemErrorCode.h"
 #include "CDevConfigUnify.h"
+#include "CRecordPage.h"
 #include "ConfigFileManager.h"
 #include "ConfigWithDevThread.h"
 #include "CWarnInfoDlg.h"
@@ -137,14 +138,10 @@ enum ENetworkSub {
     kNetworkGBTAccess,
 };
 // Whole-device settings the network switches read.
-const int kDDNSId = 3;
 const int kWifiId = 6;
 const int kSNMPId = 23;
 const int kNATId = 34;
 const int kIPFilterId = 53;
-const int kBonjourId = 54;
-const int kQoSId = 55;
-const int kSocksId = 56;
 const int kHttpsId = 57;
 const int kFTPId = 70;
 const int kStreamPTZPage = 8;
@@ -808,20 +805,15 @@ ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Fisheye() {
 ZUL_BOOL CDeviceConfig::ChangePagetoNetwork_General() { return SwitchHostedPage(EHostedPage::NetworkGeneral, {}); }
 
 // DDNS, FTP and Wi-Fi set the enabled state on every visit, so a visit that
-// reads the record enables the page again.
+// reads the record enables the page again. The DDNS page reads its record
+// itself, once a visit, and names a failure.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_DDNS() {
     SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CDDNSSettings&>(base);
-        std::vector<int> types = m_basicCapability.m_software.DDNSHostType;
-        std::sort(types.begin(), types.end());
-        page.SetSupportDDNSTypeList(types);
-        const EHostedRead read = ReadHostedRecord(kDDNSId, &page.m_struDdnsCfg, sizeof(page.m_struDdnsCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read == EHostedRead::Failed) {
-            ShowReadError();
-        }
+    how.show = [](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRecordPage&>(base);
+        page.setEnabled(true);
         page.ShowWnd();
+        page.setEnabled(page.LastVisitRead());
         return TRUE;
     };
     return SwitchHostedPage(EHostedPage::DDNS, how);
@@ -940,6 +932,18 @@ ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, con
     return SwitchHostedPage(id, how);
 }
 
+// A page on the page kit reads, reports and guards its records itself: the
+// window only names what the device lacks.
+ZUL_BOOL CDeviceConfig::SwitchRecordPage(EHostedPage id, const QString& notSupported) {
+    SHostedSwitch how;
+    how.show = [notSupported](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRecordPage&>(base);
+        page.SetNotSupportedText(notSupported);
+        return page.ShowWnd() ? TRUE : FALSE;
+    };
+    return SwitchHostedPage(id, how);
+}
+
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
     return SwitchWithWindowRecord<CIPAddressFilter, tagNET_DVR_IPADDR_FILTERCFG>(
         EHostedPage::IPFilter, kIPFilterId, tr("Device not support IP address filiter."),
@@ -951,21 +955,15 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
-    return SwitchWithWindowRecord<CBonjourCfg, tagNET_DVR_BONJOUR_CFG>(
-        EHostedPage::Bonjour, kBonjourId, tr("Device not support Bonjour."),
-        [](CBonjourCfg& page, tagNET_DVR_BONJOUR_CFG& bonjour) { page.ShowBonjourInfo(&bonjour); });
+    return SwitchRecordPage(EHostedPage::Bonjour, tr("Device not support Bonjour."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_QoS() {
-    return SwitchWithWindowRecord<CQosCfg, tagNET_DVR_QOS_CFG>(
-        EHostedPage::QoS, kQoSId, tr("Device not support QoS."),
-        [](CQosCfg& page, tagNET_DVR_QOS_CFG& qos) { page.ShowQosInfo(&qos); });
+    return SwitchRecordPage(EHostedPage::QoS, tr("Device not support QoS."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
-    return SwitchWithWindowRecord<CSocksCfg, tagNET_DVR_SOCKS_CFG>(
-        EHostedPage::Socks, kSocksId, tr("Device not support Socks."),
-        [](CSocksCfg& page, tagNET_DVR_SOCKS_CFG& socks) { page.ShowSocksInfo(&socks); });
+    return SwitchRecordPage(EHostedPage::Socks, tr("Device not support Socks."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
@@ -1037,6 +1035,16 @@ void CDeviceConfig::ShowHostKind(int kind, const QString& title) {
     host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind));
 }
 
+void CDeviceConfig::ShowEmptyEventPage(const QString& title) {
+    if (m_pEmptyEventPage == nullptr) {
+        m_pEmptyEventPage = new QWidget(m_ui->m_pStackedWidget);
+        m_pEmptyEventPage->setObjectName(QStringLiteral("m_pEmptyEventPage"));
+        m_ui->m_pStackedWidget->addWidget(m_pEmptyEventPage);
+    }
+    SetHeader(title);
+    m_ui->m_pStackedWidget->setCurrentWidget(m_pEmptyEventPage);
+}
+
 ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
     if (ChannelHost(true) == nullptr) {
         return FALSE;
@@ -1075,13 +1083,14 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
         case 10:
             ShowHostKind(CChannelConfig::FACE_DETECTION_PAGE, tr("Configure face detection parameters."));
             break;
-        // The host has no page for these two detections: the header names
-        // them and the host is not asked, which would report missing memory.
+        // The host has no page for these two detections: the host is not
+        // asked, which would report missing memory, and an empty page stands
+        // under the header instead of the page shown before.
         case 11:
-            SetHeader(tr("Configure Traversing Virtual Plane detection parameters."));
+            ShowEmptyEventPage(tr("Configure Traversing Virtual Plane detection parameters."));
             break;
         case 12:
-            SetHeader(tr("Configure Intrusion detection parameters."));
+            ShowEmptyEventPage(tr("Configure Intrusion detection parameters."));
             break;
         case 13:
             ShowHostKind(CChannelConfig::AUDIO_EXCEPTION_PAGE, tr("Configure Audio Exception detection parameters."));

@@ -470,6 +470,7 @@ private:
     // that goes into `record` only when the read succeeded: a failed read
     // never reaches a page.
     EHostedRead ReadHostedRecord(int configId, void* record, size_t size);
+    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported);
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
     void Inform(const QString& text);
@@ -538,6 +539,9 @@ private:
     void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
 
     void SetHeader(const QString& title, const QString& note = QString());
+    // The line-crossing and intrusion items: their header over a page of
+    // nothing, made on the first visit and kept in the stack.
+    void ShowEmptyEventPage(const QString& title);
     // Brings a built-in page forward under its header.
     void ShowBuiltInPage(QWidget* page, const QString& title);
 
@@ -576,6 +580,7 @@ private:
     CWidgetTimer* m_pResourceTimer = nullptr;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+    QWidget* m_pEmptyEventPage = nullptr;
 
     // Channels page: which groups of the last fill were read (a group that
     // was not is never written), the error of the first failed read, and

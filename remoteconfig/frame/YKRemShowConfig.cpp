@@ -18,6 +18,7 @@
 #include "MatrixDeviceType.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
+#include "WindowCloser.h"
 #include "WindowDeviceType.h"
 #include "YKRemExportState.h"
 #include "YKRemLanguage.h"
@@ -279,6 +280,14 @@ CZHVServerConfig* ShowZHVServerConfig(int loginId, QWidget* parent, int modal) {
     }
     return window;
 }
+
+namespace {
+
+// Pages close their window through the kit's closer; the dispatch is what
+// closes it, from the moment the library is loaded.
+const bool kCloserInstalled = (SetWindowCloser(&CloseAfterConfig), true);
+
+}  // namespace
 
 int CloseAfterConfig(int handle, int reason) {
     ZUL_AutoLock lock(YKRemLibraryLock());

@@ -48,7 +48,6 @@ namespace {
 using DecoderConfigRules::EDecoderPage;
 
 const int kDecoderTreeType = 5;
-const int kDecoderDDNSId = 3;
 // The log sources of a decoder and of a decoder board in a matrix.
 const int kDecoderLogKind = 4;
 const int kMatrixDecoderLogKind = 5;
@@ -523,28 +522,16 @@ bool CDecoderConfig::ChangePageToNetwork_General() {
     return true;
 }
 
+// The page reads its record itself, once a visit, and names a failure; a
+// visit that reads enables it again.
 bool CDecoderConfig::ChangePageToNetwork_DDNS() {
     CDDNSSettings* page = SwitchSharedPage<CDDNSSettings>(EDecoderPage::DDNS, EHostedPage::DDNS);
     if (page == nullptr) {
         return false;
     }
-    page->SetSupportDDNSTypeList(m_basicCapability.m_software.DDNSHostType);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    // Read into a buffer of its own: a failed read leaves nothing in the
-    // page that a later save could send.
-    NET_DVR_DDNSPARA_V30 record;
-    std::memset(&record, 0, sizeof(record));
-    const bool read = hub != nullptr && hub->GetConfig(kDecoderDDNSId, &record, 0) != 0;
-    if (read) {
-        page->m_struDdnsCfg = record;
-    }
-    page->setEnabled(read);
-    if (!read) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("DDNS Settings"), true, true);
-        }
-    }
+    page->setEnabled(true);
     page->ShowWnd();
+    page->setEnabled(page->LastVisitRead());
     return true;
 }
 

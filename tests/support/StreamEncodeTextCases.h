@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Public/GuiVariant.h"
@@ -51,19 +52,44 @@ inline void ExpectStreamEncodeTextOfThisBuild() {
         EXPECT_EQ(r.fps, fps);
     }
 
+    // The library has always put a blank before the unit, the program none.
     const struct {
         int index;
         int kbps;
-        const char* text;
+        const char* library;
+        const char* program;
+        // clang-format off
     } bitrates[] = {
-        {1, 16, "16 Kbps"}, {16, 640, "640 Kbps"}, {24, 3072, "3072 Kbps"}, {27, 16384, "16384 Kbps"},
-        {0, 0, " Kbps"},    {28, 0, " Kbps"},      {-3, 0, " Kbps"},
+        {1, 16, "16 Kbps", "16Kbps"},             {16, 640, "640 Kbps", "640Kbps"},
+        {24, 3072, "3072 Kbps", "3072Kbps"},      {27, 16384, "16384 Kbps", "16384Kbps"},
+        {0, 0, " Kbps", "Kbps"},                  {28, 0, " Kbps", "Kbps"},
+        {-3, 0, " Kbps", "Kbps"},
     };
+    // clang-format on
     for (const auto& b : bitrates) {
         SCOPED_TRACE(b.index);
         EXPECT_EQ(b.kbps, Text::GetBitrateValueByIndex(b.index));
-        EXPECT_EQ(QString::fromLatin1(b.text), Text::GetBitrateTextByIndex(b.index));
+        EXPECT_EQ(QString::fromLatin1(kKeloLibraryBuild ? b.library : b.program), Text::GetBitrateTextByIndex(b.index));
     }
+
+    // A typed bitrate: bit 31 and the kbit/s from bit 10; what does not fit
+    // 21 bits is cut, a negative rate is 0.
+    const struct {
+        int kbps;
+        uint32_t word;
+        int readBack;
+    } custom[] = {
+        {2000, 0x801F4000u, 2000}, {32, 0x80008000u, 32}, {16384, 0x81000000u, 16384},
+        {0, 0x80000000u, 0},       {-5, 0x80000000u, 0},  {0x200001, 0x80000400u, 1},
+    };
+    for (const auto& c : custom) {
+        SCOPED_TRACE(c.kbps);
+        EXPECT_EQ(c.word, Text::CustomBitrateWord(c.kbps));
+        EXPECT_TRUE(Text::IsCustomBitrateWord(c.word));
+        EXPECT_EQ(c.readBack, Text::CustomBitrateKbps(c.word));
+    }
+    EXPECT_FALSE(Text::IsCustomBitrateWord(27u));
+    EXPECT_FALSE(Text::IsCustomBitrateWord(0x7FFFFFFFu));
 
     const struct {
         const char* option;

@@ -2051,13 +2051,13 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_QOS_CFG, byRes) == 10, "tail at 10");
 /* Service announcement (6127/6128). */
 typedef struct tagNET_DVR_BONJOUR_CFG {
     DWORD dwSize;
-    BYTE byEnableBonjour; /* 1 on, 0 off */
+    BYTE bonjourEnabled; /* 1 on, 0 off */
     BYTE byRes1[3];
     BYTE sFriendlyName[64]; /* device code page; unterminated when it fills the field */
     BYTE byRes2[128];
 } NET_DVR_BONJOUR_CFG, *LPNET_DVR_BONJOUR_CFG;
 NET_DVR_LAYOUT(sizeof(NET_DVR_BONJOUR_CFG) == 200, "NET_DVR_BONJOUR_CFG is 200 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byEnableBonjour) == 4, "Bonjour switch at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, bonjourEnabled) == 4, "Bonjour switch at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, sFriendlyName) == 8, "friendly name at 8");
 NET_DVR_LAYOUT(offsetof(NET_DVR_BONJOUR_CFG, byRes2) == 72, "tail at 72");
 

@@ -246,10 +246,12 @@ AbilityDisplayRules::Steps AbilityDisplayRules::Event(const SAbilityInputs& in) 
     if ((in.alarmInCount == 0 && in.alarmOutCount == 0) || (!event.alarmOut.m_bCapable && !event.alarmIn.m_bCapable)) {
         steps.push_back(HideItem(3, kAbilityEventGroup));
     }
-    // Line crossing and intrusion have no page behind them: whatever the
-    // device offers, an item there would lead nowhere.
-    steps.push_back(HideItem(11, kAbilityEventGroup));
-    steps.push_back(HideItem(12, kAbilityEventGroup));
+    if (!event.traversingVirtualPlane.m_bCapable) {
+        steps.push_back(HideItem(11, kAbilityEventGroup));
+    }
+    if (!event.fieldDetection.m_bCapable) {
+        steps.push_back(HideItem(12, kAbilityEventGroup));
+    }
     if (!event.voiceDetection.m_bCapable) {
         steps.push_back(HideItem(13, kAbilityEventGroup));
     }

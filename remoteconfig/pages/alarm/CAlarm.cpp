@@ -23,7 +23,8 @@
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 #include "alarm/CAlarmAction.h"
 #include "event/CEventLinkageRules.h"
 #include "ui_CAlarm.h"
@@ -664,7 +665,7 @@ void CAlarm::SaveDeviceInfo_Alarm() {
     }
     if (m_iSelfReboot != 0) {
         service->ShowInformation(tr("Save settings successful. Device is rebooting now..."), this);
-        CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+        CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
     } else if (m_iRebootQuestion != 0) {
         if (CWarnInfoDlg::CheckMessageInfo(
                 tr("Information"),
@@ -674,7 +675,7 @@ void CAlarm::SaveDeviceInfo_Alarm() {
         }
         if (hub->RebootDevice() > 0) {
             service->ShowInformation(tr("Reboot successful."), this);
-            CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+            CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         } else {
             service->ShowInformation(tr("Reboot failed!"), this);
         }

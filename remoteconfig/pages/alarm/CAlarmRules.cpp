@@ -208,7 +208,7 @@ CAlarmRules::EReboot CAlarmRules::RebootRule(int alarmInTypeChange) {
 
 CAlarmRules::SSaveResult CAlarmRules::Save(const SSaveCalls& calls, bool holidayDevice) {
     SSaveResult result;
-    const auto text = [](const char* name) { return QCoreApplication::translate("CAlarm", name); };
+    const auto text = [](const char* name) { return QCoreApplication::translate("YKConfig::CAlarm", name); };
     bool outputsFailed = false;
     if (calls.changed(kAlarmOutId)) {
         result.outputsSent = calls.send(kAlarmOutId);

@@ -11,7 +11,7 @@ namespace YKConfig {
 
 namespace {
 
-QString AuxRulesText(const char* text) { return QCoreApplication::translate("CAuxAlarmCfg", text); }
+QString AuxRulesText(const char* text) { return QCoreApplication::translate("YKConfig::CAuxAlarmCfg", text); }
 
 }  // namespace
 

@@ -22,18 +22,19 @@ bool ExceptionListed(const OptElement& list, const char* token) {
 
 const std::vector<CEventExceptionRules::SKind>& CEventExceptionRules::Kinds() {
     static const std::vector<SKind> kinds{
-        {0, "diskFull", QT_TRANSLATE_NOOP("CEventException", "HDD Full")},
-        {1, "diskError", QT_TRANSLATE_NOOP("CEventException", "HDD Fault")},
-        {2, "nicBroken", QT_TRANSLATE_NOOP("CEventException", "Network Broken")},
-        {3, "ipConflict", QT_TRANSLATE_NOOP("CEventException", "IP Address Conflict")},
-        {4, "illAccess", QT_TRANSLATE_NOOP("CEventException", "Illegal Access")},
-        {5, "videoMismatch", QT_TRANSLATE_NOOP("CEventException", "Video Out Standard Mismatch")},
-        {6, "badVideo", QT_TRANSLATE_NOOP("CEventException", "Video Signal Exception")},
-        {7, "recordingFailure", QT_TRANSLATE_NOOP("CEventException", "Record | Capture Exception")},
-        {8, "raid", QT_TRANSLATE_NOOP("CEventException", "Array Exception")},
-        {9, "resolutionMismatch", QT_TRANSLATE_NOOP("CEventException", "Input/recording resolution mismatch")},
-        {11, "spareException", QT_TRANSLATE_NOOP("CEventException", "Set Spare Exception")},
-        {15, "POEPoweException", QT_TRANSLATE_NOOP("CEventException", "POE Power Exception")},
+        {0, "diskFull", QT_TRANSLATE_NOOP("YKConfig::CEventException", "HDD Full")},
+        {1, "diskError", QT_TRANSLATE_NOOP("YKConfig::CEventException", "HDD Fault")},
+        {2, "nicBroken", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Network Broken")},
+        {3, "ipConflict", QT_TRANSLATE_NOOP("YKConfig::CEventException", "IP Address Conflict")},
+        {4, "illAccess", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Illegal Access")},
+        {5, "videoMismatch", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Video Out Standard Mismatch")},
+        {6, "badVideo", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Video Signal Exception")},
+        {7, "recordingFailure", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Record | Capture Exception")},
+        {8, "raid", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Array Exception")},
+        {9, "resolutionMismatch",
+         QT_TRANSLATE_NOOP("YKConfig::CEventException", "Input/recording resolution mismatch")},
+        {11, "spareException", QT_TRANSLATE_NOOP("YKConfig::CEventException", "Set Spare Exception")},
+        {15, "POEPoweException", QT_TRANSLATE_NOOP("YKConfig::CEventException", "POE Power Exception")},
     };
     return kinds;
 }
@@ -59,7 +60,7 @@ std::vector<CEventExceptionRules::SKind> CEventExceptionRules::Offered(int devic
 }
 
 QString CEventExceptionRules::Label(const SKind& kind) {
-    return QCoreApplication::translate("CEventException", kind.label);
+    return QCoreApplication::translate("YKConfig::CEventException", kind.label);
 }
 
 const CEventLinkageRules::BitTable& CEventExceptionRules::Bits() {

@@ -42,8 +42,9 @@ std::vector<CEventVCADetectRules::SRow> CEventVCADetectRules::ChannelRows(const 
     const int count = static_cast<int>(std::min<DWORD>(ipParams.dwDigitalChanNum, kVcaChannelSlots));
     for (int i = 1; i <= count; ++i) {
         if (ChannelInUse(ipParams.struStreamMode[i - 1])) {
-            rows.push_back({QCoreApplication::translate("EventVCADetectCfg", "IP Channel") + QString::number(i),
-                            ipParams.lStartDigitalChan + i - 1});
+            rows.push_back(
+                {QCoreApplication::translate("YKConfig::CEventVCADetectConfig", "IP Channel") + QString::number(i),
+                 ipParams.lStartDigitalChan + i - 1});
         }
     }
     return rows;

@@ -11,7 +11,7 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CFishEyeDisplayConfigUI.h"
 
@@ -188,7 +188,7 @@ void CFisheyeDisplayConfigWidget::SlotSettings() {
     if (service != nullptr) {
         service->ShowInformation(tr("Reboot successful."), this);
     }
-    CloseAfterConfig(hub->GetHandle(), 1);
+    CloseConfigWindow(hub->GetHandle(), 1);
 }
 
 void CFisheyeDisplayConfigWidget::keyPressEvent(QKeyEvent* event) {

@@ -17,7 +17,7 @@ namespace YKConfig {
 // gain rows and the capture modes of a power-line frequency, and how a
 // typed exposure time is checked and stored.
 class CCDExposureRules {
-    Q_DECLARE_TR_FUNCTIONS(CCDExposureRules)
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::CCDParam)
 
 public:
     // One combo row: its text and the device value it carries.

@@ -17,7 +17,7 @@ namespace YKConfig {
 // without widgets: which rows the capability gives, whether each sub-page
 // has anything to show, and what Apply writes into which parameter set.
 class CCDVideoRules {
-    Q_DECLARE_TR_FUNCTIONS(CCDVideoRules)
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::CCDParam)
 
 public:
     using Rows = CCDExposureRules::Rows;

@@ -15,7 +15,7 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/StreamEncodeText.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "preview/StreamCfgCopy.h"
 #include "request/CCapabilityApp.h"
 #include "ui_ImageQualityCfg.h"
@@ -873,7 +873,7 @@ void CImageQualityCfg::OnVelo264Changed(int) {
     if (service != nullptr) {
         service->ShowInformation(tr("Reboot successful."), this);
     }
-    CloseAfterConfig(m_pDevConfigUnify->GetHandle(), kQualityRebootedReason);
+    CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kQualityRebootedReason);
 }
 
 }  // namespace YKConfig

@@ -92,9 +92,9 @@ ImageQualityRules::SStreamForm ImageQualityRules::FormOf(const Record& record) {
     form.bitrateType = info.byBitrateType;
     form.imageQuality = info.byPicQuality;
     const uint32_t bitrate = QualityRead<uint32_t>(record, kQualityTypeByte + 4);
-    form.customBitrate = IsCustomBitrateWord(bitrate);
+    form.customBitrate = StreamEncodeText::IsCustomBitrateWord(bitrate);
     form.bitrateIndex = form.customBitrate ? kCustomBitrate : bitrate;
-    form.customKbps = form.customBitrate ? CustomBitrateKbps(bitrate) : 0;
+    form.customKbps = form.customBitrate ? StreamEncodeText::CustomBitrateKbps(bitrate) : 0;
     form.frameRate = QualityRead<uint32_t>(record, kQualityTypeByte + 8);
     form.iFrameInterval = QualityRead<uint16_t>(record, kQualityTypeByte + 12);
     form.frameType = info.byIntervalBPFrame;
@@ -116,7 +116,8 @@ void ImageQualityRules::Store(const SStreamForm& form, const SStoreScope& scope,
     info.byPicQuality = static_cast<BYTE>(form.imageQuality);
     uint32_t bitrate = form.bitrateIndex;
     if (form.bitrateIndex == kCustomBitrate) {
-        bitrate = CustomBitrateWord(std::max(scope.customMin, std::min(scope.customMax, form.customKbps)));
+        bitrate =
+            StreamEncodeText::CustomBitrateWord(std::max(scope.customMin, std::min(scope.customMax, form.customKbps)));
     }
     QualityWrite<uint32_t>(record, kQualityTypeByte + 4, bitrate);
     if (scope.smartCodec) {
@@ -141,12 +142,6 @@ void ImageQualityRules::Store(const SStreamForm& form, const SStoreScope& scope,
             static_cast<BYTE>(form.eventEnabled ? (info.byStreamType | 0x80) : (info.byStreamType & 0x7F));
     }
 }
-
-uint32_t ImageQualityRules::CustomBitrateWord(int kbps) {
-    return 0x80000000u | ((static_cast<uint32_t>(std::max(0, kbps)) & 0x1FFFFFu) << 10);
-}
-
-int ImageQualityRules::CustomBitrateKbps(uint32_t word) { return static_cast<int>((word >> 10) & 0x1FFFFFu); }
 
 ImageQualityRules::Condition ImageQualityRules::ConditionOf(int channel, int streamType) {
     Condition condition;

@@ -78,11 +78,6 @@ public:
     // kept as it was.
     static void Store(const SStreamForm& form, const SStoreScope& scope, Record& record);
 
-    // The bitrate word of a custom rate and the rate a custom word holds.
-    static uint32_t CustomBitrateWord(int kbps);
-    static int CustomBitrateKbps(uint32_t word);
-    static bool IsCustomBitrateWord(uint32_t word) { return (word & 0x80000000u) != 0; }
-
     // The zero-filled condition of one stream of a channel.
     static Condition ConditionOf(int channel, int streamType);
     // An item counts as read only when it came back whole, for the stream asked.

@@ -49,15 +49,15 @@ public:
     // Handed over: the current group, every group the window could read by
     // group number (a group the table lacks is one the window keeps as it
     // is), and what the device offers.
-    NET_DVR_IPPARACFG_V40 m_struIPParaCfgV40{};
-    std::map<int, NET_DVR_IPPARACFG_V40> m_mapIPParaCfgV40;
+    NET_DVR_IPPARACFG_V40 m_struIPParaCfgV40{};              // the working group, a.k.a. m_struIPParaCfg
+    std::map<int, NET_DVR_IPPARACFG_V40> m_mapIPParaCfgV40;  // every group, a.k.a. m_mapIPParaCfg
     unsigned char m_byIPChanNum = 0;
     NET_DVR_IPC_PROTO_LIST m_struProtoList{};
-    int m_iStartDigitalChan = 0;
+    int m_iStartDigitalChan = 0;  // a.k.a. m_iStartChannel
     bool m_bNICSelect = false;
-    const std::map<int, DynChannelAbility>* m_pIPChanAbility = nullptr;
-    int m_iFreeChannels = 0;
-    bool m_bModify = false;
+    const std::map<int, DynChannelAbility>* m_pIPChanAbility = nullptr;  // a.k.a. m_pDynChannelAbility
+    int m_iFreeChannels = 0;                                             // a.k.a. m_iFreeChannelCount
+    bool m_bModify = false;                                              // a.k.a. m_iOperateType, 0 add and 1 modify
     int m_iGroupNo = 0;
 
     // Both ways: the channel's index within its group on the way in, the
@@ -120,8 +120,9 @@ private:
     // The stored entry the edited channel names, looked up anew; null none.
     const NET_DVR_IPDEVINFO* EditedEntry() const;
 
-    std::unique_ptr<Ui_IPCParameter> m_ui;
+    std::unique_ptr<Ui_IPCParameter> m_ui;  // a.k.a. ui
     std::map<int, NET_DVR_POE_CHANNEL_ADD_MODE> m_mapPoeAddMode;
+    // a.k.a. m_mapDeviceChannelNo and m_mapDeviceChannels (its two maps).
     IpcParameterRules::SDeviceMaps m_deviceMaps;
     bool m_bDeviceMapsBuilt = false;
     std::vector<IpcAddGuideRules::SRow> m_guideRows;

@@ -61,7 +61,8 @@ CIPCUpgrade::CIPCUpgrade(QWidget* parent)
         connect(confirm, &QPushButton::clicked, this, &CIPCUpgrade::accept);
     }
     connect(m_ui->m_ppushButton_Update, &QPushButton::clicked, this, &CIPCUpgrade::OnClickUpgrade);
-    connect(m_pUpgrade, &RemoteConfigSession::SignalReport, this, &CIPCUpgrade::OnShowUpgradeState);
+    connect(m_pUpgrade, &RemoteConfigSession::SignalReport, this, &CIPCUpgrade::SignalUpgradeState);
+    connect(this, &CIPCUpgrade::SignalUpgradeState, this, &CIPCUpgrade::OnShowUpgradeState);
 }
 
 CIPCUpgrade::~CIPCUpgrade() {
@@ -78,6 +79,12 @@ void CIPCUpgrade::SetUpgradeInfo(int userID, std::map<int, NET_DVR_IPPARACFG_V40
 int CIPCUpgrade::Run() { return CModalSeam::ExecDialog(*this); }
 
 int CIPCUpgrade::UpgradeHandle() const { return m_pUpgrade->Handle(); }
+
+void CIPCUpgrade::IPCUpGradeCallback(unsigned int iState, void* pData, unsigned int uLength, void* pUser) {
+    RemoteConfigSession::Relay(iState, pData, uLength, pUser);
+}
+
+QString CIPCUpgrade::GetUpgradeErrorInfo(int code) { return UpgradeRules::GetUpgradeErrorInfo(code); }
 
 void CIPCUpgrade::InitWindow() {
     CTableView* channels = m_ui->m_pIPChannelTreeView;
@@ -208,7 +215,7 @@ void CIPCUpgrade::OnClickUpgrade() {
         return;
     }
     if (!m_pUpgrade->Start(m_lUserID, NET_DVR_IPC_UPGRADE, m_request.constData(),
-                           static_cast<unsigned int>(m_request.size()))) {
+                           static_cast<unsigned int>(m_request.size()), &CIPCUpgrade::IPCUpGradeCallback)) {
         const unsigned int error = NET_DVR_GetLastError();
         m_ui->m_pLabelResult->setText(UpgradeRules::RefusedCaption(error));
         UpgradeShow(UpgradeRules::RefusedBox(error), this);

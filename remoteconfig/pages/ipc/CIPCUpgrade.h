@@ -40,7 +40,16 @@ public:
     int TickCount() const { return m_iCheckCount; }
     bool LimitConnected() const { return m_bLimitConnected; }
 
+    // The SDK's callback of the upgrade, on an SDK thread: hands the state
+    // and a copy of the record on to the dialog's thread, touching nothing.
+    static void IPCUpGradeCallback(unsigned int iState, void* pData, unsigned int uLength, void* pUser);
+    // The result text of a channel's code, in the dialog's words.
+    static QString GetUpgradeErrorInfo(int code);
+
 signals:
+    // A state of the running upgrade, on the GUI thread; the record is the
+    // SDK's error list as it arrived.
+    void SignalUpgradeState(unsigned int iState, QByteArray record);
     // Closes the busy dialog.
     void SignalStopChase();
 

@@ -9,7 +9,7 @@ namespace YKConfig {
 
 namespace {
 
-QString IpcListText(const char* text) { return QCoreApplication::translate("CImportExportIPCConfig", text); }
+QString IpcListText(const char* text) { return QCoreApplication::translate("YKConfig::CImportExportIPCConfig", text); }
 
 QByteArray IpcListPathField(const std::string& encoded) {
     QByteArray field(IpcListTransferRules::kPathBytes, '\0');

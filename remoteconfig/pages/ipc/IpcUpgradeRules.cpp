@@ -12,7 +12,7 @@ namespace YKConfig {
 
 namespace {
 
-QString IpcUpgradeText(const char* text) { return QCoreApplication::translate("CIPCUpgrade", text); }
+QString IpcUpgradeText(const char* text) { return QCoreApplication::translate("YKConfig::CIPCUpgrade", text); }
 
 int IpcUpgradeInt32(const QByteArray& bytes, int offset) {
     if (offset < 0 || offset + 4 > bytes.size()) {
@@ -173,7 +173,7 @@ std::vector<IpcUpgradeRules::ResultLine> IpcUpgradeRules::ResultLines(unsigned i
     std::vector<ResultLine> lines;
     auto add = [&](int channel, int code) {
         const long long ordinal = static_cast<long long>(channel) - startChannel + 1;
-        lines.push_back({IpcUpgradeText("IP Camera ") + QString::number(ordinal), ErrorText(code)});
+        lines.push_back({IpcUpgradeText("IP Camera ") + QString::number(ordinal), GetUpgradeErrorInfo(code)});
     };
     if (state == kStateSucceeded || state == kStateException) {
         for (const int channel : RequestChannels(request)) {
@@ -190,7 +190,7 @@ std::vector<IpcUpgradeRules::ResultLine> IpcUpgradeRules::ResultLines(unsigned i
     return lines;
 }
 
-QString IpcUpgradeRules::ErrorText(int code) {
+QString IpcUpgradeRules::GetUpgradeErrorInfo(int code) {
     switch (code) {
         case 0:
             return IpcUpgradeText("The channel is not correct.");

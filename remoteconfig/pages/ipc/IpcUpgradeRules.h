@@ -87,7 +87,7 @@ public:
     // record (shorter records read as zero-filled). Others: none.
     static std::vector<ResultLine> ResultLines(unsigned int state, const QByteArray& request, const QByteArray& record,
                                                int startChannel);
-    static QString ErrorText(int code);
+    static QString GetUpgradeErrorInfo(int code);
 
     // A refused start: the caption and the box, by the SDK's error.
     static QString RefusedCaption(unsigned int error);

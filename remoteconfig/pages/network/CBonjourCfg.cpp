@@ -1,7 +1,5 @@
 #include "network/CBonjourCfg.h"
 
-#include <QKeyEvent>
-
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "ui_CBonjourCfg.h"
@@ -15,7 +13,9 @@ const int kPageHeight = 107;
 }  // namespace
 
 CBonjourCfg::CBonjourCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBonjourCfg>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CBonjourCfg>()),
+      m_bonjour(AddSlot<BonjourConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedHeight(kPageHeight);
     SetShowCloseBtn(true);
@@ -24,7 +24,7 @@ CBonjourCfg::CBonjourCfg(QWidget* parent)
     RemoveMargin();
     SetBottomFixLocation(false);
     SetOKBtnPos(m_ui->m_plineEdit_FriendlyName);
-    RouteConfirmToSave(this, &CBonjourCfg::OnSlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
     m_ui->m_pcheckBox_Bonjour->setChecked(true);
     connect(m_ui->m_pcheckBox_Bonjour, &QCheckBox::stateChanged, this, &CBonjourCfg::OnBonjourStateChanged);
     m_ui->m_plineEdit_FriendlyName->setToolTip(CBonjourCfgRules::RefusalText());
@@ -38,12 +38,8 @@ CBonjourCfg::CBonjourCfg(QWidget* parent)
 
 CBonjourCfg::~CBonjourCfg() = default;
 
-void CBonjourCfg::ShowBonjourInfo(tagNET_DVR_BONJOUR_CFG* cfg) {
-    if (cfg == nullptr) {
-        return;
-    }
-    m_struBonjourCfg = *cfg;
-    m_bShown = true;
+void CBonjourCfg::ShowForm() {
+    m_struBonjourCfg = m_bonjour.Get();
     const int state = CBonjourCfgRules::EnabledState(m_struBonjourCfg);
     if (state >= 0) {
         m_ui->m_pcheckBox_Bonjour->setChecked(state == 1);
@@ -55,9 +51,6 @@ void CBonjourCfg::ShowBonjourInfo(tagNET_DVR_BONJOUR_CFG* cfg) {
     name->setValidator(nullptr);
     name->setText(CBonjourCfgRules::FriendlyName(m_struBonjourCfg));
     name->setValidator(rule);
-    if (QPushButton* confirm = ConfirmButtonOf(this)) {
-        confirm->setEnabled(true);
-    }
 }
 
 void CBonjourCfg::OnBonjourStateChanged(int state) {
@@ -68,25 +61,15 @@ void CBonjourCfg::OnBonjourStateChanged(int state) {
     }
 }
 
-void CBonjourCfg::OnSlotSettings() {
-    if (!m_bShown) {
-        return;
-    }
+SPageRefusal CBonjourCfg::FormFromWidgets() {
+    tagNET_DVR_BONJOUR_CFG record = m_bonjour.Get();
     if (!CBonjourCfgRules::Store(m_ui->m_pcheckBox_Bonjour->isChecked(), m_ui->m_plineEdit_FriendlyName->text(),
-                                 m_struBonjourCfg)) {
-        RefuseField(this, m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::RefusalText());
-        return;
+                                 record)) {
+        return {m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::RefusalText(), true};
     }
-    WriteConfigRecord(this, m_pDevConfigUnify, CBonjourCfgRules::kConfigId, &m_struBonjourCfg);
-}
-
-void CBonjourCfg::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    m_bonjour.Put(record);
+    m_struBonjourCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

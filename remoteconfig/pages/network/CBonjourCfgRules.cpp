@@ -16,7 +16,7 @@ bool PraseFriendlyName(const QString& name) {
 }
 
 int CBonjourCfgRules::EnabledState(const tagNET_DVR_BONJOUR_CFG& record) {
-    return record.byEnableBonjour <= 1 ? record.byEnableBonjour : -1;
+    return record.bonjourEnabled <= 1 ? record.bonjourEnabled : -1;
 }
 
 QString CBonjourCfgRules::FriendlyName(const tagNET_DVR_BONJOUR_CFG& record) {
@@ -28,7 +28,7 @@ bool CBonjourCfgRules::Store(bool enabled, const QString& name, tagNET_DVR_BONJO
     if (!PraseFriendlyName(trimmed)) {
         return false;
     }
-    record.byEnableBonjour = enabled ? 1 : 0;
+    record.bonjourEnabled = enabled ? 1 : 0;
     StoreDeviceField(record.sFriendlyName, trimmed, true);
     return true;
 }

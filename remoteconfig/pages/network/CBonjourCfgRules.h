@@ -11,7 +11,7 @@ namespace YKConfig {
 // letters, digits or marks of any script. The empty text is none.
 bool PraseFriendlyName(const QString& name);
 
-// The Bonjour record (config id 54) without widgets.
+// The Bonjour record without widgets.
 class CBonjourCfgRules {
 public:
     // The switch as shown: 0 off, 1 on; any other byte leaves the box as it
@@ -24,7 +24,6 @@ public:
     static bool Store(bool enabled, const QString& name, tagNET_DVR_BONJOUR_CFG& record);
     static QString RefusalText();
 
-    static const int kConfigId = 54;
     static const int kNameBytes = 63;
 };
 

@@ -1,9 +1,5 @@
 #include "network/CDDNSSettings.h"
 
-#include <QKeyEvent>
-
-#include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/AddressValidate.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "YKConfigPageHelper.h"
@@ -18,11 +14,13 @@ const NET_DVR_DDNSPARA_V30 kNothingRead{};
 }  // namespace
 
 CDDNSSettings::CDDNSSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgDDNSSettings>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgDDNSSettings>()),
+      m_ddns(AddSlot<DDNSConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_nCurType = 0;
     disconnect(m_ui->m_pBtnApply, &QPushButton::clicked, nullptr, nullptr);
-    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CDDNSSettings::SlotSettings);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CRecordPage::Save);
     // Every text is stored in the device's code page: counted there, a text
     // of multi-byte characters is never cut on storing, and a password never
     // stops matching its confirmation.
@@ -44,7 +42,11 @@ CDDNSSettings::~CDDNSSettings() = default;
 
 bool CDDNSSettings::PraseQVDDNSDomain(const QString& domain) { return YKConfig::PraseQVDDNSDomain(domain); }
 
-const NET_DVR_DDNSPARA_V30& CDDNSSettings::Shown() const { return m_bRead ? m_struDdnsCfg : kNothingRead; }
+const NET_DVR_DDNSPARA_V30& CDDNSSettings::Shown() const { return m_ddns.WasRead() ? m_ddns.Get() : kNothingRead; }
+
+QString CDDNSSettings::ReadFailureName() const { return tr("DDNS Settings"); }
+
+QPushButton* CDDNSSettings::ApplyButton() { return m_ui->m_pBtnApply; }
 
 void CDDNSSettings::SetSupportDDNSTypeList(const std::vector<int>& types) {
     m_vecDDNSTypes = types;
@@ -61,26 +63,21 @@ void CDDNSSettings::SetSupportDDNSTypeList(const std::vector<int>& types) {
 
 bool CDDNSSettings::ShowWnd() {
     std::vector<int> types;
-    NET_DVR_DDNSPARA_V30 read{};
-    m_bRead = false;
-    if (m_pDevConfigUnify != nullptr) {
-        types = m_pDevConfigUnify->GetBasicAbility().m_software.DDNSHostType;
-    }
-    // A host that read the record itself and failed has disabled the page
-    // and spoken already: the page neither reads again over that failure
-    // nor speaks twice. A host that does not read it leaves both to the page.
-    if (m_pDevConfigUnify != nullptr && isEnabled()) {
-        m_bRead = m_pDevConfigUnify->GetConfig(CDDNSSettingsRules::kConfigId, &read, 0) != 0;
-        if (!m_bRead) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("DDNS Settings"), true, true);
-            }
-        }
-    }
-    if (m_bRead) {
-        m_struDdnsCfg = read;
+    if (const BasicCapability* basic = Context().Basic()) {
+        types = basic->m_software.DDNSHostType;
     }
     SetSupportDDNSTypeList(types);
+    CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
+    }
+    return true;
+}
+
+void CDDNSSettings::ShowForm() {
+    if (m_ddns.WasRead()) {
+        m_struDdnsCfg = m_ddns.Get();
+    }
     const NET_DVR_DDNSPARA_V30& shown = Shown();
     m_ui->m_pcheckBox_EnableDDNS->setChecked(shown.enableDdns != 0);
     m_nCurType = CDDNSSettingsRules::ShownType(m_typeItems, shown.hostType);
@@ -88,8 +85,6 @@ bool CDDNSSettings::ShowWnd() {
     choice->setCurrentIndex(choice->findData(m_nCurType));
     ShowDDNS(m_nCurType);
     ShowAllState(shown.enableDdns != 0);
-    m_ui->m_pBtnApply->setEnabled(m_bRead);
-    return true;
 }
 
 void CDDNSSettings::GetDDNSIndex(int index) {
@@ -162,10 +157,7 @@ QLineEdit* CDDNSSettings::Edit(EDdnsField field) const {
     return nullptr;
 }
 
-void CDDNSSettings::SlotSettings() {
-    if (!m_bRead || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+SPageRefusal CDDNSSettings::FormFromWidgets() {
     SDdnsForm form;
     form.enabled = m_ui->m_pcheckBox_EnableDDNS->isChecked();
     form.server = m_ui->m_plineEdit_ServerName->text();
@@ -174,24 +166,17 @@ void CDDNSSettings::SlotSettings() {
     form.password = m_ui->m_plineEdit_Password->text();
     form.confirm = m_ui->m_plineEdit_ConfirmPassword->text();
     form.domain = m_ui->m_plineEdit_Domain->text();
-    const SDdnsRefusal refusal = CDDNSSettingsRules::Check(form, m_nCurType, m_struDdnsCfg);
+    NET_DVR_DDNSPARA_V30 record = m_ddns.Get();
+    const SDdnsRefusal refusal = CDDNSSettingsRules::Check(form, m_nCurType, record);
     if (refusal.Refused()) {
-        RefuseField(this, Edit(refusal.field), refusal.message, refusal.focus);
-        return;
+        return {Edit(refusal.field), refusal.message, refusal.focus};
     }
     // The type written is the one whose account was shown and edited, also
     // when the device lists no type at all.
-    CDDNSSettingsRules::Store(form, m_nCurType, m_struDdnsCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, CDDNSSettingsRules::kConfigId, &m_struDdnsCfg);
-}
-
-void CDDNSSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    CDDNSSettingsRules::Store(form, m_nCurType, record);
+    m_ddns.Put(record);
+    m_struDdnsCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

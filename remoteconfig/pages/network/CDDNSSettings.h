@@ -4,31 +4,31 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "network/CDDNSSettingsRules.h"
 
-class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 
 namespace YKConfig {
 
 class Ui_DlgDDNSSettings;
 
 // The DDNS page: the device's dynamic DNS switch, the service type in use
-// and that type's account (config id 3). The device keeps an account per
-// type; the page shows and saves the one of the type shown.
-class CDDNSSettings : public CBaseDlgWithBusiness {
+// and that type's account. The device keeps an account per type; the page
+// shows and saves the one of the type shown. One record, read once per
+// visit and saved by the page kit.
+class CDDNSSettings : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CDDNSSettings(QWidget* parent);
     ~CDDNSSettings() override;
 
-    // Reads the record through the hub and shows it. A failed read is shown
-    // and leaves Apply off, so a record never read is never written back; a
-    // page its host disabled over a failed read of its own shows nothing
-    // read and reads nothing.
+    // Offers the device's service types, reads the record and shows it; a
+    // page never read shows the empty account. True in every case: the
+    // page shows the failure itself.
     bool ShowWnd() override;
 
     // Fills the service type choice from the device's type codes.
@@ -43,17 +43,19 @@ public:
     Ui_DlgDDNSSettings* Form() const { return m_ui.get(); }
     int CurrentType() const { return m_nCurType; }
 
-    // The record as loaded and as edited; the window reads config id 3
-    // into it.
+    // The record as last read or saved; untouched until a read succeeds.
     NET_DVR_DDNSPARA_V30 m_struDdnsCfg{};
 
 public slots:
-    void SlotSettings();
+    void SlotSettings() { Save(); }
     void SetAllState();
     void GetDDNSIndex(int index);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QPushButton* ApplyButton() override;
 
 private:
     QLineEdit* Edit(EDdnsField field) const;
@@ -64,7 +66,7 @@ private:
     std::unique_ptr<Ui_DlgDDNSSettings> m_ui;
     std::vector<int> m_vecDDNSTypes;
     std::vector<SDdnsTypeItem> m_typeItems;
-    bool m_bRead = false;
+    CRecordSlot<DDNSConfig>& m_ddns;
 };
 
 }  // namespace YKConfig

@@ -43,7 +43,7 @@ struct SDdnsRefusal {
     bool Refused() const { return field != EDdnsField::None; }
 };
 
-// The dynamic DNS record (config id 3) without widgets: the device keeps one
+// The dynamic DNS record without widgets: the device keeps one
 // account per service type and the page shows and writes the one of the type
 // in use, so a save never touches the other types' accounts.
 class CDDNSSettingsRules {
@@ -75,7 +75,6 @@ public:
     // record writes none. The trimmed texts are stored.
     static void Store(const SDdnsForm& form, int type, NET_DVR_DDNSPARA_V30& record);
 
-    static constexpr int kConfigId = 3;
     static constexpr int kServerBytes = 64;
     static constexpr int kUserNameBytes = 32;
     static constexpr int kPasswordBytes = 16;

@@ -91,8 +91,19 @@ NET_DVR_EMAIL_PARTY* CEmailSettingsRules::PartyOfRow(NET_DVR_EMAILCFG_V30& recor
 }
 
 QString CEmailSettingsRules::RowTitle(int row) {
-    return row == 0 ? PageText("Sender")
-                    : PageText("Receiver") + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+    // Whole texts, so a language may word each row as it needs.
+    switch (row) {
+        case 0:
+            return PageText("Sender");
+        case 1:
+            return PageText("Receiver01");
+        case 2:
+            return PageText("Receiver02");
+        case 3:
+            return PageText("Receiver03");
+        default:
+            return QString();
+    }
 }
 
 QString CEmailSettingsRules::PartyName(const NET_DVR_EMAIL_PARTY& party) { return DeviceFieldText(party.sName, true); }

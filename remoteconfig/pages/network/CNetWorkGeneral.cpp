@@ -15,7 +15,7 @@
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "Zul.h"
 #include "ui_General.h"
 
@@ -206,7 +206,7 @@ bool CNetWorkGeneral::ShowWnd() {
     } else {
         FillCombo(m_ui->m_pcomboBox_NICType, CNetworkCfgRules::AllNicTypeItems());
         m_pMtuRule->setRange(500, 9676);
-        m_ui->m_plineEdit_MTU->setToolTip(tr("MTU ranges from %1 to %2.").arg(500).arg(9676));
+        m_ui->m_plineEdit_MTU->setToolTip(tr("MTU ranges from 500 to 9676."));
         m_ui->m_plineEdit_Multicast->setValidator(new CRegExpValidator(kGeneralIpv6Bytes, this));
     }
     NET_DVR_ETHERNET_V30& nic1 = m_struNetCfg.struEtherNet[0];
@@ -946,7 +946,7 @@ void CNetWorkGeneral::InformationAfterSave(int) {
         if (matrixPanel) {
             emit SignalRebootMatrix();
         } else {
-            CloseAfterConfig(hub->GetHandle(), 1);
+            CloseConfigWindow(hub->GetHandle(), 1);
         }
         return;
     }
@@ -954,7 +954,7 @@ void CNetWorkGeneral::InformationAfterSave(int) {
         if (matrixPanel) {
             emit SignalRebootMatrix();
         } else {
-            CloseAfterConfig(hub->GetHandle(), 1);
+            CloseConfigWindow(hub->GetHandle(), 1);
         }
     }
 }

@@ -7,7 +7,8 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 #include "network/CNetworkCfgRules.h"
 #include "ui_DlgPPPOESettings.h"
 
@@ -132,7 +133,7 @@ void CPPPOESettings::AskReboot() {
     if (service != nullptr) {
         service->ShowInformation(tr("Reboot successful."), this);
     }
-    CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+    CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
 }
 
 void CPPPOESettings::keyPressEvent(QKeyEvent* e) {

@@ -1,7 +1,5 @@
 #include "network/CQosCfg.h"
 
-#include <QKeyEvent>
-
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "network/CQosCfgRules.h"
@@ -10,14 +8,16 @@
 namespace YKConfig {
 
 CQosCfg::CQosCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, false, false, false, true), m_ui(std::make_unique<Ui_CQosCfg>()) {
+    : CRecordPage(parent, true, false, false, false, true),
+      m_ui(std::make_unique<Ui_CQosCfg>()),
+      m_qos(AddSlot<QoSConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetConfirmBtnText(tr("Apply"));
     SetBottomFixLocation(false);
     SetShowOKBtn(true);
     SetOKBtnPos(m_ui->m_plineEdit_ManageDSCP);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    RouteConfirmToSave(this, &CQosCfg::OnSlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
     // Checked before it is followed, so the edits start enabled.
     m_ui->m_pcheckBox_Qos->setChecked(true);
     connect(m_ui->m_pcheckBox_Qos, &QCheckBox::stateChanged, this, &CQosCfg::OnQosStateChanged);
@@ -37,12 +37,8 @@ CQosCfg::CQosCfg(QWidget* parent)
 
 CQosCfg::~CQosCfg() = default;
 
-void CQosCfg::ShowQosInfo(tagNET_DVR_QOS_CFG* cfg) {
-    if (cfg == nullptr) {
-        return;
-    }
-    m_struQosCfg = *cfg;
-    m_bShown = true;
+void CQosCfg::ShowForm() {
+    m_struQosCfg = m_qos.Get();
     const int enabled = CQosCfgRules::EnabledState(m_struQosCfg);
     if (enabled >= 0) {
         m_ui->m_pcheckBox_Qos->setChecked(enabled == 1);
@@ -60,9 +56,6 @@ void CQosCfg::ShowQosInfo(tagNET_DVR_QOS_CFG* cfg) {
             m_ui->m_plineEdit_AudioDSCP->setText(form.audio);
         }
     }
-    if (QPushButton* confirm = ConfirmButtonOf(this)) {
-        confirm->setEnabled(true);
-    }
 }
 
 void CQosCfg::OnQosStateChanged(int iState) {
@@ -75,27 +68,18 @@ void CQosCfg::OnQosStateChanged(int iState) {
     }
 }
 
-void CQosCfg::OnSlotSettings() {
-    if (!m_bShown) {
-        return;
-    }
+SPageRefusal CQosCfg::FormFromWidgets() {
     SQosForm form;
     form.enabled = m_ui->m_pcheckBox_Qos->isChecked();
     form.manage = m_ui->m_plineEdit_ManageDSCP->text();
     form.alarm = m_ui->m_plineEdit_AlarmDSCP->text();
     form.video = m_ui->m_plineEdit_VideoDSCP->text();
     form.audio = m_ui->m_plineEdit_AudioDSCP->text();
-    CQosCfgRules::Store(form, m_struQosCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, CQosCfgRules::kConfigId, &m_struQosCfg);
-}
-
-void CQosCfg::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    tagNET_DVR_QOS_CFG record = m_qos.Get();
+    CQosCfgRules::Store(form, record);
+    m_qos.Put(record);
+    m_struQosCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

@@ -3,44 +3,39 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
 class Ui_CQosCfg;
 
 // The QoS page: the device's traffic marking switch and the DSCP values of
-// its management, alarm, video and audio traffic (config id 55). The window
-// reads the record and hands it in.
-class CQosCfg : public CBaseDlgWithBusiness {
+// its management, alarm, video and audio traffic. One record, read and
+// saved by the page kit.
+class CQosCfg : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CQosCfg(QWidget* parent);
     ~CQosCfg() override;
 
-    // Copies the record into the page and shows it; null does nothing.
-    void ShowQosInfo(tagNET_DVR_QOS_CFG* cfg);
-
     Ui_CQosCfg* Form() const { return m_ui.get(); }
 
     std::unique_ptr<Ui_CQosCfg> m_ui;
+    // The record as last read or saved; untouched until a read succeeds.
     tagNET_DVR_QOS_CFG m_struQosCfg{};
 
 public slots:
-    void OnSlotSettings();
+    void OnSlotSettings() { Save(); }
     void OnQosStateChanged(int iState);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
 
 private:
-    // Nothing is saved before the window handed a record in: the page would
-    // write its own starting values over the device's.
-    bool m_bShown = false;
+    CRecordSlot<QoSConfig>& m_qos;
 };
 
 }  // namespace YKConfig

@@ -16,7 +16,7 @@ struct SQosForm {
     QString audio;
 };
 
-// The QoS record (config id 55) without widgets.
+// The QoS record without widgets.
 class CQosCfgRules {
 public:
     // The switch as shown: 0 off, 1 on; any other byte leaves the box as it
@@ -36,7 +36,6 @@ public:
     static void Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record);
     static QString RangeText();
 
-    static const int kConfigId = 55;
     static const int kMaxDscp = 63;
 };
 

@@ -1,8 +1,5 @@
 #include "network/CSocksCfg.h"
 
-#include <QKeyEvent>
-
-#include "CDevConfigUnify.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -28,7 +25,9 @@ void SetSocksByteLimit(QLineEdit* edit, int bytes, QObject* owner) {
 }  // namespace
 
 CSocksCfg::CSocksCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CSocksCfg>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CSocksCfg>()),
+      m_socks(AddSlot<SocksConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetConfirmBtnText(tr("Apply"));
@@ -36,7 +35,7 @@ CSocksCfg::CSocksCfg(QWidget* parent)
     RemoveMargin();
     SetBottomFixLocation(false);
     SetOKBtnPos(m_ui->m_plabel_Password_2);
-    RouteConfirmToSave(this, &CSocksCfg::OnSlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
     m_ui->m_pcomboBox_Version->addItem(tr("SOCKS 4"), kSocksVersion4);
     m_ui->m_pcomboBox_Version->addItem(tr("SOCKS 5"), kSocksVersion5);
     CTableView* table = m_ui->m_pTableViewLocalAddress;
@@ -73,14 +72,10 @@ void CSocksCfg::AddRows() {
     }
 }
 
-void CSocksCfg::ShowSocksInfo(tagNET_DVR_SOCKS_CFG* cfg) {
-    if (cfg == nullptr) {
-        return;
-    }
+void CSocksCfg::ShowForm() {
     UpdateUIByAbility();
     AddRows();
-    m_struSocksCfg = *cfg;
-    m_bShown = true;
+    m_struSocksCfg = m_socks.Get();
     const int state = CSocksCfgRules::EnabledState(m_struSocksCfg);
     if (state >= 0) {
         m_ui->m_pcheckBox_EnableSOCKS->setChecked(state == 1);
@@ -93,16 +88,14 @@ void CSocksCfg::ShowSocksInfo(tagNET_DVR_SOCKS_CFG* cfg) {
     ShowDeviceText(m_ui->m_plineEdit_Username, CSocksCfgRules::UserName(m_struSocksCfg));
     ShowDeviceText(m_ui->m_plineEdit_Password, CSocksCfgRules::Password(m_struSocksCfg));
     ShowLocalAddr(CSocksCfgRules::LocalAddresses(m_struSocksCfg));
-    if (QPushButton* confirm = ConfirmButtonOf(this)) {
-        confirm->setEnabled(true);
-    }
 }
 
 void CSocksCfg::UpdateUIByAbility() {
-    if (m_pDevConfigUnify == nullptr) {
+    const NetAppAbility* ability = Context().NetApp();
+    if (ability == nullptr) {
         return;
     }
-    m_netAbility = m_pDevConfigUnify->GetNetAppAbility();
+    m_netAbility = *ability;
     SetSocksByteLimit(m_ui->m_plineEdit_Username, CSocksCfgRules::UserNameLimit(m_netAbility), this);
     SetSocksByteLimit(m_ui->m_plineEdit_Password, CSocksCfgRules::PasswordLimit(m_netAbility), this);
 }
@@ -167,10 +160,7 @@ void CSocksCfg::OnLocalAddrEditingFinished(QModelIndex miIndex) {
     m_ui->m_pTableViewLocalAddress->SetText(miIndex.row(), kSocksAddressColumn, QString());
 }
 
-void CSocksCfg::OnSlotSettings() {
-    if (!m_bShown || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+SPageRefusal CSocksCfg::FormFromWidgets() {
     SSocksInput input;
     input.enabled = m_ui->m_pcheckBox_EnableSOCKS->isChecked();
     const QVariant version = m_ui->m_pcomboBox_Version->currentData();
@@ -185,31 +175,24 @@ void CSocksCfg::OnSlotSettings() {
         case ESocksField::None:
             break;
         case ESocksField::Address:
-            RefuseField(this, m_ui->m_plineEdit_Address, refusal.message);
-            return;
+            return {m_ui->m_plineEdit_Address, refusal.message};
         case ESocksField::Port:
-            RefuseField(this, m_ui->m_plineEdit_Port, refusal.message);
-            return;
+            return {m_ui->m_plineEdit_Port, refusal.message};
         case ESocksField::Table: {
+            // At the refused row, not at the table's corner.
             CTableView* table = m_ui->m_pTableViewLocalAddress;
             table->setFocus(Qt::OtherFocusReason);
             CToolTip::showText(table->mapToGlobal(RowTipPoint(refusal.row)), refusal.message, nullptr);
-            return;
+            return {table, refusal.message, true, true};
         }
         case ESocksField::Length:
-            return;
+            return {m_ui->m_pTableViewLocalAddress, QString(), false, true};
     }
-    CSocksCfgRules::Store(input, m_struSocksCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, CSocksCfgRules::kConfigId, &m_struSocksCfg);
-}
-
-void CSocksCfg::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    tagNET_DVR_SOCKS_CFG record = m_socks.Get();
+    CSocksCfgRules::Store(input, record);
+    m_socks.Put(record);
+    m_struSocksCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

@@ -7,11 +7,9 @@
 #include <QPoint>
 #include <QStringList>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -19,20 +17,15 @@ class Ui_CSocksCfg;
 
 // The SOCKS proxy page: whether the device sends its traffic through a
 // SOCKS 4 or 5 proxy, the proxy and its account, and up to six local
-// networks it reaches directly (config id 56). The window reads the record
-// and hands it in.
-class CSocksCfg : public CBaseDlgWithBusiness {
+// networks it reaches directly. One record, read and saved by the page kit.
+class CSocksCfg : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CSocksCfg(QWidget* parent);
     ~CSocksCfg() override;
 
-    // Copies the record into the page and shows it; null does nothing.
-    // Until a record was shown Apply is off, so nothing never read is
-    // written.
-    void ShowSocksInfo(tagNET_DVR_SOCKS_CFG* cfg);
-    // The user name and password limits from the hub's capability.
+    // The user name and password limits from the device's capability.
     void UpdateUIByAbility();
     // Fills the local address cells from the record's text.
     void ShowLocalAddr(QString text);
@@ -45,23 +38,25 @@ public:
     // coordinates: the address column's start, one row height per row.
     QPoint RowTipPoint(int row) const;
 
+    // The record as last read or saved; untouched until a read succeeds.
     tagNET_DVR_SOCKS_CFG m_struSocksCfg{};
 
 public slots:
     void OnSocksStateChanged(int iState);
     void OnVersionChanged(int iIndex);
     void OnLocalAddrEditingFinished(QModelIndex miIndex);
-    void OnSlotSettings();
+    void OnSlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
 
 private:
     void AddRows();
 
     std::unique_ptr<Ui_CSocksCfg> m_ui;
     NetAppAbility m_netAbility;
-    bool m_bShown = false;
+    CRecordSlot<SocksConfig>& m_socks;
 };
 
 }  // namespace YKConfig

@@ -30,7 +30,7 @@ struct SSocksRefusal {
     bool Refused() const { return field != ESocksField::None; }
 };
 
-// The SOCKS proxy record (config id 56) without widgets: the proxy, its
+// The SOCKS proxy record without widgets: the proxy, its
 // account and the local networks the device reaches directly, kept in the
 // record as one text of "address/mask" entries joined by ";".
 class CSocksCfgRules {
@@ -67,7 +67,6 @@ public:
     // version the page does not offer is the device's, not a zero.
     static void Store(const SSocksInput& input, NET_DVR_SOCKS_CFG& record);
 
-    static constexpr int kConfigId = 56;
     static constexpr int kRows = 6;
     static constexpr int kCellChars = 31;
     static constexpr int kLocalAddrChars = 96;

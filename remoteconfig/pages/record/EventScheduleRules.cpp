@@ -21,7 +21,7 @@ constexpr int kScheduleOther = 9;
 constexpr int kScheduleVca = 19;
 constexpr BYTE kDiskAttrExcluded = 3;
 
-QString ScheduleText(const char* text) { return QCoreApplication::translate("CEventScheduleConfig", text); }
+QString ScheduleText(const char* text) { return QCoreApplication::translate("YKConfig::CEventScheduleConfig", text); }
 
 // A stored day (its all-day field and its eight segments) as the editor's
 // list: an all-day day puts its type over the whole of segment 0.

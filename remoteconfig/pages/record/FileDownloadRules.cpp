@@ -8,7 +8,9 @@ namespace YKConfig {
 
 namespace {
 
-QString DownloadStatusText(const char* text) { return QCoreApplication::translate("FileDownloadModel", text); }
+QString DownloadStatusText(const char* text) {
+    return QCoreApplication::translate("YKConfig::FileDownloadModel", text);
+}
 
 }  // namespace
 
@@ -32,20 +34,24 @@ FileDownloadRules::EPoll FileDownloadRules::Poll(bool allDone, int position) {
 
 QString FileDownloadRules::ProgressText(int position) { return QString::asprintf("%d%%", position); }
 
-QString FileDownloadRules::WaitText() { return DownloadStatusText(QT_TRANSLATE_NOOP("FileDownloadModel", "Wait")); }
+QString FileDownloadRules::WaitText() {
+    return DownloadStatusText(QT_TRANSLATE_NOOP("YKConfig::FileDownloadModel", "Wait"));
+}
 
 QString FileDownloadRules::DownloadingText() {
-    return DownloadStatusText(QT_TRANSLATE_NOOP("FileDownloadModel", "Downloading"));
+    return DownloadStatusText(QT_TRANSLATE_NOOP("YKConfig::FileDownloadModel", "Downloading"));
 }
 
 QString FileDownloadRules::FinishedText() {
-    return DownloadStatusText(QT_TRANSLATE_NOOP("FileDownloadModel", "Finished"));
+    return DownloadStatusText(QT_TRANSLATE_NOOP("YKConfig::FileDownloadModel", "Finished"));
 }
 
-QString FileDownloadRules::FailedText() { return DownloadStatusText(QT_TRANSLATE_NOOP("FileDownloadModel", "Failed")); }
+QString FileDownloadRules::FailedText() {
+    return DownloadStatusText(QT_TRANSLATE_NOOP("YKConfig::FileDownloadModel", "Failed"));
+}
 
 QString FileDownloadRules::ManualStopText() {
-    return DownloadStatusText(QT_TRANSLATE_NOOP("FileDownloadModel", "Manual Stop"));
+    return DownloadStatusText(QT_TRANSLATE_NOOP("YKConfig::FileDownloadModel", "Manual Stop"));
 }
 
 }  // namespace YKConfig

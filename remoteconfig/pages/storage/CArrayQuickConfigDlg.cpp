@@ -48,8 +48,8 @@ bool QuickArrayConfirmed(QWidget* parent) {
         decline->setDefault(true);
     }
     return question.CheckMessageInfo(
-               QCoreApplication::translate("CArrayQuickConfigDlg", "Quick Config"),
-               QCoreApplication::translate("CArrayQuickConfigDlg",
+               QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg", "Quick Config"),
+               QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg",
                                            "All free disks will be made into one array and their data erased. "
                                            "Continue?")) == 1;
 }

@@ -35,7 +35,8 @@
 #include "storage/CHDDGroupAttribute.h"
 #include "storage/CBackupConfigDlg.h"
 #include "storage/CNPlusOneCfgDlg.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 #include "storage/CHardDiskBaseInfo.h"
 #include "storage/CHDDUnmountDlg.h"
 #include "storage/CHDDUnmountThread.h"
@@ -949,7 +950,7 @@ void CHDDConfigGeneral::OnClickNPlusOneBtn() {
             DiskPageInform(tr("Reboot failed!"), this);
         } else {
             DiskPageInform(tr("Save settings successful. Device is rebooting now..."), this);
-            CloseAfterConfig(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+            CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         }
     }
     emit SignalNPORefresh();

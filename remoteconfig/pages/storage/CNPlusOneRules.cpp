@@ -13,8 +13,8 @@ namespace YKConfig {
 
 namespace {
 
-QString NPlusOneText(const char* text) { return QCoreApplication::translate("CNPlusOneCfgDlg", text); }
-QString BackupMachineText(const char* text) { return QCoreApplication::translate("CBackupConfigDlg", text); }
+QString NPlusOneText(const char* text) { return QCoreApplication::translate("YKConfig::CNPlusOneCfgDlg", text); }
+QString BackupMachineText(const char* text) { return QCoreApplication::translate("YKConfig::CBackupConfigDlg", text); }
 
 // The device lists addresses, serials and type names as plain 8-bit texts.
 template <size_t N>

@@ -24,7 +24,7 @@
 #include "Public/GuiTextCodec.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "storage/CArrayQuickConfigDlg.h"
 #include "storage/CCreateArrayDlg.h"
 #include "storage/CCreateVirtualDiskDlg.h"
@@ -876,7 +876,7 @@ void CRaidConfigDlg::OnRaidEnabled() {
     if (m_pDevConfigUnify->SetConfig(kRaidPageSoftRaidId, &raid) != 0 &&
         m_pDevConfigUnify->UpdateToDevice(kRaidPageSoftRaidId) != 0) {
         // The window goes, and the page with it.
-        CloseAfterConfig(m_pDevConfigUnify->GetHandle(), kRaidPageRebootReason);
+        CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kRaidPageRebootReason);
         return;
     }
     SetSwitchQuietly(!ticked);
@@ -954,7 +954,7 @@ void CRaidConfigDlg::OnUpgradeTimer() {
     }
     if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->RebootDevice() != 0) {
         Inform(tr("Reboot successful."));
-        CloseAfterConfig(m_pDevConfigUnify->GetHandle(), kRaidPageRebootReason);
+        CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kRaidPageRebootReason);
         return;
     }
     Inform(tr("Reboot failed!"));

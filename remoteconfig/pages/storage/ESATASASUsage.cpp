@@ -10,7 +10,7 @@
 #include "CDevConfigUnify.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigPageHelper.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "ui_ESATASASUsage.h"
 
 namespace YKConfig {
@@ -159,7 +159,7 @@ void ESATASASUsage::OnSlotSettings() {
                 service->ShowInformation(tr("Save settings successful. Device is rebooting now..."), this);
             }
             accept();
-            CloseAfterConfig(m_pDevConfigUnify->GetHandle(), kUsageRebootReason);
+            CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kUsageRebootReason);
             return;
         }
     }

@@ -23,10 +23,10 @@ const SArrayLevel kArrayLevels[] = {{"RAID0", 1, 0x001},  {"RAID1", 2, 0x002},  
                                     {"RAID10", 3, 0x004}, {"RAID1E", 4, 0x008}, {"RAID6", 6, 0x020},
                                     {"RAID50", 7, 0x040}, {"JBOD", 8, 0x080},   {"RAID60", 9, 0x100}};
 
-const char* const kArrayInitTypes[] = {QT_TRANSLATE_NOOP("CCreateArrayDlg", "Quickly Initialize"),
-                                       QT_TRANSLATE_NOOP("CCreateArrayDlg", "Foreground Initialize"),
-                                       QT_TRANSLATE_NOOP("CCreateArrayDlg", "Background Initialize"),
-                                       QT_TRANSLATE_NOOP("CCreateArrayDlg", "Not Initialized")};
+const char* const kArrayInitTypes[] = {QT_TRANSLATE_NOOP("YKConfig::CCreateArrayDlg", "Quickly Initialize"),
+                                       QT_TRANSLATE_NOOP("YKConfig::CCreateArrayDlg", "Foreground Initialize"),
+                                       QT_TRANSLATE_NOOP("YKConfig::CCreateArrayDlg", "Background Initialize"),
+                                       QT_TRANSLATE_NOOP("YKConfig::CCreateArrayDlg", "Not Initialized")};
 
 bool ArrayAbilityCapable(const KELO_CORE_NS::RAID* ability) { return ability != nullptr && ability->m_bCapable; }
 

@@ -12,7 +12,7 @@
 #include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
 #include "device/SerialAbility.h"
 
 namespace YKConfig {
@@ -310,7 +310,7 @@ void CRS232Config::OnClickApplyRS232() {
         if (service != nullptr) {
             service->ShowInformation(tr("Reboot successful."), this);
         }
-        CloseAfterConfig(m_pDevConfigUnify->GetHandle(), 1);
+        CloseConfigWindow(m_pDevConfigUnify->GetHandle(), 1);
     } else if (service != nullptr) {
         service->ShowInformation(tr("Reboot failed!"), this);
     }

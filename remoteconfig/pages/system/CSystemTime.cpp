@@ -347,7 +347,7 @@ void CSystemTime::InitUIControl() {
 
     m_ui->m_pComboBoxDSTBias->clear();
     for (int bias : SystemTimeRules::BiasValues()) {
-        m_ui->m_pComboBoxDSTBias->addItem(QString::number(bias) + QStringLiteral("min."), bias);
+        m_ui->m_pComboBoxDSTBias->addItem(SystemTimeRules::BiasText(bias), bias);
     }
 }
 

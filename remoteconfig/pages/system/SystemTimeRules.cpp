@@ -170,6 +170,21 @@ const std::vector<int>& SystemTimeRules::BiasValues() {
     return values;
 }
 
+QString SystemTimeRules::BiasText(int bias) {
+    switch (bias) {
+        case 30:
+            return QCoreApplication::translate("YKConfig::CSystemTime", "30min.");
+        case 60:
+            return QCoreApplication::translate("YKConfig::CSystemTime", "60min.");
+        case 90:
+            return QCoreApplication::translate("YKConfig::CSystemTime", "90min.");
+        case 120:
+            return QCoreApplication::translate("YKConfig::CSystemTime", "120min.");
+        default:
+            return QString();
+    }
+}
+
 int SystemTimeRules::BiasRowFor(unsigned char bias) {
     const std::vector<int>& values = BiasValues();
     const auto it = std::find(values.begin(), values.end(), static_cast<int>(bias));

@@ -57,6 +57,9 @@ public:
 
     // The bias rows and the row of a bias value (-1 for none).
     static const std::vector<int>& BiasValues();
+    // A bias row's text in the page's words ("30min."); empty for a value
+    // that has no row.
+    static QString BiasText(int bias);
     static int BiasRowFor(unsigned char bias);
 
     struct DstForm {

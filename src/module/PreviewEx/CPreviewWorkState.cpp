@@ -197,7 +197,7 @@ void CPreviewWorkState::LoadFromDB() {
     }
     for (size_t i = 0; i < groups.size(); ++i) {
         std::vector<int> numbers;
-        StringToArray(numbers, numberTexts[i], ',');
+        StoredStringToArray(numbers, numberTexts[i], ',');
         m_lstGroup.push_back({groups[i], numbers});
     }
 }

@@ -40,7 +40,7 @@ QDomElement DebugReadSection(const QDomElement& debug, const char* name, const Q
     for (int i = 0; i < Part::kSwitchCount; ++i) {
         const QDomElement found = DebugNextElement(section, Part::kSwitchNames[i], cursor);
         if (!found.isNull()) {
-            part.SetSwitch(i, ConvertFromString<int>(found.text().toStdString()) != 0);
+            part.SetSwitch(i, ConvertFromStoredString<int>(found.text().toStdString()) != 0);
             cursor = found;
         }
     }

@@ -1,5 +1,7 @@
 #include "Public/StreamEncodeText.h"
 
+#include <algorithm>
+
 namespace KELO_CORE_NS {
 
 namespace {
@@ -115,8 +117,18 @@ int StreamEncodeText::GetBitrateValueByIndex(int index) {
 QString StreamEncodeText::GetBitrateTextByIndex(int index) {
     const QString number =
         index >= 1 && index <= kBitrateIndexCount ? QString::number(kEncodeBitrates[index - 1]) : QString();
-    return QStringLiteral("%1 Kbps").arg(number);
+    if constexpr (kKeloLibraryBuild) {
+        return QStringLiteral("%1 Kbps").arg(number);
+    } else {
+        return QStringLiteral("%1Kbps").arg(number);
+    }
 }
+
+uint32_t StreamEncodeText::CustomBitrateWord(int kbps) {
+    return 0x80000000u | ((static_cast<uint32_t>(std::max(0, kbps)) & 0x1FFFFFu) << 10);
+}
+
+int StreamEncodeText::CustomBitrateKbps(uint32_t word) { return static_cast<int>((word >> 10) & 0x1FFFFFu); }
 
 int StreamEncodeText::AudioAbility2Int(const std::string& option) {
     static const char* const kOptions[] = {"default", "8kbps", "16kbps", "32kbps", "64kbps", "128kbps", "192kbps"};

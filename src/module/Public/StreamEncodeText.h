@@ -8,6 +8,7 @@
 // quality page read the same device codes). They keep their own readings of
 // the codes beside StreamCfgConvert's, which serve other pages.
 
+#include <cstdint>
 #include <string>
 
 #include <QCoreApplication>
@@ -35,8 +36,15 @@ public:
     static QString GetFramerateByValue(int code, float& fps);
     // kbit/s of a fixed bitrate index 1 to 27; 0 for any other.
     static int GetBitrateValueByIndex(int index);
-    // "<kbit/s> Kbps"; an unknown index leaves the number out.
+    // "<kbit/s> Kbps" in the library, "<kbit/s>Kbps" in the program, as
+    // each binary has always shown it; an unknown index leaves the number
+    // out.
     static QString GetBitrateTextByIndex(int index);
+    // A bitrate word that is no index: bit 31 set and the kbit/s in bits 10
+    // to 30.
+    static uint32_t CustomBitrateWord(int kbps);
+    static int CustomBitrateKbps(uint32_t word);
+    static bool IsCustomBitrateWord(uint32_t word) { return (word & 0x80000000u) != 0; }
     // The audio rate code of a capability option ("default", "8kbps" ...
     // "192kbps"); -1 for anything else, compared exactly.
     static int AudioAbility2Int(const std::string& option);

@@ -40,23 +40,50 @@ constexpr bool IsReadAsInteger =
 
 inline void Classic(std::ios_base& stream) { stream.imbue(std::locale::classic()); }
 
-// Reads an integer of type T the way the standard extraction does, but with
-// one result for every text that does not give a value of T: 0. That covers
-// no digits at all, a number outside T's range, and a minus sign before an
-// unsigned number (the standard extraction would wrap "-1" to the maximum,
-// which would turn a corrupt stored value into a huge row key or count).
-template <typename T>
+// What a number outside the type's range reads as. A device's texts take the
+// nearest limit, as the standard extraction gives it: a capability document
+// that says 4294967295 for "no limit" in a signed member means the largest
+// value, not none. A stored value (a database row, a stored list, a file of
+// the program's own) that does not fit was corrupted, and reads as 0 like
+// any other text that gives no value, so it never turns into a limit that
+// looks meant.
+enum class EOutOfRange {
+    NearestLimit,
+    Zero,
+};
+
+// Reads an integer of type T the way the standard extraction does. A text
+// without digits gives 0, and so does a minus sign before an unsigned number
+// whatever the rule (the standard extraction would wrap "-1" to the maximum,
+// which would turn a corrupt value into a huge row key or count), and an
+// unsigned number above T's maximum (the capability documents' unsigned
+// conversion has always read those as 0).
+template <typename T, EOutOfRange rule>
 T ReadInteger(const std::string& text) {
     std::stringstream stream(text, std::ios::in | std::ios::out);
     Classic(stream);
     if constexpr (std::is_signed_v<T>) {
         long long value = 0;
-        if (!(stream >> value)) {
+        stream >> value;
+        if (stream.fail()) {
+            // After an overflow the extraction stores the limit and fails;
+            // after no digits at all it stores 0.
+            if (rule == EOutOfRange::Zero) {
+                return 0;
+            }
+            if (value == std::numeric_limits<long long>::max()) {
+                return std::numeric_limits<T>::max();
+            }
+            if (value == std::numeric_limits<long long>::min()) {
+                return std::numeric_limits<T>::min();
+            }
             return 0;
         }
-        if (value < static_cast<long long>(std::numeric_limits<T>::min()) ||
-            value > static_cast<long long>(std::numeric_limits<T>::max())) {
-            return 0;
+        if (value < static_cast<long long>(std::numeric_limits<T>::min())) {
+            return rule == EOutOfRange::Zero ? T{0} : std::numeric_limits<T>::min();
+        }
+        if (value > static_cast<long long>(std::numeric_limits<T>::max())) {
+            return rule == EOutOfRange::Zero ? T{0} : std::numeric_limits<T>::max();
         }
         return static_cast<T>(value);
     } else {
@@ -75,10 +102,25 @@ T ReadInteger(const std::string& text) {
     }
 }
 
+// A floating-point number; an overflow keeps the limit the standard
+// extraction stores, or reads as 0 under the stored-value rule.
+template <typename T, EOutOfRange rule>
+T ReadFloating(const std::string& text) {
+    std::stringstream stream(text, std::ios::in | std::ios::out);
+    Classic(stream);
+    T value{};
+    stream >> value;
+    if (stream.fail()) {
+        const bool overflow = value == std::numeric_limits<T>::max() || value == -std::numeric_limits<T>::max();
+        return rule == EOutOfRange::NearestLimit && overflow ? value : T{};
+    }
+    return value;
+}
+
 // A device writes a flag as 1 or as the word true in any case; anything
 // else ("2", " true", "yes") is false.
 inline bool ReadFlag(const std::string& text) {
-    if (ReadInteger<int>(text) == 1) {
+    if (ReadInteger<int, EOutOfRange::NearestLimit>(text) == 1) {
         return true;
     }
     if (text.size() != 4) {
@@ -141,34 +183,58 @@ std::string StringCast(const T& value) {
     }
 }
 
-// The value read from the start of the text with the standard extraction:
-// leading white space is skipped and a number ends at the first character
-// that cannot continue it ("12abc" gives 12). A string is the first
-// white-space-delimited word, empty when there is none.
-// Any text that gives no value of T gives 0 (T's value-initialised form):
-// no number at all, a number outside T's range, or a minus sign before an
-// unsigned type. A bool is true for the integer 1 or the word true in any
-// case (no trimming), false for everything else.
-template <typename T>
-T ConvertFromString(const std::string& text) {
+namespace StringConvertDetail {
+
+template <typename T, EOutOfRange rule>
+T Convert(const std::string& text) {
     if constexpr (std::is_same_v<T, bool>) {
-        return StringConvertDetail::ReadFlag(text);
+        return ReadFlag(text);
     } else if constexpr (std::is_enum_v<T>) {
         using Underlying = std::underlying_type_t<T>;
-        return static_cast<T>(ConvertFromString<Underlying>(text));
-    } else if constexpr (StringConvertDetail::IsReadAsInteger<T>) {
-        return StringConvertDetail::ReadInteger<T>(text);
+        return static_cast<T>(Convert<Underlying, rule>(text));
+    } else if constexpr (IsReadAsInteger<T>) {
+        return ReadInteger<T, rule>(text);
+    } else if constexpr (std::is_same_v<T, float>) {
+        // The capability model's fractions: a number a float cannot hold
+        // reads as 0 whatever the text's origin.
+        return ReadFloating<T, EOutOfRange::Zero>(text);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return ReadFloating<T, rule>(text);
     } else {
         std::stringstream stream(text, std::ios::in | std::ios::out);
-        StringConvertDetail::Classic(stream);
+        Classic(stream);
         T value{};
         if (!(stream >> value)) {
-            // The standard extraction leaves the range limit after an
-            // overflow; keep the one answer for "no value".
             return T{};
         }
         return value;
     }
+}
+
+}  // namespace StringConvertDetail
+
+// The value read from the start of the text with the standard extraction:
+// leading white space is skipped and a number ends at the first character
+// that cannot continue it ("12abc" gives 12). A string is the first
+// white-space-delimited word, empty when there is none.
+// A text without a number gives 0 (T's value-initialised form), and so does
+// a minus sign before an unsigned type or an unsigned number above its
+// maximum, or a float that cannot hold it. A signed integer or a double
+// outside T's range gives the nearest limit, as a device means it
+// ("2147483648" reads 2147483647).
+// A bool is true for the integer 1 or the word true in any case (no
+// trimming), false for everything else.
+template <typename T>
+T ConvertFromString(const std::string& text) {
+    return StringConvertDetail::Convert<T, StringConvertDetail::EOutOfRange::NearestLimit>(text);
+}
+
+// The same for a value the program stored itself (a database row, a stored
+// list, a file name it made): a number outside T's range reads as 0, like
+// any other text that gives no value of T.
+template <typename T>
+T ConvertFromStoredString(const std::string& text) {
+    return StringConvertDetail::Convert<T, StringConvertDetail::EOutOfRange::Zero>(text);
 }
 
 // Splits the text at every separator and appends ConvertFromString of each
@@ -187,6 +253,15 @@ void StringToArray(std::vector<T>& out, const std::string& text, char separator)
             out.push_back(ConvertFromString<T>(piece));
         }
     });
+}
+
+// StringToArray for a list the program stored itself: each piece read by
+// ConvertFromStoredString.
+template <typename T>
+void StoredStringToArray(std::vector<T>& out, const std::string& text, char separator) {
+    out.clear();
+    StringConvertDetail::ForEachPiece(
+        text, separator, [&out](const std::string& piece) { out.push_back(ConvertFromStoredString<T>(piece)); });
 }
 
 // The non-empty pieces of the text between separators, each as it stands.

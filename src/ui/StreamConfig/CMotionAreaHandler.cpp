@@ -122,8 +122,10 @@ void CMotionAreaHandler::Publish() {
 void CMotionAreaHandler::DrawRectWithOpenGL(OverlayPrimitives& out) {
     {
         std::lock_guard<std::mutex> lock(m_publishMutex);
-        m_drawCopy.cells.assign(m_published.cells.cbegin(), m_published.cells.cend());
-        m_drawCopy.rects.assign(m_published.rects.cbegin(), m_published.rects.cend());
+        // Copy assignment keeps the copy's storage and copies the cells a
+        // word at a time.
+        m_drawCopy.cells = m_published.cells;
+        m_drawCopy.rects = m_published.rects;
         m_drawCopy.dragging = m_published.dragging;
         m_drawCopy.dragStart = m_published.dragStart;
         m_drawCopy.dragCur = m_published.dragCur;

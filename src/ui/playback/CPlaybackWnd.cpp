@@ -29,6 +29,7 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "playback/CInterfaceSplitManager.h"
+#include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlaybackDownLoad.h"
 #include "playback/CPlayWndBottom.h"

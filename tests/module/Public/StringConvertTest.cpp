@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <string>
 #include <vector>
@@ -57,19 +58,64 @@ TEST(StringConvert, ConvertFromStringReadsTheLeadingValue) {
     EXPECT_EQ(Kelo7310::ConvertFromString<StringConvertTestKind>("3"), StringConvertKindA);
 }
 
-// Every text that gives no value of the type reads as 0, never as a wrapped
-// or clamped number.
-TEST(StringConvert, ConvertFromStringOutOfRangeGivesZero) {
-    EXPECT_EQ(Kelo7310::ConvertFromString<int>("2147483648"), 0);
-    EXPECT_EQ(Kelo7310::ConvertFromString<int>("-2147483649"), 0);
-    EXPECT_EQ(Kelo7310::ConvertFromString<int>("2147483647"), 2147483647);
-    EXPECT_EQ(Kelo7310::ConvertFromString<int>("99999999999999999999999"), 0);
-    EXPECT_EQ(Kelo7310::ConvertFromString<unsigned short>("65536"), 0);
-    EXPECT_EQ(Kelo7310::ConvertFromString<unsigned short>("-1"), 0);
-    EXPECT_EQ(Kelo7310::ConvertFromString<unsigned int>("-1"), 0u);
-    EXPECT_EQ(Kelo7310::ConvertFromString<unsigned int>("  -0"), 0u);
-    EXPECT_EQ(Kelo7310::ConvertFromString<unsigned int>("4294967296"), 0u);
-    EXPECT_EQ(Kelo7310::ConvertFromString<double>("1e999"), 0.0);
+// A number outside the type's range: a device's text takes the nearest
+// limit (its "no limit" is the largest value), a value the program stored
+// itself reads as 0, never as a wrapped or clamped number. Unsigned types
+// read 0 under both rules, and so does a minus sign before them.
+TEST(StringConvert, OutOfRangeGivesTheLimitOrForStoredValuesZero) {
+    struct Case {
+        const char* text;
+        int device;
+        int stored;
+    };
+    // clang-format off
+    const Case ints[] = {
+        {"2147483648",              2147483647,            0},
+        {"4294967295",              2147483647,            0},
+        {"-2147483649",             -2147483647 - 1,       0},
+        {"2147483647",              2147483647,            2147483647},
+        {"-2147483648",             -2147483647 - 1,       -2147483647 - 1},
+        {"99999999999999999999999", 2147483647,            0},
+        {"-99999999999999999999999", -2147483647 - 1,      0},
+        {" 12",                     12,                    12},
+        {"x",                       0,                     0},
+    };
+    // clang-format on
+    for (const Case& c : ints) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Kelo7310::ConvertFromString<int>(c.text), c.device);
+        EXPECT_EQ(Kelo7310::ConvertFromStoredString<int>(c.text), c.stored);
+    }
+    EXPECT_EQ(Kelo7310::ConvertFromString<short>("40000"), 32767);
+    EXPECT_EQ(Kelo7310::ConvertFromStoredString<short>("40000"), 0);
+
+    for (const char* text : {"65536", "-1"}) {
+        EXPECT_EQ(Kelo7310::ConvertFromString<unsigned short>(text), 0) << text;
+        EXPECT_EQ(Kelo7310::ConvertFromStoredString<unsigned short>(text), 0) << text;
+    }
+    for (const char* text : {"-1", "  -0", "4294967296"}) {
+        EXPECT_EQ(Kelo7310::ConvertFromString<unsigned int>(text), 0u) << text;
+        EXPECT_EQ(Kelo7310::ConvertFromStoredString<unsigned int>(text), 0u) << text;
+    }
+
+    EXPECT_EQ(Kelo7310::ConvertFromString<double>("1e999"), std::numeric_limits<double>::max());
+    EXPECT_EQ(Kelo7310::ConvertFromString<double>("-1e999"), -std::numeric_limits<double>::max());
+    EXPECT_EQ(Kelo7310::ConvertFromStoredString<double>("1e999"), 0.0);
+    // A float, the capability model's fraction, keeps 0 for what it cannot hold.
+    EXPECT_EQ(Kelo7310::ConvertFromString<float>("1e39"), 0.0f);
+    EXPECT_FLOAT_EQ(Kelo7310::ConvertFromString<float>("2.5"), 2.5f);
+    EXPECT_DOUBLE_EQ(Kelo7310::ConvertFromStoredString<double>("0.5"), 0.5);
+}
+
+// A stored window list keeps the stored rule piece by piece.
+TEST(StringConvert, StoredListsReadEachPieceAsAStoredValue) {
+    std::vector<int> numbers{99};
+    Kelo7310::StoredStringToArray<int>(numbers, ",3,,99999999999,-4,", ',');
+    EXPECT_EQ(numbers, (std::vector<int>{3, 0, -4}));
+    Kelo7310::StringToArray<int>(numbers, ",3,,99999999999,-4,", ',');
+    EXPECT_EQ(numbers, (std::vector<int>{3, 2147483647, -4}));
+    Kelo7310::StoredStringToArray<int>(numbers, "", ',');
+    EXPECT_TRUE(numbers.empty());
 }
 
 TEST(StringConvert, IndependentOfTheGlobalLocale) {

@@ -147,17 +147,18 @@ TEST(AbilityDisplayRulesTest, EachProfileKeepsExactlyItsItems) {
     const Items recorderCamera = Group(15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     const std::vector<SProfile> profiles = {
         {"demo recorder", DemoRecorder(),
-         Join({recorderSystem, recorderNetwork, Group(2, {0, 1, 2, 3, 4, 5, 6, 7, 9, 15}), Group(6, {0, 1, 5}),
+         Join({recorderSystem, recorderNetwork, Group(2, {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 15}), Group(6, {0, 1, 5}),
                recorderCamera, Group(16, {0, 2, 4, 5})})},
         {"no documents", none,
          Join({Group(0, {0, 1, 3, 6, 7, 9}), Group(1, {0, 12}), Group(2, {0, 1, 2, 5, 6, 7}), Group(6, {0, 1, 5}),
                Group(16, {0, 2, 4})})},
         {"type 203", WithType(DemoRecorder(), 203),
-         Join({recorderSystem, recorderNetwork, Group(2, {3, 4, 6, 9, 15}), Group(6, {0, 1, 5}), recorderCamera})},
+         Join({recorderSystem, recorderNetwork, Group(2, {3, 4, 6, 9, 11, 12, 15}), Group(6, {0, 1, 5}),
+               recorderCamera})},
         // Not a channel-configurable type, so the channels item goes with
         // the 4 IP channels only because they are counted.
         {"matrix encoder without software part", matrix,
-         Join({recorderSystem, Group(1, {0, 4, 5, 7, 8, 9, 10, 11, 12, 13}), Group(2, {3, 5, 6, 9, 15}),
+         Join({recorderSystem, Group(1, {0, 4, 5, 7, 8, 9, 10, 11, 12, 13}), Group(2, {3, 5, 6, 9, 11, 12, 15}),
                Group(6, {0, 1, 5}), recorderCamera, Group(16, {0, 2, 4})})},
     };
     for (const SProfile& profile : profiles) {
@@ -242,8 +243,20 @@ TEST(AbilityDisplayRulesTest, PresenceRulesTakeTheirItems) {
         {"ATM support", [](SAbilityInputs& in) { in.basic.m_software.ATMSupport = true; }, {14, -1}, true},
         {"no zero channel", [](SAbilityInputs& in) { in.basic.m_software.ZeroChanNumber = 0; }, {16, 5}, false},
         {"ROI answered", [](SAbilityInputs& in) { in.roiParsed = true; }, {16, 6}, true},
-        {"line crossing offered is still gone", [](SAbilityInputs&) {}, {2, 11}, false},
-        {"intrusion offered is still gone", [](SAbilityInputs&) {}, {2, 12}, false},
+        {"line crossing offered", [](SAbilityInputs&) {}, {2, 11}, true},
+        {"intrusion offered", [](SAbilityInputs&) {}, {2, 12}, true},
+        {"no line crossing",
+         [](SAbilityInputs& in) { in.event.traversingVirtualPlane = YKConfig::TraversingVirtualPlane(); },
+         {2, 11},
+         false},
+        {"no intrusion",
+         [](SAbilityInputs& in) { in.event.fieldDetection = YKConfig::FieldDetection(); },
+         {2, 12},
+         false},
+        {"line crossing gone, intrusion stays",
+         [](SAbilityInputs& in) { in.event.traversingVirtualPlane = YKConfig::TraversingVirtualPlane(); },
+         {2, 12},
+         true},
     };
     for (const SCase& c : cases) {
         SAbilityInputs in = DemoRecorder();

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -131,7 +132,7 @@ const Items& DemoRecorderTree() {
     static const Items tree = Join({
         Group(0, {0, 1, 2, 3, 4, 5, 6, 7, 9}),
         Group(1, {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13}),
-        Group(2, {0, 1, 2, 3, 4, 5, 6, 7, 9, 15}),
+        Group(2, {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12, 15}),
         Group(6, {0, 1, 5}),
         Group(16, {0, 2, 4, 5}),
     });
@@ -157,6 +158,64 @@ TEST_F(AbilityDisplayTest, TheDemoRecorderKeepsWhatItOffersAndASecondShowTakesNo
     window->SetUserID(m_login, "admin");
     EXPECT_TRUE(Has(2, 11));
     EXPECT_TRUE(Has(17, -1));
+}
+
+// Line crossing and intrusion follow the event capability, each item on
+// its own; offered, each opens its header over an empty page without a box.
+TEST_F(AbilityDisplayTest, LineCrossingAndIntrusionFollowTheEventCapability) {
+    QFile file(QStringLiteral(":/kelosim/abilities/event-recorder.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string offered = file.readAll().toStdString();
+    const auto without = [&offered](const char* element) {
+        const std::string open = std::string("<") + element + ">";
+        const std::string close = std::string("</") + element + ">";
+        const size_t from = offered.find(open);
+        const size_t to = offered.find(close);
+        EXPECT_TRUE(from != std::string::npos && to != std::string::npos) << element;
+        std::string text = offered;
+        text.erase(from, to + close.size() - from);
+        return text;
+    };
+    const struct {
+        const char* what;
+        std::string event;
+        bool lineCrossing;
+        bool intrusion;
+    } cases[] = {
+        {"both offered", offered, true, true},
+        {"no line crossing", without("TraversingVirtualPlane"), false, true},
+        {"no intrusion", without("FieldDetection"), true, false},
+    };
+    const int kEventAbilityType = 17;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        simctl::SetAbilityAnswer(kDemoRecorderId, kEventAbilityType, c.event);
+        ASSERT_NE(nullptr, Open());
+        EXPECT_EQ(c.lineCrossing, Has(2, 11));
+        EXPECT_EQ(c.intrusion, Has(2, 12));
+        EXPECT_TRUE(Has(2, 15)) << "the other detections stay";
+        TakeEvents();
+        const struct {
+            int sub;
+            bool shown;
+            const char* header;
+        } items[] = {
+            {11, c.lineCrossing, "Configure Traversing Virtual Plane detection parameters."},
+            {12, c.intrusion, "Configure Intrusion detection parameters."},
+        };
+        for (const auto& item : items) {
+            if (!item.shown) {
+                continue;
+            }
+            ASSERT_TRUE(Click(item.sub, 2));
+            EXPECT_EQ(item.header, Header());
+            QWidget* page = CurrentPage();
+            ASSERT_NE(nullptr, page);
+            EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty()) << "an empty page under the header";
+            EXPECT_NE(m_window->HostedPage<CBaseDlgWithBusiness>(EHostedPage::ChannelHost), page);
+        }
+        EXPECT_TRUE(TakeEvents().empty()) << "no box";
+    }
 }
 
 TEST_F(AbilityDisplayTest, CoaxialPTZRenamesTheRS485Item) {

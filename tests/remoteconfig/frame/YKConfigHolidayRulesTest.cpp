@@ -26,14 +26,14 @@ NET_DVR_HOLIDAY_PARAM_CFG PatternTable() {
     return table;
 }
 
-NET_DVR_HOLIDAY_PARAM Zero() {
+NET_DVR_HOLIDAY_PARAM EmptyHolidays() {
     NET_DVR_HOLIDAY_PARAM holiday;
     std::memset(&holiday, 0, sizeof(holiday));
     return holiday;
 }
 
 NET_DVR_HOLIDAY_PARAM ByMonth(int sm, int sd, int em, int ed, bool enabled = true) {
-    NET_DVR_HOLIDAY_PARAM holiday = Zero();
+    NET_DVR_HOLIDAY_PARAM holiday = EmptyHolidays();
     holiday.byEnable = enabled ? 1 : 0;
     holiday.byDateMode = 0;
     const uint8_t date[] = {static_cast<uint8_t>(sm), static_cast<uint8_t>(sd), static_cast<uint8_t>(em),
@@ -43,7 +43,7 @@ NET_DVR_HOLIDAY_PARAM ByMonth(int sm, int sd, int em, int ed, bool enabled = tru
 }
 
 NET_DVR_HOLIDAY_PARAM ByWeek(int sm, int sw, int sd, int em, int ew, int ed) {
-    NET_DVR_HOLIDAY_PARAM holiday = Zero();
+    NET_DVR_HOLIDAY_PARAM holiday = EmptyHolidays();
     holiday.byEnable = 1;
     holiday.byDateMode = 1;
     const uint8_t date[] = {static_cast<uint8_t>(sm), static_cast<uint8_t>(sw), static_cast<uint8_t>(sd),
@@ -53,7 +53,7 @@ NET_DVR_HOLIDAY_PARAM ByWeek(int sm, int sw, int sd, int em, int ew, int ed) {
 }
 
 NET_DVR_HOLIDAY_PARAM ByDate(int sy, int sm, int sd, int ey, int em, int ed) {
-    NET_DVR_HOLIDAY_PARAM holiday = Zero();
+    NET_DVR_HOLIDAY_PARAM holiday = EmptyHolidays();
     holiday.byEnable = 1;
     holiday.byDateMode = 2;
     // Years little-endian at record offsets 4 and 8.
@@ -160,7 +160,7 @@ TEST(HolidayRulesTest, TextsPerModeAndLanguage) {
 }
 
 TEST(HolidayRulesTest, NeverFilledSlotAndFullLengthName) {
-    const NET_DVR_HOLIDAY_PARAM empty = Zero();
+    const NET_DVR_HOLIDAY_PARAM empty = EmptyHolidays();
     EXPECT_EQ(Tr("Close"), Holidays::Status(empty));
     EXPECT_EQ(QString(), Holidays::Name(empty));
     EXPECT_EQ(QStringLiteral("0."), Holidays::StartText(empty, QLocale(QLocale::English)));
@@ -294,7 +294,7 @@ TEST(HolidayRulesTest, NeverFilledSlotKeepsTheEditsInitialValues) {
     Holidays::Form initial;
     initial.startDay = {1, 1};
     initial.startWeek = 1;
-    const Holidays::Form form = Holidays::FromRecord(Zero(), initial);
+    const Holidays::Form form = Holidays::FromRecord(EmptyHolidays(), initial);
     EXPECT_EQ(1, form.startDay.month);
     EXPECT_EQ(1, form.startDay.day);
     EXPECT_TRUE(form.name.isEmpty());

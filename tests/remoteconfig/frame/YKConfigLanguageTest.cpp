@@ -16,6 +16,9 @@
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
 #include "YKRemLanguage.h"
+#include "ipc/CIPCUpgrade.h"
+#include "network/CEmailSettingsRules.h"
+#include "system/SystemTimeRules.h"
 
 namespace kelotest {
 namespace {
@@ -113,6 +116,31 @@ TEST_F(LanguageTest, AMessageFileOfOurOwnTranslatesAPageName) {
     EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("nfs")), QStringLiteral("nfs"));
     QCoreApplication::removeTranslator(&probe);
     EXPECT_EQ(YKConfig::CMainTreeView::GetDefaultName(QStringLiteral("NFS")), QStringLiteral("NAS"));
+}
+
+// A row or result built from a translated piece and a number cannot be
+// worded by a language; each is one text, in its page's context, which the
+// page's rules share.
+TEST_F(LanguageTest, WholeTextsOfThePagesTranslateInTheirPagesContext) {
+    QTranslator probe;
+    ASSERT_TRUE(probe.load(QStringLiteral(KELO_LIBRARY_PROBE_TRANSLATIONS "wholetexts_probe.qm")));
+    QCoreApplication::installTranslator(&probe);
+    const struct {
+        const char* what;
+        QString shown;
+        const char* translated;
+    } cases[] = {
+        {"a daylight saving bias row", YKConfig::SystemTimeRules::BiasText(60), "60 Minuten"},
+        {"an e-mail receiver row", YKConfig::CEmailSettingsRules::RowTitle(2), "Zweiter Empfänger"},
+        {"an upgrade result", YKConfig::CIPCUpgrade::GetUpgradeErrorInfo(1), "Aktualisiert."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QString::fromUtf8(c.translated), c.shown) << c.what;
+    }
+    QCoreApplication::removeTranslator(&probe);
+    EXPECT_EQ(QStringLiteral("90min."), YKConfig::SystemTimeRules::BiasText(90));
+    EXPECT_EQ(QStringLiteral("Receiver03"), YKConfig::CEmailSettingsRules::RowTitle(3));
+    EXPECT_EQ(QString(), YKConfig::SystemTimeRules::BiasText(45)) << "a bias without a row";
 }
 
 TEST_F(LanguageTest, TheBuildTreeShipsEachLanguagesFilesOnce) {

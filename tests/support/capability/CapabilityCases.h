@@ -155,25 +155,36 @@ struct SNumberCase {
     unsigned int asUnsigned;
     int asInt;
     bool asBool;
+    double asDouble;
 };
+
+// A signed or floating-point number past its type's range reads as the
+// nearest limit (a device's "no limit" in an int member is the largest int);
+// the unsigned conversion keeps 0 for every text that does not fit.
+constexpr int kIntMin = -2147483647 - 1;
+constexpr double kDoubleMax = 1.7976931348623157e308;
 
 // clang-format off
 inline const SNumberCase kNumberCases[] = {
-    {" 42 ", 42, 42, false},
-    {"+7", 7, 7, false},
-    {"0x10", 0, 0, false},
-    {"4294967296", 0, 0, false},
-    {"4294967295", 4294967295u, 0, false},
-    {"12abc", 12, 12, false},
-    {"-5", 0, -5, false},
-    {"2.5", 2, 2, false},
-    {"1e3", 1, 1, true},
-    {"TRUE", 0, 0, true},
-    {"true", 0, 0, true},
-    {" true", 0, 0, false},
-    {"2", 2, 2, false},
-    {"01", 1, 1, true},
-    {"", 0, 0, false},
+    {" 42 ",        42,          42,         false, 42},
+    {"+7",          7,           7,          false, 7},
+    {"0x10",        0,           0,          false, 0},
+    {"4294967296",  0,           2147483647, false, 4294967296.0},
+    {"4294967295",  4294967295u, 2147483647, false, 4294967295.0},
+    {"2147483648",  2147483648u, 2147483647, false, 2147483648.0},
+    {"-2147483649", 0,           kIntMin,    false, -2147483649.0},
+    {"1e999",       1,           1,          true,  kDoubleMax},
+    {"-1e999",      0,           -1,         false, -kDoubleMax},
+    {"12abc",       12,          12,         false, 12},
+    {"-5",          0,           -5,         false, -5},
+    {"2.5",         2,           2,          false, 2.5},
+    {"1e3",         1,           1,          true,  1000},
+    {"TRUE",        0,           0,          true,  0},
+    {"true",        0,           0,          true,  0},
+    {" true",       0,           0,          false, 0},
+    {"2",           2,           2,          false, 2},
+    {"01",          1,           1,          true,  1},
+    {"",            0,           0,          false, 0},
 };
 // clang-format on
 

@@ -97,6 +97,7 @@ TEST(CapabilityConversions, NumbersAndFlags) {
         EXPECT_EQ(capbuild::ConvertFromString<unsigned int>(row.text), row.asUnsigned);
         EXPECT_EQ(capbuild::ConvertFromString<int>(row.text), row.asInt);
         EXPECT_EQ(capbuild::ConvertFromString<bool>(row.text), row.asBool);
+        EXPECT_EQ(capbuild::ConvertFromString<double>(row.text), row.asDouble);
     }
     EXPECT_EQ(capbuild::StringCast<int>(-5), "-5");
     EXPECT_EQ(capbuild::StringCast<unsigned int>(4294967295u), "4294967295");

@@ -434,7 +434,10 @@ TEST(StreamPreviewWndEditTest, PressAndReleaseEditTheGridAndTheTamperArea) {
         EXPECT_EQ(AreaText(AreaCorners(0, 0, 0, 0)), AreaText(rc));
     }
 
-    EXPECT_TRUE(window.SetRegisterDrawFun(CStreamPreviewWnd::DRAW_MOTION));
+    // Nothing plays, so the decoder refuses the callback; the mode is set
+    // all the same.
+    EXPECT_FALSE(window.SetRegisterDrawFun(CStreamPreviewWnd::DRAW_MOTION));
+    EXPECT_EQ(CStreamPreviewWnd::DRAW_MOTION, window.GetDrawMode());
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(56, 40));
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(24, 72));
     QVector<bool> cells;

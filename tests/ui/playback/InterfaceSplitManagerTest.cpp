@@ -19,7 +19,7 @@
 
 namespace {
 
-using SplitManager = CInterfaceSplitManager;
+using SplitMgr = CInterfaceSplitManager;
 const QString kLayouts = QStringLiteral(":/template/Default.xml");
 
 // A cell as (name, id, row, column, rowSpan, columnSpan).
@@ -121,7 +121,7 @@ protected:
         }
     }
 
-    void Init(SplitManager::SplitType type, int widgets = 64) {
+    void Init(SplitMgr::SplitType type, int widgets = 64) {
         m_split.Init(kLayouts, &m_area, m_widgets.mid(0, widgets), type);
     }
     QGridLayout* Grid() const { return qobject_cast<QGridLayout*>(m_area.layout()); }
@@ -147,7 +147,7 @@ protected:
 
     QWidget m_area;
     QList<QWidget*> m_widgets;
-    SplitManager m_split;
+    SplitMgr m_split;
 };
 
 TEST(InterfaceSplitLayoutFile, HoldsEveryDivisionCellByCellInFileOrder) {
@@ -156,7 +156,7 @@ TEST(InterfaceSplitLayoutFile, HoldsEveryDivisionCellByCellInFileOrder) {
     const std::vector<Division> expected = ExpectedDivisions();
     ASSERT_EQ(static_cast<int>(expected.size()), root.GetNumberOfChildren());
     CElementConfigManager manager;
-    SplitManager split;
+    SplitMgr split;
     ASSERT_TRUE(split.Load(kLayouts, &manager));
     EXPECT_EQ(19, manager.Size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -191,7 +191,7 @@ TEST(InterfaceSplitLayoutFile, ReadsAnyItemTagAndMalformedNumbersAsZero) {
         "<ElementConfig><Name>b-1</Name></ElementConfig></Root>");
     file.close();
     CElementConfigManager manager;
-    SplitManager split;
+    SplitMgr split;
     ASSERT_TRUE(split.Load(path, &manager));
     ASSERT_EQ(2, manager.Size()) << "only ElementConfig children count";
     const ElementConfig* a = manager.GetElementConfig("a-2");
@@ -212,11 +212,11 @@ TEST(InterfaceSplitLayoutFile, ReadsAnyItemTagAndMalformedNumbersAsZero) {
 }
 
 TEST_F(SplitFixture, ReDisplayLaysOutTheDivisionAndShowsItsWindowsOnly) {
-    Init(SplitManager::Split3x3_9);
+    Init(SplitMgr::Split3x3_9);
     EXPECT_EQ(9, Shown());
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}), Placed());
 
-    ASSERT_TRUE(m_split.ReDisplay(SplitManager::Split4x4_8));
+    ASSERT_TRUE(m_split.ReDisplay(SplitMgr::Split4x4_8));
     EXPECT_EQ(8, Shown());
     EXPECT_EQ(std::make_tuple(0, 0, 3, 3), PositionOf(0)) << "one large window";
     EXPECT_EQ(std::make_tuple(3, 3, 1, 1), PositionOf(7));
@@ -226,17 +226,17 @@ TEST_F(SplitFixture, ReDisplayLaysOutTheDivisionAndShowsItsWindowsOnly) {
 
     // The current division again: nothing is rebuilt.
     QLayout* before = m_area.layout();
-    EXPECT_TRUE(m_split.ReDisplay(SplitManager::Split4x4_8));
+    EXPECT_TRUE(m_split.ReDisplay(SplitMgr::Split4x4_8));
     EXPECT_EQ(before, m_area.layout());
 
-    EXPECT_FALSE(m_split.ReDisplay(static_cast<SplitManager::SplitType>(18)));
+    EXPECT_FALSE(m_split.ReDisplay(static_cast<SplitMgr::SplitType>(18)));
     EXPECT_EQ(before, m_area.layout()) << "a type without division leaves the layout";
     EXPECT_EQ(18, m_split.GetSplitType()) << "but is recorded";
     EXPECT_FALSE(m_split.ReDisplay(std::string("9x9-81")));
 }
 
 TEST_F(SplitFixture, MaximisingShowsOneWidgetAndTheCurrentTypeRestoresTheDivision) {
-    Init(SplitManager::Split2x2_4);
+    Init(SplitMgr::Split2x2_4);
     m_area.show();
     m_split.ShowMaximized(m_widgets[2]);
     EXPECT_TRUE(m_split.Maximized(m_widgets[2]));
@@ -247,7 +247,7 @@ TEST_F(SplitFixture, MaximisingShowsOneWidgetAndTheCurrentTypeRestoresTheDivisio
     // A freed layout's address may come back for the new one, so "rebuilt" is
     // told by the old layout being gone, never by comparing addresses.
     QPointer<QLayout> maximised = m_area.layout();
-    EXPECT_TRUE(m_split.ReDisplay(SplitManager::Split2x2_4));
+    EXPECT_TRUE(m_split.ReDisplay(SplitMgr::Split2x2_4));
     EXPECT_TRUE(maximised.isNull()) << "rebuilt although the type did not change";
     EXPECT_NE(nullptr, m_area.layout());
     EXPECT_FALSE(m_split.Maximized(m_widgets[2]));
@@ -257,7 +257,7 @@ TEST_F(SplitFixture, MaximisingShowsOneWidgetAndTheCurrentTypeRestoresTheDivisio
     m_split.ShowNormal();
     EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), Placed());
 
-    Init(SplitManager::Split1x1_1);
+    Init(SplitMgr::Split1x1_1);
     QLayout* single = m_area.layout();
     m_split.ShowMaximized(m_widgets[0]);
     m_split.ShowNormal();
@@ -266,7 +266,7 @@ TEST_F(SplitFixture, MaximisingShowsOneWidgetAndTheCurrentTypeRestoresTheDivisio
 }
 
 TEST_F(SplitFixture, PlacementStopsAtTheFirstCellWithoutWidget) {
-    Init(SplitManager::Split8x8_64, 16);
+    Init(SplitMgr::Split8x8_64, 16);
     const std::vector<int> placed = Placed();
     EXPECT_EQ(16u, placed.size());
     EXPECT_EQ(15, *std::max_element(placed.begin(), placed.end()));
@@ -274,13 +274,13 @@ TEST_F(SplitFixture, PlacementStopsAtTheFirstCellWithoutWidget) {
 
 TEST_F(SplitFixture, InitWithTypeZeroKeepsTheLayoutAndAnyOtherTypeRebuilds) {
     QPointer<QLayout> kept = new QGridLayout(&m_area);
-    Init(SplitManager::SplitNone);
+    Init(SplitMgr::SplitNone);
     EXPECT_EQ(kept.data(), m_area.layout());
-    Init(SplitManager::Split2x2_4);
+    Init(SplitMgr::Split2x2_4);
     EXPECT_TRUE(kept.isNull());
     EXPECT_NE(nullptr, m_area.layout());
     QPointer<QLayout> first = m_area.layout();
-    Init(SplitManager::Split2x2_4);
+    Init(SplitMgr::Split2x2_4);
     EXPECT_TRUE(first.isNull()) << "Init forgets the current type";
     EXPECT_NE(nullptr, m_area.layout());
 }
@@ -294,31 +294,30 @@ TEST(InterfaceSplitChoice, SmallestDivisionHoldingTheWindows) {
     for (int minimum = -1; minimum <= 65; ++minimum) {
         // Between two listed counts the answer is the upper one's.
         const auto upper = forMax64.lower_bound(std::max(minimum, 0));
-        EXPECT_EQ(upper->second, SplitManager::GetSuitableLayoutType(minimum, 64)) << minimum;
+        EXPECT_EQ(upper->second, SplitMgr::GetSuitableLayoutType(minimum, 64)) << minimum;
     }
-    EXPECT_EQ(0, SplitManager::GetSuitableLayoutType(5, 4));
-    EXPECT_EQ(0, SplitManager::GetSuitableLayoutType(3, 3));
+    EXPECT_EQ(0, SplitMgr::GetSuitableLayoutType(5, 4));
+    EXPECT_EQ(0, SplitMgr::GetSuitableLayoutType(3, 3));
 
-    EXPECT_EQ(8, SplitManager::GetWndCountByType(SplitManager::Split4x4_8));
-    EXPECT_EQ(4, SplitManager::GetXPlayWndCountByType(SplitManager::Split4x4_8));
-    EXPECT_EQ(0, SplitManager::GetWndCountByType(SplitManager::SplitNone));
-    EXPECT_EQ(0, SplitManager::GetXPlayWndCountByType(SplitManager::SplitNone));
-    EXPECT_EQ("7x7-32", SplitManager::GetTypeNameBySplitType(SplitManager::Split7x7_32));
-    EXPECT_EQ(SplitManager::Split5x5_13, SplitManager::GetSplitTypeByString("5x5-13"));
-    EXPECT_EQ(SplitManager::Split1x1_1, SplitManager::GetSplitTypeByString("2x2-3")) << "loaded but no type names it";
+    EXPECT_EQ(8, SplitMgr::GetWndCountByType(SplitMgr::Split4x4_8));
+    EXPECT_EQ(4, SplitMgr::GetXPlayWndCountByType(SplitMgr::Split4x4_8));
+    EXPECT_EQ(0, SplitMgr::GetWndCountByType(SplitMgr::SplitNone));
+    EXPECT_EQ(0, SplitMgr::GetXPlayWndCountByType(SplitMgr::SplitNone));
+    EXPECT_EQ("7x7-32", SplitMgr::GetTypeNameBySplitType(SplitMgr::Split7x7_32));
+    EXPECT_EQ(SplitMgr::Split5x5_13, SplitMgr::GetSplitTypeByString("5x5-13"));
+    EXPECT_EQ(SplitMgr::Split1x1_1, SplitMgr::GetSplitTypeByString("2x2-3")) << "loaded but no type names it";
 }
 
 TEST_F(SplitFixture, NeighboursIn4x4_13) {
-    Init(SplitManager::Split4x4_13);
+    Init(SplitMgr::Split4x4_13);
     struct {
         int from;
-        SplitManager::Direction direction;
+        SplitMgr::Direction direction;
         int to;
     } const cases[] = {
-        {9, SplitManager::DirectionUp, 7},     {10, SplitManager::DirectionUp, 5},
-        {5, SplitManager::DirectionDown, 10},  {0, SplitManager::DirectionUp, 0},
-        {0, SplitManager::DirectionLeft, 12},  {12, SplitManager::DirectionRight, 0},
-        {12, SplitManager::DirectionDown, 12}, {4, SplitManager::DirectionRight, 5},
+        {9, SplitMgr::DirectionUp, 7},     {10, SplitMgr::DirectionUp, 5},   {5, SplitMgr::DirectionDown, 10},
+        {0, SplitMgr::DirectionUp, 0},     {0, SplitMgr::DirectionLeft, 12}, {12, SplitMgr::DirectionRight, 0},
+        {12, SplitMgr::DirectionDown, 12}, {4, SplitMgr::DirectionRight, 5},
     };
     for (const auto& c : cases) {
         QWidget* found = m_split.GetWidget(m_widgets[c.from], c.direction);
@@ -326,7 +325,7 @@ TEST_F(SplitFixture, NeighboursIn4x4_13) {
         EXPECT_EQ(c.to, found->objectName().toInt()) << c.from << " " << c.direction;
     }
     QWidget stranger;
-    EXPECT_EQ(nullptr, m_split.GetWidget(&stranger, SplitManager::DirectionUp));
+    EXPECT_EQ(nullptr, m_split.GetWidget(&stranger, SplitMgr::DirectionUp));
 }
 
 }  // namespace

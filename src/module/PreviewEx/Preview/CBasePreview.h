@@ -67,6 +67,8 @@ public:
     bool IsPreviewing() const { return m_bPreviewing.load(); }
     bool IsRecording() const { return m_record.IsRecording(); }
     MOVRA_HWND GetPlayWnd() const { return m_hPlayWnd; }
+    // The handle of the live stream this preview holds, -1 while none.
+    int GetStreamHandle() { return m_realStream.GetStreamHandle(); }
     tagSnapshotFileData GetSnapshotFile();
     tagClipFileData GetClipFile();
     CRecord& GetRecord() { return m_record; }

@@ -1,5 +1,6 @@
 #include "Public/RecordSettings/AdvancedSnapshotRules.h"
 
+#include "Public/CompressionAbilityNodes.h"
 #include "Public/GuiTextCodec.h"
 
 #include <algorithm>
@@ -115,19 +116,9 @@ std::vector<CAdvancedSnapshotRules::SizeItem> CAdvancedSnapshotRules::SizesFromA
         return FallbackSizes();
     }
     std::vector<SizeItem> sizes;
-    // The device's counts are bounded by what the answer can hold.
-    const DWORD lists = std::min<DWORD>(answer->dwAbilityNum, NET_DVR_MAX_ABILITY_LISTS);
-    for (DWORD l = 0; l < lists; ++l) {
-        const NET_DVR_ABILITY_LIST& list = answer->struAbilityNode[l];
-        if (list.dwAbilityType != NET_DVR_ABILITY_PIC_SIZE) {
-            continue;
-        }
-        const DWORD nodes = std::min<DWORD>(list.dwNodeNum, NET_DVR_MAX_ABILITY_NODES);
-        for (DWORD n = 0; n < nodes; ++n) {
-            const NET_DVR_DESC_NODE& node = list.struDescNode[n];
-            char text[sizeof(node.byDescribe) + 1] = {};
-            std::memcpy(text, node.byDescribe, sizeof(node.byDescribe));
-            sizes.push_back({KELO_GUI_NS::ConvertToUnicode(text, true), static_cast<int>(node.iValue)});
+    for (const auto& list : KELO_CORE_NS::CompressionAbilityNodes::ListsOfType(*answer, NET_DVR_ABILITY_PIC_SIZE)) {
+        for (const auto& node : list) {
+            sizes.push_back({KELO_GUI_NS::ConvertToUnicode(node.description.c_str(), true), node.value});
         }
     }
     return sizes;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Public/StreamEncodeText.h"
 #include "image/ImageQualityRules.h"
 
 namespace {
@@ -158,7 +159,7 @@ TEST(ImageQualityRulesTest, CustomBitratesAndTheIFrameIntervalAreReadAndClamped)
         EXPECT_EQ(c.word, U32At(&record, 12));
         EXPECT_EQ(c.storedIFrame, Rules::FormOf(record).iFrameInterval);
     }
-    EXPECT_EQ(2000, Rules::CustomBitrateKbps(0x801F4000u));
+    EXPECT_EQ(2000, YKConfig::StreamEncodeText::CustomBitrateKbps(0x801F4000u));
 }
 
 TEST(ImageQualityRulesTest, TheEventBitIsWrittenOnlyWhereTheDeviceLetsItBeSwitched) {

@@ -170,7 +170,7 @@ TEST(YKConfigBonjourCfgRulesTest, StoreKeepsOtherBytesAndRefusesEvenWhenOff) {
     const tagNET_DVR_BONJOUR_CFG marked = kelotest::Marked<tagNET_DVR_BONJOUR_CFG>();
     tagNET_DVR_BONJOUR_CFG record = marked;
     ASSERT_TRUE(CBonjourCfgRules::Store(false, QStringLiteral(" Cam "), record));
-    EXPECT_EQ(0, record.byEnableBonjour);
+    EXPECT_EQ(0, record.bonjourEnabled);
     EXPECT_EQ(std::string("Cam") + std::string(61, '\0'),
               std::string(reinterpret_cast<const char*>(record.sFriendlyName), 64));
     for (size_t offset : ChangedBytes(&marked, &record, sizeof(record))) {
@@ -185,7 +185,7 @@ TEST(YKConfigBonjourCfgRulesTest, StoreKeepsOtherBytesAndRefusesEvenWhenOff) {
     }
     // The longest name the edit takes keeps a terminator.
     ASSERT_TRUE(CBonjourCfgRules::Store(true, QString(63, QLatin1Char('n')), record));
-    EXPECT_EQ(1, record.byEnableBonjour);
+    EXPECT_EQ(1, record.bonjourEnabled);
     EXPECT_EQ(0, record.sFriendlyName[63]);
     EXPECT_EQ(QString(63, QLatin1Char('n')), CBonjourCfgRules::FriendlyName(record));
 }
@@ -199,7 +199,7 @@ TEST(YKConfigBonjourCfgRulesTest, ShowsNameAndSwitchOfTheRecord) {
         int state;
     } states[] = {{0, 0}, {1, 1}, {2, -1}, {255, -1}};
     for (const auto& s : states) {
-        record.byEnableBonjour = s.byte;
+        record.bonjourEnabled = s.byte;
         EXPECT_EQ(s.state, CBonjourCfgRules::EnabledState(record)) << int(s.byte);
     }
 }

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -31,6 +32,7 @@
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimDeviceControl.h"
 #include "simctl/SimRaidControl.h"
 #include "storage/CCreateVirtualDiskDlg.h"
 #include "storage/CRaidConfigDlg.h"
@@ -204,6 +206,30 @@ TEST_F(RaidPageTest, TheFourTabsShowTheDevicesRaidWithoutWritingAnything) {
     for (const char* write : {"NET_DVR_SetDVRConfig", "NET_DVR_SetSpareDisk", "NET_DVR_DelArray", "NET_DVR_DelVD"}) {
         EXPECT_EQ(0u, CallsOf(write)) << write;
     }
+}
+
+// A device without a limit writes the largest unsigned number into the
+// counts; they are signed, and read as the largest of them, so the page
+// shows a limit and keeps the virtual disk tab instead of taking "none".
+TEST_F(RaidPageTest, ACountBeyondItsRangeShowsTheLargestLimit) {
+    QFile file(QStringLiteral(":/kelosim/abilities/raid.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::string xml = file.readAll().toStdString();
+    for (const char* count : {"<MaxArrayCount><Value>4</Value>", "<MaxCreateVdCount><Value>16</Value>"}) {
+        const std::string from(count);
+        const size_t at = xml.find(from);
+        ASSERT_NE(std::string::npos, at) << count;
+        const std::string name = from.substr(0, from.find("<Value>"));
+        xml.replace(at, from.size(), name + "<Value>4294967295</Value>");
+    }
+    simctl::SetAbilityAnswer(kRpStorageId, 7, xml);
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("2147483647", Label(page, "m_pLabelArrayNum"));
+    EXPECT_EQ("2147483647", Label(page, "m_pLabelVDNumber"));
+    EXPECT_TRUE(Tabs(page)->isTabEnabled(2));
+    EXPECT_FALSE(Button(page, "m_pCreateVDBtn")->isHidden());
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 // ---- reads that fail ----

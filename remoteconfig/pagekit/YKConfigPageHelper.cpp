@@ -18,7 +18,8 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "XRNetSDK.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 
 namespace YKConfig {
 
@@ -75,7 +76,7 @@ void RebootDeviceInConfig(QWidget* parent, CDevConfigUnify* hub, QString questio
         return;
     }
     Inform(WindowText("Reboot successful."), parent);
-    CloseAfterConfig(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+    CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
 }
 
 QString GetDevicePortTooltipString() { return ServiceText("Port number range from 2000 to 65535."); }

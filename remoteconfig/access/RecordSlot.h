@@ -1,0 +1,257 @@
+#ifndef YK_CONFIG_ACCESS_RECORDSLOT_H
+#define YK_CONFIG_ACCESS_RECORDSLOT_H
+
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceConfigRows.h"
+#include "IPCCustomProConfig.h"
+#include "STDDeviceConfigRows.h"
+#include "StreamConfigRows.h"
+#include "XRNetSDK.h"
+
+namespace YKConfig {
+
+// What a page learns of one record of its device. A page names a row (the
+// accessor class of the row lists) and gets back the record's own type, so
+// no page passes a config id or an untyped buffer: the id and the size come
+// from the one row that the hub builds its accessors from.
+
+enum class ESlotRead {
+    Read,
+    Failed,  // the device or the hub refused; the error pair says why
+    // The row has no read direction (nothing was asked), or the device
+    // answered that it lacks the setting.
+    NotSupported,
+};
+
+enum class ESlotSend {
+    Sent,
+    Unchanged,  // the device already holds these bytes: nothing was sent
+    Failed,     // the error pair says why
+    // Never read: sending the page's starting bytes would overwrite
+    // everything the device holds in the record.
+    NotRead,
+};
+
+struct SSlotResult {
+    int errorKind = 0;
+    int errorCode = 0;
+
+    // The SDK's answer for a setting the device lacks.
+    static constexpr int kSdkNotSupported = 23;
+
+    static SSlotResult FromLastError() {
+        const uint64_t pair = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+        return SSlotResult{CYKRemErrorCode::KindOf(pair), CYKRemErrorCode::CodeOf(pair)};
+    }
+};
+
+struct SSlotReadResult : SSlotResult {
+    ESlotRead state = ESlotRead::Failed;
+    bool ok() const { return state == ESlotRead::Read; }
+};
+
+struct SSlotSendResult : SSlotResult {
+    ESlotSend state = ESlotSend::Failed;
+    // Unchanged counts as success: the device holds what the page shows.
+    bool ok() const { return state == ESlotSend::Sent || state == ESlotSend::Unchanged; }
+};
+
+// The record type, id and read direction of each row, by its accessor class.
+template <class Accessor>
+struct RecordRow;
+
+constexpr bool HasDeviceCall(const char* call) { return call != nullptr; }
+
+#define YK_RECORD_ROW_SAME_GET(Class, id, id2, Stru, bytes, get, set, channel, reboot) \
+    class Class;                                                                       \
+    template <>                                                                        \
+    struct RecordRow<Class> {                                                          \
+        using Record = Stru;                                                           \
+        static constexpr int kConfigId = id;                                           \
+        static constexpr bool kReadable = (get) != -999;                               \
+        static constexpr bool kPerChannel = false;                                     \
+    };
+YK_DEVICE_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_SAME_GET)
+#undef YK_RECORD_ROW_SAME_GET
+
+#define YK_RECORD_ROW_OWN(Class, id, id2, Stru, bytes, readCall, writeCall) \
+    class Class;                                                            \
+    template <>                                                             \
+    struct RecordRow<Class> {                                               \
+        using Record = Stru;                                                \
+        static constexpr int kConfigId = id;                                \
+        static constexpr bool kReadable = HasDeviceCall(readCall);          \
+        static constexpr bool kPerChannel = false;                          \
+    };
+YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
+#undef YK_RECORD_ROW_OWN
+
+#define YK_RECORD_ROW_STREAM(Class, id, Stru, bytes, get, set, meaning) \
+    class Class;                                                        \
+    template <>                                                         \
+    struct RecordRow<Class> {                                           \
+        using Record = Stru;                                            \
+        static constexpr int kConfigId = id;                            \
+        static constexpr bool kReadable = (get) != -999;                \
+        static constexpr bool kPerChannel = true;                       \
+    };
+YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
+#undef YK_RECORD_ROW_STREAM
+
+// One record of one device (and channel) as a page holds it: the bytes last
+// read, or last put. It keeps whether a read ever succeeded, so a record
+// whose read failed is never sent.
+template <class Accessor>
+class CRecordSlot {
+public:
+    using Row = RecordRow<Accessor>;
+    using Record = typename Row::Record;
+    static_assert(std::is_trivially_copyable<Record>::value, "records are plain SDK blocks");
+
+    CRecordSlot(CDevConfigUnify* hub, int channel) : m_hub(hub), m_channel(channel) { Clear(); }
+
+    // Reads the record; with `refresh` the device is asked again rather than
+    // the hub's copy. A failed read leaves the bytes held before.
+    SSlotReadResult Read(bool refresh = false) {
+        SSlotReadResult result;
+        if (!Row::kReadable) {
+            result.state = ESlotRead::NotSupported;
+            return result;
+        }
+        Record fresh{};
+        if (m_hub == nullptr) {
+            result.state = ESlotRead::Failed;
+            result.errorCode = CYKRemErrorCode::InvalidParameter;
+            return result;
+        }
+        if (Get(&fresh, refresh ? 1 : 0) == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            const bool lacking = result.errorKind == 1 && result.errorCode == SSlotResult::kSdkNotSupported;
+            result.state = lacking ? ESlotRead::NotSupported : ESlotRead::Failed;
+            return result;
+        }
+        m_record = fresh;
+        m_read = true;
+        result.state = ESlotRead::Read;
+        return result;
+    }
+
+    bool WasRead() const { return m_read; }
+
+    // A page made before its window handed it the hub; another hub (a window
+    // reused for another device) forgets what was read.
+    void Bind(CDevConfigUnify* hub) {
+        if (hub != m_hub) {
+            m_hub = hub;
+            Clear();
+        }
+    }
+    const Record& Get() const { return m_record; }
+
+    // The page's edited bytes, kept until sent.
+    void Put(const Record& record) { m_record = record; }
+
+    // Hands the held bytes to the hub and sends them when they differ from
+    // what the device holds. Unchanged bytes are not sent.
+    SSlotSendResult Send() {
+        SSlotSendResult result;
+        if (!m_read || m_hub == nullptr) {
+            result.state = ESlotSend::NotRead;
+            return result;
+        }
+        if (Set(&m_record) == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.state = ESlotSend::Failed;
+            return result;
+        }
+        if (IsChanged() == 0) {
+            result.state = ESlotSend::Unchanged;
+            return result;
+        }
+        if (Update() == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.state = ESlotSend::Failed;
+            return result;
+        }
+        result.state = ESlotSend::Sent;
+        return result;
+    }
+
+    // Whether the device asks for a reboot after the last send.
+    bool NeedsReboot(int what = 0) const {
+        if (m_hub == nullptr) {
+            return false;
+        }
+        if constexpr (Row::kPerChannel) {
+            return m_hub->IsNeedReboot(Row::kConfigId, m_channel, what) != 0;
+        } else {
+            return m_hub->IsNeedReboot(Row::kConfigId, what) != 0;
+        }
+    }
+
+    // Back to a slot that was never read, for a window reused for another
+    // device.
+    void Clear() {
+        std::memset(static_cast<void*>(&m_record), 0, sizeof(Record));
+        m_read = false;
+    }
+
+    int Channel() const { return m_channel; }
+    static constexpr int ConfigId() { return Row::kConfigId; }
+
+private:
+    int Get(Record* out, int refresh) {
+        if constexpr (Row::kPerChannel) {
+            return m_hub->GetConfig(Row::kConfigId, m_channel, out, refresh);
+        } else {
+            return m_hub->GetConfig(Row::kConfigId, out, refresh);
+        }
+    }
+    int Set(Record* in) {
+        if constexpr (Row::kPerChannel) {
+            return m_hub->SetConfig(Row::kConfigId, m_channel, in);
+        } else {
+            return m_hub->SetConfig(Row::kConfigId, in);
+        }
+    }
+    int IsChanged() {
+        if constexpr (Row::kPerChannel) {
+            return m_hub->Changed(Row::kConfigId, m_channel);
+        } else {
+            return m_hub->Changed(Row::kConfigId);
+        }
+    }
+    int Update() {
+        if constexpr (Row::kPerChannel) {
+            return m_hub->UpdateToDevice(Row::kConfigId, m_channel);
+        } else {
+            return m_hub->UpdateToDevice(Row::kConfigId);
+        }
+    }
+
+    CDevConfigUnify* m_hub;
+    int m_channel;
+    Record m_record;
+    bool m_read = false;
+};
+
+template <class Accessor>
+CRecordSlot<Accessor> CDevConfigUnify::Record() {
+    static_assert(!RecordRow<Accessor>::kPerChannel, "a per-channel row needs its channel");
+    return CRecordSlot<Accessor>(this, -1);
+}
+
+template <class Accessor>
+CRecordSlot<Accessor> CDevConfigUnify::Record(int channel) {
+    static_assert(RecordRow<Accessor>::kPerChannel, "a whole-device row has no channel");
+    return CRecordSlot<Accessor>(this, channel);
+}
+
+}  // namespace YKConfig
+
+#endif

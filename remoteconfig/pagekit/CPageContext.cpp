@@ -1,0 +1,77 @@
+#include "CPageContext.h"
+
+#include <QCoreApplication>
+
+#include "CDevConfigUnify.h"
+#include "CWarnInfoDlg.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "YKConfigPageHelper.h"
+
+namespace YKConfig {
+
+const BasicCapability* CPageContext::Basic() const { return m_hub != nullptr ? &m_hub->GetBasicAbility() : nullptr; }
+
+const NetAppAbility* CPageContext::NetApp() const { return m_hub != nullptr ? &m_hub->GetNetAppAbility() : nullptr; }
+
+void CPageContext::Inform(QWidget* page, const QString& text) const {
+    if (m_reporter) {
+        m_reporter->Inform(page, text);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, page);
+    }
+}
+
+void CPageContext::ShowLastError(QWidget* page, const QString& prefix) const {
+    if (m_reporter) {
+        m_reporter->ShowLastError(page, prefix);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfo(page, prefix, true);
+    }
+}
+
+void CPageContext::ShowLastErrorOf(QWidget* page, const QString& name, bool get) const {
+    if (m_reporter) {
+        m_reporter->ShowLastErrorOf(page, name, get);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(page, name, get, true);
+    }
+}
+
+void CPageContext::TipAt(QWidget* page, QWidget* field, const QString& text, bool focus) const {
+    RefuseField(page, field, text, focus);
+}
+
+void CPageContext::CloseWindow(int reason) const {
+    if (m_close) {
+        m_close(reason);
+    }
+}
+
+void CPageContext::AskReboot(QWidget* page, const QString& question) const {
+    if (!m_close) {
+        RebootDeviceInConfig(page, m_hub, question);
+        return;
+    }
+    if (page == nullptr || m_hub == nullptr) {
+        return;
+    }
+    // The texts are those of the reboot question every page asks, in the
+    // contexts the library has always translated them in.
+    const QString asked =
+        question.isEmpty() ? QCoreApplication::translate(
+                                 "YKConfig::CDeviceConfig",
+                                 "Save successful. The parameters will take effect after rebooting device, reboot now?")
+                           : question;
+    const QString title = QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Information");
+    if (CWarnInfoDlg::CheckMessageInfo(title, asked, page) != 1) {
+        return;
+    }
+    if (m_hub->RebootDevice() != 0) {
+        Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot successful."));
+        CloseWindow(1);
+        return;
+    }
+    Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
+}
+
+}  // namespace YKConfig

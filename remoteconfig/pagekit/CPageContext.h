@@ -1,0 +1,77 @@
+#ifndef YK_CONFIG_PAGEKIT_CPAGECONTEXT_H
+#define YK_CONFIG_PAGEKIT_CPAGECONTEXT_H
+
+#include <functional>
+#include <memory>
+
+#include <QString>
+
+#include "BasicCapability.h"
+#include "NetAppAbility.h"
+
+class QWidget;
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+
+// How a page speaks to the operator. The library's own goes through the
+// message service; a test may record instead.
+class IPageReporter {
+public:
+    virtual ~IPageReporter() = default;
+    virtual void Inform(QWidget* page, const QString& text) = 0;
+    // The library's last error of the calling thread, after the prefix.
+    virtual void ShowLastError(QWidget* page, const QString& prefix) = 0;
+    // "Get <name> failed." (or "Save <name> failed.") with the last error.
+    virtual void ShowLastErrorOf(QWidget* page, const QString& name, bool get) = 0;
+};
+
+// What a page is handed when it is made: the hub, the window's capability
+// documents (the hub holds what the window parsed), the channel, a way to
+// speak and a way to close the window after the device was rebooted. A page
+// needs nothing of its window beyond this, so it includes no window header
+// and calls no process-wide service.
+class CPageContext {
+public:
+    CPageContext() = default;
+    explicit CPageContext(CDevConfigUnify* hub, int channel = -1) : m_hub(hub), m_channel(channel) {}
+
+    CDevConfigUnify* Hub() const { return m_hub; }
+    void SetHub(CDevConfigUnify* hub) { m_hub = hub; }
+    int Channel() const { return m_channel; }
+    void SetChannel(int channel) { m_channel = channel; }
+
+    // The window's capability documents; a context without a hub has none.
+    const BasicCapability* Basic() const;
+    const NetAppAbility* NetApp() const;
+
+    void Inform(QWidget* page, const QString& text) const;
+    void ShowLastError(QWidget* page, const QString& prefix = QString()) const;
+    void ShowLastErrorOf(QWidget* page, const QString& name, bool get) const;
+    // The library's tool tip at a field, the field's tab made current.
+    void TipAt(QWidget* page, QWidget* field, const QString& text, bool focus = true) const;
+    // Null puts back the library's message service.
+    void SetReporter(std::shared_ptr<IPageReporter> reporter) { m_reporter = std::move(reporter); }
+
+    // The window closes itself with the reason; a context of a window that
+    // gave none leaves it to the window dispatch.
+    void SetCloseWindow(std::function<void(int reason)> close) { m_close = std::move(close); }
+    bool CanCloseWindow() const { return static_cast<bool>(m_close); }
+    void CloseWindow(int reason) const;
+
+    // Asks whether to reboot (the standard question for an empty one) and,
+    // on a yes, reboots and closes the window as rebooted; a failed reboot
+    // is named and the window stays.
+    void AskReboot(QWidget* page, const QString& question) const;
+
+private:
+    CDevConfigUnify* m_hub = nullptr;
+    int m_channel = -1;
+    std::shared_ptr<IPageReporter> m_reporter;
+    std::function<void(int)> m_close;
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,138 @@
+#include "CRecordPage.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include "YKConfigPageHelper.h"
+
+namespace YKConfig {
+
+CRecordPage::CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                         bool keepTexts)
+    : CBaseDlgWithBusiness(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts) {}
+
+CRecordPage::~CRecordPage() = default;
+
+void CRecordPage::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CRecordPage::SetDevConfigUnify(context.Hub());
+}
+
+void CRecordPage::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+    for (const auto& slot : m_slots) {
+        slot->Bind(hub);
+    }
+}
+
+QPushButton* CRecordPage::ApplyButton() { return ConfirmButtonOf(this); }
+
+bool CRecordPage::AnySlotRead() const {
+    for (const auto& slot : m_slots) {
+        if (slot->WasRead()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<int> CRecordPage::SlotConfigIds() const {
+    std::vector<int> ids;
+    for (const auto& slot : m_slots) {
+        ids.push_back(slot->ConfigId());
+    }
+    return ids;
+}
+
+void CRecordPage::UpdateApply() {
+    if (QPushButton* apply = ApplyButton()) {
+        apply->setEnabled(AnySlotRead());
+    }
+}
+
+bool CRecordPage::ShowWnd() {
+    m_lastVisitRead = false;
+    if (m_pDevConfigUnify == nullptr) {
+        UpdateApply();
+        return false;
+    }
+    bool all = true;
+    bool failed = false;
+    bool lacking = false;
+    for (const auto& slot : m_slots) {
+        const SSlotReadResult read = slot->Read();
+        if (read.ok()) {
+            continue;
+        }
+        all = false;
+        // One message for the visit, however many slots failed: the error
+        // pair is the first failure's, shown before a later read replaces it.
+        if (read.state == ESlotRead::NotSupported) {
+            lacking = true;
+        } else if (!failed) {
+            failed = true;
+            const QString name = ReadFailureName();
+            if (name.isEmpty()) {
+                m_context.ShowLastError(this);
+            } else {
+                m_context.ShowLastErrorOf(this, name, true);
+            }
+        }
+    }
+    if (lacking && !failed) {
+        if (!m_notSupported.isEmpty()) {
+            m_context.Inform(this, m_notSupported);
+        }
+        setEnabled(false);
+    }
+    // A page read in part shows it all: the slots never read show their
+    // zeros but are never sent, while a read slot's edits must start from
+    // the device's bytes, not from empty widgets.
+    if (AnySlotRead()) {
+        ShowForm();
+    }
+    m_lastVisitRead = all;
+    UpdateApply();
+    return all;
+}
+
+void CRecordPage::Save() {
+    if (m_pDevConfigUnify == nullptr || !AnySlotRead()) {
+        return;
+    }
+    const SPageRefusal refusal = FormFromWidgets();
+    if (refusal.Refused()) {
+        if (!refusal.shown) {
+            m_context.TipAt(this, refusal.field, refusal.message, refusal.focus);
+        }
+        return;
+    }
+    bool reboot = false;
+    for (const auto& slot : m_slots) {
+        const SSlotSendResult sent = slot->Send();
+        if (sent.state == ESlotSend::Failed) {
+            // What was typed stays, and the hub keeps the edit: the next
+            // save sends again.
+            m_context.ShowLastError(this);
+            return;
+        }
+        if (sent.state == ESlotSend::Sent && slot->NeedsReboot()) {
+            reboot = true;
+        }
+    }
+    if (reboot) {
+        m_context.AskReboot(this, RebootQuestion());
+    }
+}
+
+void CRecordPage::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        Save();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
+
+}  // namespace YKConfig

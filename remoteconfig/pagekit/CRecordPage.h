@@ -1,0 +1,127 @@
+#ifndef YK_CONFIG_PAGEKIT_CRECORDPAGE_H
+#define YK_CONFIG_PAGEKIT_CRECORDPAGE_H
+
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
+#include "RecordSlot.h"
+
+class QKeyEvent;
+class QPushButton;
+
+namespace YKConfig {
+
+// Where a save was refused: the field, the text shown at it, and whether
+// the focus moves there. No field: nothing refused. A page that showed the
+// refusal its own way (at a table's row, or not at all) says so.
+struct SPageRefusal {
+    QWidget* field = nullptr;
+    QString message;
+    bool focus = true;
+    bool shown = false;
+    bool Refused() const { return field != nullptr; }
+};
+
+// A page that shows and saves device records, with the library's page rule
+// in one place: every slot is read on each visit (the hub's copy answers
+// after the first read, so the device is asked once and unsent edits go);
+// a failed read is shown once and that slot is never sent; Apply is off
+// while no slot was ever read; Save takes the form from the widgets through
+// the page's rules, stops at a refusal's field, or stores and sends each
+// read slot whose bytes changed and then asks the reboot question when the
+// device wants one. Return, Enter and Select save as Apply does.
+class CRecordPage : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                bool keepTexts);
+    ~CRecordPage() override;
+
+    // The context from the window that made the page; its hub wins over one
+    // set before.
+    void SetPageContext(const CPageContext& context);
+    const CPageContext& Context() const { return m_context; }
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+
+    // The visit: reads the slots and shows them. True when every slot was
+    // read.
+    bool ShowWnd() override;
+    void Save();
+
+    bool AnySlotRead() const;
+    // Whether the last visit read every slot.
+    bool LastVisitRead() const { return m_lastVisitRead; }
+    // The button that saves, and the config ids of the page's slots, for
+    // the hosts and tests that check every page alike.
+    QPushButton* SaveButton() { return ApplyButton(); }
+    std::vector<int> SlotConfigIds() const;
+    // Named when a slot's setting is one the device lacks; the page is then
+    // disabled. Empty: the page is disabled without a word.
+    void SetNotSupportedText(const QString& text) { m_notSupported = text; }
+
+protected:
+    template <class Accessor>
+    CRecordSlot<Accessor>& AddSlot(int channel = -1) {
+        auto entry = std::make_unique<CSlotEntry<Accessor>>(m_context.Hub(), channel);
+        CRecordSlot<Accessor>& slot = entry->slot;
+        m_slots.push_back(std::move(entry));
+        return slot;
+    }
+
+    // Shows the slots' records; called after every visit once any slot was
+    // read.
+    virtual void ShowForm() = 0;
+    // Reads the widgets, checks them through the page's rules and, when
+    // nothing is refused, puts the stored records into their slots.
+    virtual SPageRefusal FormFromWidgets() = 0;
+    // The setting's name in "Get <name> failed."; empty: the last error
+    // alone.
+    virtual QString ReadFailureName() const { return QString(); }
+    // The button that saves; the dialog frame's confirm button by default.
+    virtual QPushButton* ApplyButton();
+    // The question asked after a send the device wants a reboot for; empty:
+    // the standard one.
+    virtual QString RebootQuestion() const { return QString(); }
+
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    class ISlotEntry {
+    public:
+        virtual ~ISlotEntry() = default;
+        virtual SSlotReadResult Read() = 0;
+        virtual SSlotSendResult Send() = 0;
+        virtual bool WasRead() const = 0;
+        virtual bool NeedsReboot() const = 0;
+        virtual void Bind(CDevConfigUnify* hub) = 0;
+        virtual int ConfigId() const = 0;
+    };
+    template <class Accessor>
+    class CSlotEntry : public ISlotEntry {
+    public:
+        CSlotEntry(CDevConfigUnify* hub, int channel) : slot(hub, channel) {}
+        SSlotReadResult Read() override { return slot.Read(); }
+        SSlotSendResult Send() override { return slot.Send(); }
+        bool WasRead() const override { return slot.WasRead(); }
+        bool NeedsReboot() const override { return slot.NeedsReboot(); }
+        void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
+        CRecordSlot<Accessor> slot;
+    };
+
+    void UpdateApply();
+
+    CPageContext m_context;
+    std::vector<std::unique_ptr<ISlotEntry>> m_slots;
+    QString m_notSupported;
+    bool m_lastVisitRead = false;
+};
+
+}  // namespace YKConfig
+
+#endif

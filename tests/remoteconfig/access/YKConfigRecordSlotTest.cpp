@@ -1,0 +1,170 @@
+#include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "RecordSlot.h"
+
+#include "sim/SimTestFixture.h"
+#include "simctl/SimDeviceControl.h"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace recordslot {
+namespace {
+
+using YKConfig::CDevConfigUnify;
+using YKConfig::ESlotRead;
+using YKConfig::ESlotSend;
+
+class RecordSlotTest : public simtest::NvrTest {
+protected:
+    void SetUp() override {
+        simtest::NvrTest::SetUp();
+        ASSERT_EQ(m_hub.SetUserID(m_login), 1);
+        simctl::ClearCallLog();
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+    }
+    static size_t Sets() { return simctl::CountCalls("NET_DVR_SetDVRConfig"); }
+
+    CDevConfigUnify m_hub{1};
+};
+
+// One case per kind of row: a record of the generic calls, one of a class
+// with its own device steps, and a per-channel record. Each reads the
+// device's own bytes, sends nothing when untouched, sends an edit and reads
+// it back, and after a failed read keeps the slot unread and sends nothing.
+struct SRowCase {
+    const char* name;
+    uint32_t getCommand;
+    int32_t channel;
+    // The slot's steps on this fixture's hub, the record seen as bytes.
+    std::function<YKConfig::SSlotReadResult(CDevConfigUnify&, std::vector<uint8_t>&)> read;
+    std::function<YKConfig::SSlotSendResult(CDevConfigUnify&, const std::vector<uint8_t>&)> putAndSend;
+    std::function<bool(CDevConfigUnify&)> sendUnread;
+};
+
+template <class Accessor>
+SRowCase Case(const char* name, uint32_t getCommand, int32_t channel) {
+    using Slot = YKConfig::CRecordSlot<Accessor>;
+    using Record = typename Slot::Record;
+    auto make = [channel](CDevConfigUnify& hub) {
+        if constexpr (YKConfig::RecordRow<Accessor>::kPerChannel) {
+            return hub.Record<Accessor>(channel);
+        } else {
+            return hub.Record<Accessor>();
+        }
+    };
+    SRowCase c{name, getCommand, channel, nullptr, nullptr, nullptr};
+    c.read = [make](CDevConfigUnify& hub, std::vector<uint8_t>& bytes) {
+        Slot slot = make(hub);
+        const auto result = slot.Read();
+        bytes.assign(sizeof(Record), 0);
+        std::memcpy(bytes.data(), &slot.Get(), sizeof(Record));
+        return result;
+    };
+    c.putAndSend = [make](CDevConfigUnify& hub, const std::vector<uint8_t>& bytes) {
+        Slot slot = make(hub);
+        if (!slot.Read().ok()) {
+            return YKConfig::SSlotSendResult{};
+        }
+        Record record;
+        std::memcpy(static_cast<void*>(&record), bytes.data(), sizeof(Record));
+        slot.Put(record);
+        return slot.Send();
+    };
+    c.sendUnread = [make](CDevConfigUnify& hub) {
+        Slot slot = make(hub);
+        const bool failed = slot.Read().state == ESlotRead::Failed;
+        return failed && !slot.WasRead() && slot.Send().state == ESlotSend::NotRead;
+    };
+    return c;
+}
+
+std::vector<SRowCase> RowCases() {
+    return {
+        Case<YKConfig::DDNSConfig>("DDNSConfig", 1010, -1),
+        Case<YKConfig::QoSConfig>("QoSConfig", 6132, -1),
+        Case<YKConfig::NetWorkConfig>("NetWorkConfig", 1000, -1),
+        Case<YKConfig::RecorConfig>("RecorConfig", 1004, 1),
+    };
+}
+
+TEST_F(RecordSlotTest, ReadsSendsOnlyEditsAndNeverSendsAfterAFailedRead) {
+    for (const SRowCase& c : RowCases()) {
+        SCOPED_TRACE(c.name);
+        m_hub.ResetAllConfig();
+        std::vector<uint8_t> read;
+        ASSERT_TRUE(c.read(m_hub, read).ok()) << "error " << NET_DVR_GetLastError();
+        const std::vector<uint8_t> device = ReadBytes(m_login, c.getCommand, c.channel, read.size());
+        EXPECT_EQ(read, device);
+
+        const size_t setsBefore = Sets();
+        const auto untouched = c.putAndSend(m_hub, read);
+        EXPECT_EQ(untouched.state, ESlotSend::Unchanged);
+        EXPECT_TRUE(untouched.ok());
+        EXPECT_EQ(Sets(), setsBefore);
+
+        std::vector<uint8_t> edited = read;
+        edited.back() ^= 0x5A;
+        EXPECT_EQ(c.putAndSend(m_hub, edited).state, ESlotSend::Sent);
+        EXPECT_EQ(ReadBytes(m_login, c.getCommand, c.channel, read.size()), edited);
+
+        // A fresh window's hub, so the device itself is asked.
+        CDevConfigUnify fresh(2);
+        ASSERT_EQ(fresh.SetUserID(m_login), 1);
+        std::vector<uint8_t> again;
+        simctl::FailCommand("nvr", c.getCommand, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+        const auto failed = c.read(fresh, again);
+        EXPECT_EQ(failed.state, ESlotRead::Failed);
+        EXPECT_EQ(failed.errorKind, 1);
+        EXPECT_EQ(failed.errorCode, static_cast<int>(NET_DVR_NETWORK_FAIL_CONNECT));
+        // What a failed read leaves behind is never taken for the record.
+        EXPECT_EQ(again, std::vector<uint8_t>(read.size(), 0));
+
+        const size_t setsAfterFailure = Sets();
+        CDevConfigUnify other(3);
+        ASSERT_EQ(other.SetUserID(m_login), 1);
+        simctl::FailCommand("nvr", c.getCommand, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+        EXPECT_TRUE(c.sendUnread(other));
+        EXPECT_EQ(Sets(), setsAfterFailure);
+    }
+}
+
+// A row the device cannot read is refused without asking it, and a failed
+// send reports the device's error and leaves the edit to be sent again.
+TEST_F(RecordSlotTest, UnreadableRowsAndFailedSendsSayWhy) {
+    auto wps = m_hub.Record<YKConfig::WPSConnectConfig>();
+    const size_t calls = simctl::CallLog().size();
+    EXPECT_EQ(wps.Read().state, ESlotRead::NotSupported);
+    EXPECT_EQ(simctl::CallLog().size(), calls);
+    EXPECT_EQ(wps.Send().state, ESlotSend::NotRead);
+
+    CDevConfigUnify fresh(2);
+    ASSERT_EQ(fresh.SetUserID(m_login), 1);
+    simctl::FailCommand("nvr", 6132, simctl::kAnyChannel, 23);
+    auto lacking = fresh.Record<YKConfig::QoSConfig>();
+    const auto answer = lacking.Read();
+    EXPECT_EQ(answer.state, ESlotRead::NotSupported) << "the device lacks the setting";
+    EXPECT_EQ(answer.errorKind, 1);
+    EXPECT_EQ(answer.errorCode, 23);
+    EXPECT_FALSE(lacking.WasRead());
+
+    auto qos = m_hub.Record<YKConfig::QoSConfig>();
+    ASSERT_TRUE(qos.Read().ok());
+    NET_DVR_QOS_CFG edited = qos.Get();
+    edited.byManageDscp = static_cast<BYTE>((edited.byManageDscp + 1) % 64);
+    qos.Put(edited);
+    simctl::FailCommand("nvr", 6133, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+    const auto failed = qos.Send();
+    EXPECT_EQ(failed.state, ESlotSend::Failed);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_EQ(failed.errorKind, 1);
+    EXPECT_EQ(failed.errorCode, static_cast<int>(NET_DVR_NETWORK_FAIL_CONNECT));
+    EXPECT_EQ(qos.Send().state, ESlotSend::Sent);
+    EXPECT_EQ(Read(m_login, 6132, -1, &edited), true);
+    EXPECT_EQ(edited.byManageDscp, qos.Get().byManageDscp);
+}
+
+}  // namespace
+}  // namespace recordslot
