@@ -10,6 +10,7 @@
 #include "Public/struFrameTypeData.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CModelManager.h"
+#include "CScreenSite.h"
 #include "ScreenWindows.h"
 
 // The main window on the camera settings view, shown for the first time: it

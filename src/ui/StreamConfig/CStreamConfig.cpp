@@ -10,7 +10,12 @@
 #include <QStackedWidget>
 #include <QWheelEvent>
 
+#include "AlarmAbility.h"
+#include "AudioVideoCompressInfo.h"
+#include "BasicCapability.h"
 #include "BusinessRelated/PrivilegeCheck.h"
+#include "CameraPara.h"
+#include "device/VideoPicAbility.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
@@ -187,6 +192,17 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     if (!current.isValid() || current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
         ShowNullStreamInfo();
     }
+
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
+}
+
+void CStreamConfig::StopRunningPreview() {
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing()) {
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->StopPreview();
+    }
 }
 
 CStreamConfig::~CStreamConfig() {
@@ -234,11 +250,11 @@ void CStreamConfig::InitialMembers() {
 }
 
 void CStreamConfig::ClearCapabilities() {
-    m_cameraPara = Kelo7310::CameraPara();
-    m_compressInfo = Kelo7310::AudioVideoCompressInfo();
-    m_basicCapability = Kelo7310::BasicCapability();
-    m_alarmAbility = Kelo7310::AlarmAbility();
-    m_videoPicAbility = Kelo7310::VideoPicAbility();
+    m_cameraPara = std::make_unique<Kelo7310::CameraPara>();
+    m_compressInfo = std::make_unique<Kelo7310::AudioVideoCompressInfo>();
+    m_basicCapability = std::make_unique<Kelo7310::BasicCapability>();
+    m_alarmAbility = std::make_unique<Kelo7310::AlarmAbility>();
+    m_videoPicAbility = std::make_unique<Kelo7310::VideoPicAbility>();
     m_uCameraParaError = m_uCompressInfoError = m_uBasicCapabilityError = m_uAlarmAbilityError =
         m_uVideoPicAbilityError = 0;
 }
@@ -291,7 +307,7 @@ void CStreamConfig::ShowInTab() {
 
 bool CStreamConfig::IsClose() {
     CheckIsPageChange();
-    StopStreamPreview();
+    StopRunningPreview();
     if (m_pPtzControlWnd != nullptr) {
         m_pPtzControlWnd->hide();
     }
@@ -309,7 +325,12 @@ void CStreamConfig::OnUpdate() {
     ShowStreamInfo(m_hStream);
 }
 
-void CStreamConfig::OnClose() { StopStreamPreview(); }
+void CStreamConfig::OnClose() {
+    if (m_pPreviewWnd != nullptr) {
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->OnClose();
+    }
+}
 
 void CStreamConfig::wheelEvent(QWheelEvent* event) {
     // The pages' combos and sliders would change under a wheel turn meant
@@ -375,11 +396,11 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
                 tagPermissionData::DeviceParameterConfiguration, owner->GetLSH()));
         }
         unsigned int error = 0;
-        Kelo7310::CCapabilityApp::GetAudioVideoCompressInfo(m_compressInfo, {m_iChannelNo}, {1}, {m_iChannelNo}, error,
+        Kelo7310::CCapabilityApp::GetAudioVideoCompressInfo(*m_compressInfo, {m_iChannelNo}, {1}, {m_iChannelNo}, error,
                                                             m_lUserID);
         m_uCompressInfoError = error;
         error = 0;
-        Kelo7310::CCapabilityApp::GetCameraParam(m_cameraPara, error, m_lUserID, {m_iChannelNo});
+        Kelo7310::CCapabilityApp::GetCameraParam(*m_cameraPara, error, m_lUserID, {m_iChannelNo});
         m_uCameraParaError = error;
         facts.channelType = channel->GetChannelType();
     } catch (const Kelo7310::CHandleException&) {
@@ -400,7 +421,7 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
         return;
     }
     SetStreamConfigEnable(true);
-    m_ui->m_pBtnCCDParam->setEnabled(m_cameraPara.m_bCapable);
+    m_ui->m_pBtnCCDParam->setEnabled(m_cameraPara->m_bCapable);
     m_bZeroChannel = showing.zeroChannel;
     for (int page = 1; page <= Rules::kPageCount; ++page) {
         PageButton(page)->setEnabled(showing.buttons[static_cast<size_t>(page - 1)]);
@@ -426,7 +447,7 @@ void CStreamConfig::ShowNullStreamInfo() {
             StepsOf(page).show();
         }
     }
-    StopStreamPreview();
+    StopRunningPreview();
 }
 
 bool CStreamConfig::GetFirstStreamConfig() {
@@ -453,13 +474,13 @@ bool CStreamConfig::GetFirstStreamConfig() {
     ReadRecord("GetVideoOutInfo", records.videoOut,
                [&](NET_DVR_VIDEOOUT_V30* cfg) { return device.GetVideoOutInfo(login, cfg) == 0; });
     LoggedRead("GetBasicCapability", [&] {
-        return Kelo7310::CCapabilityApp::GetBasicCapability(m_basicCapability, m_uBasicCapabilityError, login);
+        return Kelo7310::CCapabilityApp::GetBasicCapability(*m_basicCapability, m_uBasicCapabilityError, login);
     });
     LoggedRead("GetAlarmAbility", [&] {
-        return Kelo7310::CCapabilityApp::GetAlarmAbility(m_alarmAbility, m_uAlarmAbilityError, login, {channel});
+        return Kelo7310::CCapabilityApp::GetAlarmAbility(*m_alarmAbility, m_uAlarmAbilityError, login, {channel});
     });
     LoggedRead("GetVideoPicAbility", [&] {
-        return Kelo7310::CCapabilityApp::GetVideoPicAbility(m_videoPicAbility, m_uVideoPicAbilityError, login, channel,
+        return Kelo7310::CCapabilityApp::GetVideoPicAbility(*m_videoPicAbility, m_uVideoPicAbilityError, login, channel,
                                                             std::string());
     });
     return true;
@@ -494,7 +515,7 @@ void CStreamConfig::SetStreamConfigEnable(bool enable) {
     }
     if (enabling.toFirstPage) {
         SetCurrentPage(Rules::PagePicture);
-        StopStreamPreview();
+        StopRunningPreview();
     }
 }
 

@@ -10,11 +10,7 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "AlarmAbility.h"
-#include "AudioVideoCompressInfo.h"
-#include "BasicCapability.h"
 #include "CBaseFrame.h"
-#include "CameraPara.h"
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
@@ -22,9 +18,17 @@
 #include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "XRNetSDK.h"
-#include "device/VideoPicAbility.h"
+
+namespace Kelo7310 {
+class AlarmAbility;
+class AudioVideoCompressInfo;
+class BasicCapability;
+class CameraPara;
+class VideoPicAbility;
+}  // namespace Kelo7310
 
 class CPTZControlWnd;
+class CPreviewPlayWnd;
 class CStreamPreviewWnd;
 class QAbstractButton;
 class QWheelEvent;
@@ -131,6 +135,9 @@ private:
     QWidget* PageWidget(int page) const;
     const PageSteps& StepsOf(int page) const { return m_pages[static_cast<size_t>(page - 1)]; }
     bool CanCheckChanges();
+    // What the frame itself does to a running preview: the OSD frames go,
+    // then the preview.
+    void StopRunningPreview();
 
     // The pages' own operations.
     void GetStreamConfig_Picture() {}
@@ -163,7 +170,12 @@ private:
     // The preview and its drawing tools.
     void ShowStreamPreview() {}
     void StopStreamPreview() {}
+    void StartPlayWndPreview() {}
+    void StopPlayWndPreview() {}
+    CPreviewPlayWnd* GetSelectedPlayWnd() { return nullptr; }
+    QString GetPreviewErrorInfo() { return QString(); }
     void InitDrawFunctionAndControl(int) {}
+    void SetDrawFunction(int) {}
 
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
@@ -203,15 +215,15 @@ private:
 
     std::unique_ptr<StreamConfigDeviceRecords> m_pDeviceRecords;
     std::unique_ptr<tagNET_DVR_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
-    Kelo7310::CameraPara m_cameraPara;
+    std::unique_ptr<Kelo7310::CameraPara> m_cameraPara;
     unsigned int m_uCameraParaError = 0;
-    Kelo7310::AudioVideoCompressInfo m_compressInfo;
+    std::unique_ptr<Kelo7310::AudioVideoCompressInfo> m_compressInfo;
     unsigned int m_uCompressInfoError = 0;
-    Kelo7310::BasicCapability m_basicCapability;
+    std::unique_ptr<Kelo7310::BasicCapability> m_basicCapability;
     unsigned int m_uBasicCapabilityError = 0;
-    Kelo7310::AlarmAbility m_alarmAbility;
+    std::unique_ptr<Kelo7310::AlarmAbility> m_alarmAbility;
     unsigned int m_uAlarmAbilityError = 0;
-    Kelo7310::VideoPicAbility m_videoPicAbility;
+    std::unique_ptr<Kelo7310::VideoPicAbility> m_videoPicAbility;
     unsigned int m_uVideoPicAbilityError = 0;
 
     // The Display page's text overlays, compared by the overlay rule.

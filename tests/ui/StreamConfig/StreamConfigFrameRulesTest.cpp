@@ -20,7 +20,7 @@
 
 namespace {
 
-using Rules = StreamConfigFrameRules;
+using FrameRules = StreamConfigFrameRules;
 
 // ---- the page table against the form -----------------------------------------
 
@@ -31,7 +31,7 @@ TEST(StreamConfigFrameRulesTest, EveryPageRowNamesItsButtonAtItsPlaceAndItsPageI
     auto* grid = qobject_cast<QGridLayout*>(form.m_pConfigTypeFrm->layout());
     ASSERT_NE(nullptr, grid);
     int number = 0;
-    for (const Rules::PageRow& row : Rules::Pages()) {
+    for (const FrameRules::PageRow& row : FrameRules::Pages()) {
         EXPECT_EQ(++number, row.number) << "in page order";
         auto* button = frame.findChild<QAbstractButton*>(QLatin1String(row.button));
         ASSERT_NE(nullptr, button) << row.button;
@@ -47,15 +47,15 @@ TEST(StreamConfigFrameRulesTest, EveryPageRowNamesItsButtonAtItsPlaceAndItsPageI
         QWidget* page = form.stackedWidget->findChild<QWidget*>(QLatin1String(row.page));
         ASSERT_NE(nullptr, page) << row.page;
         EXPECT_GE(form.stackedWidget->indexOf(page), 0) << row.page;
-        EXPECT_EQ(row.number, Rules::PageOfButton(QLatin1String(row.button)));
-        EXPECT_EQ(&row, Rules::RowOf(row.number));
+        EXPECT_EQ(row.number, FrameRules::PageOfButton(QLatin1String(row.button)));
+        EXPECT_EQ(&row, FrameRules::RowOf(row.number));
     }
-    EXPECT_EQ(Rules::kPageCount, number);
+    EXPECT_EQ(FrameRules::kPageCount, number);
     for (const char* other : {"btnPrivacy", "btnHostDevice", "m_pBtnDvrCfg", ""}) {
-        EXPECT_EQ(0, Rules::PageOfButton(QLatin1String(other))) << other;
+        EXPECT_EQ(0, FrameRules::PageOfButton(QLatin1String(other))) << other;
     }
     for (int page : {0, 10, -1}) {
-        EXPECT_EQ(nullptr, Rules::RowOf(page)) << page;
+        EXPECT_EQ(nullptr, FrameRules::RowOf(page)) << page;
     }
 }
 
@@ -66,7 +66,7 @@ TEST(StreamConfigFrameRulesTest, ShowingACameraFollowsItsChannelTypeDeviceTypeRi
     const std::array<bool, 9> connection = {false, false, false, false, false, false, false, false, true};
     struct Case {
         const char* name;
-        Rules::CameraFacts facts;  // channel type, device type, right, logged in
+        FrameRules::CameraFacts facts;  // channel type, device type, right, logged in
         bool proceed;
         std::array<bool, 9> buttons;
         bool combo;
@@ -90,7 +90,7 @@ TEST(StreamConfigFrameRulesTest, ShowingACameraFollowsItsChannelTypeDeviceTypeRi
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Rules::CameraShowing showing = Rules::ShowCamera(c.facts);
+        const FrameRules::CameraShowing showing = FrameRules::ShowCamera(c.facts);
         EXPECT_EQ(c.proceed, showing.proceed) << c.name;
         EXPECT_EQ(c.enabled, showing.enabled) << c.name;
         if (!c.proceed) {
@@ -121,7 +121,7 @@ TEST(StreamConfigFrameRulesTest, EnablingTurnsOnTheMediaServerControlsOnlyOffCha
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Rules::Enabling e = Rules::Enable(c.enable, c.type3);
+        const FrameRules::Enabling e = FrameRules::Enable(c.enable, c.type3);
         const std::string name = std::to_string(c.enable) + "/" + std::to_string(c.type3);
         EXPECT_EQ(c.frame, e.frame) << name;
         EXPECT_EQ(c.touchesSms, e.touchesSms) << name;
@@ -156,8 +156,8 @@ TEST(StreamConfigFrameRulesTest, MotionTamperingAndScheduleGoOffForZeroAndType3C
     };
     // clang-format on
     for (const Case& c : cases) {
-        const Rules::LeftButtons b =
-            Rules::ShowLeftButtons(c.zero, c.type3, c.supported, c.supported, c.supported, c.current);
+        const FrameRules::LeftButtons b =
+            FrameRules::ShowLeftButtons(c.zero, c.type3, c.supported, c.supported, c.supported, c.current);
         EXPECT_EQ(c.on, b.motion) << c.name;
         EXPECT_EQ(c.on, b.cover) << c.name;
         EXPECT_EQ(c.on, b.schedule) << c.name;
@@ -165,7 +165,7 @@ TEST(StreamConfigFrameRulesTest, MotionTamperingAndScheduleGoOffForZeroAndType3C
         EXPECT_EQ(!c.on, b.hideDeleteAll) << c.name;
         EXPECT_EQ(c.page, b.page) << c.name;
     }
-    const Rules::LeftButtons noCover = Rules::ShowLeftButtons(false, false, true, false, true, 5);
+    const FrameRules::LeftButtons noCover = FrameRules::ShowLeftButtons(false, false, true, false, true, 5);
     EXPECT_TRUE(noCover.hideSensitivityTools) << "the tamper tools share the row";
     EXPECT_FALSE(noCover.hideDeleteAll) << "Delete All is the motion page's";
     EXPECT_EQ(5, noCover.page);
@@ -185,12 +185,12 @@ TEST(StreamConfigFrameRulesTest, EveryPageButPictureAsksItsOwnQuestion) {
         "PTZ settings modified, do you want to save now?",
         "Connection settings modified, do you want to save now?",
     };
-    for (int page = 1; page <= Rules::kPageCount; ++page) {
-        EXPECT_EQ(QString::fromLatin1(questions[page - 1]), Rules::ChangeQuestion(page)) << page;
+    for (int page = 1; page <= FrameRules::kPageCount; ++page) {
+        EXPECT_EQ(QString::fromLatin1(questions[page - 1]), FrameRules::ChangeQuestion(page)) << page;
     }
-    EXPECT_TRUE(Rules::ChangeQuestion(0).isEmpty());
-    EXPECT_TRUE(Rules::ChangeQuestion(10).isEmpty());
-    EXPECT_EQ(QStringLiteral("Information"), Rules::ChangeQuestionTitle());
+    EXPECT_TRUE(FrameRules::ChangeQuestion(0).isEmpty());
+    EXPECT_TRUE(FrameRules::ChangeQuestion(10).isEmpty());
+    EXPECT_EQ(QStringLiteral("Information"), FrameRules::ChangeQuestionTitle());
 }
 
 TEST(StreamConfigFrameRulesTest, HeadersHoldTheirSentencesAsParagraphsOfTheirOwnMargins) {
@@ -206,7 +206,7 @@ TEST(StreamConfigFrameRulesTest, HeadersHoldTheirSentencesAsParagraphsOfTheirOwn
          "(e.g., protocol, stream type, enable/disable stream media server, etc.)."},
     };
     for (const Case& c : cases) {
-        const QString text = Rules::HeaderText(c.page);
+        const QString text = FrameRules::HeaderText(c.page);
         EXPECT_TRUE(text.contains(QLatin1String(c.first))) << c.page;
         EXPECT_TRUE(text.contains(QLatin1String("font-size:9pt"))) << c.page;
         EXPECT_EQ(c.second == nullptr ? 1 : 2, text.count(QLatin1String("<p "))) << c.page;
@@ -217,10 +217,10 @@ TEST(StreamConfigFrameRulesTest, HeadersHoldTheirSentencesAsParagraphsOfTheirOwn
             EXPECT_EQ(1, text.count(QLatin1String("margin-top:6px; margin-bottom:6px;"))) << c.page;
         }
     }
-    for (int page = 1; page <= Rules::kPageCount; ++page) {
-        EXPECT_TRUE(Rules::HeaderText(page).contains(QLatin1String("#467735"))) << page;
+    for (int page = 1; page <= FrameRules::kPageCount; ++page) {
+        EXPECT_TRUE(FrameRules::HeaderText(page).contains(QLatin1String("#467735"))) << page;
     }
-    EXPECT_TRUE(Rules::HeaderText(0).isEmpty());
+    EXPECT_TRUE(FrameRules::HeaderText(0).isEmpty());
 }
 
 // ---- the text overlay rule -----------------------------------------------------
@@ -268,8 +268,8 @@ TEST(StreamConfigFrameRulesTest, AHiddenOverlayCountsOnlyForItsTextAShownOneForE
         const NET_DVR_SHOWSTRING_V30 device = Overlays();
         NET_DVR_SHOWSTRING_V30 working = Overlays();
         c.edit(working);
-        EXPECT_EQ(c.changed, Rules::IsShowStringChanged(working, device)) << c.name;
-        EXPECT_EQ(c.changed, Rules::IsShowStringChanged(device, working)) << c.name << " (the other way)";
+        EXPECT_EQ(c.changed, FrameRules::IsShowStringChanged(working, device)) << c.name;
+        EXPECT_EQ(c.changed, FrameRules::IsShowStringChanged(device, working)) << c.name << " (the other way)";
     }
 }
 

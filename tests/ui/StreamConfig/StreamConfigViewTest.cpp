@@ -148,10 +148,13 @@ protected:
         }
         return reads;
     }
+    // The device calls of the log (the preview's player port is none).
     static std::vector<std::string> Functions() {
         std::vector<std::string> functions;
         for (const simctl::CallRecord& call : simctl::CallLog()) {
-            functions.push_back(call.function);
+            if (call.function.rfind("NET_DVR_", 0) == 0) {
+                functions.push_back(call.function);
+            }
         }
         return functions;
     }
