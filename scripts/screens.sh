@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the window pictures tool (in the test build) and pictures windows of
-# the program on a demo installation of simulated devices under a virtual
-# display: one PNG per window in <folder> (default build/screens).
+# Builds the window pictures tools (in the test build) and pictures windows of
+# the program and of the library on a demo installation of simulated devices
+# under a virtual display: one PNG per window in <folder> (default
+# build/screens), each window made by a process of its own. Exits 0 only
+# when every picture was made; the last line counts those made and failed.
 #   scripts/screens.sh [folder] [window...]     no window names: all of them
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,18 +21,51 @@ cmake --build "$build" -j "$jobs" --target KeloScreens KeloLibraryScreens
 
 export ASAN_OPTIONS="detect_leaks=0"
 export QT_QPA_PLATFORM=xcb
+# No session bus under the virtual display: without an address the bus
+# library forks a launcher from the running picture process, which can
+# hang there; an address that cannot be reached fails at once.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=/nonexistent/kelo-screens-bus"
 mkdir -p "$out"
 # The library's stand-alone dialogs and widgets are pictured by their own
 # tool; the names it lists go to it, every other name to the program's.
-library_names="$(ASAN_OPTIONS=detect_leaks=0 "$build/bin/KeloLibraryScreens" --list)"
+library_names="$("$build/bin/KeloLibraryScreens" --list)"
 program=()
 library=()
 for name in "$@"; do
   if grep -qx -- "$name" <<<"$library_names"; then library+=("$name"); else program+=("$name"); fi
 done
+
+# Each tool pictures every window in a process of its own and closes with
+# "<tool>: N made, M failed"; a failing tool does not keep the other from
+# running, and the counts of both close the run.
+made=0
+failed=0
+status=0
+run_tool() {
+  local log
+  log="$(mktemp)"
+  set +e
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$@" | tee "$log"
+  local code=${PIPESTATUS[0]}
+  set -e
+  local counts
+  counts="$(grep -E '^[A-Za-z]+: [0-9]+ made, [0-9]+ failed$' "$log" | tail -n 1 || true)"
+  rm -f "$log"
+  if [ -z "$counts" ]; then
+    echo "screens.sh: $(basename "$2") gave no count (exit $code)" >&2
+    failed=$((failed + 1))
+    status=1
+    return
+  fi
+  made=$((made + $(sed -E 's/.*: ([0-9]+) made.*/\1/' <<<"$counts")))
+  failed=$((failed + $(sed -E 's/.*, ([0-9]+) failed$/\1/' <<<"$counts")))
+  if [ "$code" -ne 0 ]; then status=1; fi
+}
 if [ $# -eq 0 ] || [ ${#program[@]} -gt 0 ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/KeloScreens" "$out" "${program[@]}"
+  run_tool "$build/bin/KeloScreens" "$out" "${program[@]}"
 fi
 if [ $# -eq 0 ] || [ ${#library[@]} -gt 0 ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bin/KeloLibraryScreens" "$out" "${library[@]}"
+  run_tool "$build/bin/KeloLibraryScreens" "$out" "${library[@]}"
 fi
+echo "screens: $made made, $failed failed (in $out)"
+exit "$status"

@@ -43,5 +43,6 @@
 #include "xrnetsdk/NetSdkLens.h"
 #include "xrnetsdk/NetSdkActivate.h"
 #include "xrnetsdk/NetSdkNetworkFlow.h"
+#include "xrnetsdk/NetSdkAlarmHost.h"
 
 #endif /* XRNETSDK_H */

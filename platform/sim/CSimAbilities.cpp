@@ -5,11 +5,15 @@
 #include <cstring>
 
 #include "CSimBinaryAbilities.h"
+#include "SimAlarmPanel.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace kelosim {
 
 namespace {
+
+// The ability type of the basic capability document.
+constexpr uint32_t kBasicCapabilityType = 1;
 
 // The channel numbers a device's capability documents describe: its analog
 // channels, then its IP channels.
@@ -320,14 +324,22 @@ uint32_t CSimAbilities::Answer(const SDeviceDesc& device, uint32_t type, const s
     if (CSimBinaryAbilities::Instance().Answer(device.id, type, out, size, &setError)) {
         return setError;
     }
-    uint32_t binarySize = 0;
-    if (type == 1024) {
-        binarySize = kCompressionLimitSize;
-    } else if (type == 625) {
-        binarySize = kCodeCardSize;
-    } else {
+    // An alarm host describes its own points unless its scenario does.
+    if (type == kBasicCapabilityType && SimIsAlarmHost(device.deviceType)) {
+        const std::string text = SimPanelBasicCapability(device);
+        if (text.size() >= size) {
+            return NET_DVR_NOENOUGH_BUF;
+        }
+        std::memcpy(out, text.c_str(), text.size() + 1);
+        return 0;
+    }
+    // Every encoder has compression limits; only a device with encoder cards
+    // has a code-card record, and one without refuses the type as a real
+    // one does, so the configuration tree drops its code display.
+    if (type != 1024) {
         return NET_DVR_NOSUPPORT;
     }
+    const uint32_t binarySize = kCompressionLimitSize;
     if (size < binarySize) {
         return NET_DVR_NOENOUGH_BUF;
     }

@@ -17,6 +17,7 @@
 #include "CSimMedia.h"
 #include "CSimWorld.h"
 #include "SimAccounts.h"
+#include "SimAlarmPanel.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimAuxAlarmDefaults.h"
@@ -79,7 +80,8 @@ void RegistryFillDeviceV40(const SConfigContext& ctx, int32_t, uint8_t* block) {
     cfg->byAlarmInPortNum = static_cast<BYTE>(s.alarmInputs);
     cfg->byAlarmOutPortNum = static_cast<BYTE>(s.alarmOutputs);
     cfg->byRS232Num = 1;
-    cfg->byRS485Num = 1;
+    // An alarm panel counts its own ports; the bus behind a module is not one.
+    cfg->byRS485Num = static_cast<BYTE>(s.panel.given ? s.panel.localRs485 : 1);
     cfg->byNetworkPortNum = 1;
     cfg->byDiskCtrlNum = s.disks.empty() ? 0 : 1;
     cfg->byDiskNum = static_cast<BYTE>(s.disks.size());
@@ -218,6 +220,8 @@ void RegistryFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t*
     cfg->wOSDTopLeftX = 0;
     cfg->wOSDTopLeftY = 32;
     cfg->byDispWeek = 1;
+    // A device's text is always drawn some way: transparent, not flashing.
+    cfg->byOSDAttrib = 2;
 }
 
 // A microphone at half volume with the noise filter on.
@@ -528,7 +532,7 @@ using RegistryScope = EConfigScope;
 // Read command, write command (0 = none), size, channel argument, size
 // word, shared block, then the behaviour. Rows without behaviour are plain
 // kept blocks, zero apart from their size word and scenario patches.
-const std::vector<SConfigRow> kRegistryRows = {
+const std::vector<SConfigRow> kBaseRegistryRows = {
     // device parameters, clock, accounts, network
     {100, 101, 132, RegistryScope::Device, true, 1100, nullptr, RegistryReadDeviceCfg, nullptr, RegistryWriteDeviceCfg},
     {1100, 1101, 180, RegistryScope::Device, true, 0, RegistryFillDeviceV40, nullptr, nullptr, nullptr},
@@ -575,7 +579,6 @@ const std::vector<SConfigRow> kRegistryRows = {
     {1710, 1711, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {9108, 9109, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3239, 0, 116, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {1067, 1068, 152, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1028, 0, 1372, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6401, 6402, 80, RegistryScope::DisplayChannel, true, 0, CSimCodeCards::FillOutput, nullptr, nullptr, nullptr},
     // storage
@@ -659,6 +662,7 @@ const std::vector<SConfigRow> kRegistryRows = {
     {3381, 3380, 1476, RegistryScope::Channel, true, 0, SimFillPtzTimeTask, nullptr, nullptr, nullptr},
     // camera image (the channel of an IP camera)
     {3255, 3256, 2012, RegistryScope::Channel, true, 0, SimFillCameraImage, nullptr, nullptr, nullptr},
+    {1067, 1068, 152, RegistryScope::Channel, true, 0, SimFillCameraParam, nullptr, nullptr, nullptr},
     {3203, 3204, 12, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3303, 3304, 72, RegistryScope::Channel, true, 0, SimFillDomeLowLight, nullptr, nullptr, nullptr},
     {3305, 3306, 76, RegistryScope::Channel, true, 0, SimFillDomeFocus, nullptr, nullptr, nullptr},
@@ -703,6 +707,17 @@ const std::vector<SConfigRow> kRegistryRows = {
     {kSimWifiCertBlock, kSimWifiCertBlock, 4, RegistryScope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
 };
 
+// The base rows and the alarm panel's, which keep a file of their own.
+const std::vector<SConfigRow>& RegistryRows() {
+    static const std::vector<SConfigRow> rows = [] {
+        std::vector<SConfigRow> all = kBaseRegistryRows;
+        const std::vector<SConfigRow>& panel = SimAlarmPanelRows();
+        all.insert(all.end(), panel.begin(), panel.end());
+        return all;
+    }();
+    return rows;
+}
+
 struct SRegistryIndex {
     std::map<uint32_t, const SConfigRow*> reads;
     std::map<uint32_t, const SConfigRow*> writes;
@@ -711,7 +726,7 @@ struct SRegistryIndex {
 const SRegistryIndex& RegistryIndex() {
     static const SRegistryIndex index = [] {
         SRegistryIndex built;
-        for (const SConfigRow& row : kRegistryRows) {
+        for (const SConfigRow& row : RegistryRows()) {
             if (row.getCommand != 0) {
                 built.reads[row.getCommand] = &row;
             }
@@ -738,7 +753,7 @@ const SConfigRow* CSimConfigRegistry::FindWrite(uint32_t command) {
     return found == writes.end() ? nullptr : found->second;
 }
 
-const std::vector<SConfigRow>& CSimConfigRegistry::Rows() { return kRegistryRows; }
+const std::vector<SConfigRow>& CSimConfigRegistry::Rows() { return RegistryRows(); }
 
 uint32_t CSimConfigRegistry::StoreKey(const SConfigRow& row) {
     if (row.storeKey != 0) {

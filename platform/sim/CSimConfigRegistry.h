@@ -19,6 +19,16 @@ enum class EConfigScope {
     ZeroChannel,     // a zero-channel number, counted from 1
     PanelItem,       // an alarm panel's item (centre, port...) or a voice-talk channel, from 0
     DisplayChannel,  // a display channel number of the device's encoder cards
+    // An alarm panel's points, as its description has them (SimPanelDesc.h).
+    PanelZone,       // a zone, from 0
+    PanelTrigger,    // a trigger, from 0
+    PanelSiren,      // a siren, from 1
+    PanelSensor,     // an analog sensor, from 1
+    PanelGateway,    // a gateway, from 1
+    PanelSubsystem,  // a subsystem, from 1
+    PanelRs485Port,  // an RS-485 port, from 1
+    PanelRs485Slot,  // (port << 16) | slot, each from 1
+    PanelModule,     // an expansion module's address
 };
 
 struct SConfigContext {

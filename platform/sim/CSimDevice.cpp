@@ -1,6 +1,7 @@
 #include "CSimDevice.h"
 
 #include "CSimCodeCards.h"
+#include "SimAlarmPanel.h"
 #include "SimBytes.h"
 #include "SimAlarmBlocks.h"
 #include "SimChannelBlocks.h"
@@ -53,6 +54,16 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
             return channel >= 0 && channel < kPanelItems ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::DisplayChannel:
             return CSimCodeCards::FindDisplay(m_desc, channel, nullptr) ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::PanelZone:
+        case EConfigScope::PanelTrigger:
+        case EConfigScope::PanelSiren:
+        case EConfigScope::PanelSensor:
+        case EConfigScope::PanelGateway:
+        case EConfigScope::PanelSubsystem:
+        case EConfigScope::PanelRs485Port:
+        case EConfigScope::PanelRs485Slot:
+        case EConfigScope::PanelModule:
+            return SimCheckPanelChannel(m_desc, scope, channel);
     }
     return NET_DVR_CHANNEL_ERROR;
 }

@@ -696,6 +696,93 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
     return true;
 }
 
+// An alarm panel's points. Subsystems list their zones as the panel shows
+// them, from 1; a zone listed in two subsystems is refused, since the panel
+// keeps one subsystem per zone.
+bool ScenarioParsePanel(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
+    if (!fields.Has("panel")) {
+        return true;
+    }
+    QJsonObject object;
+    if (!ScenarioObjectAt(QJsonArray{fields.Value("panel")}, 0, fields.Field("panel"), &object, error)) {
+        return false;
+    }
+    CScenarioFields panel(object, fields.Field("panel"), error);
+    SPanelDesc& d = s->panel;
+    d.given = true;
+    QJsonArray modules;
+    QJsonArray subsystems;
+    if (!panel.OnlyKnown({"zones", "triggers", "modules", "sirens", "sensors", "extendedSensors", "gateways", "rs485",
+                          "subsystems"}) ||
+        !panel.Number("zones", &d.localZones, 0, 512) || !panel.Number("triggers", &d.localTriggers, 0, 512) ||
+        !panel.Number("sirens", &d.sirens, 0, 8) || !panel.Number("sensors", &d.localSensors, 0, 64) ||
+        !panel.Number("extendedSensors", &d.extendedSensors, 0, 64) || !panel.Number("gateways", &d.gateways, 0, 8) ||
+        !panel.Array("modules", &modules, false) || !panel.Array("subsystems", &subsystems, false)) {
+        return false;
+    }
+    if (panel.Has("rs485")) {
+        QJsonObject bus;
+        if (!ScenarioObjectAt(QJsonArray{panel.Value("rs485")}, 0, panel.Field("rs485"), &bus, error)) {
+            return false;
+        }
+        CScenarioFields rs485(bus, panel.Field("rs485"), error);
+        if (!rs485.OnlyKnown({"local", "extended", "slots", "fullDuplex"}) ||
+            !rs485.Number("local", &d.localRs485, 0, 16) || !rs485.Number("extended", &d.extendedRs485, 0, 16) ||
+            !rs485.Number("slots", &d.rs485Slots, 0, 255) ||
+            !rs485.Number("fullDuplex", &d.fullDuplexPorts, 0, d.localRs485 + d.extendedRs485)) {
+            return false;
+        }
+    }
+    for (int k = 0; k < modules.size(); ++k) {
+        const std::string path = ScenarioItemPath(panel.Field("modules"), k);
+        QJsonObject item;
+        if (!ScenarioObjectAt(modules, k, path, &item, error)) {
+            return false;
+        }
+        CScenarioFields entry(item, path, error);
+        SPanelModuleDesc module;
+        int zones = 0;
+        int triggers = 0;
+        if (!entry.OnlyKnown({"address", "zoneType", "triggerType", "zones", "triggers"}) ||
+            !entry.Number("address", &module.address, 0, 255, true) ||
+            !entry.Number("zoneType", &module.zoneType, 0, 6) ||
+            !entry.Number("triggerType", &module.triggerType, 0, 5) || !entry.Number("zones", &zones, 0, 32) ||
+            !entry.Number("triggers", &triggers, 0, 32)) {
+            return false;
+        }
+        if ((zones > 0) == (triggers > 0) || d.FindModule(module.address) != nullptr) {
+            return entry.Fail(path, "a module carries zones or triggers, at an address of its own");
+        }
+        module.points = zones + triggers;
+        if (zones == 0) {
+            module.zoneType = 0;
+        } else {
+            module.triggerType = 0;
+        }
+        d.modules.push_back(module);
+    }
+    if (d.Zones() > 512 || d.Triggers() > 512) {
+        return panel.Fail(panel.Field("modules"), "more than 512 zones or triggers");
+    }
+    std::set<int> placed;
+    for (int k = 0; k < subsystems.size(); ++k) {
+        const std::string path = ScenarioItemPath(panel.Field("subsystems"), k);
+        if (!subsystems.at(k).isArray() || k >= 32) {
+            return panel.Fail(path, "expected a list of zone numbers, in at most 32 subsystems");
+        }
+        std::vector<int> zones;
+        for (const QJsonValue& value : subsystems.at(k).toArray()) {
+            const int number = value.toInt(0);
+            if (!value.isDouble() || number < 1 || number > d.Zones() || !placed.insert(number).second) {
+                return panel.Fail(path, "a zone the panel lacks or placed twice");
+            }
+            zones.push_back(number - 1);
+        }
+        d.subsystems.push_back(zones);
+    }
+    return true;
+}
+
 bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {
     bool registered = true;  // read by the site builder; known here so it is no misspelling
     if (!fields.Boolean("lan", &s->search.lan) || !fields.Boolean("registered", &registered)) {
@@ -1097,6 +1184,7 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
                            "lan",
                            "registered",
                            "search",
+                           "panel",
                            "boards",
                            "nat"}) ||
         !fields.String("id", &s.id, 64, true)) {
@@ -1202,7 +1290,8 @@ bool ScenarioParseDevice(const QJsonObject& object, const std::string& path, SSc
            ScenarioParseIpv6Addresses(fields, &s, error) && ScenarioParseNPlusOne(fields, &s, error) &&
            ScenarioParseBoards(fields, &s, error) && ScenarioParseAbilities(fields, &s, error) &&
            ScenarioParseDisplayWindows(fields, &s, error) && ScenarioParseAlarms(fields, &s, error) &&
-           ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error);
+           ScenarioParseSearch(fields, &s, error) && ScenarioParseRecordingExtras(fields, &s, error) &&
+           ScenarioParsePanel(fields, &s, error);
 }
 
 // Looks up the camera of each bound IP channel and takes over its address,

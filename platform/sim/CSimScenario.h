@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "SimLanSearchDesc.h"
+#include "SimPanelDesc.h"
 
 namespace kelosim {
 
@@ -272,6 +273,7 @@ struct SDeviceDesc {
     std::vector<SAbilityDesc> abilities;  // in scenario order; the first match answers
     std::vector<SDisplayWindowDesc> displayWindows;
     SLanSearchDesc search;  // what the device search library reports
+    SPanelDesc panel;       // what an alarm panel has
 
     const SChannelDesc* FindChannel(int number) const;
 };

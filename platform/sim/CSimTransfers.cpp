@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <fstream>
 #include <iterator>
 
@@ -193,7 +194,7 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
         }
     }
     *handle = m_nextHandle++;
-    m_transfers[*handle] = transfer;
+    m_transfers.insert_or_assign(*handle, std::move(transfer));
     return 0;
 }
 

@@ -13,8 +13,10 @@ const BYTE kSimDayNightAutomatic = 2;
 const BYTE kSimNoiseReductionNormal = 1;
 const BYTE kSimSceneDefault = 2;
 
-void SimFillImageSet(NET_DVR_ISP_PARAMSET& set) {
-    NET_DVR_CAMERAPARAMCFG& base = set.struBase;
+const BYTE kSimLocalOutputBnc = 1;
+const BYTE kSimSceneOutdoor = 0;
+
+void SimFillImageBase(NET_DVR_CAMERAPARAMCFG& base) {
     base.dwSize = sizeof(NET_DVR_CAMERAPARAMCFG);
     base.byBrightness = kSimImageMiddle;
     base.byContrast = kSimImageMiddle;
@@ -57,9 +59,16 @@ void SimFillCameraImage(const SConfigContext&, int32_t, uint8_t* block) {
     record->byWorkType = 0;
     record->struDayStartTime.byHour = 6;
     record->struDayEndTime.byHour = 18;
-    SimFillImageSet(record->struCommonParam);
-    SimFillImageSet(record->struDayParam);
-    SimFillImageSet(record->struNightParam);
+    SimFillImageBase(record->struCommonParam.struBase);
+    SimFillImageBase(record->struDayParam.struBase);
+    SimFillImageBase(record->struNightParam.struBase);
+}
+
+void SimFillCameraParam(const SConfigContext&, int32_t, uint8_t* block) {
+    auto* record = reinterpret_cast<NET_DVR_CAMERAPARAMCFG*>(block);
+    SimFillImageBase(*record);
+    record->byLocalOutPutMode = kSimLocalOutputBnc;
+    record->bySceneMode = kSimSceneOutdoor;
 }
 
 }  // namespace kelosim

@@ -14,6 +14,9 @@ namespace kelosim {
 // iris, WDR and backlight compensation off, day/night filter automatic,
 // normal noise reduction at 50, 50 Hz mains and the default scene.
 void SimFillCameraImage(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A camera channel's older image record: the same picture as one set above,
+// shown on the BNC output, for an outdoor scene.
+void SimFillCameraParam(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 
 }  // namespace kelosim
 

@@ -55,7 +55,8 @@ int ZUL_FindFileInDir(ZUL_DIR dir, ZUL_FILEINFO* info) {
         return -1;
     }
     memset(info, 0, sizeof(*info));
-    strncpy(info->name, entry->d_name, sizeof(info->name) - 1);
+    // The record was zeroed: a name cut to the field keeps its terminator.
+    memcpy(info->name, entry->d_name, strnlen(entry->d_name, sizeof(info->name) - 1));
     // lstat, so that a link to a folder is reported as a link and a caller
     // that walks the tree (deleting it, say) does not wander out of it.
     struct stat st;

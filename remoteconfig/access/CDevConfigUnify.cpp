@@ -9,7 +9,7 @@
 #include <new>
 
 #include "BatchConfigRows.h"
-#include "CAlarmDeviceAbilityHelper.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "CMarkupSTL.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"

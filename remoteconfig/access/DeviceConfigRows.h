@@ -75,7 +75,26 @@ namespace YKConfig {
     ROW(ESATAMiniSASConfig, 81, 0, NET_DVR_ESATA_MINISAS_USAGE, 148, 6120, 6121, -1, nullptr)                       \
     ROW(MaxMachineNumConfig, 82, 0, NET_DVR_MACHINE_MAX_NUM_CFG, 40, 6214, 6215, -1, nullptr)                       \
     ROW(DataCallbackConfig, 83, 0, NET_DVR_DATA_CALLBACK_CFG, 36, 6218, 6219, -1, nullptr)                          \
-    ROW(DiskRaidInfoConfig, 84, 0, NET_DVR_DISK_RAID_INFO, 40, 6001, 6002, -1, nullptr)
+    ROW(DiskRaidInfoConfig, 84, 0, NET_DVR_DISK_RAID_INFO, 40, 6001, 6002, -1, nullptr)                             \
+    /* An alarm panel's panel-wide settings; its screen clock is only set and */                                    \
+    /* its screen status only read. */                                                                              \
+    ROW(OutputSheduleRuleConfig, 2068, 0, NET_DVR_OUTPUT_SCHEDULE_RULECFG, 1284, 2068, 2069, -1, nullptr)           \
+    ROW(EnableConfig, 8198, 0, NET_DVR_ALARMHOST_ENABLECFG, 172, 1193, 1192, -1, nullptr)                           \
+    ROW(NetCenterConfig, 8199, 0, NET_DVR_ALARMHOST_NETCFG, 1060, 2007, 2008, -1, nullptr)                          \
+    ROW(WirelessCenterConfig, 8201, 0, NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344, 2005, 2006, -1, nullptr)       \
+    ROW(DialCenterConfig, 8202, 0, NET_DVR_ALARMHOSTDIALCFG, 476, 1198, 1199, -1, nullptr)                          \
+    ROW(FaultConfig, 8204, 0, NET_DVR_ALARMHOST_FAULT_CFG, 336, 2039, 2040, -1, nullptr)                            \
+    ROW(AudioAssociateConfig, 8209, 0, KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, 660, 2021, 2022, 0, nullptr)             \
+    ROW(SafetycabinWorkModeConfig, 8210, 0, NET_DVR_SAFETYCABIN_WORK_MODE, 20, 2044, 2045, 0, nullptr)              \
+    ROW(SafetycabinPersonnalConfig, 8211, 0, NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, 44, 2046, 2047, 0, nullptr)     \
+    ROW(LEDScreenConfig, 8212, 0, NET_DVR_LED_SCREEN_CFG, 112, 2009, 2010, 0, nullptr)                              \
+    ROW(LEDContentConfig, 8213, 0, NET_DVR_LED_CONTENT_CFG, 552, 2011, 2012, 0, nullptr)                            \
+    ROW(LEDCheckTimeConfig, 8214, 0, NET_DVR_TIME_EX, 8, -999, 2020, 0, nullptr)                                    \
+    ROW(LEDStatusConfig, 8215, 0, NET_DVR_LED_STATUS, 68, 2023, -999, 0, nullptr)                                   \
+    ROW(LEDTimeSwitchConfig, 8216, 0, NET_DVR_LED_SWITCH_TIME, 128, 2015, 2016, 0, nullptr)                         \
+    ROW(LEDTimeBrightnessConfig, 8217, 0, NET_DVR_LED_BRIGHTNESS_STEP, 104, 2018, 2019, 0, nullptr)                 \
+    /* The printer, like the centres, is addressed as the whole panel. */                                           \
+    ROW(PrinterCfg, 12304, 0, NET_DVR_ALARMHOST_PRINTER_CFG, 276, 2032, 2033, -1, nullptr)
 
 // The whole-device accessors with device steps of their own, each class in
 // its own files: ROW(class, config id, second config id or 0, structure,

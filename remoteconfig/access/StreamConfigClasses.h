@@ -6,6 +6,7 @@
 #include "AbsStreamConfigWithSameGet.h"
 #include "CompressionConfigBase.h"
 #include "PictureDisplayCopy.h"
+#include "SensorInfoCopy.h"
 #include "StreamConfigWithRebootRule.h"
 #include "UserRightV40.h"
 #include "VideoInputConfigBase.h"

@@ -14,9 +14,30 @@ enum class EStreamChannel {
     Device,     // nothing: the device keeps one block, the number only keys the cache
     AlarmIn,    // an alarm input, counted from 0
     AlarmOut,   // an alarm output, counted from 0
-    PanelItem,  // an alarm panel's item (centre, port...), counted from 0
+    PanelItem,  // an alarm panel's item (centre, port, zone, trigger...), counted from 0
+    // An alarm panel's siren, sensor, gateway, subsystem, RS-485 port or
+    // module, counted from 1.
+    PanelNumber,
+    PanelSlot,  // an RS-485 port in the high 16 bits and its slot in the low, each from 1
     IpGroup,    // a group of 64 IP channels, counted from 0
 };
+
+// An alarm panel's points, in the form of the list below, which takes them
+// in: zones and triggers by index, the others by number; its modules are
+// only read.
+#define YK_STREAM_CONFIG_ALARM_HOST_ROWS(ROW)                                                       \
+    ROW(ZoneConfig, 12289, NET_DVR_ALARMIN_PARAM, 728, 1183, 1182, PanelItem)                       \
+    ROW(TriggerConfig, 12290, NET_DVR_ALARMOUT_PARAM, 612, 1185, 1184, PanelItem)                   \
+    ROW(SirenConfig, 12291, NET_DVR_SIREN_PARAM, 620, 1187, 1186, PanelNumber)                      \
+    ROW(SensorJointConfig, 12293, NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, 652, 2053, 2054, PanelNumber) \
+    ROW(GatewayConfig, 12294, NET_DVR_GATEWAY_CFG, 72, 1196, 1197, PanelNumber)                     \
+    ROW(RS485Config, 12297, NET_DVR_ALARM_RS485CFG, 88, 1189, 1188, PanelNumber)                    \
+    ROW(RS485SlotConfig, 12298, NET_DVR_ALARMHOST_RS485_SLOT_CFG, 104, 2056, 2055, PanelSlot)       \
+    ROW(SubsystemConfig, 12299, NET_DVR_ALARMSUBSYSTEMPARAM, 664, 2001, 2002, PanelNumber)          \
+    ROW(SubsystemExConfig, 12300, NET_DVR_SUBSYSTEM_PARAM_EX, 848, 2030, 2031, PanelNumber)         \
+    ROW(EventTrigTriggerOut, 12301, NET_DVR_TRIGGER_EVENT, 396, 2037, 2038, PanelItem)              \
+    ROW(ModuleConfig, 12302, NET_DVR_ALARMHOST_MODULE_CFG, 260, 2048, -999, PanelNumber)            \
+    ROW(ExternalDeviceLimitConfig, 12303, NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, 140, 2052, 2051, PanelSlot)
 
 // The per-channel accessors that move their structure with the generic
 // configuration calls, one row each:
@@ -62,7 +83,8 @@ enum class EStreamChannel {
     ROW(IPCPassWordConfig, 8220, NET_DVR_IPC_PASSWD, 68, -999, 6008, Channel)                     \
     ROW(IPCNetConfig, 8221, NET_DVR_IPC_NETCFG, 276, -999, 6012, Channel)                         \
     ROW(IPPramWithGroupConfig, 8223, NET_DVR_IPPARACFG_V40, 50792, 1062, 1063, IpGroup)           \
-    ROW(CLogoOverLayConfig, 8224, NET_DVR_LOGO_OVERLAYCFG, 36, 3234, 3235, Channel)
+    ROW(CLogoOverLayConfig, 8224, NET_DVR_LOGO_OVERLAYCFG, 36, 3234, 3235, Channel)               \
+    YK_STREAM_CONFIG_ALARM_HOST_ROWS(ROW)
 
 // Per-channel accessors of the generic calls whose classes add hooks of a
 // base of their own files (a reboot rule, a capability request, a copy to
@@ -80,7 +102,9 @@ enum class EStreamChannel {
     ROW(PictureV30Config, 8204, NET_DVR_PICCFG_V30, 7752, 1002, 1003, Channel, PictureDisplayCopy<NET_DVR_PICCFG_V30>) \
     ROW(PictureV40Config, 8205, NET_DVR_PICCFG_V40, 77140, 6179, 6180, Channel,                                        \
         PictureDisplayCopy<NET_DVR_PICCFG_V40>)                                                                        \
-    ROW(VideoInputConfig, 8194, NET_DVR_VIDEO_INPUT_EFFECT, 248, 1286, 1287, Channel, VideoInputConfigBase)
+    ROW(VideoInputConfig, 8194, NET_DVR_VIDEO_INPUT_EFFECT, 248, 1286, 1287, Channel, VideoInputConfigBase)            \
+    /* An alarm panel's analog sensor: a copy leaves each target its name. */                                          \
+    ROW(SensorConfig, 12292, NET_DVR_SENSOR_INFO, 188, 1181, 1180, PanelNumber, SensorInfoCopy)
 
 // The per-channel accessors with device calls of their own, each class in
 // its own files: ROW(class, config id, structure, its size, get command,

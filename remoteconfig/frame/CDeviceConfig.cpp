@@ -22,6 +22,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "CDevConfigUnify.h"
 #include "CRecordPage.h"
@@ -664,7 +665,7 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
     }
     CBaseDlgWithBusiness* page = HostedPage<CBaseDlgWithBusiness>(id);
     if (page == nullptr) {
-        page = row->second.create ? row->second.create(GetDevConfigUnify(), nullptr) : nullptr;
+        page = MakeHostedPage(id, CPageContext(GetDevConfigUnify()), nullptr);
         if (page == nullptr) {
             if (row->second.recordsFailure) {
                 CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
@@ -673,7 +674,6 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
             return FALSE;
         }
         m_hostedPages[id] = page;
-        page->SetDevConfigUnify(GetDevConfigUnify());
         m_ui->m_pStackedWidget->addWidget(page);
         if (how.afterCreation) {
             how.afterCreation(*page);
@@ -1000,8 +1000,7 @@ CBaseDlgWithBusiness* CDeviceConfig::ChannelHost(bool reInit) {
     if (CBaseDlgWithBusiness* host = HostedPage<CBaseDlgWithBusiness>(EHostedPage::ChannelHost)) {
         return host;
     }
-    const SHostedPageRow& row = DeviceHostedPageRows()[EHostedPage::ChannelHost];
-    CBaseDlgWithBusiness* made = row.create ? row.create(GetDevConfigUnify(), this) : nullptr;
+    CBaseDlgWithBusiness* made = MakeHostedPage(EHostedPage::ChannelHost, CPageContext(GetDevConfigUnify()), this);
     auto* host = dynamic_cast<CChannelConfig*>(made);
     if (host == nullptr) {
         delete made;
@@ -1010,7 +1009,6 @@ CBaseDlgWithBusiness* CDeviceConfig::ChannelHost(bool reInit) {
         return nullptr;
     }
     m_hostedPages[EHostedPage::ChannelHost] = host;
-    host->SetDevConfigUnify(GetDevConfigUnify());
     if (reInit) {
         host->ReInit();
     }

@@ -18,6 +18,7 @@
 
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
@@ -144,8 +145,7 @@ void CDeviceConfig::ControlDisplay_CCD() {
     CDevConfigUnify* hub = GetDevConfigUnify();
     auto* page = HostedPage<CCDParam>(EHostedPage::CCDParam);
     if (page == nullptr) {
-        const SHostedPageRow& row = DeviceHostedPageRows()[EHostedPage::CCDParam];
-        CBaseDlgWithBusiness* made = row.create ? row.create(hub, nullptr) : nullptr;
+        CBaseDlgWithBusiness* made = MakeHostedPage(EHostedPage::CCDParam, CPageContext(hub), nullptr);
         page = dynamic_cast<CCDParam*>(made);
         if (page == nullptr) {
             delete made;
@@ -155,7 +155,6 @@ void CDeviceConfig::ControlDisplay_CCD() {
             return;
         }
         m_hostedPages[EHostedPage::CCDParam] = page;
-        page->SetDevConfigUnify(hub);
         m_ui->m_pStackedWidget->addWidget(page);
     }
     if (page->InitCCD(m_iUserID) == 0) {
@@ -188,8 +187,7 @@ void CDeviceConfig::ControlDisplay_StreamCfg() {
     if (auto* stream = HostedPage<CStreamConfig>(EHostedPage::Stream)) {
         stream->ReInit();
     } else {
-        const SHostedPageRow& row = DeviceHostedPageRows()[EHostedPage::Stream];
-        CBaseDlgWithBusiness* made = row.create ? row.create(GetDevConfigUnify(), this) : nullptr;
+        CBaseDlgWithBusiness* made = MakeHostedPage(EHostedPage::Stream, CPageContext(GetDevConfigUnify()), this);
         stream = dynamic_cast<CStreamConfig*>(made);
         if (stream == nullptr) {
             delete made;

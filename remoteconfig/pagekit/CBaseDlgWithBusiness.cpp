@@ -1,6 +1,7 @@
 #include "CBaseDlgWithBusiness.h"
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "MatrixDeviceType.h"
 
 namespace YKConfig {
@@ -15,6 +16,8 @@ CBaseDlgWithBusiness::CBaseDlgWithBusiness(QWidget* parent, bool bottomVisible, 
 bool CBaseDlgWithBusiness::ShowWnd() { return m_pDevConfigUnify != nullptr; }
 
 void CBaseDlgWithBusiness::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }
+
+void CBaseDlgWithBusiness::SetPageContext(const CPageContext& context) { SetDevConfigUnify(context.Hub()); }
 
 bool CBaseDlgWithBusiness::IsMatrixMainPanel() {
     return m_pDevConfigUnify != nullptr && YKConfig::IsMatrixMainPanel(m_pDevConfigUnify->GetDeviceType());

@@ -6,6 +6,7 @@
 namespace YKConfig {
 
 class CDevConfigUnify;
+class CPageContext;
 
 // The base of every configuration page: a styled dialog holding its
 // window's configuration hub, through which alone it reads and writes the
@@ -24,6 +25,9 @@ public:
     // front. The base only says whether a hub is set.
     virtual bool ShowWnd();
     virtual void SetDevConfigUnify(CDevConfigUnify* hub);
+    // What the window hands a page it made. A page not on the page kit
+    // takes only the context's hub; a record page keeps the whole context.
+    virtual void SetPageContext(const CPageContext& context);
 
     // The device is a matrix's main panel (100, 301, 302, 353, 400, 408),
     // which takes a save, reboot or reset differently. Needs a hub.

@@ -44,7 +44,7 @@ public:
 
     // The context from the window that made the page; its hub wins over one
     // set before.
-    void SetPageContext(const CPageContext& context);
+    void SetPageContext(const CPageContext& context) override;
     const CPageContext& Context() const { return m_context; }
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
 

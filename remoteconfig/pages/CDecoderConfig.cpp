@@ -13,6 +13,7 @@
 #include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CDeviceCfgBusiness.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
@@ -31,7 +32,7 @@
 #include "alarm/CAlarm.h"
 #include "alarm/CEventException.h"
 #include "devlog/CRemoteLog.h"
-#include "network/CDDNSSettings.h"
+#include "CRecordPage.h"
 #include "network/CNetAdvanceSettings.h"
 #include "network/CNetWorkGeneral.h"
 #include "preview/CStreamConfig.h"
@@ -431,11 +432,7 @@ CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowPare
     }
     const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
     const auto row = rows.find(id);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    CBaseDlgWithBusiness* page = nullptr;
-    if (row != rows.end() && row->second.create) {
-        page = row->second.create(hub, windowParent ? this : nullptr);
-    }
+    CBaseDlgWithBusiness* page = MakeHostedPage(id, CPageContext(GetDevConfigUnify()), windowParent ? this : nullptr);
     if (page == nullptr) {
         if (row != rows.end() && row->second.recordsFailure) {
             CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
@@ -444,9 +441,6 @@ CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowPare
             service->ShowInformation(tr("Memory is not enough."), this);
         }
         return nullptr;
-    }
-    if (!windowParent) {
-        page->SetDevConfigUnify(hub);
     }
     m_sharedPages[id] = page;
     return page;
@@ -523,9 +517,10 @@ bool CDecoderConfig::ChangePageToNetwork_General() {
 }
 
 // The page reads its record itself, once a visit, and names a failure; a
-// visit that reads enables it again.
+// visit that reads enables it again. The window knows it only as a record
+// page, so the page table may make it as any.
 bool CDecoderConfig::ChangePageToNetwork_DDNS() {
-    CDDNSSettings* page = SwitchSharedPage<CDDNSSettings>(EDecoderPage::DDNS, EHostedPage::DDNS);
+    CRecordPage* page = SwitchSharedPage<CRecordPage>(EDecoderPage::DDNS, EHostedPage::DDNS);
     if (page == nullptr) {
         return false;
     }

@@ -10,6 +10,7 @@
 #include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "NetAppAbility.h"
@@ -65,14 +66,6 @@ const char* const kTitles[CMainContorlPanelCfg::kPageCount] = {
     QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters"),
     QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Time e.g. NTP,DST"),
 };
-
-// The shared pages come from the hosted-page table, as in the other
-// windows, so that one factory makes each.
-CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, CDevConfigUnify* hub, QWidget* parent) {
-    const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
-    const auto row = rows.find(id);
-    return row != rows.end() && row->second.create ? row->second.create(hub, parent) : nullptr;
-}
 
 }  // namespace
 
@@ -130,10 +123,10 @@ QWidget* CMainContorlPanelCfg::CreatePage(int page) {
             return users;
         }
         case kLogPage:
-            return MakeHostedPage(EHostedPage::RemoteLog, m_pHub, this);
+            return MakeHostedPage(EHostedPage::RemoteLog, CPageContext(m_pHub), this);
         case kMaintenancePage: {
-            auto* maintenance =
-                static_cast<CSystemMaintenance*>(MakeHostedPage(EHostedPage::SystemMaintenance, m_pHub, this));
+            auto* maintenance = static_cast<CSystemMaintenance*>(
+                MakeHostedPage(EHostedPage::SystemMaintenance, CPageContext(m_pHub), this));
             if (maintenance != nullptr) {
                 connect(maintenance, &CSystemMaintenance::SignalRebootMatrix, this,
                         &CMainContorlPanelCfg::OnRebootMatrix);
@@ -141,7 +134,8 @@ QWidget* CMainContorlPanelCfg::CreatePage(int page) {
             return maintenance;
         }
         case kNetworkPage: {
-            auto* network = static_cast<CNetWorkGeneral*>(MakeHostedPage(EHostedPage::NetworkGeneral, m_pHub, this));
+            auto* network =
+                static_cast<CNetWorkGeneral*>(MakeHostedPage(EHostedPage::NetworkGeneral, CPageContext(m_pHub), this));
             if (network != nullptr) {
                 connect(network, &CNetWorkGeneral::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
             }
@@ -159,7 +153,7 @@ QWidget* CMainContorlPanelCfg::CreatePage(int page) {
         case kAlarmPage:
             return new (std::nothrow) CMatrixAlarmConfig(this);
         case kTimePage:
-            return MakeHostedPage(EHostedPage::SystemTime, m_pHub, this);
+            return MakeHostedPage(EHostedPage::SystemTime, CPageContext(m_pHub), this);
         default:
             return nullptr;
     }

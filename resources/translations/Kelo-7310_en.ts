@@ -795,6 +795,41 @@
     </message>
 </context>
 <context>
+    <name>CCDParam</name>
+    <message>
+        <source> Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation> Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
+    </message>
+    <message>
+        <source>Default.</source>
+        <translation>Default.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Input exposure time is not correct.</source>
+        <translation>Input exposure time is not correct.</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Save successful!</source>
+        <translation>Save successful!</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Settings modified, do you want to save?</source>
+        <translation>Settings modified, do you want to save?</translation>
+    </message>
+</context>
+<context>
     <name>CControlPanelFrame</name>
     <message>
         <source>(e.g., RTSP port, port upper/lower limit, etc.) of the added stream media server.</source>
@@ -5474,6 +5509,21 @@
     </message>
 </context>
 <context>
+    <name>CStreamConfig</name>
+    <message>
+        <source>CCD Parameters</source>
+        <translation>CCD Parameters</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
+        <translation>Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
+    </message>
+    <message>
+        <source>Network anomalies, %1 fails to obtain capability values.</source>
+        <translation>Network anomalies, %1 fails to obtain capability values.</translation>
+    </message>
+</context>
+<context>
     <name>CStreamPreviewWnd</name>
     <message>
         <source>Get stream failed, begin reconnect.</source>
@@ -6894,6 +6944,213 @@
     <message>
         <source>Online Devices</source>
         <translation>Online Devices</translation>
+    </message>
+</context>
+<context>
+    <name>KeloUiForMac::CCDParamClass</name>
+    <message>
+        <source>Auto Aperture Level:</source>
+        <translation>Auto Aperture Level:</translation>
+    </message>
+    <message>
+        <source>Back Light</source>
+        <translation>Back Light</translation>
+    </message>
+    <message>
+        <source>Back Light Level:</source>
+        <translation>Back Light Level:</translation>
+    </message>
+    <message>
+        <source>Back Light Mode:</source>
+        <translation>Back Light Mode:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>CCDParam</source>
+        <translation>CCDParam</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contrast:</translation>
+    </message>
+    <message>
+        <source>Correction level:</source>
+        <translation>Correction level:</translation>
+    </message>
+    <message>
+        <source>DNR Level:</source>
+        <translation>DNR Level:</translation>
+    </message>
+    <message>
+        <source>DNR Spectral Level:</source>
+        <translation>DNR Spectral Level:</translation>
+    </message>
+    <message>
+        <source>DNR Temporal Level:</source>
+        <translation>DNR Temporal Level:</translation>
+    </message>
+    <message>
+        <source>Day -&gt; Night:</source>
+        <translation>Day -&gt; Night:</translation>
+    </message>
+    <message>
+        <source>Day Night Filter</source>
+        <translation>Day Night Filter</translation>
+    </message>
+    <message>
+        <source>Dead Pixel Detect:</source>
+        <translation>Dead Pixel Detect:</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction</source>
+        <translation>Digital Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Digital Noise Reduction:</source>
+        <translation>Digital Noise Reduction:</translation>
+    </message>
+    <message>
+        <source>Digital Zoom:</source>
+        <translation>Digital Zoom:</translation>
+    </message>
+    <message>
+        <source>EPTZ:</source>
+        <translation>EPTZ:</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation>Exposure</translation>
+    </message>
+    <message>
+        <source>Exposure Mode:</source>
+        <translation>Exposure Mode:</translation>
+    </message>
+    <message>
+        <source>Exposure Time:</source>
+        <translation>Exposure Time:</translation>
+    </message>
+    <message>
+        <source>Filter Mode:</source>
+        <translation>Filter Mode:</translation>
+    </message>
+    <message>
+        <source>Filter Time:</source>
+        <translation>Filter Time:</translation>
+    </message>
+    <message>
+        <source>Gain:</source>
+        <translation>Gain:</translation>
+    </message>
+    <message>
+        <source>Gamma Correction</source>
+        <translation>Gamma Correction</translation>
+    </message>
+    <message>
+        <source>Gamma Correction:</source>
+        <translation>Gamma Correction:</translation>
+    </message>
+    <message>
+        <source>Hue:</source>
+        <translation>Hue:</translation>
+    </message>
+    <message>
+        <source>Iris Mode:</source>
+        <translation>Iris Mode:</translation>
+    </message>
+    <message>
+        <source>Line Encode:</source>
+        <translation>Line Encode:</translation>
+    </message>
+    <message>
+        <source>Local Output:</source>
+        <translation>Local Output:</translation>
+    </message>
+    <message>
+        <source>Mirror:</source>
+        <translation>Mirror:</translation>
+    </message>
+    <message>
+        <source>Mode Trans:</source>
+        <translation>Mode Trans:</translation>
+    </message>
+    <message>
+        <source>Night -&gt; Day:</source>
+        <translation>Night -&gt; Day:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <source>Power Line Frequency:</source>
+        <translation>Power Line Frequency:</translation>
+    </message>
+    <message>
+        <source>Saturation:</source>
+        <translation>Saturation:</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Scene Mode:</source>
+        <translation>Scene Mode:</translation>
+    </message>
+    <message>
+        <source>Sharpness:</source>
+        <translation>Sharpness:</translation>
+    </message>
+    <message>
+        <source>Video Parameters</source>
+        <translation>Video Parameters</translation>
+    </message>
+    <message>
+        <source>WDR</source>
+        <translation>WDR</translation>
+    </message>
+    <message>
+        <source>WDR Contrast:</source>
+        <translation>WDR Contrast:</translation>
+    </message>
+    <message>
+        <source>WDR Level 1:</source>
+        <translation>WDR Level 1:</translation>
+    </message>
+    <message>
+        <source>WDR Level 2:</source>
+        <translation>WDR Level 2:</translation>
+    </message>
+    <message>
+        <source>WDR Mode:</source>
+        <translation>WDR Mode:</translation>
+    </message>
+    <message>
+        <source>White Balance</source>
+        <translation>White Balance</translation>
+    </message>
+    <message>
+        <source>White Balance B Gain:</source>
+        <translation>White Balance B Gain:</translation>
+    </message>
+    <message>
+        <source>White Balance Mode:</source>
+        <translation>White Balance Mode:</translation>
+    </message>
+    <message>
+        <source>White Balance R Gain:</source>
+        <translation>White Balance R Gain:</translation>
+    </message>
+    <message>
+        <source>us</source>
+        <translation>us</translation>
     </message>
 </context>
 <context>

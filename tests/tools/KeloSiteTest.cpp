@@ -94,7 +94,14 @@ TEST(KeloSiteTest, TheDemoHasAFloorPlanWithItsCamerasAndRegionsToTwoOtherMaps) {
     const QString folder = QString::fromStdString(dir.File("demo"));
     const SiteRun run = RunSiteBuilder({folder, "--demo"});
     ASSERT_EQ(0, run.exitCode) << run.errors.toStdString();
+    // A newcomer's first look: the one device that cannot be logged in is the
+    // camera the demo leaves for activation, and it is not named a failure.
+    EXPECT_FALSE(run.errors.contains("KeloSite:")) << run.errors.toStdString();
+    EXPECT_TRUE(run.output.contains("New Camera: added; it waits for activation")) << run.output.toStdString();
     const std::string db = dir.File("demo/DerUze.db");
+    EXPECT_EQ("0", Query(db, "SELECT COUNT(*) FROM TInfo_Device WHERE Name IN ('Alarm Panel', 'Matrix VP3')"))
+        << "the program's login refuses devices that do not encode";
+    EXPECT_EQ("1", Query(db, "SELECT COUNT(*) FROM TInfo_Device WHERE Name = 'New Camera'"));
     EXPECT_EQ("Floor plan,Lobby,Gate",
               Query(db, "SELECT group_concat(Name) FROM (SELECT Name FROM TInfo_Emap ORDER BY LSH)"));
     const std::string first = "(SELECT LSH FROM TInfo_Emap WHERE Name = 'Floor plan')";

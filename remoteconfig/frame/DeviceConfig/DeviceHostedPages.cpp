@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "DeviceConfigClasses.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAuxAlarmCfg.h"
@@ -153,6 +154,19 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
 std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows() {
     static std::map<EHostedPage, SHostedPageRow> rows = BuildRows();
     return rows;
+}
+
+CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, const CPageContext& context, QWidget* parent) {
+    const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
+    const auto row = rows.find(id);
+    if (row == rows.end() || !row->second.create) {
+        return nullptr;
+    }
+    CBaseDlgWithBusiness* page = row->second.create(context.Hub(), parent);
+    if (page != nullptr) {
+        page->SetPageContext(context);
+    }
+    return page;
 }
 
 }  // namespace YKConfig

@@ -10,6 +10,7 @@ namespace YKConfig {
 
 class CBaseDlgWithBusiness;
 class CDevConfigUnify;
+class CPageContext;
 
 // The pages of other areas that the device configuration window hosts in
 // its page stack, each made on its first visit and kept by this id.
@@ -68,6 +69,12 @@ struct SHostedPageRow {
 // The one table of the hosted pages, by page id. Tests may swap a row's
 // factory (and put it back).
 std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows();
+
+// Makes the page of a row through its factory, with the context's hub and
+// the parent given, and hands the page its context, so every window makes
+// a page alike. Null when the row is missing or has no memory; what to say
+// then stays the window's.
+CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, const CPageContext& context, QWidget* parent);
 
 }  // namespace YKConfig
 

@@ -1,5 +1,6 @@
 #include "DeviceConfig/DeviceUserPageRules.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -21,7 +22,9 @@ QString UsersText(const char* text) { return QCoreApplication::translate("YKConf
 int DeviceUserPageRules::LoginSlot(const NET_DVR_USER_V40& table, const char* loginName) {
     char login[kNameBytes] = {};
     if (loginName != nullptr) {
-        std::strncpy(login, loginName, sizeof(login));
+        // The device's name field is compared whole: zero-padded, with no
+        // terminator when the name fills it.
+        std::memcpy(login, loginName, std::min(sizeof(login), std::strlen(loginName)));
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         const NET_DVR_USER_INFO_V40& user = table.struUser[slot];

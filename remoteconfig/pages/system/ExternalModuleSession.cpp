@@ -1,6 +1,6 @@
 #include "system/ExternalModuleSession.h"
 
-#include "LogSDKLastError.h"
+#include "integrated/LogSDKLastError.h"
 #include "system/MaintenanceRules.h"
 
 namespace YKConfig {

@@ -119,7 +119,7 @@ KELO_STREAM_CFG_PAIR(GetPOEAdapterTypeInfo, SetPOEAdapterTypeInfo, NET_DVR_POE_C
 #undef KELO_STREAM_CFG_PAIR
 
 int CStreamCfgBusiness::GetCCDParameters(LONG login, LONG channel, NET_DVR_CAMERAPARAMCFG* cfg) {
-    return StreamCfgGet(login, channel, 1067, cfg, true, 0);
+    return StreamCfgGet(login, channel, 1067, cfg, true);
 }
 int CStreamCfgBusiness::SetCCDParameters(LONG login, LONG channel, NET_DVR_CAMERAPARAMCFG* cfg) {
     return StreamCfgSet(login, channel, 1068, cfg);

@@ -79,8 +79,8 @@ class CStreamCfgBusiness {
 public:
     static constexpr uint32_t kIPCEncodeAnswerBytes = 3u * 1024u * 1024u;
 
-    // The camera image is kept once per camera: the read always asks channel
-    // 0, the write the channel given.
+    // The camera image of one channel: a recorder keeps one per camera, so
+    // the read asks the channel that the write then changes.
     int GetCCDParameters(LONG login, LONG channel, NET_DVR_CAMERAPARAMCFG* cfg);
     int SetCCDParameters(LONG login, LONG channel, NET_DVR_CAMERAPARAMCFG* cfg);
     int GetCompressionParameters(LONG login, LONG channel, NET_DVR_COMPRESSIONCFG_V30* cfg);

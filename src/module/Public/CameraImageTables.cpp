@@ -216,6 +216,19 @@ const std::vector<CameraOption>& CameraSceneModeOptions() {
     return table;
 }
 
+const std::vector<CameraOption>& CameraSharpnessOptions() {
+    // clang-format off
+    static const std::vector<CameraOption> table = {
+        {0, "Auto", false}, {1, "Manual", false},
+        {2, "1", false},   {3, "2", false},   {4, "3", false},   {5, "4", false},
+        {6, "5", false},   {7, "6", false},   {8, "7", false},   {9, "8", false},
+        {10, "9", false},  {11, "10", false}, {12, "11", false}, {13, "12", false},
+        {14, "13", false}, {15, "14", false}, {16, "15", false}, {17, "16", false},
+    };
+    // clang-format on
+    return table;
+}
+
 const CameraOption* CameraFindOption(const std::vector<CameraOption>& table, int value) {
     for (const CameraOption& option : table) {
         if (option.value == value) {

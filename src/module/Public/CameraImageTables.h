@@ -92,6 +92,10 @@ const std::vector<CameraOption>& CameraPowerLineOptions();
 const std::vector<CameraOption>& CameraMirrorOptions();
 const std::vector<CameraOption>& CameraLocalOutputOptions();
 const std::vector<CameraOption>& CameraSceneModeOptions();
+// The program's sharpness list of the record's byte 6, where the device
+// offers sharpness as values rather than a range: 0 "Auto", 1 "Manual", 2
+// to 17 the levels "1" to "16"; the texts stand as written.
+const std::vector<CameraOption>& CameraSharpnessOptions();
 // The option of a value, null when the table has not got it.
 const CameraOption* CameraFindOption(const std::vector<CameraOption>& table, int value);
 // The rows of a capability's list, in the list's order; a value the table

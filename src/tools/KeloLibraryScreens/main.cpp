@@ -1,6 +1,6 @@
 // Pictures of the library's stand-alone dialogs and widgets on the demo
-// installation: "<folder>/<name>.png" per name on the command line (all
-// when none); "--list" prints the names. Run under a virtual display
+// installation: "<folder>/<name>.png" per name on the command line, in the
+// order named (all when none); "--list" prints the names. Run under a virtual display
 // (scripts/screens.sh).
 #include <QCoreApplication>
 #include <QDir>
@@ -8,10 +8,13 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "CLibraryProvider.h"
 #include "CYKRemApplication.h"
 #include "LibraryScreens.h"
+#include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
@@ -95,6 +98,15 @@ const LibraryScreen kScreens[] = {
     {"matrix-panel-users", &PictureMatrixPanelUsers},
 };
 
+const LibraryScreen* FindScreen(const QString& name) {
+    for (const LibraryScreen& screen : kScreens) {
+        if (name == QLatin1String(screen.name)) {
+            return &screen;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QPixmap GrabShown(QWidget* widget) {
@@ -128,38 +140,50 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s <folder> [name...] | --list\n", argv[0]);
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool one = std::strcmp(argv[1], kScreenRunOne) == 0;
+    if (one && argc != 4) {
+        std::fprintf(stderr, "usage: %s %s <folder> <name>\n", argv[0], kScreenRunOne);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[one ? 2 : 1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
     }
     QStringList wanted;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = one ? 3 : 2; i < argc; ++i) {
         wanted << QString::fromLocal8Bit(argv[i]);
     }
+    for (const QString& name : wanted) {
+        if (FindScreen(name) == nullptr) {
+            std::fprintf(stderr, "unknown picture %s\n", qPrintable(name));
+            return 2;
+        }
+    }
+    if (!one) {
+        if (wanted.isEmpty()) {
+            for (const LibraryScreen& screen : kScreens) {
+                wanted << QLatin1String(screen.name);
+            }
+        }
+        return RunEachScreenInOwnProcess(QStringLiteral("KeloLibraryScreens"), folder, wanted);
+    }
+    const LibraryScreen& screen = *FindScreen(wanted.front());
     std::string error;
     if (!simctl::LoadDefaultScenario(&error) || !ROV_OVO_Dazo()) {
-        std::fprintf(stderr, "demo installation: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: demo installation: %s\n", screen.name, error.c_str());
         return 1;
     }
-    int failures = 0;
-    int made = 0;
-    for (const LibraryScreen& screen : kScreens) {
-        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(screen.name))) {
-            continue;
-        }
-        ++made;
-        const QString path = folder + '/' + QLatin1String(screen.name) + QStringLiteral(".png");
-        if (!screen.picture().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
-        }
+    const QString path = folder + '/' + QLatin1String(screen.name) + QStringLiteral(".png");
+    const QPixmap picture = screen.picture();
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: no picture was made\n", screen.name);
+        return 1;
     }
-    if (made != wanted.size() && !wanted.isEmpty()) {
-        std::fprintf(stderr, "unknown picture among the names\n");
-        return 2;
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
     }
-    return failures == 0 ? 0 : 1;
+    std::printf("%s\n", qPrintable(path));
+    return 0;
 }

@@ -94,7 +94,8 @@ bool CScreenSite::Build(std::string* error) {
         auto device = CSingleton<Kelo7310::CDeviceMgr>::Instance()->CreateDeviceByIP(entry.name, entry.address, 8000,
                                                                                      "admin", kScreenSitePassword, "");
         if (device.Empty() || !device->Login()) {
-            *error = std::string("cannot log in to ") + entry.name;
+            *error = std::string("cannot log in to ") + entry.name +
+                     (device.Empty() ? std::string() : " (error " + std::to_string(device->GetLastErrorNumber()) + ")");
             return false;
         }
         m_devices.push_back(device);

@@ -28,7 +28,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QTreeView>
 #include <QWidget>
 
@@ -1486,10 +1485,7 @@ QPixmap NPlusOneDialogShot(const char* address, const char* dialogClass) {
             QWidget* dialog = QApplication::activeModalWidget();
             if (dialog != nullptr && dialog->inherits(dialogClass)) {
                 poll->stop();
-                // The partners' synchronisation lies right of the table's view.
-                if (auto* table = dialog->findChild<QTreeView*>(QStringLiteral("m_pTreeView"))) {
-                    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
-                }
+                // As the operator first sees it: the table at its left edge.
                 shot = ModalOverWindow(window, dialog);
             } else if (++tries > 200) {
                 poll->stop();

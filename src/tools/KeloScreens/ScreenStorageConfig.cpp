@@ -1,4 +1,8 @@
+#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
+#include <QPainter>
+#include <QTimer>
 
 #include "ServerManage/CNVRConfig.h"
 #include "CScreenSite.h"
@@ -34,4 +38,30 @@ QPixmap StorageConfigPage(int page) {
 QPixmap PictureStorageConfigStatus(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageStatus); }
 QPixmap PictureStorageConfigNetwork(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageNetwork); }
 QPixmap PictureStorageConfigHdd(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageHDD); }
-QPixmap PictureStorageConfigSchedule(CScreenSite&) { return StorageConfigPage(CNVRConfig::PageSchedule); }
+// The schedule page holds no timetable of its own: a click on its schedule
+// combo opens the week editor, so the picture shows the editor over the
+// page, on the first channel's schedule as the server keeps it.
+QPixmap PictureStorageConfigSchedule(CScreenSite&) {
+    return StorageConfigShot(CNVRConfig::PageSchedule, [](CNVRConfig& dialog) {
+        dialog.move(40, 40);
+        dialog.show();
+        SettleScreen();
+        QPixmap shot;
+        QTimer::singleShot(0, &dialog, [&shot, &dialog] {
+            auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (editor == nullptr || editor == &dialog) {
+                return;
+            }
+            editor->move(dialog.mapToGlobal(dialog.rect().center()) - editor->rect().center());
+            SettleScreen();
+            shot = dialog.grab();
+            QPainter painter(&shot);
+            painter.drawPixmap(editor->pos() - dialog.pos(), editor->grab());
+            painter.end();
+            editor->reject();
+        });
+        dialog.OnShowRecordTempNVR();
+        dialog.reject();
+        return shot;
+    });
+}

@@ -1,12 +1,14 @@
 // Pictures the program's windows on a demo installation: one PNG per window
-// named on the command line, "<folder>/<window>.png". Run under a virtual
-// display (scripts/screens.sh).
+// named on the command line, "<folder>/<window>.png", in the order named;
+// every window when none is named. Run under a virtual display
+// (scripts/screens.sh).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextCodec>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CScreenSite.h"
@@ -14,7 +16,47 @@
 #include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
 #include "ResourceModel/CModelManager.h"
+#include "ScreenRuns.h"
 #include "ScreenWindows.h"
+
+namespace {
+
+const ScreenWindow* FindWindow(const QString& name) {
+    for (const ScreenWindow& window : AllScreenWindows()) {
+        if (name == QLatin1String(window.name)) {
+            return &window;
+        }
+    }
+    return nullptr;
+}
+
+// One window on a demo installation of its own, in this process.
+int PictureOne(QApplication& app, const QString& folder, const ScreenWindow& window) {
+    QFile styleSheet(QStringLiteral(":/qss/Kelo-7310.qss"));
+    if (styleSheet.open(QIODevice::ReadOnly)) {
+        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
+    }
+    CScreenSite site;
+    std::string error;
+    if (!site.Build(&error)) {
+        std::fprintf(stderr, "%s: demo installation: %s\n", window.name, error.c_str());
+        return 1;
+    }
+    const QString path = folder + '/' + QLatin1String(window.name) + QStringLiteral(".png");
+    const QPixmap picture = window.picture(site);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: no picture was made\n", window.name);
+        return 1;
+    }
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
@@ -30,50 +72,34 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool one = std::strcmp(argv[1], kScreenRunOne) == 0;
+    if (one && argc != 4) {
+        std::fprintf(stderr, "usage: %s %s <folder> <window>\n", argv[0], kScreenRunOne);
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[one ? 2 : 1]);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot create %s\n", qPrintable(folder));
         return 1;
     }
-    QFile styleSheet(QStringLiteral(":/qss/Kelo-7310.qss"));
-    if (styleSheet.open(QIODevice::ReadOnly)) {
-        app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
-    }
 
-    // No names: every window.
     QStringList wanted;
-    for (int i = 2; i < argc; ++i) {
+    for (int i = one ? 3 : 2; i < argc; ++i) {
         wanted << QString::fromLocal8Bit(argv[i]);
     }
     for (const QString& name : wanted) {
-        bool known = false;
-        for (const ScreenWindow& window : AllScreenWindows()) {
-            known = known || name == QLatin1String(window.name);
-        }
-        if (!known) {
+        if (FindWindow(name) == nullptr) {
             std::fprintf(stderr, "unknown window %s\n", qPrintable(name));
             return 2;
         }
     }
-
-    CScreenSite site;
-    std::string error;
-    if (!site.Build(&error)) {
-        std::fprintf(stderr, "demo installation: %s\n", error.c_str());
-        return 1;
+    if (one) {
+        return PictureOne(app, folder, *FindWindow(wanted.front()));
     }
-    int failures = 0;
-    for (const ScreenWindow& window : AllScreenWindows()) {
-        if (!wanted.isEmpty() && !wanted.contains(QLatin1String(window.name))) {
-            continue;
-        }
-        const QString path = folder + '/' + QLatin1String(window.name) + QStringLiteral(".png");
-        if (!window.picture(site).save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
+    if (wanted.isEmpty()) {
+        for (const ScreenWindow& window : AllScreenWindows()) {
+            wanted << QLatin1String(window.name);
         }
     }
-    return failures == 0 ? 0 : 1;
+    return RunEachScreenInOwnProcess(QStringLiteral("KeloScreens"), folder, wanted);
 }

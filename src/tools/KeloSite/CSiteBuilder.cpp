@@ -28,6 +28,7 @@
 #include "Public/CStoredSecret.h"
 #include "Public/KeloUtility.h"
 #include "Public/StringResource.h"
+#include "XRNetSDK.h"
 #include "simctl/SimControl.h"
 
 using Kelo7310::CChannel;
@@ -267,8 +268,13 @@ void Populate(const CSiteBuilder::Options& options, std::vector<SiteDevice>& dev
         }
         ++report->devices;
         if (!device.loggedIn) {
-            report->problems.push_back(device.name + ": added, but the login failed (error " +
-                                       std::to_string(device.handle->GetLastErrorNumber()) + ")");
+            const auto error = device.handle->GetLastErrorNumber();
+            if (error == NET_DVR_DEVICE_NOT_ACTIVATED) {
+                report->awaitingActivation.push_back(device.name);
+            } else {
+                report->problems.push_back(device.name + ": added, but the login failed (error " +
+                                           std::to_string(error) + ")");
+            }
             continue;
         }
         ++report->loggedIn;

@@ -40,6 +40,10 @@ public:
         int cameras = 0;
         // One line per device that could not be added or logged in.
         std::vector<std::string> problems;
+        // Devices added that wait for their activation: a new camera refuses
+        // every login until the operator sets its first password, which the
+        // demo means to show, so they are no problem of the site.
+        std::vector<std::string> awaitingActivation;
     };
 
     static constexpr const char* kDatabase = "DerUze.db";

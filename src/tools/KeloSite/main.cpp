@@ -82,6 +82,9 @@ int main(int argc, char* argv[]) {
     for (const std::string& problem : report.problems) {
         std::fprintf(stderr, "KeloSite: %s\n", problem.c_str());
     }
+    for (const std::string& name : report.awaitingActivation) {
+        std::printf("%s: added; it waits for activation (set its first password in the device search)\n", name.c_str());
+    }
     std::printf("%s: %d devices (%d logged in), %d groups, %d cameras, %d storage servers\n", options.folder.c_str(),
                 report.devices, report.loggedIn, report.groups, report.cameras, report.servers);
     return 0;

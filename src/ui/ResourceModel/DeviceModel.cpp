@@ -27,8 +27,9 @@ namespace {
 // Cut to the field with its terminator.
 template <std::size_t N>
 void CopyCutText(char (&field)[N], const char* text) {
-    std::strncpy(field, text, N - 1);
-    field[N - 1] = '\0';
+    const std::size_t length = ::strnlen(text, N - 1);
+    std::memcpy(field, text, length);
+    field[length] = '\0';
 }
 
 }  // namespace

@@ -121,13 +121,26 @@ TEST_F(StreamCfgBusinessTest, EveryChannelOperationFollowsTheReturnConvention) {
     }
 }
 
-TEST_F(StreamCfgBusinessTest, CameraImageIsAlwaysReadFromChannelZero) {
+// Each camera keeps its own image record: the read asks the channel that a
+// write changes, so one camera's record never lands on another's.
+TEST_F(StreamCfgBusinessTest, CameraImageIsReadFromTheChannelItIsWrittenTo) {
+    CStreamCfgBusiness business;
     NET_DVR_CAMERAPARAMCFG camera{};
-    ASSERT_EQ(CStreamCfgBusiness().GetCCDParameters(m_login, 5, &camera), 0);
+    ASSERT_EQ(business.GetCCDParameters(m_login, 2, &camera), 0);
     const std::vector<simctl::CallRecord> calls = simctl::CallLog();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].detail, "command=1067 channel=0 size=152");
+    EXPECT_EQ(calls[0].detail, "command=1067 channel=2 size=152");
     EXPECT_EQ(camera.dwSize, 152u);
+
+    camera.byBrightness = 70;
+    ASSERT_EQ(business.SetCCDParameters(m_login, 2, &camera), 0);
+    NET_DVR_CAMERAPARAMCFG again{};
+    ASSERT_EQ(business.GetCCDParameters(m_login, 2, &again), 0);
+    EXPECT_EQ(again.byBrightness, 70);
+    NET_DVR_CAMERAPARAMCFG other{};
+    ASSERT_EQ(business.GetCCDParameters(m_login, 1, &other), 0);
+    EXPECT_EQ(other.byBrightness, 50) << "the other camera keeps its own";
+    EXPECT_EQ(business.GetCCDParameters(m_login, 5, &other), -1) << "no such channel";
 }
 
 // A picture write reads the channel's whole picture first: a failed read

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -46,7 +47,7 @@ protected:
         param.lChannel = channel;
         param.byFileType = type;
         param.byNeedCard = card.empty() ? 0 : 1;
-        std::strncpy(param.sCardNum, card.c_str(), sizeof(param.sCardNum));
+        std::memcpy(param.sCardNum, card.c_str(), std::min(sizeof(param.sCardNum), card.size()));
         param.struStartTime = kelotest::ToLocalFields<NET_DVR_TIME>(from);
         param.struStopTime = kelotest::ToLocalFields<NET_DVR_TIME>(to);
         std::vector<SFound> found;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -81,7 +82,7 @@ protected:
         cond.dwSize = sizeof(cond);
         std::strncpy(cond.sDeviceIP, address.c_str(), sizeof(cond.sDeviceIP));
         cond.wDevicePort = port;
-        std::strncpy(cond.sSerialNumber, serial.c_str(), sizeof(cond.sSerialNumber));
+        std::memcpy(cond.sSerialNumber, serial.c_str(), std::min(sizeof(cond.sSerialNumber), serial.size()));
         cond.dwChannel = channel;
         cond.struStartTime = kelotest::ToLocalFields<NET_DVR_TIME>(from);
         cond.struStopTime = kelotest::ToLocalFields<NET_DVR_TIME>(to);

@@ -67,6 +67,26 @@ protected:
     LONG m_plain = -1;
 };
 
+// Only a device with encoder cards has a code-card record; any other refuses
+// the type as a device without cards does, so no code display is offered.
+TEST_F(SimCodeCardsTest, OnlyADeviceWithCardsAnswersTheCodeCardAbility) {
+    struct Case {
+        const char* what;
+        LONG login;
+        DWORD error;
+        uint8_t cards;
+    };
+    const Case cases[] = {{"cards set by the test", m_login, 0, 2}, {"no cards", m_plain, 23, 0}};
+    for (const Case& c : cases) {
+        std::vector<char> record(5352, '\x55');
+        const BOOL ok = NET_DVR_GetDeviceAbility(c.login, 625, nullptr, 0, record.data(), 5352);
+        EXPECT_EQ(c.error, ok ? 0u : NET_DVR_GetLastError()) << c.what;
+        if (ok) {
+            EXPECT_EQ(c.cards, static_cast<uint8_t>(record[4])) << c.what;
+        }
+    }
+}
+
 TEST_F(SimCodeCardsTest, OutputsArePerDisplayChannelWithBncAndHdmiDefaults) {
     NET_DVR_CODER_SERVER_OUTPUT_CFG bnc{};
     DWORD returned = 0;

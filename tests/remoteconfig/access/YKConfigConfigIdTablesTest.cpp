@@ -10,9 +10,7 @@
 #include "sim/SimTestFixture.h"
 
 #include <cstring>
-#include <iostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,26 +68,28 @@ const std::vector<int>& OperationIds() {
     return ids;
 }
 
-// The ids whose accessors come with the alarm-host layer and its pages; the
-// hub knows them once their classes exist. Whole-device 8209 is the audio
-// association, a 660-byte record of its own.
-const std::set<int>& PendingWholeDevice() {
-    static const std::set<int> ids = {2068, 8198, 8199, 8201, 8202, 8204, 8209, 8210,
-                                      8211, 8212, 8213, 8214, 8215, 8216, 8217, 12304};
+// The ids of an alarm panel's settings, which a recorder does not keep:
+// whole-device and per-channel.
+const std::vector<int>& PanelWholeDeviceIds() {
+    static const std::vector<int> ids = Join({{2068, 8198, 8199, 8201, 8202, 8204}, Range(8209, 8217), {12304}});
     return ids;
 }
-const std::set<int>& PendingPerChannel() {
-    static const std::set<int> ids = {12289, 12290, 12291, 12292, 12293, 12294, 12297,
-                                      12298, 12299, 12300, 12301, 12302, 12303};
+const std::vector<int>& PanelPerChannelIds() {
+    static const std::vector<int> ids = Join({Range(12289, 12303), {12305, 12306, 12308, 12309}});
     return ids;
 }
 
-std::string Listed(const std::set<int>& ids) {
-    std::ostringstream text;
-    for (const int id : ids) {
-        text << ' ' << id;
+// The channel argument that addresses the first item of a row's kind.
+int FirstChannel(YKConfig::EStreamChannel meaning) {
+    switch (meaning) {
+        case YKConfig::EStreamChannel::Channel:
+        case YKConfig::EStreamChannel::PanelNumber:
+            return 1;
+        case YKConfig::EStreamChannel::PanelSlot:
+            return (1 << 16) | 1;
+        default:
+            return 0;
     }
-    return text.str();
 }
 
 class ConfigIdTablesTest : public ::testing::Test {
@@ -121,8 +121,6 @@ TEST_F(ConfigIdTablesTest, KindsHoldTheirNumberOfIds) {
     EXPECT_EQ(PerChannelIds().size(), 63u);
     EXPECT_EQ(BatchIds().size(), 14u);
     EXPECT_EQ(OperationIds().size(), 5u);
-    std::cout << "Config ids still pending: whole-device" << Listed(PendingWholeDevice()) << "; per-channel"
-              << Listed(PendingPerChannel()) << std::endl;
 }
 
 TEST_F(ConfigIdTablesTest, WholeDeviceIdsReadOnTheRecorder) {
@@ -131,12 +129,9 @@ TEST_F(ConfigIdTablesTest, WholeDeviceIdsReadOnTheRecorder) {
         const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(id);
         const YKConfig::SDeviceArrayConfigRow* array = YKConfig::FindDeviceArrayConfigRow(id);
         const bool known = row != nullptr || array != nullptr;
-        EXPECT_NE(known, PendingWholeDevice().count(id) == 1) << "an id has a row or is pending, never both";
+        ASSERT_TRUE(known) << "every id has a row";
         YKConfig::DeviceConfigInterface* accessor = m_hub.GetDvrConfigByID(id);
-        ASSERT_EQ(accessor != nullptr, known);
-        if (!known) {
-            continue;
-        }
+        ASSERT_NE(accessor, nullptr);
         // The alarm lists are only fetched: the largest holds thousands of
         // entries until its first read says how many there are.
         std::vector<uint8_t> block(row != nullptr ? row->size : 0, 0);
@@ -156,14 +151,11 @@ TEST_F(ConfigIdTablesTest, PerChannelIdsReadOnTheRecorder) {
     for (const int id : PerChannelIds()) {
         SCOPED_TRACE(id);
         const YKConfig::SStreamConfigRow* row = YKConfig::FindStreamConfigRow(id);
-        EXPECT_NE(row != nullptr, PendingPerChannel().count(id) == 1);
+        ASSERT_NE(row, nullptr) << "every id has a row";
         YKConfig::StreamConfigInterface* accessor = m_hub.GetStreamConfigByID(id);
-        ASSERT_EQ(accessor != nullptr, row != nullptr);
-        if (row == nullptr) {
-            continue;
-        }
+        ASSERT_NE(accessor, nullptr);
         std::vector<uint8_t> block(row->size, 0);
-        const int channel = row->channel == YKConfig::EStreamChannel::Channel ? 1 : 0;
+        const int channel = FirstChannel(row->channel);
         const size_t calls = simctl::CallLog().size();
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
         const int read = accessor->GetConfig(block.data(), channel, 0);
@@ -174,6 +166,37 @@ TEST_F(ConfigIdTablesTest, PerChannelIdsReadOnTheRecorder) {
             ExpectUnderstood(id);
         }
     }
+}
+
+// On the demo panel every panel setting reads its first item; a setting
+// the panel only takes asks nothing.
+TEST(ConfigIdTablesPanelTest, PanelIdsReadOnTheDemoPanel) {
+    const LONG login = simtest::LoginDemoPanel();
+    ASSERT_GE(login, 0);
+    YKConfig::CDevConfigUnify hub{1};
+    ASSERT_EQ(hub.SetUserID(login), 1);
+    for (const int id : PanelWholeDeviceIds()) {
+        SCOPED_TRACE(id);
+        const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(id);
+        ASSERT_NE(row, nullptr);
+        std::vector<uint8_t> block(row->size, 0);
+        const size_t calls = simctl::CallLog().size();
+        if (row->readCall == nullptr) {
+            EXPECT_EQ(hub.GetConfig(id, block.data(), 0), 0);
+            EXPECT_EQ(simctl::CallLog().size(), calls) << "write-only: no call";
+            continue;
+        }
+        EXPECT_EQ(hub.GetConfig(id, block.data(), 0), 1) << "error " << NET_DVR_GetLastError();
+    }
+    for (const int id : PanelPerChannelIds()) {
+        SCOPED_TRACE(id);
+        const YKConfig::SStreamConfigRow* row = YKConfig::FindStreamConfigRow(id);
+        ASSERT_NE(row, nullptr);
+        std::vector<uint8_t> block(row->size, 0);
+        EXPECT_EQ(hub.GetConfig(id, FirstChannel(row->channel), block.data(), 0), 1)
+            << "error " << NET_DVR_GetLastError();
+    }
+    simctl::Reset();
 }
 
 TEST_F(ConfigIdTablesTest, BatchIdsReadOnTheRecorder) {

@@ -14,7 +14,21 @@ namespace streamconfigrows {
 namespace {
 
 // The channel argument that addresses the first item of a row's kind.
-int FirstChannel(YKConfig::EStreamChannel meaning) { return meaning == YKConfig::EStreamChannel::Channel ? 1 : 0; }
+int FirstChannel(YKConfig::EStreamChannel meaning) {
+    switch (meaning) {
+        case YKConfig::EStreamChannel::Channel:
+        case YKConfig::EStreamChannel::PanelNumber:
+            return 1;
+        case YKConfig::EStreamChannel::PanelSlot:
+            return (1 << 16) | 1;
+        default:
+            return 0;
+    }
+}
+// The points of an alarm panel, which a recorder does not have.
+bool PanelPoint(const YKConfig::SStreamConfigRow& row) {
+    return row.configId >= 12289 && row.configId <= 12303 && row.configId != 12295 && row.configId != 12296;
+}
 // The display outputs of encoder cards are addressed by display channel
 // number, from 1.
 int RowChannel(const YKConfig::SStreamConfigRow& row) { return row.configId == 8232 ? 1 : FirstChannel(row.channel); }
@@ -31,17 +45,17 @@ using StreamConfigRowsTest = simtest::NvrTest;
 // read answers, and a write of an edit reaches the device. A read-only row
 // sends nothing, fails the write and copies to no channel, without an error
 // of its own. A write-only row reads nothing until a page has set it.
-TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
-    // One 2-BNC encoder card, display channels 1 and 2.
-    simctl::SetAbilityBytes("nvr", 625, 5352, 4, {1});
-    simctl::SetAbilityBytes("nvr", 625, 5352, 8, {22, 4, 2, 0, 0});
+void ExpectRowsReadAndWrite(LONG login, bool panelPoints) {
     std::set<int> ids;
     for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
         SCOPED_TRACE(row.className);
         EXPECT_TRUE(ids.insert(row.configId).second) << "config id listed twice";
+        if (PanelPoint(row) != panelPoints) {
+            continue;
+        }
         std::unique_ptr<YKConfig::StreamConfigInterface> accessor(row.create());
         ASSERT_NE(accessor, nullptr);
-        accessor->SetUserID(m_login);
+        accessor->SetUserID(login);
         const int channel = RowChannel(row);
         std::vector<uint8_t> block(row.size, 0);
         if (row.readCall == nullptr) {
@@ -85,7 +99,7 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
         EXPECT_EQ(simctl::CountCalls(row.writeCall), writes + 1);
         EXPECT_EQ(accessor->Changed(channel), 0);
         std::unique_ptr<YKConfig::StreamConfigInterface> reader(row.create());
-        reader->SetUserID(m_login);
+        reader->SetUserID(login);
         std::vector<uint8_t> onDevice(row.size, 0);
         ASSERT_EQ(reader->GetConfig(onDevice.data(), channel, 0), 1);
         EXPECT_EQ(onDevice, block);
@@ -93,6 +107,22 @@ TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
     for (const simctl::CallRecord& call : simctl::CallLog()) {
         EXPECT_TRUE(call.ok) << call.function << " " << call.detail << " error " << call.error;
     }
+}
+
+TEST_F(StreamConfigRowsTest, EveryRowReadsAndWritesOnTheDevice) {
+    // One 2-BNC encoder card, display channels 1 and 2.
+    simctl::SetAbilityBytes("nvr", 625, 5352, 4, {1});
+    simctl::SetAbilityBytes("nvr", 625, 5352, 8, {22, 4, 2, 0, 0});
+    ExpectRowsReadAndWrite(m_login, false);
+}
+
+// The points of an alarm panel on the demo panel, each kind's first.
+TEST(StreamConfigRowsPanelTest, EveryPanelRowReadsAndWritesOnThePanel) {
+    const LONG login = simtest::LoginDemoPanel();
+    ASSERT_GE(login, 0);
+    simctl::ClearCallLog();
+    ExpectRowsReadAndWrite(login, true);
+    simctl::Reset();
 }
 
 // On the demo recorder no row asks for a command it does not know or with a

@@ -16,6 +16,7 @@
 
 #include "CRecordPage.h"
 #include "DeviceConfigRows.h"
+#include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "simctl/SimDeviceControl.h"
@@ -172,6 +173,29 @@ TEST_F(PageKitTableTest, EveryKitPageKeepsThePageRule) {
         const std::vector<std::string> faults = FaultsOf(row);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
+}
+
+// The window hands each page it makes its context, with the window's hub,
+// once: the page needs no hub set by hand and no window header.
+TEST_F(PageKitTableTest, TheWindowHandsEachKitPageItsContextWhenItMakesIt) {
+    for (const SKitRow& row : kKitRows) {
+        SCOPED_TRACE(row.name);
+        const EHostedPage id = row.id;
+        m_beforeVisit = [this, id] {
+            SwapFactory(id, [](YKConfig::CDevConfigUnify*, QWidget* parent) { return new CContextProbePage(parent); });
+        };
+        Restart();
+        ASSERT_NE(nullptr, Open());
+        CRecordPage* page = Visit(row);
+        auto* probe = dynamic_cast<CContextProbePage*>(page);
+        ASSERT_NE(nullptr, probe);
+        ASSERT_NE(nullptr, m_window->GetDevConfigUnify());
+        EXPECT_EQ(std::vector<YKConfig::CDevConfigUnify*>{m_window->GetDevConfigUnify()}, probe->Handed());
+        EXPECT_EQ(m_window->GetDevConfigUnify(), probe->Context().Hub());
+        ASSERT_EQ(page, Visit(row)) << "a second visit shows the page made before";
+        EXPECT_EQ(1u, probe->Handed().size()) << "a visit hands no second context";
+    }
+    m_beforeVisit = nullptr;
 }
 
 // Test-only pages that break the rule in the two ways the table must see:

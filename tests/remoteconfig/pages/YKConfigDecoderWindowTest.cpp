@@ -26,6 +26,7 @@
 #include "network/CNetAdvanceSettings.h"
 #include "network/CNetWorkGeneral.h"
 #include "preview/CStreamConfig.h"
+#include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DecoderWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -255,6 +256,28 @@ TEST_F(DecoderWindowTest, EachItemShowsItsPageUnderItsHeaderAndASharedPageIsMade
     EXPECT_EQ(4, log->m_iDeviceKind);
     EXPECT_EQ(-1, log->m_iSlotNum);
     EXPECT_TRUE(firstVisit[9]->isEnabled()) << "DDNS read";
+}
+
+// The window makes a shared record page through the one page maker, which
+// hands it the window's hub in its context, and knows it only as a record
+// page: any page the table makes for the row is shown.
+TEST_F(DecoderWindowTest, ASharedRecordPageIsHandedTheWindowsContextWhenMade) {
+    SwapFactory(EHostedPage::DDNS, [](YKConfig::CDevConfigUnify*, QWidget* parent) -> YKConfig::CBaseDlgWithBusiness* {
+        return new ykremwindow::CContextProbePage(parent);
+    });
+    CDecoderConfig* window = Open<CDecoderConfig>(kDemoDecoder);
+    ASSERT_NE(nullptr, window);
+    ASSERT_NE(nullptr, window->GetDevConfigUnify());
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_TRUE(Click(1, 1));
+        EXPECT_EQ("DDNS Settings", Header());
+        auto* probe = dynamic_cast<ykremwindow::CContextProbePage*>(CurrentPage());
+        ASSERT_NE(nullptr, probe) << "visit " << visit;
+        EXPECT_EQ(std::vector<YKConfig::CDevConfigUnify*>{window->GetDevConfigUnify()}, probe->Handed())
+            << "visit " << visit << ": one context, when made";
+        EXPECT_EQ(window->GetDevConfigUnify(), probe->Context().Hub());
+        EXPECT_TRUE(probe->isEnabled()) << "a page without slots read all it has";
+    }
 }
 
 TEST_F(DecoderWindowTest, GroupClicksOpenTheFirstItemAndUnknownPairsChangeNothing) {

@@ -25,6 +25,7 @@
 #include "matrix/CNATConfig.h"
 #include "matrix/CUserInfoCfg.h"
 #include "network/CNetWorkGeneral.h"
+#include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -35,6 +36,7 @@ namespace {
 
 using YKConfig::CMainContorlPanelCfg;
 using YKConfig::CMatrixConfig;
+using ykremwindow::CContextProbePage;
 using ykremwindow::SMessage;
 
 constexpr const char* kPanelMatrix = "192.0.2.220";
@@ -199,6 +201,24 @@ TEST_F(MainControlPanelTest, APageThatCannotBeMadeIsReportedAndTheNextVisitTries
         EXPECT_NE(nullptr, dynamic_cast<YKConfig::CSystemMaintenance*>(panel.Page(4)));
         EXPECT_EQ("System Maintenance", Header());
         EXPECT_TRUE(TakeEvents().empty());
+    });
+}
+
+// The panel makes its shared pages through the one page maker, which hands
+// each the panel's hub in its context.
+TEST_F(MainControlPanelTest, ASharedPageIsHandedThePanelsContextWhenMade) {
+    ASSERT_NE(nullptr, OpenMatrixWindow());
+    SwapFactory(YKConfig::EHostedPage::SystemTime,
+                [](YKConfig::CDevConfigUnify*, QWidget* parent) -> YKConfig::CBaseDlgWithBusiness* {
+                    return new CContextProbePage(parent);
+                });
+    RunPanel([this](CMainContorlPanelCfg& panel) {
+        ASSERT_TRUE(Click(2, 0));
+        auto* probe = dynamic_cast<CContextProbePage*>(panel.Page(9));
+        ASSERT_NE(nullptr, probe);
+        ASSERT_NE(nullptr, panel.LentHub());
+        EXPECT_EQ(std::vector<YKConfig::CDevConfigUnify*>{panel.LentHub()}, probe->Handed());
+        EXPECT_EQ(panel.LentHub(), probe->Context().Hub());
     });
 }
 

@@ -473,6 +473,8 @@ TEST_F(CapabilityRequestTest, BinaryGettersAskOnceOrNotAtAll) {
     EXPECT_EQ(error, 77u);
     EXPECT_TRUE(Requests().empty());
 
+    // Only a device with encoder cards has a code-card record.
+    simctl::SetAbilityBytes("nvr", 625, 5352, 4, {1});
     EXPECT_TRUE(App::GetCompressInfoAbility(limits.get(), error, m_login, 3));
     EXPECT_TRUE(App::GetCodeCardAbility(codeCard, error, m_login));
     EXPECT_EQ(limits->dwSize, 160232u);

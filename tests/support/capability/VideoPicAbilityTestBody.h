@@ -290,7 +290,7 @@ TEST(VideoPicAbilityDocument, ReadsTheDemoFixtures) {
         "} viLostDetection{alarmTime=8 alarmHandleType[center,audio,picture,monitor]" + outputs + "} "
         "hideDetection{hideAreaNum=1 hideArea{id=1 pal{areaX(0..704) areaY(0..576)} ntsc{areaX(0..704) areaY(0..480)}} "
         "sensitivity[low,normal,high] alarmTime=8 alarmHandleType[center,audio,picture,monitor]" + outputs + "} " +
-        mask + " videoInputEffect{bright(1..255) contrast(1..255) saturation(1..255) hue(1..255)}";
+        mask + " videoInputEffect{mode[standard,mode1,mode2,mode3] bright(1..255) contrast(1..255) saturation(1..255) hue(1..255)}";
     EXPECT_EQ(Describe(capbuild::VideoPicAbility(SimFixture("videopic-recorder.xml"))), recorder);
 }
 // clang-format on

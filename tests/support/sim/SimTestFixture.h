@@ -44,6 +44,16 @@ inline LONG LoginDemoRecorder() {
     return NET_DVR_Login_V30("192.0.2.10", 8000, "admin", "Demo12345", &info);
 }
 
+// The same installation's alarm panel: its login, -1 when it cannot be had.
+inline LONG LoginDemoPanel() {
+    simctl::Reset();
+    std::string error;
+    EXPECT_TRUE(simctl::LoadScenarioText(simctl::DemoScenarioText(), &error)) << error;
+    EXPECT_TRUE(ROV_OVO_Dazo());
+    NET_DVR_DEVICEINFO_V30 info{};
+    return NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
+}
+
 // The SDK's record of a local calendar time, as a client fills it.
 inline NET_DVR_TIME LocalSdkTime(time_t value) {
     struct tm local {};

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -106,7 +107,7 @@ protected:
     static UiORBIS_DEVICE_INFO Found(const char* address, int port = 8000) {
         UiORBIS_DEVICE_INFO info;
         std::memset(&info, 0, sizeof(info));
-        std::strncpy(info.szIpv4, address, sizeof(info.szIpv4));
+        std::memcpy(info.szIpv4, address, std::min(sizeof(info.szIpv4), std::strlen(address)));
         info.iPort = port;
         return info;
     }

@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstring>
+
 #include "DeviceManage/CAddDvrDialog.h"
 #include "Public/ClientConfig.h"
 #include "Public/ClientConfigMgr.h"
@@ -80,8 +83,10 @@ protected:
                 ORBIS_DEVICE_INFO info;
                 std::memset(&info, 0, sizeof(info));
                 info.iResult = ORBIS_REPORT_ONLINE;
-                std::strncpy(info.szSerialNO, device.serial, sizeof(info.szSerialNO));
-                std::strncpy(info.szIPv4Address, device.address, sizeof(info.szIPv4Address));
+                std::memcpy(info.szSerialNO, device.serial,
+                            std::min(sizeof(info.szSerialNO), std::strlen(device.serial)));
+                std::memcpy(info.szIPv4Address, device.address,
+                            std::min(sizeof(info.szIPv4Address), std::strlen(device.address)));
                 info.dwDeviceType = 31;
                 info.dwPort = device.port;
                 OrbisDataCallBack(&info, search);

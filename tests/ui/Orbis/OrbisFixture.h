@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -145,8 +146,8 @@ protected:
         ORBIS_DEVICE_INFO info;
         std::memset(&info, 0, sizeof(info));
         info.iResult = kind;
-        std::strncpy(info.szSerialNO, serial, sizeof(info.szSerialNO));
-        std::strncpy(info.szIPv4Address, ip, sizeof(info.szIPv4Address));
+        std::memcpy(info.szSerialNO, serial, std::min(sizeof(info.szSerialNO), std::strlen(serial)));
+        std::memcpy(info.szIPv4Address, ip, std::min(sizeof(info.szIPv4Address), std::strlen(ip)));
         std::strncpy(info.szDevDesc, "BX-2MP", sizeof(info.szDevDesc));
         std::strncpy(info.szBootTime, "2026-03-10 07:00:00", sizeof(info.szBootTime));
         info.dwDeviceType = type;

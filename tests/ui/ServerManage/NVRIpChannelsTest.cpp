@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -45,7 +46,7 @@ const unsigned char* Bytes(const void* record) { return static_cast<const unsign
 Kelo7310::tagDeviceData DeviceData(int loginType, const char* address, unsigned short port = 8000) {
     Kelo7310::tagDeviceData device;
     std::strncpy(device.Name, "Yard NVR", sizeof(device.Name));
-    std::strncpy(device.Address, address, sizeof(device.Address));
+    std::memcpy(device.Address, address, std::min(sizeof(device.Address), std::strlen(address) + 1));
     std::strncpy(device.UserName, "admin", sizeof(device.UserName));
     std::strncpy(device.UserPwd, "Pass1234", sizeof(device.UserPwd));
     device.Port = port;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -187,8 +188,9 @@ protected:
             ORBIS_DEVICE_INFO info;
             std::memset(&info, 0, sizeof(info));
             info.iResult = ORBIS_REPORT_ONLINE;
-            std::strncpy(info.szSerialNO, device.serial, sizeof(info.szSerialNO));
-            std::strncpy(info.szIPv4Address, device.address, sizeof(info.szIPv4Address));
+            std::memcpy(info.szSerialNO, device.serial, std::min(sizeof(info.szSerialNO), std::strlen(device.serial)));
+            std::memcpy(info.szIPv4Address, device.address,
+                        std::min(sizeof(info.szIPv4Address), std::strlen(device.address)));
             info.dwDeviceType = 0x9F00;  // how storage servers announce themselves
             info.dwPort = device.port;
             OrbisDataCallBack(&info, &search);

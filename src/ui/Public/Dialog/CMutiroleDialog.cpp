@@ -17,6 +17,17 @@ CMutiroleDialog::~CMutiroleDialog() {
     }
 }
 
+void CMutiroleDialog::TakeHostDialog(CBaseDialog* dialog) {
+    if (m_dialog == dialog) {
+        return;
+    }
+    if (m_ownsDialog) {
+        delete m_dialog;
+    }
+    m_dialog = dialog;
+    m_ownsDialog = dialog != nullptr && dialog->parent() == nullptr;
+}
+
 void CMutiroleDialog::Host(QWidget* parent, const QString& title, const QSize& size) {
     if (m_dialog == nullptr) {
         m_dialog = new CBaseDialog(nullptr, true, true, true, false, true);

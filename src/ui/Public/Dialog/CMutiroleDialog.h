@@ -38,10 +38,16 @@ public:
     CBaseDialog* HostDialog() const { return m_dialog; }
 
 public slots:
-    void DialogCloseSlot();
+    // Closes the hosting dialog; a subclass that must decide first (ask to
+    // save, say) overrides it, and the close button reaches the override.
+    virtual void DialogCloseSlot();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // For a subclass that shapes its hosting dialog itself (no bottom bar, a
+    // fixed size) before the first show: the later shows reuse it. The
+    // panel owns it until a show re-parents it to a window.
+    void TakeHostDialog(CBaseDialog* dialog);
 
 private:
     // Creates the dialog on first use and puts the panel into it, resized

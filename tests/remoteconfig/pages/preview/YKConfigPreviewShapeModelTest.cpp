@@ -314,7 +314,7 @@ TEST(PreviewShapePolygons, FourPointsThenTheOperationEnds) {
     auto m = PalModel();
     tagKELO_POLYGON_EX polygon{};
     std::memset(polygon.byHead, 0xAB, sizeof(polygon.byHead));
-    m->SetPolygonStruct({polygon});
+    m->SetPolygonStruct(QVector<tagKELO_POLYGON_EX>(1, polygon));
     m->OnBtnDrawRegion(Model::kPolygon, 0);
     for (int i = 0; i < 4; ++i) {
         m->Release(Model::kPolygon, true, {10 + 10 * i, 20}, kWidget, Qt::LeftButton);
@@ -333,7 +333,7 @@ TEST(PreviewShapePolygons, FourPointsThenTheOperationEnds) {
     // A count past the record's four points is full, never an index.
     tagKELO_POLYGON_EX bad{};
     bad.dwPointNum = 1000;
-    m->SetPolygonStruct({bad});
+    m->SetPolygonStruct(QVector<tagKELO_POLYGON_EX>(1, bad));
     m->OnBtnDrawRegion(Model::kPolygon, 0);
     m->Release(Model::kPolygon, true, {10, 10}, kWidget, Qt::LeftButton);
     EXPECT_EQ(m->Operate(), Model::kOperateNone);

@@ -1,0 +1,605 @@
+/*
+ * Network device SDK: alarm panel records, their configuration commands and
+ * the panel's own calls (zone sets, outputs, sirens, gateways, subsystems,
+ * external device lists, battery).
+ *
+ * Points are counted as the panel counts them: zones and triggers from 0,
+ * sirens, analog sensors, gateways, subsystems and RS-485 ports from 1; an
+ * RS-485 slot goes out as (port << 16) | slot. Every record begins with its
+ * own size. Name fields are 32 bytes of the panel's code page, zero-padded
+ * and unterminated when full. The records whose pages lay out their fields
+ * themselves are a size word and reserved bytes here.
+ */
+#ifndef XRNETSDK_NETSDKALARMHOST_H
+#define XRNETSDK_NETSDKALARMHOST_H
+
+#include <stddef.h>
+
+#include "NetSdkTypes.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---- configuration commands: whole panel (channel -1 or 0, ignored) ---- */
+#define NET_DVR_GET_ALARMHOST_ENABLECFG 1193 /* NET_DVR_ALARMHOST_ENABLECFG, 172 */
+#define NET_DVR_SET_ALARMHOST_ENABLECFG 1192
+#define NET_DVR_GET_ALARMHOSTDIALCFG 1198 /* NET_DVR_ALARMHOSTDIALCFG, 476 */
+#define NET_DVR_SET_ALARMHOSTDIALCFG 1199
+#define NET_DVR_GET_ALARMHOST_WIRELESS_NETWORK_CFG 2005 /* NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344 */
+#define NET_DVR_SET_ALARMHOST_WIRELESS_NETWORK_CFG 2006
+#define NET_DVR_GET_ALARMHOST_NETCFG 2007 /* NET_DVR_ALARMHOST_NETCFG, 1060 */
+#define NET_DVR_SET_ALARMHOST_NETCFG 2008
+#define NET_DVR_GET_LED_SCREEN_CFG 2009 /* NET_DVR_LED_SCREEN_CFG, 112 */
+#define NET_DVR_SET_LED_SCREEN_CFG 2010
+#define NET_DVR_GET_LED_CONTENT_CFG 2011 /* NET_DVR_LED_CONTENT_CFG, 552 */
+#define NET_DVR_SET_LED_CONTENT_CFG 2012
+#define NET_DVR_GET_LED_TIMER_SWITCH 2015 /* NET_DVR_LED_SWITCH_TIME, 128 */
+#define NET_DVR_SET_LED_TIMER_SWITCH 2016
+#define NET_DVR_GET_LED_BRIGHTNESS 2018 /* NET_DVR_LED_BRIGHTNESS_STEP, 104 */
+#define NET_DVR_SET_LED_BRIGHTNESS 2019
+#define NET_DVR_LED_CHECKTIME 2020       /* NET_DVR_TIME_EX, 8, write only, no size word */
+#define NET_DVR_GET_AUDIO_ASSOCIATE 2021 /* KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, 660 */
+#define NET_DVR_SET_AUDIO_ASSOCIATE 2022
+#define NET_DVR_GET_LED_STATUS 2023            /* NET_DVR_LED_STATUS, 68, read only */
+#define NET_DVR_GET_ALARMHOST_PRINTER_CFG 2032 /* NET_DVR_ALARMHOST_PRINTER_CFG, 276 */
+#define NET_DVR_SET_ALARMHOST_PRINTER_CFG 2033
+#define NET_DVR_GET_ALARMHOST_FAULT_CFG 2039 /* NET_DVR_ALARMHOST_FAULT_CFG, 336 */
+#define NET_DVR_SET_ALARMHOST_FAULT_CFG 2040
+#define NET_DVR_GET_SAFETYCABIN_WORK_MODE 2044 /* NET_DVR_SAFETYCABIN_WORK_MODE, 20 */
+#define NET_DVR_SET_SAFETYCABIN_WORK_MODE 2045
+#define NET_DVR_GET_SAFETYCABIN_PERSON_SIGNAL_CFG 2046 /* NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, 44 */
+#define NET_DVR_SET_SAFETYCABIN_PERSON_SIGNAL_CFG 2047
+#define NET_DVR_GET_OUTPUT_SCHEDULE_RULECFG 2068 /* NET_DVR_OUTPUT_SCHEDULE_RULECFG, 1284 */
+#define NET_DVR_SET_OUTPUT_SCHEDULE_RULECFG 2069
+
+/* ---- configuration commands: one point (channel numbering above) ---- */
+#define NET_DVR_SET_SENSOR_CFG 1180 /* NET_DVR_SENSOR_INFO, 188, sensor */
+#define NET_DVR_GET_SENSOR_CFG 1181
+#define NET_DVR_SET_ALARMIN_PARAM 1182 /* NET_DVR_ALARMIN_PARAM, 728, zone */
+#define NET_DVR_GET_ALARMIN_PARAM 1183
+#define NET_DVR_SET_ALARMOUT_PARAM 1184 /* NET_DVR_ALARMOUT_PARAM, 612, trigger */
+#define NET_DVR_GET_ALARMOUT_PARAM 1185
+#define NET_DVR_SET_SIREN_PARAM 1186 /* NET_DVR_SIREN_PARAM, 620, siren */
+#define NET_DVR_GET_SIREN_PARAM 1187
+#define NET_DVR_SET_ALARM_RS485CFG 1188 /* NET_DVR_ALARM_RS485CFG, 88, RS-485 port */
+#define NET_DVR_GET_ALARM_RS485CFG 1189
+#define NET_DVR_GET_ALARMHOST_OTHER_STATUS 1191 /* NET_DVR_ALARMHOST_OTHER_STATUS, 104, read only */
+#define NET_DVR_GET_GATEWAY_CFG 1196            /* NET_DVR_GATEWAY_CFG, 72, gateway */
+#define NET_DVR_SET_GATEWAY_CFG 1197
+#define NET_DVR_GET_ALARMHOSTSUBSYSTEM_CFG 2001 /* NET_DVR_ALARMSUBSYSTEMPARAM, 664, subsystem */
+#define NET_DVR_SET_ALARMHOSTSUBSYSTEM_CFG 2002
+#define NET_DVR_GET_SUBSYSTEM_PARAM_EX 2030 /* NET_DVR_SUBSYSTEM_PARAM_EX, 848, subsystem */
+#define NET_DVR_SET_SUBSYSTEM_PARAM_EX 2031
+#define NET_DVR_GET_ALARMHOST_ZONE_LIST_IN_SUBSYSTEM 2034 /* session: NET_DVR_ZONE_LIST_COND in */
+#define NET_DVR_GET_ALARMHOST_TRIGGER_LIST 2035           /* session: NET_DVR_ALARMOUT_PARAM items */
+#define NET_DVR_GET_TRIGGER_EVENT 2037                    /* NET_DVR_TRIGGER_EVENT, 396, trigger */
+#define NET_DVR_SET_TRIGGER_EVENT 2038
+#define NET_DVR_GET_ALARMHOST_MODULE_CFG 2048 /* NET_DVR_ALARMHOST_MODULE_CFG, 260, module address, read only */
+#define NET_DVR_GET_ALARMHOST_EXTERNAL_DEVICE_STATE 2050       /* status: NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE */
+#define NET_DVR_SET_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE 2051 /* 140, (port << 16) | slot */
+#define NET_DVR_GET_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE 2052
+#define NET_DVR_GET_ALARMHOST_SENSOR_JOINT_CFG 2053 /* NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, 652, sensor */
+#define NET_DVR_SET_ALARMHOST_SENSOR_JOINT_CFG 2054
+#define NET_DVR_SET_ALARMHOST_RS485_SLOT_CFG 2055 /* NET_DVR_ALARMHOST_RS485_SLOT_CFG, 104, (port << 16) | slot */
+#define NET_DVR_GET_ALARMHOST_RS485_SLOT_CFG 2056
+#define NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40 2072 /* NET_DVR_ALARMHOST_MAIN_STATUS_V40, 4132, read only */
+#define NET_DVR_GET_ALARMHOST_ABILITY 1280         /* NET_DVR_GetDeviceAbility: NET_DVR_ALARMHOST_ABILITY, 220 */
+
+#define NET_DVR_ALARMHOST_MAX_ZONES 512
+#define NET_DVR_ALARMHOST_MAX_TRIGGERS 512
+#define NET_DVR_ALARMHOST_MAX_SIRENS 8
+#define NET_DVR_ALARMHOST_MAX_SUBSYSTEMS 32
+#define NET_DVR_ALARMHOST_MAX_GATEWAYS 8
+#define NET_DVR_ALARMHOST_LIST_ENTRIES 256
+
+#pragma pack(push, 1)
+
+/* A zone (1182/1183). */
+typedef struct tagNET_DVR_ALARMIN_PARAM {
+    DWORD dwSize;
+    BYTE byName[32];
+    WORD wDetectorType; /* tagDETECTOR_TYPE */
+    BYTE byType;        /* EnumDefenceType */
+    BYTE byUploadAlarmRecoveryReport;
+    DWORD dwParam; /* delay, seconds */
+    BYTE byRes1[112];
+    BYTE byAssociateAlarmOut[NET_DVR_ALARMHOST_MAX_TRIGGERS]; /* byte i: trigger i linked */
+    BYTE byAssociateSirenOut[NET_DVR_ALARMHOST_MAX_SIRENS];   /* byte i: siren i + 1 linked */
+    BYTE bySensitivityParam;
+    BYTE byArrayBypass;
+    BYTE bySubSystemNo;  /* 0: in no subsystem */
+    BYTE byModuleStatus; /* 1 online, 2 offline */
+    WORD wModuleAddress; /* 0xFFFF: none */
+    BYTE byModuleChan;   /* 255: none */
+    BYTE byModuleType;   /* EnumDefenceModuleType */
+    WORD wZoneIndex;     /* the zone's number as the panel reports it */
+    BYTE byRes2[42];
+} NET_DVR_ALARMIN_PARAM, *LPNET_DVR_ALARMIN_PARAM;
+
+/* A trigger, an alarm output of the panel (1184/1185). */
+typedef struct tagNET_DVR_ALARMOUT_PARAM {
+    DWORD dwSize;
+    BYTE byName[32];
+    WORD wDelay; /* output delay, seconds */
+    WORD wTriggerIndex;
+    BYTE byRes1[512];
+    BYTE byModuleType; /* EnumTriggerModuleType */
+    BYTE byModuleStatus;
+    WORD wModuleAddress;
+    BYTE byModuleChan;
+    BYTE byRes2[55];
+} NET_DVR_ALARMOUT_PARAM, *LPNET_DVR_ALARMOUT_PARAM;
+
+/* The events that switch a trigger on and off (2037/2038); bit k of a mask
+ * is the event of value k, the subsystem entries by subsystem number - 1. */
+typedef struct tagNET_DVR_TRIGGER_EVENT {
+    DWORD dwSize;
+    DWORD dwOverallEventJointTriggerOn;
+    DWORD dwOverallEventJointTriggerOff;
+    DWORD dwSubSystemEventJointTriggerOn[NET_DVR_ALARMHOST_MAX_SUBSYSTEMS];
+    DWORD dwSubSystemEventJointTriggerOff[NET_DVR_ALARMHOST_MAX_SUBSYSTEMS];
+    BYTE byRes[128];
+} NET_DVR_TRIGGER_EVENT, *LPNET_DVR_TRIGGER_EVENT;
+
+/* A siren (1186/1187); the events that switch it on, overall and for each
+ * subsystem from 1 (entry s - 1). */
+typedef struct tagNET_DVR_SIREN_PARAM {
+    DWORD dwSize;
+    BYTE byName[32];
+    WORD wDelay;
+    BYTE byRes1[2];
+    DWORD dwOverallEventJointSirenOn;
+    DWORD dwSubSystemEventJointSirenOn[NET_DVR_ALARMHOST_MAX_SUBSYSTEMS];
+    BYTE byRes2[448];
+} NET_DVR_SIREN_PARAM, *LPNET_DVR_SIREN_PARAM;
+
+/* The panel's enable switches (1192/1193); byte p of the siren switches
+ * stands for siren p + 1. */
+typedef struct tagNET_DVR_ALARMHOST_ENABLECFG {
+    DWORD dwSize;
+    BYTE byRes1[96];
+    BYTE bySirenEnable[NET_DVR_ALARMHOST_MAX_SIRENS];
+    BYTE byRes2[64];
+} NET_DVR_ALARMHOST_ENABLECFG, *LPNET_DVR_ALARMHOST_ENABLECFG;
+
+/* An analog sensor (1180/1181). */
+typedef struct tagNET_DVR_SENSOR_INFO {
+    DWORD dwSize;
+    BYTE byName[32];
+    BYTE byEnable;
+    BYTE byValid;
+    BYTE byType;      /* tagSENSOR_TYPE */
+    BYTE byAlarmMode; /* EnumSensorAlarmMode */
+    float fMeasureHigh;
+    float fMeasureLow;
+    float fAlarm1;
+    float fAlarm2;
+    float fAlarm3;
+    float fAlarm4;
+    BYTE byRes1[4];
+    float fSensitive;      /* a fraction */
+    BYTE bySensorStandard; /* 0 4~20mA, 1 0~5V */
+    BYTE byRes2[115];
+} NET_DVR_SENSOR_INFO, *LPNET_DVR_SENSOR_INFO;
+
+/* What an analog sensor's alarm drives (2053/2054). */
+typedef struct tagNET_DVR_ALARMHOST_SENSOR_JOINT_CFG {
+    DWORD dwSize;
+    BYTE bySensorJointAlarmOut[NET_DVR_ALARMHOST_MAX_TRIGGERS];
+    BYTE bySensorJointSiren[NET_DVR_ALARMHOST_MAX_SIRENS];
+    BYTE bySensorAlarmTypeJointAlarmOut[64];
+    BYTE bySensorAlarmTypeJointSiren[NET_DVR_ALARMHOST_MAX_SIRENS];
+    BYTE byRes[56];
+} NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, *LPNET_DVR_ALARMHOST_SENSOR_JOINT_CFG;
+
+/* A subsystem (2001/2002). */
+typedef struct tagNET_DVR_ALARMSUBSYSTEMPARAM {
+    DWORD dwSize;
+    WORD wEnterDelay;
+    WORD wExitDelay;
+    BYTE byHostageReport;
+    BYTE bySubsystemEnable;
+    BYTE byKeyToneOfArmOrDisarm;
+    BYTE byKeyToneOfManualTestReport;
+    WORD wDelayTime; /* siren delay */
+    BYTE byRes1;
+    BYTE byPublicAttributeEnable;
+    DWORD dwJointSubSystem; /* bit i: subsystem i + 1 */
+    BYTE byRes2[16];
+    BYTE byKeyZoneArm;
+    BYTE byKeyZoneArmReport;
+    BYTE byKeyZoneDisarm;
+    BYTE byKeyZoneDisarmReport;
+    BYTE byRes3[624];
+} NET_DVR_ALARMSUBSYSTEMPARAM, *LPNET_DVR_ALARMSUBSYSTEMPARAM;
+
+/* A subsystem's members (2030/2031): bit i of a mask stands for element
+ * i + 1, the zones by index + 1. */
+typedef struct tagNET_DVR_SUBSYSTEM_PARAM_EX {
+    DWORD dwSize;
+    BYTE byRes1[228];
+    BYTE byJointZone[NET_DVR_ALARMHOST_MAX_ZONES / 8];
+    BYTE byJointKeyboard[8];
+    BYTE byJointOpetaterUser[32];
+    BYTE byRes2[512];
+} NET_DVR_SUBSYSTEM_PARAM_EX, *LPNET_DVR_SUBSYSTEM_PARAM_EX;
+
+/* One time segment of an output schedule rule; 1 switches the outputs on. */
+typedef struct tagNET_DVR_OUTPUT_SCHEDULE {
+    BYTE byStartHour;
+    BYTE byStartMinute;
+    BYTE byEndHour;
+    BYTE byEndMinute;
+    BYTE byState;
+    BYTE byRes[11];
+} NET_DVR_OUTPUT_SCHEDULE, *LPNET_DVR_OUTPUT_SCHEDULE;
+
+typedef struct tagNET_DVR_ONE_OUTPUT_SCHEDULE_RULE {
+    BYTE byEnable;
+    BYTE byRes1[3];
+    BYTE byStartMonth;
+    BYTE byStartDay;
+    BYTE byEndMonth;
+    BYTE byEndDay;
+    NET_DVR_OUTPUT_SCHEDULE struOutputSchedule[9];
+} NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, *LPNET_DVR_ONE_OUTPUT_SCHEDULE_RULE;
+
+/* The output schedule rules (2068/2069). */
+typedef struct tagNET_DVR_OUTPUT_SCHEDULE_RULECFG {
+    DWORD dwSize;
+    NET_DVR_ONE_OUTPUT_SCHEDULE_RULE struOutputRule[8];
+    BYTE byRes[64];
+} NET_DVR_OUTPUT_SCHEDULE_RULECFG, *LPNET_DVR_OUTPUT_SCHEDULE_RULECFG;
+
+/* A safety cabin's work mode (2044/2045): 0 nobody-doorOpen, 1 nobody-doorLocked. */
+typedef struct tagNET_DVR_SAFETYCABIN_WORK_MODE {
+    DWORD dwSize;
+    BYTE byWorkMode;
+    BYTE byRes[15];
+} NET_DVR_SAFETYCABIN_WORK_MODE, *LPNET_DVR_SAFETYCABIN_WORK_MODE;
+
+/* How a safety cabin senses a person (2046/2047). */
+typedef struct tagNET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG {
+    DWORD dwSize;
+    BYTE bySensorType; /* 0 infrared-shooting, 1 curtain-sensor */
+    BYTE bySensitivity;
+    BYTE byUseTimeOut; /* minutes */
+    BYTE byRes1;
+    WORD wCurtainDelayTime;    /* seconds */
+    WORD wCurtainResponseTime; /* seconds */
+    BYTE byRes2[32];
+} NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, *LPNET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG;
+
+/* An expansion module by its address (2048, read only). */
+typedef struct tagNET_DVR_ALARMHOST_MODULE_CFG {
+    DWORD dwSize;
+    BYTE byRes1;
+    BYTE byZoneType;    /* EnumDefenceModuleType, 0 for none */
+    BYTE byTriggerType; /* EnumTriggerModuleType, 0 for none */
+    BYTE byRes2[253];
+} NET_DVR_ALARMHOST_MODULE_CFG, *LPNET_DVR_ALARMHOST_MODULE_CFG;
+
+/* A gateway, a door of the panel (1196/1197). */
+typedef struct tagNET_DVR_GATEWAY_CFG {
+    DWORD dwSize;
+    BYTE byName[32];
+    BYTE byRes[36];
+} NET_DVR_GATEWAY_CFG, *LPNET_DVR_GATEWAY_CFG;
+
+/* What the panel's points are doing now (2072): one byte per zone, trigger
+ * or subsystem. */
+typedef struct tagNET_DVR_ALARMHOST_MAIN_STATUS_V40 {
+    DWORD dwSize;
+    BYTE bySetupAlarmStatus[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byAlarmInStatus[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byAlarmOutStatus[NET_DVR_ALARMHOST_MAX_TRIGGERS];
+    BYTE byBypassStatus[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE bySubSystemGuardStatus[NET_DVR_ALARMHOST_MAX_SUBSYSTEMS];
+    BYTE byAlarmInFaultStatus[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byAlarmInMemoryStatus[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byRes[1024];
+} NET_DVR_ALARMHOST_MAIN_STATUS_V40, *LPNET_DVR_ALARMHOST_MAIN_STATUS_V40;
+
+/* The sirens' state and the rest of the panel's status (1191). */
+typedef struct tagNET_DVR_ALARMHOST_OTHER_STATUS {
+    DWORD dwSize;
+    BYTE bySirenStatus[NET_DVR_ALARMHOST_MAX_SIRENS];
+    BYTE byRes[92];
+} NET_DVR_ALARMHOST_OTHER_STATUS, *LPNET_DVR_ALARMHOST_OTHER_STATUS;
+
+/* The panel's binary ability (ability type 1280). */
+typedef struct tagNET_DVR_ALARMHOST_ABILITY {
+    DWORD dwSize;
+    WORD wTotalAlarmInNum; /* switch inputs */
+    BYTE byRes1[18];
+    WORD wTotalSensorNum;
+    BYTE byRes2[46];
+    BYTE byDevType; /* compared with 0 only */
+    BYTE byRes3[23];
+    BYTE byTotalRs485Slot;
+    BYTE byRes4[123];
+} NET_DVR_ALARMHOST_ABILITY, *LPNET_DVR_ALARMHOST_ABILITY;
+
+/* One entry of the external device type or protocol list. */
+typedef struct tagNET_DVR_DEVICE_LIST_ENTRY {
+    DWORD dwValue;
+    BYTE byName[16];
+} NET_DVR_DEVICE_LIST_ENTRY, *LPNET_DVR_DEVICE_LIST_ENTRY;
+
+/* The RS-485 external device types the panel knows, and the protocols of one
+ * type: a count and that many entries. */
+typedef struct tagNET_DVR_DEVICE_TYPE_LIST {
+    DWORD dwSize;
+    DWORD dwTypeNum;
+    NET_DVR_DEVICE_LIST_ENTRY struDeviceType[NET_DVR_ALARMHOST_LIST_ENTRIES];
+    BYTE byRes[12];
+} NET_DVR_DEVICE_TYPE_LIST, *LPNET_DVR_DEVICE_TYPE_LIST;
+
+typedef struct tagNET_DVR_DEVICE_PROTO_LIST {
+    DWORD dwSize;
+    DWORD dwProtoNum;
+    NET_DVR_DEVICE_LIST_ENTRY struProtoType[NET_DVR_ALARMHOST_LIST_ENTRIES];
+    BYTE byRes[12];
+} NET_DVR_DEVICE_PROTO_LIST, *LPNET_DVR_DEVICE_PROTO_LIST;
+
+/* The state of the device on an RS-485 slot (status 2050). */
+typedef struct tagNET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE {
+    DWORD dwSize;
+    BYTE byRes[548];
+} NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE, *LPNET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE;
+
+/* The condition of a zone list session (2034): 255 lists every zone in a
+ * subsystem. */
+typedef struct tagNET_DVR_ZONE_LIST_COND {
+    DWORD dwSize;
+    BYTE bySubSystemNo;
+    BYTE byRes[63];
+} NET_DVR_ZONE_LIST_COND, *LPNET_DVR_ZONE_LIST_COND;
+
+/* The block of a subsystem's remote control (arm 2036, bypass 2028/2029,
+ * fault alarm 2027). */
+typedef struct tagNET_DVR_ALARMHOST_SUBSYSTEM_CONTROL {
+    DWORD dwSize;
+    BYTE byRes1[32];
+    WORD wRes;
+    BYTE bySubSystemNo; /* 255: every subsystem */
+    BYTE byRes2;
+    DWORD dwArmType;
+    BYTE byRes3[32];
+} NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, *LPNET_DVR_ALARMHOST_SUBSYSTEM_CONTROL;
+
+/* The zones an arm, disarm or bypass acts on: byte i is 1 for zone i. */
+typedef struct tagNET_DVR_ALARMHOST_ZONE_SET {
+    BYTE byIndex[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byRes[100];
+} NET_DVR_ALARMHOST_ZONE_SET, *LPNET_DVR_ALARMHOST_ZONE_SET;
+
+/* An air conditioner's control on an RS-485 port. */
+typedef struct tagNET_DVR_AIR_CONDITION_PARAM {
+    BYTE byRes[16];
+} NET_DVR_AIR_CONDITION_PARAM, *LPNET_DVR_AIR_CONDITION_PARAM;
+
+/* The prompt audio of the gateways and zones (2021/2022): byte g of the door
+ * lists for gateway g + 1, byte z of the zones for zone z. The SDK has no
+ * name for this record. */
+typedef struct tagKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG {
+    DWORD dwSize;
+    BYTE byEnterDoor[NET_DVR_ALARMHOST_MAX_GATEWAYS];
+    BYTE byExitDoor[NET_DVR_ALARMHOST_MAX_GATEWAYS];
+    BYTE byZone[NET_DVR_ALARMHOST_MAX_ZONES];
+    BYTE byRes[128];
+} KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, *LPKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG;
+
+/* Records whose pages lay out their fields in place. */
+#define NET_DVR_ALARMHOST_OPAQUE_RECORD(name, bytes) \
+    typedef struct tag##name {                       \
+        DWORD dwSize;                                \
+        BYTE byRes[(bytes)-4];                       \
+    } name, *LP##name
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_NETCFG, 1060);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOSTDIALCFG, 476);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_FAULT_CFG, 336);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SCREEN_CFG, 112);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_CONTENT_CFG, 552);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_STATUS, 68);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SWITCH_TIME, 128);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_BRIGHTNESS_STEP, 104);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_PRINTER_CFG, 276);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARM_RS485CFG, 88);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_RS485_SLOT_CFG, 104);
+NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, 140);
+#undef NET_DVR_ALARMHOST_OPAQUE_RECORD
+
+#pragma pack(pop)
+
+/* clang-format off */
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMIN_PARAM) == 728, "NET_DVR_ALARMIN_PARAM is 728 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byName) == 4, "zone: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, wDetectorType) == 36, "zone: detector type at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byType) == 38, "zone: zone type at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byUploadAlarmRecoveryReport) == 39, "zone: recovery report at 39");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, dwParam) == 40, "zone: delay at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byAssociateAlarmOut) == 156, "zone: trigger linkage at 156");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byAssociateSirenOut) == 668, "zone: siren linkage at 668");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, bySensitivityParam) == 676, "zone: sensitivity at 676");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byArrayBypass) == 677, "zone: array bypass at 677");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, bySubSystemNo) == 678, "zone: subsystem at 678");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byModuleStatus) == 679, "zone: module status at 679");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, wModuleAddress) == 680, "zone: module address at 680");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byModuleChan) == 682, "zone: module channel at 682");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, byModuleType) == 683, "zone: module type at 683");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_PARAM, wZoneIndex) == 684, "zone: number at 684");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMOUT_PARAM) == 612, "NET_DVR_ALARMOUT_PARAM is 612 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, byName) == 4, "trigger: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, wDelay) == 36, "trigger: delay at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, wTriggerIndex) == 38, "trigger: number at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, byModuleType) == 552, "trigger: module type at 552");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, byModuleStatus) == 553, "trigger: module status at 553");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, wModuleAddress) == 554, "trigger: module address at 554");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMOUT_PARAM, byModuleChan) == 556, "trigger: module channel at 556");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_TRIGGER_EVENT) == 396, "NET_DVR_TRIGGER_EVENT is 396 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRIGGER_EVENT, dwOverallEventJointTriggerOn) == 4, "trigger event: overall on at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRIGGER_EVENT, dwOverallEventJointTriggerOff) == 8, "trigger event: overall off at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRIGGER_EVENT, dwSubSystemEventJointTriggerOn) == 12, "trigger event: subsystems on at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRIGGER_EVENT, dwSubSystemEventJointTriggerOff) == 140, "trigger event: subsystems off at 140");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRIGGER_EVENT, byRes) == 268, "trigger event: reserved at 268");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_SIREN_PARAM) == 620, "NET_DVR_SIREN_PARAM is 620 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SIREN_PARAM, byName) == 4, "siren: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SIREN_PARAM, wDelay) == 36, "siren: delay at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SIREN_PARAM, dwOverallEventJointSirenOn) == 40, "siren: overall events at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SIREN_PARAM, dwSubSystemEventJointSirenOn) == 44, "siren: subsystem 1's events at 40 + 4");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_ENABLECFG) == 172, "NET_DVR_ALARMHOST_ENABLECFG is 172 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_ENABLECFG, bySirenEnable) == 100, "enable: sirens at 100");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_SENSOR_INFO) == 188, "NET_DVR_SENSOR_INFO is 188 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byName) == 4, "sensor: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byEnable) == 36, "sensor: enabled at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byValid) == 37, "sensor: valid at 37");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byType) == 38, "sensor: type at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byAlarmMode) == 39, "sensor: alarm mode at 39");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fMeasureHigh) == 40, "sensor: upper limit at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fMeasureLow) == 44, "sensor: lower limit at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm1) == 48, "sensor: alarm limit 1 at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm4) == 60, "sensor: alarm limit 4 at 60");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fSensitive) == 68, "sensor: sensitivity at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, bySensorStandard) == 72, "sensor: signal standard at 72");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG) == 652, "NET_DVR_ALARMHOST_SENSOR_JOINT_CFG is 652 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorJointAlarmOut) == 4, "sensor joint: outputs at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorJointSiren) == 516, "sensor joint: sirens at 516");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorAlarmTypeJointAlarmOut) == 524, "sensor joint: output types at 524");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorAlarmTypeJointSiren) == 588, "sensor joint: siren types at 588");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMSUBSYSTEMPARAM) == 664, "NET_DVR_ALARMSUBSYSTEMPARAM is 664 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wEnterDelay) == 4, "subsystem: entry delay at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wExitDelay) == 6, "subsystem: exit delay at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byHostageReport) == 8, "subsystem: hostage report at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, bySubsystemEnable) == 9, "subsystem: enabled at 9");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byKeyToneOfArmOrDisarm) == 10, "subsystem: arm tone at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byKeyToneOfManualTestReport) == 11, "subsystem: test tone at 11");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wDelayTime) == 12, "subsystem: siren delay at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byPublicAttributeEnable) == 15, "subsystem: public at 15");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, dwJointSubSystem) == 16, "subsystem: linked subsystems at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byKeyZoneArm) == 36, "subsystem: key-switch arm at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, byKeyZoneDisarmReport) == 39, "subsystem: key-switch disarm report at 39");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_SUBSYSTEM_PARAM_EX) == 848, "NET_DVR_SUBSYSTEM_PARAM_EX is 848 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEM_PARAM_EX, byJointZone) == 232, "subsystem members: zones at 232");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEM_PARAM_EX, byJointKeyboard) == 296, "subsystem members: keyboards at 296");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEM_PARAM_EX, byJointOpetaterUser) == 304, "subsystem members: keyboard users at 304");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_OUTPUT_SCHEDULE) == 16, "NET_DVR_OUTPUT_SCHEDULE is 16 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byState) == 4, "schedule segment: state at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE) == 152, "NET_DVR_ONE_OUTPUT_SCHEDULE_RULE is 152 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byStartMonth) == 4, "schedule rule: start month at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byEndDay) == 7, "schedule rule: end day at 7");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, struOutputSchedule) == 8, "schedule rule: segments at 8 + 16k");
+NET_DVR_LAYOUT(sizeof(NET_DVR_OUTPUT_SCHEDULE_RULECFG) == 1284, "NET_DVR_OUTPUT_SCHEDULE_RULECFG is 1284 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE_RULECFG, struOutputRule) == 4, "schedule rules at 4 + 152r");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE_RULECFG, byRes) == 1220, "schedule rules: reserved at 1220");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_SAFETYCABIN_WORK_MODE) == 20, "NET_DVR_SAFETYCABIN_WORK_MODE is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_WORK_MODE, byWorkMode) == 4, "cabin: work mode at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG) == 44, "NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG is 44 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, bySensorType) == 4, "cabin: sensor type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, bySensitivity) == 5, "cabin: sensitivity at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, byUseTimeOut) == 6, "cabin: time-out at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, wCurtainDelayTime) == 8, "cabin: curtain delay at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SAFETYCABIN_PERSON_SIGNAL_CFG, wCurtainResponseTime) == 10, "cabin: curtain response at 10");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_MODULE_CFG) == 260, "NET_DVR_ALARMHOST_MODULE_CFG is 260 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MODULE_CFG, byZoneType) == 5, "module: zone module type at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MODULE_CFG, byTriggerType) == 6, "module: trigger module type at 6");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_GATEWAY_CFG) == 72, "NET_DVR_GATEWAY_CFG is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, byName) == 4, "gateway: name at 4");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_MAIN_STATUS_V40) == 4132, "NET_DVR_ALARMHOST_MAIN_STATUS_V40 is 4132 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byAlarmInStatus) == 516, "main status: zone alarm at 516");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byAlarmOutStatus) == 1028, "main status: trigger output at 1028");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byBypassStatus) == 1540, "main status: zone bypass at 1540");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, bySubSystemGuardStatus) == 2052, "main status: subsystems at 2052");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byAlarmInFaultStatus) == 2084, "main status: zone fault at 2084");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byAlarmInMemoryStatus) == 2596, "main status: alarm memory at 2596");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_OTHER_STATUS) == 104, "NET_DVR_ALARMHOST_OTHER_STATUS is 104 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_OTHER_STATUS, bySirenStatus) == 4, "other status: sirens at 4");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_ABILITY) == 220, "NET_DVR_ALARMHOST_ABILITY is 220 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_ABILITY, wTotalAlarmInNum) == 4, "ability: switch count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_ABILITY, wTotalSensorNum) == 24, "ability: sensor count at 24");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_ABILITY, byDevType) == 72, "ability: byte 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_ABILITY, byTotalRs485Slot) == 96, "ability: RS-485 slots at 96");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_LIST_ENTRY) == 20, "NET_DVR_DEVICE_LIST_ENTRY is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_LIST_ENTRY, byName) == 4, "list entry: name at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_TYPE_LIST) == 5140, "NET_DVR_DEVICE_TYPE_LIST is 5140 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_TYPE_LIST, dwTypeNum) == 4, "type list: count at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_TYPE_LIST, struDeviceType) == 8, "type list: entries at 8");
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_PROTO_LIST) == 5140, "NET_DVR_DEVICE_PROTO_LIST is 5140 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_PROTO_LIST, struProtoType) == 8, "protocol list: entries at 8");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE) == 552, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE is 552 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ZONE_LIST_COND) == 68, "NET_DVR_ZONE_LIST_COND is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ZONE_LIST_COND, bySubSystemNo) == 4, "zone list condition: subsystem at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL) == 76, "NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, wRes) == 36, "subsystem control: zero word at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, bySubSystemNo) == 38, "subsystem control: subsystem at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, dwArmType) == 40, "subsystem control: arm kind at 40");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_ZONE_SET) == 612, "NET_DVR_ALARMHOST_ZONE_SET is 612 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_AIR_CONDITION_PARAM) == 16, "NET_DVR_AIR_CONDITION_PARAM is 16 bytes");
+
+NET_DVR_LAYOUT(sizeof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG) == 660, "KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG is 660 bytes");
+NET_DVR_LAYOUT(offsetof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, byEnterDoor) == 4, "audio: enter door at 4");
+NET_DVR_LAYOUT(offsetof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, byExitDoor) == 12, "audio: exit door at 12");
+NET_DVR_LAYOUT(offsetof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, byZone) == 20, "audio: zones at 20");
+NET_DVR_LAYOUT(offsetof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, byRes) == 532, "audio: reserved at 532");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_NETCFG) == 1060, "NET_DVR_ALARMHOST_NETCFG is 1060 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG) == 1344, "NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG is 1344 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOSTDIALCFG) == 476, "NET_DVR_ALARMHOSTDIALCFG is 476 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_FAULT_CFG) == 336, "NET_DVR_ALARMHOST_FAULT_CFG is 336 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_SCREEN_CFG) == 112, "NET_DVR_LED_SCREEN_CFG is 112 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_CONTENT_CFG) == 552, "NET_DVR_LED_CONTENT_CFG is 552 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_STATUS) == 68, "NET_DVR_LED_STATUS is 68 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_SWITCH_TIME) == 128, "NET_DVR_LED_SWITCH_TIME is 128 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_BRIGHTNESS_STEP) == 104, "NET_DVR_LED_BRIGHTNESS_STEP is 104 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_PRINTER_CFG) == 276, "NET_DVR_ALARMHOST_PRINTER_CFG is 276 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_RS485CFG) == 88, "NET_DVR_ALARM_RS485CFG is 88 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_RS485_SLOT_CFG) == 104, "NET_DVR_ALARMHOST_RS485_SLOT_CFG is 104 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE) == 140, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE is 140 bytes");
+/* clang-format on */
+
+/* ---- the panel's own calls ---- */
+/* Each fails with NET_DVR_NOSUPPORT on a panel that does not answer it. The
+ * lists take a record whose size word is set; a protocol list of a type the
+ * panel does not know fails with NET_DVR_NOSUPPORT. */
+NET_DVR_API BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDeviceTypeList);
+NET_DVR_API BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE_PROTO_LIST lpProtoList);
+/* Zones armed, disarmed, bypassed or restored: byte i of the set, 1 = act. */
+NET_DVR_API BOOL NET_DVR_AlarmHostSetupAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet);
+NET_DVR_API BOOL NET_DVR_AlarmHostCloseAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet);
+NET_DVR_API BOOL NET_DVR_BypassAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet);
+NET_DVR_API BOOL NET_DVR_UnBypassAlarmChan(LONG lUserID, LPNET_DVR_ALARMHOST_ZONE_SET lpZoneSet);
+NET_DVR_API BOOL NET_DVR_AlarmHostSubSystemCloseAlarmChan(LONG lUserID, LONG lSubSystemNum);
+NET_DVR_API BOOL NET_DVR_AlarmHostClearAlarm(LONG lUserID, LONG lSubSystemNum);
+/* An output (trigger) or a gateway: 1 open, 0 close. */
+NET_DVR_API BOOL NET_DVR_SetAlarmHostOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic);
+NET_DVR_API BOOL NET_DVR_ControlGateway(LONG lUserID, LONG lGatewayIndex, DWORD dwStatic);
+/* A siren of the given type: 1 on, 0 off. */
+NET_DVR_API BOOL NET_DVR_AlarmHostAssistantControl(LONG lUserID, DWORD dwType, DWORD dwNumber, DWORD dwCmdParam);
+NET_DVR_API BOOL NET_DVR_SetAirCondition(LONG lUserID, LONG lAirConditionNo, LPNET_DVR_AIR_CONDITION_PARAM lpControl);
+/* The storage battery's voltage, in volts. */
+NET_DVR_API BOOL NET_DVR_GetBatteryVoltage(LONG lUserID, float* pVoltage);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* XRNETSDK_NETSDKALARMHOST_H */

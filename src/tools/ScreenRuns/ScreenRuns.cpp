@@ -1,0 +1,112 @@
+#include "ScreenRuns.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+const char* const kScreenRunOne = "--one";
+
+namespace {
+
+// A window that settles for longer than this is taken as hung: the slowest
+// picture takes seconds under the sanitizers on a busy machine.
+const qint64 kScreenRunTimeoutMs = 300000;
+// Pictures made at once. Some pictures are taken from the screen, where
+// the windows of processes sharing a display would show through each
+// other; only where each process has a screen of its own (the offscreen
+// platform) may KELO_SCREEN_JOBS ask for more.
+const int kScreenRunDefaultJobs = 1;
+
+struct SScreenChild {
+    QString name;
+    QString path;
+    std::unique_ptr<QProcess> process;
+    QElapsedTimer started;
+};
+
+int ScreenRunJobs() {
+    bool ok = false;
+    const int jobs = qEnvironmentVariableIntValue("KELO_SCREEN_JOBS", &ok);
+    return ok && jobs > 0 ? std::min(jobs, 64) : kScreenRunDefaultJobs;
+}
+
+// Why the picture of a finished child was not made, or empty when it was.
+QString Outcome(SScreenChild& child, bool timedOut) {
+    if (timedOut) {
+        return QStringLiteral("no picture after %1 s; stopped").arg(kScreenRunTimeoutMs / 1000);
+    }
+    QProcess& process = *child.process;
+    if (process.error() == QProcess::FailedToStart) {
+        return QStringLiteral("the picture process did not start");
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        return QStringLiteral("the picture process crashed");
+    }
+    if (process.exitCode() != 0) {
+        return QStringLiteral("the picture process ended with %1").arg(process.exitCode());
+    }
+    if (!QFileInfo(child.path).isFile()) {
+        return QStringLiteral("no file was written");
+    }
+    return QString();
+}
+
+}  // namespace
+
+int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const QStringList& names) {
+    const int jobs = ScreenRunJobs();
+    int made = 0;
+    int failed = 0;
+    int next = 0;
+    std::vector<std::unique_ptr<SScreenChild>> running;
+    while (next < names.size() || !running.empty()) {
+        while (next < names.size() && static_cast<int>(running.size()) < jobs) {
+            auto child = std::make_unique<SScreenChild>();
+            child->name = names[next++];
+            child->path = folder + '/' + child->name + QStringLiteral(".png");
+            QFile::remove(child->path);
+            child->process = std::make_unique<QProcess>();
+            child->process->setProcessChannelMode(QProcess::ForwardedChannels);
+            child->process->start(QCoreApplication::applicationFilePath(),
+                                  {QString::fromLatin1(kScreenRunOne), folder, child->name});
+            child->process->waitForStarted();
+            child->started.start();
+            running.push_back(std::move(child));
+        }
+        // The oldest child is waited for in short steps so that a finished
+        // younger one frees its place soon.
+        for (auto it = running.begin(); it != running.end();) {
+            SScreenChild& child = **it;
+            bool done = child.process->state() == QProcess::NotRunning || child.process->waitForFinished(50);
+            const bool timedOut = !done && child.started.elapsed() > kScreenRunTimeoutMs;
+            if (timedOut) {
+                child.process->kill();
+                child.process->waitForFinished();
+                done = true;
+            }
+            if (!done) {
+                ++it;
+                continue;
+            }
+            const QString problem = Outcome(child, timedOut);
+            if (problem.isEmpty()) {
+                ++made;
+            } else {
+                ++failed;
+                std::fprintf(stderr, "%s: %s: %s\n", qPrintable(tool), qPrintable(child.name), qPrintable(problem));
+                std::fflush(stderr);
+            }
+            it = running.erase(it);
+        }
+    }
+    std::printf("%s: %d made, %d failed\n", qPrintable(tool), made, failed);
+    std::fflush(stdout);
+    return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,20 @@
+#ifndef KELO_TOOLS_SCREENRUNS_SCREENRUNS_H
+#define KELO_TOOLS_SCREENRUNS_SCREENRUNS_H
+
+#include <QString>
+#include <QStringList>
+
+// The argument that makes a picture tool picture one window in the process
+// it runs in: `<tool> --one <folder> <name>`.
+extern const char* const kScreenRunOne;
+
+// Pictures every name, started in the order given (one at a time, or
+// KELO_SCREEN_JOBS at once where each process has a screen of its own),
+// each in a process of its own
+// (this program with kScreenRunOne), so that its installation, its windows
+// and whatever it broke go with it. A picture that fails, crashes or hangs
+// is named on the error output and the run goes on; the last line says how
+// many were made and failed, under `tool`. 0 when every picture was made.
+int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const QStringList& names);
+
+#endif
