@@ -37,6 +37,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"emap-popups", &PictureEMapPopups},
         {"group-combo", &PictureGroupCombo},
         {"camera-settings-form", &PictureCameraSettingsForm},
+        {"camera-settings", &PictureCameraSettings},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},
         {"camera-settings-preview-osd", &PictureCameraSettingsPreviewOsd},

@@ -49,6 +49,7 @@ QPixmap PictureMainWindow(CScreenSite& site);
 QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
+QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewMotion(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewTamper(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewOsd(CScreenSite& site);

@@ -12,7 +12,7 @@
 #include "ServerManage/CNVRConfigPages.h"
 #include "ServerManage/CNVRConfigSession.h"
 #include "ServerManage/CNVRDisksPage.h"
-#include "ServerManage/CNVRRecordCopy.h"
+#include "Public/CNVRRecordCopy.h"
 #include "ServerManage/NetAdvanceInfo.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/ProgressInfo.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ServerManage/CNVRConfigPages.h"
-#include "ServerManage/CNVRRecordCopy.h"
+#include "Public/CNVRRecordCopy.h"
 #include "ServerManage/NetAdvanceInfo.h"
 #include "XRNetSDK.h"
 

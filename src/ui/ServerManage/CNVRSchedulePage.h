@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "ServerManage/CNVRRecordCopy.h"
+#include "Public/CNVRRecordCopy.h"
 #include "XRNetSDK.h"
 
 class CNVRConfigSession;

@@ -1,13 +1,695 @@
 #include "StreamConfig/CStreamConfig.h"
 
-#include "StreamConfig/PageNameLabel.h"
-#include "Public/struFrameTypeData.h"
+#include <cstring>
+#include <stdexcept>
 
-CStreamConfig::CStreamConfig(QWidget* parent) : CBaseFrame(parent) { ShowPageName(this); }
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QWheelEvent>
+
+#include "AlarmAbility.h"
+#include "AudioVideoCompressInfo.h"
+#include "BasicCapability.h"
+#include "BusinessRelated/PrivilegeCheck.h"
+#include "CameraPara.h"
+#include "device/VideoPicAbility.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "DeviceConfig/CDeviceCfgBusiness.h"
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientConfig.h"
+#include "Public/ClientConfigMgr.h"
+#include "Public/ClientRestoreMgr.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/Validator/CDeviceRegExpValidator.h"
+#include "Public/struFrameTypeData.h"
+#include "ResourceModel/CGroupComboBox.h"
+#include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/ResourceItemType.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "Zul.h"
+#include "request/CCapabilityApp.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CChannel;
+using Kelo7310::CDevice;
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using Kelo7310::tagPermissionData;
+using Rules = StreamConfigFrameRules;
+
+namespace {
+
+const char kSelectedPageStyle[] =
+    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
+const char kPlainPageStyle[] = "QToolButton{border: transparent;}";
+const int kCameraNameBytes = 32;
+
+CGroupModel* GroupModel() {
+    return qobject_cast<CGroupModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+}
+
+// Brackets one device read on the debug output, so a slow or hanging read
+// shows which one it was.
+template <class Read>
+bool LoggedRead(const char* name, Read read) {
+    ZUL_OutputDebug("---GX--- %s Begin", name);
+    const bool ok = read();
+    ZUL_OutputDebug("---GX--- %s End", name);
+    return ok;
+}
+
+// A read that failed may have left rubbish in the record: it goes back to
+// zero, unread, so nothing takes it for the device's answer.
+template <class T, class Read>
+void ReadRecord(const char* name, CNVRRecordCopy<T>& record, Read read) {
+    record.read = LoggedRead(name, [&] { return read(&record.working); });
+    if (record.read) {
+        record.Commit();
+    } else {
+        record.Reset();
+    }
+}
+
+}  // namespace
+
+CStreamConfig::CStreamConfig(QWidget* parent)
+    : CBaseFrame(parent),
+      m_ui(std::make_unique<KeloUiForMac::Ui_CStreamConfigClass>()),
+      m_pDeviceRecords(std::make_unique<StreamConfigDeviceRecords>()),
+      m_pCompressionAbility(std::make_unique<tagNET_DVR_COMPRESSIONCFG_ABILITY>()) {
+    std::memset(static_cast<void*>(m_pCompressionAbility.get()), 0, sizeof(tagNET_DVR_COMPRESSIONCFG_ABILITY));
+    m_ui->setupUi(this);
+    m_ui->m_pBtnCCDParam->hide();
+    m_ui->m_lineEdit_CameraName->setValidator(
+        new CDeviceRegExpValidator(kCameraNameBytes, m_ui->m_lineEdit_CameraName));
+
+    if (const ClientConfig* language = Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(0)) {
+        m_iLanguage = language->GetValue().toInt();
+    }
+
+    m_pPtzControlWnd = new CPTZControlWnd(this, PTZTYPE_STREAM);
+    m_pPtzControlWnd->Set3DsetVisible(false);
+
+    if (QAbstractItemView* popup = m_ui->m_pGroupStreamCmb->view()) {
+        popup->setFixedWidth(300);
+    }
+    m_ui->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    // The pages' operations, until a page hands its own to the frame.
+    m_pages = {{
+        {[this] { GetStreamConfig_Picture(); }, [this] { ShowStreamInfo_Picture(); }, {}, {}, nullptr, {}},
+        {[this] { GetStreamConfig_Quality(); },
+         [this] { ShowStreamInfo_Quality(); },
+         [this] { SavePageQuality(); },
+         [this] { OnBtnSaveQuality(); },
+         nullptr,
+         {}},
+        {[this] { GetStreamConfig_Schedule(); },
+         [this] { ShowStreamInfo_Schedule(); },
+         {},
+         [this] { OnBtnSaveSchedule(); },
+         nullptr,
+         [this] { return IsSchedulePageChanged(); }},
+        {[this] { GetStreamConfig_Display(); }, [this] { ShowStreamInfo_Display(); }, [this] { SavePageDisplay(); },
+         [this] { OnBtnSaveDisplay(); }, nullptr, [this] { return CheckIsShowStringInfoChange(); }},
+        {[this] { GetStreamConfig_Motion(); },
+         [this] { ShowStreamInfo_Motion(); },
+         [this] { SavePageMotion(); },
+         [this] { OnBtnSaveMotion(); },
+         nullptr,
+         {}},
+        {[this] { GetStreamConfig_Cover(); },
+         [this] { ShowStreamInfo_Cover(); },
+         [this] { SavePageCover(); },
+         [this] { OnBtnSaveCover(); },
+         nullptr,
+         {}},
+        {[this] { GetStreamConfig_VideoLoss(); },
+         [this] { ShowStreamInfo_VideoLoss(); },
+         [this] { SavePageVideoLoss(); },
+         [this] { OnBtnSaveVideoLoss(); },
+         nullptr,
+         {}},
+        {[this] { GetStreamConfig_Ptz(); },
+         [this] { ShowStreamInfo_Ptz(); },
+         [this] { SavePagePTZ(); },
+         [this] { OnBtnSavePTZ(); },
+         nullptr,
+         {}},
+        {[this] { GetStreamConfig_Connection(); },
+         [this] { ShowStreamInfo_Connection(); },
+         [this] { SavePageConnection(); },
+         [this] { OnBtnSaveConnection(); },
+         nullptr,
+         {}},
+    }};
+
+    for (const Rules::PageRow& row : Rules::Pages()) {
+        connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
+    }
+    connect(m_ui->m_pBtnDvrCfg, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
+    connect(m_ui->m_pBtnNVRMgt, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
+    connect(m_ui->m_pBtnSMSMgt, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSMSMgtClick);
+    for (QAbstractButton* copy :
+         {static_cast<QAbstractButton*>(m_ui->m_pbtnQalityCopy),
+          static_cast<QAbstractButton*>(m_ui->m_pbtnScheduleCopy),
+          static_cast<QAbstractButton*>(m_ui->m_pbtnDisplayCopy), static_cast<QAbstractButton*>(m_ui->m_pbtnPTZCopy),
+          static_cast<QAbstractButton*>(m_ui->m_pbtnConnectionCopy)}) {
+        connect(copy, &QAbstractButton::clicked, this, &CStreamConfig::ClickedCopytoBtn);
+    }
+    connect(m_ui->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
+            &CStreamConfig::OnSelectedStreamChanged);
+    // The device's answer comes on an SDK thread; the view handles it on its
+    // own.
+    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+
+    m_ui->btnPrivacy->hide();
+    m_ui->btnHostDevice->hide();
+    m_pCurrentPageBtn = m_ui->btnPicture;
+    m_pCurrentPageBtn->setStyleSheet(QLatin1String(kSelectedPageStyle));
+    m_ui->stackedWidget->setCurrentWidget(m_ui->pagePicture);
+
+    InitialControls();
+    InitialMembers();
+
+    const QModelIndex current = m_ui->m_pGroupStreamCmb->GetCurrentIndex();
+    if (!current.isValid() || current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
+        ShowNullStreamInfo();
+    }
+
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
+}
+
+void CStreamConfig::StopRunningPreview() {
+    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing()) {
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->StopPreview();
+    }
+}
+
+CStreamConfig::~CStreamConfig() {
+    if (m_lAccessCameraHandle >= 0) {
+        NET_DVR_CloseLongCfgHandle(m_lAccessCameraHandle);
+        m_lAccessCameraHandle = -1;
+    }
+    delete m_pPtzControlWnd;
+    m_pPtzControlWnd = nullptr;
+}
 
 int CStreamConfig::GetType() { return qKelo7310::struFrameTypeData::CameraConfiguration; }
 
-bool CStreamConfig::ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
-    m_hRequested = stream;
-    return false;
+void CStreamConfig::InitialControls() {
+    for (const Rules::PageRow& row : Rules::Pages()) {
+        QAbstractButton* button = PageButton(row.number);
+        button->setToolTip(button->text());
+    }
+    m_pPreviewWnd = new CStreamPreviewWnd(m_ui->m_pFrameView);
+    for (QWidget* tool :
+         {static_cast<QWidget*>(m_ui->m_pbtnDeleteAll), static_cast<QWidget*>(m_ui->m_pbtnWhole),
+          static_cast<QWidget*>(m_ui->m_pbtnDelete), static_cast<QWidget*>(m_ui->m_pcomboBox_DrawMode),
+          static_cast<QWidget*>(m_ui->m_plabel_Sensitivity), static_cast<QWidget*>(m_ui->m_pSlider_Sensitivity)}) {
+        tool->hide();
+    }
+    const std::array<QLabel*, Rules::kPageCount> headers = {
+        m_ui->m_pPictureSettingsInfoLabel, m_ui->m_pQualityInfoLabel, m_ui->m_pScheduleInfoLabel,
+        m_ui->m_pDisplayInfoLabel,         m_ui->m_pMotionInfoLabel,  m_ui->m_pTamperingInfoLabel,
+        m_ui->m_pVideoLossInfoLabel,       m_ui->m_pPtzInfoLabel,     m_ui->m_pConnectInfoLabel};
+    for (int page = 1; page <= Rules::kPageCount; ++page) {
+        headers[static_cast<size_t>(page - 1)]->setText(Rules::HeaderText(page));
+    }
+}
+
+void CStreamConfig::InitialMembers() {
+    for (PageSteps& steps : m_pages) {
+        if (steps.records != nullptr) {
+            steps.records->ResetAll();
+        }
+    }
+    m_showString.Reset();
+    m_pDeviceRecords->ResetAll();
+    ClearCapabilities();
+    m_bPageUnread.fill(true);
+}
+
+void CStreamConfig::ClearCapabilities() {
+    m_cameraPara = std::make_unique<Kelo7310::CameraPara>();
+    m_compressInfo = std::make_unique<Kelo7310::AudioVideoCompressInfo>();
+    m_basicCapability = std::make_unique<Kelo7310::BasicCapability>();
+    m_alarmAbility = std::make_unique<Kelo7310::AlarmAbility>();
+    m_videoPicAbility = std::make_unique<Kelo7310::VideoPicAbility>();
+    m_uCameraParaError = m_uCompressInfoError = m_uBasicCapabilityError = m_uAlarmAbilityError =
+        m_uVideoPicAbilityError = 0;
+}
+
+void CStreamConfig::SetPageSteps(int page, const PageSteps& steps) {
+    if (Rules::IsPage(page)) {
+        m_pages[static_cast<size_t>(page - 1)] = steps;
+    }
+}
+
+bool CStreamConfig::IsPageUnread(int page) const {
+    return Rules::IsPage(page) && m_bPageUnread[static_cast<size_t>(page - 1)];
+}
+
+QAbstractButton* CStreamConfig::PageButton(int page) const {
+    const Rules::PageRow* row = Rules::RowOf(page);
+    return row == nullptr ? nullptr : findChild<QAbstractButton*>(QLatin1String(row->button));
+}
+
+QWidget* CStreamConfig::PageWidget(int page) const {
+    const Rules::PageRow* row = Rules::RowOf(page);
+    return row == nullptr ? nullptr : m_ui->stackedWidget->findChild<QWidget*>(QLatin1String(row->page));
+}
+
+// ---- showing ----------------------------------------------------------------
+
+void CStreamConfig::ShowInTab() {
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        m_bVisible = true;
+        CGroupComboBox* chooser = m_ui->m_pGroupStreamCmb;
+        CGroupModel* model = GroupModel();
+        if (model == nullptr || model->rowCount() == 0) {
+            return;
+        }
+        const QModelIndex current = chooser->GetCurrentIndex();
+        if (current.isValid() && current.row() == 0 && current.parent().isValid() && current.parent().row() == 0) {
+            OnSelectedStreamChanged(current);
+        }
+        chooser->SetCurrentIndex(0, 0);
+        return;
+    }
+    if (m_bVisible) {
+        ShowStreamPreview();
+        return;
+    }
+    m_bVisible = true;
+    ShowStreamInfo(m_hStream);
+}
+
+bool CStreamConfig::IsClose() {
+    CheckIsPageChange();
+    StopRunningPreview();
+    if (m_pPtzControlWnd != nullptr) {
+        m_pPtzControlWnd->hide();
+    }
+    m_bVisible = false;
+    return true;
+}
+
+void CStreamConfig::OnUpdate() {
+    if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(qKelo7310::struFrameTypeData::CameraConfiguration) < 0) {
+        return;
+    }
+    if (m_pPtzControlWnd != nullptr) {
+        m_pPtzControlWnd->ClosePtzWnd();
+    }
+    ShowStreamInfo(m_hStream);
+}
+
+void CStreamConfig::OnClose() {
+    if (m_pPreviewWnd != nullptr) {
+        m_pPreviewWnd->EndDrawOSD();
+        m_pPreviewWnd->OnClose();
+    }
+}
+
+void CStreamConfig::wheelEvent(QWheelEvent* event) {
+    // The pages' combos and sliders would change under a wheel turn meant
+    // for nothing in particular.
+    event->accept();
+}
+
+// ---- camera selection ---------------------------------------------------------
+
+void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
+    CheckIsPageChange();
+    m_lUserID = -1;
+    m_hStream = CHandle<CStream>();
+    m_iGroupRow = -1;
+    m_iStreamRow = -1;
+    m_modeDefaults.clear();
+    m_ui->m_pBtnDvrCfg->setEnabled(false);
+
+    CGroupModel* model = GroupModel();
+    qKelo7310::ItemType type = qKelo7310::ItemGroup;
+    if (model == nullptr || !model->GetItemType(index, type) || type != qKelo7310::ItemStream) {
+        SetStreamConfigEnable(false);
+        return;
+    }
+    m_hStream = model->GetHStreamByIndex(index);
+    m_iGroupRow = index.parent().isValid() ? index.parent().row() : -1;
+    m_iStreamRow = index.row();
+    if (m_bVisible || m_bChannelType3) {
+        ShowStreamInfo(m_hStream);
+    }
+}
+
+bool CStreamConfig::ChangeToStream(const CHandle<CStream>& stream) {
+    CGroupModel* model = GroupModel();
+    if (model == nullptr) {
+        return false;
+    }
+    const QModelIndex index = model->GetStreamIndex(stream);
+    if (!index.isValid() || !index.parent().isValid()) {
+        return false;
+    }
+    m_ui->m_pGroupStreamCmb->SetCurrentIndex(index.parent().row(), index.row());
+    return true;
+}
+
+void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
+    InitialMembers();
+    Rules::CameraFacts facts;
+    try {
+        CHandle<CChannel> channel = stream->GetChannelHandle();
+        m_iChannelNo = channel->GetChannelNo();
+        const Kelo7310::tagDeviceData device = channel->GetHostDeviceData();
+        m_strDeviceName = qKelo7310::ConvertToUnicode(device.Name, false);
+        facts.deviceType = device.DVRType;
+
+        CHandle<CDevice> owner = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+        if (!owner->IsLogin()) {
+            owner->Login();
+        }
+        m_lUserID = owner->GetUserID();
+        if (m_lUserID >= 0) {
+            m_ui->m_pBtnDvrCfg->setEnabled(Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+                tagPermissionData::DeviceParameterConfiguration, owner->GetLSH()));
+        }
+        unsigned int error = 0;
+        Kelo7310::CCapabilityApp::GetAudioVideoCompressInfo(*m_compressInfo, {m_iChannelNo}, {1}, {m_iChannelNo}, error,
+                                                            m_lUserID);
+        m_uCompressInfoError = error;
+        error = 0;
+        Kelo7310::CCapabilityApp::GetCameraParam(*m_cameraPara, error, m_lUserID, {m_iChannelNo});
+        m_uCameraParaError = error;
+        facts.channelType = channel->GetChannelType();
+    } catch (const Kelo7310::CHandleException&) {
+        m_ui->m_pBtnDvrCfg->setEnabled(false);
+        SetStreamConfigEnable(false);
+        m_iChannelNo = -1;
+        m_lUserID = -1;
+        return;
+    }
+    m_bChannelType3 = facts.channelType == Rules::kChannelType3;
+    facts.configureRight =
+        g_VerifyPrivilege(tagPermissionData::CameraConfiguration, stream, this, qKelo7310::ShowNoPrivilegeToast);
+    facts.loggedIn = m_lUserID >= 0;
+
+    const Rules::CameraShowing showing = Rules::ShowCamera(facts);
+    if (!showing.proceed) {
+        SetStreamConfigEnable(false);
+        return;
+    }
+    SetStreamConfigEnable(true);
+    m_ui->m_pBtnCCDParam->setEnabled(m_cameraPara->m_bCapable);
+    m_bZeroChannel = showing.zeroChannel;
+    for (int page = 1; page <= Rules::kPageCount; ++page) {
+        PageButton(page)->setEnabled(showing.buttons[static_cast<size_t>(page - 1)]);
+    }
+    m_ui->m_pcomboBox_Connection_Stream->setEnabled(showing.streamTypeCombo);
+    if (showing.page != 0) {
+        SetCurrentPage(showing.page);
+    }
+    if (!showing.enabled) {
+        SetStreamConfigEnable(false);
+    }
+    GetFirstStreamConfig();
+    GetStreamShowPageConfig(m_iCurrentPage);
+    ShowLeftBtn();
+    ShowStreamPreview();
+    InitDrawFunctionAndControl(m_iCurrentPage);
+}
+
+void CStreamConfig::ShowNullStreamInfo() {
+    InitialMembers();
+    for (int page = 1; page <= Rules::kPageCount; ++page) {
+        if (StepsOf(page).show) {
+            StepsOf(page).show();
+        }
+    }
+    StopRunningPreview();
+}
+
+bool CStreamConfig::GetFirstStreamConfig() {
+    if (GetUserID(m_hStream) < 0) {
+        return false;
+    }
+    const LONG login = m_lUserID;
+    const LONG channel = m_iChannelNo;
+    StreamConfigDeviceRecords& records = *m_pDeviceRecords;
+    Kelo7310::CDeviceCfgBusiness device;
+    Kelo7310::CStreamCfgBusiness stream;
+    // A failed read leaves its record zeroed and unread; the reads after it
+    // still run, and each page decides with what was read.
+    ReadRecord("GetDeviceV40Parameters", records.deviceCfg,
+               [&](NET_DVR_DEVICECFG_V40* cfg) { return device.GetDeviceV40Parameters(login, cfg) == 0; });
+    ReadRecord("GetIPParametersV40", records.ipParaCfg,
+               [&](NET_DVR_IPPARACFG_V40* cfg) { return device.GetIPParametersV40(login, cfg) == 0; });
+    ReadRecord("GetAlarmOutputSettings", records.alarmOuts, [&](StreamConfigDeviceRecords::AlarmOutputs* outs) {
+        return device.GetAlarmOutputSettings(login, outs->outputs, &outs->ipOutputs, nullptr) == 0;
+    });
+    ReadRecord("GetAudioInputParameters", records.audioInput, [&](NET_DVR_AUDIO_INPUT_PARAM* input) {
+        return stream.GetAudioInputParameters(login, channel, input) == 0;
+    });
+    ReadRecord("GetVideoOutInfo", records.videoOut,
+               [&](NET_DVR_VIDEOOUT_V30* cfg) { return device.GetVideoOutInfo(login, cfg) == 0; });
+    LoggedRead("GetBasicCapability", [&] {
+        return Kelo7310::CCapabilityApp::GetBasicCapability(*m_basicCapability, m_uBasicCapabilityError, login);
+    });
+    LoggedRead("GetAlarmAbility", [&] {
+        return Kelo7310::CCapabilityApp::GetAlarmAbility(*m_alarmAbility, m_uAlarmAbilityError, login, {channel});
+    });
+    LoggedRead("GetVideoPicAbility", [&] {
+        return Kelo7310::CCapabilityApp::GetVideoPicAbility(*m_videoPicAbility, m_uVideoPicAbilityError, login, channel,
+                                                            std::string());
+    });
+    return true;
+}
+
+int CStreamConfig::GetUserID(const CHandle<CStream>& stream) {
+    m_lUserID = -1;
+    if (stream.Empty()) {
+        return -1;
+    }
+    try {
+        CHandle<CChannel> channel = stream->GetChannelHandle();
+        CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+        if (!device->IsLogin()) {
+            device->Login();
+        }
+        m_lUserID = device->GetUserID();
+    } catch (const Kelo7310::CHandleException&) {
+        m_lUserID = -1;
+    }
+    return m_lUserID;
+}
+
+void CStreamConfig::SetStreamConfigEnable(bool enable) {
+    const Rules::Enabling enabling = Rules::Enable(enable, m_bChannelType3);
+    m_ui->m_pConfigTypeFrm->setEnabled(enabling.frame);
+    m_ui->stackedWidget->setEnabled(enabling.frame);
+    if (enabling.touchesSms) {
+        m_ui->m_pcheckBox_Connection_UseSMS->setEnabled(enabling.smsControls);
+        m_ui->m_pSMSCBox->setEnabled(enabling.smsControls);
+        m_ui->m_pBtnSMSMgt->setEnabled(enabling.smsControls);
+    }
+    if (enabling.toFirstPage) {
+        SetCurrentPage(Rules::PagePicture);
+        StopRunningPreview();
+    }
+}
+
+// ---- shared by the pages ------------------------------------------------------
+
+int CStreamConfig::GetChannelID(const CHandle<CStream>& stream) {
+    try {
+        if (stream.Empty()) {
+            return -1;
+        }
+        CHandle<CChannel> channel = stream->GetChannelHandle();
+        if (channel.Empty()) {
+            return -1;
+        }
+        return channel->GetChannelNo();
+    } catch (const Kelo7310::CHandleException&) {
+        return -1;
+    }
+}
+
+void CStreamConfig::SetFailedStreamInfo(QString& text, const CHandle<CStream>& stream) {
+    try {
+        const std::string name = stream->GetName();
+        text += qKelo7310::ConvertToUnicode(name.c_str(), false);
+        text += QLatin1Char(' ');
+    } catch (const Kelo7310::CHandleException&) {
+    }
+}
+
+void CStreamConfig::SaveStreamConfigOperLog(const CHandle<CStream>& stream, Kelo7310::tagOperationLog::LogType type,
+                                            QString text) {
+    try {
+        if (stream.Empty()) {
+            return;
+        }
+        CHandle<CChannel> channel = stream->GetChannelHandle();
+        if (channel.Empty() || !channel->IsEnabled()) {
+            return;
+        }
+        const Kelo7310::tagStreamData data = stream->GetStreamData();
+        Kelo7310::tagUserData user;
+        user.LSH = static_cast<unsigned int>(-1);
+        Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
+        const unsigned int none = static_cast<unsigned int>(-1);
+        Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
+            none, static_cast<unsigned int>(data.GroupLSH), static_cast<unsigned int>(data.LSH),
+            static_cast<long>(ZUL_GetWallTime() / 1000), type, qKelo7310::ConvertFromUnicodeQString(text, false),
+            static_cast<unsigned int>(user.LSH), false, none, false, none);
+    } catch (const Kelo7310::CHandleException&) {
+    }
+}
+
+// ---- pages --------------------------------------------------------------------
+
+void CStreamConfig::ClickedLeftBtn() {
+    auto* button = qobject_cast<QAbstractButton*>(sender());
+    const int page = button == nullptr ? 0 : Rules::PageOfButton(button->objectName());
+    if (page == 0) {
+        return;
+    }
+    if (page != m_iCurrentPage) {
+        CheckIsPageChange();
+    }
+    GetStreamShowPageConfig(page);
+    SetCurrentPage(page);
+}
+
+void CStreamConfig::SetCurrentPage(int page) {
+    QWidget* widget = PageWidget(page);
+    if (widget == nullptr) {
+        return;
+    }
+    m_ui->stackedWidget->setCurrentWidget(widget);
+    m_iCurrentPage = page;
+    InitDrawFunctionAndControl(page);
+    SelectPageButton(page);
+}
+
+void CStreamConfig::SelectPageButton(int page) {
+    QAbstractButton* button = PageButton(page);
+    if (m_pCurrentPageBtn != nullptr && m_pCurrentPageBtn != button) {
+        m_pCurrentPageBtn->setStyleSheet(QLatin1String(kPlainPageStyle));
+    }
+    m_pCurrentPageBtn = button;
+    m_pCurrentPageBtn->setStyleSheet(QLatin1String(kSelectedPageStyle));
+}
+
+void CStreamConfig::GetStreamShowPageConfig(int page) {
+    if (!IsPageUnread(page)) {
+        return;
+    }
+    const PageSteps& steps = StepsOf(page);
+    if (steps.read) {
+        steps.read();
+    }
+    if (steps.show) {
+        steps.show();
+    }
+    m_bPageUnread[static_cast<size_t>(page - 1)] = false;
+}
+
+void CStreamConfig::ShowLeftBtn() {
+    Kelo7310::CDeviceAbilityMgr* ability = Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance();
+    const int type = m_pDeviceRecords->DeviceType();
+    const Rules::LeftButtons buttons =
+        Rules::ShowLeftButtons(m_bZeroChannel, m_bChannelType3, ability->IsSupportMotion(type),
+                               ability->IsSupportCover(type), ability->IsSupportSchedule(type), m_iCurrentPage);
+    m_ui->btnMotion->setEnabled(buttons.motion);
+    m_ui->btnCover->setEnabled(buttons.cover);
+    m_ui->btnShedule->setEnabled(buttons.schedule);
+    if (buttons.hideSensitivityTools) {
+        m_ui->m_plabel_Sensitivity->hide();
+        m_ui->m_pSlider_Sensitivity->hide();
+        m_ui->m_pbtnWhole->hide();
+        m_ui->m_pbtnDelete->hide();
+    }
+    if (buttons.hideDeleteAll) {
+        m_ui->m_pbtnDeleteAll->hide();
+    }
+    if (buttons.page != m_iCurrentPage) {
+        m_iCurrentPage = buttons.page;
+        m_ui->stackedWidget->setCurrentWidget(PageWidget(buttons.page));
+        SelectPageButton(buttons.page);
+    }
+}
+
+bool CStreamConfig::CanCheckChanges() {
+    try {
+        if (m_hStream.Empty()) {
+            return false;
+        }
+        CHandle<CChannel> channel = m_hStream->GetChannelHandle();
+        if (channel.Empty() || !channel->IsEnabled()) {
+            return false;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+    if (GetUserID(m_hStream) < 0) {
+        return false;
+    }
+    return g_VerifyPrivilege(tagPermissionData::CameraConfiguration, m_hStream, this, qKelo7310::ShowNoPrivilegeToast);
+}
+
+void CStreamConfig::CheckIsPageChange() {
+    const QString question = Rules::ChangeQuestion(m_iCurrentPage);
+    if (question.isEmpty() || !CanCheckChanges()) {
+        return;
+    }
+    const PageSteps& steps = StepsOf(m_iCurrentPage);
+    if (steps.take) {
+        steps.take();
+    }
+    const bool changed = (steps.records != nullptr && steps.records->Changed()) || (steps.changed && steps.changed());
+    if (!changed) {
+        return;
+    }
+    if (CWarningDlg::CheckMessageInfo(Rules::ChangeQuestionTitle(), question, this) == 1) {
+        if (steps.save) {
+            steps.save();
+        }
+        return;
+    }
+    if (steps.records != nullptr) {
+        steps.records->Restore();
+    }
+    if (m_iCurrentPage == Rules::PageDisplay) {
+        m_showString.working = m_showString.device;
+    }
+    if (steps.show) {
+        steps.show();
+    }
+}
+
+bool CStreamConfig::CheckIsShowStringInfoChange() const {
+    return m_showString.read && Rules::IsShowStringChanged(m_showString.working, m_showString.device);
 }

@@ -1,28 +1,235 @@
 #ifndef KELO_UI_CSTREAMCONFIG_H
 #define KELO_UI_CSTREAMCONFIG_H
 
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include <QModelIndex>
+#include <QString>
+
 #include "CBaseFrame.h"
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
+#include "StreamConfig/StreamConfigDeviceRecords.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
+#include "StreamConfig/StreamConfigPageRecords.h"
+#include "XRNetSDK.h"
 
-// The camera settings view.
-// So far only its place among the pages: it shows its tab name.
+namespace Kelo7310 {
+class AlarmAbility;
+class AudioVideoCompressInfo;
+class BasicCapability;
+class CameraPara;
+class VideoPicAbility;
+}  // namespace Kelo7310
+
+class CPTZControlWnd;
+class CPreviewPlayWnd;
+class CStreamPreviewWnd;
+class QAbstractButton;
+class QWheelEvent;
+
+namespace KeloUiForMac {
+class Ui_CStreamConfigClass;
+}
+
+// The camera settings view (page type 13): one camera of the group tree at
+// a time, its settings read from its device page by page, each page read on
+// its first visit after a camera change, and a question before unsaved
+// edits of a page are lost.
 class CStreamConfig : public CBaseFrame {
     Q_OBJECT
 
 public:
+    // What the frame drives of one page: its read, show, take and save, and
+    // the records the change check compares and restores. A page without
+    // records never asks.
+    struct PageSteps {
+        std::function<void()> read;
+        std::function<void()> show;
+        std::function<void()> take;
+        std::function<void()> save;
+        StreamConfigPageRecords* records = nullptr;
+        // A page that compares its own way (beyond its records' bytes).
+        std::function<bool()> changed;
+    };
+
     explicit CStreamConfig(QWidget* parent = nullptr);
+    ~CStreamConfig() override;
 
     int GetType() override;
+    void ShowInTab() override;
+    bool IsClose() override;
+    void OnUpdate() override;
+    void OnClose() override;
 
-    // Selects the camera in the view; false when the view does not list it
-    // (it lists none yet).
+    // Moves the chooser to the camera; false when the group tree does not
+    // list it.
     bool ChangeToStream(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    // The camera the view was last asked to show.
-    Kelo7310::CHandle<Kelo7310::CStream> GetRequestedStream() const { return m_hRequested; }
+    void ShowStreamInfo(Kelo7310::CHandle<Kelo7310::CStream> stream);
+    void ShowNullStreamInfo();
+    bool GetFirstStreamConfig();
+    int GetUserID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SetStreamConfigEnable(bool enable);
+
+    int GetChannelID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SetFailedStreamInfo(QString& text, const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SaveStreamConfigOperLog(const Kelo7310::CHandle<Kelo7310::CStream>& stream,
+                                 Kelo7310::tagOperationLog::LogType type, QString text);
+
+    void SetCurrentPage(int page);
+    void GetStreamShowPageConfig(int page);
+    void ShowLeftBtn();
+    void CheckIsPageChange();
+    bool CheckIsShowStringInfoChange() const;
+
+    // Replaces what the frame drives of a page.
+    void SetPageSteps(int page, const PageSteps& steps);
+
+    int GetCurrentPage() const { return m_iCurrentPage; }
+    Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_hStream; }
+    bool IsPageUnread(int page) const;
+    const StreamConfigDeviceRecords& DeviceRecords() const { return *m_pDeviceRecords; }
+    KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
+    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+
+signals:
+    void SetAccessCameraInfo(long status);
+
+public slots:
+    void OnSelectedStreamChanged(const QModelIndex& index);
+    void ClickedLeftBtn();
+
+    // The preview and drawing tools, the device-level actions and the pages
+    // fill these in.
+    void OnBtnSaveQuality() {}
+    void OnBtnSaveSchedule() {}
+    void OnBtnSaveDisplay() {}
+    void OnBtnSaveMotion() {}
+    void OnBtnSaveCover() {}
+    void OnBtnSaveVideoLoss() {}
+    void OnBtnSavePTZ() {}
+    void OnBtnSaveConnection() {}
+    void OnBtnDvrCfgClick() {}
+    void OnBtnNVRMgtClick() {}
+    void OnBtnSMSMgtClick() {}
+    void ClickedCopytoBtn() {}
+    void OnPreviewStarted() {}
+    void OnPreviewStopped() {}
+    void OnPreviewFailed() {}
+    void OnSetAccessCameraInfo(long) {}
+
+protected:
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    Kelo7310::CHandle<Kelo7310::CStream> m_hRequested;
+    void InitialControls();
+    void InitialMembers();
+    void ClearCapabilities();
+    void SelectPageButton(int page);
+    QAbstractButton* PageButton(int page) const;
+    QWidget* PageWidget(int page) const;
+    const PageSteps& StepsOf(int page) const { return m_pages[static_cast<size_t>(page - 1)]; }
+    bool CanCheckChanges();
+    // What the frame itself does to a running preview: the OSD frames go,
+    // then the preview.
+    void StopRunningPreview();
+
+    // The pages' own operations.
+    void GetStreamConfig_Picture() {}
+    void ShowStreamInfo_Picture() {}
+    void GetStreamConfig_Quality() {}
+    void ShowStreamInfo_Quality() {}
+    void SavePageQuality() {}
+    void GetStreamConfig_Schedule() {}
+    void ShowStreamInfo_Schedule() {}
+    bool IsSchedulePageChanged() { return false; }
+    void GetStreamConfig_Display() {}
+    void ShowStreamInfo_Display() {}
+    void SavePageDisplay() {}
+    void GetStreamConfig_Motion() {}
+    void ShowStreamInfo_Motion() {}
+    void SavePageMotion() {}
+    void GetStreamConfig_Cover() {}
+    void ShowStreamInfo_Cover() {}
+    void SavePageCover() {}
+    void GetStreamConfig_VideoLoss() {}
+    void ShowStreamInfo_VideoLoss() {}
+    void SavePageVideoLoss() {}
+    void GetStreamConfig_Ptz() {}
+    void ShowStreamInfo_Ptz() {}
+    void SavePagePTZ() {}
+    void GetStreamConfig_Connection() {}
+    void ShowStreamInfo_Connection() {}
+    void SavePageConnection() {}
+
+    // The preview and its drawing tools.
+    void ShowStreamPreview() {}
+    void StopStreamPreview() {}
+    void StartPlayWndPreview() {}
+    void StopPlayWndPreview() {}
+    CPreviewPlayWnd* GetSelectedPlayWnd() { return nullptr; }
+    QString GetPreviewErrorInfo() { return QString(); }
+    void InitDrawFunctionAndControl(int) {}
+    void SetDrawFunction(int) {}
+
+    std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
+
+    Kelo7310::CHandle<Kelo7310::CStream> m_hStream;
+    int m_lUserID = -1;
+    int m_iChannelNo = -1;
+    QString m_strDeviceName;
+    int m_iGroupRow = 0;
+    int m_iStreamRow = 0;
+    int m_iCurrentPage = StreamConfigFrameRules::PagePicture;
+    QAbstractButton* m_pCurrentPageBtn = nullptr;
+    std::array<bool, StreamConfigFrameRules::kPageCount> m_bPageUnread{};
+    bool m_bShownOnce = false;
+    bool m_bVisible = false;
+    bool m_bZeroChannel = false;
+    bool m_bChannelType3 = false;
+    bool m_bNeedReboot = false;
+    int m_iLanguage = 0;
+    int m_iMotionRows = 18;
+    int m_iMotionColumns = 22;
+    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
+    CPTZControlWnd* m_pPtzControlWnd = nullptr;
+
+    // "Copy to ..." targets per page, and whether they wait for the save.
+    struct CopyTargets {
+        std::vector<int> rows;
+        bool pending = false;
+    };
+    CopyTargets m_copyQuality;
+    CopyTargets m_copySchedule;
+    CopyTargets m_copyDisplay;
+    CopyTargets m_copyPtz;
+    CopyTargets m_copyConnection;
+
+    LONG m_lAccessCameraHandle = -1;
+    std::map<int, std::array<int, 6>> m_modeDefaults;
+
+    std::unique_ptr<StreamConfigDeviceRecords> m_pDeviceRecords;
+    std::unique_ptr<tagNET_DVR_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
+    std::unique_ptr<Kelo7310::CameraPara> m_cameraPara;
+    unsigned int m_uCameraParaError = 0;
+    std::unique_ptr<Kelo7310::AudioVideoCompressInfo> m_compressInfo;
+    unsigned int m_uCompressInfoError = 0;
+    std::unique_ptr<Kelo7310::BasicCapability> m_basicCapability;
+    unsigned int m_uBasicCapabilityError = 0;
+    std::unique_ptr<Kelo7310::AlarmAbility> m_alarmAbility;
+    unsigned int m_uAlarmAbilityError = 0;
+    std::unique_ptr<Kelo7310::VideoPicAbility> m_videoPicAbility;
+    unsigned int m_uVideoPicAbilityError = 0;
+
+    // The Display page's text overlays, compared by the overlay rule.
+    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
+
+    std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
 };
 
 #endif

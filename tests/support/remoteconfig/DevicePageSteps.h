@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "sim/DeviceBlockSteps.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -23,38 +24,16 @@ namespace ykremwindow {
 // What the page tests of the configuration window do to a simulated device
 // and to a page, as an operator and an observer would.
 
-// The device's block of a configuration read command, as it holds it now.
-inline std::vector<uint8_t> DeviceBlock(uint32_t command, const char* device = "recorder") {
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(device, command, -1, &block));
-    return block;
-}
+// The block steps are simctl's alone, shared with the program's tests.
+using kelotest::DeviceBlock;
+using kelotest::Differences;
+using kelotest::SetCalls;
 
-// The offsets at which two blocks differ.
-inline std::set<size_t> Differences(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    std::set<size_t> changed;
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-        if (a[i] != b[i]) {
-            changed.insert(i);
-        }
-    }
-    return changed;
-}
-
-// How many times the log holds a call of `function`, and how many set calls
-// of this configuration command.
+// How many times the log holds a call of `function`.
 inline size_t CallsOf(const char* function) {
     size_t count = 0;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
         count += call.function == function ? 1 : 0;
-    }
-    return count;
-}
-inline size_t SetCalls(uint32_t command) {
-    size_t count = 0;
-    const std::string wanted = "command=" + std::to_string(command) + " ";
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        count += call.function == "NET_DVR_SetDVRConfig" && call.detail.find(wanted) != std::string::npos ? 1 : 0;
     }
     return count;
 }

@@ -5,6 +5,10 @@
 #include "playback/CSoundTalkMgr.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "CViewStoregeManager.h"
+#include "ResourceModel/CGroupComboBox.h"
+#include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CModelManager.h"
+#include "ui_CStreamConfigClass.h"
 #include "ElectronicMap/CEMapPreviewBottom.h"
 #include "ElectronicMap/CEMapPreviewPlayDlg.h"
 #include "PreviewEx/CRecordInit.h"
@@ -40,6 +44,11 @@ class EMapPreviewPlayDlgTest : public kelotest::EMapPreviewFixture {
 protected:
     void SetUp() override {
         EMapPreviewFixture::SetUp();
+        CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+        models->Clear();
+        models->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+        m_rowsBefore = Events()->rowCount();
         m_window = std::make_unique<CEMapPreviewPlayDlg>(nullptr);
         m_window->ShowWnd();
         QCoreApplication::processEvents();
@@ -47,6 +56,8 @@ protected:
     void TearDown() override {
         m_window.reset();
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+        Kelo7310::CSingleton<CModelManager>::Instance()->Clear();
+        Kelo7310::CSingleton<CModelManager>::Instance()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
         EMapPreviewFixture::TearDown();
     }
 
@@ -295,7 +306,12 @@ TEST_F(EMapPreviewPlayDlgTest, ASnapshotIsAnnouncedWithItsFileAndCameraSettingsG
         qKelo7310::struFrameTypeData::CameraConfiguration));
     ASSERT_NE(nullptr, settings);
     EXPECT_EQ(13, settings->GetType());
-    EXPECT_EQ(m_fixed, settings->GetRequestedStream());
+    // The view lands on the camera through its chooser.
+    auto* model = qobject_cast<CGroupModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    ASSERT_NE(nullptr, model);
+    EXPECT_EQ(m_fixed, model->GetHStreamByIndex(settings->Form()->m_pGroupStreamCmb->GetCurrentIndex()));
+    EXPECT_EQ(m_fixed, settings->GetCurrentStream());
 }
 
 // --- the mouse over the video ------------------------------------------------

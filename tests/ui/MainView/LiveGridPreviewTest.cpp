@@ -3,6 +3,8 @@
 #include "playback/CInterfaceSplitManager.h"
 #include "MainView/CPreviewPlayBottom.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "ResourceModel/CGroupModel.h"
+#include "CViewStoregeManager.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "Public/CModalSeam.h"
@@ -133,8 +135,10 @@ TEST_F(LiveGridPreviewTest, RemovingACameraFromItsGroupStopsOnlyThisPagesWindows
 
 TEST_F(LiveGridPreviewTest, CameraSettingsNeedTheirRightAndLeaveFullScreenWhenSharingTheWindow) {
     CMainViewMulit* page = OpenFirstPage();
-    CHandle<CGroup> group = GridGroup("Gate", 1);
+    CHandle<CGroup> group = GridGroup("Gate", 2);
     const unsigned key = Cameras(group)[0]->GetLSH();
+    // The tree the settings view chooses its camera from.
+    Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
     QWidget frame;
     frame.resize(800, 600);
     CUiSingleton<ClientRestoreMgr>::Instance()->RecordWnd(0, &frame, &frame);
@@ -157,6 +161,20 @@ TEST_F(LiveGridPreviewTest, CameraSettingsNeedTheirRightAndLeaveFullScreenWhenSh
     page->OnGroupMenuShowConfig(key);
     EXPECT_FALSE(page->IsFullScreen()) << "page 13 opens in the page's own window";
     EXPECT_TRUE(frame.isVisible());
+    auto* settings = qobject_cast<CStreamConfig*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+        qKelo7310::struFrameTypeData::CameraConfiguration));
+    ASSERT_NE(nullptr, settings);
+    EXPECT_EQ(Cameras(group)[0], settings->GetCurrentStream()) << "the group menu's camera";
+
+    // The play window's opener lands on the camera it plays.
+    Grant(Kelo7310::tagPermissionData::CameraConfiguration, Cameras(group)[1]);
+    Grant(Kelo7310::tagPermissionData::Preview, Cameras(group)[1]);
+    ASSERT_TRUE(Users()->Login("op", "oppw"));
+    CPreviewPlayWnd* window = Windows(page)[0];
+    ASSERT_TRUE(page->UiStartStreamPreview(Cameras(group)[1], window));
+    ASSERT_TRUE(WaitPreviewing(window));
+    window->ShowStreamConfig();
+    EXPECT_EQ(Cameras(group)[1], settings->GetCurrentStream()) << "the play window's camera";
     page->setParent(nullptr);
 }
 

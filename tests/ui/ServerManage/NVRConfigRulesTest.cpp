@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerManage/CNVRConfigRules.h"
-#include "ServerManage/CNVRRecordCopy.h"
+#include "Public/CNVRRecordCopy.h"
 
 namespace nvrconfigrules {
 

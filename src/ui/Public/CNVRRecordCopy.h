@@ -4,11 +4,12 @@
 #include <cstring>
 #include <type_traits>
 
-// One configuration record of a storage server as the configuration window
-// keeps it: the working copy the pages edit and the device copy the server
-// is known to hold. Both start zeroed. `read` tells whether the record ever
-// came from the server: a zero record that was never read must not be
-// written back, or one edit would wipe everything else in it.
+// One configuration record of a device as a settings window keeps it (the
+// storage server window and the camera settings view): the working copy the
+// pages edit and the device copy the device is known to hold. Both start
+// zeroed. `read` tells whether the record ever came from the device: a zero
+// record that was never read must not be written back, or one edit would
+// wipe everything else in it.
 template <class T>
 class CNVRRecordCopy {
     static_assert(std::is_trivially_copyable<T>::value, "records are plain SDK blocks");

@@ -1,0 +1,48 @@
+#include <QDialog>
+
+#include "CViewStoregeManager.h"
+#include "Frame/CBaseDragFrame.h"
+#include "Frame/CMainWindow.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientRestoreMgr.h"
+#include "Public/struFrameTypeData.h"
+#include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CModelManager.h"
+#include "CScreenSite.h"
+#include "ScreenWindows.h"
+
+// The main window on the camera settings view, shown for the first time: it
+// chooses the first camera of the first group, the demo recorder's, and
+// reads it; the Picture Settings button is the selected one and "Host
+// Device" is enabled for the super user.
+QPixmap PictureCameraSettings(CScreenSite& site) {
+    std::string error;
+    if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
+        qWarning("%s", error.c_str());
+        return QPixmap();
+    }
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
+    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    pages->ResetNextWndId();
+    QPixmap picture;
+    {
+        CModalSeam::ScopedHooks declined(CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); });
+        CMainWindow window(nullptr);
+        window.resize(1280, 900);
+        window.move(0, 0);
+        window.show();
+        SettleScreen(300);
+        window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
+        SettleScreen(900);
+        picture = GrabScreen(&window);
+        window.hide();
+    }
+    pages->Clear();
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
+    return picture;
+}

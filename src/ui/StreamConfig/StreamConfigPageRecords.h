@@ -1,0 +1,51 @@
+#ifndef KELO_UI_STREAMCONFIG_STREAMCONFIGPAGERECORDS_H
+#define KELO_UI_STREAMCONFIG_STREAMCONFIGPAGERECORDS_H
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "Public/CNVRRecordCopy.h"
+
+// The device records of one settings page, each a working and a device copy
+// with its read flag, held by the page and registered here so that the frame
+// treats every page alike: a camera change zeroes them and marks them
+// unread, the change check compares and restores only what was read, and a
+// page offers Save while at least one of its records was read.
+class StreamConfigPageRecords {
+public:
+    template <class T>
+    void Add(CNVRRecordCopy<T>& record) {
+        CNVRRecordCopy<T>* r = &record;
+        m_entries.push_back({[r] { r->Reset(); }, [r] { return r->read; }, [r] { return r->NeedsWrite(); },
+                             [r] {
+                                 if (r->read) {
+                                     r->working = r->device;
+                                 }
+                             }});
+    }
+
+    void ResetAll();
+    bool AnyRead() const;
+    bool AllRead() const;
+    // A read record whose working copy differs from its device copy; a
+    // record whose read failed holds nothing the operator could lose.
+    bool Changed() const;
+    // The device copies back over the working copies of the read records.
+    void Restore();
+    // Save stays offered while anything was read: the records that were
+    // read are written, the others left alone.
+    bool SaveEnabled() const { return AnyRead(); }
+    size_t Count() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::function<void()> reset;
+        std::function<bool()> read;
+        std::function<bool()> changed;
+        std::function<void()> restore;
+    };
+    std::vector<Entry> m_entries;
+};
+
+#endif
