@@ -21,7 +21,7 @@ using YKConfig::GeneralPageRules;
 using YKConfig::InfoPageRules;
 
 template <class Record>
-Record Zero() {
+Record ZeroedRecord() {
     Record record;
     std::memset(&record, 0, sizeof(record));
     return record;
@@ -44,7 +44,7 @@ using kelotest::ChangedBytes;
 // ---- information ----
 
 TEST(InfoPageRulesTest, EveryTextComesFromItsOwnBytes) {
-    NET_DVR_DEVICECFG_V40 device = Zero<NET_DVR_DEVICECFG_V40>();
+    NET_DVR_DEVICECFG_V40 device = ZeroedRecord<NET_DVR_DEVICECFG_V40>();
     PutBytes(device, 140, "NR-8IP");
     PutBytes(device, 44, "KS-NR8-20240001");
     Put32(device, 92, 0x00040001);   // V4.1
@@ -101,7 +101,7 @@ TEST(InfoPageRulesTest, FullFieldsStopAtTheirEndAndVersionsSwitchFormAt0x1000000
 }
 
 TEST(InfoPageRulesTest, AZeroRecordShowsEmptyTextsZeroCountsAndZeroVersions) {
-    const InfoPageRules::STexts texts = InfoPageRules::Texts(Zero<NET_DVR_DEVICECFG_V40>());
+    const InfoPageRules::STexts texts = InfoPageRules::Texts(ZeroedRecord<NET_DVR_DEVICECFG_V40>());
     EXPECT_TRUE(texts.deviceType.isEmpty());
     EXPECT_TRUE(texts.serial.isEmpty());
     for (const QString& count : {texts.channels, texts.disks, texts.alarmInputs, texts.alarmOutputs}) {
@@ -129,8 +129,8 @@ TEST(InfoPageRulesTest, TheCardsToMeasureAndTheirRequests) {
         {0, 3, 0, "LAN1:", false},
     };
     for (const auto& c : cases) {
-        NET_DVR_NETWORK_BONDING bonding = Zero<NET_DVR_NETWORK_BONDING>();
-        NET_DVR_NETCFG_MULTI multi = Zero<NET_DVR_NETCFG_MULTI>();
+        NET_DVR_NETWORK_BONDING bonding = ZeroedRecord<NET_DVR_NETWORK_BONDING>();
+        NET_DVR_NETCFG_MULTI multi = ZeroedRecord<NET_DVR_NETCFG_MULTI>();
         reinterpret_cast<uint8_t*>(&bonding)[4] = c.bonding;
         reinterpret_cast<uint8_t*>(&multi)[5] = c.cards;
         const YKConfig::SFlowCardSetup setup = InfoPageRules::Cards(bonding, multi);
@@ -282,7 +282,7 @@ TEST(GeneralPageRulesTest, StoringTouchesOnlyThePagesFieldsAndKeepsUnselectedCod
     GeneralPageRules::StoreSynchronous(false, sync);
     EXPECT_EQ(0, reinterpret_cast<const uint8_t*>(&sync)[4]);
 
-    NET_DVR_RECORD_PACK expected = Zero<NET_DVR_RECORD_PACK>();
+    NET_DVR_RECORD_PACK expected = ZeroedRecord<NET_DVR_RECORD_PACK>();
     Put32(expected, 0, 40);
     Put32(expected, 4, 45);
     const NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(QStringLiteral(" 45 "));
