@@ -11416,6 +11416,97 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>StreamConfigFrameRules</name>
+    <message>
+        <source>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</source>
+        <translation>(e.g., arming schedule, alarm triggered actions, detecting area, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., arming time, alarm triggered actions, etc.).</source>
+        <translation>(e.g., arming time, alarm triggered actions, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., brightness, hue, contrast, saturation, etc.).</source>
+        <translation>(e.g., brightness, hue, contrast, saturation, etc.).</translation>
+    </message>
+    <message>
+        <source>(e.g., protocol, stream type, enable/disable stream media server, etc.).</source>
+        <translation>(e.g., protocol, stream type, enable/disable stream media server, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</source>
+        <translation>Configure PTZ parameters (e.g., baud rate, protocol, PTZ address, etc.).</translation>
+    </message>
+    <message>
+        <source>Configure connection parameters </source>
+        <translation>Configure connection parameters </translation>
+    </message>
+    <message>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Configure display parameters, including OSD, privacy mask, etc.</translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation>Configure image quality, resolution and other parameters for the video.</translation>
+    </message>
+    <message>
+        <source>Configure motion detection parameters </source>
+        <translation>Configure motion detection parameters </translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation>Configure record schedule.</translation>
+    </message>
+    <message>
+        <source>Configure video loss detection parameters </source>
+        <translation>Configure video loss detection parameters </translation>
+    </message>
+    <message>
+        <source>Configure video parameters </source>
+        <translation>Configure video parameters </translation>
+    </message>
+    <message>
+        <source>Configure video tampering parameters </source>
+        <translation>Configure video tampering parameters </translation>
+    </message>
+    <message>
+        <source>Connection settings modified, do you want to save now?</source>
+        <translation>Connection settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Display settings modified, do you want to save now?</source>
+        <translation>Display settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Motion settings modified, do you want to save now?</source>
+        <translation>Motion settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>PTZ settings modified, do you want to save now?</source>
+        <translation>PTZ settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Quality settings modified, do you want to save now?</source>
+        <translation>Quality settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Record settings modified, do you want to save now?</source>
+        <translation>Record settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Tampering settings modified, do you want to save now?</source>
+        <translation>Tampering settings modified, do you want to save now?</translation>
+    </message>
+    <message>
+        <source>Video Loss settings modified, do you want to save now?</source>
+        <translation>Video Loss settings modified, do you want to save now?</translation>
+    </message>
+</context>
+<context>
     <name>StreamConfigPreviewThread</name>
     <message>
         <source>No preview privilege.</source>
