@@ -571,7 +571,7 @@ TEST_F(CapabilityRequestTest, DemoRecorderDescribesTheCamerasOfTheChannelsAsked)
     EXPECT_TRUE(entry.BrightnessLevel.m_bCapable);
     EXPECT_EQ(entry.BrightnessLevel.m_nMax, 100u);
     EXPECT_EQ(entry.BrightnessLevel.m_default.m_nValue, 50u);
-    EXPECT_EQ(entry.PowerLineFrequencyMode.m_values, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(entry.PowerLineFrequencyMode.m_values, (std::vector<int>{0, 1}));
 
     // All channels for none asked; a channel the recorder lacks gives none,
     // and the document asked again starts empty.
