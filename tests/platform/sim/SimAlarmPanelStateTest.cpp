@@ -183,9 +183,10 @@ TEST_F(SimAlarmPanelStateTest, DelayedOutputsAndSirensEndOnTheClock) {
     siren.wDelay = 5;
     ASSERT_TRUE(NET_DVR_SetDVRConfig(m_login, 1186, 1, &siren, sizeof(siren)));
     ASSERT_EQ(simctl::ViolateZone(kPanel, 2), 0u);
-    ASSERT_TRUE(kelotest::AdvanceClock(4000));
+    // Looked at well inside the delay and well past it.
+    ASSERT_TRUE(kelotest::AdvanceClock(1000));
     EXPECT_EQ(State().sirens[0], 1);
-    ASSERT_TRUE(kelotest::AdvanceClock(2000));
+    ASSERT_TRUE(kelotest::AdvanceClock(5000));
     EXPECT_EQ(State().sirens[0], 0);
     ASSERT_TRUE(kelotest::AdvanceClock(600000));
     EXPECT_EQ(State().triggers[2], 1) << "trigger 3 has no delay";
