@@ -174,16 +174,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: demo installation: %s\n", screen.name, error.c_str());
         return 1;
     }
-    const QString path = folder + '/' + QLatin1String(screen.name) + QStringLiteral(".png");
-    const QPixmap picture = screen.picture();
-    if (picture.isNull()) {
-        std::fprintf(stderr, "%s: no picture was made\n", screen.name);
-        return 1;
-    }
-    if (!picture.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return 0;
+    return SaveScreenPicture(folder, screen.name, screen.picture());
 }

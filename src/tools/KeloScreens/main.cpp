@@ -42,18 +42,7 @@ int PictureOne(QApplication& app, const QString& folder, const ScreenWindow& win
         std::fprintf(stderr, "%s: demo installation: %s\n", window.name, error.c_str());
         return 1;
     }
-    const QString path = folder + '/' + QLatin1String(window.name) + QStringLiteral(".png");
-    const QPixmap picture = window.picture(site);
-    if (picture.isNull()) {
-        std::fprintf(stderr, "%s: no picture was made\n", window.name);
-        return 1;
-    }
-    if (!picture.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(path));
-    return 0;
+    return SaveScreenPicture(folder, window.name, window.picture(site));
 }
 
 }  // namespace

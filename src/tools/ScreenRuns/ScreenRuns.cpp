@@ -110,3 +110,17 @@ int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const 
     std::fflush(stdout);
     return failed == 0 ? 0 : 1;
 }
+
+int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture) {
+    if (picture.isNull()) {
+        std::fprintf(stderr, "%s: no picture was made\n", name);
+        return 1;
+    }
+    const QString path = folder + '/' + QLatin1String(name) + QStringLiteral(".png");
+    if (!picture.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return 0;
+}

@@ -1,6 +1,7 @@
 #ifndef KELO_TOOLS_SCREENRUNS_SCREENRUNS_H
 #define KELO_TOOLS_SCREENRUNS_SCREENRUNS_H
 
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,11 @@ extern const char* const kScreenRunOne;
 // and whatever it broke go with it. A picture that fails, crashes or hangs
 // is named on the error output and the run goes on; the last line says how
 // many were made and failed, under `tool`. 0 when every picture was made.
+// Writes one window's picture as <folder>/<name>.png and prints its path;
+// 1, with the reason on the error output, when no picture was made or it
+// cannot be written.
+int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture);
+
 int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const QStringList& names);
 
 #endif
