@@ -13,6 +13,7 @@
 #include <string>
 
 #include "CLibraryProvider.h"
+#include "CutTexts.h"
 #include "CYKRemApplication.h"
 #include "LibraryScreens.h"
 #include "Public/ProgramFont.h"
@@ -116,6 +117,7 @@ QPixmap GrabShown(QWidget* widget) {
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
     }
+    NoteCutTexts(widget);
     return widget->grab();
 }
 
