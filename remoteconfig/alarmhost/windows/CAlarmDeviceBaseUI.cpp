@@ -27,11 +27,18 @@ CAlarmDeviceBaseUI::CAlarmDeviceBaseUI(QWidget* parent)
 }
 
 // The ability thread calls back into this window: it ends before the
-// window goes.
+// window goes. The pages, children of the stack, would go after the hub,
+// which the base deletes first; some still reach it on their way out (the
+// channel host's reader), so they go now.
 CAlarmDeviceBaseUI::~CAlarmDeviceBaseUI() {
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);
+    }
+    m_pIntegratedUI.reset();
+    while (QWidget* page = m_ui->m_pStackedWidget->widget(0)) {
+        m_ui->m_pStackedWidget->removeWidget(page);
+        delete page;
     }
 }
 
