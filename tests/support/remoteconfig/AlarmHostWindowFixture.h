@@ -158,7 +158,7 @@ protected:
         return entries;
     }
 
-private:
+    // The demo panel as the scenario lists it.
     static QJsonObject DemoPanel() {
         const QJsonDocument demo = QJsonDocument::fromJson(QByteArray::fromStdString(simctl::DemoScenarioText()));
         for (const QJsonValue device : demo.object().value(QStringLiteral("devices")).toArray()) {
@@ -169,6 +169,15 @@ private:
         return QJsonObject();
     }
 
+    // The demo panel's "panel" block (its points and buses) with `change`
+    // run on it.
+    static QJsonObject PanelBlockWith(const std::function<void(QJsonObject& panel)>& change) {
+        QJsonObject panel = DemoPanel().value(QStringLiteral("panel")).toObject();
+        change(panel);
+        return panel;
+    }
+
+private:
     struct SSwapped {
         YKConfig::EAlarmHostWindow window;
         int key;
