@@ -1,4 +1,4 @@
-#include "windows/AlarmDeviceConfigUI.h"
+#include "AlarmDeviceConfigUI.h"
 
 #include <new>
 

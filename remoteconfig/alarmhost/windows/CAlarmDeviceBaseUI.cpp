@@ -1,4 +1,4 @@
-#include "windows/CAlarmDeviceBaseUI.h"
+#include "CAlarmDeviceBaseUI.h"
 
 #include <QShowEvent>
 #include <QStackedWidget>

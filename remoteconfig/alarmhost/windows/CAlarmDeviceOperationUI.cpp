@@ -1,4 +1,4 @@
-#include "windows/CAlarmDeviceOperationUI.h"
+#include "CAlarmDeviceOperationUI.h"
 
 #include <new>
 

@@ -1,4 +1,4 @@
-#include "windows/CAlarmDeviceStatusUI.h"
+#include "CAlarmDeviceStatusUI.h"
 
 #include <new>
 
