@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QSlider;
@@ -126,8 +127,25 @@ private:
     unsigned char m_byOpenPowerLine = 0;
     NET_DVR_CAMERAPARAMCFG m_struSaved;
     NET_DVR_CAMERAPARAMCFG m_struEdit;
+    // The backlight mode list the camera gets; it alone drives the
+    // backlight handling and is the one WDR locks.
+    QComboBox* ShownBackLightList() const;
+    // The lists of the "Other" page and their labels, by list.
+    QComboBox* OtherList(int which) const;
+    QLabel* OtherLabel(int which) const;
+
     // What the picture levels page was last loaded with.
     CCDParamRules::SVideoPage m_videoLoaded;
+    // What the other pages were last loaded with.
+    CCDParamRules::SWhiteBalancePage m_whiteBalanceLoaded;
+    CCDParamRules::SExposurePage m_exposureLoaded;
+    CCDParamRules::SWdrPage m_wdrLoaded;
+    CCDParamRules::SDayNightPage m_dayNightLoaded;
+    CCDParamRules::SGammaPage m_gammaLoaded;
+    CCDParamRules::SNoiseReductionPage m_noiseLoaded;
+    CCDParamRules::SBackLightPage m_backLightLoaded;
+    CCDParamRules::SOtherPage m_otherLoaded;
+    int m_iBackLightList = -1;
 };
 
 #endif
