@@ -138,8 +138,9 @@ struct CcdDialog {
     std::unique_ptr<CCDParam> dialog = std::make_unique<CCDParam>(nullptr);
     CcdForm* ui = dialog->GetForm();
 
-    bool Open(const Kelo7310::CameraPara& capability, int login = 0, unsigned int channel = kCcdCamera) {
-        return dialog->SetParams(login, channel, "Lobby", capability, CcdRecord());
+    bool Open(const Kelo7310::CameraPara& capability, int login = 0, unsigned int channel = kCcdCamera,
+              const NET_DVR_CAMERAPARAMCFG& record = CcdRecord()) {
+        return dialog->SetParams(login, channel, "Lobby", capability, record);
     }
     std::vector<bool> HiddenRows() const {
         std::vector<bool> hidden;
@@ -869,6 +870,32 @@ TEST(CCDParamDialogTest, PagesLockEachOtherOnTheShownLists) {
     CcdChoose(ui->m_pComboBoxExposureTime, "1/50(20000us)");
     EXPECT_TRUE(ui->m_pLineEditExposureTime->isHidden());
     EXPECT_TRUE(ui->m_pLabelExposureTimeUs->isHidden());
+}
+
+// A camera that stores WDR and backlight compensation both on shows WDR
+// locked off by the backlight, yet keeps both bytes until the operator
+// chooses: closing untouched asks nothing.
+TEST(CCDParamDialogTest, BothOnAsStoredStayUntilChosen) {
+    NET_DVR_CAMERAPARAMCFG record = CcdRecord();
+    record.byWDREnabled = 1;
+    record.struBackLight.byBacklightMode = 1;
+    CcdDialog f;
+    ASSERT_TRUE(f.Open(CcdCapability(kCcdCamera,
+                                     "<WDR><WDREnabled><Range>0,1</Range></WDREnabled></WDR><Backlight><BacklightMode>"
+                                     "<Range>0,1,2</Range></BacklightMode></Backlight>"),
+                       0, kCcdCamera, record));
+    CcdForm* ui = f.ui;
+    EXPECT_EQ("On", ui->m_pComboBoxBackLightMode_B->currentText().toStdString());
+    EXPECT_EQ("Disable", ui->m_pComboBoxWDRMode->currentText().toStdString());
+    EXPECT_FALSE(ui->m_pComboBoxWDRMode->isEnabled());
+    int asked = 0;
+    {
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog&) { return ++asked, 0; });
+        f.dialog->DialogCloseSlot();
+    }
+    EXPECT_EQ(0, asked);
+    EXPECT_EQ(1, f.dialog->EditedRecord().byWDREnabled);
+    EXPECT_EQ(1, f.dialog->EditedRecord().struBackLight.byBacklightMode);
 }
 
 }  // namespace
