@@ -98,6 +98,12 @@ private:
     // The level sliders of the picture page, by level.
     QSlider* VideoSlider(int level) const;
     QLabel* VideoLabel(int level) const;
+    // The backlight mode list the camera gets; it alone drives the
+    // backlight handling and is the one WDR locks.
+    QComboBox* ShownBackLightList() const;
+    // The lists of the "Other" page and their labels, by list.
+    QComboBox* OtherList(int which) const;
+    QLabel* OtherLabel(int which) const;
 
     // The channel's capability entry; only while it has one.
     const Kelo7310::CameraParaChannelEntry& Entry() const;
@@ -127,13 +133,6 @@ private:
     unsigned char m_byOpenPowerLine = 0;
     NET_DVR_CAMERAPARAMCFG m_struSaved;
     NET_DVR_CAMERAPARAMCFG m_struEdit;
-    // The backlight mode list the camera gets; it alone drives the
-    // backlight handling and is the one WDR locks.
-    QComboBox* ShownBackLightList() const;
-    // The lists of the "Other" page and their labels, by list.
-    QComboBox* OtherList(int which) const;
-    QLabel* OtherLabel(int which) const;
-
     // What the picture levels page was last loaded with.
     CCDParamRules::SVideoPage m_videoLoaded;
     // What the other pages were last loaded with.

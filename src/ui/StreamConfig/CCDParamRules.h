@@ -135,7 +135,6 @@ public:
         int index = -1;
         // Each item gets its text as its tool tip.
         bool itemToolTips = false;
-        bool Empty() const { return items.empty(); }
     };
     // A list or a slider as the operator left it: not explicitly hidden,
     // the current item (lists) and the value (the current item's, 0 when
