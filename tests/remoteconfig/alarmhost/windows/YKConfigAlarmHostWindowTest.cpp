@@ -20,6 +20,7 @@
 #include "CDevConfigUnify.h"
 #include "CMainWinFactory.h"
 #include "CYKRemErrorCode.h"
+#include "DebugOutputOn.h"
 #include "devlog/CRemoteLog.h"
 #include "event/CChannelConfig.h"
 #include "alarm/CEventException.h"
@@ -381,7 +382,13 @@ TEST_F(AlarmHostWindowTest, TheOperationWindowHasNoPageOutsideItsGroup) {
     QWidget* shown = CurrentPage();
     ASSERT_NE(nullptr, shown);
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
-    Visit(0, 1);
+    {
+        kelotest::CDebugOutputOn debug;
+        testing::internal::CaptureStderr();
+        Visit(0, 1);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_NE(std::string::npos, log.find("Memory not enough.")) << log;
+    }
     EXPECT_EQ(ykremwindow::Pair(0, 1), Error());
     EXPECT_EQ(shown, CurrentPage());
     EXPECT_EQ("", Header());
