@@ -48,6 +48,9 @@ CCopyToUI::CCopyToUI(CDevConfigUnify* hub, QWidget* parent)
       m_pAbilityHelper(hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr),
       m_pHub(hub) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // The label names the source in full ("Defence Area 16 copy to..."): the
+    // form labels' width cap would clip it.
+    m_ui->m_pLabelInfo->setMaximumWidth(QWIDGETSIZE_MAX);
     SetShowCancelBtn(true);
     SetBottomFixLocation(true);
     SetConfirmBtnText(tr("Apply"));
