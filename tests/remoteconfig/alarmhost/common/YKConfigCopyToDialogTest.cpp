@@ -442,6 +442,34 @@ TEST_F(CopyToDialogTest, ASourceThatCannotBeReadStartsNoCopy) {
     EXPECT_TRUE(m_heard.copied.empty());
 }
 
+// A page re-reads its rows through the hub while the worker writes other
+// zones through the same accessor; the accessor's lock keeps both whole.
+TEST_F(CopyToDialogTest, TheHubServesAPageWhileACopyRuns) {
+    Bind();
+    int reads = 0;
+    bool intact = true;
+    m_during = [this, &reads, &intact](CProgress& progress) {
+        bool done = false;
+        QObject::connect(&progress, &QDialog::finished, [&done](int) { done = true; });
+        EXPECT_TRUE(kelotest::AdvanceClockUntil(
+            [&] {
+                NET_DVR_ALARMIN_PARAM row{};
+                const bool read = m_hub->GetConfig(kZoneId, 9, &row, 1) == 1;
+                intact = intact && read && std::strcmp(reinterpret_cast<const char*>(row.byName), "Store PIR 2") == 0;
+                ++reads;
+                QCoreApplication::processEvents();
+                return done;
+            },
+            5));
+    };
+    const std::unique_ptr<CCopyToUI> dialog = Open(YKConfig::COPY_TO_DEFENCE_AREA, 0, {1, 2, 3, 4, 5, 6, 7, 8});
+    Apply(*dialog);
+    EXPECT_GT(reads, 1);
+    EXPECT_TRUE(intact);
+    EXPECT_EQ(m_heard.copied.size(), 8u);
+    EXPECT_EQ(m_heard.events.front(), "finished ok");
+}
+
 // Stop while the first target is under way: it completes, nothing after it
 // is read, and the worker has ended before it goes.
 TEST_F(CopyToDialogTest, StopLetsTheTargetUnderWayCompleteAndReadsNoFurther) {
