@@ -37,8 +37,8 @@ namespace {
 constexpr int kCopyToWidth = 340;
 constexpr int kCopyToHeight = 400;
 // The panel numbers its sensors from 1 in the two sensor settings.
-constexpr int kSensorInfoConfigId = 12292;
-constexpr int kSensorJointConfigId = 12293;
+constexpr int kCopySensorInfoId = 12292;
+constexpr int kCopySensorJointId = 12293;
 
 }  // namespace
 
@@ -134,8 +134,8 @@ void CCopyToUI::CopySensors(const std::vector<int>& targets) {
     for (const int target : targets) {
         numbers.push_back(target + 1);
     }
-    const std::map<int, int> infoErrors = m_pHub->CopyToWithError(kSensorInfoConfigId, m_iSource + 1, numbers);
-    const std::map<int, int> jointErrors = m_pHub->CopyToWithError(kSensorJointConfigId, m_iSource + 1, numbers);
+    const std::map<int, int> infoErrors = m_pHub->CopyToWithError(kCopySensorInfoId, m_iSource + 1, numbers);
+    const std::map<int, int> jointErrors = m_pHub->CopyToWithError(kCopySensorJointId, m_iSource + 1, numbers);
     // A sensor whose copy was refused must not pass for copied.
     const std::map<int, int> failures = CCopyToRules::SensorFailures(infoErrors, jointErrors);
     if (failures.empty()) {
