@@ -25,6 +25,7 @@ namespace {
 
 const LibraryScreen kScreens[] = {
     {"remoteconfig-copyto", &PictureCopyTo},
+    {"alarmhost-copyto", &PictureAlarmHostCopyTo},
     {"remoteconfig-ptzpad", &PicturePtzPad},
     {"remoteconfig-audiochart", &PictureAudioChart},
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
