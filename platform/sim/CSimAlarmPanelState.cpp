@@ -1,5 +1,6 @@
 #include "CSimAlarmPanelState.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -413,9 +414,19 @@ uint32_t CSimAlarmPanelState::ExternalDeviceState(int32_t login, uint32_t count,
         if (SimCheckPanelChannel(ctx.device->Desc(), EConfigScope::PanelRs485Slot, static_cast<int32_t>(slot)) != 0) {
             return NET_DVR_CHANNEL_ERROR;
         }
+        // An empty slot answers as the panel does when nothing replies there.
+        const SPanelDesc desc = SimPanelOf(ctx.device->Desc());
+        const SPanelExternalDesc* device =
+            desc.FindExternal(static_cast<int>(slot >> 16), static_cast<int>(slot & 0xFFFFu));
+        if (device == nullptr) {
+            return NET_DVR_CHANNEL_ERROR;
+        }
         NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE state;
         std::memset(&state, 0, sizeof(state));
         state.dwSize = sizeof(state);
+        state.byDevType = static_cast<BYTE>(device->type);
+        std::memcpy(&state.struDevState, device->readings.data(),
+                    std::min(device->readings.size(), sizeof(state.struDevState)));
         std::memcpy(out, &state, sizeof(state));
         if (statusList != nullptr) {
             const uint32_t ok = 0;

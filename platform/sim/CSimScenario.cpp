@@ -696,6 +696,62 @@ bool ScenarioParseRaid(CScenarioFields& fields, SDeviceDesc* s, std::string* err
     return true;
 }
 
+// The devices on the panel's RS-485 slots: a port and a slot, a type byte
+// and readings as 32-bit words ("words") and single bytes
+// ("bytes"), each a pair of state record offset (8 on) and value. A device
+// on a port or slot the bus lacks is kept, so a copy of a panel with a
+// smaller bus still loads, and never answers: the slot is refused first.
+bool ScenarioParseExternalDevices(CScenarioFields& panel, const QJsonArray& devices, SPanelDesc* d,
+                                  std::string* error) {
+    constexpr int kRecordSize = 552;
+    constexpr int kReadingsAt = 8;
+    for (int k = 0; k < devices.size(); ++k) {
+        const std::string path = ScenarioItemPath(panel.Field("externalDevices"), k);
+        QJsonObject item;
+        if (!ScenarioObjectAt(devices, k, path, &item, error)) {
+            return false;
+        }
+        CScenarioFields entry(item, path, error);
+        SPanelExternalDesc device;
+        QJsonArray words;
+        QJsonArray bytes;
+        if (!entry.OnlyKnown({"port", "slot", "type", "words", "bytes"}) ||
+            !entry.Number("port", &device.port, 1, 32, true) || !entry.Number("slot", &device.slot, 1, 255, true) ||
+            !entry.Number("type", &device.type, 0, 255, true) || !entry.Array("words", &words, false) ||
+            !entry.Array("bytes", &bytes, false)) {
+            return false;
+        }
+        if (d->FindExternal(device.port, device.slot) != nullptr) {
+            return entry.Fail(path, "a second device on one slot");
+        }
+        device.readings.assign(kRecordSize - kReadingsAt, 0);
+        const auto place = [&](const QJsonArray& pairs, const char* field, int width) {
+            for (const QJsonValue& pair : pairs) {
+                const QJsonArray values = pair.toArray();
+                const int offset = values.size() == 2 && values.at(0).isDouble() ? values.at(0).toInt(-1) : -1;
+                const double value = values.size() == 2 ? values.at(1).toDouble(0.0) : 0.0;
+                const double low = width == 4 ? -2147483648.0 : 0.0;
+                const double high = width == 4 ? 2147483647.0 : 255.0;
+                if (offset < kReadingsAt || offset + width > kRecordSize || !values.at(1).isDouble() || value < low ||
+                    value > high || value != static_cast<double>(static_cast<int64_t>(value))) {
+                    return entry.Fail(entry.Field(field), "expected [record offset, value] pairs inside the record");
+                }
+                const uint32_t bits = static_cast<uint32_t>(static_cast<int32_t>(static_cast<int64_t>(value)));
+                for (int i = 0; i < width; ++i) {
+                    device.readings[static_cast<size_t>(offset - kReadingsAt + i)] =
+                        static_cast<uint8_t>(bits >> (8 * i));
+                }
+            }
+            return true;
+        };
+        if (!place(words, "words", 4) || !place(bytes, "bytes", 1)) {
+            return false;
+        }
+        d->externalDevices.push_back(device);
+    }
+    return true;
+}
+
 // An alarm panel's points. Subsystems list their zones as the panel shows
 // them, from 1; a zone listed in two subsystems is refused, since the panel
 // keeps one subsystem per zone.
@@ -712,10 +768,12 @@ bool ScenarioParsePanel(CScenarioFields& fields, SDeviceDesc* s, std::string* er
     d.given = true;
     QJsonArray modules;
     QJsonArray subsystems;
+    QJsonArray externalDevices;
     if (!panel.OnlyKnown({"zones", "triggers", "modules", "sirens", "sensors", "extendedSensors", "gateways", "rs485",
-                          "subsystems"}) ||
-        !panel.Number("zones", &d.localZones, 0, 512) || !panel.Number("triggers", &d.localTriggers, 0, 512) ||
-        !panel.Number("sirens", &d.sirens, 0, 8) || !panel.Number("sensors", &d.localSensors, 0, 64) ||
+                          "subsystems", "externalDevices"}) ||
+        !panel.Array("externalDevices", &externalDevices, false) || !panel.Number("zones", &d.localZones, 0, 512) ||
+        !panel.Number("triggers", &d.localTriggers, 0, 512) || !panel.Number("sirens", &d.sirens, 0, 8) ||
+        !panel.Number("sensors", &d.localSensors, 0, 64) ||
         !panel.Number("extendedSensors", &d.extendedSensors, 0, 64) || !panel.Number("gateways", &d.gateways, 0, 8) ||
         !panel.Array("modules", &modules, false) || !panel.Array("subsystems", &subsystems, false)) {
         return false;
@@ -780,7 +838,7 @@ bool ScenarioParsePanel(CScenarioFields& fields, SDeviceDesc* s, std::string* er
         }
         d.subsystems.push_back(zones);
     }
-    return true;
+    return ScenarioParseExternalDevices(panel, externalDevices, &d, error);
 }
 
 bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {

@@ -36,6 +36,15 @@ const SPanelModuleDesc* SPanelDesc::FindModule(int address) const {
     return nullptr;
 }
 
+const SPanelExternalDesc* SPanelDesc::FindExternal(int port, int slot) const {
+    for (const SPanelExternalDesc& device : externalDevices) {
+        if (device.port == port && device.slot == slot) {
+            return &device;
+        }
+    }
+    return nullptr;
+}
+
 SPanelDesc SimPanelOf(const SDeviceDesc& desc) {
     if (desc.panel.given) {
         return desc.panel;

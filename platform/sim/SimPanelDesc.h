@@ -1,6 +1,7 @@
 #ifndef KELOSIM_SIMPANELDESC_H
 #define KELOSIM_SIMPANELDESC_H
 
+#include <cstdint>
 #include <vector>
 
 namespace kelosim {
@@ -13,6 +14,15 @@ struct SPanelModuleDesc {
     int zoneType = 0;     // the zone module type, 0 for none
     int triggerType = 0;  // the trigger module type, 0 for none
     int points = 0;       // zones or triggers it carries
+};
+
+// A device on one of the panel's RS-485 slots, answered as its state
+// record: the type byte and the bytes behind it (record offset 8 on).
+struct SPanelExternalDesc {
+    int port = 0;  // from 1
+    int slot = 0;  // from 1
+    int type = 0;
+    std::vector<uint8_t> readings;  // 544 bytes
 };
 
 // What an alarm panel has. Zones and triggers count from 0, the other
@@ -35,12 +45,14 @@ struct SPanelDesc {
     // The zones (from 0) of subsystem s + 1; a zone in none is in no
     // subsystem.
     std::vector<std::vector<int>> subsystems;
+    std::vector<SPanelExternalDesc> externalDevices;
 
     int Zones() const;
     int Triggers() const;
     int Sensors() const { return localSensors + extendedSensors; }
     int Rs485Ports() const { return localRs485 + extendedRs485; }
     const SPanelModuleDesc* FindModule(int address) const;
+    const SPanelExternalDesc* FindExternal(int port, int slot) const;
 };
 
 }  // namespace kelosim

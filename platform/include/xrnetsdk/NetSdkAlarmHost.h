@@ -354,10 +354,168 @@ typedef struct tagNET_DVR_DEVICE_PROTO_LIST {
     BYTE byRes[12];
 } NET_DVR_DEVICE_PROTO_LIST, *LPNET_DVR_DEVICE_PROTO_LIST;
 
-/* The state of the device on an RS-485 slot (status 2050). */
+/* The readings of an RS-485 external device, by phase: signed, most in
+ * tenths (power in whole units, load and power factors in hundredths). The
+ * last word of the current, frequency and load-factor groups is unused. */
+typedef struct tagNET_DVR_VOLTAGE {
+    int iPhaseAVol;
+    int iPhaseBVol;
+    int iPhaseCVol;
+    int iAveragePhaseVol;
+} NET_DVR_VOLTAGE, *LPNET_DVR_VOLTAGE;
+
+typedef struct tagNET_DVR_CURRENT {
+    int iPhaseACurrent;
+    int iPhaseBCurrent;
+    int iPhaseCCurrent;
+    BYTE byRes[4];
+} NET_DVR_CURRENT, *LPNET_DVR_CURRENT;
+
+typedef struct tagNET_DVR_FREQUENCY {
+    int iPhaseAFrequency;
+    int iPhaseBFrequency;
+    int iPhaseCFrequency;
+    BYTE byRes[4];
+} NET_DVR_FREQUENCY, *LPNET_DVR_FREQUENCY;
+
+typedef struct tagNET_DVR_POWER {
+    int iPhaseAPower;
+    int iPhaseBPower;
+    int iPhaseCPower;
+    int iSystemTotalPower;
+} NET_DVR_POWER, *LPNET_DVR_POWER;
+
+typedef struct tagNET_DVR_LOAD_FACTOR {
+    int iPhaseALoadFactor;
+    int iPhaseBLoadFactor;
+    int iPhaseCLoadFactor;
+    BYTE byRes[4];
+} NET_DVR_LOAD_FACTOR, *LPNET_DVR_LOAD_FACTOR;
+
+typedef struct _tagNET_DVR_LINE_VOLTAGE {
+    int iABLineVoltage;
+    int iBCLineVoltage;
+    int iCALineVoltage;
+    int iAverageLineVoltage;
+} NET_DVR_LINE_VOLTAGE, *LPNET_DVR_LINE_VOLTAGE;
+
+typedef struct tagNET_DVR_POWER_FACTOR {
+    int iPhaseAPowerFactor;
+    int iPhaseBPowerFactor;
+    int iPhaseCPowerFactor;
+    int iSystemTotalFactor;
+} NET_DVR_POWER_FACTOR, *LPNET_DVR_POWER_FACTOR;
+
+/* The device part of the external device state, one layout per device type;
+ * the run states are 1 normal, 2 abnormal (an air conditioner: 2 shut down). */
+typedef struct tagNET_DVR_EXTERNAL_UPS_STATE {
+    NET_DVR_VOLTAGE struInputVoltage;
+    NET_DVR_VOLTAGE struBypassVoltage;
+    NET_DVR_VOLTAGE struOutputVoltage;
+    int iRectifierVoltage;
+    int iInverterVoltage;
+    NET_DVR_CURRENT struInputCurrent;
+    NET_DVR_CURRENT struBypassCurrent;
+    NET_DVR_CURRENT struOutputCurrent;
+    int iInverterCurrent;
+    NET_DVR_FREQUENCY struInputFrequency;
+    NET_DVR_FREQUENCY struBypassFrequency;
+    NET_DVR_FREQUENCY struOutputFrequency;
+    int iInverterFrequency;
+    NET_DVR_POWER struInputPower;
+    NET_DVR_POWER struBypassPower;
+    NET_DVR_POWER struOutputPower;
+    NET_DVR_POWER struComplexPower;
+    int iNormalPower;
+    int iPowerFactor;
+    NET_DVR_LOAD_FACTOR struBatteryLoadFactor;
+    int iBatteryEstimatedTime; /* minutes */
+    int iBatteryTemperature;
+    int iBatteryVoltage;
+    BYTE byRectifierState;
+    BYTE byInverterState;
+    BYTE byChargeState;
+    BYTE byBatteryState;
+    BYTE byAutoBypassState;
+    BYTE byRes[279];
+} NET_DVR_EXTERNAL_UPS_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_SWITCH_POWER_STATE {
+    NET_DVR_VOLTAGE struACVoltage;
+    int iDCConvertVoltage;
+    NET_DVR_CURRENT struACCurrent;
+    int iTotalCurrent;
+    int iBatteryTemperature[2];
+    int iBatteryCurrent[4];
+    int iBatteryTestVoltage;
+    int iRectifierOutputVoltage;
+    int iRectifierOutputCurrent;
+    int iDCOutputVoltage;
+    BYTE byRes[464];
+} NET_DVR_EXTERNAL_SWITCH_POWER_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_GAS_DETECTOR_STATE {
+    int iSF6;  /* ppm */
+    int iFlow; /* ml/min */
+    int iTemperature;
+    int iO2;
+    int iHumidity;
+    BYTE byRes[524];
+} NET_DVR_EXTERNAL_GAS_DETECTOR_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE {
+    int iTemperature;
+    int iHumidity;
+    BYTE byRes[536];
+} NET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_AIR_CONDITION_STATE {
+    int iTemperature;
+    int iHumidity;
+    BYTE byRunState;
+    BYTE byRes[535];
+} NET_DVR_EXTERNAL_AIR_CONDITION_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_ELECTRICITY_STATE {
+    int iDCVoltage;
+    int iDCCurrent;
+    NET_DVR_VOLTAGE struPhaseVoltage;
+    NET_DVR_LINE_VOLTAGE struLineVoltage;
+    NET_DVR_CURRENT struCurrent[4];
+    int iAverageCurrent;
+    int iNeutralCurrent;
+    NET_DVR_POWER struActivePower[4];
+    NET_DVR_POWER struReactivePower[4];
+    NET_DVR_POWER struApparentPower[4];
+    NET_DVR_POWER_FACTOR struPowerFactor[4];
+    NET_DVR_FREQUENCY struFrequency;
+    BYTE byRes[160];
+} NET_DVR_EXTERNAL_ELECTRICITY_STATE;
+
+typedef struct tagNET_DVR_EXTERNAL_TRANSFORMER_STATE {
+    int iPhaseTemperature[4]; /* phases A to D */
+    BYTE byRes[528];
+} NET_DVR_EXTERNAL_TRANSFORMER_STATE;
+
+typedef union tagNET_DVR_EXTERNAL_DEVICE_UNION {
+    BYTE byRes[544];
+    NET_DVR_EXTERNAL_UPS_STATE struUps;
+    NET_DVR_EXTERNAL_SWITCH_POWER_STATE struSwitchPower;
+    NET_DVR_EXTERNAL_GAS_DETECTOR_STATE struGasDetector;
+    NET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE struTempHumidity;
+    NET_DVR_EXTERNAL_AIR_CONDITION_STATE struAirCondition;
+    NET_DVR_EXTERNAL_ELECTRICITY_STATE struElectricity;
+    NET_DVR_EXTERNAL_TRANSFORMER_STATE struTransformer;
+} NET_DVR_EXTERNAL_DEVICE_UNION;
+
+/* The state of the device on an RS-485 slot (status 2050): its type (1 UPS,
+ * 2 switch power, 3 gas detector, 4 temperature-humidity sensor, 5 air
+ * conditioner, 6 electricity meter, 7 transformer) and its readings. */
 typedef struct tagNET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE {
     DWORD dwSize;
-    BYTE byRes[548];
+    BYTE byDevType;
+    BYTE byRes1[3];
+    NET_DVR_EXTERNAL_DEVICE_UNION struDevState;
 } NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE, *LPNET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE;
 
 /* The condition of a zone list session (2034): 255 lists every zone in a
@@ -556,7 +714,73 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_TYPE_LIST, struDeviceType) == 8, "type li
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_PROTO_LIST) == 5140, "NET_DVR_DEVICE_PROTO_LIST is 5140 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_PROTO_LIST, struProtoType) == 8, "protocol list: entries at 8");
 
+NET_DVR_LAYOUT(sizeof(NET_DVR_VOLTAGE) == 16, "NET_DVR_VOLTAGE is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_CURRENT) == 16, "NET_DVR_CURRENT is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_FREQUENCY) == 16, "NET_DVR_FREQUENCY is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_POWER) == 16, "NET_DVR_POWER is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LOAD_FACTOR) == 16, "NET_DVR_LOAD_FACTOR is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LINE_VOLTAGE) == 16, "NET_DVR_LINE_VOLTAGE is 16 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_POWER_FACTOR) == 16, "NET_DVR_POWER_FACTOR is 16 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE) == 552, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE is 552 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE, byDevType) == 4, "external device: type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE, struDevState) == 8, "external device: readings at 8");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_DEVICE_UNION) == 544, "external device readings are 544 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struBypassVoltage) == 16, "UPS: BypassVoltage at 24 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struOutputVoltage) == 32, "UPS: OutputVoltage at 40 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iRectifierVoltage) == 48, "UPS: RectifierVoltage at 56 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iInverterVoltage) == 52, "UPS: InverterVoltage at 60 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struInputCurrent) == 56, "UPS: InputCurrent at 64 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struBypassCurrent) == 72, "UPS: BypassCurrent at 80 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struOutputCurrent) == 88, "UPS: OutputCurrent at 96 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iInverterCurrent) == 104, "UPS: InverterCurrent at 112 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struInputFrequency) == 108, "UPS: InputFrequency at 116 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struBypassFrequency) == 124, "UPS: BypassFrequency at 132 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struOutputFrequency) == 140, "UPS: OutputFrequency at 148 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iInverterFrequency) == 156, "UPS: InverterFrequency at 164 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struInputPower) == 160, "UPS: InputPower at 168 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struBypassPower) == 176, "UPS: BypassPower at 184 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struOutputPower) == 192, "UPS: OutputPower at 200 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struComplexPower) == 208, "UPS: ComplexPower at 216 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iNormalPower) == 224, "UPS: NormalPower at 232 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iPowerFactor) == 228, "UPS: PowerFactor at 236 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, struBatteryLoadFactor) == 232, "UPS: BatteryLoadFactor at 240 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iBatteryEstimatedTime) == 248, "UPS: BatteryEstimatedTime at 256 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iBatteryTemperature) == 252, "UPS: BatteryTemperature at 260 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, iBatteryVoltage) == 256, "UPS: BatteryVoltage at 264 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, byRectifierState) == 260, "UPS: RectifierState at 268 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_UPS_STATE, byAutoBypassState) == 264, "UPS: AutoBypassState at 272 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iDCConvertVoltage) == 16, "switch power: DCConvertVoltage at 24 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, struACCurrent) == 20, "switch power: ACCurrent at 28 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iTotalCurrent) == 36, "switch power: TotalCurrent at 44 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iBatteryTemperature) == 40, "switch power: BatteryTemperature at 48 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iBatteryCurrent) == 48, "switch power: BatteryCurrent at 56 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iBatteryTestVoltage) == 64, "switch power: BatteryTestVoltage at 72 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iRectifierOutputVoltage) == 68, "switch power: RectifierOutputVoltage at 76 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iRectifierOutputCurrent) == 72, "switch power: RectifierOutputCurrent at 80 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE, iDCOutputVoltage) == 76, "switch power: DCOutputVoltage at 84 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_GAS_DETECTOR_STATE, iFlow) == 4, "gas detector: Flow at 12 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_GAS_DETECTOR_STATE, iTemperature) == 8, "gas detector: Temperature at 16 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_GAS_DETECTOR_STATE, iO2) == 12, "gas detector: O2 at 20 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_GAS_DETECTOR_STATE, iHumidity) == 16, "gas detector: Humidity at 24 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE, iHumidity) == 4, "climate sensor: humidity at 12 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_AIR_CONDITION_STATE, byRunState) == 8, "air conditioner: run state at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struPhaseVoltage) == 8, "meter: PhaseVoltage at 16 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struLineVoltage) == 24, "meter: LineVoltage at 32 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struCurrent) == 40, "meter: Current at 48 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, iAverageCurrent) == 104, "meter: AverageCurrent at 112 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, iNeutralCurrent) == 108, "meter: NeutralCurrent at 116 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struActivePower) == 112, "meter: ActivePower at 120 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struReactivePower) == 176, "meter: ReactivePower at 184 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struApparentPower) == 240, "meter: ApparentPower at 248 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struPowerFactor) == 304, "meter: PowerFactor at 312 in the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_EXTERNAL_ELECTRICITY_STATE, struFrequency) == 368, "meter: Frequency at 376 in the record");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_UPS_STATE) == 544, "NET_DVR_EXTERNAL_UPS_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_SWITCH_POWER_STATE) == 544, "NET_DVR_EXTERNAL_SWITCH_POWER_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_GAS_DETECTOR_STATE) == 544, "NET_DVR_EXTERNAL_GAS_DETECTOR_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE) == 544, "NET_DVR_EXTERNAL_TEMP_HUMIDITY_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_AIR_CONDITION_STATE) == 544, "NET_DVR_EXTERNAL_AIR_CONDITION_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_ELECTRICITY_STATE) == 544, "NET_DVR_EXTERNAL_ELECTRICITY_STATE is 544 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_EXTERNAL_TRANSFORMER_STATE) == 544, "NET_DVR_EXTERNAL_TRANSFORMER_STATE is 544 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ZONE_LIST_COND) == 68, "NET_DVR_ZONE_LIST_COND is 68 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZONE_LIST_COND, bySubSystemNo) == 4, "zone list condition: subsystem at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL) == 76, "NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL is 76 bytes");

@@ -1,10 +1,77 @@
 #include "status/CExternalDevieStatus.h"
 
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstring>
+
+#include "Public/Table/CTableView.h"
+#include "status/StatusUIForm.h"
+#include "common/AlarmHostPageHelper.h"
+#include "status/AlarmStatusRules.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+
 namespace YKConfig {
 
-CExternalDevieStatus::CExternalDevieStatus(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+CExternalDevieStatus::CExternalDevieStatus(QWidget* parent) : CAlarmStatusPage(parent) {
+    Form().m_pLabelChannelOne->setText(tr("485 No.:"));
+    Form().m_pLabelChannelTwo->setText(tr("Slot No.:"));
+    Table()->SetHeaderLabels({QObject::tr("Unknow Device"), QObject::tr("State Value")});
+    Table()->setColumnWidth(0, 240);
+}
 
-bool CExternalDevieStatus::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+void CExternalDevieStatus::ShowStatus() {
+    CAlarmDeviceAbilityHelper* abilities = Abilities();
+    const int portCount = abilities != nullptr ? abilities->GetTotalRS485Num() : 0;
+    const int slotCount = abilities != nullptr ? abilities->GetRS485SlotNum() : 0;
+    if (portCount <= 0 || slotCount <= 0) {
+        return;
+    }
+    QComboBox* portBox = Form().m_pComboBoxChannelOne;
+    QComboBox* slotBox = Form().m_pComboBoxChannelTwo;
+    // Refilling the boxes must not read once per entry.
+    disconnect(portBox, SIGNAL(currentIndexChanged(int)), nullptr, nullptr);
+    disconnect(slotBox, SIGNAL(currentIndexChanged(int)), nullptr, nullptr);
+    InitCombox(portBox, portCount, 1);
+    InitCombox(slotBox, slotCount, 1);
+    portBox->setCurrentIndex(0);
+    slotBox->setCurrentIndex(0);
+    ShowCurrentExternalDeviceStatus();
+    connect(portBox, SIGNAL(currentIndexChanged(int)), this, SLOT(OnCboChanged(int)));
+    connect(slotBox, SIGNAL(currentIndexChanged(int)), this, SLOT(OnCboChanged(int)));
+}
+
+void CExternalDevieStatus::OnCboChanged(int) { ShowCurrentExternalDeviceStatus(); }
+
+void CExternalDevieStatus::ShowCurrentExternalDeviceStatus() {
+    doShowExternalDeviceStatus(Form().m_pComboBoxChannelOne->currentData().toInt(),
+                               Form().m_pComboBoxChannelTwo->currentData().toInt());
+}
+
+void CExternalDevieStatus::doShowExternalDeviceStatus(int port, int slot) {
+    CTableView* table = Table();
+    table->Clear();
+    table->SetHeaderLabel(0, tr("Unknow Device"));
+    unsigned char record[AlarmStatusRules::kExternalRecordSize];
+    std::memset(record, 0, sizeof(record));
+    CAlarmDeviceIntegratedStatus* reader = StatusReader();
+    if (reader == nullptr) {
+        return;
+    }
+    tagStruGetStatusParam request{static_cast<unsigned int>(port) * 65536u + static_cast<unsigned int>(slot), 4, record,
+                                  0};
+    if (reader->GetStatus(STATUS_EXTERNAL_DEVICE, request) == 0) {
+        return;
+    }
+    const AlarmStatusRules::SExternalDevice device = AlarmStatusRules::ExternalDevice(record, request.dwOutputLen);
+    table->SetHeaderLabel(0, device.heading);
+    for (const auto& entry : device.rows) {
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, 0, entry.first);
+        table->SetText(row, 1, entry.second);
+    }
+}
 
 }  // namespace YKConfig

@@ -1,19 +1,28 @@
 #ifndef YK_CONFIG_ALARMHOST_STATUS_CEXTERNALDEVIESTATUS_H
 #define YK_CONFIG_ALARMHOST_STATUS_CEXTERNALDEVIESTATUS_H
 
-#include "CBaseDlgWithBusiness.h"
+#include "status/CAlarmStatusPage.h"
 
 namespace YKConfig {
 
-// The alarm panel's external device status page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CExternalDevieStatus : public CBaseDlgWithBusiness {
+// The readings of one device on the alarm panel's RS-485 bus, by port and
+// slot. Every showing and every "Refresh" starts again at port 1, slot 1;
+// a panel without ports or slots is never read.
+class CExternalDevieStatus : public CAlarmStatusPage {
     Q_OBJECT
 
 public:
     explicit CExternalDevieStatus(QWidget* parent = nullptr);
 
-    bool ShowWnd() override;
+protected:
+    void ShowStatus() override;
+
+private slots:
+    void OnCboChanged(int index);
+
+private:
+    void ShowCurrentExternalDeviceStatus();
+    void doShowExternalDeviceStatus(int port, int slot);
 };
 
 }  // namespace YKConfig

@@ -1,10 +1,22 @@
 #include "status/CStorageBatteryStatus.h"
 
+#include "Public/Table/CTableView.h"
+#include "status/AlarmStatusRules.h"
+
 namespace YKConfig {
 
-CStorageBatteryStatus::CStorageBatteryStatus(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+CStorageBatteryStatus::CStorageBatteryStatus(QWidget* parent) : CAlarmStatusPage(parent) {
+    HideChannelRows();
+    Table()->SetHeaderLabels(AlarmStatusRules::BatteryHeaders());
+}
 
-bool CStorageBatteryStatus::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+void CStorageBatteryStatus::ShowStatus() {
+    Table()->Clear();
+    tagStruStorageBatteryStatus block;
+    if (ReadStatus(STATUS_STORAGE_BATTERY, &block, sizeof(block)) < 0) {
+        return;
+    }
+    ShowRows({{AlarmStatusRules::BatteryText(block.fVoltage)}});
+}
 
 }  // namespace YKConfig

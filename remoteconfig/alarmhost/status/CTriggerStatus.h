@@ -1,19 +1,19 @@
 #ifndef YK_CONFIG_ALARMHOST_STATUS_CTRIGGERSTATUS_H
 #define YK_CONFIG_ALARMHOST_STATUS_CTRIGGERSTATUS_H
 
-#include "CBaseDlgWithBusiness.h"
+#include "status/CAlarmStatusPage.h"
 
 namespace YKConfig {
 
-// The alarm panel's trigger status page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CTriggerStatus : public CBaseDlgWithBusiness {
+// Whether each of the alarm panel's triggers is switched on.
+class CTriggerStatus : public CAlarmStatusPage {
     Q_OBJECT
 
 public:
     explicit CTriggerStatus(QWidget* parent = nullptr);
 
-    bool ShowWnd() override;
+protected:
+    void ShowStatus() override;
 };
 
 }  // namespace YKConfig

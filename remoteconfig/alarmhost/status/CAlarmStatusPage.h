@@ -1,0 +1,59 @@
+#ifndef YK_CONFIG_ALARMHOST_STATUS_CALARMSTATUSPAGE_H
+#define YK_CONFIG_ALARMHOST_STATUS_CALARMSTATUSPAGE_H
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "CBaseDlgWithBusiness.h"
+#include "integrated/AlarmHostStatusRecords.h"
+
+namespace YKConfig {
+
+class CAlarmDeviceAbilityHelper;
+class CAlarmDeviceIntegratedStatus;
+class CTableView;
+class Ui_StatusUI;
+
+// What the alarm panel's status pages share: the status form in the
+// dialog's content, the hub's status reader (taken on first use, never
+// owned) and a read on every showing and every "Refresh", never on a
+// timer. GUI thread only.
+class CAlarmStatusPage : public CBaseDlgWithBusiness {
+    Q_OBJECT
+
+public:
+    explicit CAlarmStatusPage(QWidget* parent);
+    ~CAlarmStatusPage() override;
+
+    // Reads anew; always true, so the window always enables the page.
+    bool ShowWnd() override;
+
+protected:
+    virtual void ShowStatus() = 0;
+
+    // The zone, trigger, siren and battery pages choose nothing.
+    void HideChannelRows();
+    Ui_StatusUI& Form() { return *m_ui; }
+    CTableView* Table() const;
+    // Null without a hub.
+    CAlarmDeviceIntegratedStatus* StatusReader();
+    CAlarmDeviceAbilityHelper* Abilities() const;
+    // The kind's block into `buffer` (zeroed first); the bytes the reader
+    // wrote, or -1 when the read failed or there is no reader.
+    long long ReadStatus(EnumStatusTypeID kind, void* buffer, unsigned int size);
+    // Rows replace what the table held; the headings stay.
+    void ShowRows(const std::vector<QStringList>& rows);
+
+private slots:
+    void OnRefresh();
+
+private:
+    std::unique_ptr<Ui_StatusUI> m_ui;
+    CAlarmDeviceIntegratedStatus* m_pStatus = nullptr;  // the hub's
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,189 @@
+#include <string>
+#include <vector>
+
+#include <QAbstractItemModel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "CDevConfigUnify.h"
+#include "Public/Table/CTableView.h"
+#include "remoteconfig/AlarmHostWindowFixture.h"
+#include "sim/AdvanceClock.h"
+#include "simctl/SimAlarmPanelControl.h"
+#include "status/CDefenceAreaStatus.h"
+#include "status/CSirenStatus.h"
+#include "status/CStorageBatteryStatus.h"
+#include "status/CTriggerStatus.h"
+
+// The status pages in the panel's status window and in its configuration
+// window's status group, on the simulated demo panel.
+namespace alarmstatuspages {
+namespace {
+
+using ykremwindow::AlarmHostWindowFixture;
+
+constexpr int kZonePage = 0;
+constexpr int kTriggerPage = 1;
+constexpr int kSirenPage = 2;
+constexpr int kBatteryPage = 3;
+
+class AlarmStatusPagesTest : public AlarmHostWindowFixture {
+protected:
+    // The page of the status window's item, shown.
+    QWidget* OpenStatusPage(int item, int kind = kStatusWindow, int group = 0) {
+        if (OpenPanel(kind) == nullptr) {
+            return nullptr;
+        }
+        if (!Click(item, group)) {
+            std::string entries;
+            for (const auto& entry : TreeEntries()) {
+                entries += " " + std::to_string(entry.first) + "/" + std::to_string(entry.second);
+            }
+            ADD_FAILURE() << "no status page " << group << "/" << item << " among" << entries;
+            return nullptr;
+        }
+        return CurrentPage();
+    }
+    static YKConfig::CTableView* TableOf(QWidget* page) {
+        return page->findChild<YKConfig::CTableView*>(QStringLiteral("m_ptreeView_Status"));
+    }
+    static void Refresh(QWidget* page) { page->findChild<QPushButton*>(QStringLiteral("btnRefresh"))->click(); }
+    static std::vector<std::vector<std::string>> Cells(QWidget* page) {
+        std::vector<std::vector<std::string>> rows;
+        YKConfig::CTableView* table = TableOf(page);
+        const int columns = table->model()->columnCount();
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            std::vector<std::string> cells;
+            for (int column = 0; column < columns; ++column) {
+                cells.push_back(table->GetText(row, column).toStdString());
+            }
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+    static QStringList Headings(QWidget* page) {
+        QStringList headings;
+        const QAbstractItemModel* model = TableOf(page)->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            headings << model->headerData(column, Qt::Horizontal).toString();
+        }
+        return headings;
+    }
+    static size_t MainStatusReads() {
+        size_t reads = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (call.function == "NET_DVR_GetDVRConfig" && call.detail.find("command=2072 ") != std::string::npos) {
+                ++reads;
+            }
+        }
+        return reads;
+    }
+    int Operate(int id, const std::vector<unsigned char>& targets) {
+        return Panel()->GetDevConfigUnify()->GetAlarmDevIntegratedOperator()->Execute(
+            static_cast<YKConfig::EnumOperatorCommandID>(id), targets, nullptr, 0);
+    }
+    int Operate(int id, int target) {
+        return Panel()->GetDevConfigUnify()->GetAlarmDevIntegratedOperator()->Execute(
+            static_cast<YKConfig::EnumOperatorCommandID>(id), target, nullptr, 0);
+    }
+};
+
+TEST_F(AlarmStatusPagesTest, ZonesShowWhatThePanelDidAfterRefreshAndNeverByThemselves) {
+    QWidget* page = OpenStatusPage(kZonePage);
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CDefenceAreaStatus*>(page));
+    EXPECT_EQ((QStringList{"Defence Area", "Status of Alarm", "Status of Guard", "Status of Bypass", "Status of Fault",
+                           "Status of Alarm Memory"}),
+              Headings(page));
+    ASSERT_FALSE(Cells(page).empty());
+    EXPECT_EQ("DisArming", Cells(page)[0][2]);
+
+    ASSERT_EQ(1, Operate(YKConfig::OPERATOR_ZONE_ON_GUARD, std::vector<unsigned char>{1, 1}));
+    ASSERT_EQ(0u, simctl::ViolateZone(kDemoPanelId, 0));
+    kelotest::AdvanceClock(60 * 1000);
+    EXPECT_EQ("DisArming", Cells(page)[0][2]) << "the table waits for Refresh";
+
+    simctl::ClearCallLog();
+    Refresh(page);
+    EXPECT_EQ(1u, MainStatusReads());
+    const std::vector<std::vector<std::string>> rows = Cells(page);
+    ASSERT_GE(rows.size(), 3u);
+    EXPECT_EQ("Defence Area1", rows[0][0]);
+    EXPECT_EQ("Alarm", rows[0][1]);
+    EXPECT_EQ("Arming", rows[0][2]);
+    EXPECT_EQ("Arming", rows[1][2]);
+    EXPECT_EQ("Normal", rows[1][1]);
+    EXPECT_EQ("DisArming", rows[2][2]);
+
+    simctl::ClearCallLog();
+    kelotest::AdvanceClock(10 * 60 * 1000);
+    EXPECT_EQ(0u, MainStatusReads()) << "no timer reads the panel";
+    TakeEvents();
+}
+
+TEST_F(AlarmStatusPagesTest, ARefusedReadAfterAGoodOneEmptiesTheTableWithoutABox) {
+    QWidget* page = OpenStatusPage(kZonePage);
+    ASSERT_NE(nullptr, page);
+    ASSERT_FALSE(Cells(page).empty());
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", 23, 1, 2072);
+    Refresh(page);
+    EXPECT_TRUE(Cells(page).empty());
+    EXPECT_EQ(6, Headings(page).size());
+    TakeEvents();
+}
+
+TEST_F(AlarmStatusPagesTest, TriggersAndSirensFollowTheirOutputs) {
+    QWidget* triggers = OpenStatusPage(kTriggerPage);
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CTriggerStatus*>(triggers));
+    EXPECT_EQ((QStringList{"Trigger", "Status"}), Headings(triggers));
+    ASSERT_GE(Cells(triggers).size(), 3u);
+    ASSERT_EQ(1, Operate(YKConfig::OPERATOR_TRIGGER_OUTPUT_OPEN, 2));
+    Refresh(triggers);
+    std::vector<std::vector<std::string>> rows = Cells(triggers);
+    EXPECT_EQ((std::vector<std::string>{"Trigger3", "Output"}), rows[2]);
+    EXPECT_EQ((std::vector<std::string>{"Trigger2", "Close"}), rows[1]);
+
+    ASSERT_TRUE(Click(kSirenPage, 0));
+    QWidget* sirens = CurrentPage();
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CSirenStatus*>(sirens));
+    ASSERT_EQ(1, Operate(YKConfig::OPERATOR_SIREN_OPEN, 1));
+    Refresh(sirens);
+    rows = Cells(sirens);
+    ASSERT_GE(rows.size(), 1u);
+    EXPECT_LE(rows.size(), 8u);
+    EXPECT_EQ((std::vector<std::string>{"Siren1", "Output"}), rows[0]);
+    ASSERT_EQ(1, Operate(YKConfig::OPERATOR_SIREN_CLOSE, 1));
+    Refresh(sirens);
+    EXPECT_EQ("Close", Cells(sirens)[0][1]);
+    TakeEvents();
+}
+
+TEST_F(AlarmStatusPagesTest, TheBatteryShowsTheVoltageSet) {
+    QWidget* page = OpenStatusPage(kBatteryPage);
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CStorageBatteryStatus*>(page));
+    EXPECT_EQ((QStringList{"Vlotage(V)"}), Headings(page));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"13.200"}}), Cells(page));
+    ASSERT_EQ(0u, simctl::SetBatteryVoltage(kDemoPanelId, 12.5f));
+    Refresh(page);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"12.500"}}), Cells(page));
+    TakeEvents();
+}
+
+// The demo's configuration window lists no status group in its tree, so the
+// pages are reached through the dispatch a click on them would make.
+TEST_F(AlarmStatusPagesTest, TheConfigurationWindowHasPagesOfItsOwn) {
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow));
+    Visit(kBatteryPage, 8);
+    QWidget* battery = CurrentPage();
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CStorageBatteryStatus*>(battery));
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"13.200"}}), Cells(battery));
+    Visit(kZonePage, 8);
+    EXPECT_NE(nullptr, dynamic_cast<YKConfig::CDefenceAreaStatus*>(CurrentPage()));
+    EXPECT_FALSE(Cells(CurrentPage()).empty());
+    Visit(kBatteryPage, 8);
+    EXPECT_EQ(battery, CurrentPage()) << "made once per window";
+    TakeEvents();
+}
+
+}  // namespace
+}  // namespace alarmstatuspages
