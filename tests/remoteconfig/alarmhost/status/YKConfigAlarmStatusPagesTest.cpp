@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QAbstractItemModel>
+#include <QComboBox>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimAlarmPanelControl.h"
 #include "status/CDefenceAreaStatus.h"
+#include "status/CExternalDevieStatus.h"
 #include "status/CSirenStatus.h"
 #include "status/CStorageBatteryStatus.h"
 #include "status/CTriggerStatus.h"
@@ -27,6 +29,7 @@ constexpr int kZonePage = 0;
 constexpr int kTriggerPage = 1;
 constexpr int kSirenPage = 2;
 constexpr int kBatteryPage = 3;
+constexpr int kExternalPage = 4;
 
 class AlarmStatusPagesTest : public AlarmHostWindowFixture {
 protected:
@@ -69,6 +72,24 @@ protected:
             headings << model->headerData(column, Qt::Horizontal).toString();
         }
         return headings;
+    }
+    static QComboBox* PortBox(QWidget* page) {
+        return page->findChild<QComboBox*>(QStringLiteral("m_pComboBoxChannelOne"));
+    }
+    static QComboBox* SlotBox(QWidget* page) {
+        return page->findChild<QComboBox*>(QStringLiteral("m_pComboBoxChannelTwo"));
+    }
+    // The conditions of the external device reads, as the call log shows
+    // them.
+    static std::vector<std::string> DeviceReads() {
+        std::vector<std::string> reads;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (call.function == "NET_DVR_GetDeviceStatus") {
+                const size_t at = call.detail.find("in=");
+                reads.push_back(at == std::string::npos ? call.detail : call.detail.substr(at + 3, 8));
+            }
+        }
+        return reads;
     }
     static size_t MainStatusReads() {
         size_t reads = 0;
@@ -182,6 +203,64 @@ TEST_F(AlarmStatusPagesTest, TheConfigurationWindowHasPagesOfItsOwn) {
     EXPECT_FALSE(Cells(CurrentPage()).empty());
     Visit(kBatteryPage, 8);
     EXPECT_EQ(battery, CurrentPage()) << "made once per window";
+    TakeEvents();
+}
+
+TEST_F(AlarmStatusPagesTest, TheExternalPageReadsTheChosenPortAndSlot) {
+    simctl::ClearCallLog();
+    QWidget* page = OpenStatusPage(kExternalPage);
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CExternalDevieStatus*>(page));
+    EXPECT_EQ("1", PortBox(page)->currentText().toStdString());
+    EXPECT_EQ(3, PortBox(page)->count());
+    EXPECT_EQ(4, SlotBox(page)->count());
+    EXPECT_EQ((std::vector<std::string>{"01000100"}), DeviceReads()) << "one read of port 1, slot 1";
+    EXPECT_EQ((QStringList{"UPS", "State Value"}), Headings(page));
+    std::vector<std::vector<std::string>> rows = Cells(page);
+    ASSERT_EQ(63u, rows.size());
+    EXPECT_EQ((std::vector<std::string>{"Input Voltage-PhaseAVol", "220.0"}), rows[1]);
+    EXPECT_EQ((std::vector<std::string>{"Battery Estimated(min)", "85"}), rows[55]);
+    EXPECT_EQ((std::vector<std::string>{"Auto Bypass State", "Normal"}), rows.back());
+
+    simctl::ClearCallLog();
+    SlotBox(page)->setCurrentIndex(1);
+    EXPECT_EQ((std::vector<std::string>{"02000100"}), DeviceReads()) << "port 1 * 65536 + slot 2 = 65538";
+    EXPECT_EQ((QStringList{"Temperature Humidity Sensor", "State Value"}), Headings(page));
+    EXPECT_EQ(
+        (std::vector<std::vector<std::string>>{{"Temperature(Unit:Celsius)", "23.5"}, {"Humidity(Unit:%)", "41.0"}}),
+        Cells(page));
+
+    SlotBox(page)->setCurrentIndex(3);
+    EXPECT_EQ((QStringList{"Unknow Device", "State Value"}), Headings(page)) << "nothing on port 1, slot 4";
+    EXPECT_TRUE(Cells(page).empty());
+
+    PortBox(page)->setCurrentIndex(2);
+    SlotBox(page)->setCurrentIndex(1);
+    simctl::ClearCallLog();
+    Refresh(page);
+    EXPECT_EQ("1", PortBox(page)->currentText().toStdString());
+    EXPECT_EQ("1", SlotBox(page)->currentText().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"01000100"}), DeviceReads()) << "refilling the boxes reads nothing";
+    EXPECT_EQ(63u, Cells(page).size());
+    TakeEvents();
+}
+
+TEST_F(AlarmStatusPagesTest, PortsWithoutSlotsAreNeverRead) {
+    AddPanelCopy("no-slots", "192.0.2.150", {{QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
+                                                  QJsonObject bus = panel.value(QStringLiteral("rs485")).toObject();
+                                                  bus[QStringLiteral("slots")] = 0;
+                                                  panel[QStringLiteral("rs485")] = bus;
+                                              })}});
+    ASSERT_NE(nullptr, OpenPanel(kStatusWindow, "192.0.2.150"));
+    simctl::ClearCallLog();
+    Visit(kExternalPage, 0);
+    QWidget* page = CurrentPage();
+    ASSERT_NE(nullptr, dynamic_cast<YKConfig::CExternalDevieStatus*>(page));
+    Refresh(page);
+    EXPECT_EQ(0, PortBox(page)->count());
+    EXPECT_EQ(0, SlotBox(page)->count());
+    EXPECT_TRUE(DeviceReads().empty());
+    EXPECT_EQ((QStringList{"Unknow Device", "State Value"}), Headings(page));
+    EXPECT_TRUE(Cells(page).empty());
     TakeEvents();
 }
 
