@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <map>
 
 namespace YKConfig {
@@ -79,42 +80,7 @@ struct SField {
     EKind kind;
 };
 
-struct SGroup {
-    EKind kind;
-    const char* names[4];
-    int words;
-    int divisor;  // 1 for whole numbers
-};
-
 // clang-format off
-const SGroup kGroups[] = {
-    {EKind::Voltage, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseAVol"),
-                      QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseBVol"),
-                      QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseCVol"),
-                      QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "AveragePhaseVol")}, 4, 10},
-    {EKind::Current, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Current"),
-                      QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Current"),
-                      QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Current"), nullptr}, 3, 10},
-    {EKind::Frequency, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Frequency"),
-                        QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Frequency"),
-                        QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Frequency"), nullptr}, 3, 10},
-    {EKind::Power, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Power"),
-                    QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Power"),
-                    QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Power"),
-                    QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "System Total Power")}, 4, 1},
-    {EKind::LoadFactor, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Load Factor"),
-                         QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Load Factor"),
-                         QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Load Factor"), nullptr}, 3, 100},
-    {EKind::LineVoltage, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "AB Line Voltage"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "BC Line Voltage"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "CA Line Voltage"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "Average Line Voltage")}, 4, 10},
-    {EKind::PowerFactor, {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Power Factor"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Power Factor"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Power Factor"),
-                          QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "System Total Factor")}, 4, 100},
-};
-
 const SField kUps[] = {
     {8, QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "Input Voltage"), EKind::Voltage},
     {24, QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "ByPass Voltage"), EKind::Voltage},
@@ -190,29 +156,33 @@ const SField kTransformer[] = {
 };
 // clang-format on
 
-const SGroup* GroupOf(EKind kind) {
-    for (const SGroup& group : kGroups) {
-        if (group.kind == kind) {
-            return &group;
-        }
-    }
-    return nullptr;
-}
-
 using RowList = std::vector<std::pair<QString, QString>>;
 
-// A group's rows come out ordered by their whole translated label; where a
-// translation makes two labels equal, the first reading stays.
-void AddGroup(RowList& rows, const unsigned char* record, std::size_t offset, const QString& label,
-              const SGroup& group) {
-    std::map<QString, QString> sorted;
-    for (int word = 0; word < group.words; ++word) {
-        const int32_t value = WordAt(record, offset + 4 * static_cast<std::size_t>(word));
+// The readings of a group in word order, each with its name and scale
+// (divisor 1 for whole numbers).
+struct SReading {
+    const char* name;
+    int value;
+};
+AlarmStatusRules::Detail GroupDetail(const QString& label, std::initializer_list<SReading> readings, int divisor) {
+    AlarmStatusRules::Detail detail;
+    for (const SReading& reading : readings) {
         const QString text =
-            group.divisor == 1 ? QString::number(value) : AlarmStatusRules::DecDivString(value, group.divisor);
-        sorted.emplace(label + QLatin1Char('-') + ExternalText(group.names[word]), text);
+            divisor == 1 ? QString::number(reading.value) : AlarmStatusRules::DecDivString(reading.value, divisor);
+        detail.emplace(label + QLatin1Char('-') + ExternalText(reading.name), text);
     }
-    for (const auto& entry : sorted) {
+    return detail;
+}
+
+template <class Group>
+Group GroupAt(const unsigned char* record, std::size_t offset) {
+    Group group;
+    std::memcpy(&group, record + offset, sizeof(group));
+    return group;
+}
+
+void AddDetail(RowList& rows, const AlarmStatusRules::Detail& detail) {
+    for (const auto& entry : detail) {
         rows.emplace_back(entry.first, entry.second);
     }
 }
@@ -228,14 +198,9 @@ void AddField(RowList& rows, const unsigned char* record, std::size_t offset, co
         case EKind::Integer:
             rows.emplace_back(label, QString::number(WordAt(record, offset)));
             return;
-        case EKind::RunState: {
-            const unsigned char state = record[offset];
-            rows.emplace_back(
-                label, state == 1   ? ExternalText(QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "Normal"))
-                       : state == 2 ? ExternalText(QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "UnNormal"))
-                                    : QString());
+        case EKind::RunState:
+            rows.emplace_back(label, AlarmStatusRules::RunStateText(record[offset]));
             return;
-        }
         case EKind::AirRunState: {
             const unsigned char state = record[offset];
             if (state == 1 || state == 2) {
@@ -250,10 +215,30 @@ void AddField(RowList& rows, const unsigned char* record, std::size_t offset, co
                 label,
                 QString::number(static_cast<double>(static_cast<float>(WordAt(record, offset)) / 10.0f), 'f', 2));
             return;
-        default:
-            if (const SGroup* group = GroupOf(kind)) {
-                AddGroup(rows, record, offset, label, *group);
-            }
+        case EKind::Voltage:
+            AddDetail(rows, AlarmStatusRules::showVoltageDetail(label, GroupAt<tagNET_DVR_VOLTAGE>(record, offset)));
+            return;
+        case EKind::Current:
+            AddDetail(rows, AlarmStatusRules::showCurrentDetail(label, GroupAt<tagNET_DVR_CURRENT>(record, offset)));
+            return;
+        case EKind::Frequency:
+            AddDetail(rows,
+                      AlarmStatusRules::showFrequencyDetail(label, GroupAt<tagNET_DVR_FREQUENCY>(record, offset)));
+            return;
+        case EKind::Power:
+            AddDetail(rows, AlarmStatusRules::showPowerDetail(label, GroupAt<tagNET_DVR_POWER>(record, offset)));
+            return;
+        case EKind::LoadFactor:
+            AddDetail(rows,
+                      AlarmStatusRules::showLoadFactorDetail(label, GroupAt<tagNET_DVR_LOAD_FACTOR>(record, offset)));
+            return;
+        case EKind::LineVoltage:
+            AddDetail(rows, AlarmStatusRules::showLineVoltageDetail(label,
+                                                                    GroupAt<_tagNET_DVR_LINE_VOLTAGE>(record, offset)));
+            return;
+        case EKind::PowerFactor:
+            AddDetail(rows,
+                      AlarmStatusRules::showPowerFactorDetail(label, GroupAt<tagNET_DVR_POWER_FACTOR>(record, offset)));
             return;
     }
 }
@@ -302,6 +287,86 @@ void AddMeter(RowList& rows, const unsigned char* record) {
 }
 
 }  // namespace
+
+AlarmStatusRules::Detail AlarmStatusRules::showVoltageDetail(const QString& label, const tagNET_DVR_VOLTAGE& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseAVol"), group.iPhaseAVol},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseBVol"), group.iPhaseBVol},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseCVol"), group.iPhaseCVol},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "AveragePhaseVol"), group.iAveragePhaseVol}},
+        10);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showCurrentDetail(const QString& label, const tagNET_DVR_CURRENT& group) {
+    return GroupDetail(label,
+                       {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Current"), group.iPhaseACurrent},
+                        {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Current"), group.iPhaseBCurrent},
+                        {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Current"), group.iPhaseCCurrent}},
+                       10);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showFrequencyDetail(const QString& label,
+                                                               const tagNET_DVR_FREQUENCY& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Frequency"), group.iPhaseAFrequency},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Frequency"), group.iPhaseBFrequency},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Frequency"), group.iPhaseCFrequency}},
+        10);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showPowerDetail(const QString& label, const tagNET_DVR_POWER& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Power"), group.iPhaseAPower},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Power"), group.iPhaseBPower},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Power"), group.iPhaseCPower},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "System Total Power"), group.iSystemTotalPower}},
+        1);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showLoadFactorDetail(const QString& label,
+                                                                const tagNET_DVR_LOAD_FACTOR& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Load Factor"), group.iPhaseALoadFactor},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Load Factor"), group.iPhaseBLoadFactor},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Load Factor"), group.iPhaseCLoadFactor}},
+        100);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showLineVoltageDetail(const QString& label,
+                                                                 const _tagNET_DVR_LINE_VOLTAGE& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "AB Line Voltage"), group.iABLineVoltage},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "BC Line Voltage"), group.iBCLineVoltage},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "CA Line Voltage"), group.iCALineVoltage},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "Average Line Voltage"), group.iAverageLineVoltage}},
+        10);
+}
+
+AlarmStatusRules::Detail AlarmStatusRules::showPowerFactorDetail(const QString& label,
+                                                                 const tagNET_DVR_POWER_FACTOR& group) {
+    return GroupDetail(
+        label,
+        {{QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseA Power Factor"), group.iPhaseAPowerFactor},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseB Power Factor"), group.iPhaseBPowerFactor},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "PhaseC Power Factor"), group.iPhaseCPowerFactor},
+         {QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "System Total Factor"), group.iSystemTotalFactor}},
+        100);
+}
+
+QString AlarmStatusRules::RunStateText(unsigned char state) {
+    if (state == 1) {
+        return ExternalText(QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "Normal"));
+    }
+    if (state == 2) {
+        return ExternalText(QT_TRANSLATE_NOOP("YKConfig::CExternalDevieStatus", "UnNormal"));
+    }
+    return QString();
+}
 
 QStringList AlarmStatusRules::ZoneHeaders() {
     return {StatusText(QT_TRANSLATE_NOOP("QObject", "Defence Area")),

@@ -5,9 +5,12 @@
 #include <QStringList>
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "XRNetSDK.h"
 
 namespace YKConfig {
 
@@ -46,6 +49,20 @@ public:
         std::vector<std::pair<QString, QString>> rows;
     };
     static SExternalDevice ExternalDevice(const unsigned char* record, std::size_t length);
+    // One phase group's rows: the row label, "-" and the translated name of
+    // each reading, ordered by that whole text; where a translation makes
+    // two of them equal, the first reading stays.
+    using Detail = std::map<QString, QString>;
+    static Detail showVoltageDetail(const QString& label, const tagNET_DVR_VOLTAGE& group);
+    static Detail showCurrentDetail(const QString& label, const tagNET_DVR_CURRENT& group);
+    static Detail showFrequencyDetail(const QString& label, const tagNET_DVR_FREQUENCY& group);
+    static Detail showPowerDetail(const QString& label, const tagNET_DVR_POWER& group);
+    static Detail showLoadFactorDetail(const QString& label, const tagNET_DVR_LOAD_FACTOR& group);
+    static Detail showLineVoltageDetail(const QString& label, const _tagNET_DVR_LINE_VOLTAGE& group);
+    static Detail showPowerFactorDetail(const QString& label, const tagNET_DVR_POWER_FACTOR& group);
+    // A UPS run state: empty for anything but 1 and 2.
+    static QString RunStateText(unsigned char state);
+
     // The length of the record the reader writes back.
     static constexpr std::size_t kExternalRecordSize = 552;
 };

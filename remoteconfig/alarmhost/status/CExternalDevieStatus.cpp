@@ -68,9 +68,30 @@ void CExternalDevieStatus::doShowExternalDeviceStatus(int port, int slot) {
     const AlarmStatusRules::SExternalDevice device = AlarmStatusRules::ExternalDevice(record, request.dwOutputLen);
     table->SetHeaderLabel(0, device.heading);
     for (const auto& entry : device.rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.first);
-        table->SetText(row, 1, entry.second);
+        doAddStateRow(entry.first, entry.second);
+    }
+}
+
+void CExternalDevieStatus::doAddStateRow(const QString& label, int value) {
+    doAddStateRow(label, QString::number(value));
+}
+
+void CExternalDevieStatus::doAddStateRow(const QString& label, const QString& value) {
+    CTableView* table = Table();
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, label);
+    table->SetText(row, 1, value);
+}
+
+void CExternalDevieStatus::doAddRunStateRow(const QString& label, unsigned char state) {
+    doAddRunStateRow(label, AlarmStatusRules::RunStateText(state));
+}
+
+void CExternalDevieStatus::doAddRunStateRow(const QString& label, const QString& state) { doAddStateRow(label, state); }
+
+void CExternalDevieStatus::doShowDetail(const std::map<QString, QString>& detail) {
+    for (const auto& entry : detail) {
+        doAddStateRow(entry.first, entry.second);
     }
 }
 

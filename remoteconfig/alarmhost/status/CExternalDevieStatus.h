@@ -1,6 +1,8 @@
 #ifndef YK_CONFIG_ALARMHOST_STATUS_CEXTERNALDEVIESTATUS_H
 #define YK_CONFIG_ALARMHOST_STATUS_CEXTERNALDEVIESTATUS_H
 
+#include <map>
+
 #include "status/CAlarmStatusPage.h"
 
 namespace YKConfig {
@@ -23,6 +25,12 @@ private slots:
 private:
     void ShowCurrentExternalDeviceStatus();
     void doShowExternalDeviceStatus(int port, int slot);
+    // Each appends one row at the bottom: the label, then the value.
+    void doAddStateRow(const QString& label, int value);
+    void doAddStateRow(const QString& label, const QString& value);
+    void doAddRunStateRow(const QString& label, unsigned char state);
+    void doAddRunStateRow(const QString& label, const QString& state);
+    void doShowDetail(const std::map<QString, QString>& detail);
 };
 
 }  // namespace YKConfig

@@ -339,5 +339,37 @@ TEST(AlarmStatusRulesTest, UnknownTypesAndShortRecordsGiveTheHeadingOnly) {
     }
 }
 
+TEST(AlarmStatusRulesTest, PhaseGroupsComeOutByTheirWholeLabels) {
+    tagNET_DVR_VOLTAGE voltage{2201, 2202, 2203, 2204};
+    const AlarmStatusRules::Detail input = AlarmStatusRules::showVoltageDetail("Input Voltage", voltage);
+    const std::vector<std::pair<QString, QString>> rows(input.begin(), input.end());
+    EXPECT_EQ((std::vector<std::pair<QString, QString>>{{"Input Voltage-AveragePhaseVol", "220.4"},
+                                                        {"Input Voltage-PhaseAVol", "220.1"},
+                                                        {"Input Voltage-PhaseBVol", "220.2"},
+                                                        {"Input Voltage-PhaseCVol", "220.3"}}),
+              rows);
+    tagNET_DVR_POWER power{-1, 0, 12, 4200};
+    const AlarmStatusRules::Detail output = AlarmStatusRules::showPowerDetail("Output Power", power);
+    ASSERT_EQ(4u, output.size());
+    EXPECT_EQ("Output Power-System Total Power", output.rbegin()->first);
+    EXPECT_EQ("4200", output.rbegin()->second);
+    EXPECT_EQ("-1", output.begin()->second);
+    tagNET_DVR_LOAD_FACTOR load{};
+    load.iPhaseALoadFactor = 5;
+    std::memset(load.byRes, 0xFF, sizeof(load.byRes));
+    const AlarmStatusRules::Detail factor = AlarmStatusRules::showLoadFactorDetail("Battery Load Factor", load);
+    EXPECT_EQ(3u, factor.size()) << "the unused last word is no reading";
+    EXPECT_EQ("0.05", factor.begin()->second);
+    EXPECT_TRUE(AlarmStatusRules::showPowerFactorDetail("", tagNET_DVR_POWER_FACTOR{}).count("-System Total Factor"));
+}
+
+TEST(AlarmStatusRulesTest, UpsRunStatesNameOnlyOneAndTwo) {
+    EXPECT_EQ("Normal", AlarmStatusRules::RunStateText(1));
+    EXPECT_EQ("UnNormal", AlarmStatusRules::RunStateText(2));
+    for (unsigned char state : {0, 3, 255}) {
+        EXPECT_TRUE(AlarmStatusRules::RunStateText(state).isEmpty()) << int(state);
+    }
+}
+
 }  // namespace
 }  // namespace alarmstatusrules
