@@ -100,6 +100,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostStatus);
          }},
+        {"alarmhost-zone-status", &PictureAlarmHostZoneStatus},
+        {"alarmhost-trigger-status", &PictureAlarmHostTriggerStatus},
+        {"alarmhost-siren-status", &PictureAlarmHostSirenStatus},
+        {"alarmhost-battery", &PictureAlarmHostBattery},
+        {"alarmhost-external-device", &PictureAlarmHostExternalDevice},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

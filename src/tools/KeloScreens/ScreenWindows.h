@@ -89,6 +89,13 @@ enum class EConfigWindowFamily {
 // group without items.
 QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group, int settleMs = 600,
                                 EConfigWindowFamily family = EConfigWindowFamily::Device);
+// The demo panel's status pages: zones with subsystem 1 armed and zone 1 in
+// alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
+QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
+QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
+QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
+QPixmap PictureAlarmHostBattery(CScreenSite& site);
+QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
