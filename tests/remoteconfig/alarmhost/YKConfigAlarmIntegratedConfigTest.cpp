@@ -223,7 +223,9 @@ TEST_F(AlarmIntegratedConfigTest, BinaryAbilityFillsTheCallersRecord) {
     const NET_DVR_ALARMHOST_ABILITY marked = kelotest::Marked<NET_DVR_ALARMHOST_ABILITY>();
     NET_DVR_ALARMHOST_ABILITY refused = marked;
     simctl::FailNextCall("NET_DVR_GetDeviceAbility", NET_DVR_NOSUPPORT);
-    EXPECT_EQ(m_config.GetAlarmHostStruAbility(refused), 0);
+    std::string lines;
+    EXPECT_EQ(Logged([&] { return m_config.GetAlarmHostStruAbility(refused); }, &lines), 0);
+    EXPECT_EQ(lines.find("AlarmDevice"), std::string::npos) << "an old panel's answer, not worth a line: " << lines;
     EXPECT_EQ(CYKRemErrorCode::KindOf(LastError()), 1);
     EXPECT_EQ(CYKRemErrorCode::CodeOf(LastError()), NET_DVR_NOSUPPORT);
     EXPECT_EQ(kelotest::ChangedBytes(refused, marked), (std::set<size_t>{0, 1, 2, 3})) << "only the size word is set";
@@ -238,7 +240,11 @@ TEST_F(AlarmIntegratedConfigTest, DeviceListsReplaceTheCallersOnlyWhenRead) {
 
     const NET_DVR_DEVICE_PROTO_LIST marked = kelotest::Marked<NET_DVR_DEVICE_PROTO_LIST>();
     NET_DVR_DEVICE_PROTO_LIST protocols = marked;
-    EXPECT_EQ(m_config.GetDeviceProtoList(7, protocols), 0);
+    std::string lines;
+    EXPECT_EQ(Logged([&] { return m_config.GetDeviceProtoList(7, protocols); }, &lines), 0);
+    EXPECT_NE(lines.find("AlarmDevice: Call NET_DVR_GetDeviceProtoList failed. Channel: 7. Last Error: 23"),
+              std::string::npos)
+        << lines;
     EXPECT_EQ(std::memcmp(&protocols, &marked, sizeof(marked)), 0);
     EXPECT_EQ(CYKRemErrorCode::KindOf(LastError()), 1);
     EXPECT_EQ(CYKRemErrorCode::CodeOf(LastError()), NET_DVR_NOSUPPORT);
