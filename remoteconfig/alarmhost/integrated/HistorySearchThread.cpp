@@ -25,7 +25,7 @@ HistorySearchThread::HistorySearchThread(const NET_DVR_SEARCH_CONDITION& conditi
 }
 
 HistorySearchThread::~HistorySearchThread() {
-    m_bStop = true;
+    m_bLeaving = true;
     wait();
     CloseSession();
 }
@@ -90,7 +90,7 @@ void HistorySearchThread::run() {
             CloseSession();
             return;
         }
-        if (m_bStop) {
+        if (m_bStop || m_bLeaving) {
             CloseSession();
             return;
         }

@@ -61,6 +61,9 @@ private:
 
     LONG m_lSession = -1;
     std::atomic<bool> m_bStop{false};
+    // Set by the destructor alone: a run that only began after it must
+    // not clear it, as it clears a stop.
+    std::atomic<bool> m_bLeaving{false};
     NET_DVR_SEARCH_CONDITION m_struCondition{};
     CDevConfigUnify* m_pHub = nullptr;
 };
