@@ -356,24 +356,33 @@ void CStreamConfig::wheelEvent(QWheelEvent* event) {
 
 void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     CheckIsPageChange();
+    const CHandle<CStream> left = m_hStream;
+    // Targets chosen for the camera being left are no targets of the next;
+    // the same camera read again keeps them.
+    const auto dropTargetsUnlessStill = [this, &left] {
+        if (m_hStream == left) {
+            return;
+        }
+        for (CopyTargets& targets : m_copyTargets) {
+            targets = CopyTargets();
+        }
+    };
     m_lUserID = -1;
     m_hStream = CHandle<CStream>();
     m_iGroupRow = -1;
     m_iStreamRow = -1;
     m_modeDefaults.clear();
-    // Targets chosen for the camera being left are no targets of the next.
-    for (CopyTargets& targets : m_copyTargets) {
-        targets = CopyTargets();
-    }
     m_ui->m_pBtnDvrCfg->setEnabled(false);
 
     CGroupModel* model = GroupModel();
     qKelo7310::ItemType type = qKelo7310::ItemGroup;
     if (model == nullptr || !model->GetItemType(index, type) || type != qKelo7310::ItemStream) {
+        dropTargetsUnlessStill();
         SetStreamConfigEnable(false);
         return;
     }
     m_hStream = model->GetHStreamByIndex(index);
+    dropTargetsUnlessStill();
     m_iGroupRow = index.parent().isValid() ? index.parent().row() : -1;
     m_iStreamRow = index.row();
     if (m_bVisible || m_bChannelType3) {

@@ -164,6 +164,12 @@ TEST_F(StreamConfigActionsTest, CopyTargetsAreTheChosenCamerasUntilAnotherCamera
     Form(view).m_pbtnDisplayCopy->click();
     EXPECT_EQ(std::vector<CHandle<CStream>>{m_yard}, Targets(view, 2));
 
+    // The same camera read again (a stream media server configured) keeps
+    // them.
+    view->OnSMSConfig();
+    EXPECT_EQ(std::vector<CHandle<CStream>>{m_yard}, Targets(view, 2));
+    EXPECT_TRUE(view->GetCopyTargets(0).pending);
+
     // Another camera: no list of the one left holds anything.
     ASSERT_TRUE(view->ChangeToStream(m_second));
     for (int kind = 0; kind < CStreamConfig::kCopyKinds; ++kind) {
