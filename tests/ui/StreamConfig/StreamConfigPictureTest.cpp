@@ -217,6 +217,30 @@ TEST_F(StreamConfigPictureTest, ARefusedWriteIsToldAndOnlyTheFourColourWriteTake
     }
 }
 
+TEST_F(StreamConfigPictureTest, DefaultPutsAFourValueDevicesColoursMidwayOnlyWhileTheCameraPlays) {
+    simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+    CStreamConfig* view = Playing(m_live);
+    ASSERT_NE(nullptr, view);
+    view->PictureSlider(Item::Brightness)->setValue(2);
+    view->PictureSlider(Item::Hue)->setValue(9);
+    Form(view).m_pbtnPictureDefault->click();
+    const Kelo7310::_tagPictureColor colours = Colours();
+    EXPECT_EQ((std::vector<uint32_t>{6, 6, 6, 6}),
+              (std::vector<uint32_t>{colours.dwBrightness, colours.dwContrast, colours.dwSaturation, colours.dwHue}));
+    for (int item = 0; item < StreamPictureRules::kColourCount; ++item) {
+        EXPECT_EQ(6, view->PictureSlider(item)->value()) << item;
+    }
+
+    EXPECT_TRUE(view->IsClose());
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
+        QCoreApplication::processEvents();
+        return !view->PreviewWnd()->IsPreviewing();
+    }));
+    simctl::ClearCallLog();
+    Form(view).m_pbtnPictureDefault->click();
+    EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+}
+
 TEST_F(StreamConfigPictureTest, AModesDefaultsAreAskedOnceAndARefusalIsAskedAgain) {
     const CHandle<CStream> gate = AddModeCamera();
     CStreamConfig* view = Playing(gate);
