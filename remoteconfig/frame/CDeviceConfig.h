@@ -570,6 +570,9 @@ private:
     bool m_bZeroRead = false;
     bool m_bZeroPreviewRead = false;
     bool m_bATMRead = false;
+    // The protocol lists' failure is told once a visit, however often the
+    // input mode refills the type box.
+    bool m_bATMProtocolTold = false;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::array<int, 2> m_flowTestHandles{{-1, -1}};
