@@ -490,6 +490,9 @@ private:
     void InitChannelPage();
     // The device channel number of IP channel index 0; 1 when unreadable.
     int StartDigitalChannel();
+    // Says once a window that the IP parameters state a group count or a
+    // first IP channel no recorder has; the reads they drive are bounded.
+    void TellUnsoundIpParameters();
     // Whether the ability of the start channel offers the camera upgrade.
     bool IPCStateOffered(int startChannel) const;
     // Reads group `group` of the IP channels (cached) into `record`, zeroed
@@ -635,6 +638,7 @@ private:
     std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
 
     int m_controlDisplayRuns = 0;
+    bool m_bIpParametersTold = false;
     QThread* m_pControlDisplayThread = nullptr;
 };
 
