@@ -473,6 +473,9 @@ private:
     ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported);
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
+    // "Get <record> failed." / "Save <record> failed." with the last error.
+    void ShowReadError(const QString& record);
+    void ShowSaveError(const QString& record);
     void Inform(const QString& text);
     // The rows whose record a failed read leaves without one: the
     // unsupported text and a disabled page for 23, the error box for
@@ -639,6 +642,7 @@ private:
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;
+    bool m_bResourceUsageTold = false;
     QThread* m_pControlDisplayThread = nullptr;
 };
 

@@ -118,6 +118,10 @@ void CDecoderConfig::InitialControls() {
     m_ui->m_plineEditResultMinite->setValidator(new CIntValidator(0, 59, this));
     m_ui->m_plineEditResultMinite->setMaxLength(2);
     m_ui->m_plineEditResultMinite->setToolTip(tr("Minute ranges from 0 to 59."));
+    for (QLineEdit* edit :
+         {m_ui->m_plineEdit_DeviceNumber, m_ui->m_plineEditResultHour, m_ui->m_plineEditResultMinite}) {
+        ExplainRefusedKeys(edit);
+    }
 }
 
 void CDecoderConfig::InitialMembers() {
