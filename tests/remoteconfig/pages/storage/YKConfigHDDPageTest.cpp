@@ -408,17 +408,20 @@ TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
     EXPECT_EQ(1, YKConfig::IsSupportRaid(QString(), m_window, m_window->GetDevConfigUnify(), 2201));
 }
 
-TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
+TEST_F(HDDPageTest, OneFailingReadIsToldAndTheTableComesFromTheOther) {
     const struct {
         const char* what;
         const char* function;
         int64_t command;
         int rows;
         bool fromDiskList;
+        const char* told;  // null: nothing
     } cases[] = {
-        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true},
-        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false},
-        {"no disk in the list", nullptr, 0, 3, false},
+        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true,
+         "Get device work state failed.Error code is"},
+        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false,
+         "Get hard disk failed.Error code is"},
+        {"no disk in the list", nullptr, 0, 3, false, nullptr},
     };
     ASSERT_NE(nullptr, OpenPage());
     TakeEvents();
@@ -430,7 +433,14 @@ TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
             LayDiskGroups(kDemoRecorderId, {});
         }
         Button("m_pBtnUpateAll")->click();
-        EXPECT_TRUE(TakeEvents().empty());
+        QCoreApplication::processEvents();
+        const std::vector<std::string> events = TakeEvents();
+        if (c.told == nullptr) {
+            EXPECT_TRUE(events.empty());
+        } else {
+            ASSERT_EQ(1u, events.size());
+            EXPECT_NE(std::string::npos, events[0].find(c.told)) << events[0];
+        }
         EXPECT_TRUE(m_page->isEnabled());
         CTableView* table = Table();
         ASSERT_EQ(c.rows, table->GetRowCount());

@@ -232,6 +232,21 @@ TEST_F(SystemPagesWindowTest, ServiceSwitchesReadFailureDisablesThePage) {
     EXPECT_EQ(0u, Writes(3258));
 }
 
+// A lost read is told by name; a device's "not supported" (above) is not.
+TEST_F(SystemPagesWindowTest, ServiceSwitchesLostReadIsNamedOnce) {
+    simctl::FailCommand("cam-lobby", 3257, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 100);
+    ASSERT_NE(nullptr, Open("192.0.2.21"));
+    QCoreApplication::processEvents();
+    TakeEvents();
+    auto* page = Visit<YKConfig::CDeviceServerConfig>(kServiceItem, EHostedPage::DeviceServer);
+    ASSERT_NE(nullptr, page);
+    QCoreApplication::processEvents();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Get device server failed.Error code is")) << events[0];
+    EXPECT_FALSE(page->isEnabled());
+}
+
 // ---- time ----
 
 TEST_F(SystemPagesWindowTest, TimePageReadsEditsAndWritesNtpAndDst) {
