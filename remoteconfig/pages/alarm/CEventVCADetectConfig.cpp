@@ -337,7 +337,7 @@ void CEventVCADetectConfig::OnShowVCADetectTemp() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return;
     }
     editor.SetRecordParameters(CEventVCADetectRules::ShowWeek(record));
@@ -356,7 +356,7 @@ void CEventVCADetectConfig::ShowPTZActionDlg() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return;
     }
     auto dialog = std::make_unique<CVCADetectPTZAction>(this);
@@ -376,7 +376,7 @@ bool CEventVCADetectConfig::SavePageVCADetect() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return false;
     }
     CEventVCADetectRules::BoxStates boxes;
@@ -397,7 +397,7 @@ bool CEventVCADetectConfig::SavePageVCADetect() {
         return false;
     }
     if (!StoreRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), false);
         return false;
     }
     return true;
@@ -409,7 +409,7 @@ void CEventVCADetectConfig::OnBtnSaveVCADetect() {
     }
     NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
     if (m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), false);
     }
 }
 
@@ -420,9 +420,10 @@ void CEventVCADetectConfig::SetScheduleText(const QString& text) {
     combo->setToolTip(text);
 }
 
-void CEventVCADetectConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventVCADetectConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget() != nullptr ? parentWidget() : this, QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget() != nullptr ? parentWidget() : this, record, get, true);
     }
 }
 
