@@ -920,7 +920,7 @@ void CDecoderConfig::GetDeviceConfig_User() {
     std::unique_ptr<NET_DVR_USER_V30> table(new (std::nothrow) NET_DVR_USER_V30());
     if (table == nullptr || business.GetUserParameters(m_lUserID, table.get()) != 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("user parameters"), true, true);
         }
         // Read again on the next visit; meanwhile an empty list, which
         // leaves the logged-in account no operation.
