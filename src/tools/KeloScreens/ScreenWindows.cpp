@@ -1,5 +1,7 @@
 #include "ScreenWindows.h"
 
+#include "CutTexts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -38,6 +40,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"group-combo", &PictureGroupCombo},
         {"camera-settings-form", &PictureCameraSettingsForm},
         {"camera-settings", &PictureCameraSettings},
+        {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},
         {"camera-settings-preview-osd", &PictureCameraSettingsPreviewOsd},
@@ -250,6 +253,7 @@ void SettleScreen(int milliseconds) {
 }
 
 QPixmap GrabScreen(QWidget* widget) {
+    NoteCutTexts(widget);
     QPixmap picture = widget->grab();
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup != widget && popup->isVisible() && popup->windowType() == Qt::Popup) {
