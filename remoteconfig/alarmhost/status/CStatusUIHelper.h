@@ -1,10 +1,6 @@
 #ifndef YK_CONFIG_ALARMHOST_STATUS_CSTATUSUIHELPER_H
 #define YK_CONFIG_ALARMHOST_STATUS_CSTATUSUIHELPER_H
 
-class QHBoxLayout;
-class QLabel;
-class QComboBox;
-
 namespace YKConfig {
 
 class Ui_StatusUI;
