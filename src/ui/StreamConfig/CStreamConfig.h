@@ -127,6 +127,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // The pages keep their own files and reach the frame's camera facts.
+    friend class StreamQualityPage;
+    friend class StreamPtzPage;
+    friend class StreamConnectionPage;
+
     void InitialControls();
     void InitialMembers();
     void ClearCapabilities();
