@@ -205,7 +205,7 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     ui->frame_17->setVisible(audio.elements);
     ui->m_plabel_AudioEncType->setVisible(audio.encoding);
     ui->m_pcomboBox_AudioEncType->setVisible(audio.encoding);
-    if (!audio.encodingItems.empty()) {
+    if (audio.encodingOffered) {
         QualityFill(ui->m_pcomboBox_AudioEncType, audio.encodingItems);
         ui->m_pcomboBox_AudioEncType->setCurrentIndex(
             ui->m_pcomboBox_AudioEncType->findData(static_cast<int>(m_audio.working.byAudioEncType)));

@@ -139,6 +139,7 @@ StreamQualityRules::SAudioRows StreamQualityRules::AudioRows(const AudioVideoCom
     if (talk != nullptr && !talk->VoiceTalkEncodeType.m_values.empty()) {
         rows.elements = true;
         rows.encoding = deviceType != kStorageServerType;
+        rows.encodingOffered = true;
         rows.encodingItems = EncodingItems(talk->VoiceTalkEncodeType.m_values);
     }
     if (OffersInput(doc) && mainAudioEncType != kNoAudioEncoding) {

@@ -70,6 +70,9 @@ public:
     struct SAudioRows {
         bool elements = false;
         bool encoding = false;
+        // The voice talk entry lists encodings: the combo takes these items,
+        // none when it lists no code the page knows.
+        bool encodingOffered = false;
         Items encodingItems;
         bool input = false;
     };

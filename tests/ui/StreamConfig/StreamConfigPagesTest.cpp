@@ -22,6 +22,7 @@
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CModelManager.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "sim/AdvanceClock.h"
 #include "sim/DeviceBlockSteps.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -146,6 +147,56 @@ TEST_F(StreamConfigPagesTest, ACompressionReadThatFailedIsShownOnceAndNeverWritt
     // The camera offers no audio records to save instead: no success is
     // claimed for what was not written.
     EXPECT_TRUE(m_toasts->Take().empty());
+}
+
+// The fixture's recorder as a device that takes its cameras' own settings
+// through a session.
+void QualityLoadAccessCameraRecorder() {
+    std::string text = kelotest::DeviceScenario();
+    const std::string from = "\"deviceType\": 2201";
+    const size_t at = text.find(from);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, from.size(), "\"deviceType\": 205");
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
+}
+
+TEST_F(StreamConfigPagesTest, TheAccessCameraSessionReportsAndReSavesTheCameraStillShown) {
+    QualityLoadAccessCameraRecorder();
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    CStreamConfig* view = OpenPage("btnQuality");
+    ASSERT_NE(nullptr, view);
+    simctl::ClearCallLog();
+    view->Form()->m_pbtnQalitySave->click();
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_SetAccessCameraInfo"));
+    std::vector<QString> toasts = m_toasts->Take();
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([&] {
+        for (const QString& toast : m_toasts->Take()) {
+            toasts.push_back(toast);
+        }
+        return !toasts.empty() && toasts.back() == QStringLiteral("Save successful.") && toasts.size() >= 4;
+    }));
+    const std::vector<QString> expected = {
+        QStringLiteral("Save successful."), QStringLiteral("Setting access camera info..."),
+        QStringLiteral("Set access camera info succeed."), QStringLiteral("Save successful.")};
+    EXPECT_EQ(expected, toasts);
+    // The outcome closed the session and read the compression again.
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseLongCfgHandle"));
+    EXPECT_EQ(2u, kelotest::SetCalls(kSetCompression));
+}
+
+TEST_F(StreamConfigPagesTest, ASecondQualitySaveClosesTheSessionBeforeOpeningAnother) {
+    QualityLoadAccessCameraRecorder();
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    CStreamConfig* view = OpenPage("btnQuality");
+    ASSERT_NE(nullptr, view);
+    simctl::ClearCallLog();
+    view->Form()->m_pbtnQalitySave->click();
+    view->Form()->m_pbtnQalitySave->click();
+    EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_SetAccessCameraInfo"));
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseLongCfgHandle"));
 }
 
 // ---- PTZ ----

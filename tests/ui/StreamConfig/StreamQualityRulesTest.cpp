@@ -171,6 +171,7 @@ TEST(StreamQualityRulesTest, AudioRowsFollowTheDocument) {
         {"", true, 0, 0, true, false, true, {}},
         {"", true, 0xFF, 0, false, false, false, {}},
         {"0", true, 0, 2301, true, false, false, {"OggVorbis"}},
+        {"9", false, 0, 0, true, true, false, {}},
     };
     for (const auto& c : cases) {
         auto doc = QualityDocument(QualityAudio(c.codes, c.audioIn), std::string());
@@ -179,6 +180,7 @@ TEST(StreamQualityRulesTest, AudioRowsFollowTheDocument) {
         EXPECT_EQ(c.encoding, rows.encoding) << c.codes;
         EXPECT_EQ(c.input, rows.input) << c.codes;
         EXPECT_EQ(c.items, QualityTexts(rows.encodingItems)) << c.codes;
+        EXPECT_EQ(!c.codes.empty(), rows.encodingOffered) << c.codes;
     }
     EXPECT_FALSE(QRules::AudioRows(nullptr, 0, 0).elements);
     EXPECT_EQ((std::vector<int>{0, 6}), QualityValues(QRules::EncodingItems({6, 0})));
