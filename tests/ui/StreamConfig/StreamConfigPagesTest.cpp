@@ -17,6 +17,7 @@
 #include "CViewStoregeManager.h"
 #include "InfoMgr/DataProcess/CStreamDataProcess.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "PTZ/CPTZControlWnd.h"
 #include "Public/CModalSeam.h"
 #include "Public/struFrameTypeData.h"
 #include "ResourceModel/CGroupModel.h"
@@ -151,15 +152,17 @@ TEST_F(StreamConfigPagesTest, ACompressionReadThatFailedIsShownOnceAndNeverWritt
 
 // The fixture's recorder as a device that takes its cameras' own settings
 // through a session.
-void QualityLoadAccessCameraRecorder() {
+void PagesLoadRecorderOfType(int type) {
     std::string text = kelotest::DeviceScenario();
     const std::string from = "\"deviceType\": 2201";
     const size_t at = text.find(from);
     ASSERT_NE(std::string::npos, at);
-    text.replace(at, from.size(), "\"deviceType\": 205");
+    text.replace(at, from.size(), "\"deviceType\": " + std::to_string(type));
     std::string error;
     ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
 }
+
+void QualityLoadAccessCameraRecorder() { PagesLoadRecorderOfType(205); }
 
 TEST_F(StreamConfigPagesTest, TheAccessCameraSessionReportsAndReSavesTheCameraStillShown) {
     QualityLoadAccessCameraRecorder();
@@ -229,7 +232,41 @@ TEST_F(StreamConfigPagesTest, ADecoderReadThatFailedIsNeverWritten) {
     EXPECT_TRUE(m_toasts->Take().empty());
 }
 
+TEST_F(StreamConfigPagesTest, AStorageServerListsTheChannelsOwnProtocols) {
+    PagesLoadRecorderOfType(2301);
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    simctl::ClearCallLog();
+    ASSERT_NE(nullptr, OpenPage("btnPTZ"));
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_GetPTZProtocol_Ex"));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_GetPTZProtocol"));
+}
+
+TEST_F(StreamConfigPagesTest, TestWithoutAPreviewShowsThePanelUnbound) {
+    CStreamConfig* view = OpenPage("btnPTZ");
+    ASSERT_NE(nullptr, view);
+    auto* panel = view->findChild<CPTZControlWnd*>();
+    ASSERT_NE(nullptr, panel);
+    view->Form()->m_pbtnPTZTest->click();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(QSize(205, 390), panel->size());
+    EXPECT_EQ(view->Form()->m_pFrameView->mapToGlobal(QPoint(0, 0)) + QPoint(354, 0), panel->pos());
+    EXPECT_TRUE(panel->GetStream().Empty());
+}
+
 // ---- Connection ----
+
+TEST_F(StreamConfigPagesTest, AUnicastOnlyRecorderOffersTcpAndUdp) {
+    PagesLoadRecorderOfType(200);
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    CStreamConfig* view = OpenPage("btnConnection");
+    ASSERT_NE(nullptr, view);
+    QComboBox* protocol = view->Form()->m_pcomboBox_Connection_Protocal;
+    ASSERT_EQ(2, protocol->count());
+    EXPECT_EQ(QStringLiteral("TCP"), protocol->itemText(0));
+    EXPECT_EQ(QStringLiteral("UDP"), protocol->itemText(1));
+}
 
 TEST_F(StreamConfigPagesTest, TheConnectionGoesToTheCameraAndUnbindsWithoutTheServerBox) {
     CStreamConfig* view = OpenPage("btnConnection");
