@@ -1,5 +1,7 @@
 #include "ScreenWindows.h"
 
+#include "CutTexts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -41,6 +43,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-quality", &PictureCameraSettingsQuality},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
+        {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},
         {"camera-settings-preview-osd", &PictureCameraSettingsPreviewOsd},
@@ -88,6 +91,18 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"decoder-users",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.66", 8, 0, 600, EConfigWindowFamily::Decoder);
+         }},
+        {"alarmhost-config",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-operation",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostOperation);
+         }},
+        {"alarmhost-status",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostStatus);
          }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
@@ -241,6 +256,7 @@ void SettleScreen(int milliseconds) {
 }
 
 QPixmap GrabScreen(QWidget* widget) {
+    NoteCutTexts(widget);
     QPixmap picture = widget->grab();
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup != widget && popup->isVisible() && popup->windowType() == Qt::Popup) {

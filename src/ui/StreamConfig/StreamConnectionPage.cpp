@@ -8,7 +8,6 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
-#include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/SMSModel.h"
 #include "StreamConfig/CStreamConfig.h"
@@ -18,6 +17,10 @@ using Kelo7310::CChannel;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
 using ConnRules = StreamConnectionRules;
+
+namespace {
+constexpr int kCopyConnection = 4;
+}  // namespace
 
 namespace {
 
@@ -171,15 +174,13 @@ void StreamConnectionPage::OnBtnSaveConnection() {
     m_device = m_working;
     m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
 
-    auto& targets = m_view->m_copyConnection;
-    if (targets.pending) {
-        auto* tree = qobject_cast<CGroupModel*>(
-            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-        for (int row : targets.rows) {
-            const CHandle<CStream> target =
-                tree == nullptr ? CHandle<CStream>() : tree->GetStream(m_view->m_iGroupRow, row);
+    if (m_view->GetCopyTargets(kCopyConnection).pending) {
+        // The settings live in the client: a camera the user may not
+        // configure is left out, no device is asked.
+        QString refused;
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyConnection, refused)) {
             try {
-                if (target.Empty() || target->GetChannelHandle().Empty()) {
+                if (target->GetChannelHandle().Empty()) {
                     continue;
                 }
                 const int channelType = target->GetChannelHandle()->GetChannelType();
@@ -192,8 +193,7 @@ void StreamConnectionPage::OnBtnSaveConnection() {
             }
             m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
         }
-        targets.rows.clear();
-        targets.pending = false;
+        m_view->m_copyTargets[kCopyConnection] = CStreamConfig::CopyTargets();
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformationAtScreenRightBottom(ConnRules::SavedText(), m_view, false);

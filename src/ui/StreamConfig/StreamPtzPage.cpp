@@ -15,8 +15,6 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/Validator/CIntValidator.h"
-#include "ResourceModel/CGroupModel.h"
-#include "ResourceModel/CModelManager.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -46,6 +44,7 @@ void PtzFill(QComboBox* combo, const PtzRules::Items& items) {
 constexpr int kPtzPanelWidth = 205;
 constexpr int kPtzPanelHeight = 390;
 constexpr int kPtzPanelOffset = 354;
+constexpr int kCopyPtz = 3;
 
 }  // namespace
 
@@ -160,18 +159,14 @@ void StreamPtzPage::OnBtnSavePTZ() {
         m_view->SetFailedStreamInfo(failed, stream);
     }
 
-    auto& targets = m_view->m_copyPtz;
-    if (targets.pending) {
-        auto* tree = qobject_cast<CGroupModel*>(
-            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-        for (int row : targets.rows) {
-            const CHandle<CStream> target =
-                tree == nullptr ? CHandle<CStream>() : tree->GetStream(m_view->m_iGroupRow, row);
+    if (m_view->GetCopyTargets(kCopyPtz).pending) {
+        const int before = failed.size();
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyPtz, failed)) {
             try {
-                if (target.Empty() || target->GetChannelHandle().Empty()) {
+                CHandle<CChannel> channel = target->GetChannelHandle();
+                if (channel.Empty()) {
                     continue;
                 }
-                CHandle<CChannel> channel = target->GetChannelHandle();
                 CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
                 if (device.Empty()) {
                     continue;
@@ -179,18 +174,19 @@ void StreamPtzPage::OnBtnSavePTZ() {
                 if (!device->IsLogin()) {
                     device->Login();
                 }
+                // The whole working record, preset tables included, as the
+                // camera shown holds it.
                 NET_DVR_DECODERCFG_V30 record = m_decoder.working;
                 if (business.SetPTZParameters(device->GetUserID(), channel->GetChannelNo(), &record) >= 0) {
                     m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
                 } else {
-                    ok = false;
                     m_view->SetFailedStreamInfo(failed, target);
                 }
             } catch (const Kelo7310::CHandleException&) {
             }
         }
-        targets.rows.clear();
-        targets.pending = false;
+        ok = ok && failed.size() == before;
+        m_view->m_copyTargets[kCopyPtz] = CStreamConfig::CopyTargets();
     }
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (service == nullptr) {
@@ -213,6 +209,7 @@ void StreamPtzPage::OnBtnPTZTestClick() {
     const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
     panel->move(corner.x() + kPtzPanelOffset, corner.y());
     panel->show();
-    // Without a running preview there is no picture to bind the panel to;
-    // the frame binds it when the preview starts.
+    // Without a running preview this binds nothing; the frame binds the
+    // panel when one starts.
+    m_view->ConnectPtzControl(true);
 }

@@ -18,8 +18,6 @@
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
-#include "ResourceModel/CGroupModel.h"
-#include "ResourceModel/CModelManager.h"
 #include "StreamConfig/AdvancedResolutionCfg.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "Zul.h"
@@ -36,6 +34,7 @@ namespace {
 constexpr int kQualityAccessInProgress = 3;
 constexpr int kQualityAccessDone = 1;
 constexpr int kQualityAccessFailed = 2;
+constexpr int kCopyQuality = 0;
 
 std::optional<int> QualityCurrentData(const QComboBox* combo) {
     if (combo->currentIndex() < 0) {
@@ -376,16 +375,8 @@ void StreamQualityPage::SaveCompression() {
     m_audioInput.Commit();
     m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPictureQuality, QRules::LogText());
 
-    auto& targets = m_view->m_copyQuality;
-    if (targets.pending) {
-        auto* tree = qobject_cast<CGroupModel*>(
-            Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-        for (int row : targets.rows) {
-            const CHandle<CStream> target =
-                tree == nullptr ? CHandle<CStream>() : tree->GetStream(m_view->m_iGroupRow, row);
-            if (target.Empty()) {
-                continue;
-            }
+    if (m_view->GetCopyTargets(kCopyQuality).pending) {
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyQuality, failed)) {
             if (SaveCompressionParam(target, plan)) {
                 // Every camera written gets its row, whatever failed before.
                 m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPictureQuality,
@@ -394,8 +385,7 @@ void StreamQualityPage::SaveCompression() {
                 m_view->SetFailedStreamInfo(failed, target);
             }
         }
-        targets.rows.clear();
-        targets.pending = false;
+        m_view->m_copyTargets[kCopyQuality] = CStreamConfig::CopyTargets();
         if (!failed.isEmpty()) {
             CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_view);
             return;
