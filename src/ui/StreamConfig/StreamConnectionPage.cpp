@@ -114,6 +114,11 @@ void StreamConnectionPage::ShowStreamInfo_Connection() {
         return;
     }
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    // The server list model may be registered after the view was made.
+    SMSModel* servers = ConnServerModel();
+    if (servers != nullptr && ui->m_pSMSCBox->model() != servers) {
+        ui->m_pSMSCBox->setModel(servers);
+    }
     InitConnectProtocal();
     ui->m_pcomboBox_Connection_Protocal->setCurrentIndex(
         ui->m_pcomboBox_Connection_Protocal->findData(m_working.protocol));
