@@ -140,11 +140,6 @@ enum ENetworkSub {
 };
 // Whole-device settings the network switches read.
 const int kWifiId = 6;
-const int kSNMPId = 23;
-const int kNATId = 34;
-const int kIPFilterId = 53;
-const int kHttpsId = 57;
-const int kFTPId = 70;
 const int kStreamPTZPage = 8;
 const int kStreamPicturePage = 2;
 // Settings the event and storage switches read.
@@ -819,82 +814,49 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_DDNS() {
     return SwitchHostedPage(EHostedPage::DDNS, how);
 }
 
+// The PPPoE page reads its record itself; the window tells it whether the
+// device dials with DHCP on.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_PPPoE() {
     SHostedSwitch how;
     how.show = [this](CBaseDlgWithBusiness& page) {
         const DHCPandPPPoE& dhcp = m_netAppAbility.net.dhcpAndPPPoE;
-        static_cast<CPPPOESettings&>(page).ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        // A page put in the row's place (a test's) is visited as any other.
+        if (auto* pppoe = dynamic_cast<CPPPOESettings*>(&page)) {
+            pppoe->ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        } else {
+            page.ShowWnd();
+        }
         return TRUE;
     };
     return SwitchHostedPage(EHostedPage::PPPoE, how);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_SNMP() {
-    SHostedSwitch how;
-    how.gate = [this] {
+    const QString lacking = tr("Device not support SNMP config.");
+    return SwitchRecordPage(EHostedPage::SNMP, lacking, true, [this, lacking] {
         if (m_basicCapability.m_software.SNMPSupport) {
             return true;
         }
-        Inform(tr("Device not support SNMP config."));
+        Inform(lacking);
         return false;
-    };
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CSNMPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kSNMPId, &page.m_struSnmpCfg, sizeof(page.m_struSnmpCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support SNMP config."));
-        }
-        page.ShowSNMPInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::SNMP, how);
+    });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_FTP() {
-    SHostedSwitch how;
-    how.gate = [this] {
+    const QString lacking = tr("Device not support Ftp config.");
+    return SwitchRecordPage(EHostedPage::FTP, lacking, true, [this, lacking] {
         if (m_netAppAbility.ftp.m_bCapable) {
             return true;
         }
-        Inform(tr("Device not support Ftp config."));
+        Inform(lacking);
         return false;
-    };
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CFTPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kFTPId, &page.m_struFtpCfg, sizeof(page.m_struFtpCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Ftp config."));
-        }
-        page.ShowWnd();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::FTP, how);
+    });
 }
 
-// A NAT record that could not be read is not shown: the page would offer
-// the previous visit's values (or zeros) for saving. It still shows the
-// mapping state, which is read on its own.
+// The NAT page reads the mapping and its state itself; a mapping that could
+// not be read is named and never shown for saving, while the state still is.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<UPnPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kNATId, &page.m_struNatCfg, sizeof(page.m_struNatCfg));
-        if (read != EHostedRead::NotSupported) {
-            page.setEnabled(true);
-        }
-        if (read != EHostedRead::Read) {
-            const ZUL_BOOL result = ReportHostedRead(read, page, tr("Device not support NAT config."));
-            if (read == EHostedRead::Failed) {
-                page.ShowUPnPInfo(true);
-            }
-            return result;
-        }
-        page.ShowUPnPInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::UPnP, how);
+    return SwitchRecordPage(EHostedPage::UPnP, tr("Device not support NAT config."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
@@ -933,25 +895,30 @@ ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, con
 }
 
 // A page on the page kit reads, reports and guards its records itself: the
-// window only names what the device lacks.
-ZUL_BOOL CDeviceConfig::SwitchRecordPage(EHostedPage id, const QString& notSupported) {
+// window only names what the device lacks. Some pages are disabled while a
+// visit could not read them, and a visit that reads enables them again.
+ZUL_BOOL CDeviceConfig::SwitchRecordPage(EHostedPage id, const QString& notSupported, bool disableUnread,
+                                         std::function<bool()> gate) {
     SHostedSwitch how;
-    how.show = [notSupported](CBaseDlgWithBusiness& base) {
+    how.gate = std::move(gate);
+    how.show = [notSupported, disableUnread](CBaseDlgWithBusiness& base) {
         auto& page = static_cast<CRecordPage&>(base);
         page.SetNotSupportedText(notSupported);
-        return page.ShowWnd() ? TRUE : FALSE;
+        if (disableUnread) {
+            page.setEnabled(true);
+        }
+        page.ShowWnd();
+        const bool read = page.LastVisitRead();
+        if (disableUnread) {
+            page.setEnabled(read);
+        }
+        return read ? TRUE : FALSE;
     };
     return SwitchHostedPage(id, how);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
-    return SwitchWithWindowRecord<CIPAddressFilter, tagNET_DVR_IPADDR_FILTERCFG>(
-        EHostedPage::IPFilter, kIPFilterId, tr("Device not support IP address filiter."),
-        [](CIPAddressFilter& page, tagNET_DVR_IPADDR_FILTERCFG& filter) {
-            page.m_mapFilterCfg[1] = filter;
-            page.m_nChannel = 1;
-            page.InitIPFilterInfo();
-        });
+    return SwitchRecordPage(EHostedPage::IPFilter, tr("Device not support IP address filiter."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
@@ -967,23 +934,10 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
-    return SwitchWithWindowRecord<CHTTPSCfg, tagNET_DVR_HTTPS_CFG>(
-        EHostedPage::HTTPS, kHttpsId, tr("Device not support HTTPS."),
-        [this](CHTTPSCfg& page, tagNET_DVR_HTTPS_CFG& https) {
-            CDevConfigUnify* hub = GetDevConfigUnify();
-            const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
-            page.ShowHttpsInfo(m_iUserID, &https, certificates);
-        });
+    return SwitchRecordPage(EHostedPage::HTTPS, tr("Device not support HTTPS."));
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CNetAdvanceSettings&>(page).ShowAdvanceInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::NetAdvance, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() { return SwitchHostedPage(EHostedPage::NetAdvance, {}); }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
     SHostedSwitch how;

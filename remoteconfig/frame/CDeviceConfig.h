@@ -470,7 +470,8 @@ private:
     // that goes into `record` only when the read succeeded: a failed read
     // never reaches a page.
     EHostedRead ReadHostedRecord(int configId, void* record, size_t size);
-    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported);
+    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported, bool disableUnread = false,
+                              std::function<bool()> gate = {});
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
     void Inform(const QString& text);
