@@ -143,7 +143,6 @@ const int kWifiId = 6;
 const int kStreamPTZPage = 8;
 const int kStreamPicturePage = 2;
 // Settings the event and storage switches read.
-const int kEmailId = 4;
 const int kExceptionId = 12;
 const int kAlarmInId = 14;
 const int kAlarmOutId = 13;
@@ -1083,8 +1082,8 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
     return SwitchHostedPage(EHostedPage::Email, how);
 }
 
-// A record that could not be read is never handed to the page: its Apply
-// would send the previous visit's values (or zeros) to the device.
+// The page reads its record itself and never writes one it could not read;
+// the window tells it the device's type first.
 void CDeviceConfig::ShowEmailSettingsDlg() {
     auto* page = HostedPage<CEmailSettings>(EHostedPage::Email);
     if (page == nullptr) {
@@ -1094,19 +1093,12 @@ void CDeviceConfig::ShowEmailSettingsDlg() {
         Inform(QObject::tr("Device not support Email config."));
         return;
     }
-    switch (ReadHostedRecord(kEmailId, &page->m_struEmailCfg, sizeof(page->m_struEmailCfg))) {
-        case EHostedRead::Read:
-            page->m_iDeviceType = m_iDeviceType;
-            page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
-            page->ShowEmailInfo();
-            break;
-        case EHostedRead::NotSupported:
-            Inform(QObject::tr("Device not support Email config."));
-            break;
-        case EHostedRead::Failed:
-            ShowReadError();
-            break;
-    }
+    page->m_iDeviceType = m_iDeviceType;
+    page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
+    page->SetNotSupportedText(QObject::tr("Device not support Email config."));
+    // A device that lacked the setting on an earlier visit may have it now.
+    page->setEnabled(true);
+    page->ShowWnd();
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return SwitchHostedPage(EHostedPage::EventException, {}); }
