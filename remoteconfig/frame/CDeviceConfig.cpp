@@ -138,8 +138,6 @@ enum ENetworkSub {
     kNetworkAdvance,
     kNetworkGBTAccess,
 };
-// Whole-device settings the network switches read.
-const int kWifiId = 6;
 const int kStreamPTZPage = 8;
 const int kStreamPicturePage = 2;
 // Settings the event and storage switches read.
@@ -859,18 +857,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CWifiSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kWifiId, &page.m_struWifiCfg, sizeof(page.m_struWifiCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Wifi config."));
-        }
-        page.ShowWifiInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Wifi, how);
+    return SwitchRecordPage(EHostedPage::Wifi, tr("Device not support Wifi config."), true);
 }
 
 // The IP filter, Bonjour, QoS, SOCKS and HTTPS switches read into a buffer
