@@ -247,14 +247,24 @@ void UPnPSettings::OnSlotSettings() {
     // Whatever the send did, the router's answer is read afresh so the
     // table shows what is in effect now; the mapping shows as the hub holds
     // it, so an edit the device refused stays on show for the next save.
-    const bool nat = m_nat.Read().ok();
-    if (nat) {
-        m_struNatCfg = m_nat.Get();
-    }
-    if (!ReadState(true) || !nat) {
+    if (!InitDate(true, true)) {
         Context().ShowLastError(this);
     }
     Show();
+}
+
+bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
+    bool every = ReadState(refreshState);
+    if (readNat) {
+        const bool nat = m_nat.Read().ok();
+        if (nat) {
+            m_struNatCfg = m_nat.Get();
+        }
+        every = every && nat;
+    }
+    const NetAppAbility* ability = Context().NetApp();
+    m_upnp = ability != nullptr ? ability->upnp : UPNP();
+    return every;
 }
 
 SPageRefusal UPnPSettings::FormFromWidgets() {

@@ -34,6 +34,10 @@ public:
     bool ShowWnd() override;
     void ShowUPnPInfo() { ShowWnd(); }
     void InitialControls();
+    // Reads the mapping state (from the device when `refreshState`) and,
+    // unless `readNat` is false, the hub's copy of the NAT record, and copies
+    // the capability. Returns whether every read it made succeeded.
+    bool InitDate(bool readNat = true, bool refreshState = false);
 
     Ui_UPnPSettings* Form() const { return m_ui.get(); }
     bool HttpsOffered() const { return m_bHttps; }
