@@ -51,19 +51,8 @@
 #include "YKConfigUtility.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
-#include "network/CBonjourCfg.h"
-#include "network/CDDNSSettings.h"
-#include "network/CFTPSettings.h"
 #include "network/CGBTAccessSettings.h"
-#include "network/CHTTPSCfg.h"
-#include "network/CIPAddressFilter.h"
-#include "network/CNetAdvanceSettings.h"
 #include "network/CPPPOESettings.h"
-#include "network/CQosCfg.h"
-#include "network/CSNMPSettings.h"
-#include "network/CSocksCfg.h"
-#include "network/CWifiSettings.h"
-#include "network/UPnPSettings.h"
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
@@ -93,7 +82,6 @@
 #include "request/CCapabilityApp.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
-#include "storage/CNFSSettings.h"
 #include "storage/CRaidConfigDlg.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -146,7 +134,6 @@ const int kAlarmInId = 14;
 const int kAlarmOutId = 13;
 const int kIPParaId = 27;
 const int kIPAlarmOutId = 19;
-const int kNetDiskId = 38;
 const int kHDGroupId = 40;
 const int kRaidAdapterId = 45;
 // The RAID adapter record's word of supported RAID types.
@@ -693,17 +680,6 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
     return show();
 }
 
-CDeviceConfig::EHostedRead CDeviceConfig::ReadHostedRecord(int configId, void* record, size_t size) {
-    std::vector<unsigned char> buffer(size, 0);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub != nullptr && hub->GetConfig(configId, buffer.data(), 0) != 0) {
-        std::memcpy(record, buffer.data(), size);
-        return EHostedRead::Read;
-    }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    return service != nullptr && service->IsNotSupportForXRNetSDK() ? EHostedRead::NotSupported : EHostedRead::Failed;
-}
-
 void CDeviceConfig::ShowReadError() {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(this, QString(), true);
@@ -714,21 +690,6 @@ void CDeviceConfig::Inform(const QString& text) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(text, this);
     }
-}
-
-ZUL_BOOL CDeviceConfig::ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported) {
-    switch (read) {
-        case EHostedRead::Read:
-            return TRUE;
-        case EHostedRead::NotSupported:
-            Inform(notSupported);
-            page.setEnabled(false);
-            return FALSE;
-        case EHostedRead::Failed:
-            ShowReadError();
-            return FALSE;
-    }
-    return FALSE;
 }
 
 // ---- system group ----
@@ -858,26 +819,6 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
     return SwitchRecordPage(EHostedPage::Wifi, tr("Device not support Wifi config."), true);
-}
-
-// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches read into a buffer
-// of the window and touch the enabled state only when the device does not
-// support the setting.
-template <class Page, class Record>
-ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
-                                               std::function<void(Page&, Record&)> show) {
-    SHostedSwitch how;
-    how.show = [this, configId, notSupported, show](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<Page&>(base);
-        Record record{};
-        const EHostedRead read = ReadHostedRecord(configId, &record, sizeof(record));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, notSupported);
-        }
-        show(page, record);
-        return TRUE;
-    };
-    return SwitchHostedPage(id, how);
 }
 
 // A page on the page kit reads, reports and guards its records itself: the
@@ -1268,27 +1209,14 @@ ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
     return TRUE;
 }
 
-// As with e-mail, a record that could not be read never reaches the page,
-// and the page never writes one back.
+// The page reads its record and takes its limits from the device's abilities
+// itself; a record that could not be read is never written back.
 void CDeviceConfig::NFSConfig() {
     SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CNFSSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kNetDiskId, &page.m_struNetDiskCfg, sizeof(page.m_struNetDiskCfg));
-        page.SetRecordRead(read == EHostedRead::Read);
-        if (read == EHostedRead::NotSupported) {
-            Inform(QObject::tr("Device not support NFS config."));
-            return FALSE;
-        }
-        const SoftwareCapability& software = m_basicCapability.m_software;
-        page.SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
-        if (read == EHostedRead::Failed) {
-            ShowReadError();
-        }
-        // The table shows what the page held before; Apply stays off until
-        // the record is read.
-        page.ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
-        return read == EHostedRead::Read ? TRUE : FALSE;
+    how.show = [](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRecordPage&>(base);
+        page.SetNotSupportedText(QObject::tr("Device not support NFS config."));
+        return page.ShowWnd() ? TRUE : FALSE;
     };
     SwitchHostedPage(EHostedPage::NFS, how);
 }
