@@ -1,5 +1,7 @@
 #include "ScreenWindows.h"
 
+#include "CutTexts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -85,6 +87,18 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"decoder-users",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.66", 8, 0, 600, EConfigWindowFamily::Decoder);
+         }},
+        {"alarmhost-config",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-operation",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostOperation);
+         }},
+        {"alarmhost-status",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostStatus);
          }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
@@ -198,6 +212,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-advanced", &PictureCameraSettingsAdvanced},
         {"camera-settings-advanced-event", &PictureCameraSettingsAdvancedEvent},
         {"camera-settings-copyto", &PictureCameraSettingsCopyTo},
+        {"camera-settings-ccd-video", &PictureCameraSettingsCcdVideo},
+        {"camera-settings-ccd-exposure", &PictureCameraSettingsCcdExposure},
+        {"camera-settings-ccd-daynight", &PictureCameraSettingsCcdDayNight},
+        {"camera-settings-ccd-other", &PictureCameraSettingsCcdOther},
         {"options-general", &PictureOptionsGeneral},
         {"options-email", &PictureOptionsEmail},
         {"local-log-search", &PictureLocalLogSearch},
@@ -234,6 +252,7 @@ void SettleScreen(int milliseconds) {
 }
 
 QPixmap GrabScreen(QWidget* widget) {
+    NoteCutTexts(widget);
     QPixmap picture = widget->grab();
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup != widget && popup->isVisible() && popup->windowType() == Qt::Popup) {
