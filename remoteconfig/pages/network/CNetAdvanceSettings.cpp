@@ -116,6 +116,10 @@ QLineEdit* CNetAdvanceSettings::Edit(ENetAdvanceField field) const {
     return nullptr;
 }
 
+// The record may carry the general page's unsent edits; their reboot
+// question is that page's to ask, not this one's.
+bool CNetAdvanceSettings::AfterSend(bool) { return true; }
+
 SPageRefusal CNetAdvanceSettings::FormFromWidgets() {
     const bool ipv6 = Ipv6Support();
     SNetAdvanceForm form;

@@ -39,6 +39,7 @@ protected:
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
     QPushButton* ApplyButton() override;
+    bool AfterSend(bool changed) override;
 
 private:
     bool Ipv6Support() const;
