@@ -129,11 +129,11 @@ void CFTPSettings::FillCombo(QComboBox* combo, const std::vector<SFtpItem>& item
 }
 
 void CFTPSettings::ReadSecondServer() {
-    m_bSecondRead = false;
     m_second.Bind(Context().Hub());
+    // Cleared first: a server this visit could not read is never sent.
+    m_second.Clear();
     if (m_second.Read().ok()) {
         m_struSecondFtpCfg = m_second.Get();
-        m_bSecondRead = true;
         return;
     }
     // Said once, here: the server stays on show as it was, but unread it is
@@ -149,7 +149,7 @@ bool CFTPSettings::ShowWnd() {
     CDevConfigUnify* hub = Context().Hub();
     const int deviceType = hub != nullptr ? hub->GetDeviceType() : -1;
     m_bSecondSupported = FtpRules::SecondServerSupported(deviceType, m_netAbility);
-    m_bSecondRead = false;
+    m_second.Clear();
     return CRecordPage::ShowWnd();
 }
 
@@ -201,7 +201,7 @@ void CFTPSettings::ShowForm() {
         m_ui->m_pcheckBox_SecondEnable->setChecked(m_struSecondFtpCfg.enable != 0);
         ShowServer(SecondWidgets(), m_struSecondFtpCfg);
         OnSetSecondState();
-        if (!m_bSecondRead) {
+        if (!m_second.WasRead()) {
             const SServerWidgets second = SecondWidgets();
             FtpSetEnabled({second.enable, second.mode, second.server, second.port, second.protocol, second.userName,
                            second.password, second.root, second.top, second.sub, second.topCustom, second.subCustom},
@@ -441,7 +441,7 @@ SPageRefusal CFTPSettings::FormFromWidgets() {
     FtpRules::Fill(mainInput, true, record);
 
     tagNET_DVR_FTPCFG_V40 secondRecord = m_struSecondFtpCfg;
-    const bool second = m_bSecondSupported && m_bSecondRead;
+    const bool second = m_bSecondSupported && m_second.WasRead();
     if (second) {
         const SServerWidgets widgets = SecondWidgets();
         const SFtpServerInput secondInput = InputOf(widgets);
@@ -461,7 +461,7 @@ SPageRefusal CFTPSettings::FormFromWidgets() {
 // The main server went out: the second follows. A main server that failed
 // keeps the second back, so the two never disagree by the page's doing.
 bool CFTPSettings::AfterSend(bool) {
-    if (m_bSecondSupported && m_bSecondRead && m_second.Send().state == ESlotSend::Failed) {
+    if (m_bSecondSupported && m_second.WasRead() && m_second.Send().state == ESlotSend::Failed) {
         Context().ShowLastError(this);
     }
     return true;

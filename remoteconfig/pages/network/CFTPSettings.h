@@ -44,7 +44,7 @@ public:
     bool SecondSupported() const { return m_bSecondSupported; }
     // Whether the second server's record came from the device: until it
     // did, the page never writes it.
-    bool SecondRead() const { return m_bSecondRead; }
+    bool SecondRead() const { return m_second.WasRead(); }
 
     // The servers as last read or saved; untouched until a read succeeds.
     tagNET_DVR_FTPCFG_V40 m_struFtpCfg{};
@@ -94,7 +94,6 @@ private:
     std::unique_ptr<Ui_DlgFTPSettings> m_ui;
     NetAppAbility m_netAbility;
     bool m_bSecondSupported = false;
-    bool m_bSecondRead = false;
     bool m_bAnonyOffered = false;
     bool m_bFtp = false;
     bool m_bSftp = false;

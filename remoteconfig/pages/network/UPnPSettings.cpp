@@ -64,14 +64,14 @@ void UPnPSettings::InitialControls() {
 }
 
 bool UPnPSettings::ReadState(bool refresh) {
-    m_bStateRead = false;
     m_struNatState = NET_DVR_UPNP_NAT_STATE{};
     m_state.Bind(Context().Hub());
+    // Cleared first: a state this read could not get shows no values.
+    m_state.Clear();
     if (m_state.Read(refresh).ok()) {
         m_struNatState = m_state.Get();
-        m_bStateRead = true;
     }
-    return m_bStateRead;
+    return m_state.WasRead();
 }
 
 QString UPnPSettings::ReadFailureName() const { return tr("NAT Settings"); }
@@ -89,7 +89,7 @@ bool UPnPSettings::ShowWnd() {
             ReadState(false);
             Show();
         }
-    } else if (natRead && !m_bStateRead) {
+    } else if (natRead && !m_state.WasRead()) {
         Context().ShowLastError(this);
     }
     return true;
@@ -177,9 +177,10 @@ void UPnPSettings::ShowMappingState() {
         }
         // A state that could not be read shows no values: zeros would read
         // as mappings that are not in effect.
-        const QString cells[] = {shown.service, m_bStateRead ? shown.externalPort : QString(),
-                                 m_bStateRead ? shown.externalAddress : QString(),
-                                 m_bStateRead ? shown.internalPort : QString(), m_bStateRead ? shown.state : QString()};
+        const bool read = m_state.WasRead();
+        const QString cells[] = {shown.service, read ? shown.externalPort : QString(),
+                                 read ? shown.externalAddress : QString(), read ? shown.internalPort : QString(),
+                                 read ? shown.state : QString()};
         for (int column = 0; column < 5; ++column) {
             table->SetText(row, column, cells[column]);
             table->SetFlags(row, column, readOnly);

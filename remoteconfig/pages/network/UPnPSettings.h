@@ -71,7 +71,6 @@ private:
     std::unique_ptr<Ui_UPnPSettings> m_ui;
     UPNP m_upnp;
     bool m_bHttps = false;
-    bool m_bStateRead = false;
     bool m_refused = false;
     CRecordSlot<UPnPConfig>& m_nat;
     // Read only, so not one of the kit's slots, which it would send.
