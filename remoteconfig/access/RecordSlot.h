@@ -182,6 +182,24 @@ public:
         return result;
     }
 
+    // For a row that is a command rather than a setting (a connection to
+    // start, a code to renew): hands the held bytes to the hub and sends them
+    // whatever the device holds, read or not.
+    SSlotSendResult SendCommand() {
+        SSlotSendResult result;
+        if (m_hub == nullptr) {
+            result.state = ESlotSend::NotRead;
+            return result;
+        }
+        if (Set(&m_record) == 0 || Update() == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.state = ESlotSend::Failed;
+            return result;
+        }
+        result.state = ESlotSend::Sent;
+        return result;
+    }
+
     // Whether the device asks for a reboot after the last send.
     bool NeedsReboot(int what = 0) const {
         if (m_hub == nullptr) {

@@ -51,19 +51,8 @@
 #include "YKConfigUtility.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
-#include "network/CBonjourCfg.h"
-#include "network/CDDNSSettings.h"
-#include "network/CFTPSettings.h"
 #include "network/CGBTAccessSettings.h"
-#include "network/CHTTPSCfg.h"
-#include "network/CIPAddressFilter.h"
-#include "network/CNetAdvanceSettings.h"
 #include "network/CPPPOESettings.h"
-#include "network/CQosCfg.h"
-#include "network/CSNMPSettings.h"
-#include "network/CSocksCfg.h"
-#include "network/CWifiSettings.h"
-#include "network/UPnPSettings.h"
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
@@ -93,7 +82,6 @@
 #include "request/CCapabilityApp.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
-#include "storage/CNFSSettings.h"
 #include "storage/CRaidConfigDlg.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -138,23 +126,14 @@ enum ENetworkSub {
     kNetworkAdvance,
     kNetworkGBTAccess,
 };
-// Whole-device settings the network switches read.
-const int kWifiId = 6;
-const int kSNMPId = 23;
-const int kNATId = 34;
-const int kIPFilterId = 53;
-const int kHttpsId = 57;
-const int kFTPId = 70;
 const int kStreamPTZPage = 8;
 const int kStreamPicturePage = 2;
 // Settings the event and storage switches read.
-const int kEmailId = 4;
 const int kExceptionId = 12;
 const int kAlarmInId = 14;
 const int kAlarmOutId = 13;
 const int kIPParaId = 27;
 const int kIPAlarmOutId = 19;
-const int kNetDiskId = 38;
 const int kHDGroupId = 40;
 const int kRaidAdapterId = 45;
 // The RAID adapter record's word of supported RAID types.
@@ -703,17 +682,6 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
     return show();
 }
 
-CDeviceConfig::EHostedRead CDeviceConfig::ReadHostedRecord(int configId, void* record, size_t size) {
-    std::vector<unsigned char> buffer(size, 0);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub != nullptr && hub->GetConfig(configId, buffer.data(), 0) != 0) {
-        std::memcpy(record, buffer.data(), size);
-        return EHostedRead::Read;
-    }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    return service != nullptr && service->IsNotSupportForXRNetSDK() ? EHostedRead::NotSupported : EHostedRead::Failed;
-}
-
 void CDeviceConfig::ShowReadError() {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(this, QString(), true);
@@ -737,21 +705,6 @@ void CDeviceConfig::Inform(const QString& text) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(text, this);
     }
-}
-
-ZUL_BOOL CDeviceConfig::ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported) {
-    switch (read) {
-        case EHostedRead::Read:
-            return TRUE;
-        case EHostedRead::NotSupported:
-            Inform(notSupported);
-            page.setEnabled(false);
-            return FALSE;
-        case EHostedRead::Failed:
-            ShowReadError();
-            return FALSE;
-    }
-    return FALSE;
 }
 
 // ---- system group ----
@@ -834,139 +787,80 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_DDNS() {
     return SwitchHostedPage(EHostedPage::DDNS, how);
 }
 
+// The PPPoE page reads its record itself; the window tells it whether the
+// device dials with DHCP on.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_PPPoE() {
     SHostedSwitch how;
     how.show = [this](CBaseDlgWithBusiness& page) {
         const DHCPandPPPoE& dhcp = m_netAppAbility.net.dhcpAndPPPoE;
-        static_cast<CPPPOESettings&>(page).ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        // A page put in the row's place (a test's) is visited as any other.
+        if (auto* pppoe = dynamic_cast<CPPPOESettings*>(&page)) {
+            pppoe->ShowPPPOEInfo(dhcp.m_bCapable && dhcp.enabled ? 1 : 0);
+        } else {
+            page.ShowWnd();
+        }
         return TRUE;
     };
     return SwitchHostedPage(EHostedPage::PPPoE, how);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_SNMP() {
-    SHostedSwitch how;
-    how.gate = [this] {
+    const QString lacking = tr("Device not support SNMP config.");
+    return SwitchRecordPage(EHostedPage::SNMP, lacking, true, [this, lacking] {
         if (m_basicCapability.m_software.SNMPSupport) {
             return true;
         }
-        Inform(tr("Device not support SNMP config."));
+        Inform(lacking);
         return false;
-    };
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CSNMPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kSNMPId, &page.m_struSnmpCfg, sizeof(page.m_struSnmpCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support SNMP config."));
-        }
-        page.ShowSNMPInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::SNMP, how);
+    });
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_FTP() {
-    SHostedSwitch how;
-    how.gate = [this] {
+    const QString lacking = tr("Device not support Ftp config.");
+    return SwitchRecordPage(EHostedPage::FTP, lacking, true, [this, lacking] {
         if (m_netAppAbility.ftp.m_bCapable) {
             return true;
         }
-        Inform(tr("Device not support Ftp config."));
+        Inform(lacking);
         return false;
-    };
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CFTPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kFTPId, &page.m_struFtpCfg, sizeof(page.m_struFtpCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Ftp config."));
-        }
-        page.ShowWnd();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::FTP, how);
+    });
 }
 
-// A NAT record that could not be read is not shown: the page would offer
-// the previous visit's values (or zeros) for saving. It still shows the
-// mapping state, which is read on its own.
+// The NAT page reads the mapping and its state itself; a mapping that could
+// not be read is named and never shown for saving, while the state still is.
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_UPnP() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<UPnPSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kNATId, &page.m_struNatCfg, sizeof(page.m_struNatCfg));
-        if (read != EHostedRead::NotSupported) {
-            page.setEnabled(true);
-        }
-        if (read != EHostedRead::Read) {
-            const ZUL_BOOL result = ReportHostedRead(read, page, tr("Device not support NAT config."));
-            if (read == EHostedRead::Failed) {
-                page.ShowUPnPInfo(true);
-            }
-            return result;
-        }
-        page.ShowUPnPInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::UPnP, how);
+    return SwitchRecordPage(EHostedPage::UPnP, tr("Device not support NAT config."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Wifi() {
-    SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CWifiSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kWifiId, &page.m_struWifiCfg, sizeof(page.m_struWifiCfg));
-        page.setEnabled(read == EHostedRead::Read);
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, tr("Device not support Wifi config."));
-        }
-        page.ShowWifiInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Wifi, how);
-}
-
-// The IP filter, Bonjour, QoS, SOCKS and HTTPS switches read into a buffer
-// of the window and touch the enabled state only when the device does not
-// support the setting.
-template <class Page, class Record>
-ZUL_BOOL CDeviceConfig::SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
-                                               std::function<void(Page&, Record&)> show) {
-    SHostedSwitch how;
-    how.show = [this, configId, notSupported, show](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<Page&>(base);
-        Record record{};
-        const EHostedRead read = ReadHostedRecord(configId, &record, sizeof(record));
-        if (read != EHostedRead::Read) {
-            return ReportHostedRead(read, page, notSupported);
-        }
-        show(page, record);
-        return TRUE;
-    };
-    return SwitchHostedPage(id, how);
+    return SwitchRecordPage(EHostedPage::Wifi, tr("Device not support Wifi config."), true);
 }
 
 // A page on the page kit reads, reports and guards its records itself: the
-// window only names what the device lacks.
-ZUL_BOOL CDeviceConfig::SwitchRecordPage(EHostedPage id, const QString& notSupported) {
+// window only names what the device lacks. Some pages are disabled while a
+// visit could not read them, and a visit that reads enables them again.
+ZUL_BOOL CDeviceConfig::SwitchRecordPage(EHostedPage id, const QString& notSupported, bool disableUnread,
+                                         std::function<bool()> gate) {
     SHostedSwitch how;
-    how.show = [notSupported](CBaseDlgWithBusiness& base) {
+    how.gate = std::move(gate);
+    how.show = [notSupported, disableUnread](CBaseDlgWithBusiness& base) {
         auto& page = static_cast<CRecordPage&>(base);
         page.SetNotSupportedText(notSupported);
-        return page.ShowWnd() ? TRUE : FALSE;
+        if (disableUnread) {
+            page.setEnabled(true);
+        }
+        page.ShowWnd();
+        const bool read = page.LastVisitRead();
+        if (disableUnread) {
+            page.setEnabled(read);
+        }
+        return read ? TRUE : FALSE;
     };
     return SwitchHostedPage(id, how);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_IPFiliter() {
-    return SwitchWithWindowRecord<CIPAddressFilter, tagNET_DVR_IPADDR_FILTERCFG>(
-        EHostedPage::IPFilter, kIPFilterId, tr("Device not support IP address filiter."),
-        [](CIPAddressFilter& page, tagNET_DVR_IPADDR_FILTERCFG& filter) {
-            page.m_mapFilterCfg[1] = filter;
-            page.m_nChannel = 1;
-            page.InitIPFilterInfo();
-        });
+    return SwitchRecordPage(EHostedPage::IPFilter, tr("Device not support IP address filiter."));
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Bonjour() {
@@ -982,23 +876,10 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Socks() {
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
-    return SwitchWithWindowRecord<CHTTPSCfg, tagNET_DVR_HTTPS_CFG>(
-        EHostedPage::HTTPS, kHttpsId, tr("Device not support HTTPS."),
-        [this](CHTTPSCfg& page, tagNET_DVR_HTTPS_CFG& https) {
-            CDevConfigUnify* hub = GetDevConfigUnify();
-            const bool certificates = hub != nullptr && hub->GetNetAppAbility().https.certificate.m_bCapable;
-            page.ShowHttpsInfo(m_iUserID, &https, certificates);
-        });
+    return SwitchRecordPage(EHostedPage::HTTPS, tr("Device not support HTTPS."));
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CNetAdvanceSettings&>(page).ShowAdvanceInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::NetAdvance, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() { return SwitchHostedPage(EHostedPage::NetAdvance, {}); }
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
     SHostedSwitch how;
@@ -1144,8 +1025,8 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
     return SwitchHostedPage(EHostedPage::Email, how);
 }
 
-// A record that could not be read is never handed to the page: its Apply
-// would send the previous visit's values (or zeros) to the device.
+// The page reads its record itself and never writes one it could not read;
+// the window tells it the device's type first.
 void CDeviceConfig::ShowEmailSettingsDlg() {
     auto* page = HostedPage<CEmailSettings>(EHostedPage::Email);
     if (page == nullptr) {
@@ -1155,19 +1036,12 @@ void CDeviceConfig::ShowEmailSettingsDlg() {
         Inform(QObject::tr("Device not support Email config."));
         return;
     }
-    switch (ReadHostedRecord(kEmailId, &page->m_struEmailCfg, sizeof(page->m_struEmailCfg))) {
-        case EHostedRead::Read:
-            page->m_iDeviceType = m_iDeviceType;
-            page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
-            page->ShowEmailInfo();
-            break;
-        case EHostedRead::NotSupported:
-            Inform(QObject::tr("Device not support Email config."));
-            break;
-        case EHostedRead::Failed:
-            ShowReadError();
-            break;
-    }
+    page->m_iDeviceType = m_iDeviceType;
+    page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
+    page->SetNotSupportedText(QObject::tr("Device not support Email config."));
+    // A device that lacked the setting on an earlier visit may have it now.
+    page->setEnabled(true);
+    page->ShowWnd();
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return SwitchHostedPage(EHostedPage::EventException, {}); }
@@ -1350,27 +1224,14 @@ ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
     return TRUE;
 }
 
-// As with e-mail, a record that could not be read never reaches the page,
-// and the page never writes one back.
+// The page reads its record and takes its limits from the device's abilities
+// itself; a record that could not be read is never written back.
 void CDeviceConfig::NFSConfig() {
     SHostedSwitch how;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CNFSSettings&>(base);
-        const EHostedRead read = ReadHostedRecord(kNetDiskId, &page.m_struNetDiskCfg, sizeof(page.m_struNetDiskCfg));
-        page.SetRecordRead(read == EHostedRead::Read);
-        if (read == EHostedRead::NotSupported) {
-            Inform(QObject::tr("Device not support NFS config."));
-            return FALSE;
-        }
-        const SoftwareCapability& software = m_basicCapability.m_software;
-        page.SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
-        if (read == EHostedRead::Failed) {
-            ShowReadError();
-        }
-        // The table shows what the page held before; Apply stays off until
-        // the record is read.
-        page.ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
-        return read == EHostedRead::Read ? TRUE : FALSE;
+    how.show = [](CBaseDlgWithBusiness& base) {
+        auto& page = static_cast<CRecordPage&>(base);
+        page.SetNotSupportedText(QObject::tr("Device not support NFS config."));
+        return page.ShowWnd() ? TRUE : FALSE;
     };
     SwitchHostedPage(EHostedPage::NFS, how);
 }

@@ -460,27 +460,18 @@ private:
     // page could not be had.
     ZUL_BOOL SwitchHostedPage(EHostedPage id, const SHostedSwitch& how);
 
-    enum class EHostedRead { Read, NotSupported, Failed };
-    // A hosted switch whose page is shown with a record read into the
-    // window's buffer; the record reaches the page only when it was read.
-    template <class Page, class Record>
-    ZUL_BOOL SwitchWithWindowRecord(EHostedPage id, int configId, const QString& notSupported,
-                                    std::function<void(Page&, Record&)> show);
-    // Reads a whole-device setting (refresh 0) into a zero-filled buffer
-    // that goes into `record` only when the read succeeded: a failed read
-    // never reaches a page.
-    EHostedRead ReadHostedRecord(int configId, void* record, size_t size);
-    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported);
+    // A page on the page kit, which reads, names and guards its records
+    // itself: the window names what the device lacks and, with
+    // `disableUnread`, disables the page while a visit could not read it.
+    // TRUE when the visit read every record.
+    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported, bool disableUnread = false,
+                              std::function<bool()> gate = {});
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
     // "Get <record> failed." / "Save <record> failed." with the last error.
     void ShowReadError(const QString& record);
     void ShowSaveError(const QString& record);
     void Inform(const QString& text);
-    // The rows whose record a failed read leaves without one: the
-    // unsupported text and a disabled page for 23, the error box for
-    // anything else; TRUE only for a read.
-    ZUL_BOOL ReportHostedRead(EHostedRead read, CBaseDlgWithBusiness& page, const QString& notSupported);
 
     // The channel page host, made on the first event or image visit; null
     // when it cannot be made (reported).

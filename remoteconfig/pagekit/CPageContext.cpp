@@ -4,7 +4,9 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "CYKRemErrorCode.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
@@ -36,6 +38,21 @@ void CPageContext::ShowLastErrorOf(QWidget* page, const QString& name, bool get)
         service->ShowLastErrorInfoInConfig(page, name, get, true);
     }
 }
+
+bool CPageContext::ShowKnownLastError(QWidget* page) const {
+    if (m_reporter) {
+        m_reporter->ShowLastError(page, QString());
+        return true;
+    }
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr && !service->ShowLastErrorInfo(page, QString(), true).isEmpty();
+}
+
+void CPageContext::SetLastError(int kind, int code) const {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(kind, code);
+}
+
+void CPageContext::TakeSdkError() const { SetLastError(1, static_cast<int>(NET_DVR_GetLastError())); }
 
 void CPageContext::TipAt(QWidget* page, QWidget* field, const QString& text, bool focus) const {
     RefuseField(page, field, text, focus);

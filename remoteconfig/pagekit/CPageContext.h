@@ -49,6 +49,15 @@ public:
     void Inform(QWidget* page, const QString& text) const;
     void ShowLastError(QWidget* page, const QString& prefix = QString()) const;
     void ShowLastErrorOf(QWidget* page, const QString& name, bool get) const;
+    // The last error when the library has a text for it; false, and nothing
+    // shown, when it has none, so the page can say something of its own.
+    bool ShowKnownLastError(QWidget* page) const;
+    // Makes the pair the library's last error of the calling thread, so the
+    // next report names it: a failure of the page's own (no memory, a
+    // transfer that broke) rather than of a hub call.
+    void SetLastError(int kind, int code) const;
+    // The SDK's own error of its last failed call becomes the library's.
+    void TakeSdkError() const;
     // The library's tool tip at a field, the field's tab made current.
     void TipAt(QWidget* page, QWidget* field, const QString& text, bool focus = true) const;
     // Null puts back the library's message service.

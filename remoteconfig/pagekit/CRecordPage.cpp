@@ -109,6 +109,7 @@ void CRecordPage::Save() {
         return;
     }
     bool reboot = false;
+    bool changed = false;
     for (const auto& slot : m_slots) {
         const SSlotSendResult sent = slot->Send();
         if (sent.state == ESlotSend::Failed) {
@@ -117,9 +118,13 @@ void CRecordPage::Save() {
             m_context.ShowLastError(this);
             return;
         }
+        changed = changed || sent.state == ESlotSend::Sent;
         if (sent.state == ESlotSend::Sent && slot->NeedsReboot()) {
             reboot = true;
         }
+    }
+    if (AfterSend(changed)) {
+        return;
     }
     if (reboot) {
         m_context.AskReboot(this, RebootQuestion());

@@ -87,6 +87,14 @@ protected:
     // The question asked after a send the device wants a reboot for; empty:
     // the standard one.
     virtual QString RebootQuestion() const { return QString(); }
+    // Called once every slot went out or was found unchanged; `changed`
+    // tells whether the device took changed bytes. A page whose device
+    // names its own reboot rule asks its own question here and returns
+    // true, and the base then asks none.
+    virtual bool AfterSend(bool changed) {
+        (void)changed;
+        return false;
+    }
 
     void keyPressEvent(QKeyEvent* e) override;
 

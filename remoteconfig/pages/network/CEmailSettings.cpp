@@ -1,14 +1,11 @@
 #include "network/CEmailSettings.h"
 
-#include <QKeyEvent>
 #include <new>
 
 #include "CDevConfigUnify.h"
 #include "CEmailAddValidator.h"
 #include "CSpecialSignValidator.h"
 #include "CYKRemErrorCode.h"
-#include "DeviceConfigClasses.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -31,20 +28,18 @@ const int kMailAddressColumn = 2;
 
 using MailRules = CEmailSettingsRules;
 
-uint64_t MailLastError() { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
-
 }  // namespace
 
-CEmailSettings::CEmailSettings(EmailConfig* accessor, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true),
-      m_pEmailConfig(accessor),
-      m_ui(std::make_unique<Ui_DlgEmailSettings>()) {
+CEmailSettings::CEmailSettings(EmailConfig*, QWidget* parent)
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_DlgEmailSettings>()),
+      m_email(AddSlot<EmailConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
     SetConfirmBtnText(tr("Apply"));
     SetOKBtnPos(m_ui->m_plineEdit_UserName);
-    RouteConfirmToSave(this, &CEmailSettings::SlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
 
     connect(m_ui->m_pModifyBtn, &QPushButton::clicked, this, &CEmailSettings::ModifyAccount);
     connect(m_ui->m_pTestBtn, &QPushButton::clicked, this, &CEmailSettings::TestEmail);
@@ -77,7 +72,7 @@ CEmailSettings::CEmailSettings(EmailConfig* accessor, QWidget* parent)
 
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         setTabOrder(m_ui->m_pTestBtn, confirm);
-        // Nothing is written before the window handed a record in.
+        // Nothing is written before a record was read.
         confirm->setEnabled(false);
     }
     m_ui->m_pTestBtn->setEnabled(false);
@@ -100,17 +95,22 @@ CWidgetTimer* CEmailSettings::CreateTestTimer() {
     }
 }
 
+QString CEmailSettings::ReadFailureName() const { return tr("Email Settings"); }
+
+void CEmailSettings::ShowForm() {
+    m_struEmailCfg = m_email.Get();
+    ShowEmailInfo();
+}
+
 void CEmailSettings::ShowEmailInfo() {
     ++m_iShown;
-    m_bLoaded = true;
     m_iTestResult = 1;
     m_lTestHandle = -1;
     int receiverNum = 0;
     bool emailTest = false;
-    if (m_pDevConfigUnify != nullptr) {
-        const NetAppAbility ability = m_pDevConfigUnify->GetNetAppAbility();
-        receiverNum = ability.email.receiverNum;
-        emailTest = ability.email.emailTest;
+    if (const NetAppAbility* ability = Context().NetApp()) {
+        receiverNum = ability->email.receiverNum;
+        emailTest = ability->email.emailTest;
     }
     m_ui->label_7->setVisible(true);
     m_ui->m_plineEdit_Port->setVisible(true);
@@ -226,34 +226,25 @@ MailRules::SForm CEmailSettings::ReadForm() const {
     return form;
 }
 
-bool CEmailSettings::Refuse(const MailRules::SRefusal& refusal) {
-    if (!refusal.Refused()) {
-        return false;
-    }
-    QLineEdit* field =
-        refusal.field == MailRules::EField::Port ? m_ui->m_plineEdit_Port : m_ui->m_plineEdit_ConfirmPassword;
-    RefuseField(this, field, refusal.text);
-    return true;
+QWidget* CEmailSettings::FieldOf(const MailRules::SRefusal& refusal) const {
+    return refusal.field == MailRules::EField::Port ? m_ui->m_plineEdit_Port : m_ui->m_plineEdit_ConfirmPassword;
 }
 
-void CEmailSettings::SlotSettings() {
-    if (!m_bLoaded) {
-        return;
-    }
+// The record as the page holds it, account table edits included.
+SPageRefusal CEmailSettings::FormFromWidgets() {
     const MailRules::SForm form = ReadForm();
-    if (Refuse(MailRules::CheckSave(form))) {
-        return;
+    const MailRules::SRefusal refusal = MailRules::CheckSave(form);
+    if (refusal.Refused()) {
+        return {FieldOf(refusal), refusal.text};
     }
     MailRules::Fill(form, m_struEmailCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, MailRules::kConfigId, &m_struEmailCfg);
+    m_email.Put(m_struEmailCfg);
+    return {};
 }
 
-void CEmailSettings::ShowError(uint64_t error) {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(error),
-                                                           CYKRemErrorCode::CodeOf(error));
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
-    }
+void CEmailSettings::ShowError(const SSlotResult& error) {
+    Context().SetLastError(error.errorKind, error.errorCode);
+    Context().ShowLastError(this);
 }
 
 void CEmailSettings::ShowRestoreFailure() {
@@ -266,17 +257,15 @@ void CEmailSettings::ShowRestoreFailure() {
 
 void CEmailSettings::Restore() {
     m_struEmailCfg = m_struBackupCfg;
-    if (m_pEmailConfig == nullptr) {
-        return;
-    }
     // What the test's own result says comes first; a failed restore is told
     // after it, as the device may still hold the test's settings.
-    const uint64_t before = MailLastError();
-    if (m_pEmailConfig->SetConfig(&m_struEmailCfg) == 0 || m_pEmailConfig->UpdateToDevice() == 0) {
+    const SSlotResult before = SSlotResult::FromLastError();
+    m_email.Put(m_struEmailCfg);
+    const SSlotSendResult sent = m_email.Send();
+    if (!sent.ok()) {
         m_bRestoreFailed = true;
-        m_restoreError = MailLastError();
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(before),
-                                                               CYKRemErrorCode::CodeOf(before));
+        m_restoreError = sent;
+        Context().SetLastError(before.errorKind, before.errorCode);
     }
 }
 
@@ -292,29 +281,33 @@ void CEmailSettings::EndTest() {
 }
 
 void CEmailSettings::TestEmail() {
-    if (!m_bLoaded || m_lTestHandle != -1) {
+    if (!AnySlotRead() || m_lTestHandle != -1) {
         return;
     }
     m_struBackupCfg = m_struEmailCfg;
     const MailRules::SForm form = ReadForm();
-    if (Refuse(MailRules::CheckTest(form, m_bQR4712))) {
+    const MailRules::SRefusal refusal = MailRules::CheckTest(form, m_bQR4712);
+    if (refusal.Refused()) {
+        Context().TipAt(this, FieldOf(refusal), refusal.text);
         return;
     }
     MailRules::Fill(form, m_struEmailCfg);
     m_bRestoreFailed = false;
-    if (m_pEmailConfig == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
-        ShowError(MailLastError());
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        ShowError(SSlotResult{0, CYKRemErrorCode::NoMemory});
         return;
     }
-    if (m_pEmailConfig->SetConfig(&m_struEmailCfg) == 0 || m_pEmailConfig->UpdateToDevice() == 0) {
-        ShowError(MailLastError());
+    m_email.Put(m_struEmailCfg);
+    const SSlotSendResult sent = m_email.Send();
+    if (!sent.ok()) {
+        ShowError(sent);
         return;
     }
-    const int handle = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->StartEmailTest() : -1;
+    const int handle = hub->StartEmailTest();
     if (handle == -1) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartEmailTest Failed.");
-        const uint64_t error = MailLastError();
+        const SSlotResult error = SSlotResult::FromLastError();
         Restore();
         ShowError(error);
         ShowRestoreFailure();
@@ -327,8 +320,7 @@ void CEmailSettings::TestEmail() {
             // A started test is never left running on the device with its
             // settings in force.
             EndTest();
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
-            ShowError(MailLastError());
+            ShowError(SSlotResult{0, CYKRemErrorCode::NoMemory});
             ShowRestoreFailure();
             return;
         }
@@ -373,9 +365,9 @@ void CEmailSettings::EmailTestOnTimer() {
         m_iTestResult = 0;
     }
     if (m_iTestResult == 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        Context().TakeSdkError();
     }
-    m_testError = MailLastError();
+    m_testError = SSlotResult::FromLastError();
     EndTest();
     emit EmailTestStopSig();
 }
@@ -388,29 +380,16 @@ void CEmailSettings::EmailTestStop() {
 }
 
 void CEmailSettings::EmailTestResult() {
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_iTestResult == 1) {
-        if (service != nullptr) {
-            service->ShowInformation(MailRules::SuccessText(), this);
-        }
+        Context().Inform(this, MailRules::SuccessText());
     } else {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_testError),
-                                                               CYKRemErrorCode::CodeOf(m_testError));
-        if (service != nullptr && service->ShowLastErrorInfo(this, QString(), true).isEmpty()) {
-            service->ShowInformation(MailRules::FailureText(), this);
+        Context().SetLastError(m_testError.errorKind, m_testError.errorCode);
+        if (!Context().ShowKnownLastError(this)) {
+            Context().Inform(this, MailRules::FailureText());
         }
     }
     m_iTestResult = 1;
     ShowRestoreFailure();
-}
-
-void CEmailSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "network/CEmailSettingsRules.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -19,13 +17,15 @@ class Ui_DlgEmailSettings;
 // The page of the mail a device sends by itself: the SMTP server, its
 // login, the sender and receivers, the attachment, and a mail test that the
 // device runs with the settings on the page and that puts the device's
-// settings back afterwards. The window reads the record (config id 4) into
-// m_struEmailCfg, sets the device type and the recorder flag, then calls
-// ShowEmailInfo; until a read succeeded nothing of the page is written.
-class CEmailSettings : public CBaseDlgWithBusiness {
+// settings back afterwards. One record, read once per visit and saved by the
+// page kit; the window sets the device type and the recorder flag before
+// the visit. Until a read succeeded nothing of the page is written.
+class CEmailSettings : public CRecordPage {
     Q_OBJECT
 
 public:
+    // The page reaches the hub's mail accessor through its slot; the one
+    // the page table hands in is not needed.
     CEmailSettings(EmailConfig* accessor, QWidget* parent);
     ~CEmailSettings() override;
 
@@ -35,8 +35,10 @@ public:
 
     Ui_DlgEmailSettings* Form() const { return m_ui.get(); }
 
-    // Filled by the window before ShowEmailInfo.
+    // The record as last read, edited in the account table, or saved;
+    // untouched until a read succeeds.
     NET_DVR_EMAILCFG_V30 m_struEmailCfg{};
+    // Set by the window before the visit.
     int m_iDeviceType = 0;
     bool m_bQR4712 = false;
 
@@ -50,20 +52,22 @@ public slots:
     void ModifyAccount();
     void TestEmail();
     void EmailTestOnTimer();
-    void SlotSettings();
+    void SlotSettings() { Save(); }
     void CleanAccount();
     void EmailTestResult();
     void EmailTestStop();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
     // The poll timer of the mail test, a child of the page; null when it
     // cannot be made.
     virtual CWidgetTimer* CreateTestTimer();
 
 private:
     CEmailSettingsRules::SForm ReadForm() const;
-    bool Refuse(const CEmailSettingsRules::SRefusal& refusal);
+    QWidget* FieldOf(const CEmailSettingsRules::SRefusal& refusal) const;
     void ShowAccountRow(int row);
     int CurrentAccountRow() const;
     void UpdateAccountButtons();
@@ -72,20 +76,19 @@ private:
     // The record of the test's start back on the device; a failure is kept
     // to be told after the test's own result.
     void Restore();
-    void ShowError(uint64_t error);
+    void ShowError(const SSlotResult& error);
     void ShowRestoreFailure();
 
-    EmailConfig* m_pEmailConfig = nullptr;
     int32_t m_lTestHandle = -1;
     CWidgetTimer* m_pTestTimer = nullptr;
     NET_DVR_EMAILCFG_V30 m_struBackupCfg{};
     std::unique_ptr<Ui_DlgEmailSettings> m_ui;
     int m_iTestResult = 1;
-    uint64_t m_testError = 0;     // why the test failed, as the last error had it
-    uint64_t m_restoreError = 0;  // why the restore failed; 0 when it did not
+    SSlotResult m_testError;     // why the test failed, as the last error had it
+    SSlotResult m_restoreError;  // why the restore failed
     bool m_bRestoreFailed = false;
-    bool m_bLoaded = false;
     int m_iShown = 0;
+    CRecordSlot<EmailConfig>& m_email;
 };
 
 }  // namespace YKConfig

@@ -7,7 +7,7 @@
 
 namespace YKConfig {
 
-// The e-mail record (config id 4) and its account pairs without widgets:
+// The e-mail record and its account pairs without widgets:
 // what the e-mail page and its account dialog show, refuse and write.
 class CEmailSettingsRules {
 public:
@@ -67,7 +67,6 @@ public:
     static QString SuccessText();
     static QString FailureText();
 
-    static const int kConfigId = 4;
     static const int kNameBytes = 32;
     static const int kAddressBytes = 48;
     static const int kIntervalCount = 4;

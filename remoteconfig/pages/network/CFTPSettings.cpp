@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QValidator>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -47,14 +45,16 @@ int FtpCode(const QComboBox* combo) {
 }  // namespace
 
 CFTPSettings::CFTPSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_DlgFTPSettings>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_DlgFTPSettings>()),
+      m_main(AddSlot<FTPV40Config>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
     RemoveMargin();
     SetConfirmBtnText(tr("Apply"));
     SetBottomFixLocation(false);
-    RouteConfirmToSave(this, &CFTPSettings::SlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
 
     for (QComboBox* mode : {m_ui->m_pModeCBox, m_ui->m_pModeCBox_SecondMode}) {
         mode->addItem(tr("IP Address"), 0);
@@ -129,31 +129,34 @@ void CFTPSettings::FillCombo(QComboBox* combo, const std::vector<SFtpItem>& item
 }
 
 void CFTPSettings::ReadSecondServer() {
-    m_bSecondRead = false;
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    tagNET_DVR_FTPCFG_V40 fresh{};
-    if (m_pDevConfigUnify->GetConfig(FtpRules::kSecondConfigId, &fresh, 0) != 0) {
-        m_struSecondFtpCfg = fresh;
-        m_bSecondRead = true;
+    m_second.Bind(Context().Hub());
+    // Cleared first: a server this visit could not read is never sent.
+    m_second.Clear();
+    if (m_second.Read().ok()) {
+        m_struSecondFtpCfg = m_second.Get();
         return;
     }
     // Said once, here: the server stays on show as it was, but unread it is
     // never written, so zeros cannot replace the device's settings.
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
-    }
+    Context().ShowLastError(this);
 }
 
+QString CFTPSettings::ReadFailureName() const { return tr("FTP Settings"); }
+
 bool CFTPSettings::ShowWnd() {
-    m_netAbility = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetNetAppAbility() : NetAppAbility();
-    const int deviceType = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : -1;
+    const NetAppAbility* ability = Context().NetApp();
+    m_netAbility = ability != nullptr ? *ability : NetAppAbility();
+    CDevConfigUnify* hub = Context().Hub();
+    const int deviceType = hub != nullptr ? hub->GetDeviceType() : -1;
     m_bSecondSupported = FtpRules::SecondServerSupported(deviceType, m_netAbility);
+    m_second.Clear();
+    return CRecordPage::ShowWnd();
+}
+
+void CFTPSettings::ShowForm() {
+    m_struFtpCfg = m_main.Get();
     if (m_bSecondSupported) {
         ReadSecondServer();
-    } else {
-        m_bSecondRead = false;
     }
 
     const SFtpAbility ability = FtpRules::AbilityOf(m_netAbility);
@@ -198,7 +201,7 @@ bool CFTPSettings::ShowWnd() {
         m_ui->m_pcheckBox_SecondEnable->setChecked(m_struSecondFtpCfg.enable != 0);
         ShowServer(SecondWidgets(), m_struSecondFtpCfg);
         OnSetSecondState();
-        if (!m_bSecondRead) {
+        if (!m_second.WasRead()) {
             const SServerWidgets second = SecondWidgets();
             FtpSetEnabled({second.enable, second.mode, second.server, second.port, second.protocol, second.userName,
                            second.password, second.root, second.top, second.sub, second.topCustom, second.subCustom},
@@ -207,8 +210,6 @@ bool CFTPSettings::ShowWnd() {
     } else {
         SetSecondShow(false);
     }
-    m_bShown = true;
-    return true;
 }
 
 void CFTPSettings::ShowServer(const SServerWidgets& widgets, const NET_DVR_FTPCFG_V40& record) {
@@ -402,11 +403,11 @@ SFtpServerInput CFTPSettings::InputOf(const SServerWidgets& widgets) const {
     return input;
 }
 
-bool CFTPSettings::Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal) {
+SPageRefusal CFTPSettings::Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal) const {
     QWidget* field = nullptr;
     switch (refusal.field) {
         case EFtpField::None:
-            return false;
+            return {};
         case EFtpField::Server:
             field = widgets.server;
             break;
@@ -426,46 +427,44 @@ bool CFTPSettings::Refuse(const SServerWidgets& widgets, const SFtpRefusal& refu
             field = widgets.subCustom;
             break;
     }
-    RefuseField(this, field, refusal.message, refusal.focus);
-    return true;
+    return {field, refusal.message, refusal.focus};
 }
 
-void CFTPSettings::SlotSettings() {
-    if (!m_bShown || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+SPageRefusal CFTPSettings::FormFromWidgets() {
     const SServerWidgets main = MainWidgets();
     const SFtpServerInput mainInput = InputOf(main);
-    if (Refuse(main, FtpRules::Check(mainInput))) {
-        return;
+    const SPageRefusal mainRefusal = Refuse(main, FtpRules::Check(mainInput));
+    if (mainRefusal.Refused()) {
+        return mainRefusal;
     }
-    FtpRules::Fill(mainInput, true, m_struFtpCfg);
+    tagNET_DVR_FTPCFG_V40 record = m_main.Get();
+    FtpRules::Fill(mainInput, true, record);
 
-    const bool second = m_bSecondSupported && m_bSecondRead;
+    tagNET_DVR_FTPCFG_V40 secondRecord = m_struSecondFtpCfg;
+    const bool second = m_bSecondSupported && m_second.WasRead();
     if (second) {
         const SServerWidgets widgets = SecondWidgets();
         const SFtpServerInput secondInput = InputOf(widgets);
-        if (Refuse(widgets, FtpRules::Check(secondInput))) {
-            return;
+        const SPageRefusal secondRefusal = Refuse(widgets, FtpRules::Check(secondInput));
+        if (secondRefusal.Refused()) {
+            return secondRefusal;
         }
-        FtpRules::Fill(secondInput, false, m_struSecondFtpCfg);
+        FtpRules::Fill(secondInput, false, secondRecord);
+        m_second.Put(secondRecord);
+        m_struSecondFtpCfg = secondRecord;
     }
-
-    if (!WriteConfigRecord(this, m_pDevConfigUnify, FtpRules::kMainConfigId, &m_struFtpCfg)) {
-        return;
-    }
-    if (second) {
-        WriteConfigRecord(this, m_pDevConfigUnify, FtpRules::kSecondConfigId, &m_struSecondFtpCfg);
-    }
+    m_main.Put(record);
+    m_struFtpCfg = record;
+    return {};
 }
 
-void CFTPSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
+// The main server went out: the second follows. A main server that failed
+// keeps the second back, so the two never disagree by the page's doing.
+bool CFTPSettings::AfterSend(bool) {
+    if (m_bSecondSupported && m_second.WasRead() && m_second.Send().state == ESlotSend::Failed) {
+        Context().ShowLastError(this);
     }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    return true;
 }
 
 }  // namespace YKConfig

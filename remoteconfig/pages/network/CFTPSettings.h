@@ -5,14 +5,13 @@
 
 #include <QStringList>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
 #include "network/CFTPSettingsRules.h"
 
 class QCheckBox;
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 
 namespace YKConfig {
@@ -21,10 +20,10 @@ class Ui_DlgFTPSettings;
 
 // The FTP page: where the device uploads its pictures, on the main server
 // and, on devices that have one, a second server, with the directories it
-// builds there. The window reads the main server (config id 70) into
-// m_struFtpCfg and calls ShowWnd; the page reads the second server (config
-// id 71) itself and writes both on Apply, Return or Enter.
-class CFTPSettings : public CBaseDlgWithBusiness {
+// builds there. The main server is the page's record, read once per visit
+// and saved by the page kit; the second server is read only where the
+// device has one, and sent only after the main server was.
+class CFTPSettings : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -45,16 +44,16 @@ public:
     bool SecondSupported() const { return m_bSecondSupported; }
     // Whether the second server's record came from the device: until it
     // did, the page never writes it.
-    bool SecondRead() const { return m_bSecondRead; }
+    bool SecondRead() const { return m_second.WasRead(); }
 
-    // The main server; the window fills it (config id 70).
+    // The servers as last read or saved; untouched until a read succeeds.
     tagNET_DVR_FTPCFG_V40 m_struFtpCfg{};
     tagNET_DVR_FTPCFG_V40 m_struSecondFtpCfg{};
 
 public slots:
     void SetAllState();
     void OnSetSecondState();
-    void SlotSettings();
+    void SlotSettings() { Save(); }
     void OnSetAnonyState();
     void OnSlotCurrentIndexChanged(int);
     void OnSlotSecondIndexChanged(int iIndex);
@@ -62,7 +61,10 @@ public slots:
     void OnShowCBoxTip(int);
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    bool AfterSend(bool changed) override;
 
 private:
     // The widgets of one server, so one set of steps serves both.
@@ -85,20 +87,22 @@ private:
     void ShowServer(const SServerWidgets& widgets, const NET_DVR_FTPCFG_V40& record);
     void LevelChanged(const SServerWidgets& widgets, int level);
     SFtpServerInput InputOf(const SServerWidgets& widgets) const;
-    bool Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal);
+    SPageRefusal Refuse(const SServerWidgets& widgets, const SFtpRefusal& refusal) const;
     void FillCombo(QComboBox* combo, const std::vector<SFtpItem>& items);
     void ReadSecondServer();
 
     std::unique_ptr<Ui_DlgFTPSettings> m_ui;
     NetAppAbility m_netAbility;
     bool m_bSecondSupported = false;
-    bool m_bSecondRead = false;
     bool m_bAnonyOffered = false;
     bool m_bFtp = false;
     bool m_bSftp = false;
     QStringList m_topTokens;
     QStringList m_subTokens;
-    bool m_bShown = false;
+    CRecordSlot<FTPV40Config>& m_main;
+    // Not one of the kit's slots: it is read only where the device has a
+    // second server, and a failure there leaves the main server saved.
+    CRecordSlot<SecondFTPV40Config> m_second{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -73,7 +73,7 @@ struct SFtpRefusal {
     bool Refused() const { return field != EFtpField::None; }
 };
 
-// The FTP server records (config ids 70 and 71) without widgets: one set of
+// The FTP server records without widgets: one set of
 // rules for either server; the main server alone has anonymous login.
 class CFTPSettingsRules {
 public:
@@ -110,8 +110,6 @@ public:
     // characters up to the field's width.
     static void StorePassword(const QString& password, NET_DVR_FTPCFG_V40& record);
 
-    static constexpr int kMainConfigId = 70;
-    static constexpr int kSecondConfigId = 71;
     static constexpr int kRecordSize = 588;
     static constexpr int kTopCustom = 6;
     static constexpr int kSubCustom = 5;

@@ -3,11 +3,8 @@
 #include <cstring>
 #include <new>
 
-#include <QKeyEvent>
-
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -38,15 +35,12 @@ CWidgetTimer* HttpsNewTimer(QObject* owner) {
     }
 }
 
-// The SDK's own error of its last failed call becomes the library's.
-void HttpsTakeSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
-
 }  // namespace
 
 CHTTPSCfg::CHTTPSCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CHTTPSCfg>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CHTTPSCfg>()),
+      m_https(AddSlot<HttpsConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kHttpsPageWidth, kHttpsPageHeight);
     SetShowCloseBtn(true);
@@ -56,7 +50,7 @@ CHTTPSCfg::CHTTPSCfg(QWidget* parent)
     SetBottomFixLocation(false);
     SetOKBtnPos(m_ui->m_plineEdit_HTTPSPort);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    RouteConfirmToSave(this, &CHTTPSCfg::OnSlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
 
     const QString filter = CHTTPSCfgRules::DefaultFilter();
     m_ui->m_pCertificatePath_Upload->SetFileMode(CPathComboBox::ExistingFile);
@@ -79,7 +73,7 @@ CHTTPSCfg::CHTTPSCfg(QWidget* parent)
     m_pDownloadTimer = HttpsNewTimer(this);
     m_pUploadTimer = HttpsNewTimer(this);
     if (m_pDownloadTimer == nullptr || m_pUploadTimer == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
     }
     if (m_pDownloadTimer != nullptr) {
         connect(m_pDownloadTimer, &CWidgetTimer::SignalTimeout, this, &CHTTPSCfg::OnDownloadTimer);
@@ -113,6 +107,16 @@ CHTTPSCfg::~CHTTPSCfg() {
     }
 }
 
+QString CHTTPSCfg::ReadFailureName() const { return tr("HTTPS Settings"); }
+
+void CHTTPSCfg::ShowForm() {
+    tagNET_DVR_HTTPS_CFG record = m_https.Get();
+    const NetAppAbility* ability = Context().NetApp();
+    CDevConfigUnify* hub = Context().Hub();
+    ShowHttpsInfo(hub != nullptr ? hub->GetUserID() : -1, &record,
+                  ability != nullptr && ability->https.certificate.m_bCapable);
+}
+
 void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool certificates) {
     if (cfg == nullptr) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "--GX-- Get HTTPS Info failed!");
@@ -130,7 +134,6 @@ void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool c
     m_ui->m_plineEdit_HTTPSPort->setText(CHTTPSCfgRules::Port(m_struHttpsCfg));
     m_ui->m_pCertificatePath_Upload->ClearAll();
     m_ui->m_pCertificatePath_Download->ClearAll();
-    m_bShown = true;
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(true);
     }
@@ -142,10 +145,11 @@ void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool c
 }
 
 void CHTTPSCfg::UpdateUIByAbility() {
-    if (m_pDevConfigUnify == nullptr) {
+    const NetAppAbility* ability = Context().NetApp();
+    if (ability == nullptr) {
         return;
     }
-    m_netAbility = m_pDevConfigUnify->GetNetAppAbility();
+    m_netAbility = *ability;
     QString upload;
     QString download;
     if (CHTTPSCfgRules::Filters(m_netAbility, &upload, &download)) {
@@ -214,18 +218,17 @@ void CHTTPSCfg::UpdateCertInfo() {
     ShowCertInfo();
 }
 
-void CHTTPSCfg::OnSlotSettings() {
-    if (!m_bShown || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+SPageRefusal CHTTPSCfg::FormFromWidgets() {
     const QString port = m_ui->m_plineEdit_HTTPSPort->text();
     const QString refusal = CHTTPSCfgRules::CheckPort(port);
     if (!refusal.isEmpty()) {
-        RefuseField(this, m_ui->m_plineEdit_HTTPSPort, refusal);
-        return;
+        return {m_ui->m_plineEdit_HTTPSPort, refusal};
     }
-    CHTTPSCfgRules::Store(m_ui->m_pcheckBox_HTTPS->isChecked(), port, m_struHttpsCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, CHTTPSCfgRules::kConfigId, &m_struHttpsCfg);
+    tagNET_DVR_HTTPS_CFG record = m_https.Get();
+    CHTTPSCfgRules::Store(m_ui->m_pcheckBox_HTTPS->isChecked(), port, record);
+    m_https.Put(record);
+    m_struHttpsCfg = record;
+    return {};
 }
 
 void CHTTPSCfg::OnHTTPSStateChanged(int state) {
@@ -302,7 +305,7 @@ void CHTTPSCfg::OnDownloadCertificateClicked() {
     NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(CHTTPSCfgRules::kRequest);
     const int handle = NET_DVR_StartDownload(m_iUserID, NET_DVR_DOWNLOAD_CERT_REQUEST, &param, sizeof(param), &path[0]);
     if (handle == -1) {
-        HttpsTakeSdkError();
+        Context().TakeSdkError();
         ShowHttpsError();
         return;
     }
@@ -328,7 +331,7 @@ void CHTTPSCfg::OnDownloadTimer() {
     }
     const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
     if (failed) {
-        HttpsTakeSdkError();
+        Context().TakeSdkError();
     }
     NET_DVR_StopDownload(m_lDownloadHandle);
     m_lDownloadHandle = -1;
@@ -338,9 +341,7 @@ void CHTTPSCfg::OnDownloadTimer() {
     m_ui->m_plabel_Info->clear();
     SetHTTPSState();
     if (state == NET_DVR_TRANSFER_DONE) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("The certificate is downloaded."), this);
-        }
+        Context().Inform(this, tr("The certificate is downloaded."));
     } else if (failed) {
         ShowHttpsError();
     }
@@ -357,7 +358,7 @@ void CHTTPSCfg::OnUploadCertificateClicked() {
     NET_DVR_CERT_PARAM param = CHTTPSCfgRules::Param(CHTTPSCfgRules::kRequest);
     const int handle = NET_DVR_UploadFile(m_iUserID, NET_DVR_UPLOAD_SIGNED_CERT, &param, sizeof(param), &path[0]);
     if (handle == -1) {
-        HttpsTakeSdkError();
+        Context().TakeSdkError();
         ShowHttpsError();
         return;
     }
@@ -385,7 +386,7 @@ void CHTTPSCfg::OnUploadTimer() {
     }
     const bool failed = state == NET_DVR_TRANSFER_FAILED || state == NET_DVR_TRANSFER_NETWORK_BROKEN;
     if (failed) {
-        HttpsTakeSdkError();
+        Context().TakeSdkError();
     }
     NET_DVR_UploadClose(m_lUploadHandle);
     m_lUploadHandle = -1;
@@ -401,19 +402,6 @@ void CHTTPSCfg::OnUploadTimer() {
     }
 }
 
-void CHTTPSCfg::ShowHttpsError() {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
-    }
-}
-
-void CHTTPSCfg::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
-}
+void CHTTPSCfg::ShowHttpsError() { Context().ShowLastError(this); }
 
 }  // namespace YKConfig

@@ -5,11 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -17,13 +15,14 @@ class CWidgetTimer;
 class Ui_CHTTPSCfg;
 
 // The HTTPS page: whether the device's web service answers over HTTPS and
-// on which port (config id 57, read by the window and handed in), and the
+// on which port (one record, read once per visit and saved by the page
+// kit), and the
 // two certificates behind it: the installed one (made on the device as a
 // self-signed certificate, or signed elsewhere and uploaded) and the
 // certificate request the device makes for an authority to sign. The
 // request is downloaded to a file and the signed certificate uploaded from
 // one; both transfers run in the SDK and are polled every 500 ms.
-class CHTTPSCfg : public CBaseDlgWithBusiness {
+class CHTTPSCfg : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -37,8 +36,8 @@ public:
     ~CHTTPSCfg() override;
 
     // Copies the record and shows enable and port; the certificate part is
-    // read and offered only with `certificates`. Until a record was shown
-    // Apply is off, so nothing never read is written.
+    // read and offered only with `certificates`. A visit shows the record it
+    // read this way; a record handed in otherwise is shown, never saved.
     void ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool certificates);
     // The capability copy and the pickers' file filters.
     void UpdateUIByAbility();
@@ -56,10 +55,11 @@ public:
     int DownloadHandle() const { return m_lDownloadHandle; }
     int UploadHandle() const { return m_lUploadHandle; }
 
+    // The record as last read or saved; untouched until a read succeeds.
     tagNET_DVR_HTTPS_CFG m_struHttpsCfg{};
 
 public slots:
-    void OnSlotSettings();
+    void OnSlotSettings() { Save(); }
     void OnHTTPSStateChanged(int state);
     void OnCreateSelfSignedClicked();
     void OnCreateCertRequestClicked();
@@ -71,7 +71,9 @@ public slots:
     void OnUploadTimer();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
 
 private:
     void CreateCertificate(bool selfSigned);
@@ -91,7 +93,7 @@ private:
     CWidgetTimer* m_pUploadTimer = nullptr;
     NetAppAbility m_netAbility;
     bool m_bCertificates = false;
-    bool m_bShown = false;
+    CRecordSlot<HttpsConfig>& m_https;
 };
 
 }  // namespace YKConfig

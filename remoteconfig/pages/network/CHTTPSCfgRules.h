@@ -45,7 +45,7 @@ struct SHttpsButtons {
 };
 
 // The HTTPS page and its certificate dialog without widgets: the service
-// record (config id 57), the certificate record both share, what the page
+// record, the certificate record both share, what the page
 // shows of a certificate, its button states and its file filters.
 class CHTTPSCfgRules {
 public:
@@ -93,7 +93,6 @@ public:
     // read or write another file. `local` receives the carried path.
     static QString CheckPath(const QString& path, std::string* local);
 
-    static constexpr int kConfigId = 57;
     static constexpr int kInstalled = NET_DVR_CERT_KIND_INSTALLED;
     static constexpr int kRequest = NET_DVR_CERT_KIND_REQUEST;
     static constexpr int kMinDays = 1;

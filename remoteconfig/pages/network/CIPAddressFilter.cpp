@@ -1,10 +1,7 @@
 #include "network/CIPAddressFilter.h"
 
-#include <QKeyEvent>
 #include <QScrollBar>
 
-#include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -22,7 +19,9 @@ const int kNumberColumnWidth = 100;
 }  // namespace
 
 CIPAddressFilter::CIPAddressFilter(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CIPAddressFilter>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CIPAddressFilter>()),
+      m_filter(AddSlot<IPAddFiliterConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -34,7 +33,7 @@ CIPAddressFilter::CIPAddressFilter(QWidget* parent)
     m_ui->m_pTableViewFiltIP->setColumnWidth(kNumberColumn, kNumberColumnWidth);
     m_ui->m_plabelChannel->hide();
     m_ui->m_pcomboBoxChannel->hide();
-    RouteConfirmToSave(this, &CIPAddressFilter::SlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
     connect(m_ui->m_pBtnClear, &QPushButton::clicked, this, &CIPAddressFilter::OnTableViewClear);
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         setTabOrder(m_ui->m_pBtnClear, confirm);
@@ -43,6 +42,15 @@ CIPAddressFilter::CIPAddressFilter(QWidget* parent)
 }
 
 CIPAddressFilter::~CIPAddressFilter() = default;
+
+QString CIPAddressFilter::ReadFailureName() const { return tr("IP Filter Settings"); }
+
+// The device keeps one filter for all its cameras, shown as camera 1.
+void CIPAddressFilter::ShowForm() {
+    m_mapFilterCfg[1] = m_filter.Get();
+    m_nChannel = 1;
+    InitIPFilterInfo();
+}
 
 void CIPAddressFilter::InitIPFilterInfo() {
     QComboBox* channel = m_ui->m_pcomboBoxChannel;
@@ -135,55 +143,45 @@ void CIPAddressFilter::RefuseRow(int row, const QString& message) {
     CToolTip::showText(table->mapToGlobal(at), message, table);
 }
 
-void CIPAddressFilter::SlotSettings() {
+SPageRefusal CIPAddressFilter::FormFromWidgets() {
     const int channel =
         static_cast<int>(m_ui->m_pcomboBoxChannel->itemData(m_ui->m_pcomboBoxChannel->currentIndex()).toUInt());
     const auto found = m_mapFilterCfg.find(channel);
-    if (m_pDevConfigUnify == nullptr || found == m_mapFilterCfg.end()) {
-        return;
+    // Refused without a word: nothing is on show to save.
+    const SPageRefusal silent{this, QString(), false, true};
+    if (found == m_mapFilterCfg.end()) {
+        return silent;
     }
     const QStringList localList = LocalAddresses();
     const SFilterRows rows = CIPAddressFilterRules::CheckRows(AddressCells());
     if (rows.Refused()) {
         RefuseRow(rows.row, rows.message);
-        return;
+        return {m_ui->m_pTableViewFiltIP, rows.message, true, true};
     }
     const bool enabled = m_ui->m_pcheckBoxEnable->isChecked();
     const int mode = m_ui->m_pcomboBoxFiltType->currentIndex();
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     // A list the record cannot hold is refused before any question: the
     // switch and the mode must never go out with the list the device had.
     QByteArray encoded;
     if (!CIPAddressFilterRules::EncodeList(rows.addresses, encoded)) {
-        if (service != nullptr) {
-            service->ShowInformation(CIPAddressFilterRules::TooLongText(), this);
-        }
-        return;
+        Context().Inform(this, CIPAddressFilterRules::TooLongText());
+        return silent;
     }
     const SFilterDecision decision = CIPAddressFilterRules::Decide(enabled, mode, rows.addresses, localList);
     if (decision.kind == SFilterDecision::Refuse) {
-        if (service != nullptr) {
-            service->ShowInformation(decision.text, this);
-        }
-        return;
+        Context().Inform(this, decision.text);
+        return silent;
     }
     if (decision.kind == SFilterDecision::Confirm &&
         CModalSeam::ShowMessage(this, CModalSeam::Information, tr("Information"), decision.text,
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) != QMessageBox::Ok) {
-        return;
+        return silent;
     }
-    tagNET_DVR_IPADDR_FILTERCFG& record = found->second;
+    tagNET_DVR_IPADDR_FILTERCFG record = m_filter.Get();
     CIPAddressFilterRules::Store(enabled, mode, encoded, record);
-    WriteConfigRecord(this, m_pDevConfigUnify, CIPAddressFilterRules::kConfigId, &record);
-}
-
-void CIPAddressFilter::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    m_filter.Put(record);
+    found->second = record;
+    return {};
 }
 
 }  // namespace YKConfig

@@ -6,10 +6,8 @@
 
 #include <QStringList>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -17,9 +15,10 @@ class Ui_CIPAddressFilter;
 
 // The IP address filter page: the device's client address filter switch,
 // whether the listed addresses are the only ones allowed or the ones
-// refused, and up to 48 addresses (config id 53). Before a save that could
-// lock the computer the operator works on out of the device it asks.
-class CIPAddressFilter : public CBaseDlgWithBusiness {
+// refused, and up to 48 addresses. Before a save that could lock the
+// computer the operator works on out of the device it asks. One record,
+// read once per visit and saved by the page kit.
+class CIPAddressFilter : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -27,8 +26,8 @@ public:
     ~CIPAddressFilter() override;
 
     // Fills the camera and mode choices and the address table and shows the
-    // settings of m_nChannel. The window calls it on every visit that read
-    // them; until then Apply is off, so nothing never read is written.
+    // settings of m_nChannel; shown on every visit that read them. Until
+    // then Apply is off, so nothing never read is written.
     void InitIPFilterInfo();
     void ShowFilterIPInfo(int index);
 
@@ -36,8 +35,8 @@ public:
     // The address cells of the table, in row order.
     QStringList AddressCells() const;
 
-    // The camera whose settings the page shows, and the settings loaded
-    // by the window, by camera number.
+    // The camera whose settings the page shows, and the settings as last
+    // read or saved, by camera number; empty until a read succeeds.
     int m_nChannel = 0;
     std::map<int, tagNET_DVR_IPADDR_FILTERCFG> m_mapFilterCfg;
 
@@ -45,16 +44,19 @@ public slots:
     void OnEnableStateChanged();
     void OnShowFilterIPInfo(int index);
     void OnTableViewClear();
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
 
 private:
     void RefuseRow(int row, const QString& message);
     QStringList LocalAddresses() const;
 
     std::unique_ptr<Ui_CIPAddressFilter> m_ui;
+    CRecordSlot<IPAddFiliterConfig>& m_filter;
 };
 
 }  // namespace YKConfig

@@ -29,7 +29,7 @@ struct SFilterDecision {
     QString text;
 };
 
-// The client address filter record (config id 53) without widgets: the
+// The client address filter record without widgets: the
 // list of allowed or refused addresses as the device keeps it (each
 // followed by ";", ended by a zero byte), and the check that a save does not
 // lock the computer the operator works on out of the device.
@@ -64,7 +64,6 @@ public:
 
     static QString TooLongText();
 
-    static constexpr int kConfigId = 53;
     static constexpr int kChannel = 1;
     static constexpr int kRows = 48;
     static constexpr int kCellChars = 39;

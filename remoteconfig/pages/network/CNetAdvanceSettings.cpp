@@ -1,11 +1,6 @@
 #include "network/CNetAdvanceSettings.h"
 
-#include <cstring>
-
-#include <QKeyEvent>
-
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
@@ -22,10 +17,12 @@ const int kIpv6Bytes = 128;
 }  // namespace
 
 CNetAdvanceSettings::CNetAdvanceSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgAdvanceSettings>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgAdvanceSettings>()),
+      m_net(AddSlot<NetWorkConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
-    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CNetAdvanceSettings::SlotSettings);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CRecordPage::Save);
     m_ui->m_plineEdit_DNS1->setValidator(new CRegExpValidator(kIpv4Bytes, this));
     m_ui->m_pEditDNS1IPv6->setValidator(new CRegExpValidator(kIpv6Bytes, this));
     m_ui->m_plineEdit_DNS2->setValidator(new CRegExpValidator(kIpv4Bytes, this));
@@ -40,38 +37,46 @@ CNetAdvanceSettings::CNetAdvanceSettings(QWidget* parent)
 
 CNetAdvanceSettings::~CNetAdvanceSettings() = default;
 
-bool CNetAdvanceSettings::ShowWnd() {
-    ShowAdvanceInfo();
-    return true;
-}
+QString CNetAdvanceSettings::ReadFailureName() const { return tr("Advance Network Settings"); }
+
+QPushButton* CNetAdvanceSettings::ApplyButton() { return m_ui->m_pBtnApply; }
 
 bool CNetAdvanceSettings::Ipv6Support() const {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.Ipv6Support;
+    const BasicCapability* basic = Context().Basic();
+    return basic != nullptr && basic->m_software.Ipv6Support;
 }
 
-void CNetAdvanceSettings::ShowAdvanceInfo() {
-    std::memset(&m_struNetCfg, 0, sizeof(m_struNetCfg));
-    m_bRead = m_pDevConfigUnify != nullptr &&
-              m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kConfigId, &m_struNetCfg, 0) != 0;
-    if (!m_bRead && m_pDevConfigUnify != nullptr) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Advance Network Settings"), true, true);
+bool CNetAdvanceSettings::ShowWnd() {
+    const bool read = CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        // Shown without a record: the rows still follow the device's
+        // abilities, and a device that never lets its DNS servers be edited
+        // keeps them out of reach.
+        ShowForm();
+        CDevConfigUnify* hub = Context().Hub();
+        if (hub != nullptr && hub->GetDeviceType() == CNetworkCfgRules::kNoDnsEditDeviceType) {
+            m_ui->m_plineEdit_DNS1->setEnabled(false);
+            m_ui->m_plineEdit_DNS2->setEnabled(false);
         }
     }
-    const SNetAdvanceRecords records = CNetworkCfgRules::AdvanceRecords(m_struNetCfg);
+    return read;
+}
+
+void CNetAdvanceSettings::ShowForm() {
+    const NET_DVR_NETCFG_V30 nothingRead{};
+    const NET_DVR_NETCFG_V30& record = AnySlotRead() ? m_net.Get() : nothingRead;
+    const SNetAdvanceRecords records = CNetworkCfgRules::AdvanceRecords(record);
     m_struDnsServer1 = records.dnsServer1;
     m_struDnsServer2 = records.dnsServer2;
     m_struAlarmHostIp = records.alarmHost;
     m_wAlarmHostPort = records.alarmHostPort;
 
-    const int deviceType = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0;
-    if (m_bRead) {
-        const bool editable = CNetworkCfgRules::AdvanceDnsEditable(m_struNetCfg, deviceType);
+    if (AnySlotRead()) {
+        CDevConfigUnify* hub = Context().Hub();
+        const int deviceType = hub != nullptr ? hub->GetDeviceType() : 0;
+        const bool editable = CNetworkCfgRules::AdvanceDnsEditable(record, deviceType);
         m_ui->m_plineEdit_DNS1->setEnabled(editable);
         m_ui->m_plineEdit_DNS2->setEnabled(editable);
-    } else if (deviceType == CNetworkCfgRules::kNoDnsEditDeviceType) {
-        m_ui->m_plineEdit_DNS1->setEnabled(false);
-        m_ui->m_plineEdit_DNS2->setEnabled(false);
     }
     const bool ipv6 = Ipv6Support();
     const SNetAdvanceForm form = CNetworkCfgRules::AdvanceForm(records, ipv6);
@@ -89,7 +94,6 @@ void CNetAdvanceSettings::ShowAdvanceInfo() {
     }
     m_ui->m_plineEdit_HostIP->setText(form.alarmHost);
     m_ui->m_plineEdit_HostPort->setText(form.alarmHostPort);
-    m_ui->m_pBtnApply->setEnabled(m_bRead);
 }
 
 QLineEdit* CNetAdvanceSettings::Edit(ENetAdvanceField field) const {
@@ -112,10 +116,11 @@ QLineEdit* CNetAdvanceSettings::Edit(ENetAdvanceField field) const {
     return nullptr;
 }
 
-void CNetAdvanceSettings::SlotSettings() {
-    if (!m_bRead || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+// The record may carry the general page's unsent edits; their reboot
+// question is that page's to ask, not this one's.
+bool CNetAdvanceSettings::AfterSend(bool) { return true; }
+
+SPageRefusal CNetAdvanceSettings::FormFromWidgets() {
     const bool ipv6 = Ipv6Support();
     SNetAdvanceForm form;
     form.dns1 = m_ui->m_plineEdit_DNS1->text();
@@ -129,30 +134,24 @@ void CNetAdvanceSettings::SlotSettings() {
     }
     const SNetAdvanceRefusal refusal = CNetworkCfgRules::CheckAdvance(form, ipv6);
     if (refusal.Refused()) {
-        RefuseField(this, Edit(refusal.field), refusal.message);
-        return;
+        return {Edit(refusal.field), refusal.message};
     }
     SNetAdvanceRecords records{m_struDnsServer1, m_struDnsServer2, m_struAlarmHostIp, m_wAlarmHostPort};
     CNetworkCfgRules::StoreAdvance(form, ipv6, records);
-    NET_DVR_NETCFG_V30 fresh{};
-    if (!ReadConfigForSave(this, m_pDevConfigUnify, CNetworkCfgRules::kConfigId, &fresh, sizeof(fresh))) {
-        return;
+    // The hub's working copy as it stands now: the bytes the general page
+    // set since this page was shown go to the device unchanged.
+    if (!m_net.Read().ok()) {
+        Context().ShowLastError(this);
+        return {this, QString(), false, true};
     }
     m_struDnsServer1 = records.dnsServer1;
     m_struDnsServer2 = records.dnsServer2;
     m_struAlarmHostIp = records.alarmHost;
     m_wAlarmHostPort = records.alarmHostPort;
+    NET_DVR_NETCFG_V30 fresh = m_net.Get();
     CNetworkCfgRules::MergeAdvance(records, fresh);
-    WriteConfigRecord(this, m_pDevConfigUnify, CNetworkCfgRules::kConfigId, &fresh);
-}
-
-void CNetAdvanceSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    m_net.Put(fresh);
+    return {};
 }
 
 }  // namespace YKConfig

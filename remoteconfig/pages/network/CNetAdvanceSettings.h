@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 
-class QKeyEvent;
 class QLineEdit;
+class QPushButton;
 
 namespace YKConfig {
 
@@ -15,27 +15,31 @@ class Ui_DlgAdvanceSettings;
 enum class ENetAdvanceField;
 
 // The advanced network page: the DNS servers and the alarm host of the
-// network record (config id 2), which the general network page edits too.
-// It writes only its own fields into the hub's working copy.
-class CNetAdvanceSettings : public CBaseDlgWithBusiness {
+// network record, which the general network page edits too. It writes only
+// its own fields into the hub's working copy.
+class CNetAdvanceSettings : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CNetAdvanceSettings(QWidget* parent);
     ~CNetAdvanceSettings() override;
 
+    // Reads the record and shows it. A failed read is shown once and leaves
+    // Apply off: a record never read is never written back.
     bool ShowWnd() override;
-    // Reads the record and shows it. A failed read is shown once, here, and
-    // leaves Apply off: a record never read is never written back.
-    void ShowAdvanceInfo();
+    void ShowAdvanceInfo() { ShowWnd(); }
 
     Ui_DlgAdvanceSettings* Form() const { return m_ui.get(); }
 
 public slots:
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QPushButton* ApplyButton() override;
+    bool AfterSend(bool changed) override;
 
 private:
     bool Ipv6Support() const;
@@ -45,9 +49,8 @@ private:
     NET_DVR_IPADDR m_struDnsServer2{};
     NET_DVR_IPADDR m_struAlarmHostIp{};
     WORD m_wAlarmHostPort = 0;
-    NET_DVR_NETCFG_V30 m_struNetCfg{};
     std::unique_ptr<Ui_DlgAdvanceSettings> m_ui;
-    bool m_bRead = false;
+    CRecordSlot<NetWorkConfig>& m_net;
 };
 
 }  // namespace YKConfig

@@ -1,10 +1,7 @@
 #include "network/CPPPOESettings.h"
 
-#include <QKeyEvent>
-
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "WindowCloser.h"
@@ -16,7 +13,9 @@ namespace YKConfig {
 
 // The window that hosts the page becomes its parent.
 CPPPOESettings::CPPPOESettings(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgPPPOESettings>()) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgPPPOESettings>()),
+      m_net(AddSlot<NetWorkConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -24,7 +23,7 @@ CPPPOESettings::CPPPOESettings(QWidget*)
     RemoveMargin();
     SetBottomFixLocation(false);
     SetOKBtnPos(m_ui->m_plineEdit_ConfirmPassword);
-    RouteConfirmToSave(this, &CPPPOESettings::SlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
     // Counted in the device's code page, the bytes it stores them in: a
     // name of multi-byte characters is never cut short on storing, and a
     // password never stops matching what the operator typed.
@@ -33,27 +32,31 @@ CPPPOESettings::CPPPOESettings(QWidget*)
         password->setValidator(new CDeviceRegExpValidator(CNetworkCfgRules::kPppoePasswordBytes, this));
     }
     connect(m_ui->m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CPPPOESettings::SetAllState);
-    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CPPPOESettings::SlotSettings);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CRecordPage::Save);
 }
 
 CPPPOESettings::~CPPPOESettings() = default;
 
+QString CPPPOESettings::ReadFailureName() const { return tr("PPPoE Settings"); }
+
+QPushButton* CPPPOESettings::ApplyButton() { return m_ui->m_pBtnApply; }
+
 bool CPPPOESettings::ShowWnd() {
     ShowPPPOEInfo(1);
-    return true;
+    return LastVisitRead();
 }
 
 void CPPPOESettings::ShowPPPOEInfo(int dhcpAndPppoe) {
     m_iDHCPAndPPPoE = dhcpAndPppoe;
-    NET_DVR_NETCFG_V30 record{};
-    m_bRead =
-        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kConfigId, &record, 0) != 0;
-    setEnabled(m_bRead);
-    if (!m_bRead && m_pDevConfigUnify != nullptr) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("PPPoE Settings"), true, true);
-        }
-    }
+    setEnabled(true);
+    CRecordPage::ShowWnd();
+    setEnabled(LastVisitRead());
+    // The base offers Apply once the record was read; DHCP may take it back.
+    m_ui->m_pBtnApply->setEnabled(AnySlotRead() && m_offered);
+}
+
+void CPPPOESettings::ShowForm() {
+    const NET_DVR_NETCFG_V30& record = m_net.Get();
     m_struPPPoE = record.pppoe;
     const SPppoeForm form = CNetworkCfgRules::PppoeForm(m_struPPPoE);
     m_ui->m_pcheckBox_Enable->setChecked(form.enabled);
@@ -61,10 +64,10 @@ void CPPPOESettings::ShowPPPOEInfo(int dhcpAndPppoe) {
     m_ui->m_plineEdit_User->setText(form.userName);
     m_ui->m_plineEdit_Password->setText(form.password);
     m_ui->m_plineEdit_ConfirmPassword->setText(form.confirm);
-    const int offered = CNetworkCfgRules::PppoeOffered(record.dhcp, dhcpAndPppoe);
+    const int offered = CNetworkCfgRules::PppoeOffered(record.dhcp, m_iDHCPAndPPPoE);
     if (offered >= 0) {
         m_ui->m_pcheckBox_Enable->setEnabled(offered == 1);
-        m_ui->m_pBtnApply->setEnabled(offered == 1);
+        m_offered = offered == 1;
     }
     ShowAllState(form.enabled ? 1 : 0);
 }
@@ -79,41 +82,45 @@ void CPPPOESettings::ShowAllState(int on) {
 
 void CPPPOESettings::SetAllState() { ShowAllState(m_ui->m_pcheckBox_Enable->isChecked() ? 1 : 0); }
 
-void CPPPOESettings::SlotSettings() {
-    // While Apply is not offered (nothing read, or DHCP on where the device
-    // cannot dial with it) no key saves behind its back either.
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (!m_bRead || hub == nullptr || !m_ui->m_pBtnApply->isEnabled()) {
-        return;
+SPageRefusal CPPPOESettings::FormFromWidgets() {
+    // While Apply is not offered (DHCP on where the device cannot dial with
+    // it) no key saves behind its back either.
+    if (!m_ui->m_pBtnApply->isEnabled()) {
+        return {this, QString(), false, true};
     }
     SPppoeForm form;
     form.enabled = m_ui->m_pcheckBox_Enable->isChecked();
     form.userName = m_ui->m_plineEdit_User->text();
     form.password = m_ui->m_plineEdit_Password->text();
     form.confirm = m_ui->m_plineEdit_ConfirmPassword->text();
-    const bool rebootAfterChange = hub->GetBasicAbility().m_software.NeedReboot.PPPoEChange;
     const SPppoeRefusal refusal = CNetworkCfgRules::CheckPppoe(form);
     if (refusal.Refused()) {
         QWidget* field = refusal.field == EPppoeField::UserName   ? static_cast<QWidget*>(m_ui->m_plineEdit_User)
                          : refusal.field == EPppoeField::Password ? static_cast<QWidget*>(m_ui->m_plineEdit_Password)
                                                                   : m_ui->m_plineEdit_ConfirmPassword;
-        RefuseField(this, field, refusal.message);
-        return;
+        return {field, refusal.message};
     }
     CNetworkCfgRules::StorePppoe(form, m_struPPPoE);
     // Asked of the device itself: the address it dialled up since the page
     // was shown, and every byte other pages do not hold, go back as it has
-    // them now.
-    NET_DVR_NETCFG_V30 fresh{};
-    if (!ReadConfigForSave(this, hub, CNetworkCfgRules::kConfigId, &fresh, sizeof(fresh), 1)) {
-        return;
+    // them now. A failed read sends nothing, and says so: a save that did
+    // nothing never looks like one.
+    if (!m_net.Read(true).ok()) {
+        Context().ShowLastError(this);
+        return {this, QString(), false, true};
     }
+    NET_DVR_NETCFG_V30 fresh = m_net.Get();
     CNetworkCfgRules::MergePppoe(m_struPPPoE, fresh);
-    bool sent = false;
-    WriteConfigRecord(this, hub, CNetworkCfgRules::kConfigId, &fresh, &sent);
-    if (sent && rebootAfterChange) {
+    m_net.Put(fresh);
+    return {};
+}
+
+bool CPPPOESettings::AfterSend(bool changed) {
+    const BasicCapability* basic = Context().Basic();
+    if (changed && basic != nullptr && basic->m_software.NeedReboot.PPPoEChange) {
         AskReboot();
     }
+    return true;
 }
 
 void CPPPOESettings::AskReboot() {
@@ -122,27 +129,13 @@ void CPPPOESettings::AskReboot() {
             this) != 1) {
         return;
     }
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub->RebootDevice() == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
-        }
+        Context().ShowLastError(this);
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Reboot successful."), this);
-    }
+    Context().Inform(this, tr("Reboot successful."));
     CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
-}
-
-void CPPPOESettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

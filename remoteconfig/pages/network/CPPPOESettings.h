@@ -3,20 +3,20 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 
-class QKeyEvent;
+class QPushButton;
 
 namespace YKConfig {
 
 class Ui_DlgPPPOESettings;
 
 // The PPPoE page: the dial-up switch, user name and password of the network
-// record (config id 2), and the address the device dialled up, shown only.
-// It writes only its own fields, into a record read afresh from the device,
-// and asks for the reboot a device that needs one after a PPPoE change.
-class CPPPOESettings : public CBaseDlgWithBusiness {
+// record, and the address the device dialled up, shown only. It writes only
+// its own fields, into a record read afresh from the device, and asks for
+// the reboot a device that needs one after a PPPoE change.
+class CPPPOESettings : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -26,8 +26,8 @@ public:
     // The alarm-host window's show: its devices dial with DHCP on.
     bool ShowWnd() override;
     // Reads the record and shows it; a non-zero `dhcpAndPppoe` offers PPPoE
-    // while DHCP is on. A failed read is shown once, here, and disables the
-    // page: a record never read is never written back.
+    // while DHCP is on. A failed read is shown once and disables the page: a
+    // record never read is never written back.
     void ShowPPPOEInfo(int dhcpAndPppoe);
     // Enables the account edits, or disables them.
     void ShowAllState(int on);
@@ -37,10 +37,14 @@ public:
 
 public slots:
     void SetAllState();
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QPushButton* ApplyButton() override;
+    bool AfterSend(bool changed) override;
 
 private:
     void AskReboot();
@@ -48,7 +52,10 @@ private:
     NET_DVR_PPPOECFG m_struPPPoE{};
     std::unique_ptr<Ui_DlgPPPOESettings> m_ui;
     int m_iDHCPAndPPPoE = 0;
-    bool m_bRead = false;
+    // Whether the device offers PPPoE with DHCP as the record stands; while
+    // it does not, Apply and the save keys do nothing.
+    bool m_offered = true;
+    CRecordSlot<NetWorkConfig>& m_net;
 };
 
 }  // namespace YKConfig

@@ -1,10 +1,8 @@
 #include "network/CSNMPSettings.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 
 #include "CASCIISpecSignValidator.h"
-#include "CDevConfigUnify.h"
 #include "CMaxLenRegExpValidator.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Validator/CIntValidator.h"
@@ -47,13 +45,15 @@ int SnmpAlgorithm(const QRadioButton* zero, const QRadioButton* one) {
 }  // namespace
 
 CSNMPSettings::CSNMPSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_DlgSNMPSettings>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_DlgSNMPSettings>()),
+      m_snmp(AddSlot<SNMPConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
     RemoveMargin();
     SetConfirmBtnText(tr("Apply"));
-    RouteConfirmToSave(this, &CSNMPSettings::OnSlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
 
     m_ui->m_pSnmpPortEdit->setValidator(new CIntValidator(1, 65535, this));
     m_ui->m_pSnmpPortEdit->setToolTip(tr("SNMP port ranges from 1 to 65535."));
@@ -160,10 +160,17 @@ void CSNMPSettings::ShowUser(const SUserWidgets& widgets, const NET_DVR_SNMPV3_U
     ShowDeviceText(widgets.privConfirm, shown.privPassword);
 }
 
+QString CSNMPSettings::ReadFailureName() const { return tr("SNMP Settings"); }
+
+void CSNMPSettings::ShowForm() {
+    m_struSnmpCfg = m_snmp.Get();
+    ShowSNMPInfo();
+}
+
 void CSNMPSettings::ShowSNMPInfo() {
     SSnmpVersions versions;
-    if (m_pDevConfigUnify != nullptr) {
-        versions = SnmpRules::VersionsOf(m_pDevConfigUnify->GetBasicAbility().m_software.SNMPVersion);
+    if (const BasicCapability* basic = Context().Basic()) {
+        versions = SnmpRules::VersionsOf(basic->m_software.SNMPVersion);
     }
     InitialControls(versions.v1, versions.v2, versions.v3);
     const SSnmpInput form = SnmpRules::FormOf(m_struSnmpCfg);
@@ -179,7 +186,6 @@ void CSNMPSettings::ShowSNMPInfo() {
     ShowUser(ReadWriteWidgets(), m_struSnmpCfg.readWriteUser);
     ShowUser(ReadOnlyWidgets(), m_struSnmpCfg.readOnlyUser);
     ShowAllState(m_struSnmpCfg.enableV1, m_struSnmpCfg.enableV2, m_struSnmpCfg.enableV3);
-    m_bShown = true;
 }
 
 void CSNMPSettings::ShowAllState(int v1, int v2, int v3) {
@@ -264,10 +270,7 @@ SSnmpInput CSNMPSettings::ReadForm() const {
     return input;
 }
 
-void CSNMPSettings::OnSlotSettings() {
-    if (!m_bShown || m_pDevConfigUnify == nullptr) {
-        return;
-    }
+SPageRefusal CSNMPSettings::FormFromWidgets() {
     const SSnmpInput input = ReadForm();
     const SSnmpRefusal refusal = SnmpRules::Check(input);
     if (refusal.Refused()) {
@@ -280,7 +283,7 @@ void CSNMPSettings::OnSlotSettings() {
         QWidget* field = nullptr;
         switch (refusal.field) {
             case ESnmpField::None:
-                return;
+                return {};
             case ESnmpField::ReadCommunity:
                 field = m_ui->m_plineEdit_Community_Read;
                 break;
@@ -309,20 +312,13 @@ void CSNMPSettings::OnSlotSettings() {
                 field = user.privConfirm;
                 break;
         }
-        RefuseField(this, field, refusal.message);
-        return;
+        return {field, refusal.message};
     }
-    SnmpRules::Store(input, m_struSnmpCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, SnmpRules::kConfigId, &m_struSnmpCfg);
-}
-
-void CSNMPSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    tagNET_DVR_SNMPCFG_V30 record = m_snmp.Get();
+    SnmpRules::Store(input, record);
+    m_snmp.Put(record);
+    m_struSnmpCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

@@ -3,12 +3,11 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "network/CSNMPSettingsRules.h"
 
 class QComboBox;
-class QKeyEvent;
 class QLineEdit;
 class QRadioButton;
 
@@ -18,21 +17,22 @@ class Ui_DlgSNMPSettings;
 
 // The SNMP page: how management systems reach the device's agent, over
 // v1/v2c with communities and a trap target or over v3 with a read-write
-// and a read-only user. The window reads the record (config id 23) into
-// m_struSnmpCfg and calls ShowSNMPInfo; until then nothing is written.
-class CSNMPSettings : public CBaseDlgWithBusiness {
+// and a read-only user. One record, read once per visit and saved by the
+// page kit; until it is read nothing is written.
+class CSNMPSettings : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CSNMPSettings(QWidget* parent);
     ~CSNMPSettings() override;
 
+    // Shows the record last read.
     void ShowSNMPInfo();
     void ShowAllState(int v1, int v2, int v3);
 
     Ui_DlgSNMPSettings* Form() const { return m_ui.get(); }
 
-    // The window fills it (config id 23) before ShowSNMPInfo.
+    // The record as last read or saved; untouched until a read succeeds.
     tagNET_DVR_SNMPCFG_V30 m_struSnmpCfg{};
 
 public slots:
@@ -41,10 +41,12 @@ public slots:
     void OnRWSecLevelChanged();
     void OnROSecLevelChanged();
     void OnChangeUserType(int);
-    void OnSlotSettings();
+    void OnSlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
 
 private:
     // The widgets of one v3 user's panel.
@@ -69,7 +71,7 @@ private:
     void ShowPanel(bool readWrite);
 
     std::unique_ptr<Ui_DlgSNMPSettings> m_ui;
-    bool m_bShown = false;
+    CRecordSlot<SNMPConfig>& m_snmp;
 };
 
 }  // namespace YKConfig

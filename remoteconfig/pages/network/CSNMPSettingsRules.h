@@ -66,7 +66,7 @@ struct SSnmpRefusal {
     bool Refused() const { return field != ESnmpField::None; }
 };
 
-// The SNMP record (config id 23) without widgets: the agent's port, v1 and
+// The SNMP record without widgets: the agent's port, v1 and
 // v2c with their communities and trap target, and the two v3 users.
 class CSNMPSettingsRules {
 public:
@@ -84,7 +84,6 @@ public:
     // the record's.
     static void Store(const SSnmpInput& input, NET_DVR_SNMPCFG_V30& record);
 
-    static constexpr int kConfigId = 23;
     static constexpr int kCommunityBytes = 32;
     static constexpr int kTrapAddressBytes = 64;
     static constexpr int kUserNameBytes = 32;

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "DeviceConfigInterface.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "network/CWifiSettingsRules.h"
@@ -32,11 +31,10 @@ void CWifiSelect::InitControls() {
 
 int CWifiSelect::ShowWifiInfo() {
     m_struApList = tagNET_DVR_AP_INFO_LIST{};
-    if (m_pAccessor == nullptr) {
-        return 0;
-    }
     // A failed read leaves the list zeroed: an empty table, no message.
-    m_pAccessor->GetConfig(&m_struApList, 1);
+    if (m_list.Read(true).ok()) {
+        m_struApList = m_list.Get();
+    }
     CTableView* table = m_ui->tableWidget;
     table->Clear();
     const int rows = CWifiSettingsRules::ListRowCount(m_struApList);

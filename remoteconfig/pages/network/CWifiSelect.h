@@ -4,16 +4,16 @@
 #include <memory>
 
 #include "Public/Dialog/CBaseDialog.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 class QKeyEvent;
 
 namespace YKConfig {
 
-class DeviceConfigInterface;
 class Ui_DlgWifiSelect;
 
-// The wireless networks the device sees (config id 49), one of which the
+// The wireless networks the device sees, one of which the
 // operator picks: its SSID, working mode and security kind go into the
 // dialog's copy of the Wi-Fi record. Nothing is written to the device.
 class CWifiSelect : public CBaseDialog {
@@ -24,12 +24,13 @@ public:
     ~CWifiSelect() override;
 
     void InitControls();
+    // The hub the list is read through.
+    void SetHub(CDevConfigUnify* hub) { m_list.Bind(hub); }
     // Reads the list afresh and fills the table; the rows listed.
     int ShowWifiInfo();
 
     Ui_DlgWifiSelect* Form() const { return m_ui.get(); }
 
-    DeviceConfigInterface* m_pAccessor = nullptr;
     tagNET_DVR_WIFI_CFG m_struWifiCfg{};
     tagNET_DVR_AP_INFO_LIST m_struApList{};
 
@@ -41,6 +42,7 @@ protected:
 
 private:
     std::unique_ptr<Ui_DlgWifiSelect> m_ui;
+    CRecordSlot<WifiApInfo> m_list{nullptr, -1};
 };
 
 }  // namespace YKConfig

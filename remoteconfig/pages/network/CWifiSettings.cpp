@@ -1,14 +1,11 @@
 #include "network/CWifiSettings.h"
 
-#include <QKeyEvent>
 #include <QRegExpValidator>
 #include <new>
 
 #include "CASSIISignValidator.h"
 #include "CDevConfigUnify.h"
 #include "CMaxLenRegExpValidator.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CModalSeam.h"
@@ -60,7 +57,9 @@ void WifiSelectData(QComboBox* combo, int data) { combo->setCurrentIndex(combo->
 }  // namespace
 
 CWifiSettings::CWifiSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_DlgWifiSettings>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_DlgWifiSettings>()),
+      m_wifi(AddSlot<WIFIConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -70,7 +69,7 @@ CWifiSettings::CWifiSettings(QWidget* parent)
     m_struPin.dwSize = sizeof(m_struPin);
     m_struWps.dwSize = sizeof(m_struWps);
     m_struWpsConnect.dwSize = sizeof(m_struWpsConnect);
-    RouteConfirmToSave(this, &CWifiSettings::SlotSettings);
+    RouteConfirmToSave<CRecordPage>(this, &CRecordPage::Save);
 
     m_uploads[0] = SUpload{m_ui->m_pCAPath, m_ui->m_pBtnCAUpload, m_ui->m_pCAProgressBar, 0, -1, nullptr};
     m_uploads[1] = SUpload{m_ui->m_pUserPath, m_ui->m_pBtnUserUpload, m_ui->m_pUserProgressBar, 1, -1, nullptr};
@@ -163,7 +162,7 @@ void CWifiSettings::InitControls() {
             upload.timer = nullptr;
         }
         if (upload.timer == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            Context().SetLastError(0, 1);
         }
     }
     if (m_uploads[0].timer != nullptr) {
@@ -180,27 +179,44 @@ void CWifiSettings::InitControls() {
     ui.m_pradioButton_AES->setChecked(true);
 }
 
+QString CWifiSettings::ReadFailureName() const { return tr("Wi-Fi Settings"); }
+
+void CWifiSettings::BindSideSlots() {
+    CDevConfigUnify* hub = Context().Hub();
+    m_workMode.Bind(hub);
+    m_pin.Bind(hub);
+    m_wps.Bind(hub);
+    m_wpsConnect.Bind(hub);
+}
+
+void CWifiSettings::ShowForm() {
+    m_struWifiCfg = m_wifi.Get();
+    ShowWifiInfo();
+}
+
 void CWifiSettings::ShowWifiInfo() {
     Ui_DlgWifiSettings& ui = *m_ui;
-    m_bShown = true;
     ui.m_ptabWifi->setCurrentIndex(0);
     static const NetworkSetting kNoAbility;
     m_pWifiAbility = &kNoAbility;
-    if (m_pDevConfigUnify != nullptr) {
-        m_iWorkModeOk = m_pDevConfigUnify->GetConfig(WifiRules::kWorkModeId, &m_struWorkMode, 0) != 0 ? 1 : 0;
-        m_pWifiAbility = &m_pDevConfigUnify->GetWifiAbility();
-        m_pDevConfigUnify->GetConfig(WifiRules::kPinId, &m_struPin, 0);
-        m_bWpsRead = m_pDevConfigUnify->GetConfig(WifiRules::kWpsId, &m_struWps, 0) != 0;
-        if (!m_bWpsRead && !m_bWpsFailureShown) {
+    BindSideSlots();
+    m_workMode.Clear();
+    m_wps.Clear();
+    if (CDevConfigUnify* hub = Context().Hub()) {
+        if (m_workMode.Read().ok()) {
+            m_struWorkMode = m_workMode.Get();
+        }
+        m_pWifiAbility = &hub->GetWifiAbility();
+        if (m_pin.Read().ok()) {
+            m_struPin = m_pin.Get();
+        }
+        if (m_wps.Read().ok()) {
+            m_struWps = m_wps.Get();
+        } else if (!m_bWpsFailureShown) {
             // Said once: the page stays usable for the wireless record.
             m_bWpsFailureShown = true;
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfo(this, QString(), true);
-            }
+            Context().ShowLastError(this);
         }
-    } else {
-        m_iWorkModeOk = 0;
-        m_bWpsRead = false;
     }
     InitNetworkMode();
     InitSecurityControls();
@@ -251,7 +267,7 @@ void CWifiSettings::ShowWifiInfo() {
     }
     ui.m_plineEdit_DevicePing->setText(WifiRules::PinText(m_struPin));
     ui.m_pcheckBox_WPS->setChecked(WifiRules::WpsOn(m_struWps));
-    if (m_iWorkModeOk != 0) {
+    if (m_workMode.WasRead()) {
         ui.comboBox_NIC->setCurrentIndex(
             m_struWorkMode.dwNetworkInterfaceMode < 2 ? static_cast<int>(m_struWorkMode.dwNetworkInterfaceMode) : -1);
     } else {
@@ -665,21 +681,19 @@ void CWifiSettings::InitWPSControls() {
     ui.m_plineEdit_EssID->clear();
 }
 
-void CWifiSettings::ShowText(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    } else {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-    }
-}
+void CWifiSettings::ShowText(const QString& text) { Context().Inform(this, text); }
 
 void CWifiSettings::OnUpdatePinCode() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Context().Hub() == nullptr) {
         return;
     }
-    const bool renewed = m_pDevConfigUnify->UpdateToDevice(WifiRules::kPinId) != 0;
+    BindSideSlots();
+    // The renewal is a command: the device makes the new code, which is
+    // then read from it.
+    const bool renewed = m_pin.SendCommand().ok();
     ShowText(renewed ? tr("Update device Pin code succeed.") : tr("Update device Pin code failed."));
-    if (m_pDevConfigUnify->GetConfig(WifiRules::kPinId, &m_struPin, 1) != 0) {
+    if (m_pin.Read(true).ok()) {
+        m_struPin = m_pin.Get();
         m_ui->m_plineEdit_DevicePing->setText(WifiRules::PinText(m_struPin));
     }
 }
@@ -693,11 +707,9 @@ void CWifiSettings::OnConnectWPSClick() {
         RefuseField(this, ui.m_plineEdit_Ping, refusal.text);
         return;
     }
-    bool sent = false;
-    if (m_pDevConfigUnify != nullptr &&
-        m_pDevConfigUnify->SetConfig(WifiRules::kWpsConnectId, &m_struWpsConnect) != 0) {
-        sent = m_pDevConfigUnify->UpdateToDevice(WifiRules::kWpsConnectId) != 0;
-    }
+    BindSideSlots();
+    m_wpsConnect.Put(m_struWpsConnect);
+    const bool sent = Context().Hub() != nullptr && m_wpsConnect.SendCommand().ok();
     ShowText(sent ? tr("Correct successful.") : tr("Correct failed."));
 }
 
@@ -796,9 +808,9 @@ QWidget* CWifiSettings::FieldOf(WifiRules::EField field) const {
     }
 }
 
-void CWifiSettings::SlotSettings() {
-    if (!m_bShown || AnyUploadOpen()) {
-        return;
+SPageRefusal CWifiSettings::FormFromWidgets() {
+    if (AnyUploadOpen()) {
+        return {this, QString(), false, true};
     }
     const WifiRules::SForm form = ReadForm();
     static const NetworkSetting kNoAbility;
@@ -807,36 +819,32 @@ void CWifiSettings::SlotSettings() {
         if (refusal.tab >= 0) {
             m_ui->m_ptabWifi->setCurrentIndex(refusal.tab);
         }
-        if (QWidget* field = FieldOf(refusal.field)) {
-            RefuseField(this, field, refusal.text);
-        }
-        return;
+        QWidget* field = FieldOf(refusal.field);
+        return {field != nullptr ? field : this, refusal.text, true, field == nullptr};
     }
     WifiRules::Fill(form, m_struWifiCfg);
-    if (!WriteConfigRecord(this, m_pDevConfigUnify, WifiRules::kWifiId, &m_struWifiCfg)) {
-        return;
-    }
-    // A WPS record never read would overwrite the device's with zeros.
-    if (m_bWpsRead) {
+    m_wifi.Put(m_struWifiCfg);
+    // A WPS record this visit could not read would overwrite the device's
+    // with zeros.
+    if (m_wps.WasRead()) {
         WifiRules::FillWps(form.wps, m_struWps);
-        WriteConfigRecord(this, m_pDevConfigUnify, WifiRules::kWpsId, &m_struWps);
+        m_wps.Put(m_struWps);
     }
+    return {};
 }
 
-void CWifiSettings::keyPressEvent(QKeyEvent* event) {
-    if (IsSaveKey(event)) {
-        SlotSettings();
-        event->accept();
-        return;
+// The wireless record went out; WPS follows it, never before.
+bool CWifiSettings::AfterSend(bool) {
+    if (m_wps.WasRead() && m_wps.Send().state == ESlotSend::Failed) {
+        Context().ShowLastError(this);
     }
-    CBaseDlgWithBusiness::keyPressEvent(event);
+    return true;
 }
 
 void CWifiSettings::SelectWIFI() {
     CWifiSelect dialog(this);
     dialog.SetTitle(tr("Wifi Select"));
-    dialog.m_pAccessor =
-        m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDvrConfigByID(WifiRules::kApListId) : nullptr;
+    dialog.SetHub(Context().Hub());
     dialog.m_struWifiCfg = m_struWifiCfg;
     dialog.ShowWifiInfo();
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
@@ -857,7 +865,8 @@ bool CWifiSettings::AnyUploadOpen() const {
 }
 
 void CWifiSettings::ClickUpload(SUpload& upload) {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
     if (upload.handle < 0) {
@@ -870,7 +879,7 @@ void CWifiSettings::ClickUpload(SUpload& upload) {
         }
         std::string local = ConvertFromUnicodeQString(path, false);
         NET_DVR_CERT_PARAM param = WifiRules::CertParam(upload.certType);
-        upload.handle = m_pDevConfigUnify->UploadFile(1, &param, sizeof(param), &local[0]);
+        upload.handle = hub->UploadFile(1, &param, sizeof(param), &local[0]);
         if (upload.handle < 0) {
             upload.handle = -1;
             ShowText(tr("Certificate uploading failed."));
@@ -882,7 +891,7 @@ void CWifiSettings::ClickUpload(SUpload& upload) {
         }
         return;
     }
-    if (m_pDevConfigUnify->UploadClose(upload.handle) != 0) {
+    if (hub->UploadClose(upload.handle) != 0) {
         if (upload.timer != nullptr) {
             upload.timer->Stop();
         }
@@ -895,16 +904,17 @@ void CWifiSettings::ClickUpload(SUpload& upload) {
 }
 
 void CWifiSettings::TickUpload(SUpload& upload) {
-    if (upload.handle < 0 || m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (upload.handle < 0 || hub == nullptr) {
         return;
     }
     unsigned int progress = 0;
-    const int state = m_pDevConfigUnify->GetUploadState(upload.handle, &progress);
+    const int state = hub->GetUploadState(upload.handle, &progress);
     upload.bar->setValue(static_cast<int>(progress));
     if (WifiRules::UploadRunning(state)) {
         return;
     }
-    m_pDevConfigUnify->UploadClose(upload.handle);
+    hub->UploadClose(upload.handle);
     upload.button->setText(tr("Upload"));
     if (upload.timer != nullptr) {
         upload.timer->Stop();

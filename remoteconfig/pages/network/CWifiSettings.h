@@ -3,11 +3,10 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "network/CWifiSettingsRules.h"
 
-class QKeyEvent;
 class QLineEdit;
 class QProgressBar;
 
@@ -18,23 +17,25 @@ class CPathComboBox;
 class CPushButton;
 class Ui_DlgWifiSettings;
 
-// The Wi-Fi page: the device's wireless network (config id 6) as its
-// capability document offers it, with the interface mode (7), WPS (46, 47,
-// 48), the device's network list (49, in a dialog of its own) and the
-// certificates enterprise security needs. The window reads id 6 into the
-// page and calls ShowWifiInfo on every visit.
-class CWifiSettings : public CBaseDlgWithBusiness {
+// The Wi-Fi page: the device's wireless network as its capability document
+// offers it, with the interface mode, WPS and its PIN, the device's network
+// list (in a dialog of its own) and the certificates enterprise security
+// needs. The wireless record is the page's, read once per visit and saved
+// by the page kit; the others are read beside it on every visit.
+class CWifiSettings : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CWifiSettings(QWidget* parent);
     ~CWifiSettings() override;
 
+    // Shows m_struWifiCfg with the interface mode, PIN and WPS read afresh.
     void ShowWifiInfo();
 
     Ui_DlgWifiSettings* Form() const { return m_ui.get(); }
 
-    // The window fills it (config id 6) before ShowWifiInfo.
+    // The wireless record as last read, picked from the network list or
+    // saved; untouched until a read succeeds.
     tagNET_DVR_WIFI_CFG m_struWifiCfg{};
     tagNET_DVR_WIFI_WORKMODE m_struWorkMode{};
     tagNET_DVR_PIN_PARAM m_struPin{};
@@ -58,7 +59,7 @@ public slots:
     void OnRBtnKeyFourthClick();
     void SetUseDhcp();
     void OnObtainStateChanged(int iState);
-    void SlotSettings();
+    void SlotSettings() { Save(); }
     void OnWPSStateChanged(int state);
     void OnUpdatePinCode();
     void OnConnectWPSClick();
@@ -73,7 +74,10 @@ public slots:
     void OnClose();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    bool AfterSend(bool changed) override;
 
 private:
     // One row of certificate upload; the three differ only in these.
@@ -113,15 +117,20 @@ private:
     void CloseUploads();
     void ShowText(const QString& text);
 
+    // The records read beside the wireless one: not the kit's slots, as a
+    // failure of theirs leaves the page usable. Each is cleared before its
+    // read, so a WPS record this visit could not read is never sent.
+    void BindSideSlots();
+
     std::unique_ptr<Ui_DlgWifiSettings> m_ui;
     const NetworkSetting* m_pWifiAbility = nullptr;
-    int m_iWorkModeOk = 0;
-    // The WPS record is only written back once it was read.
-    bool m_bWpsRead = false;
     bool m_bWpsFailureShown = false;
-    // Nothing is saved before the window handed a record in.
-    bool m_bShown = false;
     SUpload m_uploads[3];
+    CRecordSlot<WIFIConfig>& m_wifi;
+    CRecordSlot<WIFIWorkMode> m_workMode{nullptr, -1};
+    CRecordSlot<PinConfig> m_pin{nullptr, -1};
+    CRecordSlot<WPSConfig> m_wps{nullptr, -1};
+    CRecordSlot<WPSConnectConfig> m_wpsConnect{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -17,7 +17,7 @@ using KELO_CORE_NS::NetworkSetting;
 using KELO_CORE_NS::RangeElement;
 
 // The Wi-Fi page, its save and its network list without widgets: the
-// wireless record (config id 6) to and from what the page shows, what the
+// wireless record to and from what the page shows, what the
 // capability document offers, the checks of a save and the WPS requests.
 class CWifiSettingsRules {
 public:
@@ -188,12 +188,6 @@ public:
     static bool UploadRunning(int state) { return state == 2; }
     static QString UploadEndText(int state);
 
-    static constexpr int kWifiId = 6;
-    static constexpr int kWorkModeId = 7;
-    static constexpr int kWpsId = 46;
-    static constexpr int kWpsConnectId = 47;
-    static constexpr int kPinId = 48;
-    static constexpr int kApListId = 49;
     static constexpr int kTextBytes = 32;
     static constexpr int kWepKeyBytes = 33;
     static constexpr int kPskBytes = 63;

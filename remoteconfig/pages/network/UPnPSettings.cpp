@@ -4,8 +4,6 @@
 
 #include <QKeyEvent>
 
-#include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
@@ -23,7 +21,9 @@ const NET_DVR_NAT_CFG kNatNothingRead{};
 }  // namespace
 
 UPnPSettings::UPnPSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_UPnPSettings>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_UPnPSettings>()),
+      m_nat(AddSlot<UPnPConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -63,53 +63,49 @@ void UPnPSettings::InitialControls() {
     }
 }
 
+bool UPnPSettings::ReadState(bool refresh) {
+    m_struNatState = NET_DVR_UPNP_NAT_STATE{};
+    m_state.Bind(Context().Hub());
+    // Cleared first: a state this read could not get shows no values.
+    m_state.Clear();
+    if (m_state.Read(refresh).ok()) {
+        m_struNatState = m_state.Get();
+    }
+    return m_state.WasRead();
+}
+
+QString UPnPSettings::ReadFailureName() const { return tr("NAT Settings"); }
+
 bool UPnPSettings::ShowWnd() {
-    ShowUPnPInfo();
+    const NetAppAbility* ability = Context().NetApp();
+    m_upnp = ability != nullptr ? ability->upnp : UPNP();
+    // Enabled again on every visit but one that finds the setting lacking.
+    setEnabled(true);
+    const bool natRead = CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        if (isEnabled()) {
+            // The mapping was never read, and its failure named: the state
+            // shows alone, and a failure of its own goes unnamed.
+            ReadState(false);
+            Show();
+        }
+    } else if (natRead && !m_state.WasRead()) {
+        Context().ShowLastError(this);
+    }
     return true;
 }
 
-void UPnPSettings::ShowUPnPInfo(bool hostReadFailed) { Show(hostReadFailed, false); }
-
-bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
-    bool every = true;
-    m_struNatState = NET_DVR_UPNP_NAT_STATE{};
-    m_bStateRead = false;
-    if (m_pDevConfigUnify != nullptr) {
-        NET_DVR_UPNP_NAT_STATE state{};
-        m_bStateRead = m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kStateId, &state, refreshState ? 1 : 0) != 0;
-        if (m_bStateRead) {
-            m_struNatState = state;
-        }
-        every = m_bStateRead;
-    }
-    if (readNat) {
-        m_bNatRead = false;
-        NET_DVR_NAT_CFG nat{};
-        if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(UPnPSettingsRules::kConfigId, &nat, 0) != 0) {
-            m_struNatCfg = nat;
-            m_bNatRead = true;
-        }
-        every = every && m_bNatRead;
-    }
-    m_upnp = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetNetAppAbility().upnp : UPNP();
-    return every;
+void UPnPSettings::ShowForm() {
+    m_struNatCfg = m_nat.Get();
+    ReadState(false);
+    Show();
 }
 
-void UPnPSettings::Show(bool hostReadFailed, bool refreshState) {
-    if (hostReadFailed) {
-        m_bNatRead = false;
-    }
-    const bool every = InitDate(!hostReadFailed, refreshState);
-    // One failure box for the whole load; the window has named its own.
-    if (!every && !hostReadFailed && m_pDevConfigUnify != nullptr) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
-        }
-    }
+void UPnPSettings::Show() {
     m_bHttps = m_upnp.httpsPort.m_bCapable;
     // A record that could not be read shows as an empty one, and is never
     // the one saved.
-    const NET_DVR_NAT_CFG& shown = m_bNatRead ? m_struNatCfg : kNatNothingRead;
+    const NET_DVR_NAT_CFG& shown = AnySlotRead() ? m_struNatCfg : kNatNothingRead;
 
     QCheckBox* enable = m_ui->m_pcheckBox_EnableUPnP;
     enable->blockSignals(true);
@@ -165,7 +161,7 @@ void UPnPSettings::Show(bool hostReadFailed, bool refreshState) {
     // been emptied or filled after the switch was set.
     ApplyEnabling(UPnPSettingsRules::Automatic(!modes->isHidden(), CurrentModeCode(modes->currentIndex())));
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
-        confirm->setEnabled(m_bNatRead);
+        confirm->setEnabled(AnySlotRead());
     }
 }
 
@@ -181,9 +177,10 @@ void UPnPSettings::ShowMappingState() {
         }
         // A state that could not be read shows no values: zeros would read
         // as mappings that are not in effect.
-        const QString cells[] = {shown.service, m_bStateRead ? shown.externalPort : QString(),
-                                 m_bStateRead ? shown.externalAddress : QString(),
-                                 m_bStateRead ? shown.internalPort : QString(), m_bStateRead ? shown.state : QString()};
+        const bool read = m_state.WasRead();
+        const QString cells[] = {shown.service, read ? shown.externalPort : QString(),
+                                 read ? shown.externalAddress : QString(), read ? shown.internalPort : QString(),
+                                 read ? shown.state : QString()};
         for (int column = 0; column < 5; ++column) {
             table->SetText(row, column, cells[column]);
             table->SetFlags(row, column, readOnly);
@@ -240,12 +237,42 @@ SUPnPInput UPnPSettings::Input() const {
 }
 
 void UPnPSettings::OnSlotSettings() {
-    if (!m_bNatRead || m_pDevConfigUnify == nullptr) {
+    if (!AnySlotRead()) {
         return;
     }
+    m_refused = false;
+    Save();
+    if (m_refused) {
+        return;
+    }
+    // Whatever the send did, the router's answer is read afresh so the
+    // table shows what is in effect now; the mapping shows as the hub holds
+    // it, so an edit the device refused stays on show for the next save.
+    if (!InitDate(true, true)) {
+        Context().ShowLastError(this);
+    }
+    Show();
+}
+
+bool UPnPSettings::InitDate(bool readNat, bool refreshState) {
+    bool every = ReadState(refreshState);
+    if (readNat) {
+        const bool nat = m_nat.Read().ok();
+        if (nat) {
+            m_struNatCfg = m_nat.Get();
+        }
+        every = every && nat;
+    }
+    const NetAppAbility* ability = Context().NetApp();
+    m_upnp = ability != nullptr ? ability->upnp : UPNP();
+    return every;
+}
+
+SPageRefusal UPnPSettings::FormFromWidgets() {
     const SUPnPInput input = Input();
     const SUPnPRefusal refusal = UPnPSettingsRules::Check(input, m_upnp);
     if (refusal.Refused()) {
+        m_refused = true;
         QLineEdit* field = nullptr;
         switch (refusal.field) {
             case EUPnPField::Name:
@@ -265,14 +292,13 @@ void UPnPSettings::OnSlotSettings() {
                 field = m_ui->m_plineEdit_HTTPSPort;
                 break;
         }
-        RefuseField(this, field, refusal.message, refusal.focus);
-        return;
+        return {field, refusal.message, refusal.focus};
     }
-    UPnPSettingsRules::Store(input, m_struNatCfg);
-    WriteConfigRecord(this, m_pDevConfigUnify, UPnPSettingsRules::kConfigId, &m_struNatCfg);
-    // Whatever the write did, the router's answer is read afresh so the
-    // table shows what is in effect now.
-    Show(false, true);
+    tagNET_DVR_NAT_CFG record = m_nat.Get();
+    UPnPSettingsRules::Store(input, record);
+    m_nat.Put(record);
+    m_struNatCfg = record;
+    return {};
 }
 
 void UPnPSettings::keyPressEvent(QKeyEvent* e) {
@@ -281,7 +307,7 @@ void UPnPSettings::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    CRecordPage::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
 #include "network/UPnPSettingsRules.h"
@@ -15,48 +15,54 @@ namespace YKConfig {
 class Ui_UPnPSettings;
 
 // The NAT page: UPnP port mapping of the device's HTTP, server, RTSP and
-// HTTPS ports through the router, by hand or automatic (config id 34), and
-// below it what the router accepted, as the device reports it (config id
-// 59, read only). The device configuration window and the alarm-host window
-// both show it.
-class UPnPSettings : public CBaseDlgWithBusiness {
+// HTTPS ports through the router, by hand or automatic, and below it what
+// the router accepted, as the device reports it (read only). The mapping is
+// the page's record, read once per visit and saved by the page kit; the
+// state is read beside it and again after every save.
+class UPnPSettings : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit UPnPSettings(QWidget* parent);
     ~UPnPSettings() override;
 
-    // The alarm-host window's show: loads and shows everything.
-    bool ShowWnd() override;
     // Loads both records and the capability and shows them; a record that
-    // could not be read is named once. `hostReadFailed`: the window read the
-    // NAT record for this visit, could not, and said so; the page reads it
-    // no more and shows the mapping state alone. Until the NAT record was
-    // read Apply is off, so nothing never read is written.
-    void ShowUPnPInfo(bool hostReadFailed = false);
+    // could not be read is named once, and a mapping never read still shows
+    // the state. Until the NAT record was read Apply is off, so nothing
+    // never read is written. True in every case: the page names a failure
+    // itself.
+    bool ShowWnd() override;
+    void ShowUPnPInfo() { ShowWnd(); }
     void InitialControls();
     // Reads the mapping state (from the device when `refreshState`) and,
-    // unless `readNat` is false, the NAT record through the hub, and copies
+    // unless `readNat` is false, the hub's copy of the NAT record, and copies
     // the capability. Returns whether every read it made succeeded.
     bool InitDate(bool readNat = true, bool refreshState = false);
 
     Ui_UPnPSettings* Form() const { return m_ui.get(); }
     bool HttpsOffered() const { return m_bHttps; }
 
-    // The window reads the NAT record into it before ShowUPnPInfo.
+    // The records as last read or saved; untouched until a read succeeds.
     tagNET_DVR_NAT_CFG m_struNatCfg{};
     NET_DVR_UPNP_NAT_STATE m_struNatState{};
 
 public slots:
     void OnShowUPnPState(int state);
     void OnMapTypeChange(int index);
+    // Saves, and then shows what the router accepted, read afresh, whatever
+    // the send did; a refused form stays as typed.
     void OnSlotSettings();
 
 protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void Show(bool hostReadFailed, bool refreshState);
+    // The mapping state, from the device when `refresh`.
+    bool ReadState(bool refresh);
+    void Show();
     void ShowMappingState();
     void ApplyEnabling(bool automatic);
     int CurrentModeCode(int index) const;
@@ -65,8 +71,10 @@ private:
     std::unique_ptr<Ui_UPnPSettings> m_ui;
     UPNP m_upnp;
     bool m_bHttps = false;
-    bool m_bNatRead = false;
-    bool m_bStateRead = false;
+    bool m_refused = false;
+    CRecordSlot<UPnPConfig>& m_nat;
+    // Read only, so not one of the kit's slots, which it would send.
+    CRecordSlot<UPnPStatusConfig> m_state{nullptr, -1};
 };
 
 }  // namespace YKConfig

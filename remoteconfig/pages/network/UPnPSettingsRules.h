@@ -93,8 +93,6 @@ public:
     // 0 to 2 are not in effect, 3 is; any other value shows nothing.
     static QString StateText(DWORD state);
 
-    static constexpr int kConfigId = 34;
-    static constexpr int kStateId = 59;
     static constexpr int kNameBytes = 64;
 };
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CSpecialSignValidator.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -52,16 +50,12 @@ int NfsColumnOf(NfsRules::ECell cell) {
     }
 }
 
-void NfsInform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
 }  // namespace
 
 CNFSSettings::CNFSSettings(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_DlgNFSSettings>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_DlgNFSSettings>()),
+      m_disk(AddSlot<DiskConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -89,7 +83,7 @@ CNFSSettings::CNFSSettings(QWidget* parent)
     connect(m_ui->m_pNASSearchBtn, &QPushButton::clicked, this, &CNFSSettings::OnNASSearcBtnClicked);
     connect(m_ui->m_pIPSANSearchBtn, &QPushButton::clicked, this, &CNFSSettings::OnIPSANSearchBtnClicked);
 
-    // Nothing is written before the window handed a record in.
+    // Nothing is written before a record was read.
     SetRecordRead(false);
 }
 
@@ -104,9 +98,31 @@ void CNFSSettings::SetParams(unsigned maxNetDisks, unsigned nasCount, unsigned i
 }
 
 void CNFSSettings::SetRecordRead(bool read) {
-    m_bRecordRead = read;
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(read);
+    }
+}
+
+bool CNFSSettings::ShowWnd() {
+    // A device that lacked the setting on an earlier visit may have it now.
+    setEnabled(true);
+    const bool read = CRecordPage::ShowWnd();
+    if (!AnySlotRead() && isEnabled()) {
+        ShowTable();
+    }
+    return read;
+}
+
+void CNFSSettings::ShowForm() {
+    m_struNetDiskCfg = m_disk.Get();
+    ShowTable();
+}
+
+void CNFSSettings::ShowTable() {
+    if (const BasicCapability* basic = Context().Basic()) {
+        const SoftwareCapability& software = basic->m_software;
+        SetParams(software.MaxNetworkHDNum, software.NasNumber, software.iSCSINum);
+        ShowNFSInfo(software.iSCSINum != 0 ? 1 : 0);
     }
 }
 
@@ -156,11 +172,12 @@ void CNFSSettings::ResetSearch() {
     m_ui->m_pIPSANTreeView->Clear();
     bool nas = false;
     bool ipSan = false;
-    if (m_pDevConfigUnify != nullptr) {
-        m_basicAbility = m_pDevConfigUnify->GetBasicAbility();
-        const NetAppAbility& netApp = m_pDevConfigUnify->GetNetAppAbility();
-        nas = netApp.nas.enabled;
-        ipSan = netApp.ipsan.enabled;
+    const BasicCapability* basic = Context().Basic();
+    const NetAppAbility* netApp = Context().NetApp();
+    if (basic != nullptr && netApp != nullptr) {
+        m_basicAbility = *basic;
+        nas = netApp->nas.enabled;
+        ipSan = netApp->ipsan.enabled;
     }
     QTabWidget* tabs = m_ui->m_pTabSearch;
     tabs->setVisible(nas || ipSan);
@@ -190,9 +207,19 @@ void CNFSSettings::ShowCellTip(int row, int column, const QString& text) {
 }
 
 void CNFSSettings::SlotSettings() {
-    if (!m_bRecordRead) {
+    // A page shown without its window can send nothing; it says so once
+    // Apply was offered.
+    if (Context().Hub() == nullptr) {
+        QPushButton* confirm = ConfirmButtonOf(this);
+        if (confirm != nullptr && confirm->isEnabled()) {
+            Context().Inform(this, tr("Device ponit is NULL"));
+        }
         return;
     }
+    Save();
+}
+
+SPageRefusal CNFSSettings::FormFromWidgets() {
     CTableView* table = m_ui->m_pTreeView;
     const int rows = std::min(m_iRowCount, table->GetRowCount());
     std::vector<NfsRules::SRow> cells;
@@ -207,7 +234,7 @@ void CNFSSettings::SlotSettings() {
         cells, !NfsRules::DeclaresCifs(m_basicAbility), static_cast<int>(m_uNasCount), static_cast<int>(m_uIpSanCount));
     if (check.refusal.Refused()) {
         ShowCellTip(check.refusal.row, NfsColumnOf(check.refusal.cell), check.refusal.text);
-        return;
+        return {table, check.refusal.text, true, true};
     }
     if (check.nasNotice.Refused()) {
         ShowCellTip(check.nasNotice.row, NfsColumnOf(check.nasNotice.cell), check.nasNotice.text);
@@ -215,26 +242,23 @@ void CNFSSettings::SlotSettings() {
     for (int row = 0; row < rows; ++row) {
         NfsRules::Fill(cells[static_cast<size_t>(row)], m_iIpSan != 0, m_struNetDiskCfg.struNetDiskParam[row]);
     }
-    if (m_pDevConfigUnify == nullptr) {
-        NfsInform(tr("Device ponit is NULL"), this);
-        return;
+    m_disk.Put(m_struNetDiskCfg);
+    return {};
+}
+
+// The disks changed: the disk information is read again, and the device
+// asks its own reboot question where it needs one.
+bool CNFSSettings::AfterSend(bool changed) {
+    if (!changed) {
+        return true;
     }
-    m_pDevConfigUnify->SetConfig(NfsRules::kConfigId, &m_struNetDiskCfg);
-    if (m_pDevConfigUnify->Changed(NfsRules::kConfigId) != 1) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(NfsRules::kConfigId) == 0) {
-        // The hub keeps the changed copy, so the next Apply sends it again.
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
-        }
-        return;
-    }
-    UpdateHardDiskInfo(m_pDevConfigUnify, this);
+    CDevConfigUnify* hub = Context().Hub();
+    UpdateHardDiskInfo(hub, this);
     if (NfsRules::NeedsRebootAfterChange(m_basicAbility)) {
-        RebootDeviceInConfig(this, m_pDevConfigUnify,
+        RebootDeviceInConfig(this, hub,
                              tr("NAS setting succeed. This will take effect after rebooting device, reboot now?"));
     }
+    return true;
 }
 
 void CNFSSettings::OnClickedBtn(const QModelIndex& index) {
@@ -274,7 +298,7 @@ void CNFSSettings::RunSearch(QWidget* edit, const QString& text, CTableView* tab
     Param param{};
     NfsRules::FillSearchAddress(address, param.sIpV4);
     Thread thread(this);
-    thread.SetParams(m_pDevConfigUnify, &param);
+    thread.SetParams(Context().Hub(), &param);
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
     connect(&thread, &Thread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase);
     connect(&busy, &ChaseDialog::SignalCancel, &thread, &Thread::OnStopSearch);
@@ -300,7 +324,7 @@ void CNFSSettings::OnIPSANSearchBtnClicked() {
 void CNFSSettings::ShowSearchResult(CTableView* table, const QString& info, const QStringList& dirs,
                                     const QStringList& numbers) {
     if (!info.isEmpty()) {
-        NfsInform(info, this);
+        Context().Inform(this, info);
     }
     for (int i = 0; i < dirs.size(); ++i) {
         const int row = table->AddBottomLevelItem();
@@ -337,15 +361,6 @@ void CNFSSettings::OnCopyAcitonTriggered() {
     const QModelIndex current = table->currentIndex();
     const QString text = current.isValid() ? table->GetText(current.row(), current.column()) : QString();
     QApplication::clipboard()->setText(text);
-}
-
-void CNFSSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

@@ -7,11 +7,10 @@
 #include <memory>
 
 #include "BasicCapability.h"
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QModelIndex;
 class QPoint;
@@ -21,10 +20,11 @@ namespace YKConfig {
 class CTableView;
 class Ui_DlgNFSSettings;
 
-// The network disk page of a recorder: up to eight NAS or IP SAN disks
-// (config id 38), edited in a table and written on Apply, and the NAS and
-// IP SAN directory searches whose results the operator copies into it.
-class CNFSSettings : public CBaseDlgWithBusiness {
+// The network disk page of a recorder: up to eight NAS or IP SAN disks,
+// edited in a table and written on Apply, and the NAS and IP SAN directory
+// searches whose results the operator copies into it. One record, read
+// once per visit and saved by the page kit.
+class CNFSSettings : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -34,10 +34,14 @@ public:
     // The limits: rows shown are `maxNetDisks` when it is 1 to 8, else the
     // NAS and IP SAN counts together, at most 8.
     void SetParams(unsigned maxNetDisks, unsigned nasCount, unsigned ipSanCount);
+    // Reads the record and shows it with the device's limits; a record that
+    // could not be read is named once, the table shows what the page held
+    // and Apply stays off. A device that lacks the setting is named alone.
+    bool ShowWnd() override;
     // Fills the disk table; the IP SAN choice only with `ipSan`.
     void ShowNFSInfo(int ipSan);
-    // Whether the buffer holds the device's record: Apply is offered only
-    // then, so a record that could not be read is never written back.
+    // Offers Apply or takes it back, for a page shown without its window;
+    // a visit sets it from what it read.
     void SetRecordRead(bool read);
 
     unsigned MaxNetDisks() const { return m_uMaxNetDisks; }
@@ -48,7 +52,8 @@ public:
     Ui_DlgNFSSettings* Form() const { return m_ui.get(); }
     QAction* CopyAction() const { return m_pCopyAction; }
 
-    // The window fills it (config id 38).
+    // The record as last read, edited or saved; untouched until a read
+    // succeeds.
     NET_DVR_NET_DISKCFG m_struNetDiskCfg{};
 
 public slots:
@@ -62,9 +67,14 @@ public slots:
     void OnCopyAcitonTriggered();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    bool AfterSend(bool changed) override;
 
 private:
+    // The limits from the device's abilities and the table as the page
+    // holds it.
+    void ShowTable();
     void ResetSearch();
     // The cell's text and, in the type column, the combo's choice.
     QString CellText(int row, int column) const;
@@ -86,7 +96,7 @@ private:
     unsigned m_uIpSanCount = 0;
     int m_iRowCount = 0;
     int m_iIpSan = -1;
-    bool m_bRecordRead = false;
+    CRecordSlot<DiskConfig>& m_disk;
 };
 
 }  // namespace YKConfig

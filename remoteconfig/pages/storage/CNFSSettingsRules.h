@@ -13,7 +13,7 @@
 
 namespace YKConfig {
 
-// The network disk record (config id 38) and its searches without widgets:
+// The network disk record and its searches without widgets:
 // which rows the page shows, what a row reads and writes, what Apply
 // refuses, the one-disk editor's credentials and the status tables of the
 // NAS and IP SAN directory searches.
@@ -107,7 +107,6 @@ public:
     static QString IpSanExceptionText();
     static QString IpSanFailedText();
 
-    static const int kConfigId = 38;
     static const int kMaxRows = 8;
     static const int kAddressChars = 15;
     static const int kPathBytes = 128;

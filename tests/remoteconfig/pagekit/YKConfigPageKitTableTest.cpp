@@ -4,7 +4,9 @@
 // slot; an Apply that touched nothing leaves every record with the
 // device's own bytes. Each page's own test keeps only what is special to it.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -41,19 +43,45 @@ const int kNetworkGroup = 1;
 
 // clang-format off
 const SKitRow kKitRows[] = {
-    {"DDNS",    EHostedPage::DDNS,    1, kNetworkGroup},
-    {"Bonjour", EHostedPage::Bonjour, 8, kNetworkGroup},
-    {"QoS",     EHostedPage::QoS,     9, kNetworkGroup},
-    {"SOCKS",   EHostedPage::Socks,  10, kNetworkGroup},
+    {"DDNS",       EHostedPage::DDNS,        1, kNetworkGroup},
+    {"PPPoE",      EHostedPage::PPPoE,       2, kNetworkGroup},
+    {"SNMP",       EHostedPage::SNMP,        3, kNetworkGroup},
+    {"FTP",        EHostedPage::FTP,         4, kNetworkGroup},
+    {"NAT",        EHostedPage::UPnP,        5, kNetworkGroup},
+    {"IP filter",  EHostedPage::IPFilter,    7, kNetworkGroup},
+    {"Bonjour",    EHostedPage::Bonjour,     8, kNetworkGroup},
+    {"QoS",        EHostedPage::QoS,         9, kNetworkGroup},
+    {"SOCKS",      EHostedPage::Socks,      10, kNetworkGroup},
+    {"HTTPS",      EHostedPage::HTTPS,      11, kNetworkGroup},
+    {"Advance",    EHostedPage::NetAdvance, 12, kNetworkGroup},
 };
 // clang-format on
 
 struct SCommands {
     uint32_t get = 0;
     uint32_t set = 0;
+    // The block's channel on the simulated device.
+    int32_t channel = -1;
 };
 
+// Records the hub reads through calls of their own rather than the generic
+// get and set, with the commands the simulated device keeps them under.
+// clang-format off
+const struct {
+    int configId;
+    SCommands commands;
+} kOwnCallRows[] = {
+    {2,  {1000, 1001, -1}},  // the network record
+    {70, {6162, 6163, 0}},   // the main FTP server
+};
+// clang-format on
+
 SCommands CommandsOf(int configId) {
+    for (const auto& own : kOwnCallRows) {
+        if (own.configId == configId) {
+            return own.commands;
+        }
+    }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
     if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
         return {};
@@ -63,6 +91,9 @@ SCommands CommandsOf(int configId) {
 
 class PageKitTableTest : public DeviceConfigWindowFixture {
 protected:
+    static std::vector<uint8_t> BlockOf(const SCommands& commands) {
+        return DeviceBlock(commands.get, kDemoRecorderId, commands.channel);
+    }
     CRecordPage* Visit(const SKitRow& row) {
         if (!Click(row.sub, row.group)) {
             return nullptr;
@@ -104,12 +135,12 @@ protected:
         // Untouched Apply: every record keeps the device's bytes.
         std::vector<std::vector<uint8_t>> before;
         for (int id : ids) {
-            before.push_back(DeviceBlock(CommandsOf(id).get));
+            before.push_back(BlockOf(CommandsOf(id)));
         }
         TakeEvents();
         page->Save();
         for (size_t i = 0; i < ids.size(); ++i) {
-            if (DeviceBlock(CommandsOf(ids[i]).get) != before[i]) {
+            if (BlockOf(CommandsOf(ids[i])) != before[i]) {
                 fault("an untouched Apply changed record " + std::to_string(ids[i]));
             }
         }
@@ -130,7 +161,7 @@ protected:
                 continue;
             }
             TakeEvents();
-            const std::vector<uint8_t> device = DeviceBlock(commands.get);
+            const std::vector<uint8_t> device = BlockOf(commands);
             simctl::ClearCallLog();
             simctl::FailCommand(kDemoRecorderId, commands.get, simctl::kAnyChannel, 10);
             CRecordPage* failed = Visit(row);
@@ -148,7 +179,7 @@ protected:
                 fault("Apply is on though nothing was read");
             }
             failed->Save();
-            if (SetCalls(commands.set) != 0 || DeviceBlock(commands.get) != device) {
+            if (SetCalls(commands.set) != 0 || BlockOf(commands) != device) {
                 fault("record " + std::to_string(id) + " was sent after its read failed");
             }
         }
@@ -238,8 +269,10 @@ private:
 };
 
 TEST_F(PageKitTableTest, TheTableCatchesABrokenPage) {
-    const SKitRow qos = kKitRows[2];
-    ASSERT_EQ(qos.id, EHostedPage::QoS);
+    const SKitRow* found = std::find_if(std::begin(kKitRows), std::end(kKitRows),
+                                        [](const SKitRow& row) { return row.id == EHostedPage::QoS; });
+    ASSERT_NE(std::end(kKitRows), found);
+    const SKitRow qos = *found;
     const struct {
         const char* name;
         CBrokenQosPage::EFault fault;
