@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 class QWidget;
 
@@ -12,8 +13,10 @@ class CBaseDlgWithBusiness;
 class CDevConfigUnify;
 class CPageContext;
 
-// The pages of other areas that the device configuration window hosts in
-// its page stack, each made on its first visit and kept by this id.
+// Every page a configuration window hosts, by one id for all windows: the
+// pages made from the table on their first visit and kept by this id, and
+// the pages a window builds into its own form, which the table places in
+// its tree all the same.
 enum class EHostedPage {
     SystemTime,
     SystemMaintenance,
@@ -50,25 +53,101 @@ enum class EHostedPage {
     HDDGeneral,
     NFS,
     Raid,
+    // Built into the decoder window's form.
+    DecoderStatus,
+    DecoderGeneral,
+    DecoderRS232,
+    DecoderAutoReboot,
+    DecoderUser,
+    // Built into the ZHV server window's form.
+    ZHVInformation,
+    ZHVUser,
+    ZHVNetwork,
+    ZHVVideoQuality,
+    // Made by the matrix main control panel itself.
+    PanelBasic,
+    PanelGeneral,
+    PanelUser,
+    PanelNAT,
+    PanelEthernet,
+    PanelAlarm,
 };
 
-// How the window makes a hosted page and what it says when it cannot.
+// The windows that host from the table, one bit each, so a row names every
+// window it appears in. A new family (the alarm panel windows) takes the
+// next bit and places its rows; nothing else changes.
+enum class EHostFamily : unsigned {
+    Device = 1u << 0,
+    Decoder = 1u << 1,
+    ZHVServer = 1u << 2,
+    ControlPanel = 1u << 3,
+};
+
+// What a window lends the pages it hosts beyond their context, for the
+// hooks of its places.
+struct SPageHost {
+    QWidget* window = nullptr;
+    CDevConfigUnify* hub = nullptr;
+    // The window's answer when a page rebooted the device behind it.
+    std::function<void()> rebooted;
+    // The board slot of a device in a matrix, -1 outside one.
+    int slot = -1;
+};
+
+// Where a page sits in one family's window and what that window does with
+// it beyond making and showing it.
+struct SPagePlace {
+    EHostFamily family = EHostFamily::Device;
+    int group = 0;
+    int item = 0;
+    // Untranslated, in the family window's translation context; null: the
+    // window's switch sets its own header.
+    const char* header = nullptr;
+    // Whether the device offers the page, once the window parsed its
+    // capabilities; null: always. A page not offered leaves the tree.
+    std::function<bool(const CPageContext&)> gate;
+    // Made with the window as its parent rather than without one.
+    bool madeOnWindow = false;
+    // Once, after the page was made for this window.
+    std::function<void(CBaseDlgWithBusiness&, const SPageHost&)> made;
+    // Every visit; null: the page's ShowWnd.
+    std::function<void(CBaseDlgWithBusiness&, const SPageHost&)> visit;
+};
+
+// How a window makes a hosted page, what it says when it cannot, and where
+// the page sits in each window that hosts it.
 struct SHostedPageRow {
     // A new page (not throwing; null without memory), for the hub, with the
-    // parent given (which may be null).
+    // parent given (which may be null). Null for a page a window builds
+    // into its own form.
     std::function<CBaseDlgWithBusiness*(CDevConfigUnify*, QWidget*)> create;
-    // The header title, untranslated (the window's translation context);
-    // null: the switch sets its own header.
+    // The device window's header title, untranslated (its translation
+    // context); null: the switch sets its own header.
     const char* title = nullptr;
     // Shown when the page cannot be made.
     const char* failureText = nullptr;
     // Whether that failure is recorded as the library's last error (0, 1).
     bool recordsFailure = true;
+    // The row's places, one per window family at most.
+    std::vector<SPagePlace> places;
+
+    // The families of the places, as bits of EHostFamily.
+    unsigned Families() const;
+    // The place in that family's window, null when it hosts no such page.
+    const SPagePlace* PlaceIn(EHostFamily family) const;
 };
 
 // The one table of the hosted pages, by page id. Tests may swap a row's
 // factory (and put it back).
 std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows();
+
+// The page a tree click opens in the family's window: a group's own row
+// (parent -1) opens the group's item 0. False for a pair it has no page for.
+bool FindHostedPage(EHostFamily family, int iID, int iParentID, EHostedPage* page);
+// The family's pages in tree order (group, then item).
+std::vector<EHostedPage> HostedPagesOf(EHostFamily family);
+// The place of the page in the family's window, null when there is none.
+const SPagePlace* HostedPlace(EHostedPage id, EHostFamily family);
 
 // Makes the page of a row through its factory, with the context's hub and
 // the parent given, and hands the page its context, so every window makes
