@@ -89,6 +89,48 @@ void Place(std::map<EHostedPage, SHostedPageRow>& rows, EHostedPage id, SPagePla
     rows[id].places.push_back(std::move(place));
 }
 
+// The device window's tree. Its headers are the rows' titles; the channel
+// page host stands at the event group's first item, the image and
+// camera image pages at their groups' first, as each serves a whole
+// group.
+void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily device = EHostFamily::Device;
+    const int kSystem = 0;
+    const int kNetwork = 1;
+    const int kEvent = 2;
+    const int kStorage = 6;
+    const int kCCD = 15;
+    const int kCodeDisplay = 17;
+    // clang-format off
+    const struct {
+        EHostedPage id;
+        int group;
+        int item;
+    } places[] = {
+        {EHostedPage::SystemTime, kSystem, 2},       {EHostedPage::SystemMaintenance, kSystem, 3},
+        {EHostedPage::RS232, kSystem, 4},            {EHostedPage::Stream, kSystem, 5},
+        {EHostedPage::RemoteLog, kSystem, 6},        {EHostedPage::DeviceServer, kSystem, 10},
+        {EHostedPage::VoiceTalkBind, kSystem, 11},   {EHostedPage::FisheyeDisplay, kSystem, 12},
+        {EHostedPage::NetworkGeneral, kNetwork, 0},  {EHostedPage::DDNS, kNetwork, 1},
+        {EHostedPage::PPPoE, kNetwork, 2},           {EHostedPage::SNMP, kNetwork, 3},
+        {EHostedPage::FTP, kNetwork, 4},             {EHostedPage::UPnP, kNetwork, 5},
+        {EHostedPage::Wifi, kNetwork, 6},            {EHostedPage::IPFilter, kNetwork, 7},
+        {EHostedPage::Bonjour, kNetwork, 8},         {EHostedPage::QoS, kNetwork, 9},
+        {EHostedPage::Socks, kNetwork, 10},          {EHostedPage::HTTPS, kNetwork, 11},
+        {EHostedPage::NetAdvance, kNetwork, 12},     {EHostedPage::GBTAccess, kNetwork, 13},
+        {EHostedPage::ChannelHost, kEvent, 0},       {EHostedPage::Alarm, kEvent, 3},
+        {EHostedPage::Email, kEvent, 4},             {EHostedPage::EventException, kEvent, 5},
+        {EHostedPage::AuxAlarm, kEvent, 8},          {EHostedPage::VQDManual, kEvent, 9},
+        {EHostedPage::VCADetect, kEvent, 15},        {EHostedPage::HDDGeneral, kStorage, 0},
+        {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
+        {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
+    };
+    // clang-format on
+    for (const auto& place : places) {
+        Place(rows, place.id, PlaceAt(device, place.group, place.item, nullptr));
+    }
+}
+
 // The decoder window's tree. The time, maintenance, RS-485, log, network,
 // DDNS, advanced network, exception and alarm pages are made from their
 // rows; the other five are the form's own.
@@ -337,6 +379,7 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CRaidConfigDlg(hub, nullptr); },
               QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
+    PlaceDevicePages(rows);
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);
     PlacePanelPages(rows);
