@@ -13,6 +13,7 @@
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "DeviceConfig/DeviceHostedPages.h"
 #include "CDeviceCfgBusiness.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"

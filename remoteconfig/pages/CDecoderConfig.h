@@ -8,7 +8,7 @@
 
 #include "BasicCapability.h"
 #include "DecoderAbility.h"
-#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "UserAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"

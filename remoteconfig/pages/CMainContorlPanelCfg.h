@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "Window/CMainWindow.h"
 
 class QShowEvent;

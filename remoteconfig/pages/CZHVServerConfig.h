@@ -8,7 +8,7 @@
 
 #include "CDeviceCfgBusiness.h"
 #include "CStreamCfgBusiness.h"
-#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
 

@@ -1,6 +1,5 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 
-#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -129,6 +128,39 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     for (const auto& place : places) {
         Place(rows, place.id, PlaceAt(device, place.group, place.item, nullptr));
     }
+    auto placeOf = [&rows, device](EHostedPage id) -> SPagePlace& {
+        for (SPagePlace& place : rows[id].places) {
+            if (place.family == device) {
+                return place;
+            }
+        }
+        return rows[id].places.front();
+    };
+
+    // A recorder in a matrix keeps its log under the matrix's own source.
+    placeOf(EHostedPage::RemoteLog).visit = [](CBaseDlgWithBusiness& page, const SPageHost& host) {
+        auto& log = static_cast<CRemoteLog&>(page);
+        log.m_iDeviceKind = host.hub != nullptr && host.hub->GetMatrixUserID() >= 0 ? 1 : 0;
+        log.m_iSlotNum = host.slot;
+        log.ShowWnd();
+    };
+    placeOf(EHostedPage::DeviceServer).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
+    };
+    placeOf(EHostedPage::VoiceTalkBind).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
+    };
+    placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
+    };
+    // Every visit of the device window reads the alarm settings again.
+    placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        auto& alarm = static_cast<CAlarm&>(page);
+        alarm.m_bReload = true;
+        alarm.ShowWnd();
+    };
+    placeOf(EHostedPage::VQDManual).visitBeforeCurrent = true;
+    placeOf(EHostedPage::CodeDisplay).headerAfterMade = true;
 }
 
 // The decoder window's tree. The time, maintenance, RS-485, log, network,
@@ -388,63 +420,9 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
 
 }  // namespace
 
-unsigned SHostedPageRow::Families() const {
-    unsigned families = 0;
-    for (const SPagePlace& place : places) {
-        families |= static_cast<unsigned>(place.family);
-    }
-    return families;
-}
-
-const SPagePlace* SHostedPageRow::PlaceIn(EHostFamily family) const {
-    for (const SPagePlace& place : places) {
-        if (place.family == family) {
-            return &place;
-        }
-    }
-    return nullptr;
-}
-
 std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows() {
     static std::map<EHostedPage, SHostedPageRow> rows = BuildRows();
     return rows;
-}
-
-bool FindHostedPage(EHostFamily family, int iID, int iParentID, EHostedPage* page) {
-    const int group = iParentID == -1 ? iID : iParentID;
-    const int item = iParentID == -1 ? 0 : iID;
-    for (const auto& row : DeviceHostedPageRows()) {
-        const SPagePlace* place = row.second.PlaceIn(family);
-        if (place != nullptr && place->group == group && place->item == item) {
-            if (page != nullptr) {
-                *page = row.first;
-            }
-            return true;
-        }
-    }
-    return false;
-}
-
-std::vector<EHostedPage> HostedPagesOf(EHostFamily family) {
-    std::vector<std::pair<std::pair<int, int>, EHostedPage>> placed;
-    for (const auto& row : DeviceHostedPageRows()) {
-        if (const SPagePlace* place = row.second.PlaceIn(family)) {
-            placed.push_back({{place->group, place->item}, row.first});
-        }
-    }
-    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<EHostedPage> pages;
-    pages.reserve(placed.size());
-    for (const auto& entry : placed) {
-        pages.push_back(entry.second);
-    }
-    return pages;
-}
-
-const SPagePlace* HostedPlace(EHostedPage id, EHostFamily family) {
-    const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();
-    const auto row = rows.find(id);
-    return row != rows.end() ? row->second.PlaceIn(family) : nullptr;
 }
 
 CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, const CPageContext& context, QWidget* parent) {

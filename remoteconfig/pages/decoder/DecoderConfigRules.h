@@ -10,7 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "SerialAbility.h"
 #include "UserAbility.h"
 #include "XRNetSDK.h"
