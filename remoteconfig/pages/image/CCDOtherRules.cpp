@@ -17,23 +17,6 @@ const std::vector<CameraOption>& CcdOtherDehazeTable() {
     return table;
 }
 
-const std::vector<CameraOption>& CcdOtherDigitalZoomTable() {
-    static const std::vector<CameraOption> table = {
-        {2, "X4", false},
-        {1, "X2", false},
-        {0, "Disable", true},
-    };
-    return table;
-}
-
-const std::vector<CameraOption>& CcdOtherSwitchTable() {
-    static const std::vector<CameraOption> table = {
-        {1, "Enable", true},
-        {0, "Disable", true},
-    };
-    return table;
-}
-
 const struct {
     const char* word;
     const char* text;
@@ -85,11 +68,11 @@ CCDOtherRules::SOptions CCDOtherRules::Mirrors(const std::vector<int>& values) {
 }
 
 CCDOtherRules::SOptions CCDOtherRules::DigitalZooms(const std::vector<int>& values) {
-    return CcdOtherRows(CameraOptionRows(CcdOtherDigitalZoomTable(), values));
+    return CcdOtherRows(CameraOptionRows(CameraDigitalZoomOptions(), values));
 }
 
 CCDOtherRules::SOptions CCDOtherRules::Switches(const std::vector<int>& values) {
-    return CcdOtherRows(CameraOptionRows(CcdOtherSwitchTable(), values));
+    return CcdOtherRows(CameraOptionRows(CameraSwitchOptions(), values));
 }
 
 CCDOtherRules::SOptions CCDOtherRules::LocalOutputs(const std::vector<int>& values) {
@@ -102,7 +85,7 @@ CCDOtherRules::SOptions CCDOtherRules::SceneModes(const std::vector<int>& values
 
 CCDOtherRules::SOptions CCDOtherRules::StabilisationModes() { return {{0, tr("Disable")}, {1, tr("Enable")}}; }
 
-CCDOtherRules::SOptions CCDOtherRules::EnableDisable() { return CcdOtherRows(CcdOtherSwitchTable()); }
+CCDOtherRules::SOptions CCDOtherRules::EnableDisable() { return CcdOtherRows(CameraSwitchOptions()); }
 
 BYTE* CCDOtherRules::SwitchedByte(NET_DVR_ISP_CAMERAPARAMCFG& record, const CameraParaChannelEntry& entry, int w,
                                   CCDSetRule::CCD_ISP_Support kind, BYTE NET_DVR_ISP_PARAMSET::*field) {

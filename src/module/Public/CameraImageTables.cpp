@@ -164,7 +164,15 @@ const std::vector<CameraOption>& CameraPowerLineOptions() {
         {kCameraPowerLineNtsc, "NTSC(60HZ)", false},
         {kCameraPowerLinePal, "PAL(50HZ)", false},
     };
-    return table;
+    static const std::vector<CameraOption> programTable = {
+        {kCameraPowerLinePal, "50HZ", false},
+        {kCameraPowerLineNtsc, "60HZ", false},
+    };
+    if constexpr (kKeloLibraryBuild) {
+        return table;
+    } else {
+        return programTable;
+    }
 }
 
 const std::vector<CameraOption>& CameraMirrorOptions() {
@@ -174,10 +182,29 @@ const std::vector<CameraOption>& CameraMirrorOptions() {
         {2, "Up-Down", true},
         {3, "Center", true},
     };
-    return table;
+    static const std::vector<CameraOption> programTable = {
+        {0, "Disable", true},
+        {1, "Left-Right", true},
+        {2, "Up-Down", true},
+        {3, "Center", true},
+    };
+    if constexpr (kKeloLibraryBuild) {
+        return table;
+    } else {
+        return programTable;
+    }
 }
 
 const std::vector<CameraOption>& CameraLocalOutputOptions() {
+    static const std::vector<CameraOption> programTable = {
+        {0, "Disable", true},        {1, "BNC Output", true},     {2, "HDMI Disable", false},
+        {20, "HDMI 720P50", false},  {21, "HDMI 720P60", false},  {22, "HDMI 1080I60", false},
+        {23, "HDMI 1080I50", false}, {24, "HDMI 1080P24", false}, {25, "HDMI 1080P25", false},
+        {26, "HDMI 1080P30", false}, {27, "HDMI 1080P50", false}, {28, "HDMI 1080P60", false},
+    };
+    if constexpr (!kKeloLibraryBuild) {
+        return programTable;
+    }
     static const std::vector<CameraOption> table = {
         {0, "OFF", true},
         {1, "ON", true},
@@ -212,6 +239,73 @@ const std::vector<CameraOption>& CameraSceneModeOptions() {
         {1, "Indoor", true},
         {2, "Default", true},
         {3, "Dim Light", true},
+    };
+    static const std::vector<CameraOption> programTable(table.begin(), table.begin() + 2);
+    if constexpr (kKeloLibraryBuild) {
+        return table;
+    } else {
+        return programTable;
+    }
+}
+
+const std::vector<CameraOption>& CameraWhiteBalanceListA() {
+    static const std::vector<CameraOption> table = {
+        {1, "AWB1", true},          {2, "AWB2", true},
+        {3, "Auto Ctrl", true},     {10, "Manual", true},
+        {11, "Auto Trace", true},   {12, "One Push", true},
+        {13, "Indoor", true},       {14, "Outdoor", true},
+        {15, "Outdoor Auto", true}, {16, "SodiumLight Auto", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraWhiteBalanceListB() {
+    static const std::vector<CameraOption> table = {
+        {0, "Manual", true},
+        {1, "Auto", true},
+        {2, "Autotrace", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraDigitalZoomOptions() {
+    static const std::vector<CameraOption> table = {
+        {2, "X4", false},
+        {1, "X2", false},
+        {0, "Disable", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraSwitchOptions() {
+    static const std::vector<CameraOption> table = {
+        {1, "Enable", true},
+        {0, "Disable", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraFilterTimeOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "2s", true},  {1, "3s", true},  {2, "5s", true},  {3, "10s", true},
+        {4, "15s", true}, {5, "30s", true}, {6, "45s", true}, {7, "60s", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraBacklightOnOffAutoOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "Disable", true},
+        {1, "On", true},
+        {2, "Auto", true},
+    };
+    return table;
+}
+
+const std::vector<CameraOption>& CameraBacklightOnOffOptions() {
+    static const std::vector<CameraOption> table = {
+        {0, "Disable", true},
+        {1, "On", true},
     };
     return table;
 }
@@ -277,32 +371,46 @@ const char* CameraTextOf(const CameraOptionRow* rows, size_t count, int value) {
     return nullptr;
 }
 
+// The library's words first, then the program's, which says "Disable" where
+// the library says "OFF" and knows fewer values.
 const CameraOptionRow kCameraWdrModes[] = {{0, "OFF"}, {1, "ON"}, {2, "Auto Mode"}};
+const CameraOptionRow kCameraProgramWdrModes[] = {{0, "Disable"}, {1, "Enable"}, {2, "Auto"}};
 const CameraOptionRow kCameraBacklightModes[] = {
     {0, "OFF"},    {1, "Up"},     {2, "Down"}, {3, "Left"},  {4, "Right"},
     {5, "Middle"}, {6, "Custom"}, {10, "ON"},  {11, "Auto"}, {12, "Multi-Zone BLC"}};
+const CameraOptionRow kCameraProgramBacklightModes[] = {{0, "Disable"}, {1, "Up"},     {2, "Down"},  {3, "Left"},
+                                                        {4, "Right"},   {5, "Middle"}, {6, "Custom"}};
 const CameraOptionRow kCameraFilterTypes[] = {
     {0, "Day"}, {1, "Night"}, {2, "Automatic"}, {3, "Schedule"}, {4, "Alarm trigger"}};
+const CameraOptionRow kCameraProgramFilterTypes[] = {{0, "Day"}, {1, "Night"}, {2, "Auto"}};
 const CameraOptionRow kCameraGammaRows[] = {{1, "Enable"}, {0, "Disable"}};
 const CameraOptionRow kCameraNoiseModes[] = {{2, "Expert Mode"}, {1, "Normal Mode"}, {0, "OFF"}};
+const CameraOptionRow kCameraProgramNoiseModes[] = {{0, "Disable"}, {1, "Normal Mode"}, {2, "Expert Mode"}};
 const CameraOptionRow kCameraNoiseLevels[] = {{2, "High"}, {1, "Middle"}, {0, "Low"}};
 
+template <size_t N, size_t M>
+const char* CameraVariantTextOf(const CameraOptionRow (&library)[N], const CameraOptionRow (&program)[M], int value) {
+    if constexpr (kKeloLibraryBuild) {
+        return CameraTextOf(library, N, value);
+    } else {
+        return CameraTextOf(program, M, value);
+    }
+}
+
 const char* CameraNoiseModeText(int value) {
-    return CameraTextOf(kCameraNoiseModes, sizeof(kCameraNoiseModes) / sizeof(kCameraNoiseModes[0]), value);
+    return CameraVariantTextOf(kCameraNoiseModes, kCameraProgramNoiseModes, value);
 }
 
 }  // namespace
 
-const char* CameraWdrModeText(int value) {
-    return CameraTextOf(kCameraWdrModes, sizeof(kCameraWdrModes) / sizeof(kCameraWdrModes[0]), value);
-}
+const char* CameraWdrModeText(int value) { return CameraVariantTextOf(kCameraWdrModes, kCameraProgramWdrModes, value); }
 
 const char* CameraBacklightModeText(int value) {
-    return CameraTextOf(kCameraBacklightModes, sizeof(kCameraBacklightModes) / sizeof(kCameraBacklightModes[0]), value);
+    return CameraVariantTextOf(kCameraBacklightModes, kCameraProgramBacklightModes, value);
 }
 
 const char* CameraDayNightFilterTypeText(int value) {
-    return CameraTextOf(kCameraFilterTypes, sizeof(kCameraFilterTypes) / sizeof(kCameraFilterTypes[0]), value);
+    return CameraVariantTextOf(kCameraFilterTypes, kCameraProgramFilterTypes, value);
 }
 
 const char* CameraGammaCorrectionText(int value) {
@@ -324,7 +432,7 @@ std::vector<CameraOptionRow> CameraOptionRows(const std::vector<int>& listed, co
 }
 
 std::vector<CameraOptionRow> CameraNoiseReductionModeRows(const std::vector<int>& listed) {
-    if (listed.size() == 2) {
+    if (kKeloLibraryBuild && listed.size() == 2) {
         return {{0, "OFF"}, {1, "ON"}};
     }
     return CameraOptionRows(listed, &CameraNoiseModeText);

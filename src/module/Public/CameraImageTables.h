@@ -87,7 +87,9 @@ constexpr int kCameraPowerLineNtsc = 1;  // 60 Hz
 
 // The tables, each in the order the devices' documents are read against:
 // power-line frequency, mirror, local video output (HDMI 20-28, SDI 40-48)
-// and scene mode. A value a table has not names no row.
+// and scene mode. A value a table has not names no row. The program's
+// camera dialog words them its own way and knows fewer values: no scaled,
+// cropped or SDI outputs and only the outdoor and indoor scenes.
 const std::vector<CameraOption>& CameraPowerLineOptions();
 const std::vector<CameraOption>& CameraMirrorOptions();
 const std::vector<CameraOption>& CameraLocalOutputOptions();
@@ -96,6 +98,15 @@ const std::vector<CameraOption>& CameraSceneModeOptions();
 // offers sharpness as values rather than a range: 0 "Auto", 1 "Manual", 2
 // to 17 the levels "1" to "16"; the texts stand as written.
 const std::vector<CameraOption>& CameraSharpnessOptions();
+// The program's white-balance lists of byte 20: list A serves a camera that
+// offers fewer than four modes, list B one that offers more; the library
+// reads the byte with its own modes (above). Words to translate.
+const std::vector<CameraOption>& CameraWhiteBalanceListA();
+const std::vector<CameraOption>& CameraWhiteBalanceListB();
+// The digital zoom of byte 119 and the on/off settings (dead pixel
+// detection, EPTZ, line coding) of both binaries' pages.
+const std::vector<CameraOption>& CameraDigitalZoomOptions();
+const std::vector<CameraOption>& CameraSwitchOptions();
 // The option of a value, null when the table has not got it.
 const CameraOption* CameraFindOption(const std::vector<CameraOption>& table, int value);
 // The rows of a capability's list, in the list's order; a value the table
@@ -116,7 +127,8 @@ int CameraCaptureModeOffset(int powerLine);
 using CameraOptionRow = std::pair<int, const char*>;
 
 // The texts of the modes a device may list; null for a value that has no
-// row (the devices' other values mean nothing to an operator).
+// row (the devices' other values mean nothing to an operator). The program
+// knows the backlight positions 0 to 6 and the filter types 0 to 2 only.
 const char* CameraWdrModeText(int value);
 const char* CameraBacklightModeText(int value);
 const char* CameraDayNightFilterTypeText(int value);
@@ -125,9 +137,18 @@ const char* CameraNoiseReductionLevelText(int value);
 // The rows of a listed set of values, in the device's order, each value
 // with a text; values without one are left out.
 std::vector<CameraOptionRow> CameraOptionRows(const std::vector<int>& listed, const char* (*text)(int));
+// The program's day/night filter time of byte 78 when the camera lists it:
+// indexes 0 to 7, the seconds only in the words ("2s" to "60s").
+const std::vector<CameraOption>& CameraFilterTimeOptions();
+// The program's backlight lists of byte 84 for a camera that only switches
+// it: off, on and automatic, or off and on. The position list is the modes'
+// own rows (CameraBacklightModeText).
+const std::vector<CameraOption>& CameraBacklightOnOffAutoOptions();
+const std::vector<CameraOption>& CameraBacklightOnOffOptions();
 // The noise-reduction mode rows: a device that lists exactly two values
 // means off and on, whatever the two numbers are ("OFF" 0, "ON" 1); any
-// other list names the modes 0 off, 1 normal and 2 expert.
+// other list names the modes 0 off, 1 normal and 2 expert. The program
+// names the three modes whatever the list holds.
 std::vector<CameraOptionRow> CameraNoiseReductionModeRows(const std::vector<int>& listed);
 
 // The byte rules of one camera parameter block: a level means something to

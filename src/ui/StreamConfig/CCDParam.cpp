@@ -6,6 +6,7 @@
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Slider/CSlider.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CCDParamClass.h"
@@ -37,6 +38,55 @@ void CcdEnable(std::initializer_list<QWidget*> widgets, bool enabled) {
     for (QWidget* widget : widgets) {
         widget->setEnabled(enabled);
     }
+}
+
+void CcdShow(QWidget* label, QWidget* control, bool shown) {
+    label->setVisible(shown);
+    control->setVisible(shown);
+}
+
+// Appends a list's items (the first becomes current by itself, so the
+// list's change handler runs as loading goes) and makes its item current.
+void CcdFill(QComboBox* box, const CcdRules::SList& list) {
+    for (const CcdRules::SItem& item : list.items) {
+        const int row = box->count();
+        box->insertItem(row, QIcon(), item.text, item.value);
+        if (list.itemToolTips) {
+            box->setItemData(row, item.text, Qt::ToolTipRole);
+        }
+    }
+    box->setCurrentIndex(list.index);
+}
+
+void CcdApplyList(QLabel* label, QComboBox* box, const CcdRules::SList& list) {
+    CcdFill(box, list);
+    CcdShow(label, box, list.shown);
+}
+
+// A slider shown within its range at its value, or hidden with range and
+// value left alone.
+void CcdApplySlider(QLabel* label, QSlider* slider, const CcdRules::SSlider& loaded) {
+    CcdShow(label, slider, loaded.shown);
+    if (loaded.shown) {
+        slider->setMinimum(loaded.minimum);
+        slider->setMaximum(loaded.maximum);
+        slider->setValue(loaded.value);
+    }
+}
+
+CcdRules::SNow CcdNow(const QComboBox* box) {
+    CcdRules::SNow now;
+    now.shown = !box->isHidden();
+    now.index = box->currentIndex();
+    now.value = CcdCurrentValue(box);
+    return now;
+}
+
+CcdRules::SNow CcdNow(const QSlider* slider) {
+    CcdRules::SNow now;
+    now.shown = !slider->isHidden();
+    now.value = slider->value();
+    return now;
 }
 
 }  // namespace
@@ -71,6 +121,10 @@ CCDParam::CCDParam(QWidget* parent)
     connect(m_ui->m_pComboBoxDayNightFilterMode, changed, this, &CCDParam::OnDayNightFilterChanged);
     connect(m_ui->m_pComboBoxGammaCorrection, changed, this, &CCDParam::OnGammaCorrectionChanged);
     connect(m_ui->m_pComboBoxBackLightMode, changed, this, &CCDParam::OnBackLightChanged);
+    // A camera gets one of the three backlight lists; whichever it is drives
+    // the backlight handling.
+    connect(m_ui->m_pComboBoxBackLightMode_B, changed, this, &CCDParam::OnBackLightChanged);
+    connect(m_ui->m_pComboBoxBackLightMode_Y, changed, this, &CCDParam::OnBackLightChanged);
     connect(m_ui->m_pComboBoxDNRMode, changed, this, &CCDParam::OnDNRChanged);
     connect(m_ui->m_pBtnDefault, &QPushButton::clicked, this, &CCDParam::OnBtnDefault);
 
@@ -111,6 +165,7 @@ void CCDParam::InitCCDParam() {
         }
         return;
     }
+    m_iBackLightList = CcdRules::BackLightListOf(Entry());
     bool shownOne = false;
     for (int row = 0; row < CcdRules::kPageRows; ++row) {
         if (!InitGroup(row)) {
@@ -119,6 +174,24 @@ void CCDParam::InitCCDParam() {
             shownOne = true;
             m_ui->m_pListWidget->setCurrentRow(row);
         }
+    }
+    // A camera that stores WDR and backlight compensation both on shows one
+    // of them switched off by the other's lock; what it stores stays until
+    // the operator chooses.
+    m_wdrLoaded.mode.index = m_ui->m_pComboBoxWDRMode->currentIndex();
+    if (m_iBackLightList >= 0) {
+        m_backLightLoaded.mode[m_iBackLightList].index = ShownBackLightList()->currentIndex();
+    }
+}
+
+QComboBox* CCDParam::ShownBackLightList() const {
+    switch (m_iBackLightList) {
+        case CcdRules::kBackLightOnOffAuto:
+            return m_ui->m_pComboBoxBackLightMode_B;
+        case CcdRules::kBackLightOnOff:
+            return m_ui->m_pComboBoxBackLightMode_Y;
+        default:
+            return m_ui->m_pComboBoxBackLightMode;
     }
 }
 
@@ -254,11 +327,12 @@ void CCDParam::OnWDRModeChanged(int /*index*/) {
     CcdEnable({ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1,
                ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2, ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
               on);
+    QComboBox* backLight = ShownBackLightList();
     if (on) {
         // WDR and backlight compensation exclude each other.
-        ui.m_pComboBoxBackLightMode->setCurrentIndex(0);
+        backLight->setCurrentIndex(0);
     }
-    ui.m_pComboBoxBackLightMode->setEnabled(!on);
+    backLight->setEnabled(!on);
 }
 
 void CCDParam::OnDayNightFilterChanged(int /*index*/) {
@@ -272,7 +346,12 @@ void CCDParam::OnGammaCorrectionChanged(int /*index*/) {
 
 void CCDParam::OnBackLightChanged(int /*index*/) {
     const Form& ui = *m_ui;
-    const bool on = CcdCurrentValue(ui.m_pComboBoxBackLightMode) != 0;
+    QComboBox* backLight = ShownBackLightList();
+    if (sender() != nullptr && sender() != backLight) {
+        // A list the camera does not get, filled all the same.
+        return;
+    }
+    const bool on = CcdCurrentValue(backLight) != 0;
     CcdEnable({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel, ui.m_pComboBoxBackLightLevel}, on);
     if (on) {
         ui.m_pComboBoxWDRMode->setCurrentIndex(0);
@@ -508,24 +587,286 @@ void CCDParam::TransVideoParameters() {
     CcdRules::ReadVideoPage(m_videoLoaded, now, m_struEdit);
 }
 
-// The other groups load and read back nothing yet: their rows stay hidden
-// and their read-backs leave the edited copy as it was.
-bool CCDParam::InitWhiteBalance() { return false; }
-bool CCDParam::InitExposure() { return false; }
-bool CCDParam::InitWDR() { return false; }
-bool CCDParam::InitDayNightFilter() { return false; }
-bool CCDParam::InitGammaCorrection() { return false; }
-bool CCDParam::InitDigitalNoiseReduction() { return false; }
-bool CCDParam::InitBackLight() { return false; }
-bool CCDParam::InitOther() { return false; }
-void CCDParam::TransWhiteBalance() {}
-void CCDParam::TransExposure() {}
-void CCDParam::TransWDR() {}
-void CCDParam::TransDayNightFilter() {}
-void CCDParam::TransGammaCorrection() {}
-void CCDParam::TransDigitalNoiseReduction() {}
-void CCDParam::TransBackLight() {}
-void CCDParam::TransOther() {}
+bool CCDParam::InitWhiteBalance() {
+    const Form& ui = *m_ui;
+    m_whiteBalanceLoaded = CcdRules::WhiteBalancePage(Entry(), m_struSaved);
+    const CcdRules::SWhiteBalancePage& page = m_whiteBalanceLoaded;
+    CcdApplyList(ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, page.listA);
+    CcdApplyList(ui.m_pLabelWhiteBalanceMode_B, ui.m_pComboBoxWhiteBalanceMode_B, page.listB);
+    CcdApplySlider(ui.m_plabelWhiteBalanceRGain, ui.m_pSliderWhiteBalanceRGain, page.redGain);
+    CcdApplySlider(ui.m_plabelWhiteBalanceBGain, ui.m_pSliderWhiteBalanceBGain, page.blueGain);
+    return page.Shown();
+}
+
+void CCDParam::TransWhiteBalance() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SWhiteBalanceValues now;
+    now.listA = CcdNow(ui.m_pComboBoxWhiteBalanceMode);
+    now.listB = CcdNow(ui.m_pComboBoxWhiteBalanceMode_B);
+    now.redGain = CcdNow(ui.m_pSliderWhiteBalanceRGain);
+    now.blueGain = CcdNow(ui.m_pSliderWhiteBalanceBGain);
+    CcdRules::ReadWhiteBalancePage(m_whiteBalanceLoaded, now, m_struEdit);
+}
+
+bool CCDParam::InitExposure() {
+    const Form& ui = *m_ui;
+    m_exposureLoaded = CcdRules::ExposurePage(Entry(), m_struSaved);
+    const CcdRules::SExposurePage& page = m_exposureLoaded;
+    CcdShow(ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode, false);
+    CcdFill(ui.m_pComboBoxExposureTime, page.times);
+    if (page.custom) {
+        // One validator, its limits those of the latest loading.
+        if (auto* validator =
+                qobject_cast<CIntValidator*>(const_cast<QValidator*>(ui.m_pLineEditExposureTime->validator()))) {
+            validator->setRange(page.customMinimum, page.customMaximum);
+        } else {
+            ui.m_pLineEditExposureTime->setValidator(new CIntValidator(page.customMinimum, page.customMaximum, this));
+        }
+        ui.m_pLineEditExposureTime->setToolTip(page.customToolTip);
+    }
+    CcdShow(ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, page.times.shown);
+    CcdShow(ui.m_pLineEditExposureTime, ui.m_pLabelExposureTimeUs, page.editShown);
+    ui.m_pLineEditExposureTime->setText(page.editText);
+
+    CcdApplyList(ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode, page.iris);
+    ui.m_pSliderAutoApertureLevel->setMinimum(page.aperture.minimum);
+    ui.m_pSliderAutoApertureLevel->setMaximum(page.aperture.maximum);
+    ui.m_pSliderAutoApertureLevel->setValue(page.aperture.value);
+    CcdEnable({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, page.apertureEnabled);
+    return page.Shown();
+}
+
+void CCDParam::TransExposure() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SExposureValues now;
+    now.times = CcdNow(ui.m_pComboBoxExposureTime);
+    now.editText = ui.m_pLineEditExposureTime->text();
+    now.iris = CcdNow(ui.m_pComboBoxIrisMode);
+    now.aperture = ui.m_pSliderAutoApertureLevel->value();
+    now.apertureEnabled = ui.m_pSliderAutoApertureLevel->isEnabled();
+    const bool aperture = CcdRules::ReadExposurePage(m_exposureLoaded, now, Entry(), m_struEdit);
+    CcdEnable({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, aperture);
+}
+
+bool CCDParam::InitWDR() {
+    const Form& ui = *m_ui;
+    m_wdrLoaded = CcdRules::WdrPage(Entry(), m_struSaved);
+    const CcdRules::SWdrPage& page = m_wdrLoaded;
+    CcdApplyList(ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, page.mode);
+    CcdApplyList(ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1, page.level1List);
+    CcdApplySlider(ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, page.level1);
+    CcdEnable({ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel1_1, ui.m_pComboBoxWDRLevel1},
+              page.levelsEnabled);
+    CcdApplySlider(ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2, page.level2);
+    CcdApplySlider(ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast, page.contrast);
+    if (page.level2.shown) {
+        CcdEnable({ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2}, page.levelsEnabled);
+    }
+    if (page.contrast.shown) {
+        CcdEnable({ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast}, page.levelsEnabled);
+    }
+    return page.Shown();
+}
+
+void CCDParam::TransWDR() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SWdrValues now;
+    now.mode = CcdNow(ui.m_pComboBoxWDRMode);
+    now.level1 = CcdNow(ui.m_pSliderWDRLevel1);
+    now.level1List = CcdNow(ui.m_pComboBoxWDRLevel1);
+    now.level2 = CcdNow(ui.m_pSliderWDRLevel2);
+    now.contrast = CcdNow(ui.m_pSliderWDRContrast);
+    CcdRules::ReadWdrPage(m_wdrLoaded, now, m_struEdit);
+}
+
+bool CCDParam::InitDayNightFilter() {
+    const Form& ui = *m_ui;
+    m_dayNightLoaded = CcdRules::DayNightPage(Entry(), m_struSaved);
+    const CcdRules::SDayNightPage& page = m_dayNightLoaded;
+    CcdApplyList(ui.m_pLabelDayNightFilterMode, ui.m_pComboBoxDayNightFilterMode, page.type);
+    CcdApplyList(ui.m_pLabelDayToNight_1, ui.m_pComboBoxDayToNight, page.dayToNightList);
+    CcdApplySlider(ui.m_pLabelDayToNight, ui.m_pSliderDayToNight, page.dayToNight);
+    if (page.dayToNight.shown) {
+        // Shown, never moved: nothing in the dialog frees it.
+        CcdEnable({ui.m_pLabelDayToNight, ui.m_pSliderDayToNight}, false);
+    }
+    CcdApplyList(ui.m_pLabelNightToDay_1, ui.m_pComboBoxNightToDay, page.nightToDayList);
+    CcdApplySlider(ui.m_pLabelNightToDay, ui.m_pSliderNightToDay, page.nightToDay);
+    CcdApplyList(ui.m_pLabelDayNightFilterTime_1, ui.m_pComboBoxDayNightFilterTime, page.filterTimeList);
+    CcdApplySlider(ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime, page.filterTime);
+    return page.Shown();
+}
+
+void CCDParam::TransDayNightFilter() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SDayNightValues now;
+    now.type = CcdNow(ui.m_pComboBoxDayNightFilterMode);
+    now.dayToNight = CcdNow(ui.m_pSliderDayToNight);
+    now.dayToNightList = CcdNow(ui.m_pComboBoxDayToNight);
+    now.nightToDay = CcdNow(ui.m_pSliderNightToDay);
+    now.nightToDayList = CcdNow(ui.m_pComboBoxNightToDay);
+    now.filterTime = CcdNow(ui.m_pSliderDayNightFilterTime);
+    now.filterTimeList = CcdNow(ui.m_pComboBoxDayNightFilterTime);
+    CcdRules::ReadDayNightPage(m_dayNightLoaded, now, m_struEdit);
+}
+
+bool CCDParam::InitGammaCorrection() {
+    const Form& ui = *m_ui;
+    m_gammaLoaded = CcdRules::GammaPage(Entry(), m_struSaved);
+    const CcdRules::SGammaPage& page = m_gammaLoaded;
+    CcdApplyList(ui.m_pLabelGammaCorrection, ui.m_pComboBoxGammaCorrection, page.sw);
+    CcdApplySlider(ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel, page.level);
+    if (page.level.shown) {
+        CcdEnable({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel}, page.levelEnabled);
+    }
+    return page.Shown();
+}
+
+void CCDParam::TransGammaCorrection() {
+    if (!HasEntry()) {
+        return;
+    }
+    CcdRules::SGammaValues now;
+    now.sw = CcdNow(m_ui->m_pComboBoxGammaCorrection);
+    now.level = CcdNow(m_ui->m_pSliderGammaCorrectionLevel);
+    CcdRules::ReadGammaPage(m_gammaLoaded, now, m_struEdit);
+}
+
+bool CCDParam::InitDigitalNoiseReduction() {
+    const Form& ui = *m_ui;
+    m_noiseLoaded = CcdRules::NoiseReductionPage(Entry(), m_struSaved);
+    const CcdRules::SNoiseReductionPage& page = m_noiseLoaded;
+    CcdApplyList(ui.m_pLabelDNRMode, ui.m_pComboBoxDNRMode, page.mode);
+    CcdApplyList(ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel, page.levelList);
+    CcdApplySlider(ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, page.level);
+    if (page.level.shown || page.levelList.shown) {
+        CcdEnable({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel},
+                  page.levelEnabled);
+    }
+    CcdApplySlider(ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel, page.spectral);
+    if (page.spectral.shown) {
+        CcdEnable({ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel}, page.expertEnabled);
+    }
+    CcdApplySlider(ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel, page.temporal);
+    if (page.temporal.shown) {
+        CcdEnable({ui.m_pLabelDNRTemporalLevel, ui.m_pSliderDNRTemporalLevel}, page.expertEnabled);
+    }
+    return page.Shown();
+}
+
+void CCDParam::TransDigitalNoiseReduction() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SNoiseReductionValues now;
+    now.mode = CcdNow(ui.m_pComboBoxDNRMode);
+    now.level = CcdNow(ui.m_pSliderDNRLevel);
+    now.levelList = CcdNow(ui.m_pComboBoxDNRLevel);
+    now.spectral = CcdNow(ui.m_pSliderDNRSpeciralLevel);
+    now.temporal = CcdNow(ui.m_pSliderDNRTemporalLevel);
+    CcdRules::ReadNoiseReductionPage(m_noiseLoaded, now, m_struEdit);
+}
+
+bool CCDParam::InitBackLight() {
+    const Form& ui = *m_ui;
+    m_backLightLoaded = CcdRules::BackLightPage(Entry(), m_struSaved);
+    const CcdRules::SBackLightPage& page = m_backLightLoaded;
+    QComboBox* const lists[CcdRules::kBackLightLists] = {ui.m_pComboBoxBackLightMode, ui.m_pComboBoxBackLightMode_B,
+                                                         ui.m_pComboBoxBackLightMode_Y};
+    for (int list = 0; list < CcdRules::kBackLightLists; ++list) {
+        CcdFill(lists[list], page.mode[list]);
+        lists[list]->setVisible(page.mode[list].shown);
+    }
+    ui.m_pLabelBackLightMode->setVisible(page.shownList >= 0);
+    // The level's enabled state follows the shown mode list's handler.
+    ui.m_pLabelBackLightLevel->setVisible(page.labelShown);
+    ui.m_pSliderBackLightLevel->setVisible(page.level.shown);
+    if (page.level.shown) {
+        ui.m_pSliderBackLightLevel->setMinimum(page.level.minimum);
+        ui.m_pSliderBackLightLevel->setMaximum(page.level.maximum);
+        ui.m_pSliderBackLightLevel->setValue(page.level.value);
+    }
+    CcdFill(ui.m_pComboBoxBackLightLevel, page.levelList);
+    ui.m_pComboBoxBackLightLevel->setVisible(page.levelList.shown);
+    return page.Shown();
+}
+
+void CCDParam::TransBackLight() {
+    if (!HasEntry()) {
+        return;
+    }
+    const Form& ui = *m_ui;
+    CcdRules::SBackLightValues now;
+    now.mode[CcdRules::kBackLightPositions] = CcdNow(ui.m_pComboBoxBackLightMode);
+    now.mode[CcdRules::kBackLightOnOffAuto] = CcdNow(ui.m_pComboBoxBackLightMode_B);
+    now.mode[CcdRules::kBackLightOnOff] = CcdNow(ui.m_pComboBoxBackLightMode_Y);
+    now.level = CcdNow(ui.m_pSliderBackLightLevel);
+    now.levelList = CcdNow(ui.m_pComboBoxBackLightLevel);
+    CcdRules::ReadBackLightPage(m_backLightLoaded, now, m_struEdit);
+}
+
+QComboBox* CCDParam::OtherList(int which) const {
+    const Form& ui = *m_ui;
+    QComboBox* const lists[CcdRules::kOtherLists] = {
+        ui.m_pComboBoxPowerLineFrequency, ui.m_pComboBoxMirror,   ui.m_pComboBoxDigitalZoom,
+        ui.m_pComboBoxDeadPixelDetect,    ui.m_pComboBoxEPTZ,     ui.m_pComboBoxLocalOutput,
+        ui.m_pComboBoxModeLineEncode,     ui.m_pComboBoxSceneMode};
+    return lists[which];
+}
+
+QLabel* CCDParam::OtherLabel(int which) const {
+    const Form& ui = *m_ui;
+    QLabel* const labels[CcdRules::kOtherLists] = {
+        ui.m_pLabelPowerLineFrequency, ui.m_pLabelMirror,   ui.m_pLabelDigitalZoom,
+        ui.m_pLabelDeadPixelDetect,    ui.m_pLabelEPTZ,     ui.m_pLabelLocalOutput,
+        ui.m_pLabelLineEncode,         ui.m_pLabelSceneMode};
+    return labels[which];
+}
+
+bool CCDParam::InitOther() {
+    m_otherLoaded = CcdRules::OtherPage(Entry(), m_struSaved);
+    for (int which = 0; which < CcdRules::kOtherLists; ++which) {
+        if (which == CcdRules::kSceneMode) {
+            CcdShow(m_ui->m_pLabelModeTrans, m_ui->m_pComboBoxModeTrans, false);
+        }
+        CcdApplyList(OtherLabel(which), OtherList(which), m_otherLoaded.list[which]);
+    }
+    CcdRules::SOtherInit init{m_iInitPowerLine, m_iInitLocalOutput, m_iInitLineCoding};
+    init = CcdRules::OtherInit(m_otherLoaded, init);
+    m_iInitPowerLine = init.powerLine;
+    m_iInitLocalOutput = init.localOutput;
+    m_iInitLineCoding = init.lineCoding;
+    return m_otherLoaded.Shown();
+}
+
+void CCDParam::TransOther() {
+    if (!HasEntry()) {
+        return;
+    }
+    CcdRules::SOtherValues now;
+    for (int which = 0; which < CcdRules::kOtherLists; ++which) {
+        now.list[which] = CcdNow(OtherList(which));
+    }
+    now.modeTrans = CcdNow(m_ui->m_pComboBoxModeTrans);
+    CcdRules::SFlags flags = Flags();
+    CcdRules::ReadOtherPage(m_otherLoaded, now,
+                            CcdRules::SOtherInit{m_iInitPowerLine, m_iInitLocalOutput, m_iInitLineCoding}, flags,
+                            m_struEdit);
+    SetFlags(flags);
+}
 
 void CCDParam::TransCCDParam() {
     TransVideoParameters();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QSlider;
@@ -97,6 +98,12 @@ private:
     // The level sliders of the picture page, by level.
     QSlider* VideoSlider(int level) const;
     QLabel* VideoLabel(int level) const;
+    // The backlight mode list the camera gets; it alone drives the
+    // backlight handling and is the one WDR locks.
+    QComboBox* ShownBackLightList() const;
+    // The lists of the "Other" page and their labels, by list.
+    QComboBox* OtherList(int which) const;
+    QLabel* OtherLabel(int which) const;
 
     // The channel's capability entry; only while it has one.
     const Kelo7310::CameraParaChannelEntry& Entry() const;
@@ -128,6 +135,16 @@ private:
     NET_DVR_CAMERAPARAMCFG m_struEdit;
     // What the picture levels page was last loaded with.
     CCDParamRules::SVideoPage m_videoLoaded;
+    // What the other pages were last loaded with.
+    CCDParamRules::SWhiteBalancePage m_whiteBalanceLoaded;
+    CCDParamRules::SExposurePage m_exposureLoaded;
+    CCDParamRules::SWdrPage m_wdrLoaded;
+    CCDParamRules::SDayNightPage m_dayNightLoaded;
+    CCDParamRules::SGammaPage m_gammaLoaded;
+    CCDParamRules::SNoiseReductionPage m_noiseLoaded;
+    CCDParamRules::SBackLightPage m_backLightLoaded;
+    CCDParamRules::SOtherPage m_otherLoaded;
+    int m_iBackLightList = -1;
 };
 
 #endif

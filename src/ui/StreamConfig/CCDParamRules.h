@@ -117,6 +117,203 @@ public:
         bool lineCodingChanged = false;
         bool Any() const { return refreshStream || localOutputChanged || lineCodingChanged; }
     };
+
+    // ---- the other eight pages ----
+    //
+    // Each page comes as loading leaves it (what is shown, the items, the
+    // ranges, the current items, the enabled states, and the record it was
+    // loaded from) and reads back from its controls as the operator left
+    // them. A control that still stands as loading left it keeps the byte
+    // it was loaded from: a list that carries no item of its byte, a slider
+    // that clamped it, an exposure time no row carries. Only a control the
+    // operator changed writes its own value.
+
+    // An option list as loading leaves it; one that is not shown is hidden.
+    struct SList {
+        bool shown = false;
+        std::vector<SItem> items;
+        int index = -1;
+        // Each item gets its text as its tool tip.
+        bool itemToolTips = false;
+    };
+    // A list or a slider as the operator left it: not explicitly hidden,
+    // the current item (lists) and the value (the current item's, 0 when
+    // there is none, or the slider's).
+    struct SNow {
+        bool shown = false;
+        int index = -1;
+        int value = 0;
+    };
+
+    struct SWhiteBalancePage {
+        SList listA;
+        SList listB;
+        SSlider redGain;
+        SSlider blueGain;
+        Record from{};
+        bool Shown() const;
+    };
+    static SWhiteBalancePage WhiteBalancePage(const Entry& entry, const Record& saved);
+    struct SWhiteBalanceValues {
+        SNow listA, listB, redGain, blueGain;
+    };
+    static void ReadWhiteBalancePage(const SWhiteBalancePage& loaded, const SWhiteBalanceValues& now, Record& edit);
+
+    // The value of the "Customize" row: the time is the typed one.
+    static constexpr int kCustomExposure = 0;
+    struct SExposurePage {
+        SList times;
+        // "Customize" offered, with the limits of the typed time.
+        bool custom = false;
+        int customMinimum = 0;
+        int customMaximum = 0;
+        QString customToolTip;
+        // The custom edit and its unit, shown while "Customize" is current.
+        bool editShown = false;
+        QString editText;
+        SList iris;
+        // The aperture slider is never shown or hidden, only enabled.
+        SSlider aperture;
+        bool apertureEnabled = false;
+        Record from{};
+        bool Shown() const { return times.shown || iris.shown || apertureEnabled; }
+    };
+    static SExposurePage ExposurePage(const Entry& entry, const Record& saved);
+    struct SExposureValues {
+        SNow times;
+        QString editText;
+        SNow iris;
+        int aperture = 0;
+        bool apertureEnabled = false;
+    };
+    // Gives whether the aperture controls are enabled afterwards: in the
+    // automatic iris mode of a camera that offers the level.
+    static bool ReadExposurePage(const SExposurePage& loaded, const SExposureValues& now, const Entry& entry,
+                                 Record& edit);
+
+    struct SWdrPage {
+        SList mode;
+        SSlider level1;
+        SList level1List;
+        // All four level-1 controls, and the other two sliders, while WDR
+        // is on.
+        bool levelsEnabled = false;
+        SSlider level2;
+        SSlider contrast;
+        Record from{};
+        bool Shown() const;
+    };
+    static SWdrPage WdrPage(const Entry& entry, const Record& saved);
+    struct SWdrValues {
+        SNow mode, level1, level1List, level2, contrast;
+    };
+    static void ReadWdrPage(const SWdrPage& loaded, const SWdrValues& now, Record& edit);
+
+    struct SDayNightPage {
+        SList type;
+        SSlider dayToNight;
+        SList dayToNightList;
+        SSlider nightToDay;
+        SList nightToDayList;
+        SSlider filterTime;
+        SList filterTimeList;
+        Record from{};
+        bool Shown() const;
+    };
+    static SDayNightPage DayNightPage(const Entry& entry, const Record& saved);
+    struct SDayNightValues {
+        SNow type, dayToNight, dayToNightList, nightToDay, nightToDayList, filterTime, filterTimeList;
+    };
+    static void ReadDayNightPage(const SDayNightPage& loaded, const SDayNightValues& now, Record& edit);
+
+    struct SGammaPage {
+        SList sw;
+        SSlider level;
+        bool levelEnabled = false;
+        Record from{};
+        bool Shown() const { return sw.shown || level.shown; }
+    };
+    static SGammaPage GammaPage(const Entry& entry, const Record& saved);
+    struct SGammaValues {
+        SNow sw, level;
+    };
+    static void ReadGammaPage(const SGammaPage& loaded, const SGammaValues& now, Record& edit);
+
+    struct SNoiseReductionPage {
+        SList mode;
+        SSlider level;
+        SList levelList;
+        bool levelEnabled = false;
+        SSlider spectral;
+        SSlider temporal;
+        bool expertEnabled = false;
+        Record from{};
+        bool Shown() const;
+    };
+    static SNoiseReductionPage NoiseReductionPage(const Entry& entry, const Record& saved);
+    struct SNoiseReductionValues {
+        SNow mode, level, levelList, spectral, temporal;
+    };
+    static void ReadNoiseReductionPage(const SNoiseReductionPage& loaded, const SNoiseReductionValues& now,
+                                       Record& edit);
+
+    // The three backlight mode lists, of which a camera gets one.
+    enum EBackLightList { kBackLightPositions, kBackLightOnOffAuto, kBackLightOnOff, kBackLightLists };
+    // The list a camera gets by the modes it lists, -1 for none; a camera
+    // whose count names no list gets the one its values call for.
+    static int BackLightListOf(const Entry& entry);
+    struct SBackLightPage {
+        SList mode[kBackLightLists];
+        int shownList = -1;
+        SSlider level;
+        SList levelList;
+        bool labelShown = false;
+        Record from{};
+        bool Shown() const;
+    };
+    static SBackLightPage BackLightPage(const Entry& entry, const Record& saved);
+    struct SBackLightValues {
+        SNow mode[kBackLightLists];
+        SNow level, levelList;
+    };
+    static void ReadBackLightPage(const SBackLightPage& loaded, const SBackLightValues& now, Record& edit);
+
+    // The lists of the "Other" page, in its order.
+    enum EOtherList {
+        kPowerLine,
+        kMirror,
+        kDigitalZoom,
+        kDeadPixel,
+        kEptz,
+        kLocalOutput,
+        kLineCoding,
+        kSceneMode,
+        kOtherLists
+    };
+    struct SOtherPage {
+        SList list[kOtherLists];
+        Record from{};
+        bool Shown() const;
+    };
+    static SOtherPage OtherPage(const Entry& entry, const Record& saved);
+    // The values the three settings behind a refresh or a reboot showed when
+    // the page was last loaded; a hidden one keeps what it had.
+    struct SOtherInit {
+        int powerLine = 0;
+        int localOutput = 0;
+        int lineCoding = 0;
+    };
+    static SOtherInit OtherInit(const SOtherPage& loaded, const SOtherInit& before);
+    struct SOtherValues {
+        SNow list[kOtherLists];
+        // The "Mode Trans:" list, hidden by every loading.
+        SNow modeTrans;
+    };
+    // Raises a flag whose setting now reads otherwise than it showed; a
+    // flag is never lowered here.
+    static void ReadOtherPage(const SOtherPage& loaded, const SOtherValues& now, const SOtherInit& init, SFlags& flags,
+                              Record& edit);
+
     // Bytes 116, 123 and 125 as the dialog opened.
     struct SOpening {
         unsigned char powerLine = 0;

@@ -6,12 +6,14 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,8 +138,9 @@ struct CcdDialog {
     std::unique_ptr<CCDParam> dialog = std::make_unique<CCDParam>(nullptr);
     CcdForm* ui = dialog->GetForm();
 
-    bool Open(const Kelo7310::CameraPara& capability, int login = 0, unsigned int channel = kCcdCamera) {
-        return dialog->SetParams(login, channel, "Lobby", capability, CcdRecord());
+    bool Open(const Kelo7310::CameraPara& capability, int login = 0, unsigned int channel = kCcdCamera,
+              const NET_DVR_CAMERAPARAMCFG& record = CcdRecord()) {
+        return dialog->SetParams(login, channel, "Lobby", capability, record);
     }
     std::vector<bool> HiddenRows() const {
         std::vector<bool> hidden;
@@ -333,6 +336,10 @@ protected:
         Kelo7310::CameraPara capability;
         unsigned int error = 0;
         EXPECT_TRUE(Kelo7310::CCapabilityApp::GetCameraParam(capability, error, m_login, {kCcdCamera}));
+        return OpenDialogWith(capability);
+    }
+    // The camera's record under a capability of the test's.
+    std::unique_ptr<CCDParam> OpenDialogWith(const Kelo7310::CameraPara& capability) {
         NET_DVR_CAMERAPARAMCFG record;
         std::memset(&record, 0, sizeof(record));
         EXPECT_EQ(0, Kelo7310::CStreamCfgBusiness().GetCCDParameters(m_login, kCcdCamera, &record));
@@ -611,6 +618,284 @@ TEST_F(CCDParamDeviceTest, TheViewOpensTheDialogOnTheCamerasRecord) {
         simctl::ClearFaults();
     }
     EXPECT_FALSE(OpenCCDParamDialog(view, SCCDParamOpening{-1, kCcdCamera, QString(), &capability, &error, nullptr}));
+}
+
+// The change flags behind the view's refresh and reboot questions, in the
+// order the view hears them.
+struct CcdHeard {
+    std::vector<std::string> signalNames;
+    explicit CcdHeard(CCDParam& dialog) {
+        QObject::connect(&dialog, &CCDParam::RefreshStreamConfig, [this] { signalNames.push_back("refresh"); });
+        QObject::connect(&dialog, &CCDParam::LOPChangeReboot, [this] { signalNames.push_back("local output"); });
+        QObject::connect(&dialog, &CCDParam::LCChangeReboot, [this] { signalNames.push_back("line coding"); });
+        QObject::connect(&dialog, &CCDParam::IsNedReboot, [this] { signalNames.push_back("reboot"); });
+    }
+};
+
+void CcdChoose(QComboBox* box, const char* text) {
+    const int index = box->findText(QString::fromLatin1(text));
+    ASSERT_GE(index, 0) << text;
+    box->setCurrentIndex(index);
+}
+
+std::vector<size_t> CcdChanged(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after) {
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < after.size() && i < before.size(); ++i) {
+        if (after[i] != before[i]) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+// The demo camera's pages as its capability and record give them.
+TEST_F(CCDParamDeviceTest, EveryPageShowsTheCamerasValues) {
+    std::unique_ptr<CCDParam> dialog = OpenDialog();
+    CcdForm* ui = dialog->GetForm();
+    for (int row = 0; row < 9; ++row) {
+        EXPECT_FALSE(ui->m_pListWidget->item(row)->isHidden()) << row;
+    }
+    const struct {
+        QComboBox* box;
+        std::string current;
+        int count;
+    } lists[] = {
+        {ui->m_pComboBoxWhiteBalanceMode, "AWB1", 3},
+        {ui->m_pComboBoxExposureTime, "1/50(20000us)", 12},
+        {ui->m_pComboBoxIrisMode, "Auto Iris", 2},
+        {ui->m_pComboBoxWDRMode, "Disable", 3},
+        {ui->m_pComboBoxWDRLevel1, "", 3},
+        {ui->m_pComboBoxDayNightFilterMode, "Auto", 3},
+        {ui->m_pComboBoxGammaCorrection, "Disable", 2},
+        {ui->m_pComboBoxDNRMode, "Normal Mode", 3},
+        {ui->m_pComboBoxBackLightMode, "Disable", 6},
+        {ui->m_pComboBoxPowerLineFrequency, "50HZ", 2},
+        {ui->m_pComboBoxMirror, "Disable", 4},
+        {ui->m_pComboBoxLocalOutput, "BNC Output", 3},
+        {ui->m_pComboBoxModeLineEncode, "Disable", 2},
+        {ui->m_pComboBoxSceneMode, "Outdoor", 2},
+    };
+    for (const auto& l : lists) {
+        EXPECT_EQ(l.current, l.box->currentText().toStdString()) << l.box->objectName().toStdString();
+        EXPECT_EQ(l.count, l.box->count()) << l.box->objectName().toStdString();
+        EXPECT_FALSE(l.box->isHidden()) << l.box->objectName().toStdString();
+    }
+    EXPECT_EQ("AWB2", ui->m_pComboBoxWhiteBalanceMode->itemData(1, Qt::ToolTipRole).toString().toStdString());
+    EXPECT_TRUE(ui->m_pComboBoxWhiteBalanceMode_B->isHidden());
+    EXPECT_TRUE(ui->m_pLineEditExposureTime->isHidden()) << "the camera's time has its row";
+    EXPECT_EQ("10 - 40000", ui->m_pLineEditExposureTime->toolTip().toStdString());
+    EXPECT_TRUE(ui->m_pComboBoxBackLightMode_B->isHidden() && ui->m_pComboBoxBackLightMode_Y->isHidden());
+    EXPECT_TRUE(ui->m_pComboBoxModeTrans->isHidden() && ui->m_pLabelModeTrans->isHidden());
+    EXPECT_TRUE(ui->m_pComboBoxDigitalZoom->isHidden() && ui->m_pComboBoxEPTZ->isHidden());
+    const struct {
+        QSlider* slider;
+        int value, maximum;
+        bool enabled;
+    } sliders[] = {
+        {ui->m_pSliderDayToNight, 4, 7, false},
+        {ui->m_pSliderNightToDay, 4, 7, true},
+        {ui->m_pSliderDayNightFilterTime, 15, 120, true},
+        {ui->m_pSliderGammaCorrectionLevel, 50, 100, false},
+        {ui->m_pSliderDNRLevel, 50, 100, true},
+        {ui->m_pSliderDNRSpeciralLevel, 50, 100, false},
+        {ui->m_pSliderBackLightLevel, 50, 100, false},
+        {ui->m_pSliderAutoApertureLevel, 0, 100, true},
+        {ui->m_pSliderGain, 50, 100, false},
+    };
+    for (const auto& sl : sliders) {
+        EXPECT_EQ(sl.value, sl.slider->value()) << sl.slider->objectName().toStdString();
+        EXPECT_EQ(sl.maximum, sl.slider->maximum()) << sl.slider->objectName().toStdString();
+        EXPECT_EQ(sl.enabled, sl.slider->isEnabled()) << sl.slider->objectName().toStdString();
+    }
+    EXPECT_TRUE(ui->m_pSliderWDRLevel1->isHidden()) << "level 1 as a list";
+    EXPECT_FALSE(ui->m_pComboBoxWDRLevel1->isEnabled()) << "WDR off";
+    EXPECT_TRUE(Close(*dialog, 1).empty()) << "a WDR level no item carries asks nothing";
+    EXPECT_EQ(0u, Writes());
+}
+
+TEST_F(CCDParamDeviceTest, AnUntouchedSharpnessListTheByteLacksAsksNothing) {
+    std::unique_ptr<CCDParam> dialog =
+        OpenDialogWith(CcdCapability(kCcdCamera, "<SharpnessLevel><Range>0,1,18</Range></SharpnessLevel>"));
+    CcdForm* ui = dialog->GetForm();
+    ASSERT_FALSE(ui->m_pcomboBoxSharpness->isHidden());
+    EXPECT_EQ("Auto", ui->m_pcomboBoxSharpness->currentText().toStdString()) << "the stored 50 has no item";
+    CcdHeard heard(*dialog);
+    EXPECT_TRUE(Close(*dialog, 1).empty());
+    EXPECT_EQ(0u, Writes());
+    EXPECT_TRUE(heard.signalNames.empty());
+}
+
+TEST_F(CCDParamDeviceTest, BrightnessChangedAndClosed) {
+    for (const int answer : {0, 1}) {
+        SCOPED_TRACE(answer ? "confirmed" : "declined");
+        std::unique_ptr<CCDParam> dialog = OpenDialog();
+        const std::vector<uint8_t> before = DeviceRecord(kCcdCamera);
+        CcdHeard heard(*dialog);
+        dialog->GetForm()->m_pSliderBrightness->setValue(65);
+        EXPECT_EQ(1u, Close(*dialog, answer).size());
+        EXPECT_TRUE(heard.signalNames.empty());
+        EXPECT_EQ(answer == 1 ? 1u : 0u, simctl::CountCalls("NET_DVR_SetDVRConfig"));
+        EXPECT_EQ(answer == 1 ? std::vector<size_t>{4} : std::vector<size_t>{},
+                  CcdChanged(before, DeviceRecord(kCcdCamera)));
+        EXPECT_EQ(answer == 1 ? std::vector<QString>{QStringLiteral("Save successful.")} : std::vector<QString>{},
+                  m_toasts->Take());
+        simctl::Reset();
+        m_login = simtest::LoginDemoRecorder();
+    }
+}
+
+TEST_F(CCDParamDeviceTest, ASaveReloadsThePagesOnTheSameRowOnce) {
+    std::unique_ptr<CCDParam> dialog = OpenDialog();
+    CcdForm* ui = dialog->GetForm();
+    const auto counts = [&dialog] {
+        std::map<std::string, int> byList;
+        for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
+            byList[box->objectName().toStdString()] = box->count();
+        }
+        return byList;
+    };
+    const std::map<std::string, int> loaded = counts();
+    ui->m_pListWidget->setCurrentRow(8);
+    CcdChoose(ui->m_pComboBoxMirror, "Up-Down");
+    const std::vector<uint8_t> before = DeviceRecord(kCcdCamera);
+    dialog->OnSave();
+    EXPECT_EQ(std::vector<size_t>{118}, CcdChanged(before, DeviceRecord(kCcdCamera)));
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful!")}, m_toasts->Take());
+    EXPECT_EQ(8, ui->m_pListWidget->currentRow());
+    EXPECT_EQ(8, ui->m_pStackedWidget->currentIndex());
+    EXPECT_EQ(loaded, counts()) << "every list filled once";
+    EXPECT_EQ("Up-Down", ui->m_pComboBoxMirror->currentText().toStdString());
+    EXPECT_TRUE(Close(*dialog, 1).empty());
+}
+
+TEST_F(CCDParamDeviceTest, SixtyHertzAndTheLocalOutputBringTheirSignals) {
+    {
+        SCOPED_TRACE("60 Hz saved");
+        std::unique_ptr<CCDParam> dialog = OpenDialog();
+        CcdForm* ui = dialog->GetForm();
+        const std::vector<uint8_t> before = DeviceRecord(kCcdCamera);
+        CcdChoose(ui->m_pComboBoxPowerLineFrequency, "60HZ");
+        dialog->OnSave();
+        EXPECT_EQ(1u, Writes());
+        EXPECT_EQ(std::vector<size_t>{116}, CcdChanged(before, DeviceRecord(kCcdCamera)));
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take());
+        EXPECT_EQ("1/60(20000us)", ui->m_pComboBoxExposureTime->currentText().toStdString())
+            << "the reloaded exposure page reads 60 Hz";
+        CcdHeard heard(*dialog);
+        EXPECT_TRUE(Close(*dialog, 0).empty()) << "saved: no question";
+        EXPECT_EQ((std::vector<std::string>{"refresh", "reboot"}), heard.signalNames);
+        EXPECT_EQ(1u, Writes());
+    }
+    {
+        SCOPED_TRACE("60 Hz declined");
+        simctl::Reset();
+        m_login = simtest::LoginDemoRecorder();
+        std::unique_ptr<CCDParam> dialog = OpenDialog();
+        CcdChoose(dialog->GetForm()->m_pComboBoxPowerLineFrequency, "60HZ");
+        CcdHeard heard(*dialog);
+        EXPECT_EQ(1u, Close(*dialog, 0).size());
+        EXPECT_EQ(0u, Writes());
+        EXPECT_TRUE(heard.signalNames.empty());
+    }
+    {
+        SCOPED_TRACE("local output saved and changed back");
+        simctl::Reset();
+        m_login = simtest::LoginDemoRecorder();
+        std::unique_ptr<CCDParam> dialog = OpenDialog();
+        CcdForm* ui = dialog->GetForm();
+        CcdChoose(ui->m_pComboBoxLocalOutput, "HDMI 720P50");
+        dialog->OnSave();
+        EXPECT_EQ(20, DeviceRecord(kCcdCamera)[123]);
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful!")}, m_toasts->Take());
+        CcdChoose(ui->m_pComboBoxLocalOutput, "BNC Output");
+        CcdHeard heard(*dialog);
+        EXPECT_EQ(1u, Close(*dialog, 0).size());
+        EXPECT_EQ(1u, Writes()) << "declined: only the save";
+        EXPECT_EQ((std::vector<std::string>{"local output", "reboot"}), heard.signalNames);
+    }
+}
+
+// What the pages do between each other: WDR against the backlight list the
+// camera gets, the custom exposure edit, the untouchable day-to-night level.
+TEST(CCDParamDialogTest, PagesLockEachOtherOnTheShownLists) {
+    CcdDialog f;
+    ASSERT_TRUE(f.Open(CcdCapability(
+        kCcdCamera,
+        "<Exposure><ExposureSet><Range>5</Range></ExposureSet><exposureUSERSET><Min>10</Min><Max>40000</Max>"
+        "</exposureUSERSET></Exposure><WDR><WDREnabled><Range>0,1</Range></WDREnabled><WDRLevel2><Min>0</Min><Max>"
+        "100</Max></WDRLevel2></WDR><DayNightFilter><SwitchSchedule><DayToNightFilterLevel><Range>0,1,2,3,4,5,6,7"
+        "</Range></DayToNightFilterLevel></SwitchSchedule></DayNightFilter><Backlight><BacklightMode><Range>0,1"
+        "</Range></BacklightMode><BacklightLevel><Min>0</Min><Max>100</Max></BacklightLevel></Backlight>")));
+    CcdForm* ui = f.ui;
+    QComboBox* backLight = ui->m_pComboBoxBackLightMode_Y;
+    ASSERT_FALSE(backLight->isHidden());
+    EXPECT_TRUE(ui->m_pComboBoxBackLightMode->isHidden());
+    EXPECT_EQ(2, ui->m_pComboBoxBackLightMode->count()) << "the position list filled all the same";
+
+    // The record's bytes count up from 7: a WDR of 59, a backlight of 91,
+    // neither carried; both lists start without item.
+    CcdChoose(backLight, "On");
+    EXPECT_FALSE(ui->m_pComboBoxWDRMode->isEnabled()) << "backlight on locks WDR";
+    EXPECT_EQ("Disable", ui->m_pComboBoxWDRMode->currentText().toStdString());
+    EXPECT_TRUE(ui->m_pSliderBackLightLevel->isEnabled());
+    CcdChoose(backLight, "Disable");
+    EXPECT_TRUE(ui->m_pComboBoxWDRMode->isEnabled());
+    EXPECT_FALSE(ui->m_pSliderBackLightLevel->isEnabled());
+    CcdChoose(backLight, "On");
+    CcdChoose(backLight, "Disable");
+    CcdChoose(ui->m_pComboBoxWDRMode, "Enable");
+    EXPECT_EQ("Disable", backLight->currentText().toStdString());
+    EXPECT_FALSE(backLight->isEnabled()) << "WDR on locks the shown backlight list";
+    EXPECT_TRUE(ui->m_pSliderWDRLevel2->isEnabled());
+    CcdChoose(ui->m_pComboBoxWDRMode, "Disable");
+    EXPECT_TRUE(backLight->isEnabled());
+
+    // The hidden position list drives nothing.
+    ui->m_pComboBoxBackLightMode->setCurrentIndex(1);
+    EXPECT_TRUE(ui->m_pComboBoxWDRMode->isEnabled());
+
+    EXPECT_FALSE(ui->m_pSliderDayToNight->isHidden());
+    EXPECT_FALSE(ui->m_pSliderDayToNight->isEnabled());
+    EXPECT_FALSE(ui->m_pLabelDayToNight->isEnabled());
+
+    // The stored 7 + 32 bytes hold no row's time: "Customize" with the
+    // number it holds, capped at the camera's maximum.
+    EXPECT_EQ("Customize", ui->m_pComboBoxExposureTime->currentText().toStdString());
+    EXPECT_FALSE(ui->m_pLineEditExposureTime->isHidden());
+    EXPECT_EQ("40000", ui->m_pLineEditExposureTime->text().toStdString());
+    const auto* validator = qobject_cast<const QIntValidator*>(ui->m_pLineEditExposureTime->validator());
+    ASSERT_NE(nullptr, validator);
+    EXPECT_EQ(10, validator->bottom());
+    EXPECT_EQ(40000, validator->top());
+    CcdChoose(ui->m_pComboBoxExposureTime, "1/50(20000us)");
+    EXPECT_TRUE(ui->m_pLineEditExposureTime->isHidden());
+    EXPECT_TRUE(ui->m_pLabelExposureTimeUs->isHidden());
+}
+
+// A camera that stores WDR and backlight compensation both on shows WDR
+// locked off by the backlight, yet keeps both bytes until the operator
+// chooses: closing untouched asks nothing.
+TEST(CCDParamDialogTest, BothOnAsStoredStayUntilChosen) {
+    NET_DVR_CAMERAPARAMCFG record = CcdRecord();
+    record.byWDREnabled = 1;
+    record.struBackLight.byBacklightMode = 1;
+    CcdDialog f;
+    ASSERT_TRUE(f.Open(CcdCapability(kCcdCamera,
+                                     "<WDR><WDREnabled><Range>0,1</Range></WDREnabled></WDR><Backlight><BacklightMode>"
+                                     "<Range>0,1,2</Range></BacklightMode></Backlight>"),
+                       0, kCcdCamera, record));
+    CcdForm* ui = f.ui;
+    EXPECT_EQ("On", ui->m_pComboBoxBackLightMode_B->currentText().toStdString());
+    EXPECT_EQ("Disable", ui->m_pComboBoxWDRMode->currentText().toStdString());
+    EXPECT_FALSE(ui->m_pComboBoxWDRMode->isEnabled());
+    int asked = 0;
+    {
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [&](QDialog&) { return ++asked, 0; });
+        f.dialog->DialogCloseSlot();
+    }
+    EXPECT_EQ(0, asked);
+    EXPECT_EQ(1, f.dialog->EditedRecord().byWDREnabled);
+    EXPECT_EQ(1, f.dialog->EditedRecord().struBackLight.byBacklightMode);
 }
 
 }  // namespace
