@@ -325,6 +325,27 @@ protected:
 
 SPlaceRun DevicePlaceOf(const SKitRow& row) { return {row.name, EHostFamily::Device, row.id, row.group, row.sub}; }
 
+// The table's places are what the windows' trees and switches go by: a
+// row has one place per window at most, and no two rows share a tree item
+// of one window, so each click finds the row that placed it.
+TEST(PageTableTest, EachTreeItemOfAWindowFindsTheOneRowPlacedThere) {
+    for (const auto& row : YKConfig::DeviceHostedPageRows()) {
+        unsigned bits = row.second.Families();
+        size_t families = 0;
+        for (; bits != 0; bits &= bits - 1) {
+            ++families;
+        }
+        EXPECT_EQ(row.second.places.size(), families) << "page " << static_cast<int>(row.first);
+        for (const YKConfig::SPagePlace& place : row.second.places) {
+            EHostedPage found = EHostedPage::SystemTime;
+            ASSERT_TRUE(YKConfig::FindHostedPage(place.family, place.item, place.group, &found));
+            EXPECT_EQ(row.first, found) << FamilyName(place.family) << " (" << place.item << ", " << place.group
+                                        << ") places page " << static_cast<int>(row.first);
+            EXPECT_EQ(&place, YKConfig::HostedPlace(row.first, place.family));
+        }
+    }
+}
+
 // Every place of every row: a kit page keeps the page rule in each window
 // that hosts it, and every other page is listed as not on the kit.
 TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
