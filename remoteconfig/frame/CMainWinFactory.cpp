@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "AlarmDeviceConfigUI.h"
-#include "CAlarmDeviceOperationUI.h"
-#include "CAlarmDeviceStatusUI.h"
+#include "windows/AlarmDeviceConfigUI.h"
+#include "windows/CAlarmDeviceOperationUI.h"
+#include "windows/CAlarmDeviceStatusUI.h"
 #include "CDecoderConfig.h"
 #include "CDeviceConfig.h"
 #include "CMainContorlPanelCfg.h"

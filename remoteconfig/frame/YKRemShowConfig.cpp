@@ -4,8 +4,8 @@
 
 #include <QObject>
 
-#include "AlarmDeviceConfigUI.h"
-#include "CAlarmDeviceBaseUI.h"
+#include "windows/AlarmDeviceConfigUI.h"
+#include "windows/CAlarmDeviceBaseUI.h"
 #include "CDecoderConfig.h"
 #include "CDevConfigUnify.h"
 #include "CDeviceConfig.h"

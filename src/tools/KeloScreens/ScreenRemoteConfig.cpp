@@ -165,10 +165,12 @@ namespace {
 // when given, makes the picture of the window on its page instead of a
 // plain grab (a null picture: the plain grab all the same); `settleMs` is
 // how long the page is left to show what its device answered first.
-// The class and title of each family's window.
+// The class and title of each family's window, and the request value the
+// host passes for it (the alarm panel's window kind; -1 for the others).
 struct SConfigWindowFamilyLook {
     const char* className;
     const char* title;
+    int request = -1;
 };
 SConfigWindowFamilyLook LookOfFamily(EConfigWindowFamily family) {
     switch (family) {
@@ -178,6 +180,12 @@ SConfigWindowFamilyLook LookOfFamily(EConfigWindowFamily family) {
             return {"YKConfig::CZHVServerConfig", "Remote Config"};
         case EConfigWindowFamily::Matrix:
             return {"YKConfig::CMatrixConfig", "Matrix Parameters"};
+        case EConfigWindowFamily::AlarmHostConfig:
+            return {"YKConfig::AlarmDeviceConfigUI", "Remote Config", 0};
+        case EConfigWindowFamily::AlarmHostOperation:
+            return {"YKConfig::CAlarmDeviceOperationUI", "Remote Operation", 1};
+        case EConfigWindowFamily::AlarmHostStatus:
+            return {"YKConfig::CAlarmDeviceStatusUI", "Device Status", 2};
         case EConfigWindowFamily::Device:
             break;
     }
@@ -192,7 +200,7 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
     const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
     tagYKRemDeviceCongfigIn request{};
     std::strcpy(request.szUserName, "admin");
-    request.iMatrixUserID = -1;
+    request.iMatrixUserID = look.request;
     request.iSlotNum = -1;
     const int handle = YK_REM_GetNewWin(login, &request);
     if (handle < 0 || YK_REM_ShowWin(handle) == 0) {

@@ -86,6 +86,18 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.66", 8, 0, 600, EConfigWindowFamily::Decoder);
          }},
+        {"alarmhost-config",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-operation",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostOperation);
+         }},
+        {"alarmhost-status",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostStatus);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

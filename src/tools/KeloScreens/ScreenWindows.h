@@ -73,8 +73,17 @@ QPixmap PictureAlarmPanel(CScreenSite& site);
 QPixmap PictureAlarmPreview(CScreenSite& site);
 QPixmap PictureAlarmEvents(CScreenSite& site);
 QPixmap PictureRemoteConfig(CScreenSite& site);
-// The families of configuration windows the library opens for a device.
-enum class EConfigWindowFamily { Device, Decoder, ZHVServer, Matrix };
+// The families of configuration windows the library opens for a device;
+// an alarm panel has three windows, asked for by the request value.
+enum class EConfigWindowFamily {
+    Device,
+    Decoder,
+    ZHVServer,
+    Matrix,
+    AlarmHostConfig,
+    AlarmHostOperation,
+    AlarmHostStatus
+};
 // A demo device's configuration window of that family (the encoder and
 // recorder window by default) on the tree item (sub, group); sub -1 for a
 // group without items.

@@ -305,8 +305,8 @@ TEST_F(PageTreeTest, WithoutAFileBesideTheApplicationTheWorkingDirectorysServes)
 
 // The lists the library ships: every window kind's, with the ids its window
 // switches pages by and names the page-name table knows, or, for the pages
-// of the device and decoder windows that the table has no name for, shown as
-// written.
+// of the device, alarm panel configuration and decoder windows that the
+// table has no name for, shown as written.
 TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     QFile file(QStringLiteral(KELO_SHIPPED_PAGE_LISTS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -316,8 +316,8 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     for (int i = 0; i < CMainTreeView::DefaultNameCount(); ++i) {
         keys.insert(CMainTreeView::DefaultNameKey(i));
     }
-    const QSet<QString> asWritten = {"RS232",   "RS485", "DDNS",  "PPPoE", "SNMP", "FTP", "Wi-Fi",
-                                     "Bonjour", "QoS",   "SOCKS", "HTTPS", "VQD",  "ROI"};
+    const QSet<QString> asWritten = {"RS232", "RS485", "DDNS",  "PPPoE", "SNMP", "FTP", "Wi-Fi", "Bonjour",
+                                     "QoS",   "SOCKS", "HTTPS", "VQD",   "ROI",  "CMS", "LED"};
     for (const QString& name : asWritten) {
         EXPECT_EQ(name, CMainTreeView::GetDefaultName(name)) << name.toStdString();
     }
@@ -328,7 +328,7 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
     } kinds[] = {
         {0, {{0, 0}, {1, 0}, {5, 16}, {14, -1}, {17, -1}, {16, 15}, {1, 6}, {0, 1},  {7, 2},  {4, 0}, {5, 0},
              {1, 1}, {2, 1}, {3, 1},  {4, 1},   {6, 1},   {8, 1},   {9, 1}, {10, 1}, {11, 1}, {9, 2}, {6, 16}}},
-        {1, {{0, 0}, {0, 1}, {0, 3}, {0, 6}}},
+        {1, {{0, 0}, {0, 1}, {0, 3}, {0, 6}, {3, 0}, {4, 0}, {1, 1}, {2, 1}, {9, 1}, {2, 5}}},
         {2, {{0, 0}, {6, 0}}},
         {3, {{0, 0}, {4, 0}}},
         {5, {{0, 0}, {4, 0}, {5, 0}, {8, 0}, {1, 1}, {2, 1}, {1, 2}}},
@@ -358,8 +358,8 @@ TEST(ShippedPageListsTest, EveryKindHasAListOfKnownNamesAndUniqueIds) {
                 pages.insert(pageId);
                 present.insert({pageId, groupId});
                 const QString name = page.firstChildElement(QStringLiteral("DisplayName")).text();
-                EXPECT_TRUE(keys.contains(name) || ((kind.kind == 0 || kind.kind == 5) && asWritten.contains(name)))
-                    << name.toStdString();
+                const bool writtenKind = kind.kind == 0 || kind.kind == 1 || kind.kind == 5;
+                EXPECT_TRUE(keys.contains(name) || (writtenKind && asWritten.contains(name))) << name.toStdString();
                 EXPECT_EQ(page.firstChildElement(QStringLiteral("Visible")).text(), QStringLiteral("1"));
             }
         }

@@ -13,8 +13,8 @@
 #include <QTextBrowser>
 
 #include "CConfigTreeView.h"
-#include "AlarmDeviceConfigUI.h"
-#include "CAlarmDeviceStatusUI.h"
+#include "windows/AlarmDeviceConfigUI.h"
+#include "windows/CAlarmDeviceStatusUI.h"
 #include "CConfigTreeView.h"
 #include "CDecoderConfig.h"
 #include "CConfigTreeView.h"

@@ -33,6 +33,7 @@
 #include "Public/CModalSeam.h"
 #include "YKRemWindowTestFixture.h"
 #include "simctl/SimControl.h"
+#include "windows/CAlarmDeviceBaseUI.h"
 
 namespace ykremwindow {
 
@@ -160,10 +161,14 @@ protected:
         if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
             return decoder->ParseEndRuns();
         }
+        if (auto* alarm = dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(Main())) {
+            return alarm->ParseEndRuns();
+        }
         return 0;
     }
     bool CountsDisplayRuns() const {
-        return m_window != nullptr || dynamic_cast<YKConfig::CDecoderConfig*>(Main()) != nullptr;
+        return m_window != nullptr || dynamic_cast<YKConfig::CDecoderConfig*>(Main()) != nullptr ||
+               dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(Main()) != nullptr;
     }
 
     YKConfig::CConfigTreeView* Tree() const {

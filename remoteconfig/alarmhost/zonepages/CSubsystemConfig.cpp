@@ -1,0 +1,9 @@
+#include "zonepages/CSubsystemConfig.h"
+
+namespace YKConfig {
+
+CSubsystemConfig::CSubsystemConfig(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+
+bool CSubsystemConfig::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+
+}  // namespace YKConfig
