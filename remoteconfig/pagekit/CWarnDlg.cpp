@@ -3,6 +3,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -75,6 +77,17 @@ CWarnDlg::SSize CWarnDlg::SizeFor(int textPixels, int maxWidth) {
     return {maxWidth, maxWidth - kMargin - 10};
 }
 
+int CWarnDlg::RunOver(QWidget* parent, const std::function<int(CWarnDlg&)>& show) {
+    // Never on the caller's stack: the parent's deletion frees its children.
+    const QPointer<CWarnDlg> box = new CWarnDlg(parent);
+    const int result = show(*box);
+    if (box.isNull()) {
+        return 0;
+    }
+    delete box.data();
+    return result;
+}
+
 CWarnDlg::SPlacement CWarnDlg::PlacementFor(int textHeight, int contentHeight, int contentWidth, int textWidth) {
     const int x = contentWidth / 2 - textWidth / 2;
     if (textHeight > contentHeight) {
@@ -100,6 +113,16 @@ void CWarnDlg::SetSizeByLineText(const QString&, int chars) {
 void CWarnDlg::LayoutInfoText() { m_ui->m_pBrowserTxt->setFixedWidth(width() - 10); }
 
 void CWarnDlg::SetParentWnd(QWidget* parent) { setParent(parent); }
+
+void CWarnDlg::SetDeclineAsDefault() {
+    if (auto* confirm = findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))) {
+        confirm->setAutoDefault(false);
+        confirm->setDefault(false);
+    }
+    if (auto* decline = findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))) {
+        decline->setDefault(true);
+    }
+}
 
 void CWarnDlg::SetTextInfo(const QString& title, const QString& text) {
     SetTitle(title);

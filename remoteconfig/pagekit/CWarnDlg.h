@@ -3,6 +3,7 @@
 
 #include <QSizeF>
 
+#include <functional>
 #include <memory>
 
 #include "Public/Dialog/CBaseDialog.h"
@@ -46,12 +47,21 @@ public:
     void SetSizeByLineText(const QString& text, int chars);
     void LayoutInfoText();
     void SetParentWnd(QWidget* parent);
+    // For a question whose Yes loses data: Return answers No.
+    void SetDeclineAsDefault();
 
     QTextBrowser* TextBrowser() const;
 
     // The sizing rule: a text `textPixels` wide on one line in a dialog
     // between the minimum width and `maxWidth`.
     static SSize SizeFor(int textPixels, int maxWidth);
+    // Shows one box over `parent` through `show` and frees it afterwards.
+    // The box is the parent's child, so that it stays over its window; when
+    // the window is deleted while the box is up (its loop runs the host's
+    // deferred deletions), the deletion takes the box with it and the result
+    // is 0, as if the box had been closed: the caller's question was never
+    // answered.
+    static int RunOver(QWidget* parent, const std::function<int(CWarnDlg&)>& show);
     static SPlacement PlacementFor(int textHeight, int contentHeight, int contentWidth, int textWidth);
 
 public slots:

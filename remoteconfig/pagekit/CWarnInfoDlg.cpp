@@ -9,16 +9,14 @@ QWidget* CWarnInfoDlg::m_pParentWnd = nullptr;
 CWarnInfoDlg::CWarnInfoDlg() { m_pParentWnd = nullptr; }
 
 int CWarnInfoDlg::showMessageInfo(const QString& title, const QString& text, QWidget* parent) {
-    CWarnDlg dialog(parent);
-    return dialog.showMessageInfo(title, text);
+    return CWarnDlg::RunOver(parent, [&](CWarnDlg& box) { return box.showMessageInfo(title, text); });
 }
 
 int CWarnInfoDlg::CheckMessageInfo(const QString& title, const QString& text, QWidget* parent) {
     if (parent == nullptr) {
         return -1;
     }
-    CWarnDlg dialog(parent);
-    return dialog.CheckMessageInfo(title, text);
+    return CWarnDlg::RunOver(parent, [&](CWarnDlg& box) { return box.CheckMessageInfo(title, text); });
 }
 
 CWarnInfoDlg* CWarnInfoDlg::Instance() {
@@ -40,8 +38,7 @@ void CWarnInfoDlg::SetParentWnd(QWidget* parent) {
 void CWarnInfoDlg::SendShowMsgInfo(QString title, QString text) { emit ShowMsgInfoSig(title, text); }
 
 void CWarnInfoDlg::ShowMsgInfo(QString strTitle, QString strContent) {
-    CWarnDlg dialog(m_pParentWnd);
-    dialog.showMessageInfo(strTitle, strContent);
+    CWarnDlg::RunOver(m_pParentWnd, [&](CWarnDlg& box) { return box.showMessageInfo(strTitle, strContent); });
 }
 
 }  // namespace YKConfig

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,37 @@ TEST(ModalSeamTest, WithoutAHookTheRealBoxIsShown) {
     QDialog dialog;
     QTimer::singleShot(0, &dialog, [&dialog] { dialog.done(7); });
     EXPECT_EQ(7, CModalSeam::ExecDialog(dialog));
+}
+
+// The host asks for a window to go (a deferred deletion) while a box of
+// its page runs its own loop: the box ends as if closed, the caller goes
+// on with its window alive and the box on its stack freed once, and the
+// window goes afterwards.
+TEST(ModalSeamTest, AWindowToGoWhileItsBoxRunsEndsTheBoxAndGoesAfterIt) {
+    struct SCase {
+        const char* name;
+        bool message;
+    };
+    for (const SCase& c : {SCase{"dialog", false}, SCase{"message box", true}}) {
+        QPointer<QWidget> window = new QWidget;
+        auto* page = new QWidget(window);
+        window->show();
+        QTimer::singleShot(0, window, [window] { window->deleteLater(); });
+        if (c.message) {
+            EXPECT_EQ(QMessageBox::NoButton,
+                      CModalSeam::ShowMessage(page, CModalSeam::Question, QStringLiteral("Reboot"),
+                                              QStringLiteral("Reboot now?"), QMessageBox::Yes | QMessageBox::No))
+                << c.name;
+        } else {
+            QDialog box(page);
+            EXPECT_EQ(QDialog::Rejected, CModalSeam::ExecDialog(box)) << c.name;
+            EXPECT_FALSE(window.isNull()) << c.name << ": still there while its caller goes on";
+        }
+        EXPECT_FALSE(window.isNull()) << c.name;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << c.name << ": gone once the box was over";
+        delete window.data();
+    }
 }
 
 }  // namespace

@@ -846,8 +846,10 @@ void CImageQualityCfg::OnVelo264Changed(int) {
         return;
     }
     const Rules::SRebootQuestion question = Rules::RebootQuestion(checked, m_videoEntry);
-    CWarnDlg box(this);
-    if (box.CheckMessageInfoByLine(tr("Information"), question.text.trimmed(), question.longestLine) != 1) {
+    const int answer = CWarnDlg::RunOver(this, [&question](CWarnDlg& box) {
+        return box.CheckMessageInfoByLine(tr("Information"), question.text.trimmed(), question.longestLine);
+    });
+    if (answer != 1) {
         PutSmartCodecBack();
         return;
     }

@@ -39,19 +39,14 @@ CBusinessInterfaceMgr* QuickArrayService() { return CBusinessInterfaceMgr::Insta
 // Every free disk is erased by the run, and the dialog names none of them:
 // the operator confirms, with No as the answer Return gives.
 bool QuickArrayConfirmed(QWidget* parent) {
-    CWarnDlg question(parent);
-    if (auto* confirm = question.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))) {
-        confirm->setAutoDefault(false);
-        confirm->setDefault(false);
-    }
-    if (auto* decline = question.findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))) {
-        decline->setDefault(true);
-    }
-    return question.CheckMessageInfo(
-               QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg", "Quick Config"),
-               QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg",
-                                           "All free disks will be made into one array and their data erased. "
-                                           "Continue?")) == 1;
+    return CWarnDlg::RunOver(parent, [](CWarnDlg& question) {
+               question.SetDeclineAsDefault();
+               return question.CheckMessageInfo(
+                   QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg", "Quick Config"),
+                   QCoreApplication::translate("YKConfig::CArrayQuickConfigDlg",
+                                               "All free disks will be made into one array and their data erased. "
+                                               "Continue?"));
+           }) == 1;
 }
 
 }  // namespace

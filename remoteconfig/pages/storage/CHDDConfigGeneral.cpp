@@ -889,17 +889,13 @@ void CHDDConfigGeneral::OnESATAminiSASConfig() {
 
 void CHDDConfigGeneral::OnClickQuickConfigBtn() {
     // The device sets its storage up anew: what its disks hold is lost.
-    CWarnDlg question(this);
-    if (auto* confirm = question.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))) {
-        confirm->setAutoDefault(false);
-        confirm->setDefault(false);
-    }
-    if (auto* decline = question.findChild<QPushButton*>(QStringLiteral("m_pCancelBtn"))) {
-        decline->setDefault(true);
-    }
-    if (question.CheckMessageInfo(tr("Quick Configuration"),
-                                  tr("The device will initialise its disks and set up its storage again; "
-                                     "recordings on them are lost. Continue?")) != 1) {
+    const int answer = CWarnDlg::RunOver(this, [this](CWarnDlg& question) {
+        question.SetDeclineAsDefault();
+        return question.CheckMessageInfo(tr("Quick Configuration"),
+                                         tr("The device will initialise its disks and set up its storage again; "
+                                            "recordings on them are lost. Continue?"));
+    });
+    if (answer != 1) {
         return;
     }
     CQuickConfigThread worker(this);

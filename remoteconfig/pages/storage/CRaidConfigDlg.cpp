@@ -936,20 +936,25 @@ void CRaidConfigDlg::OnUpgradeTimer() {
         return;
     }
     const bool success = state == NET_DVR_UPGRADE_SUCCESS;
-    if (success) {
-        m_ui->m_pUpgradeProgressBar->setValue(100);
-    } else if (RaidPageRules::UpgradeState(state).boxed) {
-        Inform(text);
-    }
-    m_ui->m_pUpgradeBtn->setEnabled(true);
-    SetBaseButtonsEnabledForUpgrade(true);
+    // The upgrade is over: its handle and timer end before any box, whose
+    // loop may see the window deleted (and this page with it).
     NET_DVR_CloseUpgradeHandle(m_iUpgradeHandle);
     m_iUpgradeHandle = -1;
     if (m_pUpgradeTimer != nullptr) {
         m_pUpgradeTimer->Stop();
     }
+    m_ui->m_pUpgradeBtn->setEnabled(true);
+    SetBaseButtonsEnabledForUpgrade(true);
     m_ui->m_pRaidConfigTableWgt->setEnabled(true);
-    if (!success || CWarnInfoDlg::CheckMessageInfo(tr("Information"), text, this) != 1) {
+    if (success) {
+        m_ui->m_pUpgradeProgressBar->setValue(100);
+    } else {
+        if (RaidPageRules::UpgradeState(state).boxed) {
+            Inform(text);
+        }
+        return;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(tr("Information"), text, this) != 1) {
         return;
     }
     if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->RebootDevice() != 0) {

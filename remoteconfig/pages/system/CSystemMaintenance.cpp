@@ -748,7 +748,7 @@ void CSystemMaintenance::OnAutoSearch() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CProgress progress(nullptr);
+    CProgress progress(this);
     connect(&m_searchExternalDevice, &ExternalModuleSession::signalSuccess, &progress, &QDialog::accept,
             Qt::QueuedConnection);
     connect(&m_searchExternalDevice, &ExternalModuleSession::signalFailed, &progress, &QDialog::accept,
@@ -769,7 +769,7 @@ void CSystemMaintenance::OnAutoRegister() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CProgress progress(nullptr);
+    CProgress progress(this);
     disconnect(&m_registerExternalDevice, &ExternalModuleSession::signalSuccess, nullptr, nullptr);
     disconnect(&m_registerExternalDevice, &ExternalModuleSession::signalFailed, nullptr, nullptr);
     disconnect(&m_registerExternalDevice, &ExternalModuleSession::signalProcess, nullptr, nullptr);

@@ -18,6 +18,7 @@ QPixmap GrabShown(QWidget* widget);
 QPixmap WithCaption(const QPixmap& window, const QString& title);
 
 QPixmap PictureCopyTo();
+QPixmap PictureAlarmHostCopyTo();
 QPixmap PicturePtzPad();
 QPixmap PictureAudioChart();
 QPixmap PictureIpFilterWarning();

@@ -1,7 +1,10 @@
 #include <vector>
 
+#include "CDevConfigUnify.h"
 #include "LibraryScreens.h"
+#include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
+#include "common/CCopyToUI.h"
 #include "preview/StreamCfgCopy.h"
 
 // The copy-to picker as a page opens it on the demo recorder's first IP
@@ -24,6 +27,28 @@ QPixmap PictureCopyTo() {
     picker.AddChannelsToTable(analog, ip, firstIp, firstIp);
     picker.SetSeletectedChannels({firstIp + 1, firstIp + 3});
     const QPixmap picture = WithCaption(GrabShown(&picker), picker.windowTitle());
+    NET_DVR_Logout_V30(login);
+    return picture;
+}
+
+// The alarm panel's copy list as the zone settings dialog opens it for the
+// demo panel's first zone, with zones 2 and 3 ticked.
+QPixmap PictureAlarmHostCopyTo() {
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG login = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
+    YKConfig::CDevConfigUnify hub(1);
+    hub.SetUserID(login);
+    hub.InitAbility();
+    hub.EndInitAbility();
+    YKConfig::CCopyToUI dialog(&hub, nullptr);
+    dialog.SetCopyParams(YKConfig::COPY_TO_DEFENCE_AREA, 0);
+    if (auto* table = dialog.findChild<YKConfig::CTableView*>(QStringLiteral("m_pTableView"))) {
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            const int zone = table->GetUserDefineData(row, 0, Qt::UserRole).toInt();
+            table->SetCheckState(row, 0, zone == 1 || zone == 2);
+        }
+    }
+    const QPixmap picture = WithCaption(GrabShown(&dialog), dialog.GetTitle());
     NET_DVR_Logout_V30(login);
     return picture;
 }

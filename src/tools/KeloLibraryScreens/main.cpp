@@ -2,6 +2,7 @@
 // installation: "<folder>/<name>.png" per name on the command line, in the
 // order named (all when none); "--list" prints the names. Run under a virtual display
 // (scripts/screens.sh).
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -12,8 +13,10 @@
 #include <string>
 
 #include "CLibraryProvider.h"
+#include "CutTexts.h"
 #include "CYKRemApplication.h"
 #include "LibraryScreens.h"
+#include "Public/ProgramFont.h"
 #include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -22,6 +25,7 @@ namespace {
 
 const LibraryScreen kScreens[] = {
     {"remoteconfig-copyto", &PictureCopyTo},
+    {"alarmhost-copyto", &PictureAlarmHostCopyTo},
     {"remoteconfig-ptzpad", &PicturePtzPad},
     {"remoteconfig-audiochart", &PictureAudioChart},
     {"remoteconfig-network-ipfilter", &PictureIpFilterWarning},
@@ -114,6 +118,7 @@ QPixmap GrabShown(QWidget* widget) {
     for (int i = 0; i < 20; ++i) {
         QCoreApplication::processEvents();
     }
+    NoteCutTexts(widget);
     return widget->grab();
 }
 
@@ -135,6 +140,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     YKConfig::CYKRemApplication app(argc, argv);
+    // The program hosting these windows sets its font for the whole
+    // application.
+    QApplication::setFont(KeloProgramFont());
     YKConfig::CLibraryProvider::Install();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <folder> [name...] | --list\n", argv[0]);

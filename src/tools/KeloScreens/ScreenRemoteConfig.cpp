@@ -32,6 +32,7 @@
 #include <QWidget>
 
 #include "CScreenSite.h"
+#include "CutTexts.h"
 #include "ScreenWindows.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
@@ -222,6 +223,8 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
         QPixmap shot = shoot ? shoot(window) : QPixmap();
         if (shot.isNull()) {
             shot = GrabScreen(window);
+        } else {
+            NoteCutTexts(window);
         }
         picture = WithCaption(shot, window->windowTitle());
     }
@@ -236,6 +239,8 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
 QPixmap ModalOverWindow(QWidget* window, QWidget* modal) {
     modal->move(window->mapToGlobal(window->rect().center()) - modal->rect().center());
     SettleScreen(400);
+    NoteCutTexts(window);
+    NoteCutTexts(modal);
     QPixmap shot = window->grab();
     const QPixmap box = WithCaption(modal->grab(), modal->windowTitle());
     QPainter painter(&shot);

@@ -1,5 +1,7 @@
 #include "ScreenWindows.h"
 
+#include "CutTexts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -250,6 +252,7 @@ void SettleScreen(int milliseconds) {
 }
 
 QPixmap GrabScreen(QWidget* widget) {
+    NoteCutTexts(widget);
     QPixmap picture = widget->grab();
     for (QWidget* popup : QApplication::topLevelWidgets()) {
         if (popup != widget && popup->isVisible() && popup->windowType() == Qt::Popup) {

@@ -15,6 +15,7 @@
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Frame/CPageTable.h"
 #include "Public/CProgramProvider.h"
+#include "Public/ProgramFont.h"
 #include "ResourceModel/CModelManager.h"
 #include "ScreenRuns.h"
 #include "ScreenWindows.h"
@@ -32,6 +33,7 @@ const ScreenWindow* FindWindow(const QString& name) {
 
 // One window on a demo installation of its own, in this process.
 int PictureOne(QApplication& app, const QString& folder, const ScreenWindow& window) {
+    app.setFont(KeloProgramFont());
     QFile styleSheet(QStringLiteral(":/qss/Kelo-7310.qss"));
     if (styleSheet.open(QIODevice::ReadOnly)) {
         app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));

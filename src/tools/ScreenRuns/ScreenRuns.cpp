@@ -1,5 +1,7 @@
 #include "ScreenRuns.h"
 
+#include "CutTexts.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,5 +124,16 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
         return 1;
     }
     std::printf("%s\n", qPrintable(path));
+    // What the operator cannot read whole goes beside the picture.
+    const std::vector<SCutText> cuts = TakeNotedCutTexts();
+    const QString cutPath = folder + '/' + QLatin1String(name) + QStringLiteral(".cut.txt");
+    QFile::remove(cutPath);
+    if (!cuts.empty()) {
+        QFile cutFile(cutPath);
+        if (cutFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            cutFile.write(DescribeCutTexts(cuts).toUtf8() + '\n');
+        }
+        std::printf("%s: %zu cut texts\n", name, cuts.size());
+    }
     return 0;
 }

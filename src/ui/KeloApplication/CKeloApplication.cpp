@@ -16,6 +16,7 @@
 #include "Public/ClientLanguageProperty.h"
 #include "Public/ClientPropertyMgr.h"
 #include "Public/ClientRestoreMgr.h"
+#include "Public/ProgramFont.h"
 #include "InfoMgr/DataProcess/CDBApp.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
@@ -96,11 +97,7 @@ CKeloApplication::~CKeloApplication() {
     m_notices.reset();
 }
 
-void CKeloApplication::LoadFont() {
-    QFont font(QStringLiteral("Arial"), 12);
-    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-    setFont(font);
-}
+void CKeloApplication::LoadFont() { setFont(KeloProgramFont()); }
 
 void CKeloApplication::SetStyle() {
     setStyle(new CKeloStyle);

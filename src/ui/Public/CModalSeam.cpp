@@ -2,10 +2,13 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QEvent>
 #include <QMenu>
+#include <QPointer>
 
 #include <mutex>
 #include <utility>
+#include <vector>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -37,6 +40,53 @@ QMessageBox::Icon ModalSeamIcon(CModalSeam::Kind kind) {
     return QMessageBox::Information;
 }
 
+// While a box runs its loop over a window, the host may ask for the window
+// to go (a deferred deletion, run by the box's own loop). The deletion
+// would free the box, which lives on its caller's stack, and then the
+// caller's window under it. The hold keeps every owner of the box alive
+// until the box is over: the request ends the box instead, as a close
+// would, and is made again once the box has returned.
+class CDeletionHold : public QObject {
+public:
+    CDeletionHold(QWidget& box, std::function<void()> endBox) : m_endBox(std::move(endBox)) {
+        for (QObject* owner = box.parent(); owner != nullptr; owner = owner->parent()) {
+            m_owners.emplace_back(owner);
+            owner->installEventFilter(this);
+        }
+    }
+    ~CDeletionHold() override {
+        for (const QPointer<QObject>& owner : m_owners) {
+            if (owner != nullptr) {
+                owner->removeEventFilter(this);
+            }
+        }
+        for (const QPointer<QObject>& owner : m_held) {
+            if (owner != nullptr) {
+                owner->deleteLater();
+            }
+        }
+    }
+    CDeletionHold(const CDeletionHold&) = delete;
+    CDeletionHold& operator=(const CDeletionHold&) = delete;
+
+    bool Held() const { return !m_held.empty(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::DeferredDelete) {
+            return false;
+        }
+        m_held.emplace_back(watched);
+        m_endBox();
+        return true;
+    }
+
+private:
+    std::function<void()> m_endBox;
+    std::vector<QPointer<QObject>> m_owners;
+    std::vector<QPointer<QObject>> m_held;
+};
+
 }  // namespace
 
 QMessageBox::StandardButton CModalSeam::ShowMessage(QWidget* parent, Kind kind, const QString& title,
@@ -51,15 +101,17 @@ QMessageBox::StandardButton CModalSeam::ShowMessage(QWidget* parent, Kind kind, 
     if (defaultButton != QMessageBox::NoButton) {
         box.setDefaultButton(defaultButton);
     }
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const CDeletionHold hold(box, [&box] { box.reject(); });
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    return hold.Held() ? QMessageBox::NoButton : pressed;
 }
 
 int CModalSeam::ExecDialog(QDialog& dialog) {
+    const CDeletionHold hold(dialog, [&dialog] { dialog.reject(); });
     const DialogHook hook = CurrentDialogHook();
-    if (hook) {
-        return hook(dialog);
-    }
-    return dialog.exec();
+    const int result = hook ? hook(dialog) : dialog.exec();
+    // A window that was to go while the dialog ran ended the dialog.
+    return hold.Held() ? QDialog::Rejected : result;
 }
 
 QAction* CModalSeam::ExecMenu(QMenu& menu, const QPoint& globalPos) {

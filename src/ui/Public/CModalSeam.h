@@ -46,6 +46,9 @@ public:
 
     // A message box with the kind's icon; returns the pressed button (the
     // escape button when the box is closed otherwise, as QMessageBox does).
+    // A box or dialog whose window is to go (a deferred deletion of one of
+    // its owners) while it runs ends at once, unanswered: NoButton, or
+    // QDialog::Rejected; the window goes once the box has returned.
     static QMessageBox::StandardButton ShowMessage(QWidget* parent, Kind kind, const QString& title,
                                                    const QString& text,
                                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -30,7 +30,7 @@ using YKConfig::CZeroOrder;
 const int kImageGroup = 16;
 const int kZeroItem = 5;
 const int kATMGroup = 14;
-const int kSystemGroup = 0;
+const int kZeroAtmSystemGroup = 0;
 const uint32_t kZeroGet = 1102;
 const uint32_t kZeroSet = 1103;
 const uint32_t kPreviewGet = 1104;
@@ -145,7 +145,7 @@ TEST_F(ZeroAtmPagesTest, ZeroChannelReadFailuresAreShownOnceAndFailedRecordsAreN
     EXPECT_NE(std::string::npos, events[0].find("Get zero channel parameter fail.")) << events[0];
     EXPECT_FALSE(W<QWidget>("m_pPageZeroChannel")->isEnabled());
     // A later good visit brings the page back.
-    ASSERT_TRUE(Click(0, kSystemGroup));
+    ASSERT_TRUE(Click(0, kZeroAtmSystemGroup));
     ASSERT_TRUE(Click(kZeroItem, kImageGroup));
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_TRUE(W<QWidget>("m_pPageZeroChannel")->isEnabled());
@@ -272,7 +272,7 @@ TEST_F(ZeroAtmPagesTest, AtmReadFailureIsShownOnceAndTheFrameIsNeverWritten) {
 
     // A later good visit brings the page back with the device's frame.
     simctl::ClearFaults();
-    ASSERT_TRUE(Click(0, kSystemGroup));
+    ASSERT_TRUE(Click(0, kZeroAtmSystemGroup));
     TakeEvents();
     ASSERT_TRUE(Click(-1, kATMGroup));
     EXPECT_TRUE(TakeEvents().empty());
@@ -382,7 +382,7 @@ TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesThe
         return 0;
     };
     W<QPushButton>("m_pButton_Packet_Set")->click();
-    ASSERT_TRUE(Click(0, kSystemGroup));
+    ASSERT_TRUE(Click(0, kZeroAtmSystemGroup));
     ASSERT_TRUE(Click(-1, kATMGroup));
     EXPECT_FALSE(W<QCheckBox>("m_pcheckBox_EnableATM")->isChecked()) << "the device's state again";
     W<QCheckBox>("m_pcheckBox_EnableATM")->click();

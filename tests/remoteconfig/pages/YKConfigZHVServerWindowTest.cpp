@@ -499,6 +499,8 @@ TEST_F(ZHVServerWindowTest, PortIsCheckedThenSavedWithTheRebootQuestion) {
                       "? Save successful. The parameters will take effect after rebooting device, reboot now?"}),
                   TakeEvents())
             << port;
+        // Owned by the window, the question stays over it when the window is clicked.
+        EXPECT_TRUE(m_askedOver == Main()) << port;
         const std::vector<uint8_t> after = Block(1000, -1);
         const unsigned stored = after[296] | (after[297] << 8);
         EXPECT_EQ(static_cast<unsigned>(std::stoi(port)), stored);

@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -286,8 +287,20 @@ protected:
         create = std::move(factory);
     }
 
+    // A box or dialog without a parent is a window of its own: a click on
+    // the configuration window raises it over the box, and the window then
+    // ignores all input until the box is found again. With a parent the box
+    // is transient for the parent's window (a page a test made alone is its
+    // own window then).
+    static bool HasAnOwner(const QDialog& dialog) { return dialog.parentWidget() != nullptr; }
+
     int AnswerDialog(QDialog& dialog) {
+        if (!HasAnOwner(dialog)) {
+            ADD_FAILURE() << dialog.metaObject()->className() << " \"" << dialog.windowTitle().toStdString()
+                          << "\" is shown without a parent window";
+        }
         if (auto* box = dynamic_cast<YKConfig::CWarnDlg*>(&dialog)) {
+            m_askedOver = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
             m_events.push_back("? " + box->TextBrowser()->toPlainText().toStdString());
             if (m_whileAsked) {
                 m_whileAsked(m_events.back());
@@ -321,6 +334,8 @@ protected:
     // Runs while a confirmation is open, before it is answered, with its
     // event: for what a test checks that the question must not change.
     std::function<void(const std::string&)> m_whileAsked;
+    // The window the last confirmation stood over.
+    QPointer<QWidget> m_askedOver;
     std::unique_ptr<YKConfig::CModalSeam::ScopedHooks> m_hooks;
     std::vector<std::pair<YKConfig::EHostedPage, PageFactory>> m_swapped;
 };

@@ -793,5 +793,33 @@ TEST_F(RaidUpgradeTest, ARefusedRebootLeavesTheWindowOpen) {
     EXPECT_TRUE(messages.empty());
 }
 
+// The host may delete the window (the device went, the operator logged out)
+// while the page's question is up: the question ends with the window and
+// nothing is freed twice or touched afterwards, so no reboot is sent for a
+// window that is gone.
+TEST_F(RaidUpgradeTest, AWindowDeletedUnderItsQuestionEndsTheQuestion) {
+    ASSERT_TRUE(simctl::SetUpgradeOutcome(kRpStorageId, 1, 1000));
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    Tabs(page)->setCurrentIndex(3);
+    TakeEvents();
+    Choose(page, m_file);
+    Button(page, "m_pUpgradeBtn")->click();
+    const int handle = m_handle;
+    m_whileAsked = [this, handle](const std::string&) {
+        m_whileAsked = nullptr;
+        EXPECT_EQ(1, YK_REM_DelWin(handle));
+        // The question's own event loop would run the deletion now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_window = nullptr;
+        m_main = nullptr;
+    };
+    m_answers = {1};
+    CTimerFactory::AdvanceClock(1000);
+    EXPECT_EQ(Events{"? Upgrade is successful, please reboot remote device."}, TakeEvents());
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RebootDVR"));
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseUpgradeHandle"));
+}
+
 }  // namespace raidpage
 }  // namespace ykremwindow

@@ -1,0 +1,291 @@
+#include "CutTexts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTreeView>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QString PathOf(const QWidget* widget, const QWidget* root) {
+    QStringList names;
+    for (const QWidget* step = widget; step != nullptr; step = step->parentWidget()) {
+        names.prepend(step->objectName().isEmpty() ? QString::fromLatin1(step->metaObject()->className())
+                                                   : step->objectName());
+        if (step == root) {
+            break;
+        }
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// The widget's width the window lets be seen: its parents clip it, but a
+// scroll area's content counts whole, since the operator can scroll to it.
+int VisibleWidth(const QWidget* widget, const QWidget* root) {
+    QRect visible = widget->rect();
+    for (const QWidget* step = widget; step != root && step->parentWidget() != nullptr; step = step->parentWidget()) {
+        const QWidget* parent = step->parentWidget();
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+        if (area != nullptr && area->viewport() == parent && qobject_cast<const QAbstractItemView*>(area) == nullptr) {
+            break;
+        }
+        visible = visible.translated(step->pos()) & parent->rect();
+        if (visible.isEmpty()) {
+            return 0;
+        }
+    }
+    return visible.width();
+}
+
+// Mnemonic markers take no room.
+QString Shown(QString text) {
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+int LongestLine(const QFontMetrics& metrics, const QString& text) {
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+class CCutFinder {
+public:
+    explicit CCutFinder(const QWidget* root) : m_root(root) {}
+
+    void Visit(const QWidget* widget) {
+        if (!widget->isVisible()) {
+            return;
+        }
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            Label(*label);
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+            Button(*button);
+        } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
+            GroupBox(*box);
+        } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
+            Tabs(*tabs);
+        } else if (const auto* header = qobject_cast<const QHeaderView*>(widget)) {
+            Header(*header);
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
+            Cells(*view);
+        }
+        for (const QObject* child : widget->children()) {
+            if (const auto* childWidget = qobject_cast<const QWidget*>(child)) {
+                if (!childWidget->isWindow()) {
+                    Visit(childWidget);
+                }
+            }
+        }
+    }
+
+    std::vector<SCutText> Take() { return std::move(m_cuts); }
+
+private:
+    void Note(const QWidget& widget, const QString& text, int needed, int room) {
+        if (needed > room || text.contains(kEllipsis)) {
+            m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
+        }
+    }
+
+    void Label(const QLabel& label) {
+        if (label.text().trimmed().isEmpty()) {
+            return;
+        }
+        const int room = std::min(VisibleWidth(&label, m_root), label.contentsRect().width());
+        if (label.wordWrap()) {
+            // A wrapped text is cut when its lines need more height.
+            const int needed = label.heightForWidth(label.width());
+            if (needed > label.height()) {
+                m_cuts.push_back({PathOf(&label, m_root), label.text(), needed, label.height()});
+            }
+            return;
+        }
+        const int margins = label.width() - label.contentsRect().width();
+        Note(label, label.text(), label.sizeHint().width() - margins, room);
+    }
+
+    void Button(const QAbstractButton& button) {
+        const QString text = Shown(button.text());
+        if (text.trimmed().isEmpty()) {
+            return;
+        }
+        const QStyle* style = button.style();
+        int decoration = 0;
+        if (qobject_cast<const QCheckBox*>(&button) != nullptr) {
+            decoration = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &button) +
+                         style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &button);
+        } else if (qobject_cast<const QRadioButton*>(&button) != nullptr) {
+            decoration = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+                         style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button);
+        } else if (qobject_cast<const QPushButton*>(&button) != nullptr) {
+            decoration = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+        }
+        if (!button.icon().isNull()) {
+            decoration += button.iconSize().width() + 4;
+        }
+        Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
+             std::min(VisibleWidth(&button, m_root), button.width()));
+    }
+
+    void GroupBox(const QGroupBox& box) {
+        const QString title = Shown(box.title());
+        if (title.trimmed().isEmpty()) {
+            return;
+        }
+        int decoration = 2 * box.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+        if (box.isCheckable()) {
+            decoration += box.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &box) +
+                          box.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &box);
+        }
+        Note(box, title, box.fontMetrics().horizontalAdvance(title) + decoration,
+             std::min(VisibleWidth(&box, m_root), box.width()));
+    }
+
+    void Tabs(const QTabBar& tabs) {
+        const int space = 2 * tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (!tabs.isTabVisible(i)) {
+                continue;
+            }
+            const QString text = Shown(tabs.tabText(i));
+            if (text.trimmed().isEmpty()) {
+                continue;
+            }
+            const int icon = tabs.tabIcon(i).isNull() ? 0 : tabs.iconSize().width() + 4;
+            Note(tabs, text, tabs.fontMetrics().horizontalAdvance(text) + space + icon, tabs.tabRect(i).width());
+        }
+    }
+
+    void Header(const QHeaderView& header) {
+        if (header.orientation() != Qt::Horizontal || header.model() == nullptr) {
+            return;
+        }
+        const int margin = 2 * header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        const int mark = header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header);
+        for (int visual = 0; visual < header.count(); ++visual) {
+            const int logical = header.logicalIndex(visual);
+            if (header.isSectionHidden(logical) || header.sectionSize(logical) <= 0) {
+                continue;
+            }
+            const int left = header.sectionViewportPosition(logical);
+            if (left >= header.viewport()->width() || left + header.sectionSize(logical) <= 0) {
+                continue;
+            }
+            const QString text = header.model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty()) {
+                continue;
+            }
+            const int sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == logical ? mark : 0;
+            Note(header, text, LongestLine(header.fontMetrics(), text) + margin + sorted, header.sectionSize(logical));
+        }
+    }
+
+    void Cells(const QAbstractItemView& view) {
+        const QAbstractItemModel* model = view.model();
+        if (model == nullptr) {
+            return;
+        }
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.font = view.font();
+        option.fontMetrics = view.fontMetrics();
+        const int icon = view.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &view);
+        option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon, icon);
+        option.features = QStyleOptionViewItem::HasDisplay;
+        CellsUnder(view, option, QModelIndex(), 0);
+    }
+
+    void CellsUnder(const QAbstractItemView& view, const QStyleOptionViewItem& option, const QModelIndex& parent,
+                    int depth) {
+        const QAbstractItemModel* model = view.model();
+        const auto* tree = qobject_cast<const QTreeView*>(&view);
+        const QRect shown = view.viewport()->rect();
+        const int rows = model->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < model->columnCount(parent); ++column) {
+                const QModelIndex index = model->index(row, column, parent);
+                const QRect cell = view.visualRect(index);
+                if (!cell.isValid() || !cell.intersects(shown)) {
+                    continue;
+                }
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.trimmed().isEmpty()) {
+                    continue;
+                }
+                const QAbstractItemDelegate* delegate = view.itemDelegate(index);
+                if (delegate == nullptr) {
+                    continue;
+                }
+                const int needed = delegate->sizeHint(option, index).width();
+                const int room = std::min(cell.right(), shown.right()) - cell.left() + 1;
+                Note(view, text, needed, room);
+            }
+            if (tree != nullptr && depth < 16) {
+                const QModelIndex first = model->index(row, 0, parent);
+                if (tree->isExpanded(first)) {
+                    CellsUnder(view, option, first, depth + 1);
+                }
+            }
+        }
+    }
+
+    const QWidget* m_root;
+    std::vector<SCutText> m_cuts;
+};
+
+}  // namespace
+
+std::vector<SCutText> FindCutTexts(const QWidget* root) {
+    CCutFinder finder(root);
+    if (root != nullptr) {
+        finder.Visit(root);
+    }
+    return finder.Take();
+}
+
+namespace {
+
+std::vector<SCutText>& NotedCutTexts() {
+    static std::vector<SCutText> noted;
+    return noted;
+}
+
+}  // namespace
+
+void NoteCutTexts(const QWidget* window) {
+    std::vector<SCutText> cuts = FindCutTexts(window);
+    std::vector<SCutText>& noted = NotedCutTexts();
+    noted.insert(noted.end(), cuts.begin(), cuts.end());
+}
+
+std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts(), {}); }
+
+QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
+    QStringList lines;
+    for (const SCutText& cut : cuts) {
+        lines << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                     .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                     .arg(cut.needed)
+                     .arg(cut.room);
+    }
+    return lines.join(QLatin1Char('\n'));
+}

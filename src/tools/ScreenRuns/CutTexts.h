@@ -1,0 +1,33 @@
+#ifndef KELO_TOOLS_SCREENRUNS_CUTTEXTS_H
+#define KELO_TOOLS_SCREENRUNS_CUTTEXTS_H
+
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// A text the operator cannot read whole: it needs more room than its
+// widget gives it in the widget's own font (or it was elided to fit).
+struct SCutText {
+    QString widget;  // object names from the window down, "/"-joined
+    QString text;
+    int needed;  // pixels the text and its decoration need
+    int room;    // pixels the widget gives it
+};
+
+// Every visible label, button, check box, group box title, tab, item-view
+// cell and header section under `root` whose text does not fit its room,
+// in widget order. Only what is shown counts: hidden widgets, collapsed
+// tree rows and cells scrolled out of the view are skipped.
+std::vector<SCutText> FindCutTexts(const QWidget* root);
+
+// One line per cut text: "<widget>: \"<text>\" needs N px, has M".
+QString DescribeCutTexts(const std::vector<SCutText>& cuts);
+
+// The picture tools note every window they grab; SaveScreenPicture writes
+// the cut texts of what was noted beside the picture.
+void NoteCutTexts(const QWidget* window);
+std::vector<SCutText> TakeNotedCutTexts();
+
+#endif

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CutTexts.h"
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "cuttexts";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+std::vector<std::string> CutTextsOf(QWidget& window) {
+    window.show();
+    QApplication::processEvents();
+    std::vector<std::string> texts;
+    for (const SCutText& cut : FindCutTexts(&window)) {
+        texts.push_back(cut.text.toStdString());
+    }
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+constexpr char kLong[] = "DNS Server Address1(IPv6):";
+
+struct SCase {
+    const char* name;
+    std::function<void(QWidget& window)> build;
+    Texts cut;
+};
+
+TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
+    App();
+    const std::vector<SCase> cases = {
+        {"label with room", [](QWidget& w) { (new QLabel(kLong, &w))->setGeometry(0, 0, 400, 30); }, {}},
+        {"label too narrow", [](QWidget& w) { (new QLabel(kLong, &w))->setGeometry(0, 0, 60, 30); }, {kLong}},
+        {"label hidden",
+         [](QWidget& w) {
+             auto* label = new QLabel(kLong, &w);
+             label->setGeometry(0, 0, 60, 30);
+             label->hide();
+         },
+         {}},
+        {"label cut by its parent",
+         [](QWidget& w) {
+             auto* holder = new QWidget(&w);
+             holder->setGeometry(0, 0, 60, 30);
+             (new QLabel(kLong, holder))->setGeometry(0, 0, 400, 30);
+         },
+         {kLong}},
+        {"label in a scroll area reached by scrolling",
+         [](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             area->setGeometry(0, 0, 80, 60);
+             auto* content = new QWidget;
+             content->resize(500, 40);
+             (new QLabel(kLong, content))->setGeometry(0, 0, 400, 30);
+             area->setWidget(content);
+         },
+         {}},
+        {"wrapped label too low",
+         [](QWidget& w) {
+             auto* label = new QLabel(QStringLiteral("A sentence long enough to need three lines or more here."), &w);
+             label->setWordWrap(true);
+             label->setGeometry(0, 0, 90, 12);
+         },
+         {"A sentence long enough to need three lines or more here."}},
+        {"elided by its page",
+         [](QWidget& w) { (new QLabel(QStringLiteral("DNS Ser\u2026"), &w))->setGeometry(0, 0, 400, 30); },
+         {"DNS Ser\u2026"}},
+        {"buttons",
+         [](QWidget& w) {
+             (new QPushButton(QStringLiteral("Apply"), &w))->setGeometry(0, 0, 200, 30);
+             (new QPushButton(QStringLiteral("Apply &Everything"), &w))->setGeometry(0, 40, 30, 30);
+             (new QCheckBox(QStringLiteral("Enable Alarm"), &w))->setGeometry(0, 80, 40, 30);
+         },
+         {"Apply Everything", "Enable Alarm"}},
+        {"group box title",
+         [](QWidget& w) { (new QGroupBox(QStringLiteral("Version Information"), &w))->setGeometry(0, 0, 50, 60); },
+         {"Version Information"}},
+        {"tree rows: shown ones only",
+         [](QWidget& w) {
+             auto* tree = new QTreeWidget(&w);
+             tree->setGeometry(0, 0, 120, 200);
+             tree->setHeaderHidden(true);
+             auto* group = new QTreeWidgetItem(tree, {QStringLiteral("Net")});
+             new QTreeWidgetItem(group, {QStringLiteral("A tree item far too wide")});
+             new QTreeWidgetItem(tree, {QStringLiteral("Another tree item far too wide")});
+             auto* closed = new QTreeWidgetItem(tree, {QStringLiteral("Sys")});
+             new QTreeWidgetItem(closed, {QStringLiteral("A hidden item far too wide")});
+             tree->expandItem(group);
+         },
+         {"A tree item far too wide", "Another tree item far too wide"}},
+        {"table header and cells",
+         [](QWidget& w) {
+             auto* table = new QTableWidget(1, 2, &w);
+             table->setGeometry(0, 0, 300, 120);
+             table->setHorizontalHeaderLabels({QStringLiteral("Start Time of the Record"), QStringLiteral("No")});
+             table->horizontalHeader()->resizeSection(0, 60);
+             table->horizontalHeader()->resizeSection(1, 80);
+             table->setItem(0, 0, new QTableWidgetItem(QStringLiteral("2026-12-30 10:00:00")));
+             table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
+         },
+         {"2026-12-30 10:00:00", "Start Time of the Record"}},
+    };
+    for (const SCase& c : cases) {
+        QWidget window;
+        window.resize(500, 300);
+        c.build(window);
+        EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
+    }
+}
+
+TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {
+    App();
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.resize(300, 100);
+    auto* label = new QLabel(kLong, &window);
+    label->setObjectName(QStringLiteral("label_1"));
+    label->setGeometry(0, 0, 60, 30);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<SCutText> cuts = FindCutTexts(&window);
+    ASSERT_EQ(1u, cuts.size());
+    EXPECT_EQ(60, cuts[0].room);
+    EXPECT_GT(cuts[0].needed, 60);
+    EXPECT_EQ(QStringLiteral("page/label_1: \"%1\" needs %2 px, has 60").arg(kLong).arg(cuts[0].needed),
+              DescribeCutTexts(cuts));
+}
+
+}  // namespace
