@@ -709,13 +709,35 @@ void CDeviceConfig::Inform(const QString& text) {
 
 // ---- system group ----
 
-ZUL_BOOL CDeviceConfig::ChangePageToSystem_Time() { return SwitchHostedPage(EHostedPage::SystemTime, {}); }
-
-ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Maintenance() {
-    return SwitchHostedPage(EHostedPage::SystemMaintenance, {});
+ZUL_BOOL CDeviceConfig::ShowPage(EHostedPage id) {
+    const SPagePlace* place = HostedPlace(id, EHostFamily::Device);
+    if (place == nullptr) {
+        return FALSE;
+    }
+    SPageHost host;
+    host.window = this;
+    host.hub = GetDevConfigUnify();
+    host.slot = m_iSlotNum;
+    SHostedSwitch how;
+    how.headerAfterCreation = place->headerAfterMade;
+    how.showBeforeCurrent = place->visitBeforeCurrent;
+    if (place->made) {
+        how.afterCreation = [place, host](CBaseDlgWithBusiness& page) { place->made(page, host); };
+    }
+    if (place->visit) {
+        how.show = [place, host](CBaseDlgWithBusiness& page) {
+            place->visit(page, host);
+            return TRUE;
+        };
+    }
+    return SwitchHostedPage(id, how);
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS232() { return SwitchHostedPage(EHostedPage::RS232, {}); }
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_Time() { return ShowPage(EHostedPage::SystemTime); }
+
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Maintenance() { return ShowPage(EHostedPage::SystemMaintenance); }
+
+ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS232() { return ShowPage(EHostedPage::RS232); }
 
 // The stream page is the ability display's: until it exists nothing moves.
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS485() {
@@ -730,43 +752,13 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_RS485() {
     return TRUE;
 }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Log() {
-    SHostedSwitch how;
-    how.beforeCurrent = [this](CBaseDlgWithBusiness& page) {
-        auto& log = static_cast<CRemoteLog&>(page);
-        CDevConfigUnify* hub = GetDevConfigUnify();
-        log.m_iDeviceKind = hub != nullptr && hub->GetMatrixUserID() >= 0 ? 1 : 0;
-        log.m_iSlotNum = m_iSlotNum;
-    };
-    return SwitchHostedPage(EHostedPage::RemoteLog, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Log() { return ShowPage(EHostedPage::RemoteLog); }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoSystem_DevServer() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::DeviceServer, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_DevServer() { return ShowPage(EHostedPage::DeviceServer); }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoSystem_VoiceTalkBind() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::VoiceTalkBind, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_VoiceTalkBind() { return ShowPage(EHostedPage::VoiceTalkBind); }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Fisheye() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::FisheyeDisplay, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Fisheye() { return ShowPage(EHostedPage::FisheyeDisplay); }
 
 // ---- network group ----
 
@@ -1004,16 +996,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
     return TRUE;
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent_Alarm() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        auto& alarm = static_cast<CAlarm&>(page);
-        alarm.m_bReload = true;
-        alarm.ShowWnd();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Alarm, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Alarm() { return ShowPage(EHostedPage::Alarm); }
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
     SHostedSwitch how;
@@ -1044,17 +1027,13 @@ void CDeviceConfig::ShowEmailSettingsDlg() {
     page->ShowWnd();
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return SwitchHostedPage(EHostedPage::EventException, {}); }
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return ShowPage(EHostedPage::EventException); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent_AuxAlarm() { return SwitchHostedPage(EHostedPage::AuxAlarm, {}); }
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_AuxAlarm() { return ShowPage(EHostedPage::AuxAlarm); }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoEvent_VQD() {
-    SHostedSwitch how;
-    how.showBeforeCurrent = true;
-    return SwitchHostedPage(EHostedPage::VQDManual, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoEvent_VQD() { return ShowPage(EHostedPage::VQDManual); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent_VCADetect() { return SwitchHostedPage(EHostedPage::VCADetect, {}); }
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_VCADetect() { return ShowPage(EHostedPage::VCADetect); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoCCD(ZUL_INT32 iIndex) {
     // clang-format off
@@ -1119,11 +1098,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToImage(ZUL_INT32 iIndex) {
     return TRUE;
 }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoCodeDisplay() {
-    SHostedSwitch how;
-    how.headerAfterCreation = true;
-    return SwitchHostedPage(EHostedPage::CodeDisplay, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoCodeDisplay() { return ShowPage(EHostedPage::CodeDisplay); }
 
 // The window hands the action dialog one record of its own kind: the
 // table's record is converted, and only its shared fields come back.

@@ -250,6 +250,10 @@ public slots:
     void OnUpgradeStateChanged(bool bStart);
     void ControlDisplay();
 
+    // A page made from the page table, under the row's header, with what
+    // the row's place in this window does on its visits; FALSE when it
+    // could not be had (reported).
+    ZUL_BOOL ShowPage(EHostedPage id);
     ZUL_BOOL ChangePageToSystem(ZUL_INT32 iIndex);
     ZUL_BOOL ChangePageToNetwork(ZUL_INT32 iIndex);
     ZUL_BOOL ChangePageToEvent(ZUL_INT32 iIndex);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <new>
-#include <type_traits>
 
 #include <QCloseEvent>
 #include <QItemSelectionModel>
@@ -14,6 +13,7 @@
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "DeviceConfig/DeviceHostedPages.h"
 #include "CDeviceCfgBusiness.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
@@ -29,16 +29,7 @@
 #include "YKConfigPageHelper.h"
 #include "YKConfigUtility.h"
 #include "YKRemShowConfig.h"
-#include "alarm/CAlarm.h"
-#include "alarm/CEventException.h"
-#include "devlog/CRemoteLog.h"
-#include "CRecordPage.h"
-#include "network/CNetAdvanceSettings.h"
-#include "network/CNetWorkGeneral.h"
-#include "preview/CStreamConfig.h"
 #include "system/CRemoteUser.h"
-#include "system/CSystemMaintenance.h"
-#include "system/CSystemTime.h"
 #include "system/RemoteUserRules.h"
 #include "ui_DecodeWndConfig.h"
 
@@ -46,14 +37,7 @@ namespace YKConfig {
 
 namespace {
 
-using DecoderConfigRules::EDecoderPage;
-
 const int kDecoderTreeType = 5;
-// The log sources of a decoder and of a decoder board in a matrix.
-const int kDecoderLogKind = 4;
-const int kMatrixDecoderLogKind = 5;
-// The PTZ (RS-485) sub-page of the picture page.
-const int kDecoderRS485SubPage = 8;
 const int kDecoderRebooted = 1;
 const int kDecoderNameBytes = 32;
 
@@ -302,130 +286,121 @@ void CDecoderConfig::InitSerialControls() {
 }
 
 void CDecoderConfig::SetHeader(const char* title) {
+    if (title == nullptr) {
+        return;
+    }
     m_ui->m_pLabelHeaderInfo->setText(CombineInfoToFormatString(tr(title), QString()));
 }
 
 void CDecoderConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
-    const DecoderConfigRules::SDecoderPageRow* row = DecoderConfigRules::FindPage(iID, iParentID);
-    if (row == nullptr) {
-        return;
+    EHostedPage page = EHostedPage::DecoderStatus;
+    if (FindHostedPage(EHostFamily::Decoder, iID, iParentID, &page)) {
+        ShowPage(page);
     }
-    switch (row->group) {
-        case 0:
-            ChangePageToSystem(row->item);
+}
+
+bool CDecoderConfig::ShowPageAt(int group, int item) {
+    EHostedPage page = EHostedPage::DecoderStatus;
+    return FindHostedPage(EHostFamily::Decoder, item, group, &page) && ShowPage(page);
+}
+
+bool CDecoderConfig::ChangePageToSystem(int iIndex) { return ShowPageAt(0, iIndex); }
+bool CDecoderConfig::ChangePageToNetwork(int iIndex) { return ShowPageAt(1, iIndex); }
+bool CDecoderConfig::ChangePageToEvent(int iIndex) { return ShowPageAt(2, iIndex); }
+
+bool CDecoderConfig::ChangePageToSystem_Status() { return ShowPage(EHostedPage::DecoderStatus); }
+bool CDecoderConfig::ChangePageToSystem_General() { return ShowPage(EHostedPage::DecoderGeneral); }
+bool CDecoderConfig::ChangePageToSystem_Time() { return ShowPage(EHostedPage::SystemTime); }
+bool CDecoderConfig::ChangePageToSystem_Maintenance() { return ShowPage(EHostedPage::SystemMaintenance); }
+bool CDecoderConfig::ChangePageToSystem_RS232() { return ShowPage(EHostedPage::DecoderRS232); }
+bool CDecoderConfig::ChangePageToSystem_RS485() { return ShowPage(EHostedPage::Stream); }
+bool CDecoderConfig::ChangePageToSystem_Log() { return ShowPage(EHostedPage::RemoteLog); }
+bool CDecoderConfig::ChangePageToSystem_AutoReboot() { return ShowPage(EHostedPage::DecoderAutoReboot); }
+bool CDecoderConfig::ChangePageToSystem_User() { return ShowPage(EHostedPage::DecoderUser); }
+bool CDecoderConfig::ChangePageToNetwork_General() { return ShowPage(EHostedPage::NetworkGeneral); }
+bool CDecoderConfig::ChangePageToNetwork_DDNS() { return ShowPage(EHostedPage::DDNS); }
+bool CDecoderConfig::ChangePageToNetwork_Advance() { return ShowPage(EHostedPage::NetAdvance); }
+bool CDecoderConfig::ChangePageToEvent_Exception() { return ShowPage(EHostedPage::EventException); }
+bool CDecoderConfig::ChangePageToEvent_Alarm() { return ShowPage(EHostedPage::Alarm); }
+
+QWidget* CDecoderConfig::OwnPage(EHostedPage id) const {
+    switch (id) {
+        case EHostedPage::DecoderStatus:
+            return m_ui->m_pPageStatus;
+        case EHostedPage::DecoderGeneral:
+            return m_ui->m_pPageGeneral;
+        case EHostedPage::DecoderRS232:
+            return m_ui->m_pPageRS232;
+        case EHostedPage::DecoderAutoReboot:
+            return m_ui->m_pPageAutoReboot;
+        case EHostedPage::DecoderUser:
+            return m_ui->m_pPageUser;
+        default:
+            return nullptr;
+    }
+}
+
+void CDecoderConfig::VisitOwnPage(EHostedPage id) {
+    switch (id) {
+        case EHostedPage::DecoderStatus:
+            ShowDeviceInfo_Status();
             break;
-        case 1:
-            ChangePageToNetwork(row->item);
+        case EHostedPage::DecoderGeneral:
+            GetDeviceConfig_General();
+            ShowDeviceInfo_General();
             break;
-        case 2:
-            ChangePageToEvent(row->item);
+        case EHostedPage::DecoderRS232:
+            GetDeviceConfig_RS232();
+            ShowSerialControls(m_bRS232Read);
+            ShowDeviceInfo_RS232();
+            break;
+        case EHostedPage::DecoderAutoReboot:
+            GetDeviceConfig_AutoReboot();
+            ShowDeviceInfo_AutoReboot();
+            break;
+        case EHostedPage::DecoderUser:
+            GetDeviceConfig_User();
+            m_struUserCfg = m_struUserCfgDevice;
+            ShowDeviceInfo_User();
             break;
         default:
             break;
     }
 }
 
-bool CDecoderConfig::ChangePageToSystem(int iIndex) {
-    switch (iIndex) {
-        case 0:
-            return ChangePageToSystem_Status();
-        case 1:
-            return ChangePageToSystem_General();
-        case 2:
-            return ChangePageToSystem_Time();
-        case 3:
-            return ChangePageToSystem_Maintenance();
-        case 4:
-            return ChangePageToSystem_RS232();
-        case 5:
-            return ChangePageToSystem_RS485();
-        case 6:
-            return ChangePageToSystem_Log();
-        case 7:
-            return ChangePageToSystem_AutoReboot();
-        case 8:
-            return ChangePageToSystem_User();
-        default:
-            return false;
+bool CDecoderConfig::ShowPage(EHostedPage id) {
+    const SPagePlace* place = HostedPlace(id, EHostFamily::Decoder);
+    if (place == nullptr) {
+        return false;
     }
-}
-
-bool CDecoderConfig::ChangePageToNetwork(int iIndex) {
-    switch (iIndex) {
-        case 0:
-            return ChangePageToNetwork_General();
-        case 1:
-            return ChangePageToNetwork_DDNS();
-        case 2:
-            return ChangePageToNetwork_Advance();
-        default:
-            return false;
+    if (QWidget* own = OwnPage(id)) {
+        SetHeader(place->header);
+        m_ui->m_pStackedWidget->setCurrentWidget(own);
+        VisitOwnPage(id);
+        return true;
     }
-}
-
-bool CDecoderConfig::ChangePageToEvent(int iIndex) {
-    switch (iIndex) {
-        case 0:
-            return ChangePageToEvent_Exception();
-        case 1:
-            return ChangePageToEvent_Alarm();
-        default:
-            return false;
+    const bool made = m_sharedPages.find(id) == m_sharedPages.end();
+    CBaseDlgWithBusiness* page = SharedPage(id, place->madeOnWindow);
+    if (page == nullptr) {
+        return false;
     }
-}
-
-namespace {
-
-const char* DecoderHeaderOf(EDecoderPage page) {
-    for (const DecoderConfigRules::SDecoderPageRow& row : DecoderConfigRules::PageRows()) {
-        if (row.page == page) {
-            return row.header;
+    SPageHost host;
+    host.window = this;
+    host.hub = GetDevConfigUnify();
+    host.slot = m_iSlotNum;
+    if (made) {
+        if (place->made) {
+            place->made(*page, host);
         }
+        m_ui->m_pStackedWidget->addWidget(page);
     }
-    return "";
-}
-
-}  // namespace
-
-bool CDecoderConfig::ShowBuiltInPage(EDecoderPage page, QWidget* widget) {
-    SetHeader(DecoderHeaderOf(page));
-    m_ui->m_pStackedWidget->setCurrentWidget(widget);
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_Status() {
-    ShowBuiltInPage(EDecoderPage::Status, m_ui->m_pPageStatus);
-    ShowDeviceInfo_Status();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_General() {
-    ShowBuiltInPage(EDecoderPage::General, m_ui->m_pPageGeneral);
-    GetDeviceConfig_General();
-    ShowDeviceInfo_General();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_RS232() {
-    ShowBuiltInPage(EDecoderPage::RS232, m_ui->m_pPageRS232);
-    GetDeviceConfig_RS232();
-    ShowSerialControls(m_bRS232Read);
-    ShowDeviceInfo_RS232();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_AutoReboot() {
-    ShowBuiltInPage(EDecoderPage::AutoReboot, m_ui->m_pPageAutoReboot);
-    GetDeviceConfig_AutoReboot();
-    ShowDeviceInfo_AutoReboot();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_User() {
-    ShowBuiltInPage(EDecoderPage::User, m_ui->m_pPageUser);
-    GetDeviceConfig_User();
-    m_struUserCfg = m_struUserCfgDevice;
-    ShowDeviceInfo_User();
+    SetHeader(place->header);
+    m_ui->m_pStackedWidget->setCurrentWidget(page);
+    if (place->visit) {
+        place->visit(*page, host);
+    } else {
+        page->ShowWnd();
+    }
     return true;
 }
 
@@ -448,118 +423,6 @@ CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowPare
     }
     m_sharedPages[id] = page;
     return page;
-}
-
-template <class Page>
-Page* CDecoderConfig::SwitchSharedPage(EDecoderPage decoderPage, EHostedPage id, bool windowParent) {
-    const bool made = m_sharedPages.find(id) == m_sharedPages.end();
-    CBaseDlgWithBusiness* base = SharedPage(id, windowParent);
-    if (base == nullptr) {
-        return nullptr;
-    }
-    auto* page = static_cast<Page*>(base);
-    if (made) {
-        if constexpr (std::is_same_v<Page, CStreamConfig>) {
-            page->SetDecoderDevice();
-        }
-        m_ui->m_pStackedWidget->addWidget(page);
-    }
-    SetHeader(DecoderHeaderOf(decoderPage));
-    m_ui->m_pStackedWidget->setCurrentWidget(page);
-    return page;
-}
-
-bool CDecoderConfig::ChangePageToSystem_Time() {
-    CSystemTime* page = SwitchSharedPage<CSystemTime>(EDecoderPage::Time, EHostedPage::SystemTime);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowWnd();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_Maintenance() {
-    CSystemMaintenance* page =
-        SwitchSharedPage<CSystemMaintenance>(EDecoderPage::Maintenance, EHostedPage::SystemMaintenance);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowWnd();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_RS485() {
-    CStreamConfig* page = SwitchSharedPage<CStreamConfig>(EDecoderPage::RS485, EHostedPage::Stream, true);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ClickBtn(kDecoderRS485SubPage);
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToSystem_Log() {
-    CRemoteLog* page = SwitchSharedPage<CRemoteLog>(EDecoderPage::Log, EHostedPage::RemoteLog);
-    if (page == nullptr) {
-        return false;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const bool board = hub != nullptr && hub->GetMatrixUserID() >= 0;
-    page->m_iDeviceKind = board ? kMatrixDecoderLogKind : kDecoderLogKind;
-    page->m_iSlotNum = m_iSlotNum;
-    page->ShowWnd();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToNetwork_General() {
-    CNetWorkGeneral* page =
-        SwitchSharedPage<CNetWorkGeneral>(EDecoderPage::NetworkGeneral, EHostedPage::NetworkGeneral);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowWnd();
-    return true;
-}
-
-// The page reads its record itself, once a visit, and names a failure; a
-// visit that reads enables it again. The window knows it only as a record
-// page, so the page table may make it as any.
-bool CDecoderConfig::ChangePageToNetwork_DDNS() {
-    CRecordPage* page = SwitchSharedPage<CRecordPage>(EDecoderPage::DDNS, EHostedPage::DDNS);
-    if (page == nullptr) {
-        return false;
-    }
-    page->setEnabled(true);
-    page->ShowWnd();
-    page->setEnabled(page->LastVisitRead());
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToNetwork_Advance() {
-    CNetAdvanceSettings* page =
-        SwitchSharedPage<CNetAdvanceSettings>(EDecoderPage::NetworkAdvance, EHostedPage::NetAdvance);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowAdvanceInfo();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToEvent_Exception() {
-    CEventException* page = SwitchSharedPage<CEventException>(EDecoderPage::Exception, EHostedPage::EventException);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowWnd();
-    return true;
-}
-
-bool CDecoderConfig::ChangePageToEvent_Alarm() {
-    CAlarm* page = SwitchSharedPage<CAlarm>(EDecoderPage::Alarm, EHostedPage::Alarm);
-    if (page == nullptr) {
-        return false;
-    }
-    page->ShowWnd();
-    return true;
 }
 
 void CDecoderConfig::ShowSaveInformation(int iState, bool bNeedReLogin) {

@@ -8,7 +8,7 @@
 
 #include "BasicCapability.h"
 #include "DecoderAbility.h"
-#include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "UserAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
@@ -94,6 +94,10 @@ signals:
 public slots:
     void InitSerialControls();
     void ClickDeviceConfigSlot(int iID, int iParentID);
+    // The page of the id under its header, made from its row on the first
+    // visit; false when the window hosts no such page or it cannot be made
+    // (reported).
+    bool ShowPage(EHostedPage id);
     bool ChangePageToSystem(int iIndex);
     bool ChangePageToNetwork(int iIndex);
     bool ChangePageToEvent(int iIndex);
@@ -164,13 +168,15 @@ private:
     void InitialControls();
     void InitialMembers();
     void SetHeader(const char* title);
-    bool ShowBuiltInPage(DecoderConfigRules::EDecoderPage page, QWidget* widget);
+    // The form's own page of the id, null for a page made from the table.
+    QWidget* OwnPage(EHostedPage id) const;
+    // What a visit of the form's own page reads and shows.
+    void VisitOwnPage(EHostedPage id);
+    bool ShowPageAt(int group, int item);
     // The shared page of the id, made through the hosted-page table on the
     // first visit and appended to the stack; null when it cannot be made
     // (reported).
     CBaseDlgWithBusiness* SharedPage(EHostedPage id, bool windowParent);
-    template <class Page>
-    Page* SwitchSharedPage(DecoderConfigRules::EDecoderPage page, EHostedPage id, bool windowParent = false);
     void HideItems(const std::vector<DecoderConfigRules::STreeItem>& items);
     void Inform(const QString& text);
     // The read failure of a record, once, with the error the read left.

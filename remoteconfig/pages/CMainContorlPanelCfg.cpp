@@ -1,6 +1,5 @@
 #include "CMainContorlPanelCfg.h"
 
-#include <cstring>
 #include <new>
 
 #include <QLabel>
@@ -13,19 +12,13 @@
 #include "CPageContext.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "Message/CBusinessInterfaceMgr.h"
-#include "NetAppAbility.h"
 #include "YKConfigUtility.h"
-#include "devlog/CRemoteLog.h"
-#include "devlog/DeviceLogPageRules.h"
 #include "matrix/CBasicInfoCfg.h"
 #include "matrix/CEthernetChannel.h"
 #include "matrix/CGeneralInfoCfg.h"
 #include "matrix/CMatrixAlarmConfig.h"
 #include "matrix/CNATConfig.h"
 #include "matrix/CUserInfoCfg.h"
-#include "network/CNetWorkGeneral.h"
-#include "system/CSystemMaintenance.h"
-#include "system/CSystemTime.h"
 #include "ui_MainContorlPanelCfg.h"
 
 namespace YKConfig {
@@ -33,39 +26,23 @@ namespace YKConfig {
 namespace {
 
 const int kPanelTreeType = 7;
-const int kSystemGroup = 0;
-const int kNetworkGroup = 1;
 const int kAlarmGroup = 2;
-const int kTimeItem = 2;
-const int kEthernetItem = 2;
-const int kTimeZoneConfig = 52;
-const int kTimeZoneBytes = 68;
 
-enum EPanelPage {
-    kBasicPage = 0,
-    kGeneralPage,
-    kUserPage,
-    kLogPage,
-    kMaintenancePage,
-    kNetworkPage,
-    kNatPage,
-    kEthernetPage,
-    kAlarmPage,
-    kTimePage,
+// The panel's page numbers, as its callers and tests know them, by id.
+const EHostedPage kPageIds[CMainContorlPanelCfg::kPageCount] = {
+    EHostedPage::PanelBasic,        EHostedPage::PanelGeneral,   EHostedPage::PanelUser, EHostedPage::RemoteLog,
+    EHostedPage::SystemMaintenance, EHostedPage::NetworkGeneral, EHostedPage::PanelNAT,  EHostedPage::PanelEthernet,
+    EHostedPage::PanelAlarm,        EHostedPage::SystemTime,
 };
 
-const char* const kTitles[CMainContorlPanelCfg::kPageCount] = {
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Display matrix information."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Config users."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Search and view log."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "System Maintenance"),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure network parameters."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure NAT parameters."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure Ethernet Channel parameters."),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters"),
-    QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Time e.g. NTP,DST"),
-};
+int NumberOf(EHostedPage id) {
+    for (int page = 0; page < CMainContorlPanelCfg::kPageCount; ++page) {
+        if (kPageIds[page] == id) {
+            return page;
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -77,7 +54,7 @@ CMainContorlPanelCfg::CMainContorlPanelCfg(QWidget* parent)
     connect(this, &CMainContorlPanelCfg::SiganlParseAbilityStart, m_ui->m_treeView, &CConfigTreeView::StartWaitStatus);
     m_ui->m_treeView->SetConfigTreeType(kPanelTreeType);
     m_ui->m_pLabelHeaderInfo->setMaximumWidth(QWIDGETSIZE_MAX);
-    ChangePage(kBasicPage);
+    ShowPage(EHostedPage::PanelBasic);
     SetBottomFixLocation(true);
 }
 
@@ -102,60 +79,122 @@ void CMainContorlPanelCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
 void CMainContorlPanelCfg::InitUI() {
     m_ui->m_treeView->SetConfigTreeType(kPanelTreeType);
     m_ui->m_pLabelHeaderInfo->setMaximumWidth(QWIDGETSIZE_MAX);
-    ChangePage(kBasicPage);
+    ShowPage(EHostedPage::PanelBasic);
 }
 
 QWidget* CMainContorlPanelCfg::Page(int page) const {
     return page >= 0 && page < kPageCount ? m_pages[static_cast<size_t>(page)] : nullptr;
 }
 
-QWidget* CMainContorlPanelCfg::CreatePage(int page) {
-    switch (page) {
-        case kBasicPage:
-            return new (std::nothrow) CBasicInfoCfg(this);
-        case kGeneralPage:
-            return new (std::nothrow) CGeneralInfoCfg(this);
-        case kUserPage: {
-            auto* users = new (std::nothrow) CUserInfoCfg(this);
-            if (users != nullptr) {
-                connect(users, &CUserInfoCfg::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+QWidget* CMainContorlPanelCfg::CreateOwnPage(EHostedPage id) {
+    switch (id) {
+        case EHostedPage::PanelBasic:
+            return m_basicPage = new (std::nothrow) CBasicInfoCfg(this);
+        case EHostedPage::PanelGeneral:
+            return m_generalPage = new (std::nothrow) CGeneralInfoCfg(this);
+        case EHostedPage::PanelUser:
+            m_userPage = new (std::nothrow) CUserInfoCfg(this);
+            if (m_userPage != nullptr) {
+                connect(m_userPage, &CUserInfoCfg::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
             }
-            return users;
-        }
-        case kLogPage:
-            return MakeHostedPage(EHostedPage::RemoteLog, CPageContext(m_pHub), this);
-        case kMaintenancePage: {
-            auto* maintenance = static_cast<CSystemMaintenance*>(
-                MakeHostedPage(EHostedPage::SystemMaintenance, CPageContext(m_pHub), this));
-            if (maintenance != nullptr) {
-                connect(maintenance, &CSystemMaintenance::SignalRebootMatrix, this,
-                        &CMainContorlPanelCfg::OnRebootMatrix);
+            return m_userPage;
+        case EHostedPage::PanelNAT:
+            m_natPage = new (std::nothrow) CNATConfig(this);
+            if (m_natPage != nullptr) {
+                connect(m_natPage, &CNATConfig::SignalReboot, this, &CMainContorlPanelCfg::OnRebootMatrix);
             }
-            return maintenance;
-        }
-        case kNetworkPage: {
-            auto* network =
-                static_cast<CNetWorkGeneral*>(MakeHostedPage(EHostedPage::NetworkGeneral, CPageContext(m_pHub), this));
-            if (network != nullptr) {
-                connect(network, &CNetWorkGeneral::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
+            return m_natPage;
+        case EHostedPage::PanelEthernet:
+            m_ethernetPage = new (std::nothrow) CEthernetChannel(this);
+            if (m_ethernetPage != nullptr) {
+                m_ethernetPage->SetDevConfigUnify(m_pHub);
             }
-            return network;
-        }
-        case kNatPage: {
-            auto* nat = new (std::nothrow) CNATConfig(this);
-            if (nat != nullptr) {
-                connect(nat, &CNATConfig::SignalReboot, this, &CMainContorlPanelCfg::OnRebootMatrix);
-            }
-            return nat;
-        }
-        case kEthernetPage:
-            return new (std::nothrow) CEthernetChannel(this);
-        case kAlarmPage:
-            return new (std::nothrow) CMatrixAlarmConfig(this);
-        case kTimePage:
-            return MakeHostedPage(EHostedPage::SystemTime, CPageContext(m_pHub), this);
+            return m_ethernetPage;
+        case EHostedPage::PanelAlarm:
+            return m_alarmPage = new (std::nothrow) CMatrixAlarmConfig(this);
         default:
             return nullptr;
+    }
+}
+
+SPageHost CMainContorlPanelCfg::Host() {
+    SPageHost host;
+    host.window = this;
+    host.hub = m_pHub;
+    host.rebooted = [this] { OnRebootMatrix(); };
+    return host;
+}
+
+bool CMainContorlPanelCfg::ShowPage(EHostedPage id) {
+    const int number = NumberOf(id);
+    const SPagePlace* place = HostedPlace(id, EHostFamily::ControlPanel);
+    if (number < 0 || place == nullptr) {
+        return false;
+    }
+    QWidget*& slot = m_pages[static_cast<size_t>(number)];
+    if (slot == nullptr) {
+        QWidget* made = nullptr;
+        if (DeviceHostedPageRows()[id].create) {
+            CBaseDlgWithBusiness* hosted =
+                MakeHostedPage(id, CPageContext(m_pHub), place->madeOnWindow ? this : nullptr);
+            if (hosted != nullptr) {
+                if (place->made) {
+                    place->made(*hosted, Host());
+                }
+                m_hosted[id] = hosted;
+            }
+            made = hosted;
+        } else {
+            made = CreateOwnPage(id);
+        }
+        if (made == nullptr) {
+            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+                service->ShowInformation(tr("Memory is not enough."), this);
+            }
+            return false;
+        }
+        slot = made;
+        m_ui->m_pStackedWidget->addWidget(made);
+    }
+    if (place->header != nullptr) {
+        m_ui->m_pLabelHeaderInfo->setText(CombineInfoToFormatString(tr(place->header), QString()));
+    }
+    m_ui->m_pStackedWidget->setCurrentWidget(slot);
+    VisitPage(id, *place);
+    return true;
+}
+
+void CMainContorlPanelCfg::VisitPage(EHostedPage id, const SPagePlace& place) {
+    switch (id) {
+        case EHostedPage::PanelBasic:
+            m_basicPage->ShowBasicInfo();
+            return;
+        case EHostedPage::PanelGeneral:
+            m_generalPage->ShowGeneralInfo();
+            return;
+        case EHostedPage::PanelUser:
+            m_userPage->ShowUserInfo();
+            return;
+        case EHostedPage::PanelNAT:
+            m_natPage->ShowNATInfo();
+            return;
+        case EHostedPage::PanelAlarm:
+            m_alarmPage->InitUI();
+            return;
+        case EHostedPage::PanelEthernet:
+            m_ethernetPage->ShowWnd();
+            return;
+        default:
+            break;
+    }
+    const auto hosted = m_hosted.find(id);
+    if (hosted == m_hosted.end()) {
+        return;
+    }
+    if (place.visit) {
+        place.visit(*hosted->second, Host());
+    } else {
+        hosted->second->ShowWnd();
     }
 }
 
@@ -163,87 +202,31 @@ int CMainContorlPanelCfg::ChangePage(int page) {
     if (page < 0 || page >= kPageCount) {
         return 1;
     }
-    QWidget*& slot = m_pages[static_cast<size_t>(page)];
-    if (slot == nullptr) {
-        QWidget* made = CreatePage(page);
-        if (made == nullptr) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowInformation(tr("Memory is not enough."), this);
-            }
-            return 0;
-        }
-        if (auto* hosted = dynamic_cast<CBaseDlgWithBusiness*>(made)) {
-            hosted->SetDevConfigUnify(m_pHub);
-        }
-        slot = made;
-        m_ui->m_pStackedWidget->addWidget(made);
-        if (auto* log = dynamic_cast<CRemoteLog*>(made)) {
-            log->m_iDeviceKind = DeviceLogPageRules::kMatrixPanelLog;
-        }
-    }
-    m_ui->m_pLabelHeaderInfo->setText(CombineInfoToFormatString(tr(kTitles[page]), QString()));
-    m_ui->m_pStackedWidget->setCurrentWidget(slot);
-    VisitPage(page);
-    return 1;
+    return ShowPage(kPageIds[page]) ? 1 : 0;
 }
 
-void CMainContorlPanelCfg::VisitPage(int page) {
-    QWidget* widget = m_pages[static_cast<size_t>(page)];
-    switch (page) {
-        case kBasicPage:
-            static_cast<CBasicInfoCfg*>(widget)->ShowBasicInfo();
-            break;
-        case kGeneralPage:
-            static_cast<CGeneralInfoCfg*>(widget)->ShowGeneralInfo();
-            break;
-        case kUserPage:
-            static_cast<CUserInfoCfg*>(widget)->ShowUserInfo();
-            break;
-        case kNatPage:
-            static_cast<CNATConfig*>(widget)->ShowNATInfo();
-            break;
-        case kAlarmPage:
-            static_cast<CMatrixAlarmConfig*>(widget)->InitUI();
-            break;
-        default:
-            static_cast<CBaseDlgWithBusiness*>(widget)->ShowWnd();
-            break;
-    }
-}
-
-int CMainContorlPanelCfg::ChangePageToSystem(int item) {
-    static const int kPages[] = {kBasicPage, kGeneralPage, kTimePage, kUserPage, kLogPage, kMaintenancePage};
-    if (item < 0 || item >= static_cast<int>(sizeof(kPages) / sizeof(kPages[0]))) {
+int CMainContorlPanelCfg::ShowPageAt(int group, int item) {
+    EHostedPage id = EHostedPage::PanelBasic;
+    if (!FindHostedPage(EHostFamily::ControlPanel, item, group, &id)) {
         return 0;
     }
-    return ChangePage(kPages[item]);
+    return ShowPage(id) ? 1 : 0;
 }
 
-int CMainContorlPanelCfg::ChangePageToNetwork(int item) {
-    static const int kPages[] = {kNetworkPage, kNatPage, kEthernetPage};
-    if (item < 0 || item >= static_cast<int>(sizeof(kPages) / sizeof(kPages[0]))) {
-        return 0;
-    }
-    return ChangePage(kPages[item]);
-}
+int CMainContorlPanelCfg::ChangePageToSystem(int item) { return ShowPageAt(0, item); }
 
-int CMainContorlPanelCfg::ChangePageToAlarm(int) { return ChangePage(kAlarmPage); }
+int CMainContorlPanelCfg::ChangePageToNetwork(int item) { return ShowPageAt(1, item); }
+
+// Every row of the alarm group opens its one page.
+int CMainContorlPanelCfg::ChangePageToAlarm(int) { return ShowPage(EHostedPage::PanelAlarm) ? 1 : 0; }
 
 void CMainContorlPanelCfg::ClickMainPanelConfigSlot(int iID, int iParentID) {
     const int group = iParentID == -1 ? iID : iParentID;
     const int item = iParentID == -1 ? 0 : iID;
-    switch (group) {
-        case kSystemGroup:
-            ChangePageToSystem(item);
-            break;
-        case kNetworkGroup:
-            ChangePageToNetwork(item);
-            break;
-        case kAlarmGroup:
-            ChangePageToAlarm(item);
-            break;
-        default:
-            break;
+    if (group == kAlarmGroup) {
+        ChangePageToAlarm(item);
+    } else if (group >= 0) {
+        ShowPageAt(group, item);
     }
 }
 
@@ -264,16 +247,12 @@ void CMainContorlPanelCfg::showEvent(QShowEvent* event) {
 void CMainContorlPanelCfg::ControlDisplay() {
     ++m_iControlDisplayRuns;
     if (m_pHub != nullptr) {
-        const NetAppAbility& ability = m_pHub->GetNetAppAbility();
-        if (!ability.ntp.m_bCapable) {
-            unsigned char timeZone[kTimeZoneBytes];
-            std::memset(timeZone, 0, sizeof(timeZone));
-            if (m_pHub->GetConfig(kTimeZoneConfig, timeZone, 0) == 0) {
-                m_ui->m_treeView->HideTreeItemByID(kTimeItem, kSystemGroup);
+        const CPageContext context(m_pHub);
+        for (EHostedPage id : HostedPagesOf(EHostFamily::ControlPanel)) {
+            const SPagePlace* place = HostedPlace(id, EHostFamily::ControlPanel);
+            if (place->gate && !place->gate(context)) {
+                m_ui->m_treeView->HideTreeItemByID(place->item, place->group);
             }
-        }
-        if (!ability.ethernetChannel.supported) {
-            m_ui->m_treeView->HideTreeItemByID(kEthernetItem, kNetworkGroup);
         }
     }
     m_ui->m_treeView->EndWaitStatus();

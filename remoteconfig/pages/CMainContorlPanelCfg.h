@@ -2,15 +2,24 @@
 #define YK_CONFIG_PAGES_CMAINCONTORLPANELCFG_H
 
 #include <array>
+#include <map>
 #include <memory>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "Window/CMainWindow.h"
 
 class QShowEvent;
 
 namespace YKConfig {
 
+class CBaseDlgWithBusiness;
+class CBasicInfoCfg;
 class CDevConfigUnify;
+class CEthernetChannel;
+class CGeneralInfoCfg;
+class CMatrixAlarmConfig;
+class CNATConfig;
+class CUserInfoCfg;
 class Ui_MainContorlPanelCfg;
 
 // The window of a matrix's main control panel (window kind 7), opened by
@@ -35,6 +44,9 @@ public:
     // 0 when the page could not be made (reported), else 1, also for a
     // number outside 0-9, which does nothing.
     int ChangePage(int page);
+    // The page of the id under its header, made on the first visit; false
+    // when the panel hosts no such page or it cannot be made (reported).
+    bool ShowPage(EHostedPage id);
     int ChangePageToSystem(int item);
     int ChangePageToNetwork(int item);
     int ChangePageToAlarm(int item);
@@ -61,12 +73,22 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QWidget* CreatePage(int page);
-    void VisitPage(int page);
+    // The panel's own page of the id, null for one made from the table.
+    QWidget* CreateOwnPage(EHostedPage id);
+    void VisitPage(EHostedPage id, const SPagePlace& place);
+    int ShowPageAt(int group, int item);
+    SPageHost Host();
 
     std::unique_ptr<Ui_MainContorlPanelCfg> m_ui;
     CDevConfigUnify* m_pHub = nullptr;
     std::array<QWidget*, kPageCount> m_pages{};
+    std::map<EHostedPage, CBaseDlgWithBusiness*> m_hosted;
+    CBasicInfoCfg* m_basicPage = nullptr;
+    CGeneralInfoCfg* m_generalPage = nullptr;
+    CUserInfoCfg* m_userPage = nullptr;
+    CNATConfig* m_natPage = nullptr;
+    CEthernetChannel* m_ethernetPage = nullptr;
+    CMatrixAlarmConfig* m_alarmPage = nullptr;
     int m_iControlDisplayRuns = 0;
 };
 

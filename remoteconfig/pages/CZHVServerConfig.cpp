@@ -146,54 +146,60 @@ void CZHVServerConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
     // A group's own row means its first page.
     const int group = iParentID < 0 ? iID : iParentID;
     const int item = iParentID < 0 ? 0 : iID;
-    switch (group) {
-        case 0:
-            ChangePageToSystem(item);
+    ShowPageAt(group, item);
+}
+
+bool CZHVServerConfig::ShowPageAt(int group, int item) {
+    EHostedPage id = EHostedPage::ZHVInformation;
+    return group >= 0 && FindHostedPage(EHostFamily::ZHVServer, item, group, &id) && ShowPage(id);
+}
+
+bool CZHVServerConfig::ShowPage(EHostedPage id) {
+    const SPagePlace* place = HostedPlace(id, EHostFamily::ZHVServer);
+    if (place == nullptr) {
+        return false;
+    }
+    switch (id) {
+        case EHostedPage::ZHVInformation:
+            m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageStatus);
             break;
-        case 1:
-            ChangePageToNetwork(item);
+        case EHostedPage::ZHVUser:
+            m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageUser);
             break;
-        case 2:
-            ChangePageToImage(item);
+        case EHostedPage::ZHVNetwork:
+            m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageNetwork);
+            break;
+        case EHostedPage::ZHVVideoQuality:
+            m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageVedioQuality);
             break;
         default:
+            return false;
+    }
+    SetHeader(tr(place->header));
+    switch (id) {
+        case EHostedPage::ZHVInformation:
+            ShowDeviceInfo_Status();
+            break;
+        case EHostedPage::ZHVUser:
+            VisitUser();
+            break;
+        case EHostedPage::ZHVNetwork:
+            VisitNetwork();
+            break;
+        default:
+            VisitVedioQuality();
             break;
     }
-}
-
-bool CZHVServerConfig::ChangePageToSystem(int iIndex) {
-    if (iIndex == 0) {
-        m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageStatus);
-        return ChangePageToSystem_Information();
-    }
-    if (iIndex == 1) {
-        m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageUser);
-        return ChangePageToSystem_User();
-    }
-    return false;
-}
-
-bool CZHVServerConfig::ChangePageToNetwork(int iIndex) {
-    if (iIndex != 0) {
-        return false;
-    }
-    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageNetwork);
-    return ChangePagetoNetwork_General();
-}
-
-bool CZHVServerConfig::ChangePageToImage(int iIndex) {
-    if (iIndex != 0) {
-        return false;
-    }
-    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageVedioQuality);
-    return ChangePageToImage_VedioQuality();
-}
-
-bool CZHVServerConfig::ChangePageToSystem_Information() {
-    SetHeader(tr("Display device information."));
-    ShowDeviceInfo_Status();
     return true;
 }
+
+bool CZHVServerConfig::ChangePageToSystem(int iIndex) { return ShowPageAt(0, iIndex); }
+bool CZHVServerConfig::ChangePageToNetwork(int iIndex) { return ShowPageAt(1, iIndex); }
+bool CZHVServerConfig::ChangePageToImage(int iIndex) { return ShowPageAt(2, iIndex); }
+bool CZHVServerConfig::ChangePageToSystem_Information() { return ShowPage(EHostedPage::ZHVInformation); }
+bool CZHVServerConfig::ChangePageToImage_VedioQuality() { return ShowPage(EHostedPage::ZHVVideoQuality); }
+bool CZHVServerConfig::ChangePageToSystem_User() { return ShowPage(EHostedPage::ZHVUser); }
+bool CZHVServerConfig::ChangePagetoNetwork_General() { return ShowPage(EHostedPage::ZHVNetwork); }
 
 void CZHVServerConfig::ShowDeviceInfo_Status() {
     m_ui->m_plineEdit_DeviceType->setText(QStringLiteral("ZHV_SERVER"));
@@ -232,8 +238,7 @@ void CZHVServerConfig::ShowReadFailure(QWidget* applyButton, const QString& name
 
 // ---- video quality ----
 
-bool CZHVServerConfig::ChangePageToImage_VedioQuality() {
-    SetHeader(tr("Vedio Quality"));
+void CZHVServerConfig::VisitVedioQuality() {
     if (m_bVedioQualityNeedLoad) {
         m_bVedioQualityNeedLoad = false;
         m_bVedioQualityReadFailed = !GetDeviceConfig_VedioQuality();
@@ -242,7 +247,6 @@ bool CZHVServerConfig::ChangePageToImage_VedioQuality() {
         }
     }
     ShowDeviceInfo_VedioQuality();
-    return true;
 }
 
 bool CZHVServerConfig::GetDeviceConfig_VedioQuality() {
@@ -331,8 +335,7 @@ void CZHVServerConfig::ResolutionComboChanged(int iIndex) {
 
 // ---- user ----
 
-bool CZHVServerConfig::ChangePageToSystem_User() {
-    SetHeader(tr("Modify user"));
+void CZHVServerConfig::VisitUser() {
     if (m_bUserNeedLoad) {
         m_bUserNeedLoad = false;
         m_bUserReadFailed = !GetDeviceConfig_User();
@@ -341,7 +344,6 @@ bool CZHVServerConfig::ChangePageToSystem_User() {
         }
     }
     ShowDeviceInfo_User();
-    return true;
 }
 
 bool CZHVServerConfig::GetDeviceConfig_User() {
@@ -401,8 +403,7 @@ void CZHVServerConfig::on_m_pPushButtonApplyUser_clicked() {
 
 // ---- network ----
 
-bool CZHVServerConfig::ChangePagetoNetwork_General() {
-    SetHeader(tr("Configure network parameters."));
+void CZHVServerConfig::VisitNetwork() {
     if (m_bNetNeedLoad) {
         m_bNetNeedLoad = false;
         m_bNetReadFailed = !GetDeviceConfig_Network();
@@ -411,7 +412,6 @@ bool CZHVServerConfig::ChangePagetoNetwork_General() {
         }
     }
     ShowDeviceInfo_Network();
-    return true;
 }
 
 bool CZHVServerConfig::GetDeviceConfig_Network() {

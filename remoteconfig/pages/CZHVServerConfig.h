@@ -8,6 +8,7 @@
 
 #include "CDeviceCfgBusiness.h"
 #include "CStreamCfgBusiness.h"
+#include "DeviceConfig/HostedPageTable.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
 
@@ -48,6 +49,9 @@ public slots:
     // fails.
     bool ShowDeviceInfo();
     void ClickDeviceConfigSlot(int iID, int iParentID);
+    // The page of the id under its header, read on its first visit of a
+    // showing; false for a page the window does not host.
+    bool ShowPage(EHostedPage id);
     bool ChangePageToSystem(int iIndex);
     bool ChangePageToNetwork(int iIndex);
     bool ChangePageToImage(int iIndex);
@@ -89,6 +93,11 @@ public slots:
 private:
     enum EPage { kPageStatus = 0, kPageVedioQuality = 1, kPageUser = 2, kPageNetwork = 3 };
 
+    bool ShowPageAt(int group, int item);
+    // What a visit of each page reads and shows.
+    void VisitVedioQuality();
+    void VisitUser();
+    void VisitNetwork();
     void SetHeader(const QString& title);
     // Focus on the field and the text at its top-left corner.
     void ShowFieldTip(QLineEdit* field, const QString& text);

@@ -1,5 +1,6 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -7,6 +8,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "CRecordPage.h"
 #include "DeviceConfigClasses.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAuxAlarmCfg.h"
@@ -16,6 +18,7 @@
 #include "decoder/CCodeDisplay.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
+#include "devlog/DeviceLogPageRules.h"
 #include "event/CChannelConfig.h"
 #include "image/CCDParam.h"
 #include "network/CBonjourCfg.h"
@@ -68,6 +71,268 @@ SHostedPageRow RowOf(std::function<CBaseDlgWithBusiness*(CDevConfigUnify*, QWidg
 template <class T>
 SHostedPageRow Row(const char* title, bool recordsFailure = true, const char* failureText = kNoMemory) {
     return RowOf(&MakePage<T>, title, recordsFailure, failureText);
+}
+
+// A place of a window other than the device window, whose own form or
+// factory the row need not have.
+SPagePlace PlaceAt(EHostFamily family, int group, int item, const char* header) {
+    SPagePlace place;
+    place.family = family;
+    place.group = group;
+    place.item = item;
+    place.header = header;
+    return place;
+}
+
+void Place(std::map<EHostedPage, SHostedPageRow>& rows, EHostedPage id, SPagePlace place) {
+    rows[id].places.push_back(std::move(place));
+}
+
+// The device window's tree. Its headers are the rows' titles; the channel
+// page host stands at the event group's first item, the image and
+// camera image pages at their groups' first, as each serves a whole
+// group.
+void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily device = EHostFamily::Device;
+    const int kSystem = 0;
+    const int kNetwork = 1;
+    const int kEvent = 2;
+    const int kStorage = 6;
+    const int kCCD = 15;
+    const int kCodeDisplay = 17;
+    // clang-format off
+    const struct {
+        EHostedPage id;
+        int group;
+        int item;
+    } places[] = {
+        {EHostedPage::SystemTime, kSystem, 2},       {EHostedPage::SystemMaintenance, kSystem, 3},
+        {EHostedPage::RS232, kSystem, 4},            {EHostedPage::Stream, kSystem, 5},
+        {EHostedPage::RemoteLog, kSystem, 6},        {EHostedPage::DeviceServer, kSystem, 10},
+        {EHostedPage::VoiceTalkBind, kSystem, 11},   {EHostedPage::FisheyeDisplay, kSystem, 12},
+        {EHostedPage::NetworkGeneral, kNetwork, 0},  {EHostedPage::DDNS, kNetwork, 1},
+        {EHostedPage::PPPoE, kNetwork, 2},           {EHostedPage::SNMP, kNetwork, 3},
+        {EHostedPage::FTP, kNetwork, 4},             {EHostedPage::UPnP, kNetwork, 5},
+        {EHostedPage::Wifi, kNetwork, 6},            {EHostedPage::IPFilter, kNetwork, 7},
+        {EHostedPage::Bonjour, kNetwork, 8},         {EHostedPage::QoS, kNetwork, 9},
+        {EHostedPage::Socks, kNetwork, 10},          {EHostedPage::HTTPS, kNetwork, 11},
+        {EHostedPage::NetAdvance, kNetwork, 12},     {EHostedPage::GBTAccess, kNetwork, 13},
+        {EHostedPage::ChannelHost, kEvent, 0},       {EHostedPage::Alarm, kEvent, 3},
+        {EHostedPage::Email, kEvent, 4},             {EHostedPage::EventException, kEvent, 5},
+        {EHostedPage::AuxAlarm, kEvent, 8},          {EHostedPage::VQDManual, kEvent, 9},
+        {EHostedPage::VCADetect, kEvent, 15},        {EHostedPage::HDDGeneral, kStorage, 0},
+        {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
+        {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
+    };
+    // clang-format on
+    for (const auto& place : places) {
+        Place(rows, place.id, PlaceAt(device, place.group, place.item, nullptr));
+    }
+    auto placeOf = [&rows, device](EHostedPage id) -> SPagePlace& {
+        for (SPagePlace& place : rows[id].places) {
+            if (place.family == device) {
+                return place;
+            }
+        }
+        return rows[id].places.front();
+    };
+
+    // A recorder in a matrix keeps its log under the matrix's own source.
+    placeOf(EHostedPage::RemoteLog).visit = [](CBaseDlgWithBusiness& page, const SPageHost& host) {
+        auto& log = static_cast<CRemoteLog&>(page);
+        log.m_iDeviceKind = host.hub != nullptr && host.hub->GetMatrixUserID() >= 0 ? 1 : 0;
+        log.m_iSlotNum = host.slot;
+        log.ShowWnd();
+    };
+    placeOf(EHostedPage::DeviceServer).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
+    };
+    placeOf(EHostedPage::VoiceTalkBind).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
+    };
+    placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
+    };
+    // Every visit of the device window reads the alarm settings again.
+    placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        auto& alarm = static_cast<CAlarm&>(page);
+        alarm.m_bReload = true;
+        alarm.ShowWnd();
+    };
+    placeOf(EHostedPage::VQDManual).visitBeforeCurrent = true;
+    placeOf(EHostedPage::CodeDisplay).headerAfterMade = true;
+}
+
+// The decoder window's tree. The time, maintenance, RS-485, log, network,
+// DDNS, advanced network, exception and alarm pages are made from their
+// rows; the other five are the form's own.
+void PlaceDecoderPages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily decoder = EHostFamily::Decoder;
+    // The PTZ (RS-485) sub-page of the picture page.
+    const int kRS485SubPage = 8;
+    // The log sources of a decoder and of a decoder board in a matrix.
+    const int kDecoderLogKind = 4;
+    const int kMatrixDecoderLogKind = 5;
+
+    Place(rows, EHostedPage::DecoderStatus,
+          PlaceAt(decoder, 0, 0, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Display device information.")));
+    Place(rows, EHostedPage::DecoderGeneral,
+          PlaceAt(decoder, 0, 1,
+                  QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure general parameters of device.")));
+    Place(rows, EHostedPage::SystemTime,
+          PlaceAt(decoder, 0, 2, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Time e.g. NTP,DST")));
+    Place(rows, EHostedPage::SystemMaintenance,
+          PlaceAt(decoder, 0, 3, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "System Maintenance")));
+    Place(rows, EHostedPage::DecoderRS232,
+          PlaceAt(decoder, 0, 4, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS232 parameters.")));
+
+    // The picture page finds the decoder window through its parent, and a
+    // decoder has only its PTZ serial sub-page.
+    SPagePlace rs485 =
+        PlaceAt(decoder, 0, 5, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS485 parameters."));
+    rs485.madeOnWindow = true;
+    rs485.made = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CStreamConfig&>(page).SetDecoderDevice();
+    };
+    rs485.visit = [kRS485SubPage](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CStreamConfig&>(page).ClickBtn(kRS485SubPage);
+    };
+    Place(rows, EHostedPage::Stream, std::move(rs485));
+
+    // A board in a matrix keeps its log under the matrix's own source.
+    SPagePlace log = PlaceAt(decoder, 0, 6, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Search and view log."));
+    log.visit = [kDecoderLogKind, kMatrixDecoderLogKind](CBaseDlgWithBusiness& page, const SPageHost& host) {
+        auto& remoteLog = static_cast<CRemoteLog&>(page);
+        CDevConfigUnify* hub = host.hub;
+        const bool board = hub != nullptr && hub->GetMatrixUserID() >= 0;
+        remoteLog.m_iDeviceKind = board ? kMatrixDecoderLogKind : kDecoderLogKind;
+        remoteLog.m_iSlotNum = host.slot;
+        remoteLog.ShowWnd();
+    };
+    Place(rows, EHostedPage::RemoteLog, std::move(log));
+
+    Place(rows, EHostedPage::DecoderAutoReboot,
+          PlaceAt(decoder, 0, 7, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Auto Reboot")));
+    Place(rows, EHostedPage::DecoderUser,
+          PlaceAt(decoder, 0, 8, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Add, modify and delete the user.")));
+    Place(rows, EHostedPage::NetworkGeneral,
+          PlaceAt(decoder, 1, 0, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure network parameters.")));
+
+    // The page reads its record itself, once a visit, and names a failure;
+    // a visit that reads enables it again. Known only as a record page, so
+    // the row may make it as any.
+    SPagePlace ddns = PlaceAt(decoder, 1, 1, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "DDNS Settings"));
+    ddns.visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        auto* record = dynamic_cast<CRecordPage*>(&page);
+        page.setEnabled(true);
+        page.ShowWnd();
+        if (record != nullptr) {
+            page.setEnabled(record->LastVisitRead());
+        }
+    };
+    Place(rows, EHostedPage::DDNS, std::move(ddns));
+
+    SPagePlace advance =
+        PlaceAt(decoder, 1, 2, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Advance Network Settings"));
+    advance.visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CNetAdvanceSettings&>(page).ShowAdvanceInfo();
+    };
+    Place(rows, EHostedPage::NetAdvance, std::move(advance));
+
+    Place(rows, EHostedPage::EventException,
+          PlaceAt(decoder, 2, 0,
+                  QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig",
+                                    "Configure the device exception triggered actions for each exception type.")));
+    Place(rows, EHostedPage::Alarm,
+          PlaceAt(decoder, 2, 1,
+                  QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure alarm input/output parameters.")));
+}
+
+// The ZHV server window's tree: four pages of its own form.
+void PlaceZHVServerPages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily zhv = EHostFamily::ZHVServer;
+    Place(rows, EHostedPage::ZHVInformation,
+          PlaceAt(zhv, 0, 0, QT_TRANSLATE_NOOP("YKConfig::CZHVServerConfig", "Display device information.")));
+    Place(rows, EHostedPage::ZHVUser,
+          PlaceAt(zhv, 0, 1, QT_TRANSLATE_NOOP("YKConfig::CZHVServerConfig", "Modify user")));
+    Place(rows, EHostedPage::ZHVNetwork,
+          PlaceAt(zhv, 1, 0, QT_TRANSLATE_NOOP("YKConfig::CZHVServerConfig", "Configure network parameters.")));
+    Place(rows, EHostedPage::ZHVVideoQuality,
+          PlaceAt(zhv, 2, 0, QT_TRANSLATE_NOOP("YKConfig::CZHVServerConfig", "Vedio Quality")));
+}
+
+// The matrix main control panel's tree. The time, log, maintenance and
+// network pages are made from their rows, on the panel; the panel makes
+// the others.
+void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily panel = EHostFamily::ControlPanel;
+    const int kTimeZoneConfig = 52;
+    const int kTimeZoneBytes = 68;
+
+    auto onPanel = [panel](int group, int item, const char* header) {
+        SPagePlace place = PlaceAt(panel, group, item, header);
+        place.madeOnWindow = true;
+        return place;
+    };
+    // A page that reboots the matrix tells the panel, which closes.
+    auto rebootTold = [](auto* page, auto signal) {
+        return [signal](CBaseDlgWithBusiness& made, const SPageHost& host) {
+            auto* typed = static_cast<decltype(page)>(&made);
+            if (host.window != nullptr && host.rebooted) {
+                QObject::connect(typed, signal, host.window, host.rebooted);
+            }
+        };
+    };
+
+    Place(rows, EHostedPage::PanelBasic,
+          onPanel(0, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Display matrix information.")));
+    Place(
+        rows, EHostedPage::PanelGeneral,
+        onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device.")));
+
+    // A panel without time synchronisation whose time zone cannot be read
+    // has no time to set.
+    SPagePlace time = onPanel(0, 2, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Time e.g. NTP,DST"));
+    time.gate = [kTimeZoneConfig, kTimeZoneBytes](const CPageContext& context) {
+        CDevConfigUnify* hub = context.Hub();
+        if (hub == nullptr || hub->GetNetAppAbility().ntp.m_bCapable) {
+            return true;
+        }
+        unsigned char timeZone[kTimeZoneBytes];
+        std::memset(timeZone, 0, sizeof(timeZone));
+        return hub->GetConfig(kTimeZoneConfig, timeZone, 0) != 0;
+    };
+    Place(rows, EHostedPage::SystemTime, std::move(time));
+
+    Place(rows, EHostedPage::PanelUser,
+          onPanel(0, 3, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Config users.")));
+
+    SPagePlace log = onPanel(0, 4, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Search and view log."));
+    log.made = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CRemoteLog&>(page).m_iDeviceKind = DeviceLogPageRules::kMatrixPanelLog;
+    };
+    Place(rows, EHostedPage::RemoteLog, std::move(log));
+
+    SPagePlace maintenance = onPanel(0, 5, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "System Maintenance"));
+    maintenance.made = rebootTold(static_cast<CSystemMaintenance*>(nullptr), &CSystemMaintenance::SignalRebootMatrix);
+    Place(rows, EHostedPage::SystemMaintenance, std::move(maintenance));
+
+    SPagePlace network =
+        onPanel(1, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure network parameters."));
+    network.made = rebootTold(static_cast<CNetWorkGeneral*>(nullptr), &CNetWorkGeneral::SignalRebootMatrix);
+    Place(rows, EHostedPage::NetworkGeneral, std::move(network));
+
+    Place(rows, EHostedPage::PanelNAT,
+          onPanel(1, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure NAT parameters.")));
+    SPagePlace ethernet =
+        onPanel(1, 2, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure Ethernet Channel parameters."));
+    ethernet.gate = [](const CPageContext& context) {
+        CDevConfigUnify* hub = context.Hub();
+        return hub == nullptr || hub->GetNetAppAbility().ethernetChannel.supported;
+    };
+    Place(rows, EHostedPage::PanelEthernet, std::move(ethernet));
+    Place(rows, EHostedPage::PanelAlarm,
+          onPanel(2, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters")));
 }
 
 std::map<EHostedPage, SHostedPageRow> BuildRows() {
@@ -146,6 +411,10 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CRaidConfigDlg(hub, nullptr); },
               QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
+    PlaceDevicePages(rows);
+    PlaceDecoderPages(rows);
+    PlaceZHVServerPages(rows);
+    PlacePanelPages(rows);
     return rows;
 }
 

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "STDDeviceConfigRows.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -31,7 +32,7 @@ public:
     static constexpr int kDeviceParamsId = 8;
     static constexpr int kIPCNetId = 8221;
     static constexpr int kIPCPasswordId = 8220;
-    static constexpr int kActivateId = 13000;
+    static constexpr int kActivateId = STDRecordOf<ActivatedIPCConfig>::kConfigId;
     // What a camera's password field holds, without a terminator.
     static constexpr int kPasswordBytes = 16;
     static constexpr int kPagedDeviceType = 203;

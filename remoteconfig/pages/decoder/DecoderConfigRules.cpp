@@ -103,32 +103,15 @@ bool DeviceNumberEditable(const SLoadedDevice& device) {
 bool ShowsCounts(const SLoadedDevice& device) { return device.deviceType != kTypeNoSerialPorts; }
 
 const std::vector<SDecoderPageRow>& PageRows() {
-    static const std::vector<SDecoderPageRow> rows = {
-        {0, 0, EDecoderPage::Status, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Display device information."),
-         false},
-        {0, 1, EDecoderPage::General,
-         QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure general parameters of device."), false},
-        {0, 2, EDecoderPage::Time, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Time e.g. NTP,DST"), true},
-        {0, 3, EDecoderPage::Maintenance, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "System Maintenance"), true},
-        {0, 4, EDecoderPage::RS232, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS232 parameters."),
-         false},
-        {0, 5, EDecoderPage::RS485, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure RS485 parameters."), true},
-        {0, 6, EDecoderPage::Log, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Search and view log."), true},
-        {0, 7, EDecoderPage::AutoReboot, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Auto Reboot"), false},
-        {0, 8, EDecoderPage::User, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Add, modify and delete the user."),
-         false},
-        {1, 0, EDecoderPage::NetworkGeneral,
-         QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure network parameters."), true},
-        {1, 1, EDecoderPage::DDNS, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "DDNS Settings"), true},
-        {1, 2, EDecoderPage::NetworkAdvance, QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Advance Network Settings"),
-         true},
-        {2, 0, EDecoderPage::Exception,
-         QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig",
-                           "Configure the device exception triggered actions for each exception type."),
-         true},
-        {2, 1, EDecoderPage::Alarm,
-         QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure alarm input/output parameters."), true},
-    };
+    static const std::vector<SDecoderPageRow> rows = [] {
+        std::vector<SDecoderPageRow> placed;
+        for (EHostedPage id : HostedPagesOf(EHostFamily::Decoder)) {
+            const SHostedPageRow& row = DeviceHostedPageRows()[id];
+            const SPagePlace* place = row.PlaceIn(EHostFamily::Decoder);
+            placed.push_back({place->group, place->item, id, place->header, static_cast<bool>(row.create)});
+        }
+        return placed;
+    }();
     return rows;
 }
 

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "SerialAbility.h"
 #include "UserAbility.h"
 #include "XRNetSDK.h"
@@ -95,33 +96,18 @@ bool DeviceNumberEditable(const SLoadedDevice& device);
 // Whether the information page shows the channel and alarm counts.
 bool ShowsCounts(const SLoadedDevice& device);
 
-enum class EDecoderPage {
-    Status,
-    General,
-    Time,
-    Maintenance,
-    RS232,
-    RS485,
-    Log,
-    AutoReboot,
-    User,
-    NetworkGeneral,
-    DDNS,
-    NetworkAdvance,
-    Exception,
-    Alarm,
-};
-
+// A page of the window's tree, as the one page table places it.
 struct SDecoderPageRow {
     int group = 0;
     int item = 0;
-    EDecoderPage page = EDecoderPage::Status;
+    EHostedPage page = EHostedPage::DecoderStatus;
     // Untranslated, in the window's translation context.
     const char* header = nullptr;
     // Made by the window on its first visit rather than built into its form.
     bool shared = false;
 };
 
+// The decoder's places of the page table, in tree order.
 const std::vector<SDecoderPageRow>& PageRows();
 // The page a tree click opens: a group click (parent -1) opens the group's
 // item 0. Null for a pair the window has no page for.

@@ -1,7 +1,7 @@
-// Every page on the page kit through the device configuration window on
-// the demo recorder, checked alike: a failed read of each slot is shown
-// once, leaves Apply off when nothing was read and sends nothing for that
-// slot; an Apply that touched nothing leaves every record with the
+// Every row of the page table, in every window that hosts it, on that
+// window's simulated device, checked alike: a failed read of each slot is
+// shown once, leaves Apply off when nothing was read and sends nothing for
+// that slot; an Apply that touched nothing leaves every record with the
 // device's own bytes. Each page's own test keeps only what is special to it.
 
 #include <algorithm>
@@ -10,17 +10,22 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "CDecoderConfig.h"
 #include "CRecordPage.h"
+#include "CZHVServerConfig.h"
 #include "DeviceConfigRows.h"
 #include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/MatrixPanelFixture.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
@@ -29,6 +34,7 @@ namespace {
 
 using YKConfig::CRecordPage;
 using YKConfig::EHostedPage;
+using YKConfig::EHostFamily;
 
 // The page kit's rows of the device window's page table: the page and its
 // item in the page tree.
@@ -89,16 +95,157 @@ SCommands CommandsOf(int configId) {
     return {static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand)};
 }
 
-class PageKitTableTest : public DeviceConfigWindowFixture {
-protected:
-    static std::vector<uint8_t> BlockOf(const SCommands& commands) {
-        return DeviceBlock(commands.get, kDemoRecorderId, commands.channel);
+// One row's place in one window, as the page table gives it.
+struct SPlaceRun {
+    std::string name;
+    EHostFamily family;
+    EHostedPage id;
+    int group;
+    int item;
+};
+
+std::string FamilyName(EHostFamily family) {
+    switch (family) {
+        case EHostFamily::Device:
+            return "device window";
+        case EHostFamily::Decoder:
+            return "decoder window";
+        case EHostFamily::ZHVServer:
+            return "ZHV server window";
+        case EHostFamily::ControlPanel:
+            return "matrix panel";
     }
+    return "unknown window";
+}
+
+std::vector<SPlaceRun> TablePlaces() {
+    std::vector<SPlaceRun> places;
+    for (const auto& row : YKConfig::DeviceHostedPageRows()) {
+        for (const YKConfig::SPagePlace& place : row.second.places) {
+            places.push_back({FamilyName(place.family) + " page " + std::to_string(static_cast<int>(row.first)) +
+                                  " at (" + std::to_string(place.item) + ", " + std::to_string(place.group) + ")",
+                              place.family, row.first, place.group, place.item});
+        }
+    }
+    return places;
+}
+
+// The pages not on the page kit yet, in every window that hosts them. The
+// list only shrinks: a page that moves onto the kit fails the table until
+// it leaves the list, and then the table checks it in each of its windows.
+// clang-format off
+const EHostedPage kNotOnTheKit[] = {
+    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
+    EHostedPage::RemoteLog,       EHostedPage::DeviceServer,      EHostedPage::VoiceTalkBind,
+    EHostedPage::FisheyeDisplay,  EHostedPage::NetworkGeneral,    EHostedPage::GBTAccess,         EHostedPage::Stream,
+    EHostedPage::ChannelHost,     EHostedPage::CCDParam,
+    EHostedPage::CodeDisplay,     EHostedPage::Alarm,             EHostedPage::EventException,
+    EHostedPage::AuxAlarm,        EHostedPage::VQDManual,         EHostedPage::VCADetect,
+    EHostedPage::HDDGeneral,      EHostedPage::Raid,
+    // Built into their windows' forms, which read and save them.
+    EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
+    EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
+    EHostedPage::ZHVInformation,  EHostedPage::ZHVUser,           EHostedPage::ZHVNetwork,
+    EHostedPage::ZHVVideoQuality,
+    EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
+    EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
+};
+// clang-format on
+
+bool NotOnTheKit(EHostedPage id) {
+    for (EHostedPage listed : kNotOnTheKit) {
+        if (listed == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class PageKitTableTest : public MatrixPanelFixture {
+protected:
+    static constexpr const char* kDemoDecoder = "192.0.2.66";
+    static constexpr const char* kZHVDemo = "192.0.2.67";
+
+    // The panel's fixture names its tree for the panel; the other windows
+    // call theirs otherwise.
+    void SetUp() override {
+        MatrixPanelFixture::SetUp();
+        m_treeName = "m_pMainTreeView";
+    }
+
     CRecordPage* Visit(const SKitRow& row) {
         if (!Click(row.sub, row.group)) {
             return nullptr;
         }
         return m_window->HostedPage<CRecordPage>(row.id);
+    }
+
+    // The simulated device behind a family's window, and the channel its
+    // records are kept under.
+    static const char* DeviceOf(EHostFamily family) {
+        switch (family) {
+            case EHostFamily::Decoder:
+                return "decoder";
+            case EHostFamily::ZHVServer:
+                return "zhv-server";
+            case EHostFamily::ControlPanel:
+                return kMatrixId;
+            case EHostFamily::Device:
+                break;
+        }
+        return kDemoRecorderId;
+    }
+    static int32_t ChannelOf(EHostFamily family, const SCommands& commands) {
+        return family == EHostFamily::ControlPanel ? kPanelChannel : commands.channel;
+    }
+
+    // Opens the family's window on its device and runs `steps` in it; false
+    // when the window does not open.
+    bool InFamily(EHostFamily family, const std::function<void()>& steps) {
+        if (family == EHostFamily::ControlPanel) {
+            m_treeName = "m_treeView";
+            return OpenMatrix() != nullptr && RunPanel([&steps](YKConfig::CMainContorlPanelCfg&) { steps(); });
+        }
+        m_treeName = "m_pMainTreeView";
+        YKConfig::CMainWindow* window = nullptr;
+        switch (family) {
+            case EHostFamily::Decoder:
+                window = Open<YKConfig::CDecoderConfig>(kDemoDecoder);
+                break;
+            case EHostFamily::ZHVServer:
+                window = Open<YKConfig::CZHVServerConfig>(kZHVDemo);
+                break;
+            default:
+                window = Open();
+                break;
+        }
+        if (window == nullptr) {
+            return false;
+        }
+        steps();
+        return true;
+    }
+
+    // Goes to the place as the operator would: a click on its item, or the
+    // window's own switch when the device took the item from the tree. The
+    // page the window shows for the row then, null when none.
+    YKConfig::CBaseDlgWithBusiness* VisitPlace(const SPlaceRun& place) {
+        if (place.family == EHostFamily::Device) {
+            DeviceConfigWindowFixture::Visit(place.item, place.group);
+            return m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id);
+        }
+        if (!Click(place.item, place.group)) {
+            Tree()->setCurrentIndex(QModelIndex());
+            if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
+                decoder->ShowPage(place.id);
+            } else if (auto* zhv = dynamic_cast<YKConfig::CZHVServerConfig*>(Main())) {
+                zhv->ShowPage(place.id);
+            } else if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(Main())) {
+                panel->ShowPage(place.id);
+            }
+            QCoreApplication::processEvents();
+        }
+        return dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(CurrentPage());
     }
 
     // A fresh window on a fresh world for each case, so no case sees what
@@ -111,41 +258,45 @@ protected:
         }
     }
 
-    // What is wrong with a row, as texts; empty when the row keeps the rule.
-    std::vector<std::string> FaultsOf(const SKitRow& row) {
+    // What is wrong with a place of a kit page, as texts; empty when the
+    // page keeps the rule there.
+    std::vector<std::string> FaultsOf(const SPlaceRun& place) {
         std::vector<std::string> faults;
-        auto fault = [&faults, &row](const std::string& text) {
-            faults.push_back(std::string(row.name) + ": " + text);
-        };
-        Restart();
-        if (Open() == nullptr) {
-            fault("the window does not open");
-            return faults;
-        }
-        CRecordPage* page = Visit(row);
-        if (page == nullptr) {
-            fault("the page is not made");
-            return faults;
-        }
-        const std::vector<int> ids = page->SlotConfigIds();
-        if (ids.empty()) {
-            fault("the page names no slot");
-        }
+        auto fault = [&faults, &place](const std::string& text) { faults.push_back(place.name + ": " + text); };
+        const char* device = DeviceOf(place.family);
 
         // Untouched Apply: every record keeps the device's bytes.
-        std::vector<std::vector<uint8_t>> before;
-        for (int id : ids) {
-            before.push_back(BlockOf(CommandsOf(id)));
-        }
-        TakeEvents();
-        page->Save();
-        for (size_t i = 0; i < ids.size(); ++i) {
-            if (BlockOf(CommandsOf(ids[i])) != before[i]) {
-                fault("an untouched Apply changed record " + std::to_string(ids[i]));
+        std::vector<int> ids;
+        Restart();
+        const bool opened = InFamily(place.family, [&] {
+            auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+            if (page == nullptr) {
+                fault("the page is not made, or not on the page kit: list it as not on the kit");
+                return;
             }
-        }
-        if (!TakeEvents().empty()) {
-            fault("an untouched Apply spoke");
+            ids = page->SlotConfigIds();
+            if (ids.empty()) {
+                fault("the page names no slot");
+            }
+            std::vector<std::vector<uint8_t>> before;
+            for (int id : ids) {
+                before.push_back(DeviceBlock(CommandsOf(id).get, device, ChannelOf(place.family, CommandsOf(id))));
+            }
+            TakeEvents();
+            page->Save();
+            for (size_t i = 0; i < ids.size(); ++i) {
+                if (DeviceBlock(CommandsOf(ids[i]).get, device, ChannelOf(place.family, CommandsOf(ids[i]))) !=
+                    before[i]) {
+                    fault("an untouched Apply changed record " + std::to_string(ids[i]));
+                }
+            }
+            if (!TakeEvents().empty()) {
+                fault("an untouched Apply spoke");
+            }
+        });
+        if (!opened) {
+            fault("the window does not open");
+            return faults;
         }
 
         // One failed read per slot.
@@ -156,31 +307,33 @@ protected:
                 continue;
             }
             Restart();
-            if (Open() == nullptr) {
+            const bool reopened = InFamily(place.family, [&] {
+                TakeEvents();
+                const std::vector<uint8_t> held = DeviceBlock(commands.get, device, ChannelOf(place.family, commands));
+                simctl::ClearCallLog();
+                simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                auto* failed = dynamic_cast<CRecordPage*>(VisitPlace(place));
+                if (failed == nullptr) {
+                    fault("the page is not made");
+                    return;
+                }
+                const std::vector<std::string> events = TakeEvents();
+                if (events.size() != 1 || events[0].find("Error: ") != 0) {
+                    fault("a failed read of record " + std::to_string(id) + " was shown " +
+                          std::to_string(events.size()) + " times");
+                }
+                QPushButton* apply = failed->SaveButton();
+                if (ids.size() == 1 && apply != nullptr && apply->isEnabled()) {
+                    fault("Apply is on though nothing was read");
+                }
+                failed->Save();
+                if (SetCalls(commands.set) != 0 ||
+                    DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held) {
+                    fault("record " + std::to_string(id) + " was sent after its read failed");
+                }
+            });
+            if (!reopened) {
                 fault("the window does not open");
-                continue;
-            }
-            TakeEvents();
-            const std::vector<uint8_t> device = BlockOf(commands);
-            simctl::ClearCallLog();
-            simctl::FailCommand(kDemoRecorderId, commands.get, simctl::kAnyChannel, 10);
-            CRecordPage* failed = Visit(row);
-            if (failed == nullptr) {
-                fault("the page is not made");
-                continue;
-            }
-            const std::vector<std::string> events = TakeEvents();
-            if (events.size() != 1 || events[0].find("Error: ") != 0) {
-                fault("a failed read of record " + std::to_string(id) + " was shown " + std::to_string(events.size()) +
-                      " times");
-            }
-            QPushButton* apply = failed->SaveButton();
-            if (ids.size() == 1 && apply != nullptr && apply->isEnabled()) {
-                fault("Apply is on though nothing was read");
-            }
-            failed->Save();
-            if (SetCalls(commands.set) != 0 || BlockOf(commands) != device) {
-                fault("record " + std::to_string(id) + " was sent after its read failed");
             }
         }
         return faults;
@@ -198,10 +351,79 @@ protected:
     std::function<void()> m_beforeVisit;
 };
 
+SPlaceRun DevicePlaceOf(const SKitRow& row) { return {row.name, EHostFamily::Device, row.id, row.group, row.sub}; }
+
+// The table's places are what the windows' trees and switches go by: a
+// row has one place per window at most, and no two rows share a tree item
+// of one window, so each click finds the row that placed it.
+TEST(PageTableTest, EachTreeItemOfAWindowFindsTheOneRowPlacedThere) {
+    for (const auto& row : YKConfig::DeviceHostedPageRows()) {
+        unsigned bits = row.second.Families();
+        size_t families = 0;
+        for (; bits != 0; bits &= bits - 1) {
+            ++families;
+        }
+        EXPECT_EQ(row.second.places.size(), families) << "page " << static_cast<int>(row.first);
+        for (const YKConfig::SPagePlace& place : row.second.places) {
+            EHostedPage found = EHostedPage::SystemTime;
+            ASSERT_TRUE(YKConfig::FindHostedPage(place.family, place.item, place.group, &found));
+            EXPECT_EQ(row.first, found) << FamilyName(place.family) << " (" << place.item << ", " << place.group
+                                        << ") places page " << static_cast<int>(row.first);
+            EXPECT_EQ(&place, YKConfig::HostedPlace(row.first, place.family));
+        }
+    }
+}
+
+// Every place of every row: a kit page keeps the page rule in each window
+// that hosts it, and every other page is listed as not on the kit.
+TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
+    const std::vector<SPlaceRun> places = TablePlaces();
+    ASSERT_FALSE(places.empty());
+    size_t checked = 0;
+    for (const SPlaceRun& place : places) {
+        if (NotOnTheKit(place.id)) {
+            continue;
+        }
+        SCOPED_TRACE(place.name);
+        const std::vector<std::string> faults = FaultsOf(place);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+        ++checked;
+    }
+    EXPECT_GE(checked, 5u) << "the kit pages of the device and decoder windows";
+}
+
+// The list of pages not on the kit only shrinks: a page listed there that
+// a window shows as a kit page fails, in every family.
+TEST_F(PageKitTableTest, APageListedAsNotOnTheKitIsNotOnItInAnyWindow) {
+    for (EHostFamily family :
+         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel}) {
+        SCOPED_TRACE(FamilyName(family));
+        std::vector<SPlaceRun> listed;
+        for (const SPlaceRun& place : TablePlaces()) {
+            if (place.family == family && NotOnTheKit(place.id)) {
+                listed.push_back(place);
+            }
+        }
+        if (listed.empty()) {
+            continue;
+        }
+        Restart();
+        const bool opened = InFamily(family, [&] {
+            for (const SPlaceRun& place : listed) {
+                YKConfig::CBaseDlgWithBusiness* page = VisitPlace(place);
+                EXPECT_EQ(nullptr, dynamic_cast<CRecordPage*>(page))
+                    << place.name << " is on the page kit now: take it off the list";
+            }
+            TakeEvents();
+        });
+        EXPECT_TRUE(opened);
+    }
+}
+
 TEST_F(PageKitTableTest, EveryKitPageKeepsThePageRule) {
     for (const SKitRow& row : kKitRows) {
         SCOPED_TRACE(row.name);
-        const std::vector<std::string> faults = FaultsOf(row);
+        const std::vector<std::string> faults = FaultsOf(DevicePlaceOf(row));
         EXPECT_TRUE(faults.empty()) << Joined(faults);
     }
 }
@@ -231,23 +453,24 @@ TEST_F(PageKitTableTest, TheWindowHandsEachKitPageItsContextWhenItMakesIt) {
 
 // Test-only pages that break the rule in the two ways the table must see:
 // one sends a byte the operator never changed, one sends its record through
-// the hub although the read failed.
-class CBrokenQosPage : public CRecordPage {
+// the hub although the read failed. Each has one slot of the accessor.
+enum class EBrokenFault { ChangesAByte, SendsAfterAFailedRead };
+
+template <class Accessor>
+class CBrokenPage : public CRecordPage {
 public:
-    enum class EFault { ChangesAByte, SendsAfterAFailedRead };
+    CBrokenPage(QWidget* parent, EBrokenFault fault)
+        : CRecordPage(parent, true, true, false, false, true), m_fault(fault), m_slot(AddSlot<Accessor>()) {}
 
-    CBrokenQosPage(QWidget* parent, EFault fault)
-        : CRecordPage(parent, true, true, false, false, true), m_fault(fault), m_qos(AddSlot<YKConfig::QoSConfig>()) {}
-
-    // A visit whose read failed writes the page's starting values by hand,
-    // past the kit's guard.
+    // A visit whose read failed writes starting values by hand, past the
+    // kit's guard.
     bool ShowWnd() override {
         const bool read = CRecordPage::ShowWnd();
-        if (!read && m_fault == EFault::SendsAfterAFailedRead && m_pDevConfigUnify != nullptr) {
-            NET_DVR_QOS_CFG record{};
-            record.byManageDscp = 1;
-            m_pDevConfigUnify->SetConfig(m_qos.ConfigId(), &record);
-            m_pDevConfigUnify->UpdateToDevice(m_qos.ConfigId());
+        if (!read && m_fault == EBrokenFault::SendsAfterAFailedRead && m_pDevConfigUnify != nullptr) {
+            Record record{};
+            reinterpret_cast<unsigned char*>(&record)[0] = 1;
+            m_pDevConfigUnify->SetConfig(m_slot.ConfigId(), &record);
+            m_pDevConfigUnify->UpdateToDevice(m_slot.ConfigId());
         }
         return read;
     }
@@ -255,18 +478,21 @@ public:
 protected:
     void ShowForm() override {}
     YKConfig::SPageRefusal FormFromWidgets() override {
-        if (m_fault == EFault::ChangesAByte) {
-            NET_DVR_QOS_CFG record = m_qos.Get();
-            record.byRes[0] ^= 0x01;
-            m_qos.Put(record);
+        if (m_fault == EBrokenFault::ChangesAByte) {
+            Record record = m_slot.Get();
+            reinterpret_cast<unsigned char*>(&record)[sizeof(record) - 1] ^= 0x01;
+            m_slot.Put(record);
         }
         return {};
     }
 
 private:
-    EFault m_fault;
-    YKConfig::CRecordSlot<YKConfig::QoSConfig>& m_qos;
+    using Record = std::decay_t<decltype(std::declval<YKConfig::CRecordSlot<Accessor>&>().Get())>;
+
+    EBrokenFault m_fault;
+    YKConfig::CRecordSlot<Accessor>& m_slot;
 };
+using CBrokenQosPage = CBrokenPage<YKConfig::QoSConfig>;
 
 TEST_F(PageKitTableTest, TheTableCatchesABrokenPage) {
     const SKitRow* found = std::find_if(std::begin(kKitRows), std::end(kKitRows),
@@ -275,12 +501,11 @@ TEST_F(PageKitTableTest, TheTableCatchesABrokenPage) {
     const SKitRow qos = *found;
     const struct {
         const char* name;
-        CBrokenQosPage::EFault fault;
+        EBrokenFault fault;
         const char* expected;
     } cases[] = {
-        {"changes a byte", CBrokenQosPage::EFault::ChangesAByte, "an untouched Apply changed record 55"},
-        {"sends after a failed read", CBrokenQosPage::EFault::SendsAfterAFailedRead,
-         "record 55 was sent after its read failed"},
+        {"changes a byte", EBrokenFault::ChangesAByte, "an untouched Apply changed record 55"},
+        {"sends after a failed read", EBrokenFault::SendsAfterAFailedRead, "record 55 was sent after its read failed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,7 +517,39 @@ TEST_F(PageKitTableTest, TheTableCatchesABrokenPage) {
                 return new CBrokenQosPage(parent, fault);
             });
         };
-        const std::vector<std::string> faults = FaultsOf(qos);
+        const std::vector<std::string> faults = FaultsOf(DevicePlaceOf(qos));
+        bool found = false;
+        for (const std::string& f : faults) {
+            found = found || f.find(c.expected) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << Joined(faults);
+    }
+    m_beforeVisit = nullptr;
+}
+
+// The table sees a broken page in the other windows too: the decoder
+// window's DDNS place made as a page that breaks the rule.
+TEST_F(PageKitTableTest, TheTableCatchesABrokenPageInTheDecoderWindow) {
+    const YKConfig::SPagePlace* ddns = YKConfig::HostedPlace(EHostedPage::DDNS, EHostFamily::Decoder);
+    ASSERT_NE(nullptr, ddns);
+    const SPlaceRun place{"decoder DDNS", EHostFamily::Decoder, EHostedPage::DDNS, ddns->group, ddns->item};
+    const struct {
+        const char* name;
+        EBrokenFault fault;
+        const char* expected;
+    } cases[] = {
+        {"changes a byte", EBrokenFault::ChangesAByte, "an untouched Apply changed record 3"},
+        {"sends after a failed read", EBrokenFault::SendsAfterAFailedRead, "record 3 was sent after its read failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fault = c.fault;
+        m_beforeVisit = [this, fault] {
+            SwapFactory(EHostedPage::DDNS, [fault](YKConfig::CDevConfigUnify*, QWidget* parent) {
+                return new CBrokenPage<YKConfig::DDNSConfig>(parent, fault);
+            });
+        };
+        const std::vector<std::string> faults = FaultsOf(place);
         bool found = false;
         for (const std::string& f : faults) {
             found = found || f.find(c.expected) != std::string::npos;

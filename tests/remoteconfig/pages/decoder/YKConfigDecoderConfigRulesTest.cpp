@@ -10,6 +10,7 @@
 namespace {
 
 using namespace YKConfig::DecoderConfigRules;
+using YKConfig::EHostedPage;
 
 // A 180-byte device record as the device sends it, with bytes laid at the
 // offsets the window reads.
@@ -144,14 +145,14 @@ TEST(DecoderConfigRulesTest, TreeClicksFindTheirPages) {
         int id;
         int parent;
         bool found;
-        EDecoderPage page;
+        YKConfig::EHostedPage page;
     } rows[] = {
-        {0, -1, true, EDecoderPage::Status},    {1, -1, true, EDecoderPage::NetworkGeneral},
-        {2, -1, true, EDecoderPage::Exception}, {3, -1, false, EDecoderPage::Status},
-        {5, 0, true, EDecoderPage::RS485},      {8, 0, true, EDecoderPage::User},
-        {9, 0, false, EDecoderPage::Status},    {1, 1, true, EDecoderPage::DDNS},
-        {3, 1, false, EDecoderPage::Status},    {1, 2, true, EDecoderPage::Alarm},
-        {-1, 0, false, EDecoderPage::Status},   {0, 3, false, EDecoderPage::Status},
+        {0, -1, true, EHostedPage::DecoderStatus},  {1, -1, true, EHostedPage::NetworkGeneral},
+        {2, -1, true, EHostedPage::EventException}, {3, -1, false, EHostedPage::DecoderStatus},
+        {5, 0, true, EHostedPage::Stream},          {8, 0, true, EHostedPage::DecoderUser},
+        {9, 0, false, EHostedPage::DecoderStatus},  {1, 1, true, EHostedPage::DDNS},
+        {3, 1, false, EHostedPage::DecoderStatus},  {1, 2, true, EHostedPage::Alarm},
+        {-1, 0, false, EHostedPage::DecoderStatus}, {0, 3, false, EHostedPage::DecoderStatus},
     };
     for (const auto& row : rows) {
         const SDecoderPageRow* page = FindPage(row.id, row.parent);
