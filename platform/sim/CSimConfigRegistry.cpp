@@ -168,6 +168,9 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
 
 void RegistryFillRtsp(const SConfigContext&, int32_t, uint8_t* block) { PutU16(block, 4, 554); }
 
+// A panel uploads by channel until told otherwise.
+void RegistryFillDataUploadMode(const SConfigContext&, int32_t, uint8_t* block) { block[4] = 1; }
+
 // Bonjour announces the device under its own name.
 void RegistryFillBonjour(const SConfigContext& ctx, int32_t, uint8_t* block) {
     PutU8(block, 4, 1);
@@ -631,8 +634,9 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {3237, 3238, 68, RegistryScope::Channel, true, 0, RegistryFillAudioOut, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1004, 1005, 508, RegistryScope::Channel, true, 0, SimFillRecordSchedule, nullptr, nullptr, nullptr},
-    // An alarm panel's data upload mode, CMS centres and transparent ports.
-    {2061, 2062, 36, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // An alarm panel's data upload mode is the whole panel's, asked for with
+    // channel -1; its CMS centres and transparent ports are items.
+    {2061, 2062, 36, RegistryScope::Device, true, 0, RegistryFillDataUploadMode, nullptr, nullptr, nullptr},
     {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
