@@ -3,3 +3,7 @@
 #include "CapabilityFuzzInput.h"
 
 void KELO_CORE_NS::RunCapabilityFuzzInput(const std::string& text) { RunCapabilityInput(text); }
+
+std::size_t KELO_CORE_NS::CapabilityFuzzSteps() { return kCapabilityStepCount; }
+
+void KELO_CORE_NS::RunCapabilityFuzzStep(std::size_t step, const std::string& text) { RunCapabilityStep(step, text); }

@@ -61,6 +61,7 @@
 #include "RemoteCtrlAbility.h"
 
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace KELO_CORE_NS {
@@ -104,277 +105,354 @@ inline std::size_t WalkCapabilityText(const std::string& text) {
 // (AlarmHostFuzzInput.cpp, a library-only source).
 void RunAlarmHostCapabilityInput(const std::string& text);
 
-inline void RunCapabilityInput(const std::string& text) {
-    WalkCapabilityText(text);
-    MinMaxElement minMax(text);
-    MinMaxAttributeElement minMaxAttribute(text);
-    MinMaxAttributeElementF minMaxFraction(text);
-    RangeElement range(text);
-    MinMaxOrRangeElement minMaxOrRange(text);
-    OptElement options(text);
-    AttrubiteElement attribute(text);
-    HardwareCapability hardware(text);
-    SoftwareCapability software(text);
-    BasicCapability basic(text);
-    BasicCapability copy = basic;
-    copy.Parse(text);
-    AlarmAbility alarm(text);
-    alarm.Parse(text);
-    AlarmAbility alarmCopy = alarm;
-    channelEntry entry(text);
-    PIRAlarm pir(text);
-    wirelessAlarm wireless(text);
-    CallHelpAlarm callHelp(text);
-    ChannelInputAbility channelInput(text);
-    CameraInterface cameraInterface(text);
-    CurrentCompressInfo current(text);
-    current.Parse(text);
-    CurrentCompressInfo currentCopy = current;
-    SubChannelEntryOfCCI subChannel(text);
-    VideoResolutionEntry resolution(text);
-    AudioVideoCompressInfo compression(text);
-    compression.Parse(text);
-    AudioVideoCompressInfo compressionCopy = compression;
-    ChannelEntryOfVCI videoEntry(text);
-    MainChannel stream(text);
-    ChannelEntryOfAudio audioEntry(text);
-    audioEntry.ParseContent(text);
+// One step per document class (with the parses and copies that use it), so
+// the fuzz target can spend an input on a few classes and the replays run
+// them all. Every document that gets built joins a step here.
+using CapabilityStep = void (*)(const std::string& text);
+inline const CapabilityStep kCapabilitySteps[] = {
+    [](const std::string& text) { WalkCapabilityText(text); },
+    [](const std::string& text) {
+        MinMaxElement minMax(text);
+        minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
+    },
+    [](const std::string& text) { MinMaxAttributeElement minMaxAttribute(text); },
+    [](const std::string& text) { MinMaxAttributeElementF minMaxFraction(text); },
+    [](const std::string& text) {
+        RangeElement range(text);
+        range.SetValue(range.m_values);
+    },
+    [](const std::string& text) { MinMaxOrRangeElement minMaxOrRange(text); },
+    [](const std::string& text) { OptElement options(text); },
+    [](const std::string& text) { AttrubiteElement attribute(text); },
+    [](const std::string& text) { HardwareCapability hardware(text); },
+    [](const std::string& text) { SoftwareCapability software(text); },
+    [](const std::string& text) {
+        BasicCapability basic(text);
+        BasicCapability copy = basic;
+        copy.Parse(text);
+    },
+    [](const std::string& text) {
+        AlarmAbility alarm(text);
+        alarm.Parse(text);
+        AlarmAbility alarmCopy = alarm;
+    },
+    [](const std::string& text) { channelEntry entry(text); },
+    [](const std::string& text) { PIRAlarm pir(text); },
+    [](const std::string& text) { wirelessAlarm wireless(text); },
+    [](const std::string& text) { CallHelpAlarm callHelp(text); },
+    [](const std::string& text) { ChannelInputAbility channelInput(text); },
+    [](const std::string& text) { CameraInterface cameraInterface(text); },
+    [](const std::string& text) {
+        CurrentCompressInfo current(text);
+        current.Parse(text);
+        CurrentCompressInfo currentCopy = current;
+    },
+    [](const std::string& text) { SubChannelEntryOfCCI subChannel(text); },
+    [](const std::string& text) { VideoResolutionEntry resolution(text); },
+    [](const std::string& text) {
+        AudioVideoCompressInfo compression(text);
+        compression.Parse(text);
+        AudioVideoCompressInfo compressionCopy = compression;
+    },
+    [](const std::string& text) { ChannelEntryOfVCI videoEntry(text); },
+    [](const std::string& text) { MainChannel stream(text); },
+    [](const std::string& text) {
+        ChannelEntryOfAudio audioEntry(text);
+        audioEntry.ParseContent(text);
+    },
     // The documents that the requests fill, so far only their roots.
-    CameraPara docCameraPara(text);
-    DynChannelAbility docDynChannelAbility(text);
-    EventAbility docEventAbility(text);
-    docEventAbility.Parse(text);
-    EventAbility eventCopy = docEventAbility;
-    ExceptionAlarm eventException(text);
-    AlarmIn eventAlarmIn(text);
-    AlarmOut eventAlarmOut(text);
-    FaceDetection eventFace(text);
-    VoiceDetection eventVoice(text);
-    Abnormal eventAbnormal(text);
-    DefocusDetection eventDefocus(text);
-    SceneChangeDetection eventScene(text);
-    Track eventTrack(text);
-    TraversingVirtualPlane eventLine(text);
-    AlertLine eventAlertLine(text);
-    FieldDetection eventField(text);
-    Intrusiongion eventRegion(text);
-    VCADetection eventVCA(text);
-    Exposure docExposure(text);
-    FishEyeAbility docFishEyeAbility(text);
-    GBTAccessAbility docGBTAccessAbility(text);
-    GetAccessDeviceChannelAbility docGetAccessDeviceChannelAbility(text);
-    JpegCaptureAbility docJpegCaptureAbility(text);
-    NetAppAbility docNetAppAbility(text);
-    docNetAppAbility.Parse(text);
-    NetAppAbility netAppCopy = docNetAppAbility;
-    NTP netNTP(text);
-    Net netNet(text);
-    NetworkInterface netInterface(text);
-    NetworkInterfaceEntry netInterfaceEntry(text);
-    IPv6Address netIPv6(text);
-    DHCPandPPPoE netDHCP(text);
-    Email netEmail(text);
-    UPNP netUPNP(text);
-    IPAddrFilter netFilter(text);
-    FTP netFTP(text);
-    Protocol netProtocol(text);
-    SOCKS netSOCKS(text);
-    QoS netQoS(text);
-    HTTPS netHTTPS(text);
-    CertificateOfHTTPS netCertificate(text);
-    EthernetChannel netEthernet(text);
-    CMS netCMS(text);
-    CmsParam netCmsParam(text);
-    Bonjour netBonjour(text);
-    NetworkSetting docNetworkSetting(text);
-    PTZAbility docPTZAbility(text);
-    RAID docRAID(text);
-    ROIAbility docROIAbility(text);
-    RecordAbility docRecordAbility(text);
-    SerialAbility docSerialAbility(text);
-    UserAbility docUserAbility(text);
-    VQDAbility docVQDAbility(text);
-    docVQDAbility.Parse(text);
-    VQDLoopDiagnose vqdLoop(text);
-    DiagnoseType vqdTypes(text);
-    VQDManualDiagnose vqdManual(text);
-    VideoPicAbility docVideoPicAbility(text);
-    VideoSourceActivationAbility docVideoSourceActivationAbility(text);
-    if constexpr (kKeloLibraryBuild) {
-        RunAlarmHostCapabilityInput(text);
-    }
+    [](const std::string& text) {
+        CameraPara docCameraPara(text);
+        docCameraPara.Parse(text);
+        CameraPara cameraParaCopy = docCameraPara;
+    },
+    [](const std::string& text) {
+        DynChannelAbility docDynChannelAbility(text);
+        docDynChannelAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        EventAbility docEventAbility(text);
+        docEventAbility.Parse(text);
+        EventAbility eventCopy = docEventAbility;
+    },
+    [](const std::string& text) { ExceptionAlarm eventException(text); },
+    [](const std::string& text) { AlarmIn eventAlarmIn(text); },
+    [](const std::string& text) { AlarmOut eventAlarmOut(text); },
+    [](const std::string& text) { FaceDetection eventFace(text); },
+    [](const std::string& text) { VoiceDetection eventVoice(text); },
+    [](const std::string& text) { Abnormal eventAbnormal(text); },
+    [](const std::string& text) { DefocusDetection eventDefocus(text); },
+    [](const std::string& text) { SceneChangeDetection eventScene(text); },
+    [](const std::string& text) { Track eventTrack(text); },
+    [](const std::string& text) { TraversingVirtualPlane eventLine(text); },
+    [](const std::string& text) { AlertLine eventAlertLine(text); },
+    [](const std::string& text) { FieldDetection eventField(text); },
+    [](const std::string& text) { Intrusiongion eventRegion(text); },
+    [](const std::string& text) { VCADetection eventVCA(text); },
+    [](const std::string& text) { Exposure docExposure(text); },
+    [](const std::string& text) {
+        FishEyeAbility docFishEyeAbility(text);
+        docFishEyeAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        GBTAccessAbility docGBTAccessAbility(text);
+        docGBTAccessAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        GetAccessDeviceChannelAbility docGetAccessDeviceChannelAbility(text);
+        docGetAccessDeviceChannelAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        JpegCaptureAbility docJpegCaptureAbility(text);
+        docJpegCaptureAbility.Parse(text);
+        JpegCaptureAbility jpegCopy = docJpegCaptureAbility;
+    },
+    [](const std::string& text) {
+        NetAppAbility docNetAppAbility(text);
+        docNetAppAbility.Parse(text);
+        NetAppAbility netAppCopy = docNetAppAbility;
+    },
+    [](const std::string& text) { NTP netNTP(text); },
+    [](const std::string& text) { Net netNet(text); },
+    [](const std::string& text) { NetworkInterface netInterface(text); },
+    [](const std::string& text) { NetworkInterfaceEntry netInterfaceEntry(text); },
+    [](const std::string& text) { IPv6Address netIPv6(text); },
+    [](const std::string& text) { DHCPandPPPoE netDHCP(text); },
+    [](const std::string& text) { Email netEmail(text); },
+    [](const std::string& text) { UPNP netUPNP(text); },
+    [](const std::string& text) { IPAddrFilter netFilter(text); },
+    [](const std::string& text) { FTP netFTP(text); },
+    [](const std::string& text) { Protocol netProtocol(text); },
+    [](const std::string& text) { SOCKS netSOCKS(text); },
+    [](const std::string& text) { QoS netQoS(text); },
+    [](const std::string& text) { HTTPS netHTTPS(text); },
+    [](const std::string& text) { CertificateOfHTTPS netCertificate(text); },
+    [](const std::string& text) { EthernetChannel netEthernet(text); },
+    [](const std::string& text) { CMS netCMS(text); },
+    [](const std::string& text) { CmsParam netCmsParam(text); },
+    [](const std::string& text) { Bonjour netBonjour(text); },
+    [](const std::string& text) {
+        NetworkSetting docNetworkSetting(text);
+        docNetworkSetting.Parse(text);
+        NetworkSetting networkCopy = docNetworkSetting;
+    },
+    [](const std::string& text) {
+        PTZAbility docPTZAbility(text);
+        docPTZAbility.Parse(text);
+        PTZAbility ptzCopy = docPTZAbility;
+    },
+    [](const std::string& text) {
+        RAID docRAID(text);
+        docRAID.Parse(text);
+        RAID raidCopy = docRAID;
+    },
+    [](const std::string& text) {
+        ROIAbility docROIAbility(text);
+        docROIAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        RecordAbility docRecordAbility(text);
+        docRecordAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        SerialAbility docSerialAbility(text);
+        docSerialAbility.Parse(text);
+        SerialAbility serialCopy = docSerialAbility;
+    },
+    [](const std::string& text) {
+        UserAbility docUserAbility(text);
+        docUserAbility.Parse(text);
+        UserAbility userCopy = docUserAbility;
+    },
+    [](const std::string& text) {
+        VQDAbility docVQDAbility(text);
+        docVQDAbility.Parse(text);
+    },
+    [](const std::string& text) { VQDLoopDiagnose vqdLoop(text); },
+    [](const std::string& text) { DiagnoseType vqdTypes(text); },
+    [](const std::string& text) { VQDManualDiagnose vqdManual(text); },
+    [](const std::string& text) {
+        VideoPicAbility docVideoPicAbility(text);
+        docVideoPicAbility.Parse(text);
+        VideoPicAbility videoPicCopy = docVideoPicAbility;
+    },
+    [](const std::string& text) {
+        VideoSourceActivationAbility docVideoSourceActivationAbility(text);
+        docVideoSourceActivationAbility.Parse(text);
+    },
+    [](const std::string& text) {
+        if constexpr (kKeloLibraryBuild) {
+            RunAlarmHostCapabilityInput(text);
+        }
+    },
     // The camera parameter document and its exposure and image classes.
-    docCameraPara.Parse(text);
-    CameraPara cameraParaCopy = docCameraPara;
-    CameraParaChannelEntry cameraEntry(text);
-    Exposure cameraExposure(text);
-    ExposureSet cameraExposureSet(text);
-    DynamicAbility cameraDynamic(text);
-    AutoExposureMode cameraAutoExposure(text);
-    IrisSet cameraIrisSet(text);
-    GainSet cameraGainSet(text);
-    GainLimit cameraGainLimit(text);
-    ExposureComp cameraExposureComp(text);
-    ShutterSet cameraShutter(text);
-    IrisMode cameraIrisMode(text);
-    PIris cameraPIris(text);
-    PIris1 cameraPIris1(text);
-    SnapExposure cameraSnap(text);
-    LowLightLimit cameraLowLight(text);
-    WhiteBalance cameraWhiteBalance(text);
-    GammaCorrection cameraGamma(text);
-    WDR cameraWDR(text);
-    Backlight cameraBacklight(text);
-    DynamicContrast cameraContrast(text);
-    DayNightFilter cameraDayNight(text);
-    SwitchSchedule cameraSwitch(text);
-    CCDTimeSchedule cameraTimes(text);
-    DayNightFilterandGain cameraFilterGain(text);
-    WhiteBalanceandBacklight cameraBalanceBacklight(text);
-    DigitalNoiseReduction cameraNoise(text);
-    Dehaze cameraDehaze(text);
-    LightInhibit cameraLightInhibit(text);
-    ImageStabilize cameraStabilize(text);
-    FocusMode cameraFocus(text);
-    AutoFocusMode cameraAutoFocus(text);
-    ZoomPara cameraZoom(text);
-    IrDomeCfg cameraIrDome(text);
-    SmartIR cameraSmartIR(text);
-    CaptureMode cameraCapture(text);
-    CorridorMode cameraCorridor(text);
-    ISPAdvanceCfg cameraISP(text);
-    TimeScheduleOpt cameraISPTimes(text);
-    range.SetValue(range.m_values);
-    minMax.SetValue(minMax.m_nMin, minMax.m_nMax);
+    [](const std::string& text) { CameraParaChannelEntry cameraEntry(text); },
+    [](const std::string& text) { Exposure cameraExposure(text); },
+    [](const std::string& text) { ExposureSet cameraExposureSet(text); },
+    [](const std::string& text) { DynamicAbility cameraDynamic(text); },
+    [](const std::string& text) { AutoExposureMode cameraAutoExposure(text); },
+    [](const std::string& text) { IrisSet cameraIrisSet(text); },
+    [](const std::string& text) { GainSet cameraGainSet(text); },
+    [](const std::string& text) { GainLimit cameraGainLimit(text); },
+    [](const std::string& text) { ExposureComp cameraExposureComp(text); },
+    [](const std::string& text) { ShutterSet cameraShutter(text); },
+    [](const std::string& text) { IrisMode cameraIrisMode(text); },
+    [](const std::string& text) { PIris cameraPIris(text); },
+    [](const std::string& text) { PIris1 cameraPIris1(text); },
+    [](const std::string& text) { SnapExposure cameraSnap(text); },
+    [](const std::string& text) { LowLightLimit cameraLowLight(text); },
+    [](const std::string& text) { WhiteBalance cameraWhiteBalance(text); },
+    [](const std::string& text) { GammaCorrection cameraGamma(text); },
+    [](const std::string& text) { WDR cameraWDR(text); },
+    [](const std::string& text) { Backlight cameraBacklight(text); },
+    [](const std::string& text) { DynamicContrast cameraContrast(text); },
+    [](const std::string& text) { DayNightFilter cameraDayNight(text); },
+    [](const std::string& text) { SwitchSchedule cameraSwitch(text); },
+    [](const std::string& text) { CCDTimeSchedule cameraTimes(text); },
+    [](const std::string& text) { DayNightFilterandGain cameraFilterGain(text); },
+    [](const std::string& text) { WhiteBalanceandBacklight cameraBalanceBacklight(text); },
+    [](const std::string& text) { DigitalNoiseReduction cameraNoise(text); },
+    [](const std::string& text) { Dehaze cameraDehaze(text); },
+    [](const std::string& text) { LightInhibit cameraLightInhibit(text); },
+    [](const std::string& text) { ImageStabilize cameraStabilize(text); },
+    [](const std::string& text) { FocusMode cameraFocus(text); },
+    [](const std::string& text) { AutoFocusMode cameraAutoFocus(text); },
+    [](const std::string& text) { ZoomPara cameraZoom(text); },
+    [](const std::string& text) { IrDomeCfg cameraIrDome(text); },
+    [](const std::string& text) { SmartIR cameraSmartIR(text); },
+    [](const std::string& text) { CaptureMode cameraCapture(text); },
+    [](const std::string& text) { CorridorMode cameraCorridor(text); },
+    [](const std::string& text) { ISPAdvanceCfg cameraISP(text); },
+    [](const std::string& text) { TimeScheduleOpt cameraISPTimes(text); },
     // The video picture document and its elements.
-    docVideoPicAbility.Parse(text);
-    VideoPicAbility videoPicCopy = docVideoPicAbility;
-    OSD picOSD(text);
-    picOSD.Parse(text);
-    ChannelName picChannelName(text);
-    Week picWeek(text);
-    PrivacyMask picPrivacyMask(text);
-    VideoInputEffect picEffect(text);
-    LogoOverlay picLogo(text);
-    PicAdjust picAdjust(text);
-    MotionDetection picMotion(text);
-    Grid picGrid(text);
-    VideoFormatP picFormatP(text);
-    VideoFormatN picFormatN(text);
-    Area picArea(text);
-    Off picOff(text);
-    AutoSwitch picAutoSwitch(text);
-    ScheduleSwitch picScheduleSwitch(text);
-    Time picTime(text);
-    NormalSensitivityLevel picNormal(text);
-    VILostDetection picVILost(text);
-    HideDetection picHide(text);
-    HideArea picHideArea(text);
-    PrivacyMaskArea picMaskArea(text);
-    PAL picPAL(text);
-    NTSC picNTSC(text);
+    [](const std::string& text) {
+        OSD picOSD(text);
+        picOSD.Parse(text);
+    },
+    [](const std::string& text) { ChannelName picChannelName(text); },
+    [](const std::string& text) { Week picWeek(text); },
+    [](const std::string& text) { PrivacyMask picPrivacyMask(text); },
+    [](const std::string& text) { VideoInputEffect picEffect(text); },
+    [](const std::string& text) { LogoOverlay picLogo(text); },
+    [](const std::string& text) { PicAdjust picAdjust(text); },
+    [](const std::string& text) { MotionDetection picMotion(text); },
+    [](const std::string& text) { Grid picGrid(text); },
+    [](const std::string& text) { VideoFormatP picFormatP(text); },
+    [](const std::string& text) { VideoFormatN picFormatN(text); },
+    [](const std::string& text) { Area picArea(text); },
+    [](const std::string& text) { Off picOff(text); },
+    [](const std::string& text) { AutoSwitch picAutoSwitch(text); },
+    [](const std::string& text) { ScheduleSwitch picScheduleSwitch(text); },
+    [](const std::string& text) { Time picTime(text); },
+    [](const std::string& text) { NormalSensitivityLevel picNormal(text); },
+    [](const std::string& text) { VILostDetection picVILost(text); },
+    [](const std::string& text) { HideDetection picHide(text); },
+    [](const std::string& text) { HideArea picHideArea(text); },
+    [](const std::string& text) { PrivacyMaskArea picMaskArea(text); },
+    [](const std::string& text) { PAL picPAL(text); },
+    [](const std::string& text) { NTSC picNTSC(text); },
     // The user, serial port and wireless documents and their elements.
-    docUserAbility.Parse(text);
-    UserAbility userCopy = docUserAbility;
-    UserTypeAndPermission userType(text);
-    VideoChanPermission userChannels(text);
-    LocalPermission userLocal(text);
-    RemotePermission userRemote(text);
-    UserNet userNet(text);
-    AlarmPermission userAlarm(text);
-    AlarmhostPermission userPanel(text);
-    ViewerDefaultPermission userViewer(text);
-    OperatorDefaultPermission userOperator(text);
-    docSerialAbility.Parse(text);
-    SerialAbility serialCopy = docSerialAbility;
-    RS232 serialRS232(text);
-    RS485 serialRS485(text);
-    RS232Entry serialEntry232(text);
-    RS485Entry serialEntry485(text);
-    RS485Entry serialEntryCopy(serialEntry485);
-    TransparentChan serialChannel(text);
-    docNetworkSetting.Parse(text);
-    NetworkSetting networkCopy = docNetworkSetting;
-    WirelessSetting wifiSetting(text);
-    SecurityMode wifiSecurity(text);
-    WEP wifiWEP(text);
-    WPA_PSK wifiPSK(text);
-    WPA_enterprise wifiEnterprise(text);
-    EAP_TTLS wifiTTLS(text);
-    EAP_PEAP wifiPEAP(text);
-    EAP_TLS wifiTLS(text);
-    Certificate wifiCertificate(text);
-    WPS wifiWPS(text);
+    [](const std::string& text) { UserTypeAndPermission userType(text); },
+    [](const std::string& text) { VideoChanPermission userChannels(text); },
+    [](const std::string& text) { LocalPermission userLocal(text); },
+    [](const std::string& text) { RemotePermission userRemote(text); },
+    [](const std::string& text) { UserNet userNet(text); },
+    [](const std::string& text) { AlarmPermission userAlarm(text); },
+    [](const std::string& text) { AlarmhostPermission userPanel(text); },
+    [](const std::string& text) { ViewerDefaultPermission userViewer(text); },
+    [](const std::string& text) { OperatorDefaultPermission userOperator(text); },
+    [](const std::string& text) { RS232 serialRS232(text); },
+    [](const std::string& text) { RS485 serialRS485(text); },
+    [](const std::string& text) { RS232Entry serialEntry232(text); },
+    [](const std::string& text) {
+        RS485Entry serialEntry485(text);
+        RS485Entry serialEntryCopy(serialEntry485);
+    },
+    [](const std::string& text) { TransparentChan serialChannel(text); },
+    [](const std::string& text) { WirelessSetting wifiSetting(text); },
+    [](const std::string& text) { SecurityMode wifiSecurity(text); },
+    [](const std::string& text) { WEP wifiWEP(text); },
+    [](const std::string& text) { WPA_PSK wifiPSK(text); },
+    [](const std::string& text) { WPA_enterprise wifiEnterprise(text); },
+    [](const std::string& text) { EAP_TTLS wifiTTLS(text); },
+    [](const std::string& text) { EAP_PEAP wifiPEAP(text); },
+    [](const std::string& text) { EAP_TLS wifiTLS(text); },
+    [](const std::string& text) { Certificate wifiCertificate(text); },
+    [](const std::string& text) { WPS wifiWPS(text); },
     // The storage and per-channel device-function documents, each element
     // class on its own too, and a second parse into a used document.
-    docRecordAbility.Parse(text);
-    PlayBack recordPlayBack(text);
-    RemoteCtrlAbility docRemoteCtrl(text);
-    TeleCtrl remoteTele(text);
-    HardDiskAbility docHardDisk(text);
-    HDStatus diskStatus(text);
-    IPAccessConfigFileAbility docIPAccessFile(text);
-    ImportConfigFile fileImport(text);
-    ExportConfigFile fileExport(text);
-    ErrInfo fileErrors(text);
-    NPlusOneAbility docNPlusOne(text);
-    docNPlusOne.Parse(text);
-    NPlusOneAbility nPlusOneCopy = docNPlusOne;
-    WorkModeCfg nPlusOneMode(text);
-    AddOrDelDevice nPlusOneAdd(text);
-    DeviceInfo nPlusOneInfo(text);
-    WorkingDeviceInfo nPlusOneWorking(text);
-    RedundantDeviceInfo nPlusOneRedundant(text);
-    docRAID.Parse(text);
-    RAID raidCopy = docRAID;
-    MigrateArrayType raidMigrate(text);
-    RaidInfo raidInfo(text);
-    docDynChannelAbility.Parse(text);
-    chanNICConfig dynNIC(text);
-    IPCUpgradeAbility dynUpgrade(text);
-    ChannelRecordStatus dynRecord(text);
-    CVRAbility docCVR(text);
-    DecoderAbility docDecoder(text);
-    docPTZAbility.Parse(text);
-    PTZAbility ptzCopy = docPTZAbility;
-    PTZControl ptzControl(text);
-    Patrol ptzPatrol(text);
-    Preset ptzPreset(text);
-    PTZZoomIn ptzZoomIn(text);
-    Pattern ptzPattern(text);
-    ParkAction ptzPark(text);
-    SchduleTask ptzTask(text);
-    docROIAbility.Parse(text);
-    ROIRectCfg roiRect(text);
-    ROIMainStream roiMain(text);
-    ROISubStream roiSub(text);
-    ROIThirdStream roiThird(text);
-    FixROIRectCfg roiFix(text);
-    TrackROIRectCfg roiTrack(text);
-    docJpegCaptureAbility.Parse(text);
-    JpegCaptureAbility jpegCopy = docJpegCaptureAbility;
-    ManualCapture jpegManual(text);
-    ResolutionEntry jpegResolution(text);
-    SchedCapture jpegSched(text);
-    TimingCap jpegTiming(text);
-    EventCap jpegEvent(text);
-    DayCapture jpegDay(text);
-    HolidayDay jpegHoliday(text);
-    TimeSlot jpegSlot(text);
-    HolidayTimeSlot jpegHolidaySlot(text);
-    docFishEyeAbility.Parse(text);
-    FENeedReboot fishReboot(text);
-    MotionDetectTrack fishTrack(text);
-    docGBTAccessAbility.Parse(text);
-    GBTAccessCfg gbtCfg(text);
-    docGetAccessDeviceChannelAbility.Parse(text);
-    docVideoSourceActivationAbility.Parse(text);
-    ActivateByChannel sourceByChannel(text);
-    ActivateByAddress sourceByAddress(text);
+    [](const std::string& text) { PlayBack recordPlayBack(text); },
+    [](const std::string& text) { RemoteCtrlAbility docRemoteCtrl(text); },
+    [](const std::string& text) { TeleCtrl remoteTele(text); },
+    [](const std::string& text) { HardDiskAbility docHardDisk(text); },
+    [](const std::string& text) { HDStatus diskStatus(text); },
+    [](const std::string& text) { IPAccessConfigFileAbility docIPAccessFile(text); },
+    [](const std::string& text) { ImportConfigFile fileImport(text); },
+    [](const std::string& text) { ExportConfigFile fileExport(text); },
+    [](const std::string& text) { ErrInfo fileErrors(text); },
+    [](const std::string& text) {
+        NPlusOneAbility docNPlusOne(text);
+        docNPlusOne.Parse(text);
+        NPlusOneAbility nPlusOneCopy = docNPlusOne;
+    },
+    [](const std::string& text) { WorkModeCfg nPlusOneMode(text); },
+    [](const std::string& text) { AddOrDelDevice nPlusOneAdd(text); },
+    [](const std::string& text) { DeviceInfo nPlusOneInfo(text); },
+    [](const std::string& text) { WorkingDeviceInfo nPlusOneWorking(text); },
+    [](const std::string& text) { RedundantDeviceInfo nPlusOneRedundant(text); },
+    [](const std::string& text) { MigrateArrayType raidMigrate(text); },
+    [](const std::string& text) { RaidInfo raidInfo(text); },
+    [](const std::string& text) { chanNICConfig dynNIC(text); },
+    [](const std::string& text) { IPCUpgradeAbility dynUpgrade(text); },
+    [](const std::string& text) { ChannelRecordStatus dynRecord(text); },
+    [](const std::string& text) { CVRAbility docCVR(text); },
+    [](const std::string& text) { DecoderAbility docDecoder(text); },
+    [](const std::string& text) { PTZControl ptzControl(text); },
+    [](const std::string& text) { Patrol ptzPatrol(text); },
+    [](const std::string& text) { Preset ptzPreset(text); },
+    [](const std::string& text) { PTZZoomIn ptzZoomIn(text); },
+    [](const std::string& text) { Pattern ptzPattern(text); },
+    [](const std::string& text) { ParkAction ptzPark(text); },
+    [](const std::string& text) { SchduleTask ptzTask(text); },
+    [](const std::string& text) { ROIRectCfg roiRect(text); },
+    [](const std::string& text) { ROIMainStream roiMain(text); },
+    [](const std::string& text) { ROISubStream roiSub(text); },
+    [](const std::string& text) { ROIThirdStream roiThird(text); },
+    [](const std::string& text) { FixROIRectCfg roiFix(text); },
+    [](const std::string& text) { TrackROIRectCfg roiTrack(text); },
+    [](const std::string& text) { ManualCapture jpegManual(text); },
+    [](const std::string& text) { ResolutionEntry jpegResolution(text); },
+    [](const std::string& text) { SchedCapture jpegSched(text); },
+    [](const std::string& text) { TimingCap jpegTiming(text); },
+    [](const std::string& text) { EventCap jpegEvent(text); },
+    [](const std::string& text) { DayCapture jpegDay(text); },
+    [](const std::string& text) { HolidayDay jpegHoliday(text); },
+    [](const std::string& text) { TimeSlot jpegSlot(text); },
+    [](const std::string& text) { HolidayTimeSlot jpegHolidaySlot(text); },
+    [](const std::string& text) { FENeedReboot fishReboot(text); },
+    [](const std::string& text) { MotionDetectTrack fishTrack(text); },
+    [](const std::string& text) { GBTAccessCfg gbtCfg(text); },
+    [](const std::string& text) { ActivateByChannel sourceByChannel(text); },
+    [](const std::string& text) { ActivateByAddress sourceByAddress(text); },
+};
+
+inline constexpr std::size_t kCapabilityStepCount = std::size(kCapabilitySteps);
+
+inline void RunCapabilityStep(std::size_t step, const std::string& text) {
+    kCapabilitySteps[step % kCapabilityStepCount](text);
 }
 
-// The fuzz target's entry into one build (CapabilityFuzzBuild.cpp).
+inline void RunCapabilityInput(const std::string& text) {
+    for (CapabilityStep step : kCapabilitySteps) {
+        step(text);
+    }
+}
+
+// The fuzz target's entries into one build (CapabilityFuzzBuild.cpp): every
+// step, their number, and one step.
 void RunCapabilityFuzzInput(const std::string& text);
+std::size_t CapabilityFuzzSteps();
+void RunCapabilityFuzzStep(std::size_t step, const std::string& text);
 
 }  // namespace KELO_CORE_NS
 

@@ -1,11 +1,13 @@
 // A 256-camera list imported into a recorder with 256 IP channels through
 // the import dialog, from its Import button to "Import succeed." (the
-// device's session answering all at once: step period 0), against the same
-// cameras written as four group writes (1063), one per 64 channels. The
-// dialog's whole run (the request, the session, its reports crossing to the
-// GUI thread, the busy dialog) should stay within 5x the four writes. The
-// device's session alone and a bare pass of the XML reader over the file
-// show how much of it is the (simulated) recorder's reading of the file.
+// device's session answering all at once: step period 0), against the
+// device's session alone: the same request, the same file read and checked
+// and the same four group writes, through a bare callback. What the dialog
+// adds (its reports crossing to the GUI thread, the busy dialog) should
+// keep the whole within 2x the session. The four group writes (1063, one
+// per 64 channels) and a bare pass of the XML reader over the file show
+// what the writes and the file's reading cost on their own: no import can
+// come near the writes alone, since it must read the file first.
 // The CPU figures are the whole process's, the session's thread with the
 // rest, so that they still tell on a loaded machine.
 

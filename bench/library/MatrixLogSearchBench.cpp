@@ -1,8 +1,11 @@
 // A matrix's log of 10,000 entries read through the matrix log search
 // thread to its last page (collecting the search, then building and handing
 // over 200 pages of 50 rows, each after the receiver's StartNow) against
-// the same fetch loop alone: each NET_DVR_FindNextLog_MATRIX until the end,
-// nothing kept. The thread should stay within 1.5 times the loop. The
+// the same work in one loop: each NET_DVR_FindNextLog_MATRIX until the
+// end, every entry kept as the thread keeps it, and the same rows built 50
+// at a time, with no paging handshake and no handing over. The thread
+// should stay within 1.5 times that loop. The fetch loop alone (nothing
+// kept, no rows) shows how much of both is the device's answering. The
 // memory the thread holds per entry once it has collected them is reported
 // as bytes_per_entry (at most 1 KiB: an entry is 12 KB).
 
@@ -164,5 +167,44 @@ void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
     state.counters["still_searching"] = static_cast<double>(stillSearching);
 }
 BENCHMARK(BM_MatrixLogFetchLoopAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The thread's work without its paging: the same fetches with the same
+// pause, the entries kept as the thread keeps them, and the same rows.
+void BM_MatrixLogDrainAndRowsInOneLoop(benchmark::State& state) {
+    StartBenchApplication();
+    const LONG login = MatrixLogLogin();
+    RemoteLogSearchThreadMatrix builder;
+    for (auto _ : state) {
+        auto record = std::make_unique<NET_DVR_LOG_MATRIX>();
+        const LONG handle = OpenMatrixLogSearch(login);
+        std::vector<RemoteLogSearchThreadMatrix::SMatrixLogEntry> entries;
+        for (;;) {
+            std::memset(record.get(), 0, sizeof(NET_DVR_LOG_MATRIX));
+            const LONG answer = NET_DVR_FindNextLog_MATRIX(handle, record.get());
+            if (answer == NET_DVR_ISFINDING) {
+                ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
+            } else if (answer == NET_DVR_FILE_SUCCESS) {
+                entries.push_back(RemoteLogSearchThreadMatrix::SMatrixLogEntry::FromRecord(*record));
+            } else {
+                break;
+            }
+        }
+        NET_DVR_FindLogClose_V30(handle);
+        size_t rows = 0;
+        int rowNumber = 1;
+        for (int first = 0; first < static_cast<int>(entries.size()); first += YKConfig::CRowPageHandshake::kPageRows) {
+            QList<YKConfig::CTreeViewItem*> page;
+            builder.InsertMatrixLog(first, rowNumber, entries, page);
+            rows += static_cast<size_t>(page.size());
+            qDeleteAll(page);
+        }
+        if (rows != static_cast<size_t>(kMatrixLogEntries)) {
+            state.SkipWithError("the loop lost rows");
+            break;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_MatrixLogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

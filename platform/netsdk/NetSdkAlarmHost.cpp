@@ -1,10 +1,13 @@
 #include "xrnetsdk/NetSdkAlarmHost.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "CNetSdkCall.h"
+#include "CSimAlarmPanelState.h"
 #include "CSimWorld.h"
 #include "xrnetsdk/NetSdkCore.h"
 
@@ -16,12 +19,18 @@ DWORD AlarmHostCheckLogin(LONG login) {
     return kelosim::CSimWorld::Instance().DescribeLogin(login, &desc, &clock);
 }
 
+void AlarmHostListEntry(NET_DVR_DEVICE_LIST_ENTRY& entry, uint32_t value, const std::string& name) {
+    entry.dwValue = value;
+    std::memset(entry.byName, 0, sizeof(entry.byName));
+    std::memcpy(entry.byName, name.data(), std::min(name.size(), sizeof(entry.byName)));
+}
+
 }  // namespace
 
 extern "C" {
 
-// The panels know no RS-485 device types yet: the type list comes back
-// empty, and so every type's protocol list is unknown.
+// The RS-485 device types a test gave the panel, none until then; so
+// every type's protocol list is unknown until set.
 BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDeviceTypeList) {
     CNetSdkCall call("NET_DVR_GetDeviceTypeList", lUserID);
     DWORD error = call.Begin();
@@ -34,6 +43,11 @@ BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDevice
     if (error == 0) {
         std::memset(lpDeviceTypeList, 0, sizeof(*lpDeviceTypeList));
         lpDeviceTypeList->dwSize = sizeof(*lpDeviceTypeList);
+        const std::vector<kelosim::CSimAlarmPanelState::SDeviceType> types =
+            kelosim::CSimAlarmPanelState::Instance().DeviceTypes(lUserID);
+        for (const kelosim::CSimAlarmPanelState::SDeviceType& type : types) {
+            AlarmHostListEntry(lpDeviceTypeList->struDeviceType[lpDeviceTypeList->dwTypeNum++], type.value, type.name);
+        }
     }
     return call.Finish(error);
 }
@@ -49,6 +63,20 @@ BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE
     }
     if (error == 0) {
         error = NET_DVR_NOSUPPORT;
+        for (const kelosim::CSimAlarmPanelState::SDeviceType& type :
+             kelosim::CSimAlarmPanelState::Instance().DeviceTypes(lUserID)) {
+            if (static_cast<LONG>(type.value) != lDeviceType) {
+                continue;
+            }
+            std::memset(lpProtoList, 0, sizeof(*lpProtoList));
+            lpProtoList->dwSize = sizeof(*lpProtoList);
+            for (const std::pair<uint32_t, std::string>& protocol : type.protocols) {
+                AlarmHostListEntry(lpProtoList->struProtoType[lpProtoList->dwProtoNum++], protocol.first,
+                                   protocol.second);
+            }
+            error = 0;
+            break;
+        }
     }
     return call.Finish(error);
 }

@@ -12,6 +12,7 @@
 #include "CSimFaults.h"
 #include "CSimFishEye.h"
 #include "CSimLongSessions.h"
+#include "CSimPanelSessions.h"
 #include "CSimQuickConfig.h"
 #include "CSimStorage.h"
 #include "simctl/SimDeviceControl.h"
@@ -72,6 +73,8 @@ LONG NET_DVR_StartRemoteConfig(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer,
         error = kelosim::CSimQuickConfig::Instance().Start(lUserID, &handle);
     } else if (error == 0 && kelosim::CSimStorage::TakesSession(dwCommand)) {
         error = kelosim::CSimStorage::Instance().StartSession(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
+    } else if (error == 0 && kelosim::CSimPanelSessions::Takes(dwCommand)) {
+        error = kelosim::CSimPanelSessions::Instance().Start(lUserID, dwCommand, lpInBuffer, dwInBufferLen, &handle);
     } else if (error == 0 && kelosim::CSimLongSessions::Takes(dwCommand)) {
         error = kelosim::CSimLongSessions::Instance().Start(lUserID, dwCommand, lpInBuffer, dwInBufferLen,
                                                             cbStateCallback, pUserData, &handle);
@@ -111,6 +114,8 @@ BOOL NET_DVR_StopRemoteConfig(LONG lHandle) {
         error = kelosim::CSimQuickConfig::Instance().Stop(lHandle);
     } else if (error == 0 && kelosim::CSimStorage::Instance().OwnsSession(lHandle)) {
         error = kelosim::CSimStorage::Instance().StopSession(lHandle);
+    } else if (error == 0 && kelosim::CSimPanelSessions::Instance().Owns(lHandle)) {
+        error = kelosim::CSimPanelSessions::Instance().Stop(lHandle);
     } else if (error == 0 && kelosim::CSimLongSessions::Instance().Owns(lHandle)) {
         error = kelosim::CSimLongSessions::Instance().Stop(lHandle);
     } else if (error == 0 && kelosim::CSimAudioLevels::Instance().Owns(lHandle)) {

@@ -4,6 +4,7 @@
 
 #include "CNetSdkCall.h"
 #include "CSimFaults.h"
+#include "CSimPanelSessions.h"
 #include "CSimStorage.h"
 #include "NetSdkFishEyeCalls.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -170,8 +171,10 @@ BOOL NET_DVR_CloseUpgradeHandle(LONG lUpgradeHandle) {
 }
 
 LONG NET_DVR_GetNextRemoteConfig(LONG lHandle, void* lpOutBuff, DWORD dwOutBuffSize) {
-    return StorageFetchCall("NET_DVR_GetNextRemoteConfig", lHandle,
-                            Storage().NextRecord(lHandle, lpOutBuff, dwOutBuffSize));
+    kelosim::CSimPanelSessions& panel = kelosim::CSimPanelSessions::Instance();
+    const int32_t status = panel.Owns(lHandle) ? panel.Next(lHandle, lpOutBuff, dwOutBuffSize)
+                                               : Storage().NextRecord(lHandle, lpOutBuff, dwOutBuffSize);
+    return StorageFetchCall("NET_DVR_GetNextRemoteConfig", lHandle, status);
 }
 
 LONG NET_DVR_FindIpSanDirectory(LONG lUserID, LPNET_DVR_IPSAN_SERACH_PARAM lpParam) {

@@ -94,6 +94,38 @@ bool CSimAlarmPanelState::TakesRemoteControl(uint32_t command) {
 void CSimAlarmPanelState::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_panels.clear();
+    m_deviceTypes.clear();
+}
+
+uint32_t CSimAlarmPanelState::SetDeviceTypes(const std::string& device, std::vector<SDeviceType> types) {
+    SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if (!SimIsAlarmHost(desc.deviceType)) {
+        return NET_DVR_NOSUPPORT;
+    }
+    // What one list record holds.
+    if (types.size() > NET_DVR_ALARMHOST_LIST_ENTRIES) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    for (const SDeviceType& type : types) {
+        if (type.protocols.size() > NET_DVR_ALARMHOST_LIST_ENTRIES) {
+            return NET_DVR_PARAMETER_ERROR;
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_deviceTypes[device] = std::move(types);
+    return 0;
+}
+
+std::vector<CSimAlarmPanelState::SDeviceType> CSimAlarmPanelState::DeviceTypes(int32_t login) {
+    const std::string device = CSimWorld::Instance().DeviceIdOfLogin(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_deviceTypes.find(device);
+    return found != m_deviceTypes.end() ? found->second : std::vector<SDeviceType>();
 }
 
 CSimAlarmPanelState::SPanel& CSimAlarmPanelState::PanelLocked(CSimDevice& device) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CSimConfigRegistry.h"
@@ -71,6 +72,17 @@ public:
     static void ReadMainStatus(SConfigContext& ctx, int32_t channel, uint8_t* out);
     static void ReadOtherStatus(SConfigContext& ctx, int32_t channel, uint8_t* out);
 
+    // An RS-485 external device type the panel knows, with its protocols.
+    struct SDeviceType {
+        uint32_t value = 0;
+        std::string name;
+        std::vector<std::pair<uint32_t, std::string>> protocols;
+    };
+    // The types the device lists from now on; 0 or the error.
+    uint32_t SetDeviceTypes(const std::string& device, std::vector<SDeviceType> types);
+    // The types a login's panel lists: none until set.
+    std::vector<SDeviceType> DeviceTypes(int32_t login);
+
     void Clear();
 
     static bool TakesRemoteControl(uint32_t command);
@@ -102,6 +114,7 @@ private:
 
     std::mutex m_mutex;
     std::map<std::string, SPanel> m_panels;
+    std::map<std::string, std::vector<SDeviceType>> m_deviceTypes;  // key: device id
 };
 
 // The rows of the panel's status records, for the configuration registry.

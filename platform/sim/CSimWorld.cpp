@@ -27,6 +27,7 @@
 #include "CSimFishEye.h"
 #include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
+#include "CSimPanelSessions.h"
 #include "CSimRemoteControls.h"
 #include "CSimAlarmPanelState.h"
 #include "CSimFlowTests.h"
@@ -332,6 +333,7 @@ void CSimWorld::Reset() {
     CSimFishEye::Instance().Clear();
     CSimCodeCards::Instance().Clear();
     CSimLongSessions::Instance().Clear();
+    CSimPanelSessions::Instance().Clear();
     CSimAudioLevels::Instance().Clear();
     CSimRemoteControls::Instance().Clear();
     CSimAlarmPanelState::Instance().Clear();

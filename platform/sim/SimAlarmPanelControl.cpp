@@ -1,5 +1,7 @@
 #include "simctl/SimAlarmPanelControl.h"
 
+#include <utility>
+
 #include "CSimAlarmPanelState.h"
 
 namespace simctl {
@@ -14,6 +16,18 @@ uint32_t SetZoneFault(const std::string& device, int32_t zone, bool fault) {
 
 uint32_t SetBatteryVoltage(const std::string& device, float volts) {
     return kelosim::CSimAlarmPanelState::Instance().SetBatteryVoltage(device, volts);
+}
+
+uint32_t SetAlarmHostDeviceTypes(const std::string& device, const std::vector<AlarmHostDeviceType>& types) {
+    std::vector<kelosim::CSimAlarmPanelState::SDeviceType> kept;
+    for (const AlarmHostDeviceType& type : types) {
+        kelosim::CSimAlarmPanelState::SDeviceType copy;
+        copy.value = type.value;
+        copy.name = type.name;
+        copy.protocols = type.protocols;
+        kept.push_back(copy);
+    }
+    return kelosim::CSimAlarmPanelState::Instance().SetDeviceTypes(device, std::move(kept));
 }
 
 AlarmHostPanelState AlarmHostState(const std::string& device) {

@@ -7,6 +7,7 @@
 #include "CSimFlowTests.h"
 #include "CSimAudioLevels.h"
 #include "CSimLongSessions.h"
+#include "CSimPanelSessions.h"
 #include "CSimPictures.h"
 #include "CSimRemoteControls.h"
 #include "CSimSdkLocalConfig.h"
@@ -40,6 +41,12 @@ void SetLongSessionScript(const std::string& device, uint32_t command, const std
 }
 
 int OpenLongSessions() { return kelosim::CSimLongSessions::Instance().OpenSessions(); }
+
+bool SetRemoteConfigScript(const std::string& device, uint32_t command, const std::string& steps) {
+    return kelosim::CSimPanelSessions::Instance().SetScript(device, command, steps);
+}
+
+int OpenRemoteConfigSessions() { return kelosim::CSimPanelSessions::Instance().OpenSessions(); }
 
 void SetIpcImportStepMs(const std::string& device, int64_t ms) {
     kelosim::CSimLongSessions::Instance().SetImportStepMs(device, ms);

@@ -224,6 +224,8 @@ void CDeviceConfig::InitBuiltInPages() {
     m_ui->m_plineEditRecordPack->setValidator(new CIntValidator(
         GeneralPageRules::kMinClipMinutes, GeneralPageRules::kMaxClipMinutes, m_ui->m_plineEditRecordPack));
     m_ui->m_plineEditRecordPack->setToolTip(tr("Ranges from 1 to 300."));
+    ExplainRefusedKeys(m_ui->m_plineEdit_DeviceNumber);
+    ExplainRefusedKeys(m_ui->m_plineEditRecordPack);
     m_ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
     m_ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
     for (CComboBox* box : {m_ui->m_pcomboBox_MainScale, m_ui->m_pcomboBox_SubScale}) {
@@ -715,6 +717,19 @@ CDeviceConfig::EHostedRead CDeviceConfig::ReadHostedRecord(int configId, void* r
 void CDeviceConfig::ShowReadError() {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowLastErrorInfo(this, QString(), true);
+    }
+}
+
+// A bare error code does not say which of the page's records failed.
+void CDeviceConfig::ShowReadError(const QString& record) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(this, record, true, true);
+    }
+}
+
+void CDeviceConfig::ShowSaveError(const QString& record) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(this, record, false, true);
     }
 }
 
@@ -1644,7 +1659,7 @@ ZUL_BOOL CDeviceConfig::GetDeviceConfig_General() {
     m_generalRecords = records;
     ApplyGeneralAccess();
     if (failed && hub != nullptr) {
-        ShowReadError();
+        ShowReadError(tr("device parameters"));
     }
     return result;
 }
@@ -1807,7 +1822,7 @@ void CDeviceConfig::InitUserPage() {
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     ShowBuiltInPage(m_ui->m_pPageUser, tr("Add, modify and delete the user."));
     if (!GetDeviceConfig_User()) {
-        ShowReadError();
+        ShowReadError(tr("user parameters"));
     }
     return TRUE;
 }
@@ -2066,7 +2081,8 @@ ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
     return TRUE;
 }
 
-// A failed read shows zeros; the next tick asks again.
+// A failed read shows zeros; the next tick asks again. The failure is told
+// once, not every second, and again only after a read succeeded between.
 void CDeviceConfig::UpdateResourceUsage() {
     NET_DEVICE_NET_USING_INFO usage;
     std::memset(&usage, 0, sizeof(usage));
@@ -2074,6 +2090,12 @@ void CDeviceConfig::UpdateResourceUsage() {
         if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
             if (!operation->GetResourceUsage(usage)) {
                 std::memset(&usage, 0, sizeof(usage));
+                if (!m_bResourceUsageTold && !LastErrorIsNotSupported()) {
+                    m_bResourceUsageTold = true;
+                    ShowReadFailures(this, {ReadFailureText(tr("resource usage"))});
+                }
+            } else {
+                m_bResourceUsageTold = false;
             }
         }
     }
@@ -2161,7 +2183,7 @@ void CDeviceConfig::ReportChannelReadFailure() {
     }
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
                                                            CYKRemErrorCode::CodeOf(m_channelReadError));
-    ShowReadError();
+    ShowReadError(tr("IP channel parameters"));
 }
 
 void CDeviceConfig::ClearIPChannelList() {
@@ -2357,7 +2379,7 @@ bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageR
     dialog.SetDevConfigUnify(hub);
     if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
         m_bChannelReadFailed = false;
-        ShowReadError();
+        ShowReadError(tr("IP channel parameters"));
         return false;
     }
     if (!paged) {
@@ -2404,7 +2426,7 @@ bool CDeviceConfig::ReadChannelGroupCount(int& groups) {
     auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (!ReadChannelGroup(0, *group0)) {
         m_bChannelReadFailed = false;
-        ShowReadError();
+        ShowReadError(tr("IP channel parameters"));
         return false;
     }
     groups = IPChannelPageRules::GroupCount(*group0);
@@ -2419,7 +2441,7 @@ void CDeviceConfig::AddIPC() {
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
     if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        ShowReadError();
+        ShowReadError(tr("device parameters"));
         return;
     }
     const int rows = m_ui->m_pIPChannelView->GetRowCount();
@@ -2473,7 +2495,7 @@ void CDeviceConfig::ModifyIPC() {
     if (dialog->m_bPoeModeChanged) {
         const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
         if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
-            ShowReadError();
+            ShowReadError(tr("PoE add mode"));
             return;
         }
         hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
@@ -2494,7 +2516,7 @@ void CDeviceConfig::DeleteIPC() {
     auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (!ReadChannelGroup(group, *record)) {
         m_bChannelReadFailed = false;
-        ShowReadError();
+        ShowReadError(tr("IP channel parameters"));
         return;
     }
     IPChannelPageRules::RemoveChannel(*record, index);
@@ -2508,7 +2530,7 @@ bool CDeviceConfig::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group)
     const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
     m_bChannelReadFailed = false;
     if (!read) {
-        ShowReadError();
+        ShowReadError(tr("IP channel parameters"));
         return false;
     }
     if (!IPChannelPageRules::CameraReachable(group, index)) {
@@ -2549,7 +2571,7 @@ void CDeviceConfig::OnShowIPCConfig() {
     if (sent) {
         OnRefreshIPCamera();
     } else {
-        ShowReadError();
+        ShowSaveError(tr("IP camera network parameters"));
     }
 }
 
@@ -2584,7 +2606,7 @@ void CDeviceConfig::OnShowIPCPasswordCfg() {
     if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
         OnRefreshIPCamera();
     } else {
-        ShowReadError();
+        ShowSaveError(tr("IP camera password"));
     }
 }
 
@@ -2596,7 +2618,7 @@ void CDeviceConfig::OnShowCustomProCfg() {
     auto dialog = std::make_unique<CIPCCustomProtocol>(this);
     dialog->SetTitle(tr("Custom Protocol Management"));
     if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
-        ShowReadError();
+        ShowReadError(tr("custom protocol"));
         return;
     }
     dialog->ShowCustomProInfo();
@@ -2615,7 +2637,7 @@ void CDeviceConfig::OnActivedIPC() {
     const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
     m_bChannelReadFailed = false;
     if (!read) {
-        ShowReadError();
+        ShowReadError(tr("IP channel parameters"));
         return;
     }
     const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
@@ -2648,7 +2670,7 @@ void CDeviceConfig::OnActivedIPC() {
     if (activated) {
         OnRefreshIPCamera();
     } else {
-        ShowReadError();
+        ShowSaveError(tr("IP camera activation"));
     }
 }
 
@@ -2894,7 +2916,7 @@ ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
     if (m_bHolidayRead) {
         std::memcpy(m_pHolidayModel->GetHolidayParmCfgPtr(), table.data(), table.size());
     } else if (hub != nullptr) {
-        ShowReadError();
+        ShowReadError(tr("holiday parameters"));
     }
     m_ui->m_pBtnApplyHoliday->setEnabled(m_bHolidayRead);
     m_pHolidayModel->Reload();

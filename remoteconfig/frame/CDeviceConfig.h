@@ -473,6 +473,9 @@ private:
     ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported);
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
+    // "Get <record> failed." / "Save <record> failed." with the last error.
+    void ShowReadError(const QString& record);
+    void ShowSaveError(const QString& record);
     void Inform(const QString& text);
     // The rows whose record a failed read leaves without one: the
     // unsupported text and a disabled page for 23, the error box for
@@ -490,6 +493,9 @@ private:
     void InitChannelPage();
     // The device channel number of IP channel index 0; 1 when unreadable.
     int StartDigitalChannel();
+    // Says once a window that the IP parameters state a group count or a
+    // first IP channel no recorder has; the reads they drive are bounded.
+    void TellUnsoundIpParameters();
     // Whether the ability of the start channel offers the camera upgrade.
     bool IPCStateOffered(int startChannel) const;
     // Reads group `group` of the IP channels (cached) into `record`, zeroed
@@ -570,6 +576,9 @@ private:
     bool m_bZeroRead = false;
     bool m_bZeroPreviewRead = false;
     bool m_bATMRead = false;
+    // The protocol lists' failure is told once a visit, however often the
+    // input mode refills the type box.
+    bool m_bATMProtocolTold = false;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::array<int, 2> m_flowTestHandles{{-1, -1}};
@@ -632,6 +641,8 @@ private:
     std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
 
     int m_controlDisplayRuns = 0;
+    bool m_bIpParametersTold = false;
+    bool m_bResourceUsageTold = false;
     QThread* m_pControlDisplayThread = nullptr;
 };
 

@@ -23,11 +23,13 @@
 #include "ConfigFileManager.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
+#include "DeviceConfig/IPChannelPageRules.h"
 #include "FishEyeAbility.h"
 #include "GBTAccessAbility.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/IpChannelRecordRules.h"
 #include "ROIAbility.h"
 #include "XRNetSDK.h"
 #include "event/CChannelConfig.h"
@@ -69,6 +71,7 @@ void CDeviceConfig::ControlDisplay() {
         m_abilityInputs.alarmOutCount = hub->GetAlarmOutCount();
 
         const int start = StartDigitalChannel();
+        TellUnsoundIpParameters();
         const int login = m_iUserID;
         AbilityDisplayRules::SIPChannelWalk walk =
             AbilityDisplayRules::WalkIPChannels(start, [login](int channel, DynChannelAbility& ability) {
@@ -89,6 +92,28 @@ void CDeviceConfig::ControlDisplay() {
         ControlDisplay_CodeDisplay();
     }
     m_ui->m_pMainTreeView->EndWaitStatus();
+}
+
+void CDeviceConfig::TellUnsoundIpParameters() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    if (m_bIpParametersTold || hub == nullptr) {
+        return;
+    }
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(group0.get(), 0, sizeof(*group0));
+    if (hub->GetConfig(IPChannelPageRules::kIPParamId, group0.get(), 0) == 0) {
+        return;
+    }
+    // A device without IP channels may leave the start at 0.
+    const bool startSound = IpChannelRecordRules::StartChannelSound(*group0) ||
+                            (group0->lStartDigitalChan == 0 && group0->dwDigitalChanNum == 0);
+    if (IpChannelRecordRules::GroupCountSound(*group0) && startSound) {
+        return;
+    }
+    m_bIpParametersTold = true;
+    Inform(tr("The device's IP channel parameters are out of range: %1 groups, first IP channel %2.")
+               .arg(group0->lGroupNum)
+               .arg(group0->lStartDigitalChan));
 }
 
 void CDeviceConfig::ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps) {

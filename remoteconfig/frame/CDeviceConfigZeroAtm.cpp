@@ -227,6 +227,7 @@ NET_DVR_ATM_FRAMEFORMAT_V30 CDeviceConfig::HubATMFrame() {
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_ATM() {
     CDevConfigUnify* hub = GetDevConfigUnify();
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = ZaZeroed<NET_DVR_ATM_FRAMEFORMAT_V30>();
+    m_bATMProtocolTold = false;
     m_bATMRead = hub != nullptr && hub->GetConfig(kZaATMFrameId, &frame, 0) != 0;
     if (!m_bATMRead) {
         Inform(tr("Get ATM parameter fail."));
@@ -289,15 +290,26 @@ void CDeviceConfig::SetATMType(int iIndex) {
     if (hub == nullptr) {
         return;
     }
-    // A failed read leaves the zeroed lists: "Customize" alone, code 0.
+    // Without the lists the zeroed buffer would offer "Customize" with code 0
+    // and Apply would put it over the device's protocol: the box then holds
+    // the stored type alone and cannot be changed.
     auto protocols = std::make_unique<NET_DVR_ATM_PROTOCOL>();
     std::memset(protocols.get(), 0, sizeof(NET_DVR_ATM_PROTOCOL));
-    hub->GetConfig(kZaATMProtocolId, protocols.get(), 0);
-    const std::vector<ATMPageRules::STypeItem> items = ATMPageRules::TypeItems(*protocols, iIndex, tr("Customize"));
+    const bool listed = hub->GetConfig(kZaATMProtocolId, protocols.get(), 0) != 0;
+    if (!listed && !m_bATMProtocolTold) {
+        m_bATMProtocolTold = true;
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowLastErrorInfoInConfig(this, tr("ATM protocol"), true, true);
+        }
+    }
+    const NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubATMFrame();
+    const std::vector<ATMPageRules::STypeItem> items =
+        ATMPageRules::ShownTypes(listed ? protocols.get() : nullptr, frame, iIndex, tr("Customize"));
     for (const ATMPageRules::STypeItem& item : items) {
         ui.m_pcomboBox_ATM_Type->addItem(item.text, static_cast<uint>(item.code));
     }
-    ui.m_pcomboBox_ATM_Type->setCurrentIndex(ATMPageRules::SelectedType(items, HubATMFrame(), iIndex));
+    ui.m_pcomboBox_ATM_Type->setCurrentIndex(ATMPageRules::SelectedType(items, frame, iIndex));
+    ui.m_pcomboBox_ATM_Type->setEnabled(listed && ui.m_pcheckBox_EnableATM->isChecked());
     OnATMTypeChanged(ui.m_pcomboBox_ATM_Type->currentText());
 }
 

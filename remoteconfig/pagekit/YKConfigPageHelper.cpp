@@ -1,10 +1,12 @@
 #include "YKConfigPageHelper.h"
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <new>
 
 #include <QCoreApplication>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -13,8 +15,10 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
 #include "CWarnInfoDlg.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Message/CErrorInfoMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "XRNetSDK.h"
@@ -119,6 +123,59 @@ void ResizePlayWndByVideoFormat(CDevConfigUnify* hub, int channel, QWidget* widg
 
 bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format) {
     return hub != nullptr && ReadVideoFormat(hub, channel, format);
+}
+
+bool LastErrorIsNotSupported() {
+    // The network SDK's kind and its "not supported" code.
+    constexpr int kSdkKind = 1;
+    constexpr int kNotSupported = 23;
+    const uint64_t error = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+    return CYKRemErrorCode::KindOf(error) == kSdkKind && CYKRemErrorCode::CodeOf(error) == kNotSupported;
+}
+
+QString ReadFailureText(const QString& name) {
+    // The message service's own words, so the texts match its other ones.
+    return CBusinessInterfaceMgr::tr("Get ") + name + CBusinessInterfaceMgr::tr(" failed") +
+           CBusinessInterfaceMgr::tr(".") + CErrorInfoMgr::GetErrorInfo();
+}
+
+void ShowReadFailures(QWidget* page, const QStringList& failures) {
+    if (failures.isEmpty()) {
+        return;
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(failures.join(QLatin1Char('\n')), CBusinessInterfaceMgr::tr("Error"), page);
+    }
+}
+
+QString RefusedKeyText(const QLineEdit* edit, const QString& rangeText) {
+    if (!rangeText.isEmpty()) {
+        return rangeText;
+    }
+    if (edit != nullptr && !edit->toolTip().isEmpty()) {
+        return edit->toolTip();
+    }
+    const auto* rule = edit != nullptr ? qobject_cast<const QIntValidator*>(edit->validator()) : nullptr;
+    if (rule == nullptr) {
+        return QString();
+    }
+    return QStringLiteral("%1-%2").arg(rule->bottom()).arg(rule->top());
+}
+
+void ExplainRefusedKeys(QLineEdit* edit, const QString& rangeText) {
+    // Pages that rebuild their controls on every visit call this each time;
+    // one connection is enough.
+    static const char* const kExplained = "keloRefusedKeysExplained";
+    if (edit == nullptr || edit->property(kExplained).toBool()) {
+        return;
+    }
+    edit->setProperty(kExplained, true);
+    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, rangeText] {
+        const QString text = RefusedKeyText(edit, rangeText);
+        if (!text.isEmpty()) {
+            CToolTip::showText(edit->mapToGlobal(QPoint(0, 0)), text, edit);
+        }
+    });
 }
 
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus) {

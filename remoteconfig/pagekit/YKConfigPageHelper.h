@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -51,6 +52,25 @@ bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format);
 // message shown as the library's tool tip at the field's global top-left.
 // Nothing is written; the caller stops its save.
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus = true);
+
+// Whether the library's last error is the network SDK's "not supported": a
+// device answering so lacks the record, which is no failure to tell.
+bool LastErrorIsNotSupported();
+
+// "Get <name> failed." with the library's last error, taken when the read
+// failed: a later read that succeeds may clear the error.
+QString ReadFailureText(const QString& name);
+// A page's failed reads, in one error box over the page; nothing for an
+// empty list.
+void ShowReadFailures(QWidget* page, const QStringList& failures);
+
+// A number field that refuses a key says why at the field, as the library's
+// tool tip: `rangeText`, else the field's own tool tip (where the pages keep
+// their range texts), else "<bottom>-<top>" of its integer validator. The range is taken when the key is refused, so a
+// validator the page swaps later is the one named.
+void ExplainRefusedKeys(QLineEdit* edit, const QString& rangeText = QString());
+// The text ExplainRefusedKeys shows for the field now.
+QString RefusedKeyText(const QLineEdit* edit, const QString& rangeText);
 
 // Reads the hub's working copy of a whole-device record afresh before a
 // save, so the bytes other pages set reach the device unchanged; with

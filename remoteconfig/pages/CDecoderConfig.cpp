@@ -118,6 +118,10 @@ void CDecoderConfig::InitialControls() {
     m_ui->m_plineEditResultMinite->setValidator(new CIntValidator(0, 59, this));
     m_ui->m_plineEditResultMinite->setMaxLength(2);
     m_ui->m_plineEditResultMinite->setToolTip(tr("Minute ranges from 0 to 59."));
+    for (QLineEdit* edit :
+         {m_ui->m_plineEdit_DeviceNumber, m_ui->m_plineEditResultHour, m_ui->m_plineEditResultMinite}) {
+        ExplainRefusedKeys(edit);
+    }
 }
 
 void CDecoderConfig::InitialMembers() {
@@ -916,7 +920,7 @@ void CDecoderConfig::GetDeviceConfig_User() {
     std::unique_ptr<NET_DVR_USER_V30> table(new (std::nothrow) NET_DVR_USER_V30());
     if (table == nullptr || business.GetUserParameters(m_lUserID, table.get()) != 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("user parameters"), true, true);
         }
         // Read again on the next visit; meanwhile an empty list, which
         // leaves the logged-in account no operation.

@@ -20,12 +20,18 @@ inline void ExpectPictureLevelsOfThisBuild() {
     const struct {
         int value;
         int level;
-    } toLevel[] = {{0, 1},   {24, 1},  {25, 2},  {49, 2},   {127, 5},  {128, 6},
-                   {159, 6}, {160, 7}, {254, 9}, {255, 10}, {300, 10}, {0x7FFFFFFF, 10}};
+    } toLevel[] = {{0, 1}, {24, 1}, {25, 2}, {49, 2}, {127, 5}, {128, 6}, {159, 6}, {160, 7}, {254, 9}, {255, 10}};
     for (const auto& c : toLevel) {
         int out = -7;
         KELO_CORE_NS::ExchangeValue(0, c.value, out);
         EXPECT_EQ(out, c.level) << "value " << c.value;
+    }
+    // Above 255: the library's page shows the top level, the program's keeps
+    // what the output held.
+    for (const int value : {300, 0x7FFFFFFF}) {
+        int out = -7;
+        KELO_CORE_NS::ExchangeValue(0, value, out);
+        EXPECT_EQ(out, kKeloLibraryBuild ? 10 : -7) << "value " << value;
     }
     const struct {
         int level;

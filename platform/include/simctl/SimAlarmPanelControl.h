@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simctl/SimControl.h"
@@ -42,6 +43,20 @@ SIMCTL_API uint32_t ViolateZone(const std::string& device, int32_t zone);
 SIMCTL_API uint32_t SetZoneFault(const std::string& device, int32_t zone, bool fault);
 SIMCTL_API uint32_t SetBatteryVoltage(const std::string& device, float volts);
 SIMCTL_API AlarmHostPanelState AlarmHostState(const std::string& device);
+
+// An RS-485 external device type a panel knows, with its protocols (value
+// and name, at most 16 bytes of each name kept).
+struct AlarmHostDeviceType {
+    uint32_t value = 0;
+    std::string name;
+    std::vector<std::pair<uint32_t, std::string>> protocols;
+};
+// The types the panel lists (NET_DVR_GetDeviceTypeList) and each type's
+// protocols (NET_DVR_GetDeviceProtoList) from now on; until set the list is
+// empty and every type unknown (23). 0, or the error: 17 for an unknown
+// device or more than 256 types or protocols of one type, 23 for a device
+// that is no alarm panel.
+SIMCTL_API uint32_t SetAlarmHostDeviceTypes(const std::string& device, const std::vector<AlarmHostDeviceType>& types);
 
 }  // namespace simctl
 

@@ -81,6 +81,30 @@ SIMCTL_API void SetLongSessionScript(const std::string& device, uint32_t command
                                      const std::vector<LongSessionStep>& steps);
 // Such sessions started and not yet stopped.
 SIMCTL_API int OpenLongSessions();
+
+/* ---- lists an alarm panel hands out record by record ---- */
+
+// The zones of a subsystem (2034: a 68-byte condition with the subsystem at
+// byte 4, 255 for every zone in a subsystem), every trigger (2035), the
+// variables of a point's channel (2057: an 80-byte condition, the channel
+// type at byte 4) and the readings of a history search (2060: a 108-byte
+// condition), fetched with NET_DVR_GetNextRemoteConfig. Conditions lead
+// with their size (else 17); other devices than alarm panels refuse with
+// 23. Until scripted, a session hands out its records and then answers
+// 1002. A script, such as "1001,item,item,1003", gives the answers of
+// every session of the command the device (an empty id: every device
+// without a script of its own) starts from now on: "item" hands out the
+// next record (a blank one, its size word alone, once they ran out), -1
+// fails the fetch with a network error (11) and any other number is the
+// status as it stands. Once used up, the last status stands; a script that
+// ends on an item answers 1002 from then on. An empty text takes the script
+// away; false, and nothing changed, for a text that is no script.
+// FailNextCall("NET_DVR_StartRemoteConfig", error, 1, command) refuses a
+// start; FailNextCall("NET_DVR_StopRemoteConfig", error) a stop, which
+// leaves the session open.
+SIMCTL_API bool SetRemoteConfigScript(const std::string& device, uint32_t command, const std::string& steps);
+// Such sessions started and not yet stopped.
+SIMCTL_API int OpenRemoteConfigSessions();
 // The IP camera list import (6172, recorders only) answers from the file its
 // request names: a file the device cannot open fails the start with 35;
 // otherwise 1001, then 1003 for a broken file, 1005 or 1004 for another

@@ -15,6 +15,7 @@
 
 #include <stddef.h>
 
+#include "NetSdkDevice.h"
 #include "NetSdkTypes.h"
 
 #ifdef __cplusplus
@@ -83,6 +84,8 @@ extern "C" {
 #define NET_DVR_SET_ALARMHOST_SENSOR_JOINT_CFG 2054
 #define NET_DVR_SET_ALARMHOST_RS485_SLOT_CFG 2055 /* NET_DVR_ALARMHOST_RS485_SLOT_CFG, 104, (port << 16) | slot */
 #define NET_DVR_GET_ALARMHOST_RS485_SLOT_CFG 2056
+#define NET_DVR_GET_ALARMHOST_VARIABLE_LIST 2057   /* session: NET_DVR_ALARM_VARIABLE_CFG items */
+#define NET_DVR_SEARCH_ALARMHOST_HISTORY_DATA 2060 /* session: NET_DVR_HISTORY_DATA items */
 #define NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40 2072 /* NET_DVR_ALARMHOST_MAIN_STATUS_V40, 4132, read only */
 #define NET_DVR_GET_ALARMHOST_ABILITY 1280         /* NET_DVR_GetDeviceAbility: NET_DVR_ALARMHOST_ABILITY, 220 */
 
@@ -368,6 +371,49 @@ typedef struct tagNET_DVR_ZONE_LIST_COND {
     BYTE byRes[63];
 } NET_DVR_ZONE_LIST_COND, *LPNET_DVR_ZONE_LIST_COND;
 
+/* One variable a point's channel delivers (2057 item). */
+typedef struct tagNET_DVR_ALARM_VARIABLE_CFG {
+    DWORD dwSize;
+    WORD wVariableIndex;
+    WORD wVariableType; /* 1 sensor, 2 switch */
+    BYTE byVariableName[32];
+    BYTE byLimitLineType; /* 0 no alarm limits, 1 limits 1 and 2, 2 limits 1 to 4 */
+    BYTE byRes[31];
+} NET_DVR_ALARM_VARIABLE_CFG, *LPNET_DVR_ALARM_VARIABLE_CFG;
+
+/* What a history data search (2060) asks for; a field left 0 asks for
+ * nothing. */
+typedef struct _NET_DVR_SEARCH_CONDITION {
+    DWORD dwSize;
+    BYTE byMajorType; /* 1 all, 2 by time, 3 by type, 4 by time and type */
+    BYTE byMinorType; /* 1 point, 2 channel, slot and variable */
+    BYTE byRes1[2];
+    NET_DVR_TIME struStartTime;
+    NET_DVR_TIME struEndTime;
+    BYTE byChanType; /* 1 analog, 2 RS-485 */
+    BYTE byRes2[3];
+    LONG lChanNo;
+    LONG lSubChanNo;
+    LONG lVariableNo;
+    LONG lPointNo;
+    BYTE byRes3[32];
+} NET_DVR_SEARCH_CONDITION, *LPNET_DVR_SEARCH_CONDITION;
+
+/* One reading a history data search found (2060 item); a number the
+ * reading has none of is -1. */
+typedef struct _NET_DVR_HISTORY_DATA {
+    DWORD dwSize;
+    NET_DVR_TIME struTime;
+    BYTE byChanType; /* 1 analog sensor, 2 RS-485 channel */
+    BYTE byRes1[3];
+    LONG lChanNo;
+    LONG lSubChanNo;
+    LONG lVariableNo;
+    LONG lPointNo;
+    LONG lData; /* in thousandths */
+    BYTE byRes2[32];
+} NET_DVR_HISTORY_DATA, *LPNET_DVR_HISTORY_DATA;
+
 /* The block of a subsystem's remote control (arm 2036, bypass 2028/2029,
  * fault alarm 2027). */
 typedef struct tagNET_DVR_ALARMHOST_SUBSYSTEM_CONTROL {
@@ -559,6 +605,30 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_PROTO_LIST, struProtoType) == 8, "protoco
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE) == 552, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_STATE is 552 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ZONE_LIST_COND) == 68, "NET_DVR_ZONE_LIST_COND is 68 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ZONE_LIST_COND, bySubSystemNo) == 4, "zone list condition: subsystem at 4");
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_VARIABLE_CFG) == 72, "NET_DVR_ALARM_VARIABLE_CFG is 72 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_VARIABLE_CFG, wVariableIndex) == 4, "variable: number at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_VARIABLE_CFG, wVariableType) == 6, "variable: type at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_VARIABLE_CFG, byVariableName) == 8, "variable: description at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_VARIABLE_CFG, byLimitLineType) == 40, "variable: limit lines at 40");
+NET_DVR_LAYOUT(sizeof(NET_DVR_SEARCH_CONDITION) == 108, "NET_DVR_SEARCH_CONDITION is 108 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, byMajorType) == 4, "history search: main type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, byMinorType) == 5, "history search: sub type at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, struStartTime) == 8, "history search: start at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, struEndTime) == 32, "history search: end at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, byChanType) == 56, "history search: channel type at 56");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, lChanNo) == 60, "history search: channel at 60");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, lSubChanNo) == 64, "history search: slot at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, lVariableNo) == 68, "history search: variable at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, lPointNo) == 72, "history search: point at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SEARCH_CONDITION, byRes3) == 76, "history search: reserved at 76");
+NET_DVR_LAYOUT(sizeof(NET_DVR_HISTORY_DATA) == 84, "NET_DVR_HISTORY_DATA is 84 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, struTime) == 4, "history record: time at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, byChanType) == 28, "history record: channel type at 28");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, lChanNo) == 32, "history record: channel at 32");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, lSubChanNo) == 36, "history record: slot at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, lVariableNo) == 40, "history record: variable at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, lPointNo) == 44, "history record: point at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HISTORY_DATA, lData) == 48, "history record: value at 48");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL) == 76, "NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL is 76 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, wRes) == 36, "subsystem control: zero word at 36");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, bySubSystemNo) == 38, "subsystem control: subsystem at 38");

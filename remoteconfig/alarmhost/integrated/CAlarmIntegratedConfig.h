@@ -2,6 +2,8 @@
 #define YK_CONFIG_ALARMHOST_CALARMINTEGRATEDCONFIG_H
 
 #include <atomic>
+#include <map>
+#include <vector>
 
 #include "CAlarmHostLogin.h"
 #include "XRNetSDK.h"
@@ -18,6 +20,18 @@ public:
     ~CAlarmIntegratedConfig();
     CAlarmIntegratedConfig(const CAlarmIntegratedConfig&) = delete;
     CAlarmIntegratedConfig& operator=(const CAlarmIntegratedConfig&) = delete;
+
+    // The zone numbers of one subsystem (255: of every subsystem) in the
+    // panel's order. The vector is emptied once the list started; 1 only
+    // for a list the panel finished, so a list it broke off is never taken
+    // for the whole (the zones collected stay in the vector). A panel
+    // listing more zones than a panel can have is broken off after them.
+    // Waits on the clock between polls.
+    int GetSubsystemZoneList(int subsystem, std::vector<int>& zones);
+    // Every trigger's record by its number; of two records with one
+    // number the first stays. Finished, broken off and bounded as the zone
+    // list.
+    int GetTriggerList(std::map<int, NET_DVR_ALARMOUT_PARAM>& triggers);
 
     // The RS-485 external device types the panel knows.
     int GetDeviceTypeList(NET_DVR_DEVICE_TYPE_LIST& list);

@@ -76,6 +76,23 @@ int SelectedType(const std::vector<STypeItem>& items, const NET_DVR_ATM_FRAMEFOR
     return 0;
 }
 
+std::vector<STypeItem> ShownTypes(const NET_DVR_ATM_PROTOCOL* protocols, const NET_DVR_ATM_FRAMEFORMAT_V30& frame,
+                                  int mode, const QString& customizeText) {
+    std::vector<STypeItem> items;
+    if (protocols != nullptr) {
+        items = TypeItems(*protocols, mode, customizeText);
+    }
+    if (frame.byInputMode != mode) {
+        return items;
+    }
+    const bool listed = std::any_of(items.begin(), items.end(),
+                                    [&frame](const STypeItem& item) { return item.code == frame.dwATMType; });
+    if (!listed) {
+        items.push_back({QString::number(frame.dwATMType), frame.dwATMType});
+    }
+    return items;
+}
+
 QString StoredAddress(const NET_DVR_ATM_FRAMEFORMAT_V30& frame) {
     return FixedText(reinterpret_cast<const char*>(frame.sATMIP), sizeof(frame.sATMIP));
 }
@@ -119,14 +136,19 @@ QString CheckText(ECheck check) {
 void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText, const QString& portText,
            std::optional<std::uint32_t> type) {
     if (!enabled) {
-        frame.byEnable = 0;
+        if (frame.byEnable == 1) {
+            frame.byEnable = 0;
+        }
         return;
     }
     frame.byEnable = 1;
+    if (mode < kNetworkInterception || mode > kSerialNetwork) {
+        return;
+    }
     frame.byInputMode = static_cast<BYTE>(mode);
     if (mode == kIpNetwork) {
         frame.wATMPort = static_cast<WORD>(portText.trimmed().toUInt(nullptr, 10));
-    } else if (mode == kNetworkInterception) {
+    } else if (mode == kNetworkInterception && ipText.trimmed() != StoredAddress(frame)) {
         // The field has room for an IPv4 text; a longer IPv6 text is cut at
         // the record's 16 bytes, NUL-padded like every stored address.
         const QByteArray ip = ipText.trimmed().toLatin1();

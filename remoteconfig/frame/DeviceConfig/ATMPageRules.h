@@ -38,6 +38,13 @@ std::vector<STypeItem> TypeItems(const NET_DVR_ATM_PROTOCOL& protocols, int mode
 // The item to select: the stored type when the shown mode is the stored
 // one (the first item when the list lacks it), else the first; -1 for none.
 int SelectedType(const std::vector<STypeItem>& items, const NET_DVR_ATM_FRAMEFORMAT_V30& frame, int mode);
+// What the type box offers: the mode's list when it could be read (null
+// when not), and in the stored mode the stored type shown by its code when
+// the list lacks it, so an untouched Apply sends the type the device holds.
+// An unread list offers the stored type alone in the stored mode and
+// nothing in another one.
+std::vector<STypeItem> ShownTypes(const NET_DVR_ATM_PROTOCOL* protocols, const NET_DVR_ATM_FRAMEFORMAT_V30& frame,
+                                  int mode, const QString& customizeText);
 
 // The stored address (up to the first NUL, 16 bytes at most) and port.
 QString StoredAddress(const NET_DVR_ATM_FRAMEFORMAT_V30& frame);
@@ -49,9 +56,12 @@ ECheck Check(int mode, const QString& ipText, const QString& portText);
 // Texts of the failed checks.
 QString CheckText(ECheck check);
 
-// What Apply stores: unchecked, only the enable byte; checked, the mode,
-// the field of that mode and the type. A type box without a selection keeps
-// the stored type. Run only after Check passed.
+// What Apply stores: unchecked, only the enable byte, and only when the
+// device had it on (any other value already reads as off); checked, the
+// mode, the field of that mode and the type. A type box without a selection
+// keeps the stored type, a mode box without one (a stored mode outside the
+// four) keeps mode, address, port and type, and an address the operator
+// left as shown keeps its bytes. Run only after Check passed.
 void Apply(NET_DVR_ATM_FRAMEFORMAT_V30& frame, bool enabled, int mode, const QString& ipText, const QString& portText,
            std::optional<std::uint32_t> type);
 

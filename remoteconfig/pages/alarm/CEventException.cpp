@@ -229,7 +229,7 @@ void CEventException::OnSlotApply() {
     }
     if (m_pDevConfigUnify->UpdateToDevice(kConfigId, 0) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("exception handling"), false, true);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <cstring>
 
@@ -14,6 +15,7 @@
 #include "alarm/CVCADetectPTZAction.h"
 #include "request/CCapabilityApp.h"
 #include "ui_EventVCADetectCfg.h"
+#include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
@@ -255,21 +257,33 @@ void CEventVCADetectConfig::ShowStreamInfoVCADetect() {
         m_ui->m_pcheckBox_VCADetect_Monitor->hide();
     }
 
+    // The output table is built from what could be read; a row missing for
+    // a failed read is told, a device's "not supported" is not.
+    QStringList failures;
+    const auto failed = [&failures](const QString& name) {
+        if (!LastErrorIsNotSupported()) {
+            failures << ReadFailureText(name);
+        }
+    };
     std::vector<NET_DVR_ALARMOUTCFG_V30> locals(kVcaLocalOutputRecords);
     std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
     if (m_pDevConfigUnify->GetConfig(kVcaLocalOutputsId, locals.data(), 0) == 0) {
         std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+        failed(tr("alarm output parameters"));
     }
     NET_DVR_IPALARMOUTCFG ipOutputs;
     std::memset(&ipOutputs, 0, sizeof(ipOutputs));
     if (m_pDevConfigUnify->GetConfig(kVcaIpOutputsId, &ipOutputs, 0) == 0) {
         std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+        failed(tr("IP alarm output parameters"));
     }
     auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
     std::memset(ipParams.get(), 0, sizeof(*ipParams));
     if (m_pDevConfigUnify->GetConfig(kVcaIpParamsId, ipParams.get(), 0) == 0) {
         std::memset(ipParams.get(), 0, sizeof(*ipParams));
+        failed(tr("IP channel parameters"));
     }
+    ShowReadFailures(parentWidget() != nullptr ? parentWidget() : this, failures);
     VcaFillTable(m_ui->m_ptableWidget_VCADetect_Alarmout,
                  CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *ipParams, m_iDeviceType),
                  form.outputs);
@@ -323,7 +337,7 @@ void CEventVCADetectConfig::OnShowVCADetectTemp() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return;
     }
     editor.SetRecordParameters(CEventVCADetectRules::ShowWeek(record));
@@ -342,7 +356,7 @@ void CEventVCADetectConfig::ShowPTZActionDlg() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return;
     }
     auto dialog = std::make_unique<CVCADetectPTZAction>(this);
@@ -362,7 +376,7 @@ bool CEventVCADetectConfig::SavePageVCADetect() {
     alignas(8) NET_DVR_VCA_DETION_CFG record;
     std::memset(&record, 0, sizeof(record));
     if (!ReadRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), true);
         return false;
     }
     CEventVCADetectRules::BoxStates boxes;
@@ -383,7 +397,7 @@ bool CEventVCADetectConfig::SavePageVCADetect() {
         return false;
     }
     if (!StoreRecord(record)) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), false);
         return false;
     }
     return true;
@@ -395,7 +409,7 @@ void CEventVCADetectConfig::OnBtnSaveVCADetect() {
     }
     NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
     if (m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
-        ShowLastError();
+        ShowLastError(tr("VCA Exception"), false);
     }
 }
 
@@ -406,9 +420,10 @@ void CEventVCADetectConfig::SetScheduleText(const QString& text) {
     combo->setToolTip(text);
 }
 
-void CEventVCADetectConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventVCADetectConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget() != nullptr ? parentWidget() : this, QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget() != nullptr ? parentWidget() : this, record, get, true);
     }
 }
 

@@ -59,7 +59,7 @@ private:
     // shown) when nothing was stored.
     bool SavePageVCADetect();
     void SetScheduleText(const QString& text);
-    void ShowLastError();
+    void ShowLastError(const QString& record, bool get);
     QCheckBox* Box(EBox box) const;
 
     std::unique_ptr<Ui_EventVCADetectCfg> m_ui;

@@ -220,7 +220,7 @@ void CChannelConfig::OnFillCVRChannel() {
     NET_DVR_IPPARACFG_V40 group0{};
     if (m_pDevConfigUnify->GetConfig(ChannelListRules::kIpGroupId, 0, &group0, 0) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("IP channel parameters"), true, true);
         }
         return;
     }

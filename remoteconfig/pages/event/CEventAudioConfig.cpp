@@ -258,9 +258,10 @@ void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) {
     m_pDevConfigUnify->SetConfig(CEventBatchRules::kAudioId, &item, &condition, 1);
 }
 
-void CEventAudioConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventAudioConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
     }
 }
 
@@ -271,7 +272,7 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
     m_bItemRead = ReadItem(*item);
     if (!m_bItemRead) {
-        ShowLastError();
+        ShowLastError(tr("audio exception"), true);
         *item = CEventBatchRules::BlankAudio();
     }
     m_ui->m_pbtnAudioSave->setEnabled(m_bItemRead);
@@ -385,7 +386,7 @@ void CEventAudioConfig::OnShowAudioTemp() {
     editor.SetMaxItemNum(MaxSegments());
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
     if (!ReadItem(*item)) {
-        ShowLastError();
+        ShowLastError(tr("audio exception"), true);
         return;
     }
     editor.SetRecordParameters(CEventBatchRules::ShowWeek(*item));
@@ -447,7 +448,7 @@ void CEventAudioConfig::OnBtnSaveAudio() {
     }
     NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
     if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kAudioId, &condition, 1) == 0) {
-        ShowLastError();
+        ShowLastError(tr("audio exception"), false);
     }
 }
 

@@ -108,7 +108,7 @@ private:
     void FillRecordTable(const std::set<int>& marks);
     // The numbers of the checked rows of the output (or record) table.
     std::vector<int> CheckedNumbers(bool outputs) const;
-    void ShowLastError();
+    void ShowLastError(const QString& record, bool get);
     void StartLevel();
     void StopLevel();
 

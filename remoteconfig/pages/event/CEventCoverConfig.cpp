@@ -151,9 +151,10 @@ bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
 }
 
-void CEventCoverConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventCoverConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
     }
 }
 
@@ -184,7 +185,7 @@ void CEventCoverConfig::SetChannelNo(int channel) {
     m_bPictureRead = ReadPicture(*picture);
     bool reported = false;
     if (!m_bPictureRead) {
-        ShowLastError();
+        ShowLastError(tr("video tampering"), true);
         reported = true;
     }
     m_bHolidayRead = false;
@@ -192,7 +193,7 @@ void CEventCoverConfig::SetChannelNo(int channel) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
         m_bHolidayRead = ReadHoliday(holiday);
         if (!m_bHolidayRead && !reported) {
-            ShowLastError();
+            ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
@@ -385,7 +386,7 @@ void CEventCoverConfig::OnShowCoverTemp() {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError();
+        ShowLastError(tr("video tampering"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
@@ -439,12 +440,12 @@ void CEventCoverConfig::OnBtnSaveCover() {
     }
     if (m_bPictureRead) {
         if (!SavePageCover() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
-            ShowLastError();
+            ShowLastError(tr("video tampering"), false);
             return;
         }
     }
     if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
-        ShowLastError();
+        ShowLastError(tr("holiday schedule"), false);
     }
 }
 

@@ -94,7 +94,7 @@ private:
     std::vector<int> CheckedOutputs() const;
     CEventLinkageRules::BoxStates BoxStates() const;
     QCheckBox* Box(EBox box) const;
-    void ShowLastError();
+    void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventCoverCfg> m_ui;

@@ -167,9 +167,10 @@ bool CEventDefocusConfig::ReadItem(NET_VCA_DEFOCUSPARAM& item) {
            m_pDevConfigUnify->GetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1, 0) != 0;
 }
 
-void CEventDefocusConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventDefocusConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
     }
 }
 
@@ -180,7 +181,7 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
     NET_VCA_DEFOCUSPARAM item;
     m_bItemRead = ReadItem(item);
     if (!m_bItemRead) {
-        ShowLastError();
+        ShowLastError(tr("defocus detection"), true);
         item = CEventBatchRules::BlankDefocus();
     }
     m_ui->m_pBtnApplyDefocus->setEnabled(m_bItemRead);
@@ -256,7 +257,7 @@ void CEventDefocusConfig::OnBtnSaveDefocus() {
     }
     NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
     if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kDefocusId, &condition, 1) == 0) {
-        ShowLastError();
+        ShowLastError(tr("defocus detection"), false);
     }
 }
 

@@ -72,7 +72,7 @@ private:
     void ResetTableHeader();
     void FillAlarmOutTable(const std::set<int>& marks);
     std::vector<int> CheckedOutputs() const;
-    void ShowLastError();
+    void ShowLastError(const QString& record, bool get);
 
     std::unique_ptr<Ui_EventDefocusCfg> m_ui;
     int m_iChannelNo = -1;

@@ -225,9 +225,10 @@ bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
 }
 
-void CEventMotionConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventMotionConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
     }
 }
 
@@ -259,7 +260,7 @@ void CEventMotionConfig::SetChannelNo(int channel) {
     m_bPictureRead = ReadPicture(*m_pMemberCopy);
     bool reported = false;
     if (!m_bPictureRead) {
-        ShowLastError();
+        ShowLastError(tr("motion detection"), true);
         reported = true;
     }
     m_bHolidayRead = false;
@@ -267,7 +268,7 @@ void CEventMotionConfig::SetChannelNo(int channel) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
         m_bHolidayRead = ReadHoliday(holiday);
         if (!m_bHolidayRead && !reported) {
-            ShowLastError();
+            ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
@@ -556,7 +557,7 @@ void CEventMotionConfig::OnShowMotionTemp() {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError();
+        ShowLastError(tr("motion detection"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
@@ -755,12 +756,12 @@ void CEventMotionConfig::OnBtnSaveMotion() {
             return;
         }
         if (saved != ESave::Saved || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
-            ShowLastError();
+            ShowLastError(tr("motion detection"), false);
             sent = false;
         }
     }
     if (sent && m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
-        ShowLastError();
+        ShowLastError(tr("holiday schedule"), false);
     }
     // The page's copy follows what was written, or kept for the next try.
     if (m_bPictureRead) {

@@ -127,7 +127,7 @@ private:
     // The grid drawn on the preview into the record's first grid rows.
     void StoreDrawnGrid(NET_DVR_PICCFG_V40& picture);
     ESave SaveForm();
-    void ShowLastError();
+    void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventMotionCfg> m_ui;

@@ -203,9 +203,10 @@ bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
 }
 
-void CEventVedioLossConfig::ShowLastError() {
+// A bare error code would not say which record of the page failed.
+void CEventVedioLossConfig::ShowLastError(const QString& record, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
     }
 }
 
@@ -218,14 +219,14 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
     m_bPictureRead = ReadPicture(*picture);
     bool reported = false;
     if (!m_bPictureRead) {
-        ShowLastError();
+        ShowLastError(tr("video loss"), true);
         reported = true;
     }
     const bool holidayInUse = HolidayInUse();
     NET_DVR_HOLIDAY_HANDLE holiday{};
     m_bHolidayRead = holidayInUse && ReadHoliday(holiday);
     if (holidayInUse && !m_bHolidayRead && !reported) {
-        ShowLastError();
+        ShowLastError(tr("holiday schedule"), true);
     }
     UpdateApplyState();
 
@@ -310,7 +311,7 @@ void CEventVedioLossConfig::OnShowVideoLossTemp() {
     editor.SetMaxItemNum(MaxSegments());
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError();
+        ShowLastError(tr("video loss"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
@@ -368,12 +369,12 @@ void CEventVedioLossConfig::OnBtnSaveVedioLoss() {
     }
     if (m_bPictureRead) {
         if (!SavePageVedioLoss() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
-            ShowLastError();
+            ShowLastError(tr("video loss"), false);
             return;
         }
     }
     if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
-        ShowLastError();
+        ShowLastError(tr("holiday schedule"), false);
     }
 }
 

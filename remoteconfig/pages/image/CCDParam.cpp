@@ -258,6 +258,25 @@ CCDParam::SOptionalRecord* CCDParam::OptionalRecord(int id) {
     return nullptr;
 }
 
+QString CCDParam::OptionalRecordName(int id) {
+    switch (id) {
+        case kCcdLowLightId:
+            return tr("low light parameters");
+        case kCcdFocusId:
+            return tr("focus mode");
+        case kCcdInfraredId:
+            return tr("infrared parameters");
+        case kCcdAeModeId:
+            return tr("exposure mode");
+        case kCcdParkActionId:
+            return tr("park action");
+        case kCcdMotionTrackId:
+            return tr("motion track");
+        default:
+            return tr("camera parameters");
+    }
+}
+
 bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
     record.read = false;
     DeviceConfigInterface* accessor = m_pDevConfigUnify->GetDvrConfigByID(record.id);
@@ -267,7 +286,7 @@ bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
         return true;
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
+        service->ShowLastErrorInfoInConfig(this, OptionalRecordName(record.id), true, true);
     }
     return false;
 }
@@ -456,7 +475,7 @@ void CCDParam::SaveOptionalRecord(SOptionalRecord& record) {
     accessor->SetConfig(record.record);
     if (accessor->Changed() && accessor->UpdateToDevice() == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, OptionalRecordName(record.id), false, true);
         }
     }
 }
@@ -501,7 +520,7 @@ void CCDParam::OnApply() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_pIspConfig->UpdateToDevice() == 0) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("ISP parameters"), false, true);
         }
         return;
     }
@@ -550,7 +569,7 @@ void CCDParam::DialogCloseSlot() {
             m_pIspConfig->SetConfig(&m_struIspParam);
             if (m_pIspConfig->UpdateToDevice() == 0) {
                 if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                    service->ShowLastErrorInfo(this, QString(), true);
+                    service->ShowLastErrorInfoInConfig(this, tr("ISP parameters"), false, true);
                 }
             }
         }
@@ -599,7 +618,7 @@ void CCDParam::OnBtnDefault() {
 void CCDParam::RestoreFrontParam() {
     if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->DomeRestoreDefautCameraParam(kCcdChannel) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Restore default parameters failed."), true);
         }
     }
 }

@@ -222,6 +222,8 @@ private:
     // Reads an announced optional record; a failure is shown once, and the
     // record stays unread until a later read succeeds.
     bool ReadOptionalRecord(SOptionalRecord& record);
+    // The record's name in the read and save failure texts.
+    static QString OptionalRecordName(int id);
     void SaveOptionalRecord(SOptionalRecord& record);
     SOptionalRecord* OptionalRecord(int id);
     // The switch value of a sub-page: the item data of the switch's current

@@ -76,6 +76,8 @@ CIPCParameter::CIPCParameter(QWidget* parent)
     m_ui->m_plineEditPort->setToolTip(tr("Port number range from 1 to 65535."));
     m_ui->m_plineEditChannelNO->setValidator(new CIntValidator(1, IpcDialogRules::kMaxDeviceChannel, this));
     m_ui->m_plineEditChannelNO->setToolTip(tr("Channel No. ranges from 1 to 64."));
+    ExplainRefusedKeys(m_ui->m_plineEditPort);
+    ExplainRefusedKeys(m_ui->m_plineEditChannelNO);
 
     CTableView* table = m_ui->m_pChannelTView;
     table->SetHeaderLabels({tr("IPC"), tr("IPChannel No.")});

@@ -70,7 +70,7 @@ bool CEthernetChannel::ShowWnd() {
     m_bRead = InitData();
     if (!m_bRead) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, QString(), true, true);
+            service->ShowLastErrorInfoInConfig(this, tr("Ethernet channel"), true, true);
         }
     }
     m_ui->m_pBtnApply->setEnabled(m_bRead);
@@ -132,7 +132,7 @@ void CEthernetChannel::OnSlotApply() {
     }
     if (m_pDevConfigUnify->UpdateToDevice(kEthernetConfig) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, QString(), false, true);
+            service->ShowLastErrorInfoInConfig(this, tr("Ethernet channel"), false, true);
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "matrix/MatrixNetGeneralRules.h"
 #include "matrix/MatrixPageMessages.h"
 #include "ui_NetGeneral.h"
+#include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
@@ -63,6 +64,8 @@ void CNetGeneralCfg::InitUI() {
     m_ui->m_plineEdit_Port->setToolTip(tr("port ranges from 2000 to 65535."));
     m_ui->m_plineEdit_htp->setValidator(new CIntValidator(1, 65535, this));
     m_ui->m_plineEdit_htp->setToolTip(tr("Http port ranges from 1 to 65535."));
+    ExplainRefusedKeys(m_ui->m_plineEdit_Port);
+    ExplainRefusedKeys(m_ui->m_plineEdit_htp);
     m_ui->label_35->hide();
     m_ui->m_plineEdit_htp->hide();
 

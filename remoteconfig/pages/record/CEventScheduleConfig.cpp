@@ -15,6 +15,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Message/CErrorInfoMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/RecordSettings/AdvancedRecordCfg.h"
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
@@ -721,16 +722,26 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     SavePageSchedule();
     CDevConfigUnify* hub = m_pDevConfigUnify;
     const ScheduleRules::SAvailable available = Available();
-    bool channelResult = true;
+    // The records go one by one: after a failure the operator must learn
+    // which ones the device already took.
+    std::vector<int> saved;
+    std::vector<int> failed;
+    QString error;
     const auto changed = [hub](int config, int index) { return hub->Changed(config, index) != 0; };
     for (const ScheduleRules::SSend& send : ScheduleRules::ApplyPlan(available, m_iChannelNo, changed)) {
         if (send.config == ScheduleRules::kRecordConfig && !m_read.record) {
             continue;
         }
         if (hub->UpdateToDevice(send.config, send.index) == 0) {
-            channelResult = false;
+            if (failed.empty()) {
+                error = CErrorInfoMgr::GetErrorInfo();
+            }
+            failed.push_back(send.config);
+        } else {
+            saved.push_back(send.config);
         }
     }
+    const bool channelResult = failed.empty();
 
     bool copyResult = true;
     if (m_bCopyPending) {
@@ -765,8 +776,15 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
         m_bCopyPending = false;
         m_vecCopyChannels.clear();
     }
-    if (!channelResult || !copyResult) {
-        ShowLastError();
+    if (channelResult && copyResult) {
+        return;
+    }
+    if (channelResult) {
+        error = CErrorInfoMgr::GetErrorInfo();
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
+                                 CBusinessInterfaceMgr::tr("Error"), parentWidget());
     }
 }
 

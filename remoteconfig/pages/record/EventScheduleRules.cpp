@@ -323,6 +323,46 @@ void EventScheduleRules::SaveStatus(const SForm& form, int channel, NET_DVR_CHAN
     }
 }
 
+QString EventScheduleRules::RecordName(int config) {
+    switch (config) {
+        case kRecordConfig:
+            return ScheduleText("record schedule");
+        case kHolidayConfig:
+            return ScheduleText("holiday schedule");
+        case kCaptureSchedConfig:
+            return ScheduleText("capture schedule");
+        case kCaptureConfig:
+            return ScheduleText("capture parameters");
+        case kCabacConfig:
+            return ScheduleText("CABAC");
+        case kStatusConfig:
+            return ScheduleText("record status");
+        default:
+            return QString::number(config);
+    }
+}
+
+QString EventScheduleRules::PartSaveText(const std::vector<int>& failed, bool copyFailed, const std::vector<int>& saved,
+                                         const QString& error) {
+    QStringList failedNames;
+    for (int config : failed) {
+        failedNames << RecordName(config);
+    }
+    if (copyFailed) {
+        failedNames << ScheduleText("copy to other channels");
+    }
+    QString text = ScheduleText("Save %1 failed.").arg(failedNames.join(QStringLiteral(", "))) + error;
+    QStringList savedNames;
+    for (int config : saved) {
+        savedNames << RecordName(config);
+    }
+    if (!savedNames.isEmpty()) {
+        text += QLatin1Char('\n') +
+                ScheduleText("Saved before the failure: %1.").arg(savedNames.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
 std::vector<EventScheduleRules::SSend> EventScheduleRules::ApplyPlan(
     const SAvailable& available, int channel, const std::function<bool(int config, int index)>& changed) {
     std::vector<SSend> plan{{kRecordConfig, channel}};

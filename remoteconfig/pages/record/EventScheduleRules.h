@@ -174,6 +174,14 @@ public:
         int config;
         int index;  // channel, or group for 77
     };
+    // The name of a record the page sends, for the texts that say which
+    // were saved and which failed.
+    static QString RecordName(int config);
+    // After a save that failed part-way: "Save <failed> failed." with the
+    // error text `error` (may be empty), and, when records went before the
+    // failure, which ones the device now holds.
+    static QString PartSaveText(const std::vector<int>& failed, bool copyFailed, const std::vector<int>& saved,
+                                const QString& error);
     // 8199 always, then the others available and changed, in the order sent.
     static std::vector<SSend> ApplyPlan(const SAvailable& available, int channel,
                                         const std::function<bool(int config, int index)>& changed);

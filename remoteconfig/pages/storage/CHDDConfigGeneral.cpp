@@ -51,6 +51,7 @@ namespace {
 using DiskRules = CHDDConfigRules;
 
 constexpr int kDiskStatusRole = 32;
+constexpr int kModeOfferedRole = 33;
 constexpr int kDiskAnalogCountByte = 124;
 constexpr int kDiskIpParamId = 27;
 
@@ -235,23 +236,26 @@ void CHDDConfigGeneral::ShowDeviceInfo_HDD(NET_DVR_HDCFG& disks, NET_DVR_WORKSTA
     }
 
     const DiskRules::SCapabilities caps = Capabilities();
-    const std::vector<DiskRules::SModeItem> modes = DiskRules::StorageModes(caps);
-    m_ui->m_pHDDModeStackedWidget->setVisible(true);
-    m_ui->m_pHDDModeComboBox->clear();
-    for (const DiskRules::SModeItem& item : modes) {
-        m_ui->m_pHDDModeComboBox->addItem(item.text, item.mode);
-    }
-    const bool comboShown = !modes.empty();
+    const bool comboShown = !DiskRules::StorageModes(caps).empty();
+    int mode = -1;
     if (comboShown) {
-        m_ui->m_pHDDModeComboBox->setVisible(true);
-        m_ui->m_pLabelStorageMode->setVisible(true);
         NET_DVR_DEVICECFG_V40 device;
         std::memset(&device, 0, sizeof(device));
-        int mode = -1;
         if (m_pDevConfigUnify != nullptr &&
             m_pDevConfigUnify->GetConfig(DiskRules::kDeviceParametersId, &device, m_iRefresh) != 0) {
             mode = DiskRules::StorageMode(device);
         }
+    }
+    const std::vector<DiskRules::SModeItem> modes = DiskRules::ShownModes(caps, mode);
+    m_ui->m_pHDDModeStackedWidget->setVisible(true);
+    m_ui->m_pHDDModeComboBox->clear();
+    for (const DiskRules::SModeItem& item : modes) {
+        m_ui->m_pHDDModeComboBox->addItem(item.text, item.mode);
+        m_ui->m_pHDDModeComboBox->setItemData(m_ui->m_pHDDModeComboBox->count() - 1, item.offered, kModeOfferedRole);
+    }
+    if (comboShown) {
+        m_ui->m_pHDDModeComboBox->setVisible(true);
+        m_ui->m_pLabelStorageMode->setVisible(true);
         const int index = DiskRules::ModeIndex(modes, mode);
         m_ui->m_pHDDModeComboBox->setCurrentIndex(index);
         OnShowStorageMode(index);
@@ -300,6 +304,13 @@ void CHDDConfigGeneral::OnShowStorageMode(int iMode) {
     bool known = false;
     const int mode = m_ui->m_pHDDModeComboBox->itemData(iMode).toInt(&known);
     if (!known) {
+        return;
+    }
+    // The device's own mode that the capability does not offer has no
+    // sub-page: showing another one would let its Apply switch the mode.
+    const bool offered = m_ui->m_pHDDModeComboBox->itemData(iMode, kModeOfferedRole).toBool();
+    m_ui->m_pHDDModeStackedWidget->setVisible(offered);
+    if (!offered) {
         return;
     }
     switch (mode) {

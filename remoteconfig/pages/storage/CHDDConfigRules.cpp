@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include <QCoreApplication>
 
@@ -201,6 +202,23 @@ std::vector<CHDDConfigRules::SModeItem> CHDDConfigRules::StorageModes(const SCap
     if (caps.drawFrameRecord) {
         items.push_back({DiskPageText("Draw Frame"), 2});
     }
+    return items;
+}
+
+std::vector<CHDDConfigRules::SModeItem> CHDDConfigRules::ShownModes(const SCapabilities& caps, int stored) {
+    std::vector<SModeItem> items = StorageModes(caps);
+    if (items.empty() || stored < 0) {
+        return items;
+    }
+    for (const SModeItem& item : items) {
+        if (item.mode == stored) {
+            return items;
+        }
+    }
+    static const char* const kNames[] = {"DiskGroup", "Quota", "Draw Frame"};
+    const QString text =
+        stored < static_cast<int>(std::size(kNames)) ? DiskPageText(kNames[stored]) : QString::number(stored);
+    items.push_back({text, stored, false});
     return items;
 }
 

@@ -86,8 +86,15 @@ public:
     struct SModeItem {
         QString text;
         int mode = 0;
+        // False for the device's own mode where the capability does not
+        // offer it: shown, but it has no sub-page to apply.
+        bool offered = true;
     };
     static std::vector<SModeItem> StorageModes(const SCapabilities& caps);
+    // The offered modes and, when the device's mode (-1: unread) is none
+    // of them, that mode after them by its name or code, so the selector
+    // shows what the device holds and no sub-page's Apply switches it.
+    static std::vector<SModeItem> ShownModes(const SCapabilities& caps, int stored);
     // The item of the device's mode, the first when none is.
     static int ModeIndex(const std::vector<SModeItem>& items, int mode);
     static int StorageMode(const NET_DVR_DEVICECFG_V40& device);

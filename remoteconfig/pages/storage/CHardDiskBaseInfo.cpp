@@ -7,6 +7,7 @@
 #include "CDevConfigUnify.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "storage/CHDDConfigRules.h"
+#include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
@@ -18,12 +19,14 @@ CHardDiskBaseInfo::CHardDiskBaseInfo(CDevConfigUnify* hub, QWidget* parent) : m_
 bool CHardDiskBaseInfo::GetInfo(int refresh) {
     m_bDisksValid = true;
     m_bStateValid = true;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    // One record may stand in for the other in the table, but the one lost
+    // is still told: its columns are missing. A device's "not supported"
+    // alone is no failure.
     QStringList failures;
+    bool toldWorthy = false;
     const auto failed = [&](const QString& name) {
-        if (service != nullptr) {
-            failures << service->ShowLastErrorInfoInConfig(m_pParent, name, true, false);
-        }
+        failures << ReadFailureText(name);
+        toldWorthy = toldWorthy || !LastErrorIsNotSupported();
     };
     if (m_pHub == nullptr || m_pHub->GetConfig(CHDDConfigRules::kDiskListId, &m_disks, refresh) == 0) {
         m_bDisksValid = false;
@@ -33,13 +36,13 @@ bool CHardDiskBaseInfo::GetInfo(int refresh) {
         m_bStateValid = false;
         failed(tr("device work state"));
     }
-    if (!m_bDisksValid && !m_bStateValid) {
-        if (service != nullptr) {
+    const bool neither = !m_bDisksValid && !m_bStateValid;
+    if (neither || toldWorthy) {
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
             service->ShowInformation(failures.join(QStringLiteral("\n")), QString(), m_pParent);
         }
-        return false;
     }
-    return true;
+    return !neither;
 }
 
 bool CHardDiskBaseInfo::GetDetailInfo(NET_DVR_HDCFG* disks, NET_DVR_WORKSTATE_V30* state) const {

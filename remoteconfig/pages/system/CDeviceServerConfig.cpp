@@ -13,6 +13,7 @@
 #include "BasicCapability.h"
 #include "CDevConfigUnify.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
@@ -134,6 +135,10 @@ void CDeviceServerConfig::ShowDevServerInfo() {
         return;
     }
     m_bRead = m_pDevConfigUnify->GetConfig(kDeviceServerConfigId, &m_struDevServerCfg, 0) != 0;
+    // A disabled page alone looked like one the device does not offer.
+    if (!m_bRead && !LastErrorIsNotSupported()) {
+        ShowReadFailures(this, {ReadFailureText(tr("device server"))});
+    }
     setEnabled(m_bRead);
     m_offered = DeviceServerRules::FromCapability(m_pDevConfigUnify->GetBasicAbility().m_software.DevModuleServerCfg);
     const bool hardware = DeviceServerRules::HardwareShown(m_offered);
@@ -174,7 +179,7 @@ void CDeviceServerConfig::SlotSettings() {
     }
     if (m_pDevConfigUnify->UpdateToDevice(kDeviceServerConfigId) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("device server"), false, true);
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStringList>
 #include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "WindowDeviceType.h"
+#include "YKConfigPageHelper.h"
 #include "Zul.h"
 #include "device/NetAppAbility.h"
 #include "system/SystemTimeRules.h"
@@ -307,15 +309,25 @@ void CSystemTime::InitData() {
         m_bDSTAvailable = false;
         return;
     }
+    // A block hidden for a failed read looked like one the device lacks:
+    // the failures are named, a device's "not supported" is not.
+    QStringList failed;
     const KELO_CORE_NS::NTP& ntp = m_pDevConfigUnify->GetNetAppAbility().ntp;
     if (!ntp.m_bCapable) {
         m_bNTPAvailable = false;
     } else if (m_pDevConfigUnify->GetConfig(kNtpConfigId, &m_NTPPara, 0) == 0) {
         m_bNTPAvailable = false;
+        if (!LastErrorIsNotSupported()) {
+            failed << ReadFailureText(QStringLiteral("NTP"));
+        }
     } else {
         m_bMinuteUnit = SystemTimeRules::MinuteUnit(ntp.intervalUnit);
     }
     m_bDSTAvailable = m_pDevConfigUnify->GetConfig(kZoneAndDstConfigId, &m_ZoneAndDST, 0) != 0;
+    if (!m_bDSTAvailable && !LastErrorIsNotSupported()) {
+        failed << ReadFailureText(QStringLiteral("DST"));
+    }
+    ShowReadFailures(this, failed);
 }
 
 void CSystemTime::InitUIControl() {
@@ -344,6 +356,8 @@ void CSystemTime::InitUIControl() {
     m_ui->m_plineEdit_Time->setValidator(new CIntValidator(1, top, m_ui->m_plineEdit_Time));
     m_ui->m_plineEdit_Time->setToolTip(m_bMinuteUnit ? tr("NTP synchronization interval ranges from 1 to 10080.")
                                                      : tr("NTP synchronization interval ranges from 1 to 255."));
+    ExplainRefusedKeys(m_ui->m_plineEdit_Port);
+    ExplainRefusedKeys(m_ui->m_plineEdit_Time);
 
     m_ui->m_pComboBoxDSTBias->clear();
     for (int bias : SystemTimeRules::BiasValues()) {

@@ -119,7 +119,11 @@ void ExchangeValue(int direction, int in, int& out) {
             out = PictureLevelToValue(in);
         }
     } else if (direction == 0) {
-        if (in >= 0) {
+        // The program's picture page carries one result from colour to
+        // colour, so a value it cannot rank keeps the rank before it; the
+        // library's page shows such a value at the top level.
+        const bool ranked = kKeloLibraryBuild || in <= PictureLevelToValue(kPictureLevelCount);
+        if (in >= 0 && ranked) {
             out = PictureValueToLevel(in);
         }
     }

@@ -37,7 +37,8 @@ int PictureLevelToValue(int level);
 // A value above 255 has no level of its own: it is shown at the top level.
 int PictureValueToLevel(int value);
 // direction 1 turns a level into its value, 0 a value into its level; an
-// input outside the range, or another direction, leaves `out` unchanged.
+// input outside the range, or another direction, leaves `out` unchanged. A
+// value above 255 has a level in the library's build only.
 void ExchangeValue(int direction, int in, int& out);
 
 }  // namespace KELO_CORE_NS

@@ -1,5 +1,8 @@
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 
+#include "CBaseFrame.h"
 #include "CViewStoregeManager.h"
 #include "Frame/CBaseDragFrame.h"
 #include "Frame/CMainWindow.h"
@@ -40,6 +43,46 @@ QPixmap PictureCameraSettings(CScreenSite& site) {
         window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
         SettleScreen(900);
         picture = GrabScreen(&window);
+        window.hide();
+    }
+    pages->Clear();
+    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
+    return picture;
+}
+
+// The same window once the demo camera plays in the view's preview beside
+// the Picture page, whose sliders show the camera's own values.
+QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
+    std::string error;
+    if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
+        qWarning("%s", error.c_str());
+        return QPixmap();
+    }
+    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
+    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
+        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+    }
+    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    pages->ResetNextWndId();
+    QPixmap picture;
+    {
+        CModalSeam::ScopedHooks declined(CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); });
+        CMainWindow window(nullptr);
+        window.resize(1280, 900);
+        window.move(0, 0);
+        window.show();
+        SettleScreen(300);
+        window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
+        // Long enough for the preview's worker to log in and play.
+        SettleScreen(3000);
+        // The video is the player's native window, which a widget grab
+        // leaves out.
+        const QRect frame = window.frameGeometry();
+        picture = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        if (auto* view = pages->GetViewByType(qKelo7310::struFrameTypeData::CameraConfiguration)) {
+            view->OnClose();
+        }
+        SettleScreen(300);
         window.hide();
     }
     pages->Clear();

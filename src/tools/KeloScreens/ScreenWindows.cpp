@@ -40,6 +40,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"group-combo", &PictureGroupCombo},
         {"camera-settings-form", &PictureCameraSettingsForm},
         {"camera-settings", &PictureCameraSettings},
+        {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},
         {"camera-settings-preview-osd", &PictureCameraSettingsPreviewOsd},

@@ -50,6 +50,7 @@ QPixmap PictureWindowTitle(CScreenSite& site);
 QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
 QPixmap PictureCameraSettings(CScreenSite& site);
+QPixmap PictureCameraSettingsPicture(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewMotion(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewTamper(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewOsd(CScreenSite& site);

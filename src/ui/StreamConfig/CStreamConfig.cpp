@@ -94,6 +94,8 @@ CStreamConfig::CStreamConfig(QWidget* parent)
       m_pDeviceRecords(std::make_unique<StreamConfigDeviceRecords>()),
       m_pCompressionAbility(std::make_unique<tagNET_DVR_COMPRESSIONCFG_ABILITY>()) {
     std::memset(static_cast<void*>(m_pCompressionAbility.get()), 0, sizeof(tagNET_DVR_COMPRESSIONCFG_ABILITY));
+    // Empty documents before any control is set up from them.
+    ClearCapabilities();
     m_ui->setupUi(this);
     m_ui->m_pBtnCCDParam->hide();
     m_ui->m_lineEdit_CameraName->setValidator(
@@ -228,6 +230,10 @@ void CStreamConfig::InitialControls() {
           static_cast<QWidget*>(m_ui->m_plabel_Sensitivity), static_cast<QWidget*>(m_ui->m_pSlider_Sensitivity)}) {
         tool->hide();
     }
+    m_ui->m_pcomboBox_DrawMode->clear();
+    m_ui->m_pcomboBox_DrawMode->addItem(tr("Draw Privacy Zone"), 0);
+    m_ui->m_pcomboBox_DrawMode->addItem(tr("Draw OSD/Name/Text"), 1);
+    InitialPictureControls();
     const std::array<QLabel*, Rules::kPageCount> headers = {
         m_ui->m_pPictureSettingsInfoLabel, m_ui->m_pQualityInfoLabel, m_ui->m_pScheduleInfoLabel,
         m_ui->m_pDisplayInfoLabel,         m_ui->m_pMotionInfoLabel,  m_ui->m_pTamperingInfoLabel,
@@ -244,6 +250,9 @@ void CStreamConfig::InitialMembers() {
         }
     }
     m_showString.Reset();
+    std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
+    m_bInputEffectRead = false;
+    std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
     m_pDeviceRecords->ResetAll();
     ClearCapabilities();
     m_bPageUnread.fill(true);
@@ -323,6 +332,11 @@ void CStreamConfig::OnUpdate() {
         m_pPtzControlWnd->ClosePtzWnd();
     }
     ShowStreamInfo(m_hStream);
+    // The text frames are windows of their own: a hidden view must not
+    // leave them standing over whatever the tab shows now.
+    if (!isVisible() && m_pPreviewWnd != nullptr) {
+        m_pPreviewWnd->EndDrawOSD();
+    }
 }
 
 void CStreamConfig::OnClose() {
@@ -342,6 +356,17 @@ void CStreamConfig::wheelEvent(QWheelEvent* event) {
 
 void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     CheckIsPageChange();
+    const CHandle<CStream> left = m_hStream;
+    // Targets chosen for the camera being left are no targets of the next;
+    // the same camera read again keeps them.
+    const auto dropTargetsUnlessStill = [this, &left] {
+        if (m_hStream == left) {
+            return;
+        }
+        for (CopyTargets& targets : m_copyTargets) {
+            targets = CopyTargets();
+        }
+    };
     m_lUserID = -1;
     m_hStream = CHandle<CStream>();
     m_iGroupRow = -1;
@@ -352,10 +377,12 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     CGroupModel* model = GroupModel();
     qKelo7310::ItemType type = qKelo7310::ItemGroup;
     if (model == nullptr || !model->GetItemType(index, type) || type != qKelo7310::ItemStream) {
+        dropTargetsUnlessStill();
         SetStreamConfigEnable(false);
         return;
     }
     m_hStream = model->GetHStreamByIndex(index);
+    dropTargetsUnlessStill();
     m_iGroupRow = index.parent().isValid() ? index.parent().row() : -1;
     m_iStreamRow = index.row();
     if (m_bVisible || m_bChannelType3) {

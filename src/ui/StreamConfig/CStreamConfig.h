@@ -29,8 +29,11 @@ class VideoPicAbility;
 
 class CPTZControlWnd;
 class CPreviewPlayWnd;
+class CSlider;
 class CStreamPreviewWnd;
 class QAbstractButton;
+class QHideEvent;
+class QShowEvent;
 class QWheelEvent;
 
 namespace KeloUiForMac {
@@ -96,6 +99,33 @@ public:
     const StreamConfigDeviceRecords& DeviceRecords() const { return *m_pDeviceRecords; }
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
     CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
+    CPTZControlWnd* PtzControlWnd() const { return m_pPtzControlWnd; }
+    bool IsRebootNeeded() const { return m_bNeedReboot; }
+    int GetMotionRows() const { return m_iMotionRows; }
+
+    // The Picture page's sliders, by item (brightness, contrast, saturation,
+    // hue, sharpness, noise reduction).
+    CSlider* PictureSlider(int item) const;
+    // Whether the video input effect record of the camera was read; a mode
+    // change writes it back only then.
+    bool IsInputEffectRead() const { return m_bInputEffectRead; }
+
+    // "Copy to ..." targets of a kind (0 quality, 1 schedule, 2 display,
+    // 3 PTZ, 4 connection): the cameras chosen in the picker and whether a
+    // save of that page must write them too.
+    struct CopyTargets {
+        std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
+        bool pending = false;
+    };
+    static constexpr int kCopyKinds = 5;
+    const CopyTargets& GetCopyTargets(int kind) const;
+    // The targets of the kind a page save may write: those still there on
+    // which the user holds the camera configuration right. The names of the
+    // others are appended to `refused` as the save's failure list has them.
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> WritableCopyTargets(int kind, QString& refused);
+
+    // Shows the camera's picture values on the Picture page's sliders.
+    void ShowVideoEffect();
 
 signals:
     void SetAccessCameraInfo(long status);
@@ -104,8 +134,7 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
 
-    // The preview and drawing tools, the device-level actions and the pages
-    // fill these in.
+    // The pages fill these in.
     void OnBtnSaveQuality() {}
     void OnBtnSaveSchedule() {}
     void OnBtnSaveDisplay() {}
@@ -114,17 +143,42 @@ public slots:
     void OnBtnSaveVideoLoss() {}
     void OnBtnSavePTZ() {}
     void OnBtnSaveConnection() {}
-    void OnBtnDvrCfgClick() {}
-    void OnBtnNVRMgtClick() {}
-    void OnBtnSMSMgtClick() {}
-    void ClickedCopytoBtn() {}
-    void OnPreviewStarted() {}
-    void OnPreviewStopped() {}
-    void OnPreviewFailed() {}
     void OnSetAccessCameraInfo(long) {}
+
+    // Device-level actions.
+    void OnBtnDvrCfgClick();
+    void OnBtnNVRMgtClick();
+    void OnBtnSMSMgtClick();
+    void OnSMSConfig();
+    void ClickedCopytoBtn();
+    void SetDVRState();
+    // What the camera image dialog reports.
+    void OnRefreshStreamConfig();
+    void OnLOPChangeReboot();
+    void OnLCChangeReboot();
+    void RebootDevice();
+
+    // The preview's outcome.
+    void OnPreviewStarted();
+    void OnPreviewStopped();
+    void OnPreviewFailed();
+
+    // The Picture page.
+    void OnSliderBrightnessValueChanged(int value);
+    void OnSliderContrastValueChanged(int value);
+    void OnSliderSaturationValueChanged(int value);
+    void OnSliderHueValueChanged(int value);
+    void OnSliderSharonessValueChanged(int value);
+    void OnSliderNoiseValueChanged(int value);
+    void OnSliderChangedReleased(int value);
+    void OnVideoEffectModeChange(int index);
+    void OnBtnPictureDefault();
+    void OnBtnCCDParamClick();
 
 protected:
     void wheelEvent(QWheelEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void InitialControls();
@@ -140,8 +194,8 @@ private:
     void StopRunningPreview();
 
     // The pages' own operations.
-    void GetStreamConfig_Picture() {}
-    void ShowStreamInfo_Picture() {}
+    void GetStreamConfig_Picture();
+    void ShowStreamInfo_Picture();
     void GetStreamConfig_Quality() {}
     void ShowStreamInfo_Quality() {}
     void SavePageQuality() {}
@@ -167,15 +221,36 @@ private:
     void ShowStreamInfo_Connection() {}
     void SavePageConnection() {}
 
+    // The Picture page's own steps.
+    void InitialPictureControls();
+    void SetVideoEffectControlVisiable(int mode);
+    void SetVideoEffectModeVisiable(bool visible);
+    void InitVideoEffectModeCmb();
+    void SetEffectChangeConnect(bool bind);
+    void ApplySliderChange(int item, int value);
+    bool SetCameraEffect(int loginHandle, int channel);
+    bool SetSingleCameraEffect(int loginHandle, int channel, int type);
+    // The defaults of a mode as the sliders show them; false when the device
+    // gave none.
+    bool RequestModeDefaults(int mode, std::array<int, 6>& defaults);
+    void PutOnSliders(const std::array<int, 6>& values, int count);
+    bool IsSixValueDevice() const;
+    int DeviceType() const { return m_pDeviceRecords->DeviceType(); }
+
     // The preview and its drawing tools.
-    void ShowStreamPreview() {}
-    void StopStreamPreview() {}
-    void StartPlayWndPreview() {}
-    void StopPlayWndPreview() {}
-    CPreviewPlayWnd* GetSelectedPlayWnd() { return nullptr; }
-    QString GetPreviewErrorInfo() { return QString(); }
-    void InitDrawFunctionAndControl(int) {}
-    void SetDrawFunction(int) {}
+    void ShowStreamPreview();
+    void StopStreamPreview();
+    bool StartPlayWndPreview(Kelo7310::CHandle<Kelo7310::CStream>& stream, CStreamPreviewWnd* wnd);
+    void StopPlayWndPreview(CStreamPreviewWnd* wnd);
+    CStreamPreviewWnd* GetSelectedPlayWnd() { return m_pPreviewWnd; }
+    QString GetPreviewErrorInfo();
+    void InitDrawFunctionAndControl(int page);
+    void SetDrawFunction(int page);
+    void ConnectPtzControl(bool connect);
+    // The pages' drawing hooks.
+    void SetDrawPrivaceAreaAndOSDParam(bool) {}
+    void SetDrawMotionAreaParam(bool) {}
+    void ShowDrawTamperAreaParam(bool) {}
 
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
@@ -199,19 +274,27 @@ private:
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
 
-    // "Copy to ..." targets per page, and whether they wait for the save.
-    struct CopyTargets {
-        std::vector<int> rows;
-        bool pending = false;
-    };
-    CopyTargets m_copyQuality;
-    CopyTargets m_copySchedule;
-    CopyTargets m_copyDisplay;
-    CopyTargets m_copyPtz;
-    CopyTargets m_copyConnection;
+    // "Copy to ..." targets by kind: quality, schedule, display, PTZ,
+    // connection.
+    std::array<CopyTargets, kCopyKinds> m_copyTargets;
 
     LONG m_lAccessCameraHandle = -1;
+
+    // The Picture page: the values the sliders stand for (ranks or the
+    // device's own values, see StreamPictureRules), those last shown from the
+    // device or released, the camera's effect record, the mode last chosen,
+    // each mode's defaults as the sliders show them, and the image record
+    // the camera image dialog starts from.
+    std::array<int, 6> m_pictureColor{};
+    std::array<int, 6> m_lastReleased{};
+    // What the device last took or showed per item: a release is logged
+    // only for a value that reached the camera.
+    std::array<int, 6> m_deviceTook{};
+    NET_DVR_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
+    bool m_bInputEffectRead = false;
+    int m_iCurrentMode = 0;
     std::map<int, std::array<int, 6>> m_modeDefaults;
+    NET_DVR_CAMERAPARAMCFG m_struCameraParam{};
 
     std::unique_ptr<StreamConfigDeviceRecords> m_pDeviceRecords;
     std::unique_ptr<tagNET_DVR_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QList>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>

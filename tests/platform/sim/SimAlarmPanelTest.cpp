@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "sim/SimTestFixture.h"
+#include "simctl/SimAlarmPanelControl.h"
 #include "simctl/SimDeviceControl.h"
 
 // The demo alarm panel: its points as its description has them, and the
@@ -202,6 +203,58 @@ TEST_F(SimAlarmPanelTest, PanelCallsRefuseWhatTheyCannotTake) {
         EXPECT_EQ(log[k].function, cases[k].function);
         EXPECT_EQ(log[k].error, cases[k].error);
     }
+}
+
+// The RS-485 device types a test gives the panel are what it lists, each
+// with its protocols; a type it was not given stays unknown.
+TEST_F(SimAlarmPanelTest, DeviceListsAreTheTypesItWasGiven) {
+    const std::vector<simctl::AlarmHostDeviceType> given = {
+        {3, "Air conditioner", {{1, "Modbus"}, {2, "A protocol named too long"}}},
+        {9, "Meter", {}},
+    };
+    ASSERT_EQ(simctl::SetAlarmHostDeviceTypes("alarm-panel", given), 0u);
+    NET_DVR_DEVICE_TYPE_LIST types{};
+    types.dwSize = sizeof(types);
+    ASSERT_TRUE(NET_DVR_GetDeviceTypeList(m_login, &types));
+    ASSERT_EQ(types.dwTypeNum, 2u);
+    EXPECT_EQ(types.struDeviceType[0].dwValue, 3u);
+    EXPECT_STREQ(reinterpret_cast<const char*>(types.struDeviceType[0].byName), "Air conditioner");
+    EXPECT_EQ(types.struDeviceType[1].dwValue, 9u);
+    EXPECT_EQ(types.struDeviceType[2].dwValue, 0u);
+
+    const struct {
+        LONG type;
+        DWORD error;
+        std::vector<std::string> names;
+    } cases[] = {
+        {3, 0, {"Modbus", "A protocol named"}},  // a name keeps its 16 bytes
+        {9, 0, {}},
+        {4, NET_DVR_NOSUPPORT, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        NET_DVR_DEVICE_PROTO_LIST protocols;
+        std::memset(&protocols, 0xA5, sizeof(protocols));
+        protocols.dwSize = sizeof(protocols);
+        EXPECT_EQ(NET_DVR_GetDeviceProtoList(m_login, c.type, &protocols) != FALSE, c.error == 0);
+        if (c.error != 0) {
+            EXPECT_EQ(NET_DVR_GetLastError(), c.error);
+            continue;
+        }
+        ASSERT_EQ(protocols.dwProtoNum, c.names.size());
+        for (size_t k = 0; k < c.names.size(); ++k) {
+            EXPECT_EQ(protocols.struProtoType[k].dwValue, k + 1);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(protocols.struProtoType[k].byName),
+                                  strnlen(reinterpret_cast<const char*>(protocols.struProtoType[k].byName), 16)),
+                      c.names[k]);
+        }
+        EXPECT_EQ(protocols.struProtoType[c.names.size()].dwValue, 0u) << "the rest is cleared";
+    }
+
+    EXPECT_EQ(simctl::SetAlarmHostDeviceTypes("recorder", given), static_cast<uint32_t>(NET_DVR_NOSUPPORT));
+    EXPECT_EQ(simctl::SetAlarmHostDeviceTypes("nobody", given), static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR));
+    EXPECT_EQ(simctl::SetAlarmHostDeviceTypes("alarm-panel", std::vector<simctl::AlarmHostDeviceType>(257)),
+              static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR));
 }
 
 // A panel description that could not be a panel is refused with the field

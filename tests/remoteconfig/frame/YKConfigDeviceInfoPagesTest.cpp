@@ -23,6 +23,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "xrnetsdk/NetSdkCore.h"
 
 namespace ykremwindow {
 namespace {
@@ -325,6 +326,25 @@ TEST_F(DeviceInfoPagesTest, UsageIsReadAtOnceOnTheFirstVisitThenOncePerSecond) {
     Visit(kResourceItem, kSystemGroup);
     EXPECT_EQ(1u, ConfigCalls("NET_DVR_GetDVRConfig", kUsageGet));
     EXPECT_TRUE(m_window->ResourceUsageTimer()->IsActive());
+}
+
+// A read lost every second is told once, and again only after one came
+// through between.
+TEST_F(DeviceInfoPagesTest, ALostUsageReadIsToldOnceUntilOneSucceeds) {
+    ASSERT_NE(nullptr, Open());
+    simctl::FailCommand(kDemoRecorderId, kUsageGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 3);
+    Visit(kResourceItem, kSystemGroup);
+    StepSecond();
+    StepSecond();
+    QCoreApplication::processEvents();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Get resource usage failed.Error code is")) << events[0];
+    StepSecond();
+    simctl::FailCommand(kDemoRecorderId, kUsageGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 1);
+    StepSecond();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1u, TakeEvents().size());
 }
 
 TEST_F(DeviceInfoPagesTest, TheSimulatedRecorderReportsTheMainStreamsOfItsBoundCameras) {

@@ -58,6 +58,7 @@ TEST_F(HostileIpCountsWindowTest, AWindowOpensWithoutAFloodOfRequests) {
         {"the largest group count", 0x7FFFFFFF, 0},
         {"the lowest start", 0, std::numeric_limits<int32_t>::min()},
         {"the highest start", 0, std::numeric_limits<int32_t>::max()},
+        {"both as 'Z' bytes", 0x5A5A5A5A, 0x5A5A5A5A},
     };
     std::vector<uint8_t> sound;
     ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kIpGroupGet, 0, &sound));
@@ -88,7 +89,16 @@ TEST_F(HostileIpCountsWindowTest, AWindowOpensWithoutAFloodOfRequests) {
             EXPECT_LE(groupReads, soundGroupReads + 8);
             EXPECT_LE(calls, soundCalls + 64) << Frequent();
         }
-        TakeEvents();
+        // The device's error is said once, naming what it stated; a sound
+        // record says nothing.
+        size_t told = 0;
+        for (const std::string& event : TakeEvents()) {
+            if (event.find("IP channel parameters are out of range") != std::string::npos) {
+                ++told;
+                EXPECT_NE(std::string::npos, event.find(std::to_string(c.groups != 0 ? c.groups : c.start))) << event;
+            }
+        }
+        EXPECT_EQ(c.groups == 0 && c.start == 0 ? 0u : 1u, told);
         YK_REM_CloseWin(m_handle);
         YK_REM_DelWin(m_handle);
         m_window = nullptr;

@@ -231,6 +231,49 @@ TEST(YKConfigATMPageRules, StoredTypeIsSelectedOnlyInTheStoredMode) {
     EXPECT_EQ(Atm::SelectedType({}, frame, 1), -1);
 }
 
+// The stored type is offered as its code wherever the list lacks it, so an
+// untouched Apply hands back what the device holds.
+TEST(YKConfigATMPageRules, ShownTypesKeepTheStoredTypeInTheStoredMode) {
+    NET_DVR_ATM_PROTOCOL protocols = Protocols();
+    FillList(protocols, 4, 2, "net", 100);
+    FillList(protocols, 18444, 1, "ip", 300);
+    PutU32(protocols, 36884, 77);
+    struct SCase {
+        bool listed;
+        int storedMode;
+        std::uint32_t storedType;
+        int shownMode;
+        std::vector<std::string> texts;
+        int selected;
+    };
+    const SCase cases[] = {
+        {true, 0, 101, 0, {"net0", "net1", "Customize"}, 1},
+        {true, 0, 99, 0, {"net0", "net1", "Customize", "99"}, 3},
+        {true, 1, 0x7FFFFFFF, 1, {"ip0", "2147483647"}, 1},
+        {true, 0, 99, 1, {"ip0"}, 0},
+        {false, 0, 77, 0, {"77"}, 0},
+        {false, 0, 77, 1, {}, -1},
+        {false, 3, 400, 3, {"400"}, 0},
+    };
+    for (const SCase& c : cases) {
+        NET_DVR_ATM_FRAMEFORMAT_V30 frame = Marked<NET_DVR_ATM_FRAMEFORMAT_V30>();
+        frame.byInputMode = static_cast<BYTE>(c.storedMode);
+        frame.dwATMType = c.storedType;
+        const std::vector<Atm::STypeItem> items =
+            Atm::ShownTypes(c.listed ? &protocols : nullptr, frame, c.shownMode, QStringLiteral("Customize"));
+        std::vector<std::string> texts;
+        for (const Atm::STypeItem& item : items) {
+            texts.push_back(item.text.toStdString());
+        }
+        EXPECT_EQ(texts, c.texts) << c.listed << " " << c.storedMode << " " << c.shownMode;
+        const int selected = Atm::SelectedType(items, frame, c.shownMode);
+        ASSERT_EQ(selected, c.selected) << c.storedType;
+        if (selected >= 0 && c.storedMode == c.shownMode) {
+            EXPECT_EQ(items[static_cast<std::size_t>(selected)].code, c.storedType);
+        }
+    }
+}
+
 TEST(YKConfigATMPageRules, StoredAddressAndPort) {
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = Marked<NET_DVR_ATM_FRAMEFORMAT_V30>();
     unsigned char* bytes = reinterpret_cast<unsigned char*>(&frame);
@@ -283,10 +326,26 @@ TEST(YKConfigATMPageRules, ApplyWritesTheBytesOfTheShownMode) {
         return std::make_pair(frame, ChangedOffsets(before, frame));
     };
 
-    // Unchecking touches the enable byte alone.
-    auto off = changed(false, 1, "", "9000", 5u);
-    EXPECT_EQ(off.second, std::vector<std::size_t>{4});
-    EXPECT_EQ(off.first.byEnable, 0);
+    // Unchecking touches the enable byte alone, and only when it was on:
+    // any other stored value already shows as off.
+    NET_DVR_ATM_FRAMEFORMAT_V30 on = before;
+    on.byEnable = 1;
+    Atm::Apply(on, false, 1, QString(), QStringLiteral("9000"), 5u);
+    EXPECT_EQ(ChangedOffsets(before, on), std::vector<std::size_t>{4});
+    EXPECT_EQ(on.byEnable, 0);
+    EXPECT_TRUE(changed(false, 1, "", "9000", 5u).second.empty()) << "0x44 reads as off and stays";
+
+    // Without a mode (a stored one outside the four) only the enable byte.
+    EXPECT_EQ(changed(true, -1, "10.0.0.5", "9000", 5u).second, std::vector<std::size_t>{4});
+
+    // The address as shown keeps the bytes behind its NUL.
+    NET_DVR_ATM_FRAMEFORMAT_V30 shown = before;
+    std::memcpy(shown.sATMIP, "10.0.0.5\0", 9);
+    NET_DVR_ATM_FRAMEFORMAT_V30 kept = shown;
+    Atm::Apply(kept, true, 0, QStringLiteral(" 10.0.0.5"), QString(), shown.dwATMType);
+    for (std::size_t offset : ChangedOffsets(shown, kept)) {
+        EXPECT_TRUE(offset == 4 || offset == 5) << offset;
+    }
 
     auto ip = changed(true, 0, " 10.0.0.5 ", "", 0x01020304u);
     EXPECT_EQ(ip.first.byEnable, 1);

@@ -280,6 +280,46 @@ TEST_F(ZeroAtmPagesTest, AtmReadFailureIsShownOnceAndTheFrameIsNeverWritten) {
     EXPECT_TRUE(W<QCheckBox>("m_pcheckBox_EnableATM")->isChecked());
 }
 
+// Without the protocol lists the type box cannot offer the device's type:
+// it holds the stored code alone, disabled, and no Apply changes a byte.
+TEST_F(ZeroAtmPagesTest, AtmWithoutItsProtocolListsKeepsTheStoredTypeAndWritesNothingUntouched) {
+    ASSERT_NE(nullptr, Open(kAtmRecorder));
+    simctl::FailNextCall("NET_DVR_GetAtmProtocol", 7, 1000);
+    ASSERT_TRUE(Click(-1, kATMGroup));
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "told once, however often the box is filled";
+    EXPECT_NE(std::string::npos, events[0].find("Get ATM protocol failed.")) << events[0];
+    EXPECT_NE(std::string::npos, events[0].find("Error code is")) << events[0];
+    const std::vector<uint8_t> before = Atm();
+    uint32_t storedType = 0;
+    std::memcpy(&storedType, &before[188], 4);
+    QComboBox* type = W<QComboBox>("m_pcomboBox_ATM_Type");
+    ASSERT_EQ(1, type->count());
+    EXPECT_EQ(QString::number(storedType), type->currentText());
+    EXPECT_FALSE(type->isEnabled());
+
+    simctl::ClearCallLog();
+    W<QPushButton>("m_pBtnApplyATM")->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetAtmFrameFormat_V30"));
+    EXPECT_EQ(before, Atm());
+    EXPECT_TRUE(TakeEvents().empty()) << "nothing saved, no reboot question";
+
+    // Another mode offers nothing to choose; its edit goes, the type stays.
+    W<QComboBox>("m_pcomboBox_InputMode")->setCurrentIndex(1);
+    EXPECT_EQ(0, type->count());
+    W<QLineEdit>("m_plineEdit_Port")->setText(QStringLiteral("7100"));
+    m_answers.push_back(0);
+    W<QPushButton>("m_pBtnApplyATM")->click();
+    QCoreApplication::processEvents();
+    const std::vector<uint8_t> after = Atm();
+    for (size_t offset : Differences(before, after)) {
+        EXPECT_TRUE(offset == 5 || offset == 184 || offset == 185) << offset;
+    }
+    EXPECT_EQ(7100, after[184] | after[185] << 8);
+    EXPECT_EQ(1u, TakeEvents().size()) << "the reboot question, no second failure";
+}
+
 TEST_F(ZeroAtmPagesTest, AtmDialogsReturnTheirBlocksOnlyOnConfirmAndOffWritesTheEnableByteOnly) {
     ASSERT_NE(nullptr, Open(kAtmRecorder));
     ASSERT_TRUE(Click(-1, kATMGroup));

@@ -28,6 +28,12 @@
 #include "simctl/SimDeviceControl.h"
 #include "ui/LiveViewFixture.h"
 #include "ui/ToastCollector.h"
+#include "Public/CUiSingleton.h"
+#include "Public/ClientRestoreMgr.h"
+#include "Public/Overlay/CTextFrame.h"
+#include "StreamConfig/CCDParam.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfigViewFixture.h"
 #include "ui_CStreamConfigClass.h"
 
 namespace {
@@ -70,108 +76,7 @@ struct TestPage {
     }
 };
 
-class StreamConfigViewTest : public kelotest::LiveViewFixture {
-protected:
-    void SetUp() override {
-        LiveViewFixture::SetUp();
-        // Without the offline cameras, "Hall" is the tree's first group and
-        // "Lobby" the camera the first showing chooses.
-        Groups()->Delete(m_hall);
-        m_cameras.clear();
-        m_second = m_hallGroup->CreateStream(Channels(m_dvr)[1], 1);
-        ASSERT_TRUE(m_second->SetName("Porch"));
-        // The tree the view chooses from, made after the site as start-up
-        // makes it.
-        Models()->Clear();
-        Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
-        Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-        m_rowsBefore = Events()->rowCount();
-        ASSERT_TRUE(Users()->Login("root", "rootpw"));
-        m_toasts = std::make_unique<kelotest::ToastCollector>();
-        m_hooks = std::make_unique<CModalSeam::ScopedHooks>(CModalSeam::MessageHook(),
-                                                            [this](QDialog& dialog) { return Answer(dialog); });
-        simctl::ClearCallLog();
-    }
-    void TearDown() override {
-        m_hooks.reset();
-        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
-        m_toasts.reset();
-        Models()->Clear();
-        Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
-        LiveViewFixture::TearDown();
-    }
-
-    static CModelManager* Models() { return Kelo7310::CSingleton<CModelManager>::Instance(); }
-    static CGroupModel* Tree() { return qobject_cast<CGroupModel*>(Models()->GetModel(CModelManager::kGroupModel)); }
-
-    // The page made by the registry and shown, as the page frame shows it.
-    CStreamConfig* Open() {
-        CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-        registry->ShowView(qKelo7310::struFrameTypeData::CameraConfiguration);
-        auto* view = qobject_cast<CStreamConfig*>(registry->GetViewByType(13));
-        EXPECT_NE(nullptr, view);
-        if (view != nullptr) {
-            view->ShowInTab();
-        }
-        return view;
-    }
-    CStreamConfig* OpenOn(const CHandle<CStream>& camera) {
-        CStreamConfig* view = Open();
-        if (view != nullptr) {
-            EXPECT_TRUE(view->ChangeToStream(camera));
-        }
-        return view;
-    }
-
-    static KeloUiForMac::Ui_CStreamConfigClass& Form(CStreamConfig* view) { return *view->Form(); }
-    static CHandle<CStream> Chosen(CStreamConfig* view) {
-        return Tree()->GetHStreamByIndex(Form(view).m_pGroupStreamCmb->GetCurrentIndex());
-    }
-    static bool PagesEnabled(CStreamConfig* view) {
-        return Form(view).m_pConfigTypeFrm->isEnabled() && Form(view).stackedWidget->isEnabled();
-    }
-
-    int Answer(QDialog& dialog) {
-        auto* label = dialog.findChild<QLabel*>(QStringLiteral("m_pInfoLabel"));
-        m_questions.push_back(label == nullptr ? QString() : label->text());
-        return m_answer;
-    }
-
-    // The configuration reads of the log, as "command" texts, in their order.
-    static std::vector<std::string> ConfigReads() {
-        std::vector<std::string> reads;
-        for (const simctl::CallRecord& call : simctl::CallLog()) {
-            if (call.function == "NET_DVR_GetDVRConfig") {
-                const size_t at = call.detail.find("command=");
-                reads.push_back(call.detail.substr(at, call.detail.find(' ', at) - at));
-            }
-        }
-        return reads;
-    }
-    // The device calls of the log (the preview's player port is none).
-    static std::vector<std::string> Functions() {
-        std::vector<std::string> functions;
-        for (const simctl::CallRecord& call : simctl::CallLog()) {
-            if (call.function.rfind("NET_DVR_", 0) == 0) {
-                functions.push_back(call.function);
-            }
-        }
-        return functions;
-    }
-    static std::string LogText() {
-        std::string text;
-        for (const simctl::CallRecord& call : simctl::CallLog()) {
-            text += call.function + " " + call.detail + (call.ok ? "" : " FAILED") + "\n";
-        }
-        return text;
-    }
-
-    CHandle<CStream> m_second;
-    std::unique_ptr<kelotest::ToastCollector> m_toasts;
-    std::unique_ptr<CModalSeam::ScopedHooks> m_hooks;
-    std::vector<QString> m_questions;
-    int m_answer = 0;
-};
+class StreamConfigViewTest : public kelotest::StreamConfigViewFixture {};
 
 // ---- opening on a camera -----------------------------------------------------
 
@@ -342,6 +247,8 @@ TEST_F(StreamConfigViewTest, WithoutTheConfigurationRightThePagesStayDisabledFor
 
 TEST_F(StreamConfigViewTest, WithoutTheDeviceRightHostDeviceStaysDisabled) {
     Grant(tagPermissionData::CameraConfiguration, m_live);
+    // The preview right too, so that no toast of the preview comes.
+    Grant(tagPermissionData::Preview, m_live);
     ASSERT_TRUE(Users()->Login("op", "oppw"));
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
@@ -493,6 +400,85 @@ TEST_F(StreamConfigViewTest, AnEmptyTreeSelectsNothingOnTheFirstShowing) {
         EXPECT_TRUE(view->IsPageUnread(page)) << page;
     }
     EXPECT_FALSE(view->GetFirstStreamConfig());
+}
+
+// ---- a user switch --------------------------------------------------------------------
+
+TEST_F(StreamConfigViewTest, AUserSwitchReadsTheCameraAgainOnlyWhereAWindowShowsItAndAHiddenViewEndsItsTexts) {
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    CStreamPreviewWnd* preview = view->PreviewWnd();
+    ASSERT_NE(nullptr, preview);
+    std::strcpy(preview->m_szOSDText[0], "Gate");
+    preview->SetRectDisplay(0, true);
+    ClientRestoreMgr* restore = CUiSingleton<ClientRestoreMgr>::Instance();
+    restore->Clear();
+    QWidget window;
+    QWidget frame(&window);
+    struct Case {
+        const char* name;
+        bool inAWindow;
+        bool textsKept;
+    };
+    for (const Case& c : {Case{"in no window", false, true}, Case{"in a window", true, false}}) {
+        if (c.inAWindow) {
+            restore->RecordWnd(1, &frame, &window);
+            restore->InsertValue(1, 0, qKelo7310::struFrameTypeData::CameraConfiguration);
+        }
+        preview->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_OSD);
+        ASSERT_FALSE(preview->OsdFrame(0)->isHidden()) << c.name;
+        simctl::ClearCallLog();
+        view->OnUpdate();
+        EXPECT_EQ(c.inAWindow, !ConfigReads().empty()) << c.name << "\n" << LogText();
+        EXPECT_EQ(c.textsKept, !preview->OsdFrame(0)->isHidden()) << c.name;
+    }
+    restore->RemoveWnd(1);
+}
+
+// ---- the camera image dialog -----------------------------------------------------------
+
+TEST_F(StreamConfigViewTest, TheAdvancedSlotRunsTheImageDialogOnTheCamerasRecordAndHearsItsRefresh) {
+    simctl::SetAbilityAnswer("dvr", 9, kelotest::kStreamConfigCameraPara);
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("dvr", 1067, 1, &block));
+    block[10] = 70;
+    ASSERT_TRUE(simctl::WriteDeviceConfig("dvr", 1067, 1, block));
+
+    std::vector<uint8_t> held;
+    size_t refreshReads = 0;
+    m_onDialog = [&](QDialog& dialog) {
+        auto* ccd = dialog.findChild<CCDParam*>();
+        if (ccd == nullptr) {
+            return 0;
+        }
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&ccd->SavedRecord());
+        held.assign(bytes, bytes + sizeof(NET_DVR_CAMERAPARAMCFG));
+        simctl::ClearCallLog();
+        emit ccd->RefreshStreamConfig();
+        const std::vector<std::string> reads = ConfigReads();
+        refreshReads = static_cast<size_t>(std::count(reads.begin(), reads.end(), std::string("command=1028")));
+        return 0;
+    };
+    view->OnBtnCCDParamClick();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("CCD Parameters")}, m_dialogTitles);
+    EXPECT_EQ(block, held) << "the dialog holds the camera's own record";
+    EXPECT_EQ(1u, refreshReads) << "the refresh reads the video output again";
+    EXPECT_TRUE(view->IsRebootNeeded());
+    EXPECT_TRUE(view->IsPageUnread(2));
+    EXPECT_TRUE(Form(view).m_pBtnCCDParam->isHidden()) << "the button stays hidden";
+    EXPECT_TRUE(m_toasts->Take().empty());
+
+    // A record the device refuses: told, and no dialog.
+    m_dialogTitles.clear();
+    simctl::FailCommand("dvr", 1067, simctl::kAnyChannel, 23);
+    view->OnBtnCCDParamClick();
+    EXPECT_TRUE(m_dialogTitles.empty());
+    const std::vector<QString> toasts = m_toasts->Take();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Network anomalies, dvr fails to obtain capability values.")},
+              toasts);
+    EXPECT_TRUE(Form(view).m_pBtnCCDParam->isHidden());
 }
 
 }  // namespace

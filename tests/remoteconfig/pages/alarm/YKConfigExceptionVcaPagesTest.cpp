@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include "xrnetsdk/NetSdkCore.h"
+
 #include "CDevConfigUnify.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
@@ -575,6 +577,19 @@ TEST_F(ExceptionVcaPagesTest, AnUnreadChannelRecordIsReportedOnceAndNothingOfItI
     Channels()->setCurrentIndex(0);
     EXPECT_TRUE(VcaApply()->isEnabled());
     EXPECT_TRUE(Box("m_pcheckBox_VCADetect_Audio")->isChecked());
+}
+
+// Without the IP alarm output table the output list lacks its IP rows: that
+// is told, naming the table, not left to look like a device without any.
+TEST_F(ExceptionVcaPagesTest, AnUnreadIpOutputTableIsNamedOnce) {
+    simctl::FailCommand(kDemoRecorderId, 1052, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 100);
+    CEventVCADetectConfig* page = OpenVca();
+    ASSERT_NE(nullptr, page);
+    QCoreApplication::processEvents();
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("Get IP alarm output parameters failed.Error code is")) << errors[0];
+    EXPECT_TRUE(VcaApply()->isEnabled()) << "the page's own record was read";
 }
 
 TEST_F(ExceptionVcaPagesTest, SixtyFiveCheckedRowsAreRefusedWithTheLimit) {

@@ -540,7 +540,9 @@ TEST_F(MotionPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
     simctl::FailCommand(kDemoRecorderId, kMotionPictureGet, kMotionChannel, kMotionRefused, 1000);
     simctl::ClearCallLog();
     ASSERT_NE(nullptr, OpenPage());
-    EXPECT_EQ(1u, Errors().size());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(0u, errors[0].rfind("Error: Get motion detection failed.Error code is", 0)) << errors[0];
     EXPECT_FALSE(m_page->PictureRead());
     EXPECT_TRUE(m_page->HolidayRead());
 
@@ -562,7 +564,9 @@ TEST_F(MotionPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTh
     simctl::FailCommand(kDemoRecorderId, kMotionPictureSet, kMotionChannel, kMotionRefused);
     simctl::ClearCallLog();
     Apply();
-    EXPECT_EQ(1u, Errors().size());
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_EQ(0u, errors[0].rfind("Error: Save motion detection failed.Error code is", 0)) << errors[0];
     EXPECT_EQ(0u, MotionWrites(kMotionHolidaySet));
     Apply();
     EXPECT_TRUE(Errors().empty());

@@ -159,7 +159,7 @@ TEST_F(MatrixEthernetPageTest, AFailedWriteShowsTheSaveFailureAndKeepsTheTicks) 
         ApplyButton()->click();
         const std::vector<std::string> events = TakeEvents();
         ASSERT_EQ(1u, events.size());
-        EXPECT_EQ(0u, events[0].find("Error: Save  failed.")) << events[0];
+        EXPECT_EQ(0u, events[0].find("Error: Save Ethernet channel failed.")) << events[0];
         EXPECT_EQ("1101", Ticks());
     }));
     EXPECT_EQ(0, DeviceBlock()[7]);
@@ -174,7 +174,7 @@ TEST_F(MatrixEthernetPageTest, AnUnreadRecordIsShownOnceAndNeverSentUntilAVisitR
         ASSERT_NE(nullptr, Visit());
         const std::vector<std::string> events = TakeEvents();
         ASSERT_EQ(1u, events.size());
-        EXPECT_EQ(0u, events[0].find("Error: Get  failed.")) << events[0];
+        EXPECT_EQ(0u, events[0].find("Error: Get Ethernet channel failed.")) << events[0];
         EXPECT_FALSE(ApplyButton()->isEnabled());
         EXPECT_EQ(0, Ports()->GetRowCount());
         m_page->OnSlotApply();

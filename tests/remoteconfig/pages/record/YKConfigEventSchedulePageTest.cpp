@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "xrnetsdk/NetSdkCore.h"
+
 #include "CDevConfigUnify.h"
 #include "Public/RecordSettings/AdvancedRecordCfg.h"
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
@@ -762,6 +764,22 @@ TEST_F(EventSchedulePageTest, ApplySendsTheRecordEveryTimeAndTheOthersOnlyWhenCh
     const auto holiday = SchedDeviceBlock<NET_DVR_HOLIDAY_RECORD>(kDemoRecorderId, kSchedHolidayGet, kSchedFirst);
     EXPECT_EQ("01:00-02:00/3", SchedSegmentText(holiday.struRecordSched[0]));
     EXPECT_TRUE(Errors().empty());
+}
+
+// A drop between the record and the capture schedule: the box says the
+// record schedule went, so the operator knows what the device holds.
+TEST_F(EventSchedulePageTest, ASaveThatFailsAfterItsFirstRecordSaysWhichWasSaved) {
+    ASSERT_NE(nullptr, OpenSchedule());
+    TakeEvents();
+    Get<QCheckBox>("m_pChkBoxSnapshot")->click();
+    simctl::FailCommand(kDemoRecorderId, kSchedCaptureSchedSet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_EQ(std::vector<int>{kSchedFirst}, SchedSets(kSchedRecordSet));
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size());
+    EXPECT_NE(std::string::npos, errors[0].find("Save capture schedule failed.Error code is")) << errors[0];
+    EXPECT_NE(std::string::npos, errors[0].find("Saved before the failure: record schedule.")) << errors[0];
 }
 
 TEST_F(EventSchedulePageTest, ACopyReachesEveryChosenChannelButTheFailingOneAndEndsWithOneErrorBox) {

@@ -562,5 +562,33 @@ TEST(EventScheduleRules, ApplySendsTheRecordAlwaysAndTheRestWhenOfferedAndChange
     EXPECT_EQ(Rules::CopyPlan(all), (std::vector<int>{8199, 8200, 8201, 8202}));
 }
 
+// A save that stopped part-way names what failed and what the device
+// already took.
+TEST(EventScheduleRules, APartSaveNamesTheFailedAndTheSavedRecords) {
+    struct SCase {
+        std::vector<int> failed;
+        bool copyFailed;
+        std::vector<int> saved;
+        const char* text;
+    };
+    const SCase cases[] = {
+        {{8199}, false, {}, "Save record schedule failed.E"},
+        {{8201}, false, {8199}, "Save capture schedule failed.E\nSaved before the failure: record schedule."},
+        {{8200, 77},
+         false,
+         {8199, 8214},
+         "Save holiday schedule, record status failed.E\n"
+         "Saved before the failure: record schedule, CABAC."},
+        {{},
+         true,
+         {8199, 8202},
+         "Save copy to other channels failed.E\n"
+         "Saved before the failure: record schedule, capture parameters."},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(Rules::PartSaveText(c.failed, c.copyFailed, c.saved, QStringLiteral("E")).toStdString(), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace YKConfig

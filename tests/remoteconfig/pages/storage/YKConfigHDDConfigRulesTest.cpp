@@ -2,6 +2,7 @@
 // them, the controls, table and buttons the page derives from them, the
 // format run's answers and the repair of the disk group table.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -209,6 +210,43 @@ TEST(HDDConfigRulesTest, StorageModesOfferedAndChosen) {
     NET_DVR_DEVICECFG_V40 device{};
     reinterpret_cast<uint8_t*>(&device)[136] = 2;
     EXPECT_EQ(2, CHDDConfigRules::StorageMode(device));
+}
+
+// The device's mode stays in the selector where the capability does not
+// offer it, after the offered ones and marked as having no sub-page.
+TEST(HDDConfigRulesTest, ShownModesKeepTheDevicesOwnMode) {
+    CHDDConfigRules::SCapabilities quotaOnly;
+    quotaOnly.deviceType = 202;
+    CHDDConfigRules::SCapabilities none = quotaOnly;
+    none.notSupportDiskQuota = 1;
+    struct SCase {
+        const CHDDConfigRules::SCapabilities* caps;
+        int stored;
+        std::vector<std::string> texts;
+        std::vector<bool> offered;
+    };
+    const SCase cases[] = {
+        {&quotaOnly, 1, {"Quota"}, {true}},
+        {&quotaOnly, 0, {"Quota", "DiskGroup"}, {true, false}},
+        {&quotaOnly, 2, {"Quota", "Draw Frame"}, {true, false}},
+        {&quotaOnly, 255, {"Quota", "255"}, {true, false}},
+        {&quotaOnly, -1, {"Quota"}, {true}},
+        {&none, 0, {}, {}},
+    };
+    for (const SCase& c : cases) {
+        const std::vector<CHDDConfigRules::SModeItem> items = CHDDConfigRules::ShownModes(*c.caps, c.stored);
+        std::vector<std::string> texts;
+        std::vector<bool> offered;
+        for (const CHDDConfigRules::SModeItem& item : items) {
+            texts.push_back(item.text.toStdString());
+            offered.push_back(item.offered);
+        }
+        EXPECT_EQ(c.texts, texts) << c.stored;
+        EXPECT_EQ(c.offered, offered) << c.stored;
+        if (!items.empty() && c.stored >= 0) {
+            EXPECT_EQ(c.stored, items[static_cast<size_t>(CHDDConfigRules::ModeIndex(items, c.stored))].mode);
+        }
+    }
 }
 
 TEST(HDDConfigRulesTest, TicksEnableTheButtons) {

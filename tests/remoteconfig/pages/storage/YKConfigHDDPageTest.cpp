@@ -408,17 +408,20 @@ TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
     EXPECT_EQ(1, YKConfig::IsSupportRaid(QString(), m_window, m_window->GetDevConfigUnify(), 2201));
 }
 
-TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
+TEST_F(HDDPageTest, OneFailingReadIsToldAndTheTableComesFromTheOther) {
     const struct {
         const char* what;
         const char* function;
         int64_t command;
         int rows;
         bool fromDiskList;
+        const char* told;  // null: nothing
     } cases[] = {
-        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true},
-        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false},
-        {"no disk in the list", nullptr, 0, 3, false},
+        {"the work state unreadable", "NET_DVR_GetDVRWorkState_V30", simctl::kAnyCall, 3, true,
+         "Get device work state failed.Error code is"},
+        {"the disk list unreadable", "NET_DVR_GetDVRConfig", kDiskListGet, 3, false,
+         "Get hard disk failed.Error code is"},
+        {"no disk in the list", nullptr, 0, 3, false, nullptr},
     };
     ASSERT_NE(nullptr, OpenPage());
     TakeEvents();
@@ -430,7 +433,14 @@ TEST_F(HDDPageTest, OneFailingReadIsSilentAndTheTableComesFromTheOther) {
             LayDiskGroups(kDemoRecorderId, {});
         }
         Button("m_pBtnUpateAll")->click();
-        EXPECT_TRUE(TakeEvents().empty());
+        QCoreApplication::processEvents();
+        const std::vector<std::string> events = TakeEvents();
+        if (c.told == nullptr) {
+            EXPECT_TRUE(events.empty());
+        } else {
+            ASSERT_EQ(1u, events.size());
+            EXPECT_NE(std::string::npos, events[0].find(c.told)) << events[0];
+        }
         EXPECT_TRUE(m_page->isEnabled());
         CTableView* table = Table();
         ASSERT_EQ(c.rows, table->GetRowCount());
@@ -465,8 +475,34 @@ TEST_F(HDDPageTest, TheDevicesRecordsSetTheSleepBoxAndTheStorageMode) {
     device[136] = 7;
     ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceGet, -1, device));
     Button("m_pBtnUpateAll")->click();
-    EXPECT_EQ(0, modes->currentIndex()) << "a mode byte no item has selects the first";
+    EXPECT_EQ(QStringLiteral("7"), modes->currentText()) << "a mode byte no item has is shown as it stands";
+    EXPECT_EQ(7, modes->currentData().toInt());
+    EXPECT_TRUE(Field<QWidget>(m_page, "m_pHDDModeStackedWidget")->isHidden()) << "with no sub-page to apply";
     EXPECT_TRUE(TakeEvents().empty()) << "filling the box runs none of its slots";
+}
+
+// The storage server offers only quotas while it stores in disk groups: the
+// page shows the stored mode with no sub-page, so nothing untouched can
+// switch it; choosing quotas shows their page as before.
+TEST_F(HDDPageTest, TheStorageServersUnofferedModeStaysAsStoredAndNothingIsSent) {
+    const char* const storageServer = "192.0.2.50";
+    simctl::ClearCallLog();
+    ASSERT_NE(nullptr, OpenPage(storageServer));
+    EXPECT_TRUE(TakeEvents().empty());
+    auto* modes = Field<QComboBox>(m_page, "m_pHDDModeComboBox");
+    ASSERT_EQ(2, modes->count());
+    EXPECT_EQ(QStringLiteral("Quota"), modes->itemText(0));
+    EXPECT_EQ(QStringLiteral("DiskGroup"), modes->currentText());
+    EXPECT_EQ(0, modes->currentData().toInt());
+    EXPECT_TRUE(Field<QWidget>(m_page, "m_pHDDModeStackedWidget")->isHidden());
+    EXPECT_EQ(nullptr, m_page->findChild<YKConfig::CDiskQuotaCfg*>());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+
+    modes->setCurrentIndex(0);
+    auto* quota = m_page->findChild<YKConfig::CDiskQuotaCfg*>();
+    ASSERT_NE(nullptr, quota);
+    EXPECT_FALSE(Field<QWidget>(m_page, "m_pHDDModeStackedWidget")->isHidden());
+    EXPECT_EQ(quota, Field<QStackedWidget>(m_page, "m_pHDDModeStackedWidget")->currentWidget());
 }
 
 TEST_F(HDDPageTest, ADeviceOfferingNoStorageModeShowsNoModeArea) {
@@ -1103,7 +1139,8 @@ TEST_F(HDDStorageModeTest, TheQuotaCapabilitiesAsATable) {
         LayMode(1);
         ASSERT_NE(nullptr, OpenPage());
         TakeEvents();
-        EXPECT_EQ(c.offered, Modes()->findData(1) >= 0);
+        EXPECT_LE(0, Modes()->findData(1)) << "the device's own mode is shown, offered or not";
+        EXPECT_EQ(c.offered, !Stack()->isHidden()) << "a mode not offered has no sub-page";
         if (c.offered) {
             ASSERT_NE(nullptr, QuotaPage());
             EXPECT_EQ(c.enabled, QuotaPage()->isEnabled());

@@ -15,11 +15,13 @@
 
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "CDevConfigUnify.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 #include "simctl/SimDeviceControl.h"
 #include "system/CDeviceServerConfig.h"
 #include "system/CRS232Config.h"
 #include "system/CSystemTime.h"
+#include "xrnetsdk/NetSdkCore.h"
 
 namespace {
 
@@ -230,6 +232,21 @@ TEST_F(SystemPagesWindowTest, ServiceSwitchesReadFailureDisablesThePage) {
     EXPECT_EQ(0u, Writes(3258));
 }
 
+// A lost read is told by name; a device's "not supported" (above) is not.
+TEST_F(SystemPagesWindowTest, ServiceSwitchesLostReadIsNamedOnce) {
+    simctl::FailCommand("cam-lobby", 3257, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 100);
+    ASSERT_NE(nullptr, Open("192.0.2.21"));
+    QCoreApplication::processEvents();
+    TakeEvents();
+    auto* page = Visit<YKConfig::CDeviceServerConfig>(kServiceItem, EHostedPage::DeviceServer);
+    ASSERT_NE(nullptr, page);
+    QCoreApplication::processEvents();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Get device server failed.Error code is")) << events[0];
+    EXPECT_FALSE(page->isEnabled());
+}
+
 // ---- time ----
 
 TEST_F(SystemPagesWindowTest, TimePageReadsEditsAndWritesNtpAndDst) {
@@ -306,6 +323,64 @@ TEST_F(SystemPagesWindowTest, NtpReadFailureHidesItsBlockAndDstIsStillWritten) {
     EXPECT_EQ(1u, Writes(129));
     EXPECT_EQ(0, DeviceBlock(kDemoRecorderId, 128, 1)[20]);
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// A block hidden for a failed read is told, so it is not taken for one the
+// device lacks; a device's "not supported" hides it quietly as before (the
+// NTP failure test above).
+TEST_F(SystemPagesWindowTest, TimePageNamesEachFailedReadInOneBoxAndNotSupportedInNone) {
+    struct SCase {
+        uint32_t ntpError;  // 0: read
+        uint32_t dstError;
+        std::vector<const char*> named;
+    };
+    const uint32_t kLost = NET_DVR_NETWORK_FAIL_CONNECT;
+    // In this order: a command's faults outlast the case that set them.
+    const SCase cases[] = {
+        {0, kLost, {"Get DST failed.Error code is"}},
+        {kLost, kLost, {"Get NTP failed.Error code is", "Get DST failed.Error code is"}},
+    };
+    for (const SCase& c : cases) {
+        if (c.ntpError != 0) {
+            simctl::FailCommand(kDemoRecorderId, 224, simctl::kAnyChannel, c.ntpError, 100);
+        }
+        simctl::FailCommand(kDemoRecorderId, 128, simctl::kAnyChannel, c.dstError, 100);
+        ASSERT_NE(nullptr, Open());
+        QCoreApplication::processEvents();
+        TakeEvents();
+        ASSERT_NE(nullptr, Visit<YKConfig::CSystemTime>(kTimeItem, EHostedPage::SystemTime));
+        QCoreApplication::processEvents();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        for (const char* name : c.named) {
+            EXPECT_NE(std::string::npos, events[0].find(name)) << events[0];
+        }
+        EXPECT_EQ(c.ntpError != 0, events[0].find("NTP") != std::string::npos) << events[0];
+        YK_REM_CloseWin(m_handle);
+        YK_REM_DelWin(m_handle);
+        m_window = nullptr;
+        m_main = nullptr;
+    }
+}
+
+// 70000 typed in the port stays 7000: the page's own range text says why
+// before Apply sends it.
+TEST_F(SystemPagesWindowTest, TimePagePortShowsItsRangeWhenAKeyIsRefused) {
+    ASSERT_NE(nullptr, Open());
+    auto* page = Visit<YKConfig::CSystemTime>(kTimeItem, EHostedPage::SystemTime);
+    ASSERT_NE(nullptr, page);
+    Child<QCheckBox>(page, "m_pcheckBoxEnableNTP")->setChecked(true);
+    auto* port = Child<QLineEdit>(page, "m_plineEdit_Port");
+    ASSERT_TRUE(port->isEnabled());
+    port->setText(QStringLiteral("7000"));
+    port->setCursorPosition(4);
+    YKConfig::CToolTip::HideTipImmediately();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(port, &press);
+    EXPECT_EQ(QStringLiteral("7000"), port->text());
+    EXPECT_EQ(QStringLiteral("NTP port ranges from 1 to 65535."), YKConfig::CToolTip::text());
+    EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+    YKConfig::CToolTip::HideTipImmediately();
 }
 
 TEST_F(SystemPagesWindowTest, RefusedNtpWriteWithDstTakenShowsOneBoxNamingNtpOnly) {

@@ -1,0 +1,73 @@
+#ifndef YK_CONFIG_ALARMHOST_HISTORYSEARCHTHREAD_H
+#define YK_CONFIG_ALARMHOST_HISTORYSEARCHTHREAD_H
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+#include <atomic>
+
+#include "Public/Base/CCountedThread.h"
+#include "XRNetSDK.h"
+
+Q_DECLARE_METATYPE(NET_DVR_HISTORY_DATA)
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+class CTreeViewItem;
+
+// One history data search of a panel (session 2060) off the GUI thread: the
+// page sets the condition, starts the session with Prepare, then the thread,
+// and hears of each record and of the end through queued signals while its
+// busy dialog runs. The record type is registered for those signals here.
+class HistorySearchThread : public CCountedThread {
+    Q_OBJECT
+
+public:
+    HistorySearchThread();
+    explicit HistorySearchThread(const NET_DVR_SEARCH_CONDITION& condition);
+    // Stops the run and closes a session still open: a search the page
+    // leaves unfinished must not stay open on the panel.
+    ~HistorySearchThread() override;
+
+    // Keeps the hub, which gives the login, and a copy of the condition.
+    void SetCondition(CDevConfigUnify* hub, const NET_DVR_SEARCH_CONDITION& condition);
+    // Starts the search; false with the SDK's error logged and recorded
+    // when the panel refuses, and false without a hub.
+    bool Prepare();
+
+    // The texts of a record's channel type and of one of its numbers.
+    static QString ChannelType(int type);
+    static QString ChannelNumer(int number);
+
+public slots:
+    // The run ends after the poll under way, closing the session, silent.
+    void OnStop();
+
+signals:
+    void signalItem(CTreeViewItem* item);
+    void signalItem(const NET_DVR_HISTORY_DATA& record);
+    void signalItems(QList<CTreeViewItem*> items);
+    void signalSuccess();
+    void signalFailed();
+
+protected:
+    void run() override;
+
+private:
+    void RegisterTypes();
+    void CloseSession();
+
+    LONG m_lSession = -1;
+    std::atomic<bool> m_bStop{false};
+    // Set by the destructor alone: a run that only began after it must
+    // not clear it, as it clears a stop.
+    std::atomic<bool> m_bLeaving{false};
+    NET_DVR_SEARCH_CONDITION m_struCondition{};
+    CDevConfigUnify* m_pHub = nullptr;
+};
+
+}  // namespace YKConfig
+
+#endif

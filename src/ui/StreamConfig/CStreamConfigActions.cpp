@@ -1,0 +1,230 @@
+// The camera settings view's actions beyond the current camera: the device's
+// own configuration, the server lists, the cameras a save is copied to, the
+// record right, and the reboot a camera image change may need.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+
+#include "BasicCapability.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/OperationLog.h"
+#include "BusinessRelated/PrivilegeCheck.h"
+#include "DeviceConfig/CDeviceCfgBusiness.h"
+#include "DeviceConfig/CRemoteConfigMgr.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "Public/CHandleException.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/Dialog/CBaseDialog.h"
+#include "Public/Dialog/CWarningDlg.h"
+#include "ResourceModel/CGroupComboBox.h"
+#include "ResourceModel/CGroupModel.h"
+#include "ResourceModel/CModelManager.h"
+#include "ServerManage/CNVRManage.h"
+#include "ServerManage/CSMSManage.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/StreamCfgCopy.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CDevice;
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using Kelo7310::tagPermissionData;
+
+namespace {
+
+constexpr int kServerListWidth = 868;
+constexpr int kServerListHeight = 600;
+constexpr unsigned int kNoKey = 0xFFFFFFFFu;
+const Kelo7310::tagOperationLog::LogType kRemoteSettingLog = Kelo7310::tagOperationLog::LogType(3);
+// The longest login user name the remote configuration takes.
+constexpr size_t kUserNameChars = 64;
+
+CGroupModel* ActionsGroupModel() {
+    return qobject_cast<CGroupModel*>(
+        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+}
+
+// A server list in a dialog of its own, run modally; the list goes with it.
+void RunServerList(QWidget* view, const QString& title, QWidget* list) {
+    CBaseDialog dialog(view, false, false, false, false, true);
+    dialog.SetTitle(title);
+    dialog.SetShowCloseBtn(true);
+    dialog.setFixedSize(kServerListWidth, kServerListHeight);
+    dialog.SetContentWnd(list);
+    CModalSeam::ExecDialog(dialog);
+}
+
+}  // namespace
+
+// ---- the device's own configuration -----------------------------------------
+
+void CStreamConfig::OnBtnDvrCfgClick() {
+    const int login = GetUserID(m_hStream);
+    if (login < 0) {
+        return;
+    }
+    try {
+        CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDeviceByUserID(login);
+        if (device.Empty()) {
+            return;
+        }
+        Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
+        if (const Kelo7310::CSystemCfg* options =
+                Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()) {
+            bridge->SetDefaultPath(options->GetDeviceConfigFile());
+        }
+        const unsigned int key = device->GetLSH();
+        const std::string user = std::string(device->GetDeviceData().UserName).substr(0, kUserNameChars);
+        if (bridge->ShowEncodeDeviceRemoteConfig(login, user, this)) {
+            g_WriteOperationLog(key, kNoKey, kNoKey, kRemoteSettingLog, tr("Remote setting"));
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        // The device went meanwhile.
+    }
+}
+
+// ---- the server lists -------------------------------------------------------
+
+void CStreamConfig::OnBtnNVRMgtClick() { RunServerList(this, tr("NVR Management"), new CNVRManage(nullptr)); }
+
+void CStreamConfig::OnBtnSMSMgtClick() {
+    auto* list = new CSMSManage(nullptr);
+    connect(list, &CSMSManage::ConfigFinished, this, &CStreamConfig::OnSMSConfig);
+    RunServerList(this, tr("Stream Media Server Management"), list);
+}
+
+void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStreamCmb->GetCurrentIndex()); }
+
+// ---- copy targets -------------------------------------------------------------
+
+const CStreamConfig::CopyTargets& CStreamConfig::GetCopyTargets(int kind) const {
+    static const CopyTargets none;
+    return kind >= 0 && kind < kCopyKinds ? m_copyTargets[static_cast<size_t>(kind)] : none;
+}
+
+std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
+    std::vector<CHandle<CStream>> writable;
+    if (kind < 0 || kind >= kCopyKinds) {
+        return writable;
+    }
+    for (const CHandle<CStream>& target : m_copyTargets[static_cast<size_t>(kind)].streams) {
+        if (target.Empty()) {
+            continue;
+        }
+        // A camera the user may not configure is no target, whoever chose
+        // it; it is named with the cameras that failed.
+        if (g_VerifyPrivilege(tagPermissionData::CameraConfiguration, target, this, qKelo7310::ShowNoPrivilegeNone)) {
+            writable.push_back(target);
+        } else {
+            SetFailedStreamInfo(refused, target);
+        }
+    }
+    return writable;
+}
+
+void CStreamConfig::ClickedCopytoBtn() {
+    const QAbstractButton* buttons[kCopyKinds] = {m_ui->m_pbtnQalityCopy, m_ui->m_pbtnScheduleCopy,
+                                                  m_ui->m_pbtnDisplayCopy, m_ui->m_pbtnPTZCopy,
+                                                  m_ui->m_pbtnConnectionCopy};
+    int kind = -1;
+    for (int candidate = 0; candidate < kCopyKinds; ++candidate) {
+        if (sender() == buttons[candidate]) {
+            kind = candidate;
+        }
+    }
+    if (kind < 0) {
+        return;
+    }
+    CopyTargets& targets = m_copyTargets[static_cast<size_t>(kind)];
+    targets.streams.clear();
+    CGroupModel* model = ActionsGroupModel();
+    if (model == nullptr || m_iGroupRow < 0 || m_iStreamRow < 0) {
+        return;
+    }
+    QModelIndex group = model->index(m_iGroupRow, 0);
+    StreamCfgCopy picker(this);
+    picker.SetTitle(tr("Copy to"));
+    picker.m_iCopyType = kind;
+    picker.AddCamerasToTable(model, group, m_iStreamRow, kind);
+    if (CModalSeam::ExecDialog(picker) != QDialog::Accepted) {
+        return;
+    }
+    // The cameras themselves: rows of the group would name others once the
+    // tree changes or another camera is chosen.
+    for (int row : picker.GetSelectedCameraRows()) {
+        CHandle<CStream> stream = model->GetStream(m_iGroupRow, row);
+        if (!stream.Empty()) {
+            targets.streams.push_back(stream);
+        }
+    }
+    targets.pending = true;
+}
+
+// ---- the record right -------------------------------------------------------------
+
+void CStreamConfig::SetDVRState() {
+    const bool right = Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+        tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
+    m_ui->m_pcheckBox_DVR->setEnabled(right);
+    const bool checked = m_ui->m_pcheckBox_DVR->isChecked();
+    m_ui->label_98->setEnabled(checked);
+    m_ui->m_pcomboBox_RecordSchedule->setEnabled(checked && right);
+}
+
+// ---- what the camera image dialog reports --------------------------------------------
+
+void CStreamConfig::OnRefreshStreamConfig() {
+    const LONG login = m_lUserID;
+    CNVRRecordCopy<NET_DVR_VIDEOOUT_V30>& videoOut = m_pDeviceRecords->videoOut;
+    NET_DVR_VIDEOOUT_V30 read{};
+    if (Kelo7310::CDeviceCfgBusiness().GetVideoOutInfo(login, &read) == 0) {
+        videoOut.working = read;
+        videoOut.read = true;
+        videoOut.Commit();
+    }
+    ShowStreamPreview();
+    m_bPageUnread[static_cast<size_t>(Rules::PageQuality - 1)] = true;
+    m_bNeedReboot = true;
+}
+
+void CStreamConfig::OnLOPChangeReboot() {
+    const Kelo7310::BasicCapability& basic = *m_basicCapability;
+    if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LocalOutputEnableChange) {
+        m_bNeedReboot = true;
+    }
+}
+
+void CStreamConfig::OnLCChangeReboot() {
+    const Kelo7310::BasicCapability& basic = *m_basicCapability;
+    if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LineCodingEnableChange) {
+        m_bNeedReboot = true;
+    }
+}
+
+void CStreamConfig::RebootDevice() {
+    if (!m_bNeedReboot) {
+        return;
+    }
+    m_bNeedReboot = false;
+    if (CWarningDlg::CheckMessageInfo(
+            tr("Information"),
+            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
+        return;
+    }
+    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    if (Kelo7310::CDeviceCfgBusiness().RebootDevice(m_lUserID) <= 0) {
+        if (notices != nullptr) {
+            notices->ShowInfoAtRightBottomANDAddEvent(tr("Reboot failed!"), this);
+        }
+        return;
+    }
+    if (notices != nullptr) {
+        notices->ShowInformationAtScreenRightBottom(tr("Reboot successful."), this, false);
+    }
+}

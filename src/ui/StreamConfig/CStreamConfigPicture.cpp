@@ -1,0 +1,422 @@
+// The camera settings view's Picture page: each slider change goes to the
+// device at once while the camera plays, a release is logged, and the
+// camera's effect modes bring their own defaults.
+#include <array>
+#include <cstring>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QVariant>
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "CameraPara.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Slider/CSlider.h"
+#include "Public/StreamCfgConvert.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/OpenCCDParamDialog.h"
+#include "StreamConfig/StreamPictureRules.h"
+#include "device/VideoPicAbility.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using Picture = StreamPictureRules;
+
+namespace {
+
+// A PC recorder's cameras have no image parameters of their own.
+constexpr int kPcRecorderType = 2301;
+
+struct PictureRow {
+    QLabel* label;
+    CSlider* slider;
+    QAbstractButton* decrease;
+    QAbstractButton* enlarge;
+};
+
+std::array<PictureRow, Picture::kItemCount> PictureRows(const KeloUiForMac::Ui_CStreamConfigClass& ui) {
+    return {{
+        {ui.m_pBrightnessLabel, ui.m_pSlider_Brightness, ui.btnBrightDecrease, ui.btnBrightEnlarge},
+        {ui.m_pContrastLabel, ui.m_pSlider_Contrast, ui.btnContrastDecrease, ui.btnContrastEnlarge},
+        {ui.m_pSaturationLabel, ui.m_pSlider_Saturation, ui.btnSaturationDecrease, ui.btnSaturationEnlarge},
+        {ui.m_pHueLabel, ui.m_pSlider_Hue, ui.btnHueDecrease, ui.btnHueEnlarge},
+        {ui.m_pSharpnessLabel, ui.m_pSlider_Sharpness, ui.m_pbtnSharpnessDecrease, ui.m_pbtnSharpnessEnlarge},
+        {ui.m_pNoiseLabel, ui.m_pSlider_Noisa, ui.m_pbtnNoiseDecrease, ui.m_pbtnNoiseEnlarge},
+    }};
+}
+
+void SetPictureRowVisible(const PictureRow& row, bool visible) {
+    row.label->setVisible(visible);
+    row.slider->setVisible(visible);
+    row.decrease->setVisible(visible);
+    row.enlarge->setVisible(visible);
+}
+
+void PictureNotice(QWidget* view, const QString& text) {
+    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+        notices->ShowInfoAtRightBottomANDAddEvent(text, view);
+    }
+}
+
+}  // namespace
+
+CSlider* CStreamConfig::PictureSlider(int item) const {
+    if (item < 0 || item >= Picture::kItemCount) {
+        return nullptr;
+    }
+    return PictureRows(*m_ui)[static_cast<size_t>(item)].slider;
+}
+
+bool CStreamConfig::IsSixValueDevice() const { return Picture::IsSixValueDevice(*m_videoPicAbility); }
+
+void CStreamConfig::InitialPictureControls() {
+    SetVideoEffectModeVisiable(false);
+    SetVideoEffectControlVisiable(0);
+    InitVideoEffectModeCmb();
+    connect(m_ui->m_pVideoEffectModeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CStreamConfig::OnVideoEffectModeChange);
+    connect(m_ui->m_pBtnCCDParam, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
+    connect(m_ui->m_pbtnPictureDefault, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+    const auto rows = PictureRows(*m_ui);
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        CSlider* slider = rows[static_cast<size_t>(item)].slider;
+        slider->setRange(1, Kelo7310::kPictureLevelCount);
+        slider->SetShowToolTip(true);
+    }
+    SetEffectChangeConnect(true);
+    for (const PictureRow& row : rows) {
+        connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
+    }
+    m_lastReleased.fill(Picture::kMiddleLevel);
+}
+
+void CStreamConfig::SetVideoEffectModeVisiable(bool visible) {
+    m_ui->m_pVideoEffectModeLabel->setVisible(visible);
+    m_ui->m_pVideoEffectModeCmb->setVisible(visible);
+}
+
+void CStreamConfig::InitVideoEffectModeCmb() {
+    m_ui->m_pVideoEffectModeCmb->clear();
+    for (const Picture::ModeItem& item : Picture::FixedModeItems()) {
+        m_ui->m_pVideoEffectModeCmb->addItem(item.text, item.mode);
+    }
+}
+
+void CStreamConfig::SetEffectChangeConnect(bool bind) {
+    using Slot = void (CStreamConfig::*)(int);
+    const Slot handlers[Picture::kItemCount] = {
+        &CStreamConfig::OnSliderBrightnessValueChanged, &CStreamConfig::OnSliderContrastValueChanged,
+        &CStreamConfig::OnSliderSaturationValueChanged, &CStreamConfig::OnSliderHueValueChanged,
+        &CStreamConfig::OnSliderSharonessValueChanged,  &CStreamConfig::OnSliderNoiseValueChanged};
+    const auto rows = PictureRows(*m_ui);
+    for (int item = 0; item < Picture::kItemCount; ++item) {
+        CSlider* slider = rows[static_cast<size_t>(item)].slider;
+        if (bind) {
+            // Unique: binding twice must not send a change twice.
+            connect(slider, &QSlider::valueChanged, this, handlers[item], Qt::UniqueConnection);
+        } else {
+            disconnect(slider, &QSlider::valueChanged, this, handlers[item]);
+        }
+    }
+}
+
+void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
+    const Picture::ModeRows rows = Picture::RowsOfMode(mode, IsSixValueDevice(), *m_cameraPara, m_iChannelNo);
+    if (!rows.touch) {
+        return;
+    }
+    const auto widgets = PictureRows(*m_ui);
+    for (int item = 0; item < Picture::kItemCount; ++item) {
+        SetPictureRowVisible(widgets[static_cast<size_t>(item)], rows.shown[static_cast<size_t>(item)]);
+    }
+    m_ui->m_pbtnPictureDefault->setVisible(rows.defaultButton);
+}
+
+void CStreamConfig::GetStreamConfig_Picture() {
+    if (GetUserID(m_hStream) < 0) {
+        return;
+    }
+    Kelo7310::CStreamCfgBusiness business;
+    std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
+    // The dialog reads the record afresh; this copy only shows what the
+    // camera held when the page was read.
+    business.GetCCDParameters(m_lUserID, m_iChannelNo, &m_struCameraParam);
+    if (Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType())) {
+        NET_DVR_VIDEO_INPUT_EFFECT read{};
+        m_bInputEffectRead = business.GetVideoInputEffect(m_lUserID, m_iChannelNo, &read) == 0;
+        if (m_bInputEffectRead) {
+            m_struVideoInputEffect = read;
+        } else {
+            // A mode change would write this record back: without the
+            // device's own values it must not.
+            std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
+            PictureNotice(this, Picture::GetFailedText());
+        }
+    }
+    if (DeviceType() == kPcRecorderType) {
+        m_ui->m_pBtnCCDParam->hide();
+    }
+}
+
+void CStreamConfig::ShowStreamInfo_Picture() {
+    const auto widgets = PictureRows(*m_ui);
+    const Picture::AbilityRows ability = Picture::RowsOfAbility(*m_videoPicAbility);
+    if (ability.touchColours) {
+        for (int item = 0; item < Picture::kColourCount; ++item) {
+            if (ability.rows[static_cast<size_t>(item)].shown) {
+                widgets[static_cast<size_t>(item)].label->show();
+                widgets[static_cast<size_t>(item)].slider->show();
+            }
+        }
+    }
+    for (int item = Picture::Sharpness; item < Picture::kItemCount; ++item) {
+        const Picture::Row& row = ability.rows[static_cast<size_t>(item)];
+        const PictureRow& shown = widgets[static_cast<size_t>(item)];
+        SetPictureRowVisible(shown, row.shown);
+        if (row.shown) {
+            const QSignalBlocker quiet(shown.slider);
+            shown.slider->setRange(row.min, row.max);
+            shown.slider->SetShowToolTip(true);
+        }
+    }
+
+    const bool modes =
+        Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType());
+    SetVideoEffectModeVisiable(modes);
+    int mode = Picture::kCustomMode;
+    if (modes) {
+        CComboBox* selector = m_ui->m_pVideoEffectModeCmb;
+        const QSignalBlocker quiet(selector);
+        if (m_videoPicAbility->m_bCapable) {
+            selector->clear();
+            for (const Picture::ModeItem& item : Picture::ModeItems(*m_videoPicAbility)) {
+                selector->addItem(item.text, item.mode);
+            }
+        } else if (selector->count() != static_cast<int>(Picture::FixedModeItems().size())) {
+            InitVideoEffectModeCmb();
+        }
+        mode = m_struVideoInputEffect.wEffectMode;
+        selector->setCurrentIndex(selector->findData(mode));
+        selector->setEnabled(m_bInputEffectRead);
+    }
+    SetVideoEffectControlVisiable(mode);
+}
+
+void CStreamConfig::PutOnSliders(const std::array<int, 6>& values, int count) {
+    const auto widgets = PictureRows(*m_ui);
+    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
+        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
+    }
+}
+
+void CStreamConfig::ShowVideoEffect() {
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        m_pictureColor[static_cast<size_t>(item)] = 0;
+    }
+    try {
+        if (m_hStream.Empty()) {
+            return;
+        }
+        (void)m_hStream->GetStreamData();
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    Kelo7310::_tagPictureColor colors{};
+    if (Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_lUserID, m_iChannelNo, &colors) == 0) {
+        m_pictureColor[Picture::Brightness] = static_cast<int>(colors.dwBrightness);
+        m_pictureColor[Picture::Contrast] = static_cast<int>(colors.dwContrast);
+        m_pictureColor[Picture::Saturation] = static_cast<int>(colors.dwSaturation);
+        m_pictureColor[Picture::Hue] = static_cast<int>(colors.dwHue);
+    }
+    SetEffectChangeConnect(false);
+    int shown = Picture::kColourCount;
+    std::array<int, 6> values = m_pictureColor;
+    if (IsSixValueDevice()) {
+        const NET_DVR_VIDEO_INPUT_EFFECT& record = m_struVideoInputEffect;
+        values = Picture::SliderValues({record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
+                                        record.dwHueValue, record.dwSharpness, record.dwDenoising});
+        shown = Picture::kItemCount;
+    }
+    PutOnSliders(values, shown);
+    for (int item = 0; item < shown; ++item) {
+        m_lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
+        m_deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
+    }
+    SetEffectChangeConnect(true);
+}
+
+void CStreamConfig::OnSliderBrightnessValueChanged(int value) { ApplySliderChange(Picture::Brightness, value); }
+void CStreamConfig::OnSliderContrastValueChanged(int value) { ApplySliderChange(Picture::Contrast, value); }
+void CStreamConfig::OnSliderSaturationValueChanged(int value) { ApplySliderChange(Picture::Saturation, value); }
+void CStreamConfig::OnSliderHueValueChanged(int value) { ApplySliderChange(Picture::Hue, value); }
+void CStreamConfig::OnSliderSharonessValueChanged(int value) { ApplySliderChange(Picture::Sharpness, value); }
+void CStreamConfig::OnSliderNoiseValueChanged(int value) { ApplySliderChange(Picture::Noise, value); }
+
+void CStreamConfig::ApplySliderChange(int item, int value) {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    m_pictureColor[static_cast<size_t>(item)] = value;
+    if (Picture::IsSingleValueWrite(*m_videoPicAbility, item)) {
+        SetSingleCameraEffect(m_lUserID, m_iChannelNo, item);
+    } else {
+        SetCameraEffect(m_lUserID, m_iChannelNo);
+    }
+}
+
+bool CStreamConfig::SetSingleCameraEffect(int loginHandle, int channel, int type) {
+    NET_DVR_VIDEOPARA_V40 param{};
+    param.dwChannel = static_cast<DWORD>(channel);
+    param.dwVideoParamType = static_cast<DWORD>(type);
+    param.dwVideoParamValue = static_cast<DWORD>(Picture::SingleValue(type, m_pictureColor));
+    if (Kelo7310::CStreamCfgBusiness().SetSingleVideoEffect(loginHandle, channel, &param) != 0) {
+        PictureNotice(this, Picture::SetFailedText());
+        return false;
+    }
+    if (type >= 0 && type < Picture::kItemCount) {
+        m_deviceTook[static_cast<size_t>(type)] = m_pictureColor[static_cast<size_t>(type)];
+    }
+    return true;
+}
+
+bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
+    Kelo7310::_tagPictureColor colors{};
+    colors.dwBrightness = static_cast<uint32_t>(m_pictureColor[Picture::Brightness]);
+    colors.dwContrast = static_cast<uint32_t>(m_pictureColor[Picture::Contrast]);
+    colors.dwSaturation = static_cast<uint32_t>(m_pictureColor[Picture::Saturation]);
+    colors.dwHue = static_cast<uint32_t>(m_pictureColor[Picture::Hue]);
+    if (Kelo7310::CStreamCfgBusiness().SetVideoPictureParameters(loginHandle, channel, &colors) == 0) {
+        for (int item = 0; item < Picture::kColourCount; ++item) {
+            m_deviceTook[static_cast<size_t>(item)] = m_pictureColor[static_cast<size_t>(item)];
+        }
+        return true;
+    }
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        m_pictureColor[static_cast<size_t>(item)] = m_lastReleased[static_cast<size_t>(item)];
+    }
+    SetEffectChangeConnect(false);
+    PutOnSliders(m_pictureColor, Picture::kColourCount);
+    SetEffectChangeConnect(true);
+    PictureNotice(this, Picture::SetFailedText());
+    return false;
+}
+
+void CStreamConfig::OnSliderChangedReleased(int value) {
+    const auto widgets = PictureRows(*m_ui);
+    int item = -1;
+    for (int candidate = 0; candidate < Picture::kItemCount; ++candidate) {
+        if (sender() == widgets[static_cast<size_t>(candidate)].slider) {
+            item = candidate;
+        }
+    }
+    if (item < 0 || value == m_lastReleased[static_cast<size_t>(item)]) {
+        return;
+    }
+    // A value the device did not take (preview stopped, write refused) is
+    // no change of the camera.
+    if (m_deviceTook[static_cast<size_t>(item)] != value) {
+        return;
+    }
+    m_lastReleased[static_cast<size_t>(item)] = value;
+    SaveStreamConfigOperLog(m_hStream, Kelo7310::tagOperationLog::StreamPictureQuality, Picture::ReleaseLogText(item));
+}
+
+bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) {
+    NET_DVR_DEFAULT_VIDEO_COND condition{};
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = static_cast<DWORD>(m_iChannelNo);
+    condition.dwVideoMode = static_cast<DWORD>(mode);
+    NET_DVR_VIDEO_EFFECT effect{};
+    DWORD status = 0;
+    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(m_lUserID, 1, &condition, &effect, &status) != 0 ||
+        status != 0) {
+        return false;
+    }
+    m_struVideoInputEffect.dwBrightValue = effect.dwBrightValue;
+    m_struVideoInputEffect.dwContrastValue = effect.dwContrastValue;
+    m_struVideoInputEffect.dwSaturationValue = effect.dwSaturationValue;
+    m_struVideoInputEffect.dwHueValue = effect.dwHueValue;
+    m_struVideoInputEffect.dwSharpness = effect.dwSharpness;
+    m_struVideoInputEffect.dwDenoising = effect.dwDenoising;
+    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
+                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
+    return true;
+}
+
+void CStreamConfig::OnVideoEffectModeChange(int index) {
+    if (GetUserID(m_hStream) < 0) {
+        return;
+    }
+    const int mode = m_ui->m_pVideoEffectModeCmb->itemData(index).toInt();
+    SetVideoEffectControlVisiable(mode);
+    update();
+    m_struVideoInputEffect.wEffectMode = static_cast<WORD>(mode);
+    m_iCurrentMode = mode;
+    if (IsSixValueDevice()) {
+        std::array<int, 6> values{};
+        auto cached = m_modeDefaults.find(mode);
+        if (cached != m_modeDefaults.end()) {
+            values = cached->second;
+        } else if (RequestModeDefaults(mode, values)) {
+            // Only an answer is kept: a refused request is asked again on
+            // the next use rather than standing for the mode's defaults.
+            m_modeDefaults[mode] = values;
+        }
+        SetEffectChangeConnect(false);
+        PutOnSliders(values, Picture::kItemCount);
+        SetEffectChangeConnect(true);
+    } else if (mode == Picture::kCustomMode) {
+        ShowVideoEffect();
+    }
+    if (m_bInputEffectRead) {
+        Kelo7310::CStreamCfgBusiness().SetVideoInputEffect(m_lUserID, m_iChannelNo, &m_struVideoInputEffect);
+    }
+}
+
+void CStreamConfig::OnBtnPictureDefault() {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    if (IsSixValueDevice()) {
+        std::array<int, 6> values{};
+        auto cached = m_modeDefaults.find(m_iCurrentMode);
+        if (cached != m_modeDefaults.end()) {
+            values = cached->second;
+        } else if (RequestModeDefaults(m_iCurrentMode, values)) {
+            m_modeDefaults[m_iCurrentMode] = values;
+        } else {
+            return;
+        }
+        m_pictureColor = values;
+        PutOnSliders(values, Picture::kItemCount);
+        return;
+    }
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        m_pictureColor[static_cast<size_t>(item)] = Picture::kMiddleLevel;
+    }
+    if (SetCameraEffect(m_lUserID, m_iChannelNo)) {
+        PutOnSliders(m_pictureColor, Picture::kColourCount);
+    }
+}
+
+void CStreamConfig::OnBtnCCDParamClick() {
+    if (GetUserID(m_hStream) < 0) {
+        return;
+    }
+    SCCDParamOpening opening;
+    opening.login = m_lUserID;
+    opening.channel = m_iChannelNo;
+    opening.deviceName = m_strDeviceName;
+    opening.capability = m_cameraPara.get();
+    opening.capabilityError = &m_uCameraParaError;
+    opening.advancedButton = m_ui->m_pBtnCCDParam;
+    if (OpenCCDParamDialog(*this, opening)) {
+        ShowVideoEffect();
+    }
+}

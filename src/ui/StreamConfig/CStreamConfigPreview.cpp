@@ -1,0 +1,168 @@
+// The camera settings view's preview of the current camera and the drawing
+// tools under it.
+#include <QHideEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVariant>
+
+#include "BusinessRelated/CErrorInfoMgr.h"
+#include "BusinessRelated/PrivilegeCheck.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/CErrorMgr.h"
+#include "Public/CSingleton.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamPreviewToolRules.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using Tools = StreamPreviewToolRules;
+
+namespace {
+
+// The draw-mode combo's item for privacy zones.
+constexpr int kPrivacyDrawItem = 0;
+
+}  // namespace
+
+void CStreamConfig::ShowStreamPreview() {
+    if (!m_bVisible || m_pPreviewWnd == nullptr) {
+        return;
+    }
+    // An unread record is zero: PAL.
+    const Tools::PreviewSize size = Tools::OfStandard(m_pDeviceRecords->videoOut.working.byVideoFormat);
+    m_pPreviewWnd->SetPreviewSize(size.ntsc);
+    m_ui->m_pFrameView->setFixedHeight(size.height);
+    m_iMotionRows = size.motionRows;
+    StopStreamPreview();
+    if (!m_hStream.Empty() &&
+        g_VerifyPrivilege(Kelo7310::tagPermissionData::Preview, m_hStream, this, qKelo7310::ShowNoPrivilegeToast)) {
+        m_pPreviewWnd->StartPreview(m_hStream);
+    }
+}
+
+void CStreamConfig::StopStreamPreview() { StopRunningPreview(); }
+
+bool CStreamConfig::StartPlayWndPreview(CHandle<CStream>& stream, CStreamPreviewWnd* wnd) {
+    if (wnd == nullptr) {
+        return false;
+    }
+    return wnd->StartPreview(stream);
+}
+
+void CStreamConfig::StopPlayWndPreview(CStreamPreviewWnd* wnd) {
+    if (m_pPreviewWnd != nullptr) {
+        m_pPreviewWnd->EndDrawOSD();
+    }
+    if (wnd != nullptr) {
+        wnd->StopPreview();
+    }
+}
+
+QString CStreamConfig::GetPreviewErrorInfo() {
+    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreview == nullptr) {
+        return QString();
+    }
+    const uint64_t error = m_pPreviewWnd->m_pPreview->GetLastErrorCode();
+    return Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(Kelo7310::CErrorMgr::ModuleCodeOf(error),
+                                                                         Kelo7310::CErrorMgr::NumberOf(error));
+}
+
+void CStreamConfig::OnPreviewStarted() {
+    ShowVideoEffect();
+    SetDrawFunction(m_iCurrentPage);
+    ConnectPtzControl(true);
+}
+
+void CStreamConfig::OnPreviewStopped() { ConnectPtzControl(false); }
+
+void CStreamConfig::OnPreviewFailed() { ConnectPtzControl(false); }
+
+void CStreamConfig::ConnectPtzControl(bool connect) {
+    if (m_pPtzControlWnd == nullptr || m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreview == nullptr) {
+        return;
+    }
+    if (connect) {
+        m_pPtzControlWnd->SetControlHandle(m_pPreviewWnd->m_pPreview);
+    } else if (!m_pPtzControlWnd->GetStream().Empty()) {
+        m_pPtzControlWnd->SetControlHandle(nullptr);
+    }
+}
+
+void CStreamConfig::InitDrawFunctionAndControl(int page) {
+    if (m_pPreviewWnd == nullptr) {
+        return;
+    }
+    bool enabled = false;
+    if (page == Rules::PageDisplay) {
+        enabled = m_ui->m_pcheckBox_Tampering->isChecked();
+    } else if (page == Rules::PageMotion) {
+        enabled = m_ui->m_pcheckBox_Motion->isChecked();
+    } else if (page == Rules::PageCover) {
+        enabled = m_ui->m_pcheckBox_Cover->isChecked();
+    }
+    if (page == Rules::PageDisplay && !enabled) {
+        // The OSD texts are what is left to draw; the combo's slot would
+        // set the tools up again.
+        const QSignalBlocker quiet(m_ui->m_pcomboBox_DrawMode);
+        m_ui->m_pcomboBox_DrawMode->setCurrentIndex(m_ui->m_pcomboBox_DrawMode->findData(1));
+    }
+    const bool privacy = m_ui->m_pcomboBox_DrawMode->currentData().toInt() == kPrivacyDrawItem;
+    const Tools::Tools tools = Tools::ToolsOf(page, enabled, privacy);
+    m_ui->m_plabel_Sensitivity->setVisible(tools.sensitivity);
+    m_ui->m_pSlider_Sensitivity->setVisible(tools.sensitivity);
+    m_ui->m_pbtnWhole->setVisible(tools.whole);
+    m_ui->m_pbtnDelete->setVisible(tools.remove);
+    m_ui->m_pbtnDeleteAll->setVisible(tools.removeAll);
+    m_ui->m_pcomboBox_DrawMode->setVisible(tools.drawModeCombo);
+    if (tools.setRange) {
+        m_ui->m_pSlider_Sensitivity->setRange(tools.rangeMin, tools.rangeMax);
+    }
+    switch (tools.hook) {
+        case Tools::HookPrivacyAndOsd:
+            SetDrawPrivaceAreaAndOSDParam(tools.hookArgument);
+            break;
+        case Tools::HookMotion:
+            SetDrawMotionAreaParam(tools.hookArgument);
+            break;
+        case Tools::HookTamper:
+            ShowDrawTamperAreaParam(tools.hookArgument);
+            break;
+        case Tools::HookNone:
+            break;
+    }
+    SetDrawFunction(page);
+    m_pPreviewWnd->m_bEnableEdit = tools.editing;
+}
+
+void CStreamConfig::SetDrawFunction(int page) {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    const bool privacy = m_ui->m_pcomboBox_DrawMode->currentData().toInt() == kPrivacyDrawItem;
+    const Tools::DrawMode mode = Tools::DrawModeOf(page, privacy);
+    m_pPreviewWnd->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
+    if (mode == Tools::DrawOsd && !isVisible()) {
+        m_pPreviewWnd->EndDrawOSD();
+    }
+}
+
+void CStreamConfig::showEvent(QShowEvent* event) {
+    CBaseFrame::showEvent(event);
+    if (m_pPreviewWnd != nullptr && m_iCurrentPage == Rules::PageDisplay &&
+        m_ui->m_pcomboBox_DrawMode->currentData().toInt() != kPrivacyDrawItem) {
+        m_pPreviewWnd->BeginDrawOSD();
+        m_pPreviewWnd->ShowOSDDlg();
+    }
+}
+
+void CStreamConfig::hideEvent(QHideEvent* event) {
+    if (m_pPtzControlWnd != nullptr) {
+        m_pPtzControlWnd->hide();
+    }
+    if (m_pPreviewWnd != nullptr) {
+        m_pPreviewWnd->EndDrawOSD();
+    }
+    CBaseFrame::hideEvent(event);
+}

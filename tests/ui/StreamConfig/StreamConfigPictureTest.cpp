@@ -1,0 +1,283 @@
+// The camera settings view's Picture page on the simulated recorder and on a
+// camera with effect modes: what a slider sends while the camera plays, the
+// log of a release, refused writes, and the modes' defaults.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Slider/CSlider.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamPictureRules.h"
+#include "StreamConfigViewFixture.h"
+#include "simctl/SimDeviceControl.h"
+
+namespace stream_config_picture_test {
+
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using Item = StreamPictureRules::Item;
+
+const uint32_t kVideoPicAbility = 14;
+
+std::string PictureAbility(const char* modes) {
+    return std::string("<VideoPicAbility version=\"2.0\"><channelNO>1</channelNO><VideoInputEffect><mode opt=\"") +
+           modes +
+           "\"/><bright min=\"1\" max=\"255\"/><contrast min=\"1\" max=\"255\"/><saturation min=\"1\" max=\"255\"/>"
+           "<hue min=\"1\" max=\"255\"/><sharpness min=\"0\" max=\"100\"/><denoising min=\"0\" max=\"100\"/>"
+           "</VideoInputEffect></VideoPicAbility>";
+}
+
+class StreamConfigPictureTest : public kelotest::StreamConfigViewFixture {
+protected:
+    // The view on the camera, playing.
+    CStreamConfig* Playing(const CHandle<CStream>& camera) {
+        CStreamConfig* view = OpenOn(camera);
+        if (view == nullptr) {
+            return nullptr;
+        }
+        const bool started = kelotest::AdvanceClockUntil([view] {
+            QCoreApplication::processEvents();
+            return view->PreviewWnd()->IsPreviewing() && !view->PtzControlWnd()->GetStream().Empty();
+        });
+        EXPECT_TRUE(started);
+        m_toasts->Take();
+        simctl::ClearCallLog();
+        return started ? view : nullptr;
+    }
+
+    static size_t Calls(const std::string& function, const std::string& command = std::string()) {
+        size_t count = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            count +=
+                call.function == function && (command.empty() || call.detail.rfind("command=" + command + " ", 0) == 0)
+                    ? 1
+                    : 0;
+        }
+        return count;
+    }
+    static NET_DVR_VIDEO_INPUT_EFFECT InputEffect(const char* device, int channel) {
+        NET_DVR_VIDEO_INPUT_EFFECT record{};
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(device, 1286, channel, &block));
+        std::memcpy(&record, block.data(), std::min(block.size(), sizeof(record)));
+        return record;
+    }
+    Kelo7310::_tagPictureColor Colours() {
+        Kelo7310::_tagPictureColor colours{};
+        EXPECT_EQ(0, Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(static_cast<LONG>(m_dvr->GetUserID()), 1,
+                                                                              &colours));
+        return colours;
+    }
+    size_t PictureRows(const std::string& text) const {
+        size_t rows = 0;
+        for (const kelotest::OperationRow& row : OperationRows()) {
+            rows += row.type == 600 && row.content == text ? 1 : 0;
+        }
+        return rows;
+    }
+
+    // A camera whose device offers effect modes, in "Hall" as "Gate".
+    CHandle<CStream> AddModeCamera() {
+        std::string error;
+        EXPECT_TRUE(simctl::AddDevice(R"({ "id": "ipc", "address": "192.0.2.44", "password": "Pass1234",
+                                           "deviceType": 2001, "analogChannels": 1 })",
+                                      &error))
+            << error;
+        simctl::SetAbilityAnswer("ipc", kVideoPicAbility, PictureAbility("standard,mode1,mode2,mode3"));
+        Kelo7310::CHandle<Kelo7310::CDevice> ipc = AddByIP("ipc", "192.0.2.44");
+        EXPECT_TRUE(ipc->Login());
+        CHandle<CStream> gate = m_hallGroup->CreateStream(Channels(ipc)[0], 2);
+        EXPECT_TRUE(gate->SetName("Gate"));
+        // The tree as start-up would make it with the new camera.
+        Models()->Clear();
+        Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+        Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+        return gate;
+    }
+    static void ChooseMode(CStreamConfig* view, int mode) {
+        CComboBox* selector = Form(view).m_pVideoEffectModeCmb;
+        selector->setCurrentIndex(selector->findData(mode));
+    }
+};
+
+TEST_F(StreamConfigPictureTest, EachKindOfDeviceTakesASliderChangeItsOwnWay) {
+    struct Case {
+        const char* name;
+        std::string ability;  // empty: the document is refused
+        int item;
+        int value;
+        size_t colourWrites;
+        size_t singleWrites;
+    };
+    const Case cases[] = {
+        {"four-value device, contrast", std::string(), Item::Contrast, 7, 1, 0},
+        {"six-value device without custom, contrast", PictureAbility("standard,mode1"), Item::Contrast, 7, 0, 1},
+        {"six-value device with custom, sharpness", PictureAbility("standard,selfDefine"), Item::Sharpness, 40, 0, 1},
+        {"six-value device with custom, hue", PictureAbility("standard,selfDefine"), Item::Hue, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.ability.empty()) {
+            simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+        } else {
+            simctl::SetAbilityAnswer("dvr", kVideoPicAbility, c.ability);
+        }
+        CStreamConfig* view = Playing(m_live);
+        ASSERT_NE(nullptr, view) << c.name;
+        view->PictureSlider(c.item)->setValue(c.value);
+        EXPECT_EQ(c.colourWrites, Calls("NET_DVR_SetVideoEffect")) << c.name;
+        EXPECT_EQ(c.singleWrites, Calls("NET_DVR_RemoteControl", "6106")) << c.name;
+        if (c.singleWrites == 1) {
+            const NET_DVR_VIDEO_INPUT_EFFECT effect = InputEffect("dvr", 1);
+            const DWORD values[] = {effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
+                                    effect.dwHueValue,    effect.dwSharpness,     effect.dwDenoising};
+            // A colour goes as the device value of its rank.
+            EXPECT_EQ(c.item == Item::Contrast ? 160u : static_cast<DWORD>(c.value), values[c.item]) << c.name;
+        }
+        if (c.colourWrites == 1 && c.item == Item::Contrast) {
+            EXPECT_EQ(7u, Colours().dwContrast) << c.name;
+        }
+        EXPECT_TRUE(m_toasts->Take().empty()) << c.name;
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+}
+
+TEST_F(StreamConfigPictureTest, AReleaseIsLoggedOnlyForAValueTheCameraTook) {
+    simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+    CStreamConfig* view = Playing(m_live);
+    ASSERT_NE(nullptr, view);
+    CSlider* contrast = view->PictureSlider(Item::Contrast);
+    const int shown = contrast->value();
+    const char* const text = "Picture Settings: Contrast";
+
+    emit contrast->SignalSliderChangedReleased(shown);
+    EXPECT_EQ(0u, PictureRows(text)) << "released where it was shown";
+
+    // Stopped: the slider moves, nothing reaches the camera, nothing logged.
+    EXPECT_TRUE(view->IsClose());
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
+        QCoreApplication::processEvents();
+        return !view->PreviewWnd()->IsPreviewing();
+    }));
+    simctl::ClearCallLog();
+    contrast->setValue(shown == 8 ? 9 : 8);
+    emit contrast->SignalSliderChangedReleased(contrast->value());
+    EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+    EXPECT_EQ(0u, PictureRows(text));
+
+    view = Playing(m_live);
+    ASSERT_NE(nullptr, view);
+    contrast = view->PictureSlider(Item::Contrast);
+    contrast->setValue(shown == 4 ? 5 : 4);
+    emit contrast->SignalSliderChangedReleased(contrast->value());
+    EXPECT_EQ(1u, Calls("NET_DVR_SetVideoEffect"));
+    EXPECT_EQ(1u, PictureRows(text));
+    emit contrast->SignalSliderChangedReleased(contrast->value());
+    EXPECT_EQ(1u, PictureRows(text)) << "the same value again is no change";
+}
+
+TEST_F(StreamConfigPictureTest, ARefusedWriteIsToldAndOnlyTheFourColourWriteTakesTheSlidersBack) {
+    struct Case {
+        const char* name;
+        std::string ability;
+        const char* function;
+        int64_t command;
+        bool back;
+    };
+    const Case cases[] = {
+        {"four colours", std::string(), "NET_DVR_SetVideoEffect", simctl::kAnyCall, true},
+        {"single value", PictureAbility("standard,mode1"), "NET_DVR_RemoteControl", 6106, false},
+    };
+    for (const Case& c : cases) {
+        if (c.ability.empty()) {
+            simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+        } else {
+            simctl::SetAbilityAnswer("dvr", kVideoPicAbility, c.ability);
+        }
+        CStreamConfig* view = Playing(m_live);
+        ASSERT_NE(nullptr, view) << c.name;
+        CSlider* saturation = view->PictureSlider(Item::Saturation);
+        const int shown = saturation->value();
+        const int moved = shown == 9 ? 8 : 9;
+        simctl::FailNextCall(c.function, 23, 1, c.command);
+        saturation->setValue(moved);
+        EXPECT_EQ(c.back ? shown : moved, saturation->value()) << c.name;
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("Set camera parameters failed. ")}, m_toasts->Take()) << c.name;
+        emit saturation->SignalSliderChangedReleased(saturation->value());
+        EXPECT_EQ(0u, PictureRows("Picture Settings: Saturation")) << c.name;
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+}
+
+TEST_F(StreamConfigPictureTest, DefaultPutsAFourValueDevicesColoursMidwayOnlyWhileTheCameraPlays) {
+    simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+    CStreamConfig* view = Playing(m_live);
+    ASSERT_NE(nullptr, view);
+    view->PictureSlider(Item::Brightness)->setValue(2);
+    view->PictureSlider(Item::Hue)->setValue(9);
+    Form(view).m_pbtnPictureDefault->click();
+    const Kelo7310::_tagPictureColor colours = Colours();
+    EXPECT_EQ((std::vector<uint32_t>{6, 6, 6, 6}),
+              (std::vector<uint32_t>{colours.dwBrightness, colours.dwContrast, colours.dwSaturation, colours.dwHue}));
+    for (int item = 0; item < StreamPictureRules::kColourCount; ++item) {
+        EXPECT_EQ(6, view->PictureSlider(item)->value()) << item;
+    }
+
+    EXPECT_TRUE(view->IsClose());
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
+        QCoreApplication::processEvents();
+        return !view->PreviewWnd()->IsPreviewing();
+    }));
+    simctl::ClearCallLog();
+    Form(view).m_pbtnPictureDefault->click();
+    EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+}
+
+TEST_F(StreamConfigPictureTest, AModesDefaultsAreAskedOnceAndARefusalIsAskedAgain) {
+    const CHandle<CStream> gate = AddModeCamera();
+    CStreamConfig* view = Playing(gate);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(view->IsInputEffectRead());
+    CComboBox* selector = Form(view).m_pVideoEffectModeCmb;
+    EXPECT_FALSE(selector->isHidden());
+    EXPECT_TRUE(selector->isEnabled());
+
+    ChooseMode(view, 1);
+    ChooseMode(view, 0);
+    ChooseMode(view, 1);
+    EXPECT_EQ(2u, Calls("NET_DVR_GetDeviceConfig", "6105")) << "Mode1 once, Standard once";
+    EXPECT_EQ(3u, Calls("NET_DVR_SetDVRConfig", "1287")) << "each change is written";
+    EXPECT_EQ(1, InputEffect("ipc", 1).wEffectMode);
+
+    simctl::ClearCallLog();
+    simctl::FailNextCall("NET_DVR_GetDeviceConfig", 23, 1, 6105);
+    ChooseMode(view, 2);
+    ChooseMode(view, 1);
+    ChooseMode(view, 2);
+    EXPECT_EQ(2u, Calls("NET_DVR_GetDeviceConfig", "6105")) << "the refused mode is asked again";
+    EXPECT_EQ(2, InputEffect("ipc", 1).wEffectMode);
+}
+
+TEST_F(StreamConfigPictureTest, AnEffectRecordThatCouldNotBeReadIsNeverWrittenBack) {
+    const CHandle<CStream> gate = AddModeCamera();
+    simctl::FailCommand("ipc", 1286, simctl::kAnyChannel, 23);
+    CStreamConfig* view = OpenOn(gate);
+    ASSERT_NE(nullptr, view);
+    EXPECT_FALSE(view->IsInputEffectRead());
+    EXPECT_FALSE(Form(view).m_pVideoEffectModeCmb->isEnabled());
+    const std::vector<QString> toasts = m_toasts->Take();
+    EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), QStringLiteral("Get camera parameters failed. ")));
+    simctl::ClearCallLog();
+    ChooseMode(view, 3);
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", "1287"));
+}
+
+}  // namespace stream_config_picture_test
