@@ -664,22 +664,10 @@ bool CStreamConfig::SaveRecordParam(NET_DVR_RECORD_V30& record) {
 }
 
 int CStreamConfig::GetSDKQualityValueFromUiRank(int rank) {
-    switch (rank) {
-        case 1:
-            return 5;
-        case 2:
-            return 3;
-        case 3:
-            return 1;
-        default:
-            return 2;
-    }
+    return KELO_CORE_NS::StreamEncodeText::GetSDKQualityValueFromUiRank(rank);
 }
 
-float CStreamConfig::GetRecordSizePerDay(int kbps) {
-    const float size = static_cast<float>(static_cast<double>(kbps) * 3600 * 24 / 8192 / 1024);
-    return kbps > 0 && size < 0.1F ? 0.1F : size;
-}
+float CStreamConfig::GetRecordSizePerDay(int kbps) { return KELO_CORE_NS::StreamEncodeText::RecordSizePerDay(kbps); }
 
 // ---- the PTZ sub-page ----
 

@@ -10,6 +10,7 @@
 #include "CameraPara.h"
 #include "PTZAbility.h"
 #include "PictureColorConfig.h"
+#include "Public/StreamEncodeText.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
 #include "event/ChannelListRules.h"
@@ -93,7 +94,7 @@ public:
     void ShowNullStreamInfo() {}
     bool CheckIsShowStringInfoChange() { return false; }
     static bool IsPalForamt(int format) { return format == 0; }
-    static int GetQualityParam(int a, int b) { return a - b >= -1 && a - b <= 1 ? a : b; }
+    static int GetQualityParam(int a, int b) { return KELO_CORE_NS::StreamEncodeText::GetQualityParam(a, b); }
     static int GetSDKQualityValueFromUiRank(int rank);
     // Gibibytes a day at `kbps`; at least 0.1 for any positive rate.
     static float GetRecordSizePerDay(int kbps);

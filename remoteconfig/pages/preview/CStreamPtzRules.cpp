@@ -11,43 +11,17 @@ namespace {
 // The page's own words, translated where the page's texts are.
 QString PtzRulesText(const char* text) { return QCoreApplication::translate("YKConfig::CStreamConfig", text); }
 
-struct SPtzOption {
-    const char* option;  // as the capability names it
-    const char* text;    // as the combo shows it
-    bool translated;
-};
+using SPtzOption = KELO_CORE_NS::PtzLineOption;
 
-// Per combo, in value order; the default item text and the capability
-// option differ only for 115.2k.
+// The shared table's words, listed here so that they are translated where
+// the page's texts are.
+[[maybe_unused]] const char* const kPtzOptionWords[] = {
+    QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "None"), QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Odd"),
+    QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Even"), QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Software"),
+    QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Hardware")};
+
 const std::vector<SPtzOption>& PtzOptions(CStreamPtzRules::ECombo combo) {
-    static const std::vector<SPtzOption> baud = {
-        {"50", "50", false},       {"75", "75", false},       {"110", "110", false},      {"150", "150", false},
-        {"300", "300", false},     {"600", "600", false},     {"1200", "1200", false},    {"2400", "2400", false},
-        {"4800", "4800", false},   {"9600", "9600", false},   {"19200", "19200", false},  {"38400", "38400", false},
-        {"57600", "57600", false}, {"76800", "76800", false}, {"115.2k", "115.2K", false}};
-    static const std::vector<SPtzOption> data = {
-        {"5", "5", false}, {"6", "6", false}, {"7", "7", false}, {"8", "8", false}};
-    static const std::vector<SPtzOption> stop = {{"1", "1", false}, {"2", "2", false}};
-    static const std::vector<SPtzOption> parity = {
-        {"none", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "None"), true},
-        {"odd", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Odd"), true},
-        {"even", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Even"), true}};
-    static const std::vector<SPtzOption> flow = {
-        {"none", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "None"), true},
-        {"soft", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Software"), true},
-        {"hard", QT_TRANSLATE_NOOP("YKConfig::CStreamConfig", "Hardware"), true}};
-    switch (combo) {
-        case CStreamPtzRules::kBaudRate:
-            return baud;
-        case CStreamPtzRules::kDataBit:
-            return data;
-        case CStreamPtzRules::kStopBit:
-            return stop;
-        case CStreamPtzRules::kParity:
-            return parity;
-        default:
-            return flow;
-    }
+    return KELO_CORE_NS::PtzLineOptions(static_cast<KELO_CORE_NS::PtzLineCombo>(combo));
 }
 
 QString PtzOptionText(const SPtzOption& option) {

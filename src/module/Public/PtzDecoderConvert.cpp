@@ -78,4 +78,34 @@ std::vector<PtzProtocolEntry> PtzProtocolList(const NET_DVR_PTZCFG& record) {
     return list;
 }
 
+const std::vector<PtzLineOption>& PtzLineOptions(PtzLineCombo combo) {
+    // clang-format off
+    static const std::vector<PtzLineOption> baud = {
+        {0, "50", "50", false},        {1, "75", "75", false},        {2, "110", "110", false},
+        {3, "150", "150", false},      {4, "300", "300", false},      {5, "600", "600", false},
+        {6, "1200", "1200", false},    {7, "2400", "2400", false},    {8, "4800", "4800", false},
+        {9, "9600", "9600", false},    {10, "19200", "19200", false}, {11, "38400", "38400", false},
+        {12, "57600", "57600", false}, {13, "76800", "76800", false}, {14, "115.2k", "115.2K", false}};
+    static const std::vector<PtzLineOption> data = {
+        {0, "5", "5", false}, {1, "6", "6", false}, {2, "7", "7", false}, {3, "8", "8", false}};
+    static const std::vector<PtzLineOption> stop = {{0, "1", "1", false}, {1, "2", "2", false}};
+    static const std::vector<PtzLineOption> parity = {
+        {0, "none", "None", true}, {1, "odd", "Odd", true}, {2, "even", "Even", true}};
+    static const std::vector<PtzLineOption> flow = {
+        {0, "none", "None", true}, {1, "soft", "Software", true}, {2, "hard", "Hardware", true}};
+    // clang-format on
+    switch (combo) {
+        case kPtzBaudRate:
+            return baud;
+        case kPtzDataBit:
+            return data;
+        case kPtzStopBit:
+            return stop;
+        case kPtzParity:
+            return parity;
+        default:
+            return flow;
+    }
+}
+
 }  // namespace KELO_CORE_NS

@@ -44,6 +44,18 @@ struct PtzProtocolEntry {
 // after its 16th byte.
 std::vector<PtzProtocolEntry> PtzProtocolList(const NET_DVR_PTZCFG& record);
 
+// The serial line combos every decoder form starts with, before a device's
+// capability narrows them.
+enum PtzLineCombo { kPtzBaudRate = 0, kPtzDataBit, kPtzStopBit, kPtzParity, kPtzFlowControl, kPtzLineComboCount };
+struct PtzLineOption {
+    int value;           // the record's code, also the combo item's data
+    const char* option;  // the word a serial capability lists it by
+    const char* text;    // the item's text
+    bool translated;     // a word each build translates in its own context
+};
+// In value order.
+const std::vector<PtzLineOption>& PtzLineOptions(PtzLineCombo combo);
+
 }  // namespace KELO_CORE_NS
 
 #endif

@@ -158,4 +158,30 @@ QString StreamEncodeText::RecordSizePerDayText(int kbps) {
     return QString::asprintf("%3.1fG", static_cast<double>(RecordSizePerDay(kbps)));
 }
 
+int StreamEncodeText::QualityToUiRank(int quality) {
+    switch (quality) {
+        case 0:
+        case 1:
+            return 3;
+        case 4:
+        case 5:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+int StreamEncodeText::GetSDKQualityValueFromUiRank(int rank) {
+    switch (rank) {
+        case 1:
+            return 5;
+        case 2:
+            return 3;
+        case 3:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
 }  // namespace KELO_CORE_NS

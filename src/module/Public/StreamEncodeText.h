@@ -53,6 +53,16 @@ public:
     static float RecordSizePerDay(int kbps);
     // The same as the label shows it: "%3.1fG".
     static QString RecordSizePerDayText(int kbps);
+
+    // The device grades picture quality 0 (best) to 5; the pages offer
+    // three ranks, 3 the best. Values outside the scale show the middle.
+    static int QualityToUiRank(int quality);
+    static int GetSDKQualityValueFromUiRank(int rank);
+    // The value a rank stands for keeps the device's finer grade next to
+    // it, so showing and saving a rank alone changes nothing.
+    static int GetQualityParam(int stored, int fromRank) {
+        return stored - fromRank >= -1 && stored - fromRank <= 1 ? stored : fromRank;
+    }
 };
 
 }  // namespace KELO_CORE_NS

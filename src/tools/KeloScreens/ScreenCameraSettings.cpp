@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <functional>
+
 #include "CBaseFrame.h"
 #include "CViewStoregeManager.h"
 #include "Frame/CBaseDragFrame.h"
@@ -16,43 +18,12 @@
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 
-// The main window on the camera settings view, shown for the first time: it
-// chooses the first camera of the first group, the demo recorder's, and
-// reads it; the Picture Settings button is the selected one and "Host
-// Device" is enabled for the super user.
-QPixmap PictureCameraSettings(CScreenSite& site) {
-    std::string error;
-    if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
-        qWarning("%s", error.c_str());
-        return QPixmap();
-    }
-    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ResetNextWndId();
-    QPixmap picture;
-    {
-        CModalSeam::ScopedHooks declined(CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); });
-        CMainWindow window(nullptr);
-        window.resize(1280, 900);
-        window.move(0, 0);
-        window.show();
-        SettleScreen(300);
-        window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
-        SettleScreen(900);
-        picture = GrabScreen(&window);
-        window.hide();
-    }
-    pages->Clear();
-    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
-    return picture;
-}
+namespace {
 
-// The same window once the demo camera plays in the view's preview beside
-// the Picture page, whose sliders show the camera's own values.
-QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
+// The main window on the camera settings view, shown for the first time on
+// the demo maps: `shoot` makes the picture once the view has chosen and
+// read its camera; the view is closed and the pages cleared afterwards.
+QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainWindow& window)>& shoot) {
     std::string error;
     if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
         qWarning("%s", error.c_str());
@@ -73,12 +44,7 @@ QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
         window.show();
         SettleScreen(300);
         window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
-        // Long enough for the preview's worker to log in and play.
-        SettleScreen(3000);
-        // The video is the player's native window, which a widget grab
-        // leaves out.
-        const QRect frame = window.frameGeometry();
-        picture = QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        picture = shoot(window);
         if (auto* view = pages->GetViewByType(qKelo7310::struFrameTypeData::CameraConfiguration)) {
             view->OnClose();
         }
@@ -88,4 +54,29 @@ QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
     pages->Clear();
     CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
     return picture;
+}
+
+}  // namespace
+
+// The view chooses the first camera of the first group, the demo
+// recorder's, and reads it; the Picture Settings button is the selected one
+// and "Host Device" is enabled for the super user.
+QPixmap PictureCameraSettings(CScreenSite& site) {
+    return CameraSettingsShot(site, [](CMainWindow& window) {
+        SettleScreen(900);
+        return GrabScreen(&window);
+    });
+}
+
+// The same window once the demo camera plays in the view's preview beside
+// the Picture page, whose sliders show the camera's own values.
+QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
+    return CameraSettingsShot(site, [](CMainWindow& window) {
+        // Long enough for the preview's worker to log in and play.
+        SettleScreen(3000);
+        // The video is the player's native window, which a widget grab
+        // leaves out.
+        const QRect frame = window.frameGeometry();
+        return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    });
 }

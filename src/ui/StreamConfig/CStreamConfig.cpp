@@ -41,6 +41,9 @@
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/ResourceItemType.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamConnectionPage.h"
+#include "StreamConfig/StreamPtzPage.h"
+#include "StreamConfig/StreamQualityPage.h"
 #include "Zul.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CStreamConfigClass.h"
@@ -161,6 +164,10 @@ CStreamConfig::CStreamConfig(QWidget* parent)
          nullptr,
          {}},
     }};
+    // Each hands its own operations to the frame; the view owns them.
+    new StreamQualityPage(this);
+    new StreamPtzPage(this);
+    new StreamConnectionPage(this);
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

@@ -181,6 +181,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // The pages keep their own files and reach the frame's camera facts.
+    friend class StreamQualityPage;
+    friend class StreamPtzPage;
+    friend class StreamConnectionPage;
+
     void InitialControls();
     void InitialMembers();
     void ClearCapabilities();

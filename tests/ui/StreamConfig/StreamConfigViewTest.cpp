@@ -218,7 +218,11 @@ TEST_F(StreamConfigViewTest, AZeroOrType3ChannelOpensTheConnectionPageAlone) {
         }
         EXPECT_TRUE(Form(view).btnConnection->isEnabled()) << c.type;
         EXPECT_EQ(c.combo, Form(view).m_pcomboBox_Connection_Stream->isEnabled()) << c.type;
-        EXPECT_EQ(c.type != 3, Form(view).m_pSMSCBox->isEnabled()) << c.type;
+        // The Connection page shown then leaves the server list to its box:
+        // the camera has no server.
+        EXPECT_EQ(c.type != 3, Form(view).m_pcheckBox_Connection_UseSMS->isEnabled()) << c.type;
+        EXPECT_FALSE(Form(view).m_pcheckBox_Connection_UseSMS->isChecked()) << c.type;
+        EXPECT_FALSE(Form(view).m_pSMSCBox->isEnabled()) << c.type;
         EXPECT_EQ(c.type != 3, Form(view).m_pBtnSMSMgt->isEnabled()) << c.type;
         channel->SetChannelType(Kelo7310::CChannel::Analog);
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();

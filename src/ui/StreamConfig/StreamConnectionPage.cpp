@@ -1,0 +1,222 @@
+#include "StreamConfig/StreamConnectionPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/SMSMgr/CSMSMgr.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "ResourceModel/CModelManager.h"
+#include "ResourceModel/SMSModel.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CChannel;
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using ConnRules = StreamConnectionRules;
+
+namespace {
+constexpr int kCopyConnection = 4;
+}  // namespace
+
+namespace {
+
+std::optional<int> ConnCurrentData(const QComboBox* combo) {
+    if (combo->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    return combo->currentData().toInt();
+}
+
+SMSModel* ConnServerModel() {
+    return qobject_cast<SMSModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kSMSModel));
+}
+
+CHandle<Kelo7310::CSMS> ConnFindServer(int key) {
+    if (key == ConnRules::kNoServer) {
+        return CHandle<Kelo7310::CSMS>();
+    }
+    return Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance()->FindSMS(static_cast<unsigned int>(key));
+}
+
+// Whether the camera and its channel still stand and the channel is on;
+// a channel of type 3 needs neither a login nor its channel being on.
+bool ConnCameraUsable(const CHandle<CStream>& stream, bool channelType3) {
+    try {
+        if (stream.Empty()) {
+            return false;
+        }
+        if (channelType3) {
+            return true;
+        }
+        CHandle<CChannel> channel = stream->GetChannelHandle();
+        return !channel.Empty() && channel->IsEnabled();
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+StreamConnectionPage::StreamConnectionPage(CStreamConfig* view) : QObject(view), m_view(view) {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
+    ui->m_pcomboBox_Connection_Stream->clear();
+    for (const ConnRules::SItem& item : ConnRules::CameraTypeItems()) {
+        ui->m_pcomboBox_Connection_Stream->addItem(item.text, item.value);
+    }
+    if (SMSModel* model = ConnServerModel()) {
+        ui->m_pSMSCBox->setModel(model);
+    }
+    InitConnectProtocal();
+    connect(ui->m_pbtnConnectionSave, &QAbstractButton::clicked, this, &StreamConnectionPage::OnBtnSaveConnection);
+    connect(ui->m_pSMSCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &StreamConnectionPage::CurrentSMSChanged);
+    connect(ui->m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, ui->m_pSMSCBox, &QWidget::setEnabled);
+
+    CStreamConfig::PageSteps steps;
+    steps.read = [this] { GetStreamConfig_Connection(); };
+    steps.show = [this] { ShowStreamInfo_Connection(); };
+    steps.take = [this] { SavePageConnection(); };
+    steps.save = [this] { OnBtnSaveConnection(); };
+    steps.changed = [this] { return m_working != m_device; };
+    view->SetPageSteps(StreamConfigFrameRules::PageConnection, steps);
+}
+
+int StreamConnectionPage::DeviceType() const { return m_view->DeviceRecords().DeviceType(); }
+
+void StreamConnectionPage::InitConnectProtocal() {
+    QComboBox* combo = m_view->Form()->m_pcomboBox_Connection_Protocal;
+    combo->clear();
+    for (const ConnRules::SItem& item : ConnRules::ProtocolItems(DeviceType())) {
+        combo->addItem(item.text, item.value);
+    }
+}
+
+void StreamConnectionPage::GetStreamConfig_Connection() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    if (!stream.Empty()) {
+        try {
+            const Kelo7310::tagStreamData data = stream->GetStreamData();
+            m_working = ConnRules::FromCamera(data.Protocol, data.StreamType, data.SMSLSH);
+        } catch (const Kelo7310::CHandleException&) {
+        }
+    }
+    m_device = m_working;
+}
+
+void StreamConnectionPage::ShowStreamInfo_Connection() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const bool type3 = m_view->m_bChannelType3;
+    if (!ConnCameraUsable(stream, type3) || (!type3 && m_view->GetUserID(stream) < 0)) {
+        return;
+    }
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    // The server list model may be registered after the view was made.
+    SMSModel* servers = ConnServerModel();
+    if (servers != nullptr && ui->m_pSMSCBox->model() != servers) {
+        ui->m_pSMSCBox->setModel(servers);
+    }
+    InitConnectProtocal();
+    ui->m_pcomboBox_Connection_Protocal->setCurrentIndex(
+        ui->m_pcomboBox_Connection_Protocal->findData(m_working.protocol));
+    ui->m_pcomboBox_Connection_Stream->setCurrentIndex(
+        ui->m_pcomboBox_Connection_Stream->findData(m_working.streamType));
+    ui->m_pcheckBox_Connection_UseSMS->setChecked(m_working.useServer != 0);
+    ui->m_pSMSCBox->setEnabled(m_working.useServer != 0);
+    if (QAbstractItemModel* model = ui->m_pSMSCBox->model()) {
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(SMSModel::RoleKey).toInt() == m_working.serverKey) {
+                ui->m_pSMSCBox->setCurrentIndex(row);
+                break;
+            }
+        }
+    }
+}
+
+bool StreamConnectionPage::SavePageConnection() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const bool type3 = m_view->m_bChannelType3;
+    if (!ConnCameraUsable(stream, type3) || (!type3 && m_view->GetUserID(stream) < 0)) {
+        return false;
+    }
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    std::optional<int> key;
+    if (ui->m_pcheckBox_Connection_UseSMS->isChecked()) {
+        SMSModel* model = ConnServerModel();
+        const CHandle<Kelo7310::CSMS> server =
+            model == nullptr ? CHandle<Kelo7310::CSMS>() : model->GetSMS(ui->m_pSMSCBox->currentIndex());
+        if (!server.Empty()) {
+            try {
+                key = static_cast<int>(server->GetLSH());
+            } catch (const Kelo7310::CHandleException&) {
+            }
+        }
+    }
+    m_working = ConnRules::Collect(ConnCurrentData(ui->m_pcomboBox_Connection_Protocal),
+                                   ConnCurrentData(ui->m_pcomboBox_Connection_Stream),
+                                   ui->m_pcheckBox_Connection_UseSMS->isChecked(), key);
+    return true;
+}
+
+void StreamConnectionPage::OnBtnSaveConnection() {
+    if (!SavePageConnection()) {
+        return;
+    }
+    const auto protocol = static_cast<Kelo7310::tagStreamData::ProtocolType>(ConnRules::CameraProtocol(m_working));
+    const CHandle<Kelo7310::CSMS> server = ConnFindServer(m_working.serverKey);
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    try {
+        stream->SetProtocolType(protocol);
+        stream->SetStreamType(
+            static_cast<enum Kelo7310::tagStreamData::StreamType>(ConnRules::CameraStreamType(m_working, 0)));
+        stream->SetSMS(server);
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    m_device = m_working;
+    m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
+
+    if (m_view->GetCopyTargets(kCopyConnection).pending) {
+        // The settings live in the client: a camera the user may not
+        // configure is left out, no device is asked.
+        QString refused;
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyConnection, refused)) {
+            try {
+                if (target->GetChannelHandle().Empty()) {
+                    continue;
+                }
+                const int channelType = target->GetChannelHandle()->GetChannelType();
+                target->SetProtocolType(protocol);
+                target->SetStreamType(static_cast<enum Kelo7310::tagStreamData::StreamType>(
+                    ConnRules::CameraStreamType(m_working, channelType)));
+                target->SetSMS(server);
+            } catch (const Kelo7310::CHandleException&) {
+                continue;
+            }
+            m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
+        }
+        m_view->m_copyTargets[kCopyConnection] = CStreamConfig::CopyTargets();
+    }
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(ConnRules::SavedText(), m_view, false);
+    }
+}
+
+void StreamConnectionPage::CurrentSMSChanged(int) {
+    if (m_view->GetCurrentStream().Empty() || m_working.serverKey == ConnRules::kNoServer ||
+        !ConnFindServer(m_working.serverKey).Empty()) {
+        return;
+    }
+    // The server was deleted while the page showed it: the camera is no
+    // longer bound to it, nothing to ask the operator.
+    m_working.serverKey = ConnRules::kNoServer;
+    m_working.useServer = 0;
+    m_device.serverKey = ConnRules::kNoServer;
+    m_device.useServer = 0;
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    ui->m_pcheckBox_Connection_UseSMS->setChecked(false);
+    ui->m_pSMSCBox->setEnabled(false);
+}

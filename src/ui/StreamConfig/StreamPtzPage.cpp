@@ -1,0 +1,215 @@
+#include "StreamConfig/StreamPtzPage.h"
+
+#include <cstring>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/CDeviceMgr.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/DeviceMgr/Device/CDevice.h"
+#include "PTZ/CPTZControlWnd.h"
+#include "Public/CHandleException.h"
+#include "Public/CSingleton.h"
+#include "Public/Validator/CIntValidator.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CChannel;
+using Kelo7310::CDevice;
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using PtzRules = StreamPtzPageRules;
+
+namespace {
+
+std::optional<int> PtzCurrentData(const QComboBox* combo) {
+    if (combo->currentIndex() < 0) {
+        return std::nullopt;
+    }
+    return combo->currentData().toInt();
+}
+
+void PtzFill(QComboBox* combo, const PtzRules::Items& items) {
+    combo->clear();
+    for (const PtzRules::SItem& item : items) {
+        combo->addItem(item.text, item.value);
+    }
+}
+
+// The panel sits beside the preview, clear of the picture.
+constexpr int kPtzPanelWidth = 205;
+constexpr int kPtzPanelHeight = 390;
+constexpr int kPtzPanelOffset = 354;
+constexpr int kCopyPtz = 3;
+
+}  // namespace
+
+StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) {
+    m_records.Add(m_decoder);
+    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
+    PtzFill(ui->m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
+    PtzFill(ui->m_pcomboBox_PTZ_Databits, PtzRules::LineItems(KELO_CORE_NS::kPtzDataBit));
+    PtzFill(ui->m_pcomboBox_PTZ_Stopbits, PtzRules::LineItems(KELO_CORE_NS::kPtzStopBit));
+    PtzFill(ui->m_pcomboBox_PTZ_Parity, PtzRules::LineItems(KELO_CORE_NS::kPtzParity));
+    PtzFill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
+    ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
+    ui->m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
+    connect(ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnSavePTZ);
+    connect(ui->m_pbtnPTZTest, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnPTZTestClick);
+
+    CStreamConfig::PageSteps steps;
+    steps.read = [this] { GetStreamConfig_Ptz(); };
+    steps.show = [this] { ShowStreamInfo_Ptz(); };
+    steps.take = [this] { SavePagePTZ(); };
+    steps.save = [this] { OnBtnSavePTZ(); };
+    steps.records = &m_records;
+    view->SetPageSteps(StreamConfigFrameRules::PagePTZ, steps);
+}
+
+void StreamPtzPage::GetStreamConfig_Ptz() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const LONG login = m_view->GetUserID(stream);
+    if (login < 0) {
+        return;
+    }
+    const LONG channel = m_view->m_iChannelNo;
+    Kelo7310::CStreamCfgBusiness business;
+    std::memset(&m_protocols, 0, sizeof(m_protocols));
+    const bool listed = PtzRules::ReadsChannelProtocols(m_view->DeviceRecords().DeviceType())
+                            ? business.GetPTZProtocolEx(login, channel, &m_protocols) >= 0
+                            : business.GetPTZProtocol(login, &m_protocols) >= 0;
+    if (!listed) {
+        std::memset(&m_protocols, 0, sizeof(m_protocols));
+    }
+    m_decoder.Reset();
+    m_decoder.read = business.GetPTZParameters(login, channel, &m_decoder.working) >= 0;
+    if (!m_decoder.read) {
+        // Zeros are no decoder settings: shown as such once, never saved.
+        m_decoder.Reset();
+        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+            service->ShowInformationAtScreenRightBottom(tr("Get parameters failed."), m_view, false);
+        }
+        return;
+    }
+    PtzRules::Read(m_decoder.working);
+    m_decoder.Commit();
+}
+
+void StreamPtzPage::ShowStreamInfo_Ptz() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    PtzFill(ui->m_pcomboBox_PTZ_Protocol, PtzRules::ProtocolItems(m_protocols));
+    const NET_DVR_DECODERCFG_V30& record = m_decoder.working;
+    const auto select = [](QComboBox* combo, unsigned int value) {
+        combo->setCurrentIndex(combo->findData(static_cast<int>(value)));
+    };
+    select(ui->m_pcomboBox_PTZ_bps, record.dwBaudRate);
+    select(ui->m_pcomboBox_PTZ_Databits, record.byDataBit);
+    select(ui->m_pcomboBox_PTZ_Stopbits, record.byStopBit);
+    select(ui->m_pcomboBox_PTZ_Parity, record.byParity);
+    select(ui->m_pcomboBox_PTZ_Flowcontrol, record.byFlowcontrol);
+    select(ui->m_pcomboBox_PTZ_Protocol, record.wDecoderType);
+    ui->m_plineEdit_PTZ_Address->setText(PtzRules::AddressText(record));
+}
+
+bool StreamPtzPage::SavePagePTZ() {
+    if (!m_decoder.read) {
+        return true;
+    }
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    PtzRules::SControls controls;
+    controls.baudRate = PtzCurrentData(ui->m_pcomboBox_PTZ_bps);
+    controls.dataBit = PtzCurrentData(ui->m_pcomboBox_PTZ_Databits);
+    controls.stopBit = PtzCurrentData(ui->m_pcomboBox_PTZ_Stopbits);
+    controls.parity = PtzCurrentData(ui->m_pcomboBox_PTZ_Parity);
+    controls.flowControl = PtzCurrentData(ui->m_pcomboBox_PTZ_Flowcontrol);
+    controls.protocol = PtzCurrentData(ui->m_pcomboBox_PTZ_Protocol);
+    controls.address = ui->m_plineEdit_PTZ_Address->text();
+    PtzRules::Collect(controls, m_decoder.working);
+    return true;
+}
+
+void StreamPtzPage::OnBtnSavePTZ() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    try {
+        if (stream.Empty() || stream->GetChannelHandle().Empty() || !stream->GetChannelHandle()->IsEnabled()) {
+            return;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    const LONG login = m_view->GetUserID(stream);
+    // A record that was never read would write zeros over the camera's
+    // line and its preset tables.
+    if (login < 0 || !m_decoder.read) {
+        return;
+    }
+    SavePagePTZ();
+    Kelo7310::CStreamCfgBusiness business;
+    QString failed;
+    bool ok = true;
+    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &m_decoder.working) >= 0) {
+        m_decoder.Commit();
+        m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
+    } else {
+        ok = false;
+        m_view->SetFailedStreamInfo(failed, stream);
+    }
+
+    if (m_view->GetCopyTargets(kCopyPtz).pending) {
+        const int before = failed.size();
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyPtz, failed)) {
+            try {
+                CHandle<CChannel> channel = target->GetChannelHandle();
+                if (channel.Empty()) {
+                    continue;
+                }
+                CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+                if (device.Empty()) {
+                    continue;
+                }
+                if (!device->IsLogin()) {
+                    device->Login();
+                }
+                // The whole working record, preset tables included, as the
+                // camera shown holds it.
+                NET_DVR_DECODERCFG_V30 record = m_decoder.working;
+                if (business.SetPTZParameters(device->GetUserID(), channel->GetChannelNo(), &record) >= 0) {
+                    m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
+                } else {
+                    m_view->SetFailedStreamInfo(failed, target);
+                }
+            } catch (const Kelo7310::CHandleException&) {
+            }
+        }
+        ok = ok && failed.size() == before;
+        m_view->m_copyTargets[kCopyPtz] = CStreamConfig::CopyTargets();
+    }
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    if (service == nullptr) {
+        return;
+    }
+    if (ok) {
+        service->ShowInformationAtScreenRightBottom(PtzRules::SavedText(), m_view, false);
+    } else {
+        service->ShowInfoAtRightBottomANDAddEvent(PtzRules::FailedText(failed), m_view);
+    }
+}
+
+void StreamPtzPage::OnBtnPTZTestClick() {
+    CPTZControlWnd* panel = m_view->m_pPtzControlWnd;
+    if (panel == nullptr) {
+        return;
+    }
+    QWidget* frame = m_view->Form()->m_pFrameView;
+    panel->resize(kPtzPanelWidth, kPtzPanelHeight);
+    const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
+    panel->move(corner.x() + kPtzPanelOffset, corner.y());
+    panel->show();
+    // Without a running preview this binds nothing; the frame binds the
+    // panel when one starts.
+    m_view->ConnectPtzControl(true);
+}
