@@ -11,6 +11,7 @@
 #include <cstring>
 #include <map>
 
+#include "CSimClock.h"
 #include "CSimCodeCards.h"
 #include "CSimDevice.h"
 #include "CSimFishEye.h"
@@ -167,6 +168,30 @@ void RegistryFillNetwork(const SConfigContext& ctx, int32_t, uint8_t* block) {
 }
 
 void RegistryFillRtsp(const SConfigContext&, int32_t, uint8_t* block) { PutU16(block, 4, 554); }
+
+// The demo panel's live sensor readings: the boiler room's temperature, a
+// humidity past its first upper limit; read at the world's clock.
+void RegistryFillSensorReading(const SConfigContext&, int32_t sensor, uint8_t* block) {
+    const uint32_t now = static_cast<uint32_t>(CSimClock().Now() / 1000);
+    std::memcpy(block + 4, &now, sizeof(now));
+    float value = 0;
+    if (sensor == 1) {
+        std::memcpy(block + 8, "Boiler Room", 11);
+        block[41] = 1;
+        block[42] = 0;
+        block[43] = 14;
+        value = 23.456F;
+    } else if (sensor == 2) {
+        block[41] = 2;
+        block[42] = 4;
+        block[43] = 14;
+        value = 71.5F;
+    }
+    std::memcpy(block + 44, &value, sizeof(value));
+}
+
+// A panel uploads by channel until told otherwise.
+void RegistryFillDataUploadMode(const SConfigContext&, int32_t, uint8_t* block) { block[4] = 1; }
 
 // Bonjour announces the device under its own name.
 void RegistryFillBonjour(const SConfigContext& ctx, int32_t, uint8_t* block) {
@@ -631,8 +656,9 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {3237, 3238, 68, RegistryScope::Channel, true, 0, RegistryFillAudioOut, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1004, 1005, 508, RegistryScope::Channel, true, 0, SimFillRecordSchedule, nullptr, nullptr, nullptr},
-    // An alarm panel's data upload mode, CMS centres and transparent ports.
-    {2061, 2062, 36, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    // An alarm panel's data upload mode is the whole panel's, asked for with
+    // channel -1; its CMS centres and transparent ports are items.
+    {2061, 2062, 36, RegistryScope::Device, true, 0, RegistryFillDataUploadMode, nullptr, nullptr, nullptr},
     {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -679,7 +705,7 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {155649, 155650, 68, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {6116, 6117, 812, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     // an alarm panel's analog sensors
-    {2063, 0, 80, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2063, 0, 80, RegistryScope::PanelItem, true, 0, RegistryFillSensorReading, nullptr, nullptr, nullptr},
     // settings of the calls of their own (SimDeviceOps.h)
     {kSimRtspBlock, kSimRtspBlock, 60, RegistryScope::Device, true, 0, RegistryFillRtsp, nullptr, nullptr, nullptr},
     {kSimScaleBlock, kSimScaleBlock, 20, RegistryScope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

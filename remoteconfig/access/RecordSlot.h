@@ -103,6 +103,18 @@ YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
 #undef YK_RECORD_ROW_STREAM
 
+// Of the rows with calls of their own, only the read-only sensor reading is
+// a page's slot so far; the others' records are not all SDK blocks this
+// header knows.
+class AnalogRealDataConfig;
+template <>
+struct RecordRow<AnalogRealDataConfig> {
+    using Record = NET_DVR_SENSOR_ALARM;
+    static constexpr int kConfigId = 12305;
+    static constexpr bool kReadable = true;
+    static constexpr bool kPerChannel = true;
+};
+
 // One record of one device (and channel) as a page holds it: the bytes last
 // read, or last put. It keeps whether a read ever succeeded, so a record
 // whose read failed is never sent.
@@ -157,8 +169,10 @@ public:
     void Put(const Record& record) { m_record = record; }
 
     // Hands the held bytes to the hub and sends them when they differ from
-    // what the device holds. Unchanged bytes are not sent.
-    SSlotSendResult Send() {
+    // what the device holds. Unchanged bytes are not sent unless
+    // `evenUnchanged`: some settings are sent on every save, so a device that
+    // changed the record behind the hub's copy gets the page's bytes anyway.
+    SSlotSendResult Send(bool evenUnchanged = false) {
         SSlotSendResult result;
         if (!m_read || m_hub == nullptr) {
             result.state = ESlotSend::NotRead;
@@ -169,7 +183,7 @@ public:
             result.state = ESlotSend::Failed;
             return result;
         }
-        if (IsChanged() == 0) {
+        if (!evenUnchanged && IsChanged() == 0) {
             result.state = ESlotSend::Unchanged;
             return result;
         }

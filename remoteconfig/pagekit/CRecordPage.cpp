@@ -111,11 +111,16 @@ void CRecordPage::Save() {
     bool reboot = false;
     bool changed = false;
     for (const auto& slot : m_slots) {
-        const SSlotSendResult sent = slot->Send();
+        const SSlotSendResult sent = slot->Send(SendsUnchanged());
         if (sent.state == ESlotSend::Failed) {
             // What was typed stays, and the hub keeps the edit: the next
             // save sends again.
-            m_context.ShowLastError(this);
+            const QString name = SaveFailureName();
+            if (name.isEmpty()) {
+                m_context.ShowLastError(this);
+            } else {
+                m_context.ShowLastErrorOf(this, name, false);
+            }
             return;
         }
         changed = changed || sent.state == ESlotSend::Sent;

@@ -82,6 +82,11 @@ protected:
     // The setting's name in "Get <name> failed."; empty: the last error
     // alone.
     virtual QString ReadFailureName() const { return QString(); }
+    // The setting's name in "Save <name> failed."; empty: the last error
+    // alone.
+    virtual QString SaveFailureName() const { return QString(); }
+    // Whether Save sends every read slot even when its bytes did not change.
+    virtual bool SendsUnchanged() const { return false; }
     // The button that saves; the dialog frame's confirm button by default.
     virtual QPushButton* ApplyButton();
     // The question asked after a send the device wants a reboot for; empty:
@@ -103,7 +108,7 @@ private:
     public:
         virtual ~ISlotEntry() = default;
         virtual SSlotReadResult Read() = 0;
-        virtual SSlotSendResult Send() = 0;
+        virtual SSlotSendResult Send(bool evenUnchanged) = 0;
         virtual bool WasRead() const = 0;
         virtual bool NeedsReboot() const = 0;
         virtual void Bind(CDevConfigUnify* hub) = 0;
@@ -114,7 +119,7 @@ private:
     public:
         CSlotEntry(CDevConfigUnify* hub, int channel) : slot(hub, channel) {}
         SSlotReadResult Read() override { return slot.Read(); }
-        SSlotSendResult Send() override { return slot.Send(); }
+        SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
         bool WasRead() const override { return slot.WasRead(); }
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }

@@ -1,19 +1,41 @@
 #ifndef YK_CONFIG_ALARMHOST_POINTS_ANALOGREALDATA_H
 #define YK_CONFIG_ALARMHOST_POINTS_ANALOGREALDATA_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <memory>
+
+#include "CRecordPage.h"
+
+class Ui_AnalogRealDataWidget;
 
 namespace YKConfig {
 
-// The alarm panel's analog real-time data page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class AnalogRealData : public CBaseDlgWithBusiness {
+// The live reading of one analog sensor of the panel, chosen by its number:
+// every choice and every Refresh asks the panel again. The page only reads.
+class AnalogRealData : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit AnalogRealData(QWidget* parent = nullptr);
+    ~AnalogRealData() override;
 
+    // Fills the lists from the capabilities and shows the first sensor.
     bool ShowWnd() override;
+    // Reads the selected sensor from the panel; a failure keeps the fields.
+    bool DisplayRealData();
+    Ui_AnalogRealDataWidget* Form() const { return m_ui.get(); }
+
+public slots:
+    void RefreshData() { DisplayRealData(); }
+    void SensorNumChanged(int) { DisplayRealData(); }
+
+protected:
+    // The reading is no slot of the page: its channel is the chosen sensor.
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override { return nullptr; }
+
+private:
+    std::unique_ptr<Ui_AnalogRealDataWidget> m_ui;
 };
 
 }  // namespace YKConfig

@@ -109,6 +109,18 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarmhost-siren-status", &PictureAlarmHostSirenStatus},
         {"alarmhost-battery", &PictureAlarmHostBattery},
         {"alarmhost-external-device", &PictureAlarmHostExternalDevice},
+        {"alarmhost-base-info",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-data-upload",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-analog-values",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

@@ -1,0 +1,42 @@
+#include "points/DataUploadRules.h"
+
+#include <QCoreApplication>
+
+namespace YKConfig {
+
+namespace {
+
+QString UploadText(const char* text) { return QCoreApplication::translate("YKConfig::DataUploadWidget", text); }
+
+// The mode byte follows the size word; the stand-in record still lists it
+// among its reserved bytes.
+constexpr size_t kModeByte = 0;
+
+}  // namespace
+
+std::vector<SDataUploadOption> DataUploadRules::Options(const std::vector<std::string>& tokens) {
+    std::vector<SDataUploadOption> options;
+    for (const std::string& token : tokens) {
+        if (token == "uploadByChannel") {
+            options.push_back({UploadText(QT_TRANSLATE_NOOP("YKConfig::DataUploadWidget", "By Channel")), kByChannel});
+        } else if (token == "uploadByPoint") {
+            options.push_back({UploadText(QT_TRANSLATE_NOOP("YKConfig::DataUploadWidget", "By Point")), kByPoint});
+        }
+    }
+    return options;
+}
+
+int DataUploadRules::Mode(const NET_DVR_ALARMHOST_ALARM_MODE_CFG& record) { return record.byRes[kModeByte]; }
+
+NET_DVR_ALARMHOST_ALARM_MODE_CFG DataUploadRules::Record(int mode) {
+    NET_DVR_ALARMHOST_ALARM_MODE_CFG record{};
+    record.dwSize = sizeof(record);
+    record.byRes[kModeByte] = static_cast<BYTE>(mode);
+    return record;
+}
+
+QString DataUploadRules::SettingName() {
+    return UploadText(QT_TRANSLATE_NOOP("YKConfig::DataUploadWidget", "Data Upload Mode"));
+}
+
+}  // namespace YKConfig
