@@ -801,6 +801,14 @@
         <translation> Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
     </message>
     <message>
+        <source>Auto Iris</source>
+        <translation>Auto Iris</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>Customize</translation>
+    </message>
+    <message>
         <source>Default.</source>
         <translation>Default.</translation>
     </message>
@@ -811,6 +819,10 @@
     <message>
         <source>Input exposure time is not correct.</source>
         <translation>Input exposure time is not correct.</translation>
+    </message>
+    <message>
+        <source>Manual Iris</source>
+        <translation>Manual Iris</translation>
     </message>
     <message>
         <source>Save failed!</source>
@@ -5515,12 +5527,52 @@
         <translation>CCD Parameters</translation>
     </message>
     <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Draw OSD/Name/Text</source>
+        <translation>Draw OSD/Name/Text</translation>
+    </message>
+    <message>
+        <source>Draw Privacy Zone</source>
+        <translation>Draw Privacy Zone</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>NVR Management</source>
+        <translation>NVR Management</translation>
+    </message>
+    <message>
         <source>Network anomalies, %1 fails to obtain capability set. Error code: %2.</source>
         <translation>Network anomalies, %1 fails to obtain capability set. Error code: %2.</translation>
     </message>
     <message>
         <source>Network anomalies, %1 fails to obtain capability values.</source>
         <translation>Network anomalies, %1 fails to obtain capability values.</translation>
+    </message>
+    <message>
+        <source>Reboot failed!</source>
+        <translation>Reboot failed!</translation>
+    </message>
+    <message>
+        <source>Reboot successful.</source>
+        <translation>Reboot successful.</translation>
+    </message>
+    <message>
+        <source>Remote setting</source>
+        <translation>Remote setting</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Stream Media Server Management</source>
+        <translation>Stream Media Server Management</translation>
     </message>
 </context>
 <context>
@@ -11514,6 +11566,41 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>StreamConnectionRules</name>
+    <message>
+        <source>MCAST</source>
+        <translation>MCAST</translation>
+    </message>
+    <message>
+        <source>Main Stream</source>
+        <translation>Main Stream</translation>
+    </message>
+    <message>
+        <source>Network Connection configuration</source>
+        <translation>Network Connection configuration</translation>
+    </message>
+    <message>
+        <source>RTP</source>
+        <translation>RTP</translation>
+    </message>
+    <message>
+        <source>Save successful. It will take effect after reconnecting.</source>
+        <translation>Save successful. It will take effect after reconnecting.</translation>
+    </message>
+    <message>
+        <source>Sub Stream</source>
+        <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>TCP</source>
+        <translation>TCP</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
     <name>StreamEncodeText</name>
     <message>
         <source>Auto</source>
@@ -11526,6 +11613,165 @@ Settings</translation>
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPictureRules</name>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Get camera parameters failed. </source>
+        <translation>Get camera parameters failed. </translation>
+    </message>
+    <message>
+        <source>Mode1</source>
+        <translation>Mode1</translation>
+    </message>
+    <message>
+        <source>Mode2</source>
+        <translation>Mode2</translation>
+    </message>
+    <message>
+        <source>Mode3</source>
+        <translation>Mode3</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Brightness</source>
+        <translation>Picture Settings: Brightness</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Contrast</source>
+        <translation>Picture Settings: Contrast</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Hue</source>
+        <translation>Picture Settings: Hue</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Noise Reduction</source>
+        <translation>Picture Settings: Noise Reduction</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Saturation</source>
+        <translation>Picture Settings: Saturation</translation>
+    </message>
+    <message>
+        <source>Picture Settings: Sharpness</source>
+        <translation>Picture Settings: Sharpness</translation>
+    </message>
+    <message>
+        <source>Set camera parameters failed. </source>
+        <translation>Set camera parameters failed. </translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPtzPage</name>
+    <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+</context>
+<context>
+    <name>StreamPtzPageRules</name>
+    <message>
+        <source>Even</source>
+        <translation>Even</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Odd</source>
+        <translation>Odd</translation>
+    </message>
+    <message>
+        <source>PTZ address ranges from 0 to 255.</source>
+        <translation>PTZ address ranges from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>PTZ configuration</source>
+        <translation>PTZ configuration</translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation>Save failed! Failed Camera:</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+</context>
+<context>
+    <name>StreamQualityPage</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation>Configure image quality, resolution and other parameters for the video.</translation>
+    </message>
+    <message>
+        <source>Set access camera info failed.</source>
+        <translation>Set access camera info failed.</translation>
+    </message>
+    <message>
+        <source>Set access camera info succeed.</source>
+        <translation>Set access camera info succeed.</translation>
+    </message>
+    <message>
+        <source>Setting access camera info...</source>
+        <translation>Setting access camera info...</translation>
+    </message>
+</context>
+<context>
+    <name>StreamQualityRules</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+    <message>
+        <source>Quality configuration</source>
+        <translation>Quality configuration</translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation>Save failed! Failed Camera:</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Save successful. The parameters will take effect after rebooting device.</source>
+        <translation>Save successful. The parameters will take effect after rebooting device.</translation>
+    </message>
+    <message>
+        <source>line in</source>
+        <translation>line in</translation>
+    </message>
+    <message>
+        <source>mic in</source>
+        <translation>mic in</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,52 @@
     </message>
 </context>
 <context>
+    <name>AlarmDeviceConfigUI</name>
+    <message>
+        <source>AlarmDeviceConfigUI</source>
+        <translation>AlarmDeviceConfigUI</translation>
+    </message>
+</context>
+<context>
+    <name>AnalogRealDataWidget</name>
+    <message>
+        <source>Abs Time:</source>
+        <translation>Abs Time:</translation>
+    </message>
+    <message>
+        <source>Alarm Mode:</source>
+        <translation>Alarm Mode:</translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation>Alarm Type:</translation>
+    </message>
+    <message>
+        <source>Analog Data:</source>
+        <translation>Analog Data:</translation>
+    </message>
+    <message>
+        <source>Analog:</source>
+        <translation>Analog:</translation>
+    </message>
+    <message>
+        <source>AnanlogRealData</source>
+        <translation>AnanlogRealData</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+</context>
+<context>
     <name>CActivedIPCDlg</name>
     <message>
         <source>Confirm New Password:</source>
@@ -1498,6 +1544,17 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>LinkCopyUI</name>
+    <message>
+        <source>Copy to</source>
+        <translation>Copy to</translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation>Copy to:</translation>
+    </message>
+</context>
+<context>
     <name>Maintenance</name>
     <message>
         <source>%p%</source>
@@ -1625,6 +1682,54 @@ color: rgb(0, 0, 0);
 <context>
     <name>QObject</name>
     <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>24 Hour No Sound Defence</source>
+        <translation>24 Hour No Sound Defence</translation>
+    </message>
+    <message>
+        <source>24 Hour Standoff Defence</source>
+        <translation>24 Hour Standoff Defence</translation>
+    </message>
+    <message>
+        <source>32 Chan Trigger</source>
+        <translation>32 Chan Trigger</translation>
+    </message>
+    <message>
+        <source>485 Abnormal</source>
+        <translation>485 Abnormal</translation>
+    </message>
+    <message>
+        <source>AC Current</source>
+        <translation>AC Current</translation>
+    </message>
+    <message>
+        <source>AC Voltage</source>
+        <translation>AC Voltage</translation>
+    </message>
+    <message>
+        <source>AC power down</source>
+        <translation>AC power down</translation>
+    </message>
+    <message>
+        <source>Access Control Operation.</source>
+        <translation>Access Control Operation.</translation>
+    </message>
+    <message>
+        <source>Active Infrared Detector</source>
+        <translation>Active Infrared Detector</translation>
+    </message>
+    <message>
         <source>Add Local Net Disk</source>
         <translation>Add Local Net Disk</translation>
     </message>
@@ -1633,16 +1738,44 @@ color: rgb(0, 0, 0);
         <translation>Add Net Disk Remotely</translation>
     </message>
     <message>
+        <source>Add, modify and delete the user.</source>
+        <translation>Add, modify and delete the user.</translation>
+    </message>
+    <message>
+        <source>Advance Network Settings</source>
+        <translation>Advance Network Settings</translation>
+    </message>
+    <message>
         <source>Alarm</source>
         <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Alarm Clear</source>
+        <translation>Alarm Clear</translation>
+    </message>
+    <message>
+        <source>Alarm Close</source>
+        <translation>Alarm Close</translation>
     </message>
     <message>
         <source>Alarm Input</source>
         <translation>Alarm Input</translation>
     </message>
     <message>
+        <source>Alarm On</source>
+        <translation>Alarm On</translation>
+    </message>
+    <message>
         <source>Alarm Output</source>
         <translation>Alarm Output</translation>
+    </message>
+    <message>
+        <source>Alarm Restore</source>
+        <translation>Alarm Restore</translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
+        <translation>Alarm Setup</translation>
     </message>
     <message>
         <source>Alarm module init failed!</source>
@@ -1669,12 +1802,20 @@ color: rgb(0, 0, 0);
         <translation>Arm/Disarm</translation>
     </message>
     <message>
+        <source>Arming</source>
+        <translation>Arming</translation>
+    </message>
+    <message>
         <source>Array Spare Disk</source>
         <translation>Array Spare Disk</translation>
     </message>
     <message>
         <source>At least 3 idle physical disks are required.</source>
         <translation>At least 3 idle physical disks are required.</translation>
+    </message>
+    <message>
+        <source>Audio upload,download,control.</source>
+        <translation>Audio upload,download,control.</translation>
     </message>
     <message>
         <source>Auto login external devices</source>
@@ -1689,8 +1830,32 @@ color: rgb(0, 0, 0);
         <translation>Background Init</translation>
     </message>
     <message>
+        <source>Battery under voltage</source>
+        <translation>Battery under voltage</translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>Beside Defence</source>
+        <translation>Beside Defence</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Resume</source>
+        <translation>Bypass Resume</translation>
+    </message>
+    <message>
         <source>CMatrixConfig Init failed!</source>
         <translation>CMatrixConfig Init failed!</translation>
+    </message>
+    <message>
+        <source>Cable network anomaly</source>
+        <translation>Cable network anomaly</translation>
     </message>
     <message>
         <source>Capture Error</source>
@@ -1721,6 +1886,30 @@ color: rgb(0, 0, 0);
         <translation>Clear Alarm Remotely</translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Combustible Gas Detector</source>
+        <translation>Combustible Gas Detector</translation>
+    </message>
+    <message>
+        <source>Config Data Upload Mode.</source>
+        <translation>Config Data Upload Mode.</translation>
+    </message>
+    <message>
+        <source>Configure CMS parameters.</source>
+        <translation>Configure CMS parameters.</translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation>Configure HDD parameters.</translation>
+    </message>
+    <message>
+        <source>Configure LED parameters.</source>
+        <translation>Configure LED parameters.</translation>
+    </message>
+    <message>
         <source>Configure Local Net Disk</source>
         <translation>Configure Local Net Disk</translation>
     </message>
@@ -1729,12 +1918,140 @@ color: rgb(0, 0, 0);
         <translation>Configure Net Disk Remotely</translation>
     </message>
     <message>
+        <source>Configure Point Configure</source>
+        <translation>Configure Point Configure</translation>
+    </message>
+    <message>
+        <source>Configure RS232 parameters.</source>
+        <translation>Configure RS232 parameters.</translation>
+    </message>
+    <message>
+        <source>Configure RS485 parameters.</source>
+        <translation>Configure RS485 parameters.</translation>
+    </message>
+    <message>
+        <source>Configure Transparent Channel parameters.</source>
+        <translation>Configure Transparent Channel parameters.</translation>
+    </message>
+    <message>
+        <source>Configure analog parameters.</source>
+        <translation>Configure analog parameters.</translation>
+    </message>
+    <message>
+        <source>Configure audio associtate parameters</source>
+        <translation>Configure audio associtate parameters</translation>
+    </message>
+    <message>
+        <source>Configure audio safety cabin parameters</source>
+        <translation>Configure audio safety cabin parameters</translation>
+    </message>
+    <message>
+        <source>Configure call center parameters.</source>
+        <translation>Configure call center parameters.</translation>
+    </message>
+    <message>
+        <source>Configure defence area parameters.</source>
+        <translation>Configure defence area parameters.</translation>
+    </message>
+    <message>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation>Configure display parameters, including OSD, privacy mask, etc.</translation>
+    </message>
+    <message>
+        <source>Configure external device alarm limit parameters.</source>
+        <translation>Configure external device alarm limit parameters.</translation>
+    </message>
+    <message>
+        <source>Configure fault handling parameters.</source>
+        <translation>Configure fault handling parameters.</translation>
+    </message>
+    <message>
+        <source>Configure gate way parameter.</source>
+        <translation>Configure gate way parameter.</translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation>Configure image quality, resolution and other parameters for the video.</translation>
+    </message>
+    <message>
+        <source>Configure motion detection parameters.</source>
+        <translation>Configure motion detection parameters.</translation>
+    </message>
+    <message>
+        <source>Configure network center parameters.</source>
+        <translation>Configure network center parameters.</translation>
+    </message>
+    <message>
+        <source>Configure network parameters.</source>
+        <translation>Configure network parameters.</translation>
+    </message>
+    <message>
+        <source>Configure output schedule rule parameters.</source>
+        <translation>Configure output schedule rule parameters.</translation>
+    </message>
+    <message>
+        <source>Configure printer information.</source>
+        <translation>Configure printer information.</translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation>Configure record schedule.</translation>
+    </message>
+    <message>
+        <source>Configure siren parameters.</source>
+        <translation>Configure siren parameters.</translation>
+    </message>
+    <message>
+        <source>Configure subsystem parameters.</source>
+        <translation>Configure subsystem parameters.</translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation>Configure the device exception triggered actions for each exception type.</translation>
+    </message>
+    <message>
+        <source>Configure trigger parameters.</source>
+        <translation>Configure trigger parameters.</translation>
+    </message>
+    <message>
+        <source>Configure upload method parameters.</source>
+        <translation>Configure upload method parameters.</translation>
+    </message>
+    <message>
+        <source>Configure video loss detection parameters.</source>
+        <translation>Configure video loss detection parameters.</translation>
+    </message>
+    <message>
+        <source>Configure video tampering parameters.</source>
+        <translation>Configure video tampering parameters.</translation>
+    </message>
+    <message>
+        <source>Configure wireless center parameters.</source>
+        <translation>Configure wireless center parameters.</translation>
+    </message>
+    <message>
+        <source>Control Switch</source>
+        <translation>Control Switch</translation>
+    </message>
+    <message>
         <source>Copy Back</source>
         <translation>Copy Back</translation>
     </message>
     <message>
+        <source>DC Current</source>
+        <translation>DC Current</translation>
+    </message>
+    <message>
+        <source>DC Voltage</source>
+        <translation>DC Voltage</translation>
+    </message>
+    <message>
         <source>DCD Lost</source>
         <translation>DCD Lost</translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
+        <translation>DDNS Settings</translation>
     </message>
     <message>
         <source>DSP Exception</source>
@@ -1747,6 +2064,18 @@ color: rgb(0, 0, 0);
     <message>
         <source>DSP Reboot</source>
         <translation>DSP Reboot</translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Defence Area Operation.</source>
+        <translation>Defence Area Operation.</translation>
+    </message>
+    <message>
+        <source>Defence area status.</source>
+        <translation>Defence area status.</translation>
     </message>
     <message>
         <source>Delay Time:</source>
@@ -1785,8 +2114,16 @@ color: rgb(0, 0, 0);
         <translation>Device not support NFS config.</translation>
     </message>
     <message>
+        <source>DisArming</source>
+        <translation>DisArming</translation>
+    </message>
+    <message>
         <source>Disarm Software Remotely</source>
         <translation>Disarm Software Remotely</translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation>Disarming</translation>
     </message>
     <message>
         <source>Disconnect Transparent Channel</source>
@@ -1801,6 +2138,42 @@ color: rgb(0, 0, 0);
         <translation>Disk re-scanning or safe removing.</translation>
     </message>
     <message>
+        <source>Display device information.</source>
+        <translation>Display device information.</translation>
+    </message>
+    <message>
+        <source>Double Defence</source>
+        <translation>Double Defence</translation>
+    </message>
+    <message>
+        <source>Dual Technology Motion Detector</source>
+        <translation>Dual Technology Motion Detector</translation>
+    </message>
+    <message>
+        <source>Dynamic Switch</source>
+        <translation>Dynamic Switch</translation>
+    </message>
+    <message>
+        <source>Eight Chan Trigger</source>
+        <translation>Eight Chan Trigger</translation>
+    </message>
+    <message>
+        <source>Eight Defence</source>
+        <translation>Eight Defence</translation>
+    </message>
+    <message>
+        <source>Eight Sensor Defence</source>
+        <translation>Eight Sensor Defence</translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation>Emergency</translation>
+    </message>
+    <message>
+        <source>Emergency Switch</source>
+        <translation>Emergency Switch</translation>
+    </message>
+    <message>
         <source>Enable ABF</source>
         <translation>Enable ABF</translation>
     </message>
@@ -1811,6 +2184,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Enable Telnet</source>
         <translation>Enable Telnet</translation>
+    </message>
+    <message>
+        <source>Enter Delay</source>
+        <translation>Enter Delay</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1829,6 +2206,14 @@ color: rgb(0, 0, 0);
         <translation>Exception</translation>
     </message>
     <message>
+        <source>Exit Delay</source>
+        <translation>Exit Delay</translation>
+    </message>
+    <message>
+        <source>Expansion Bus exception</source>
+        <translation>Expansion Bus exception</translation>
+    </message>
+    <message>
         <source>Export Config. File</source>
         <translation>Export Config. File</translation>
     </message>
@@ -1839,6 +2224,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Export database records</source>
         <translation>Export database records</translation>
+    </message>
+    <message>
+        <source>External device status.</source>
+        <translation>External device status.</translation>
+    </message>
+    <message>
+        <source>FPGA fault</source>
+        <translation>FPGA fault</translation>
     </message>
     <message>
         <source>Failed to allocate memory, please restart the program.</source>
@@ -1857,12 +2250,28 @@ color: rgb(0, 0, 0);
         <translation>Fan Recovery</translation>
     </message>
     <message>
+        <source>Fault</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Fault Audio Warning Operation.</source>
+        <translation>Fault Audio Warning Operation.</translation>
+    </message>
+    <message>
         <source>File Status Exception</source>
         <translation>File Status Exception</translation>
     </message>
     <message>
         <source>File Status Execption</source>
         <translation>File Status Execption</translation>
+    </message>
+    <message>
+        <source>Fire Defence</source>
+        <translation>Fire Defence</translation>
+    </message>
+    <message>
+        <source>Flow Transmitter</source>
+        <translation>Flow Transmitter</translation>
     </message>
     <message>
         <source>Foreground Init</source>
@@ -1873,6 +2282,10 @@ color: rgb(0, 0, 0);
         <translation>Foreign</translation>
     </message>
     <message>
+        <source>Four Chan Trigger</source>
+        <translation>Four Chan Trigger</translation>
+    </message>
+    <message>
         <source>Front Panel Exception</source>
         <translation>Front Panel Exception</translation>
     </message>
@@ -1881,12 +2294,20 @@ color: rgb(0, 0, 0);
         <translation>Front Panel Recovery</translation>
     </message>
     <message>
+        <source>Gas</source>
+        <translation>Gas</translation>
+    </message>
+    <message>
         <source>General</source>
         <translation>General</translation>
     </message>
     <message>
         <source>Get All Subsystem Parameters</source>
         <translation>Get All Subsystem Parameters</translation>
+    </message>
+    <message>
+        <source>Get Analog Real Data.</source>
+        <translation>Get Analog Real Data.</translation>
     </message>
     <message>
         <source>Get Parameters Remotely</source>
@@ -1901,6 +2322,10 @@ color: rgb(0, 0, 0);
         <translation>Get Status Remotely</translation>
     </message>
     <message>
+        <source>Glass Break Detector</source>
+        <translation>Glass Break Detector</translation>
+    </message>
+    <message>
         <source>Global Spare Disk</source>
         <translation>Global Spare Disk</translation>
     </message>
@@ -1913,12 +2338,36 @@ color: rgb(0, 0, 0);
         <translation>HDD Full</translation>
     </message>
     <message>
+        <source>HDD exception</source>
+        <translation>HDD exception</translation>
+    </message>
+    <message>
+        <source>Hard Disk Fault</source>
+        <translation>Hard Disk Fault</translation>
+    </message>
+    <message>
         <source>Hardware</source>
         <translation>Hardware</translation>
     </message>
     <message>
         <source>Holiday date error!</source>
         <translation>Holiday date error!</translation>
+    </message>
+    <message>
+        <source>Host Tamper</source>
+        <translation>Host Tamper</translation>
+    </message>
+    <message>
+        <source>Host prevent apart</source>
+        <translation>Host prevent apart</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source>Humidity Detector</source>
+        <translation>Humidity Detector</translation>
     </message>
     <message>
         <source>IP Address Conflict</source>
@@ -1965,12 +2414,28 @@ color: rgb(0, 0, 0);
         <translation>Import/Export IPC Config</translation>
     </message>
     <message>
+        <source>In Defence</source>
+        <translation>In Defence</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
     <message>
+        <source>Input ranges from </source>
+        <translation>Input ranges from </translation>
+    </message>
+    <message>
+        <source>Instant Defence</source>
+        <translation>Instant Defence</translation>
+    </message>
+    <message>
         <source>Intelligent LIB Restart</source>
         <translation>Intelligent LIB Restart</translation>
+    </message>
+    <message>
+        <source>Interegated Tempature Detector</source>
+        <translation>Interegated Tempature Detector</translation>
     </message>
     <message>
         <source>Invalid Parameters.</source>
@@ -1979,6 +2444,26 @@ color: rgb(0, 0, 0);
     <message>
         <source>Invalid slot for the virtual disk.</source>
         <translation>Invalid slot for the virtual disk.</translation>
+    </message>
+    <message>
+        <source>Isolationtempature Detector</source>
+        <translation>Isolationtempature Detector</translation>
+    </message>
+    <message>
+        <source>Key Defence</source>
+        <translation>Key Defence</translation>
+    </message>
+    <message>
+        <source>LED operation,including switch,Brightness,etc.</source>
+        <translation>LED operation,including switch,Brightness,etc.</translation>
+    </message>
+    <message>
+        <source>Length ranges from %1 to %2.</source>
+        <translation>Length ranges from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Line got disconnected</source>
+        <translation>Line got disconnected</translation>
     </message>
     <message>
         <source>Local Add IPC</source>
@@ -2015,6 +2500,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Local Create Virtual Disk</source>
         <translation>Local Create Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Local Defence</source>
+        <translation>Local Defence</translation>
     </message>
     <message>
         <source>Local Delete Array</source>
@@ -2157,12 +2646,20 @@ color: rgb(0, 0, 0);
         <translation>Local Stop Recording</translation>
     </message>
     <message>
+        <source>Local Trigger</source>
+        <translation>Local Trigger</translation>
+    </message>
+    <message>
         <source>Local Unlock Recording Files</source>
         <translation>Local Unlock Recording Files</translation>
     </message>
     <message>
         <source>Local Upgrade</source>
         <translation>Local Upgrade</translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
+        <translation>Magnetic Switch</translation>
     </message>
     <message>
         <source>Maintenance</source>
@@ -2217,6 +2714,10 @@ color: rgb(0, 0, 0);
         <translation>Motion Detection Stops</translation>
     </message>
     <message>
+        <source>NULL</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
         <source>Network Broken</source>
         <translation>Network Broken</translation>
     </message>
@@ -2231,6 +2732,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Network alarm start</source>
         <translation>Network alarm start</translation>
+    </message>
+    <message>
+        <source>Network fault</source>
+        <translation>Network fault</translation>
+    </message>
+    <message>
+        <source>No Defence</source>
+        <translation>No Defence</translation>
     </message>
     <message>
         <source>No Task</source>
@@ -2273,6 +2782,10 @@ color: rgb(0, 0, 0);
         <translation>Operation</translation>
     </message>
     <message>
+        <source>Other Detector</source>
+        <translation>Other Detector</translation>
+    </message>
+    <message>
         <source>Out of Line</source>
         <translation>Out of Line</translation>
     </message>
@@ -2281,12 +2794,28 @@ color: rgb(0, 0, 0);
         <translation>Out off Line</translation>
     </message>
     <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Overall Keypad Emergency Alarm</source>
+        <translation>Overall Keypad Emergency Alarm</translation>
+    </message>
+    <message>
+        <source>PPPoE Settings</source>
+        <translation>PPPoE Settings</translation>
+    </message>
+    <message>
         <source>PTZ Control Remotely</source>
         <translation>PTZ Control Remotely</translation>
     </message>
     <message>
         <source>Parameters Error.</source>
         <translation>Parameters Error.</translation>
+    </message>
+    <message>
+        <source>Passive Infrared Detector</source>
+        <translation>Passive Infrared Detector</translation>
     </message>
     <message>
         <source>Playback by File Remotely</source>
@@ -2299,6 +2828,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Please select one file at least.</source>
         <translation>Please select one file at least.</translation>
+    </message>
+    <message>
+        <source>Power Control.</source>
+        <translation>Power Control.</translation>
+    </message>
+    <message>
+        <source>Pressure Transmitter</source>
+        <translation>Pressure Transmitter</translation>
     </message>
     <message>
         <source>Process:</source>
@@ -2525,6 +3062,10 @@ color: rgb(0, 0, 0);
         <translation>Remote manual opening alarm output</translation>
     </message>
     <message>
+        <source>Residual Chlorine</source>
+        <translation>Residual Chlorine</translation>
+    </message>
+    <message>
         <source>Restore Factory Settings</source>
         <translation>Restore Factory Settings</translation>
     </message>
@@ -2539,6 +3080,22 @@ color: rgb(0, 0, 0);
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>Search and view log.</source>
+        <translation>Search and view log.</translation>
+    </message>
+    <message>
+        <source>Search and view the record files of a device.</source>
+        <translation>Search and view the record files of a device.</translation>
+    </message>
+    <message>
+        <source>Search history data in HDD.</source>
+        <translation>Search history data in HDD.</translation>
+    </message>
+    <message>
+        <source>Sensor fault</source>
+        <translation>Sensor fault</translation>
     </message>
     <message>
         <source>Set All Subsystem Parameters</source>
@@ -2557,6 +3114,34 @@ color: rgb(0, 0, 0);
         <translation>Setting</translation>
     </message>
     <message>
+        <source>Single Defence</source>
+        <translation>Single Defence</translation>
+    </message>
+    <message>
+        <source>Single Defence Trigger</source>
+        <translation>Single Defence Trigger</translation>
+    </message>
+    <message>
+        <source>Single Zone Trigger</source>
+        <translation>Single Zone Trigger</translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Siren Operation.</source>
+        <translation>Siren Operation.</translation>
+    </message>
+    <message>
+        <source>Siren status.</source>
+        <translation>Siren status.</translation>
+    </message>
+    <message>
+        <source>Smoke Sensor</source>
+        <translation>Smoke Sensor</translation>
+    </message>
+    <message>
         <source>Software</source>
         <translation>Software</translation>
     </message>
@@ -2569,12 +3154,44 @@ color: rgb(0, 0, 0);
         <translation>Start drawing function failure.</translation>
     </message>
     <message>
+        <source>State Value</source>
+        <translation>State Value</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Status of Alarm</source>
+        <translation>Status of Alarm</translation>
+    </message>
+    <message>
+        <source>Status of Alarm Memory</source>
+        <translation>Status of Alarm Memory</translation>
+    </message>
+    <message>
+        <source>Status of Bypass</source>
+        <translation>Status of Bypass</translation>
+    </message>
+    <message>
+        <source>Status of Fault</source>
+        <translation>Status of Fault</translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
+        <translation>Status of Guard</translation>
+    </message>
+    <message>
         <source>Stop Capture</source>
         <translation>Stop Capture</translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
         <translation>Stop Start Recording</translation>
+    </message>
+    <message>
+        <source>Storage status.</source>
+        <translation>Storage status.</translation>
     </message>
     <message>
         <source>Study</source>
@@ -2589,12 +3206,28 @@ color: rgb(0, 0, 0);
         <translation>Sub Normal</translation>
     </message>
     <message>
+        <source>Subsystem Operation.</source>
+        <translation>Subsystem Operation.</translation>
+    </message>
+    <message>
+        <source>System Maintenance</source>
+        <translation>System Maintenance</translation>
+    </message>
+    <message>
         <source>Task Abort</source>
         <translation>Task Abort</translation>
     </message>
     <message>
         <source>Task Pause</source>
         <translation>Task Pause</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Temperature Detector</source>
+        <translation>Temperature Detector</translation>
     </message>
     <message>
         <source>The RS485 connection state is abnormal</source>
@@ -2623,6 +3256,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>The end of network alarm</source>
         <translation>The end of network alarm</translation>
+    </message>
+    <message>
+        <source>The length requirement is %1.</source>
+        <translation>The length requirement is %1.</translation>
     </message>
     <message>
         <source>The name is empty.</source>
@@ -2661,6 +3298,30 @@ color: rgb(0, 0, 0);
         <translation>This IP channel already exist.</translation>
     </message>
     <message>
+        <source>Three Detector</source>
+        <translation>Three Detector</translation>
+    </message>
+    <message>
+        <source>Time Delay Control Defence</source>
+        <translation>Time Delay Control Defence</translation>
+    </message>
+    <message>
+        <source>Time e.g. NTP,DST</source>
+        <translation>Time e.g. NTP,DST</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Trigger Operation.</source>
+        <translation>Trigger Operation.</translation>
+    </message>
+    <message>
+        <source>Trigger status.</source>
+        <translation>Trigger status.</translation>
+    </message>
+    <message>
         <source>Trun Off</source>
         <translation>Trun Off</translation>
     </message>
@@ -2671,6 +3332,18 @@ color: rgb(0, 0, 0);
     <message>
         <source>Type:</source>
         <translation>Type:</translation>
+    </message>
+    <message>
+        <source>UPnP Settings</source>
+        <translation>UPnP Settings</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>Unknow Device</translation>
     </message>
     <message>
         <source>Update Remotely</source>
@@ -2687,6 +3360,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>VCA Alarm Stops</source>
         <translation>VCA Alarm Stops</translation>
+    </message>
+    <message>
+        <source>Vibration Detector</source>
+        <translation>Vibration Detector</translation>
     </message>
     <message>
         <source>Video Input Exception</source>
@@ -2709,6 +3386,10 @@ color: rgb(0, 0, 0);
         <translation>Video Tampering Stops</translation>
     </message>
     <message>
+        <source>Vlotage(V)</source>
+        <translation>Vlotage(V)</translation>
+    </message>
+    <message>
         <source>Voice Talking Ends</source>
         <translation>Voice Talking Ends</translation>
     </message>
@@ -2717,16 +3398,56 @@ color: rgb(0, 0, 0);
         <translation>Voice Talking Starts</translation>
     </message>
     <message>
+        <source>Water Leakage</source>
+        <translation>Water Leakage</translation>
+    </message>
+    <message>
+        <source>Water Pressure</source>
+        <translation>Water Pressure</translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation>Wind speed</translation>
+    </message>
+    <message>
         <source>Wireless Alarm NO.</source>
         <translation>Wireless Alarm NO.</translation>
+    </message>
+    <message>
+        <source>Wireless exception</source>
+        <translation>Wireless exception</translation>
+    </message>
+    <message>
+        <source>Wireless network anomaly</source>
+        <translation>Wireless network anomaly</translation>
     </message>
     <message>
         <source>configuration</source>
         <translation>configuration</translation>
     </message>
     <message>
+        <source>down-down-down-down</source>
+        <translation>down-down-down-down</translation>
+    </message>
+    <message>
         <source>shen xun zhuan yong</source>
         <translation>shen xun zhuan yong</translation>
+    </message>
+    <message>
+        <source>up-down-down-down</source>
+        <translation>up-down-down-down</translation>
+    </message>
+    <message>
+        <source>up-up-down-down</source>
+        <translation>up-up-down-down</translation>
+    </message>
+    <message>
+        <source>up-up-up-down</source>
+        <translation>up-up-up-down</translation>
+    </message>
+    <message>
+        <source>up-up-up-up</source>
+        <translation>up-up-up-up</translation>
     </message>
 </context>
 <context>
@@ -2896,6 +3617,21 @@ color: rgb(0, 0, 0);
     <message>
         <source>Wireless Alarm</source>
         <translation>Wireless Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>StatusUI</name>
+    <message>
+        <source>Channel One</source>
+        <translation>Channel One</translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation>Channel Two</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
 </context>
 <context>
@@ -3180,8 +3916,8 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::AlarmDeviceConfigUI</name>
     <message>
-        <source>Alarm Host Configuration</source>
-        <translation>Alarm Host Configuration</translation>
+        <source>Remote Config</source>
+        <translation>Remote Config</translation>
     </message>
 </context>
 <context>
@@ -3415,15 +4151,15 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
-        <source>Alarm Host Operation</source>
-        <translation>Alarm Host Operation</translation>
+        <source>Remote Operation</source>
+        <translation>Remote Operation</translation>
     </message>
 </context>
 <context>
     <name>YKConfig::CAlarmDeviceStatusUI</name>
     <message>
-        <source>Alarm Host Status</source>
-        <translation>Alarm Host Status</translation>
+        <source>Device Status</source>
+        <translation>Device Status</translation>
     </message>
 </context>
 <context>
@@ -3856,6 +4592,10 @@ color: rgb(0, 0, 0);
         <translation>ID ranges from %1 to %2</translation>
     </message>
     <message>
+        <source>ISP parameters</source>
+        <translation>ISP parameters</translation>
+    </message>
+    <message>
         <source>Image stabilize value from %1 to %2</source>
         <translation>Image stabilize value from %1 to %2</translation>
     </message>
@@ -3940,6 +4680,10 @@ color: rgb(0, 0, 0);
         <translation>Photosensitive</translation>
     </message>
     <message>
+        <source>Restore default parameters failed.</source>
+        <translation>Restore default parameters failed.</translation>
+    </message>
+    <message>
         <source>Saturation</source>
         <translation>Saturation</translation>
     </message>
@@ -3996,6 +4740,10 @@ color: rgb(0, 0, 0);
         <translation>camera</translation>
     </message>
     <message>
+        <source>camera parameters</source>
+        <translation>camera parameters</translation>
+    </message>
+    <message>
         <source>close</source>
         <translation>close</translation>
     </message>
@@ -4004,8 +4752,32 @@ color: rgb(0, 0, 0);
         <translation>cm</translation>
     </message>
     <message>
+        <source>exposure mode</source>
+        <translation>exposure mode</translation>
+    </message>
+    <message>
+        <source>focus mode</source>
+        <translation>focus mode</translation>
+    </message>
+    <message>
+        <source>infrared parameters</source>
+        <translation>infrared parameters</translation>
+    </message>
+    <message>
+        <source>low light parameters</source>
+        <translation>low light parameters</translation>
+    </message>
+    <message>
         <source>m</source>
         <translation>m</translation>
+    </message>
+    <message>
+        <source>motion track</source>
+        <translation>motion track</translation>
+    </message>
+    <message>
+        <source>park action</source>
+        <translation>park action</translation>
     </message>
 </context>
 <context>
@@ -4017,6 +4789,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP Channel</source>
         <translation>IP Channel</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>Memory is not enough.</source>
@@ -4076,6 +4852,49 @@ color: rgb(0, 0, 0);
     <message>
         <source>Set</source>
         <translation>Set</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCopyToUI</name>
+    <message>
+        <source>%1 %2 copy to...</source>
+        <translation>%1 %2 copy to...</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Copy to...</translation>
+    </message>
+    <message>
+        <source>Copying.Please wait...</source>
+        <translation>Copying.Please wait...</translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
     </message>
 </context>
 <context>
@@ -4607,8 +5426,27 @@ color: rgb(0, 0, 0);
         <translation>Wensday</translation>
     </message>
     <message>
+        <source>user parameters</source>
+        <translation>user parameters</translation>
+    </message>
+    <message>
         <source>work mode</source>
         <translation>work mode</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceBaseInfo</name>
+    <message>
+        <source>Base Information</source>
+        <translation>Base Information</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
     </message>
 </context>
 <context>
@@ -4660,6 +5498,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>ATM</source>
         <translation>ATM</translation>
+    </message>
+    <message>
+        <source>ATM protocol</source>
+        <translation>ATM protocol</translation>
     </message>
     <message>
         <source>Activation</source>
@@ -5026,6 +5868,22 @@ color: rgb(0, 0, 0);
         <translation>IP address is not correct.</translation>
     </message>
     <message>
+        <source>IP camera activation</source>
+        <translation>IP camera activation</translation>
+    </message>
+    <message>
+        <source>IP camera network parameters</source>
+        <translation>IP camera network parameters</translation>
+    </message>
+    <message>
+        <source>IP camera password</source>
+        <translation>IP camera password</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>IPC Net Parameter Config</source>
         <translation>IPC Net Parameter Config</translation>
     </message>
@@ -5162,6 +6020,10 @@ color: rgb(0, 0, 0);
         <translation>Please select one file at least.</translation>
     </message>
     <message>
+        <source>PoE add mode</source>
+        <translation>PoE add mode</translation>
+    </message>
+    <message>
         <source>Port cannot be empty.</source>
         <translation>Port cannot be empty.</translation>
     </message>
@@ -5274,6 +6136,10 @@ color: rgb(0, 0, 0);
         <translation>The channel is offline.</translation>
     </message>
     <message>
+        <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
+        <translation>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</translation>
+    </message>
+    <message>
         <source>The free disk space cannot be read. Download anyway?</source>
         <translation>The free disk space cannot be read. Download anyway?</translation>
     </message>
@@ -5349,6 +6215,26 @@ color: rgb(0, 0, 0);
         <source>ZeroCamera</source>
         <translation>ZeroCamera</translation>
     </message>
+    <message>
+        <source>custom protocol</source>
+        <translation>custom protocol</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
+    </message>
+    <message>
+        <source>holiday parameters</source>
+        <translation>holiday parameters</translation>
+    </message>
+    <message>
+        <source>resource usage</source>
+        <translation>resource usage</translation>
+    </message>
+    <message>
+        <source>user parameters</source>
+        <translation>user parameters</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CDeviceLogBackup</name>
@@ -5422,6 +6308,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>device server</source>
+        <translation>device server</translation>
     </message>
 </context>
 <context>
@@ -5625,6 +6515,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CEthernetChannel</name>
     <message>
+        <source>Ethernet channel</source>
+        <translation>Ethernet channel</translation>
+    </message>
+    <message>
         <source>NetPort</source>
         <translation>NetPort</translation>
     </message>
@@ -5647,6 +6541,10 @@ color: rgb(0, 0, 0);
         <source>Threshold</source>
         <translation>Threshold</translation>
     </message>
+    <message>
+        <source>audio exception</source>
+        <translation>audio exception</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventCoverConfig</name>
@@ -5662,12 +6560,24 @@ color: rgb(0, 0, 0);
         <source>Sensitivity(%1) </source>
         <translation>Sensitivity(%1) </translation>
     </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation>holiday schedule</translation>
+    </message>
+    <message>
+        <source>video tampering</source>
+        <translation>video tampering</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventDefocusConfig</name>
     <message>
         <source>All</source>
         <translation>All</translation>
+    </message>
+    <message>
+        <source>defocus detection</source>
+        <translation>defocus detection</translation>
     </message>
 </context>
 <context>
@@ -5728,6 +6638,10 @@ color: rgb(0, 0, 0);
         <source>Video Signal Exception</source>
         <translation>Video Signal Exception</translation>
     </message>
+    <message>
+        <source>exception handling</source>
+        <translation>exception handling</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventMotionConfig</name>
@@ -5762,6 +6676,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>day</source>
         <translation>day</translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation>holiday schedule</translation>
+    </message>
+    <message>
+        <source>motion detection</source>
+        <translation>motion detection</translation>
     </message>
     <message>
         <source>night</source>
@@ -5802,6 +6724,10 @@ color: rgb(0, 0, 0);
         <translation>Advanced Settings</translation>
     </message>
     <message>
+        <source>CABAC</source>
+        <translation>CABAC</translation>
+    </message>
+    <message>
         <source>Copy to</source>
         <translation>Copy to</translation>
     </message>
@@ -5826,6 +6752,14 @@ color: rgb(0, 0, 0);
         <translation>Permanent</translation>
     </message>
     <message>
+        <source>Save %1 failed.</source>
+        <translation>Save %1 failed.</translation>
+    </message>
+    <message>
+        <source>Saved before the failure: %1.</source>
+        <translation>Saved before the failure: %1.</translation>
+    </message>
+    <message>
         <source>Sub Stream</source>
         <translation>Sub Stream</translation>
     </message>
@@ -5834,8 +6768,32 @@ color: rgb(0, 0, 0);
         <translation>Unsupported record type.</translation>
     </message>
     <message>
+        <source>capture parameters</source>
+        <translation>capture parameters</translation>
+    </message>
+    <message>
+        <source>capture schedule</source>
+        <translation>capture schedule</translation>
+    </message>
+    <message>
+        <source>copy to other channels</source>
+        <translation>copy to other channels</translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation>holiday schedule</translation>
+    </message>
+    <message>
         <source>not set</source>
         <translation>not set</translation>
+    </message>
+    <message>
+        <source>record schedule</source>
+        <translation>record schedule</translation>
+    </message>
+    <message>
+        <source>record status</source>
+        <translation>record status</translation>
     </message>
 </context>
 <context>
@@ -5861,12 +6819,24 @@ color: rgb(0, 0, 0);
         <translation>IP Channel</translation>
     </message>
     <message>
+        <source>IP alarm output parameters</source>
+        <translation>IP alarm output parameters</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>PTZ Action Settings</source>
         <translation>PTZ Action Settings</translation>
     </message>
     <message>
         <source>VCA Exception</source>
         <translation>VCA Exception</translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
+        <translation>alarm output parameters</translation>
     </message>
 </context>
 <context>
@@ -5878,6 +6848,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Custom</source>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation>holiday schedule</translation>
+    </message>
+    <message>
+        <source>video loss</source>
+        <translation>video loss</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +6918,413 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CExternalDevieStatus</name>
+    <message>
+        <source>485 No.:</source>
+        <translation>485 No.:</translation>
+    </message>
+    <message>
+        <source>AB Line Voltage</source>
+        <translation>AB Line Voltage</translation>
+    </message>
+    <message>
+        <source>AC Current</source>
+        <translation>AC Current</translation>
+    </message>
+    <message>
+        <source>AC Voltage</source>
+        <translation>AC Voltage</translation>
+    </message>
+    <message>
+        <source>Active Power</source>
+        <translation>Active Power</translation>
+    </message>
+    <message>
+        <source>Air Condition</source>
+        <translation>Air Condition</translation>
+    </message>
+    <message>
+        <source>Apprent Power</source>
+        <translation>Apprent Power</translation>
+    </message>
+    <message>
+        <source>Auto Bypass State</source>
+        <translation>Auto Bypass State</translation>
+    </message>
+    <message>
+        <source>Average Current</source>
+        <translation>Average Current</translation>
+    </message>
+    <message>
+        <source>Average Line Voltage</source>
+        <translation>Average Line Voltage</translation>
+    </message>
+    <message>
+        <source>AveragePhaseVol</source>
+        <translation>AveragePhaseVol</translation>
+    </message>
+    <message>
+        <source>BC Line Voltage</source>
+        <translation>BC Line Voltage</translation>
+    </message>
+    <message>
+        <source>Battery Estimated(min)</source>
+        <translation>Battery Estimated(min)</translation>
+    </message>
+    <message>
+        <source>Battery Load Factor</source>
+        <translation>Battery Load Factor</translation>
+    </message>
+    <message>
+        <source>Battery State</source>
+        <translation>Battery State</translation>
+    </message>
+    <message>
+        <source>Battery Temperature</source>
+        <translation>Battery Temperature</translation>
+    </message>
+    <message>
+        <source>Battery Test Voltage</source>
+        <translation>Battery Test Voltage</translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation>Battery Voltage</translation>
+    </message>
+    <message>
+        <source>Battery1 Current</source>
+        <translation>Battery1 Current</translation>
+    </message>
+    <message>
+        <source>Battery1 Temperature</source>
+        <translation>Battery1 Temperature</translation>
+    </message>
+    <message>
+        <source>Battery2 Current</source>
+        <translation>Battery2 Current</translation>
+    </message>
+    <message>
+        <source>Battery2 Temperature</source>
+        <translation>Battery2 Temperature</translation>
+    </message>
+    <message>
+        <source>Battery3 Current</source>
+        <translation>Battery3 Current</translation>
+    </message>
+    <message>
+        <source>Battery4 Current</source>
+        <translation>Battery4 Current</translation>
+    </message>
+    <message>
+        <source>ByPass Voltage</source>
+        <translation>ByPass Voltage</translation>
+    </message>
+    <message>
+        <source>Bypass Current</source>
+        <translation>Bypass Current</translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation>Bypass Frequency</translation>
+    </message>
+    <message>
+        <source>Bypass Power</source>
+        <translation>Bypass Power</translation>
+    </message>
+    <message>
+        <source>CA Line Voltage</source>
+        <translation>CA Line Voltage</translation>
+    </message>
+    <message>
+        <source>Charge State</source>
+        <translation>Charge State</translation>
+    </message>
+    <message>
+        <source>Complex Power</source>
+        <translation>Complex Power</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>DC Convert Voltage</source>
+        <translation>DC Convert Voltage</translation>
+    </message>
+    <message>
+        <source>DC Current</source>
+        <translation>DC Current</translation>
+    </message>
+    <message>
+        <source>DC Output Voltage</source>
+        <translation>DC Output Voltage</translation>
+    </message>
+    <message>
+        <source>DC Voltage</source>
+        <translation>DC Voltage</translation>
+    </message>
+    <message>
+        <source>Electicity</source>
+        <translation>Electicity</translation>
+    </message>
+    <message>
+        <source>Flow(Unit:ml/min)</source>
+        <translation>Flow(Unit:ml/min)</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Gas Detector</source>
+        <translation>Gas Detector</translation>
+    </message>
+    <message>
+        <source>Humidity(Unit:%)</source>
+        <translation>Humidity(Unit:%)</translation>
+    </message>
+    <message>
+        <source>Input Current</source>
+        <translation>Input Current</translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation>Input Frequency</translation>
+    </message>
+    <message>
+        <source>Input Power</source>
+        <translation>Input Power</translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation>Input Voltage</translation>
+    </message>
+    <message>
+        <source>Inverter Current</source>
+        <translation>Inverter Current</translation>
+    </message>
+    <message>
+        <source>Inverter Frequency</source>
+        <translation>Inverter Frequency</translation>
+    </message>
+    <message>
+        <source>Inverter State</source>
+        <translation>Inverter State</translation>
+    </message>
+    <message>
+        <source>Inverter Voltage</source>
+        <translation>Inverter Voltage</translation>
+    </message>
+    <message>
+        <source>Line Voltage</source>
+        <translation>Line Voltage</translation>
+    </message>
+    <message>
+        <source>Neutral Current</source>
+        <translation>Neutral Current</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Normal Power</source>
+        <translation>Normal Power</translation>
+    </message>
+    <message>
+        <source>O2(Unit:%)</source>
+        <translation>O2(Unit:%)</translation>
+    </message>
+    <message>
+        <source>Output Current</source>
+        <translation>Output Current</translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation>Output Frequency</translation>
+    </message>
+    <message>
+        <source>Output Power</source>
+        <translation>Output Power</translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation>Output Voltage</translation>
+    </message>
+    <message>
+        <source>Phase A Temperature</source>
+        <translation>Phase A Temperature</translation>
+    </message>
+    <message>
+        <source>Phase B Temperature</source>
+        <translation>Phase B Temperature</translation>
+    </message>
+    <message>
+        <source>Phase C Temperature</source>
+        <translation>Phase C Temperature</translation>
+    </message>
+    <message>
+        <source>Phase D Temperature</source>
+        <translation>Phase D Temperature</translation>
+    </message>
+    <message>
+        <source>Phase Voltage</source>
+        <translation>Phase Voltage</translation>
+    </message>
+    <message>
+        <source>PhaseA Current</source>
+        <translation>PhaseA Current</translation>
+    </message>
+    <message>
+        <source>PhaseA Frequency</source>
+        <translation>PhaseA Frequency</translation>
+    </message>
+    <message>
+        <source>PhaseA Load Factor</source>
+        <translation>PhaseA Load Factor</translation>
+    </message>
+    <message>
+        <source>PhaseA Power</source>
+        <translation>PhaseA Power</translation>
+    </message>
+    <message>
+        <source>PhaseA Power Factor</source>
+        <translation>PhaseA Power Factor</translation>
+    </message>
+    <message>
+        <source>PhaseAVol</source>
+        <translation>PhaseAVol</translation>
+    </message>
+    <message>
+        <source>PhaseB Current</source>
+        <translation>PhaseB Current</translation>
+    </message>
+    <message>
+        <source>PhaseB Frequency</source>
+        <translation>PhaseB Frequency</translation>
+    </message>
+    <message>
+        <source>PhaseB Load Factor</source>
+        <translation>PhaseB Load Factor</translation>
+    </message>
+    <message>
+        <source>PhaseB Power</source>
+        <translation>PhaseB Power</translation>
+    </message>
+    <message>
+        <source>PhaseB Power Factor</source>
+        <translation>PhaseB Power Factor</translation>
+    </message>
+    <message>
+        <source>PhaseBVol</source>
+        <translation>PhaseBVol</translation>
+    </message>
+    <message>
+        <source>PhaseC Current</source>
+        <translation>PhaseC Current</translation>
+    </message>
+    <message>
+        <source>PhaseC Frequency</source>
+        <translation>PhaseC Frequency</translation>
+    </message>
+    <message>
+        <source>PhaseC Load Factor</source>
+        <translation>PhaseC Load Factor</translation>
+    </message>
+    <message>
+        <source>PhaseC Power</source>
+        <translation>PhaseC Power</translation>
+    </message>
+    <message>
+        <source>PhaseC Power Factor</source>
+        <translation>PhaseC Power Factor</translation>
+    </message>
+    <message>
+        <source>PhaseCVol</source>
+        <translation>PhaseCVol</translation>
+    </message>
+    <message>
+        <source>Power Factor</source>
+        <translation>Power Factor</translation>
+    </message>
+    <message>
+        <source>Reactive Power</source>
+        <translation>Reactive Power</translation>
+    </message>
+    <message>
+        <source>Rectifier Output Current</source>
+        <translation>Rectifier Output Current</translation>
+    </message>
+    <message>
+        <source>Rectifier Output Voltage</source>
+        <translation>Rectifier Output Voltage</translation>
+    </message>
+    <message>
+        <source>Rectifier State</source>
+        <translation>Rectifier State</translation>
+    </message>
+    <message>
+        <source>Rectifier Voltage</source>
+        <translation>Rectifier Voltage</translation>
+    </message>
+    <message>
+        <source>Run State</source>
+        <translation>Run State</translation>
+    </message>
+    <message>
+        <source>SF6(Unit:ppm)</source>
+        <translation>SF6(Unit:ppm)</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation>Shutdown</translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation>Slot No.:</translation>
+    </message>
+    <message>
+        <source>Switch Power</source>
+        <translation>Switch Power</translation>
+    </message>
+    <message>
+        <source>System Total Factor</source>
+        <translation>System Total Factor</translation>
+    </message>
+    <message>
+        <source>System Total Power</source>
+        <translation>System Total Power</translation>
+    </message>
+    <message>
+        <source>Temperature Humidity Sensor</source>
+        <translation>Temperature Humidity Sensor</translation>
+    </message>
+    <message>
+        <source>Temperature(Unit:Celsius)</source>
+        <translation>Temperature(Unit:Celsius)</translation>
+    </message>
+    <message>
+        <source>Total Current</source>
+        <translation>Total Current</translation>
+    </message>
+    <message>
+        <source>Transformer</source>
+        <translation>Transformer</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>UnNormal</source>
+        <translation>UnNormal</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>Unknow Device</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CFTPSettings</name>
     <message>
         <source>Apply</source>
@@ -5984,6 +7369,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Enable Time</source>
         <translation>Enable Time</translation>
+    </message>
+    <message>
+        <source>FTP Settings</source>
+        <translation>FTP Settings</translation>
     </message>
     <message>
         <source>FTP path cannot be empty.</source>
@@ -6631,6 +8020,10 @@ color: rgb(0, 0, 0);
         <translation>HTTPS Port:</translation>
     </message>
     <message>
+        <source>HTTPS Settings</source>
+        <translation>HTTPS Settings</translation>
+    </message>
+    <message>
         <source>Install Signed Certificate:</source>
         <translation>Install Signed Certificate:</translation>
     </message>
@@ -6809,6 +8202,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP Address </source>
         <translation>IP Address </translation>
+    </message>
+    <message>
+        <source>IP Filter Settings</source>
+        <translation>IP Filter Settings</translation>
     </message>
     <message>
         <source>IP Number</source>
@@ -10301,6 +11698,10 @@ Notes:
         <translation>Read only</translation>
     </message>
     <message>
+        <source>SNMP Settings</source>
+        <translation>SNMP Settings</translation>
+    </message>
+    <message>
         <source>SNMP port ranges from 1 to 65535.</source>
         <translation>SNMP port ranges from 1 to 65535.</translation>
     </message>
@@ -11716,6 +13117,10 @@ Settings</translation>
         <translation>User name cannot be empty.</translation>
     </message>
     <message>
+        <source>Wi-Fi Settings</source>
+        <translation>Wi-Fi Settings</translation>
+    </message>
+    <message>
         <source>Wifi Select</source>
         <translation>Wifi Select</translation>
     </message>
@@ -11871,6 +13276,32 @@ Settings</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DataUpdateMode</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Data Upload Mode:</source>
+        <translation>Data Upload Mode:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DataUploadWidget</name>
+    <message>
+        <source>By Channel</source>
+        <translation>By Channel</translation>
+    </message>
+    <message>
+        <source>By Point</source>
+        <translation>By Point</translation>
+    </message>
+    <message>
+        <source>Data Upload Mode</source>
+        <translation>Data Upload Mode</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +13973,109 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>User Name:</source>
         <translation>User Name:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgDeviceBaseInfo</name>
+    <message>
+        <source>Analog Number:</source>
+        <translation>Analog Number:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation>Base Information</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>Device Name:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Extended Analog Number:</source>
+        <translation>Extended Analog Number:</translation>
+    </message>
+    <message>
+        <source>Extended Local Defence Area:</source>
+        <translation>Extended Local Defence Area:</translation>
+    </message>
+    <message>
+        <source>Extended RS485 Number:</source>
+        <translation>Extended RS485 Number:</translation>
+    </message>
+    <message>
+        <source>Extended Trigger Number:</source>
+        <translation>Extended Trigger Number:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Global Keyboard Number:</source>
+        <translation>Global Keyboard Number:</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardware Version:</translation>
+    </message>
+    <message>
+        <source>Keyboard Number:</source>
+        <translation>Keyboard Number:</translation>
+    </message>
+    <message>
+        <source>Local Analog Number:</source>
+        <translation>Local Analog Number:</translation>
+    </message>
+    <message>
+        <source>Local Defence Area:</source>
+        <translation>Local Defence Area:</translation>
+    </message>
+    <message>
+        <source>Local RS485 Number:</source>
+        <translation>Local RS485 Number:</translation>
+    </message>
+    <message>
+        <source>Local Trigger Number:</source>
+        <translation>Local Trigger Number:</translation>
+    </message>
+    <message>
+        <source>Overwrite Record Files:</source>
+        <translation>Overwrite Record Files:</translation>
+    </message>
+    <message>
+        <source>Public Sub-system Number:</source>
+        <translation>Public Sub-system Number:</translation>
+    </message>
+    <message>
+        <source>Siren Number:</source>
+        <translation>Siren Number:</translation>
+    </message>
+    <message>
+        <source>Sub-system Number:</source>
+        <translation>Sub-system Number:</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
 </context>
 <context>
@@ -14263,6 +15797,21 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::HistorySearchThread</name>
+    <message>
+        <source>485 Channel</source>
+        <translation>485 Channel</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::IPCParameter</name>
     <message>
         <source>1</source>
@@ -14962,6 +16511,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Mapping Types:</source>
         <translation>Mapping Types:</translation>
+    </message>
+    <message>
+        <source>NAT Settings</source>
+        <translation>NAT Settings</translation>
     </message>
     <message>
         <source>Not Valid</source>

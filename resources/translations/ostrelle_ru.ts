@@ -76,6 +76,52 @@
     </message>
 </context>
 <context>
+    <name>AlarmDeviceConfigUI</name>
+    <message>
+        <source>AlarmDeviceConfigUI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnalogRealDataWidget</name>
+    <message>
+        <source>Abs Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AnanlogRealData</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CActivedIPCDlg</name>
     <message>
         <source>Confirm New Password:</source>
@@ -1495,6 +1541,17 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>LinkCopyUI</name>
+    <message>
+        <source>Copy to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Maintenance</name>
     <message>
         <source>%p%</source>
@@ -1622,6 +1679,54 @@ color: rgb(0, 0, 0);
 <context>
     <name>QObject</name>
     <message>
+        <source> to </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hour No Sound Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 Hour Standoff Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>32 Chan Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>485 Abnormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC power down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access Control Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Infrared Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Add Local Net Disk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1630,7 +1735,23 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Add, modify and delete the user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advance Network Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Close</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1638,7 +1759,19 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Alarm On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Alarm Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Setup</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1666,11 +1799,19 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Arming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Array Spare Disk</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>At least 3 idle physical disks are required.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio upload,download,control.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1686,7 +1827,31 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Battery under voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beside Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>CMatrixConfig Init failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cable network anomaly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1718,6 +1883,30 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Combustible Gas Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Config Data Upload Mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure CMS parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure HDD parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure LED parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Configure Local Net Disk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1726,11 +1915,139 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Configure Point Configure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure RS232 parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure RS485 parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure Transparent Channel parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure analog parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure audio associtate parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure audio safety cabin parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure call center parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure defence area parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure display parameters, including OSD, privacy mask, etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure external device alarm limit parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure fault handling parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure gate way parameter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure image quality, resolution and other parameters for the video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure motion detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network center parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure network parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure output schedule rule parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure printer information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure record schedule.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure siren parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure subsystem parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure the device exception triggered actions for each exception type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure trigger parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure upload method parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure video loss detection parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure video tampering parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configure wireless center parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Copy Back</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DC Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>DCD Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DDNS Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1743,6 +2060,18 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>DSP Reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence area status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1782,7 +2111,15 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>DisArming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Disarm Software Remotely</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarming</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1798,6 +2135,42 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Display device information.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual Technology Motion Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dynamic Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight Chan Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eight Sensor Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Enable ABF</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1807,6 +2180,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Enable Telnet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Delay</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1826,6 +2203,14 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Exit Delay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion Bus exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Config. File</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1835,6 +2220,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Export database records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External device status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FPGA fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1854,11 +2247,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault Audio Warning Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>File Status Exception</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Status Execption</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Transmitter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1870,6 +2279,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Four Chan Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Front Panel Exception</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1878,11 +2291,19 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gas</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Get All Subsystem Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Analog Real Data.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1898,6 +2319,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Glass Break Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Global Spare Disk</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1910,11 +2335,35 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>HDD exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Disk Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Hardware</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Holiday date error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Tamper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host prevent apart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity Detector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1962,11 +2411,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>In Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Input ranges from </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Intelligent LIB Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interegated Tempature Detector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1975,6 +2440,26 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Invalid slot for the virtual disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Isolationtempature Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED operation,including switch,Brightness,etc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Length ranges from %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line got disconnected</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2011,6 +2496,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Local Create Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2154,11 +2643,19 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Local Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Local Unlock Recording Files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Local Upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnetic Switch</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2214,6 +2711,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>NULL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Network Broken</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2227,6 +2728,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Network alarm start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Defence</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2270,6 +2779,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Other Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Out of Line</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2278,11 +2791,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall Keypad Emergency Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PPPoE Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>PTZ Control Remotely</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Parameters Error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passive Infrared Detector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2295,6 +2824,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Please select one file at least.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressure Transmitter</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2522,6 +3059,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Residual Chlorine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Restore Factory Settings</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2535,6 +3076,22 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view log.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search and view the record files of a device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search history data in HDD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor fault</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2554,6 +3111,34 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Single Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Defence Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Zone Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoke Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Software</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2566,11 +3151,43 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>State Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Alarm Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stop Capture</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Stop Start Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Storage status.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2586,11 +3203,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Subsystem Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Maintenance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Task Abort</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Task Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Detector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2619,6 +3252,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>The end of network alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The length requirement is %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2658,6 +3295,30 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Three Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Delay Control Defence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time e.g. NTP,DST</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trun Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2667,6 +3328,18 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPnP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2683,6 +3356,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>VCA Alarm Stops</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vibration Detector</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2706,6 +3383,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Vlotage(V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Voice Talking Ends</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2714,7 +3395,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Water Leakage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Water Pressure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Wireless Alarm NO.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless network anomaly</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2722,7 +3423,27 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>down-down-down-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>shen xun zhuan yong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up-down-down-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up-up-down-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up-up-up-down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>up-up-up-up</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2892,6 +3613,21 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Wireless Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusUI</name>
+    <message>
+        <source>Channel One</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Two</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3177,7 +3913,7 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::AlarmDeviceConfigUI</name>
     <message>
-        <source>Alarm Host Configuration</source>
+        <source>Remote Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3412,14 +4148,14 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
-        <source>Alarm Host Operation</source>
+        <source>Remote Operation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>YKConfig::CAlarmDeviceStatusUI</name>
     <message>
-        <source>Alarm Host Status</source>
+        <source>Device Status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3853,6 +4589,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>ISP parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Image stabilize value from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3937,6 +4677,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Restore default parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Saturation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3993,6 +4737,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>camera parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>close</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4001,7 +4749,31 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>exposure mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>focus mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infrared parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low light parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motion track</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>park action</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4013,6 +4785,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -4072,6 +4848,49 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCopyToUI</name>
+    <message>
+        <source>%1 %2 copy to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying.Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4604,7 +5423,26 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>user parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>work mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceBaseInfo</name>
+    <message>
+        <source>Base Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4656,6 +5494,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM protocol</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5023,6 +5865,22 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP camera activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera network parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>IPC Net Parameter Config</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5159,6 +6017,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>PoE add mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Port cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5271,6 +6133,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The free disk space cannot be read. Download anyway?</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5346,6 +6212,26 @@ color: rgb(0, 0, 0);
         <source>ZeroCamera</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>custom protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holiday parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resource usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CDeviceLogBackup</name>
@@ -5418,6 +6304,10 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CDeviceServerConfig</name>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device server</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5622,6 +6512,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CEthernetChannel</name>
     <message>
+        <source>Ethernet channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>NetPort</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5644,6 +6538,10 @@ color: rgb(0, 0, 0);
         <source>Threshold</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>audio exception</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventCoverConfig</name>
@@ -5659,11 +6557,23 @@ color: rgb(0, 0, 0);
         <source>Sensitivity(%1) </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video tampering</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventDefocusConfig</name>
     <message>
         <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>defocus detection</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5725,6 +6635,10 @@ color: rgb(0, 0, 0);
         <source>Video Signal Exception</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>exception handling</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventMotionConfig</name>
@@ -5758,6 +6672,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>motion detection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5799,6 +6721,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>CABAC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Copy to</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5823,6 +6749,14 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Save %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved before the failure: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sub Stream</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5831,7 +6765,31 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>capture parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>capture schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy to other channels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5858,11 +6816,23 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP alarm output parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>PTZ Action Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>VCA Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5874,6 +6844,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>holiday schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video loss</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5937,6 +6915,413 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CExternalDevieStatus</name>
+    <message>
+        <source>485 No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AB Line Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Air Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apprent Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Bypass State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Line Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AveragePhaseVol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BC Line Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Estimated(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Load Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Test Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery1 Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery1 Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery2 Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery2 Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery3 Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery4 Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ByPass Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CA Line Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charge State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Complex Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC Convert Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC Output Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DC Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Electicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow(Unit:ml/min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gas Detector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity(Unit:%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverter Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutral Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O2(Unit:%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase A Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase B Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase C Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase D Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phase Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseA Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseA Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseA Load Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseA Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseA Power Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseAVol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseB Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseB Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseB Load Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseB Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseB Power Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseBVol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseC Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseC Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseC Load Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseC Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseC Power Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PhaseCVol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reactive Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectifier Output Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectifier Output Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectifier State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rectifier Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SF6(Unit:ppm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Total Factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Total Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Humidity Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature(Unit:Celsius)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transformer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnNormal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CFTPSettings</name>
     <message>
         <source>Apply</source>
@@ -5980,6 +7365,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Enable Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FTP Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6626,6 +8015,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>HTTPS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Install Signed Certificate:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6803,6 +8196,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP Address </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Filter Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10288,6 +11685,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>SNMP Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>SNMP port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11701,6 +13102,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Wi-Fi Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Wifi Select</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11855,6 +13260,32 @@ Settings</source>
     </message>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DataUpdateMode</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Upload Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DataUploadWidget</name>
+    <message>
+        <source>By Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Upload Mode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12518,6 +13949,109 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgDeviceBaseInfo</name>
+    <message>
+        <source>Analog Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Analog Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Local Defence Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended RS485 Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extended Trigger Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Keyboard Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Analog Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Defence Area:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local RS485 Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Trigger Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite Record Files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Sub-system Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub-system Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14240,6 +15774,21 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::HistorySearchThread</name>
+    <message>
+        <source>485 Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::IPCParameter</name>
     <message>
         <source>1</source>
@@ -14930,6 +16479,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Mapping Types:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAT Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
