@@ -18,11 +18,6 @@
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 
-namespace {
-
-// The main window on the camera settings view, shown for the first time on
-// the demo maps: `shoot` makes the picture once the view has chosen and
-// read its camera; the view is closed and the pages cleared afterwards.
 QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainWindow& window)>& shoot) {
     std::string error;
     if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
@@ -55,8 +50,6 @@ QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainW
     CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
     return picture;
 }
-
-}  // namespace
 
 // The view chooses the first camera of the first group, the demo
 // recorder's, and reads it; the Picture Settings button is the selected one

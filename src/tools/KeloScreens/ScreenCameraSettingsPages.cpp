@@ -1,20 +1,13 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 
 #include <functional>
 
 #include "CViewStoregeManager.h"
-#include "Frame/CBaseDragFrame.h"
 #include "Frame/CMainWindow.h"
-#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/CUiSingleton.h"
-#include "Public/ClientRestoreMgr.h"
 #include "Public/struFrameTypeData.h"
-#include "ResourceModel/CGroupModel.h"
-#include "ResourceModel/CModelManager.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
@@ -27,44 +20,22 @@ namespace {
 // picture shows beyond what the camera holds.
 QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
                                   const std::function<void(KeloUiForMac::Ui_CStreamConfigClass&)>& arrange) {
-    std::string error;
-    if (!site.BuildDemoMaps(&error) || site.Groups().empty()) {
-        qWarning("%s", error.c_str());
-        return QPixmap();
-    }
-    CModelManager* models = Kelo7310::CSingleton<CModelManager>::Instance();
-    if (models->GetModel(CModelManager::kGroupModel) == nullptr) {
-        models->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
-    }
-    CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
-    pages->ResetNextWndId();
-    QPixmap picture;
-    {
-        CModalSeam::ScopedHooks declined(CModalSeam::MessageHook(), [](QDialog&) { return int(QDialog::Rejected); });
-        CMainWindow window(nullptr);
-        window.resize(1280, 900);
-        window.move(0, 0);
-        window.show();
-        SettleScreen(300);
-        window.GetMainFrame()->ShowPageByType(qKelo7310::struFrameTypeData::CameraConfiguration);
+    return CameraSettingsShot(site, [button, &arrange](CMainWindow& window) {
         SettleScreen(900);
-        auto* view = qobject_cast<CStreamConfig*>(pages->GetViewByType(13));
+        auto* view = qobject_cast<CStreamConfig*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
+            qKelo7310::struFrameTypeData::CameraConfiguration));
         QAbstractButton* page = view == nullptr ? nullptr : view->findChild<QAbstractButton*>(QLatin1String(button));
         if (page == nullptr) {
             qWarning("the camera settings view has no page button %s", button);
-        } else {
-            page->click();
-            if (arrange) {
-                arrange(*view->Form());
-            }
-            SettleScreen(600);
-            picture = GrabScreen(&window);
+            return QPixmap();
         }
-        window.hide();
-    }
-    pages->Clear();
-    CUiSingleton<ClientRestoreMgr>::Instance()->Clear();
-    return picture;
+        page->click();
+        if (arrange) {
+            arrange(*view->Form());
+        }
+        SettleScreen(600);
+        return GrabScreen(&window);
+    });
 }
 
 }  // namespace

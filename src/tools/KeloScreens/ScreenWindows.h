@@ -9,6 +9,7 @@ class QDialog;
 #include <functional>
 #include <vector>
 
+class CMainWindow;
 class CNVRConfig;
 class CScreenSite;
 
@@ -33,6 +34,10 @@ QPixmap ScreenDialogShot(QDialog& dialog);
 // The demo storage server's configuration window, logged in and read, on
 // `page`; `shoot` takes the picture before the window and the login go.
 QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& shoot);
+// The main window on the camera settings view, shown for the first time on
+// the demo maps; `shoot` takes the picture once the view has chosen and read
+// its camera, before the view closes and the pages are cleared.
+QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainWindow& window)>& shoot);
 
 // The group model the start-up makes, made once for the pictures that need it.
 void EnsureGroupModel();
