@@ -163,6 +163,12 @@ TEST_F(AudioAssociatePageTest, APanelWithoutAudioFilesOrGatewaysShowsWhatItHas) 
     EXPECT_TRUE(form.m_pTreeViewOut->isHidden());
     ASSERT_GE(form.m_pTreeViewAlarm->GetRowCount(), 1);
     EXPECT_EQ(1, Box(form.m_pTreeViewAlarm, 0)->count()) << "\"Disable Audio\" only";
+    EXPECT_EQ(-1, Box(form.m_pTreeViewAlarm, 0)->currentIndex()) << "zone 1's audio 3 has no entry";
+    page->Save();
+    const std::vector<uint8_t> held = Held("panel-mute");
+    EXPECT_EQ(1, held.at(4)) << "no gateway byte is written";
+    EXPECT_EQ(2, held.at(12));
+    EXPECT_EQ(3, held.at(20)) << "nor a zone's without a choice";
 }
 
 }  // namespace audioassociatetest

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -264,6 +266,43 @@ TEST_F(OutputSchedulePageTest, AReadRefusedIsToldAndNothingIsSent) {
     page->Save();
     EXPECT_EQ(0u, Sends());
     EXPECT_FALSE(page->Form()->m_pBtnApply->isEnabled());
+}
+
+TEST_F(OutputSchedulePageTest, APanelAnnouncingNoRuleAndNoOnStateStillKeepsRuleOne) {
+    AddPanelCopy("panel-rules", "192.0.2.42",
+                 {{QStringLiteral("abilities"), PanelAbilities([](QJsonObject& ability) {
+                       if (!IsAbility(ability, 17, "AlarmHostAbility")) {
+                           return;
+                       }
+                       ability.remove(QStringLiteral("fixture"));
+                       QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+                       QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                       text.replace(QStringLiteral("<ruleNum>8</ruleNum>"), QStringLiteral("<ruleNum>0</ruleNum>"));
+                       text.replace(QStringLiteral("<state opt=\"on,off\"/>"), QStringLiteral("<state opt=\"off\"/>"));
+                       ability[QStringLiteral("text")] = text;
+                   })}});
+    if (OpenPanel(kConfigWindow, "192.0.2.42") == nullptr) {
+        return;
+    }
+    Visit(7, 3);
+    auto* page = dynamic_cast<YKConfig::COutputSheduleRuleConfig*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    YKConfig::Ui_OutputSheduleRuleConfig& form = *page->Form();
+    EXPECT_EQ(0, form.m_pComboBoxRuleIndex->count());
+    EXPECT_EQ(0, page->CurrentRule()) << "rule 1 is shown all the same";
+    EXPECT_TRUE(form.m_pCheckBoxEnable->isChecked());
+    auto* state = qobject_cast<QComboBox*>(form.m_pTableOutPutControlShedule->GetItemWidget(0, 1));
+    ASSERT_NE(nullptr, state);
+    ASSERT_EQ(1, state->count());
+    EXPECT_EQ("trigger off", state->itemText(0).toStdString());
+    EXPECT_EQ(-1, state->currentIndex()) << "the stored \"on\" has no entry";
+
+    Time(page, 0, 3)->setTime(QTime(17, 0));
+    form.m_pBtnApply->click();
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-rules", 2068, 0, &block));
+    EXPECT_EQ(17, block.at(4 + 8 + 2));
+    EXPECT_EQ(1, block.at(4 + 8 + 4)) << "the panel's state stays";
 }
 
 }  // namespace

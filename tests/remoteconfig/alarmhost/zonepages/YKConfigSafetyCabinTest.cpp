@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFile>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -206,6 +208,52 @@ TEST_F(SafetyCabinPageTest, AReadFailureIsToldOnlyWhenThePanelLacksTheFunction) 
     EXPECT_FALSE(page->ShowWnd());
     EXPECT_TRUE(TakeEvents().empty()) << "another error leaves the page silent";
     EXPECT_TRUE(page->ShowWnd());
+}
+
+TEST_F(SafetyCabinPageTest, WhatTheCapabilityLeavesOutIsHiddenAndKept) {
+    AddPanelCopy("panel-cabin", "192.0.2.43",
+                 {{QStringLiteral("abilities"), PanelAbilities([](QJsonObject& ability) {
+                       if (!IsAbility(ability, 17, "AlarmHostAbility")) {
+                           return;
+                       }
+                       ability.remove(QStringLiteral("fixture"));
+                       QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+                       QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                       text.replace(QStringLiteral("nobody-doorOpen,nobody-doorLocked"),
+                                    QStringLiteral("nobody-doorLocked"));
+                       const int from = text.indexOf(QStringLiteral("<SafetyCabinPersonSignal>"));
+                       const int to = text.indexOf(QStringLiteral("</SafetyCabinPersonSignal>"));
+                       text.remove(from, to + 26 - from);
+                       ability[QStringLiteral("text")] = text;
+                   })}});
+    std::vector<uint8_t> mode;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-cabin", 2044, 0, &mode));
+    mode.at(4) = 0;
+    ASSERT_TRUE(simctl::WriteDeviceConfig("panel-cabin", 2044, 0, mode));
+    std::vector<uint8_t> person;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-cabin", 2046, 0, &person));
+    if (OpenPanel(kConfigWindow, "192.0.2.43") == nullptr) {
+        return;
+    }
+    Visit(6, 3);
+    auto* page = dynamic_cast<YKConfig::CSafetyCabinConfiig*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    YKConfig::Ui_CSafetyCabinConfiig& form = *page->Form();
+    ASSERT_EQ(1, form.m_pComboWorkMode->count());
+    EXPECT_EQ(-1, form.m_pComboWorkMode->currentIndex()) << "a stored 0 has no entry";
+    for (QWidget* hidden : std::initializer_list<QWidget*>{form.m_pLblUserTimeOut, form.m_pEdtTimeOut,
+                                                           form.m_pLblTimeOutM, form.m_pComboSensorType, form.m_pEdtSen,
+                                                           form.m_pEdtDelayTime, form.m_pEdtResponseTime}) {
+        EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+    }
+    form.m_pEdtTimeOut->setText(QStringLiteral("0"));
+    form.m_pBtnApply->click();
+    EXPECT_TRUE(TakeEvents().empty());
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-cabin", 2044, 0, &after));
+    EXPECT_EQ(0, after.at(4));
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-cabin", 2046, 0, &after));
+    EXPECT_EQ(person, after) << "the hidden rows keep the panel's values";
 }
 
 }  // namespace safetycabintest
