@@ -6,6 +6,7 @@
 #include "CRecordPage.h"
 #include "zonepages/AnalogSensorRules.h"
 
+class QComboBox;
 class QLineEdit;
 
 namespace YKConfig {
