@@ -25,7 +25,7 @@ enum { kScheduleSegmentColumn = 0, kScheduleStateColumn, kScheduleStartColumn, k
 
 COutputSheduleRuleConfig::COutputSheduleRuleConfig(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_OutputSheduleRuleConfig>()),
+      m_ui(std::make_unique<Ui_COutputSheduleRuleConfig>()),
       m_rules(AddSlot<OutputSheduleRuleConfig>()) {
     std::memset(&m_record, 0, sizeof(m_record));
     m_ui->setupUi(GetSetUpUiWidget());

@@ -10,7 +10,7 @@
 
 namespace YKConfig {
 
-class Ui_OutputSheduleRuleConfig;
+class Ui_COutputSheduleRuleConfig;
 
 // The rules by which an alarm panel switches its outputs by itself: each
 // rule's dates and daily segments, one rule shown at a time. A rule's edits
@@ -22,7 +22,7 @@ public:
     explicit COutputSheduleRuleConfig(QWidget* parent = nullptr);
     ~COutputSheduleRuleConfig() override;
 
-    Ui_OutputSheduleRuleConfig* Form() const { return m_ui.get(); }
+    Ui_COutputSheduleRuleConfig* Form() const { return m_ui.get(); }
     // -1 while no rule is shown.
     int CurrentRule() const { return m_currentRule; }
 
@@ -46,7 +46,7 @@ private:
     SScheduleRule FormRule() const;
     int Year() const;
 
-    std::unique_ptr<Ui_OutputSheduleRuleConfig> m_ui;
+    std::unique_ptr<Ui_COutputSheduleRuleConfig> m_ui;
     CRecordSlot<OutputSheduleRuleConfig>& m_rules;
     NET_DVR_OUTPUT_SCHEDULE_RULECFG m_record;
     int m_currentRule = -1;

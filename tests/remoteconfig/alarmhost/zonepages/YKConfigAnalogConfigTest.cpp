@@ -6,6 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -383,6 +386,51 @@ TEST_F(AnalogConfigPageTest, ASensorThatCannotBeReadIsShownDisabledUntilAnotherR
     EXPECT_TRUE(form.m_plineEdit_SensorName->isEnabled());
     EXPECT_FALSE(form.m_pcheckBox_SensorValid->isEnabled()) << "shown only";
     EXPECT_EQ("Sprinkler Main", form.m_plineEdit_SensorName->text().toStdString());
+}
+
+TEST_F(AnalogConfigPageTest, APanelLinkingByTypeOnlyWithOneOutputUsesThatOutputsByte) {
+    AddPanelCopy("panel-bytype", "192.0.2.44",
+                 {{QStringLiteral("abilities"), PanelAbilities([](QJsonObject& ability) {
+                       if (!IsAbility(ability, 17, "AlarmHostAbility")) {
+                           return;
+                       }
+                       ability.remove(QStringLiteral("fixture"));
+                       QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+                       QString text = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+                       text.remove(QStringLiteral("<sensorJointAlarmout opt=\"1,2,3,4\"/>"));
+                       text.remove(QStringLiteral("<sensorJointSiren opt=\"1\"/>"));
+                       ability[QStringLiteral("text")] = text;
+                   })},
+                  {QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
+                       panel[QStringLiteral("triggers")] = 1;
+                       QJsonArray modules;
+                       for (const QJsonValue module : panel.value(QStringLiteral("modules")).toArray()) {
+                           if (!module.toObject().contains(QStringLiteral("triggers"))) {
+                               modules.append(module);
+                           }
+                       }
+                       panel[QStringLiteral("modules")] = modules;
+                   })}});
+    if (OpenPanel(kConfigWindow, "192.0.2.44") == nullptr) {
+        return;
+    }
+    Visit(4, 3);
+    auto* page = dynamic_cast<YKConfig::CAnalogConfig*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    YKConfig::Ui_CAnalogConfig& form = *page->Form();
+    EXPECT_TRUE(form.radioByChannel->isHidden());
+    EXPECT_TRUE(form.radioByType->isHidden());
+    EXPECT_TRUE(form.m_pTreeViewTriggerLinkage->isHidden());
+    EXPECT_FALSE(form.treeTypeLinkAlarmOut->isHidden()) << "the by-type view";
+    EXPECT_TRUE(form.combAlarmOut->isHidden()) << "one output needs no choice";
+    EXPECT_TRUE(form.labelAlarmOut->isHidden());
+    ASSERT_EQ(5, form.treeTypeLinkAlarmOut->GetRowCount());
+    form.treeTypeLinkAlarmOut->SetCheckState(4, 0, true);
+    form.m_pPushButtonApply->click();
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-bytype", 2053, 1, &block));
+    EXPECT_EQ(0x10, block.at(524)) << "fault is type 5, bit 4 of output 1's byte";
+    EXPECT_FALSE(form.treeTypeLinkAlarmOut->isHidden()) << "still by type after Apply";
 }
 
 }  // namespace

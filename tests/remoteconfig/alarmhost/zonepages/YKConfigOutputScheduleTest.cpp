@@ -207,7 +207,7 @@ protected:
 TEST_F(OutputSchedulePageTest, TheDemoRuleIsShownAndItsEditReachesThePanel) {
     YKConfig::COutputSheduleRuleConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
-    YKConfig::Ui_OutputSheduleRuleConfig& form = *page->Form();
+    YKConfig::Ui_COutputSheduleRuleConfig& form = *page->Form();
     EXPECT_EQ(8, form.m_pComboBoxRuleIndex->count());
     EXPECT_EQ(0, page->CurrentRule());
     EXPECT_TRUE(form.m_pCheckBoxEnable->isChecked());
@@ -228,7 +228,7 @@ TEST_F(OutputSchedulePageTest, TheDemoRuleIsShownAndItsEditReachesThePanel) {
 TEST_F(OutputSchedulePageTest, ARuleThatFailsItsCheckIsNotLeft) {
     YKConfig::COutputSheduleRuleConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
-    YKConfig::Ui_OutputSheduleRuleConfig& form = *page->Form();
+    YKConfig::Ui_COutputSheduleRuleConfig& form = *page->Form();
     Time(page, 0, 2)->setTime(QTime(10, 0));
     Time(page, 0, 3)->setTime(QTime(9, 0));
     form.m_pComboBoxRuleIndex->setCurrentIndex(1);
@@ -240,7 +240,7 @@ TEST_F(OutputSchedulePageTest, ARuleThatFailsItsCheckIsNotLeft) {
 TEST_F(OutputSchedulePageTest, AnOverlappingRuleInUseStopsApplyOnItsStartDate) {
     YKConfig::COutputSheduleRuleConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
-    YKConfig::Ui_OutputSheduleRuleConfig& form = *page->Form();
+    YKConfig::Ui_COutputSheduleRuleConfig& form = *page->Form();
     form.m_pComboBoxRuleIndex->setCurrentIndex(1);
     ASSERT_EQ(1, page->CurrentRule());
     form.m_pCheckBoxEnable->setChecked(true);
@@ -287,7 +287,7 @@ TEST_F(OutputSchedulePageTest, APanelAnnouncingNoRuleAndNoOnStateStillKeepsRuleO
     Visit(7, 3);
     auto* page = dynamic_cast<YKConfig::COutputSheduleRuleConfig*>(CurrentPage());
     ASSERT_NE(nullptr, page);
-    YKConfig::Ui_OutputSheduleRuleConfig& form = *page->Form();
+    YKConfig::Ui_COutputSheduleRuleConfig& form = *page->Form();
     EXPECT_EQ(0, form.m_pComboBoxRuleIndex->count());
     EXPECT_EQ(0, page->CurrentRule()) << "rule 1 is shown all the same";
     EXPECT_TRUE(form.m_pCheckBoxEnable->isChecked());
