@@ -166,6 +166,34 @@ TEST_F(StreamConfigDisplayPageTest, TheNameDateAndMovedNameFrameAreSavedWithTheR
     EXPECT_TRUE(m_questions.empty());
 }
 
+TEST_F(StreamConfigDisplayPageTest, LeavingUnsavedEditsAsksAndDecliningShowsTheCameraAsRead) {
+    CStreamConfig* view = OpenDisplay();
+    ASSERT_NE(nullptr, view);
+    auto& ui = Form(view);
+    const QString name = ui.m_lineEdit_CameraName->text();
+    const std::vector<uint8_t> picture = Picture();
+    const QString question = QStringLiteral("Display settings modified, do you want to save now?");
+    struct Case {
+        const char* name;
+        int answer;
+        bool saved;
+    };
+    for (const Case& c : {Case{"declined", 0, false}, Case{"confirmed", 1, true}}) {
+        m_questions.clear();
+        m_answer = c.answer;
+        ui.btnOSD->click();
+        ui.m_lineEdit_CameraName->setText(QStringLiteral("Edited"));
+        ui.m_ptableWidgetString->SetText(0, 0, QStringLiteral("Exit"));
+        ui.btnPicture->click();
+        EXPECT_EQ(std::vector<QString>{question}, m_questions) << c.name;
+        EXPECT_EQ(c.saved ? QStringLiteral("Edited") : name, ui.m_lineEdit_CameraName->text()) << c.name;
+        EXPECT_EQ(c.saved ? QStringLiteral("Exit") : QStringLiteral("Entrance"), ui.m_ptableWidgetString->GetText(0, 0))
+            << c.name;
+        EXPECT_EQ(c.saved ? "Edited" : DisplayText(picture, kNameAt, 32), DisplayText(Picture(), kNameAt, 32))
+            << c.name;
+    }
+}
+
 TEST_F(StreamConfigDisplayPageTest, AnEmptiedOverlayGoesToTheCornerAndANewOneIsSavedWhereItStands) {
     CStreamConfig* view = OpenDisplay();
     ASSERT_NE(nullptr, view);
