@@ -138,6 +138,8 @@ void StreamDisplayPage::ShowStreamInfo_Display() {
         ui->m_pcomboBox_DrawMode->setEnabled(true);
     } else {
         ui->m_pcheckBox_Tampering->hide();
+        // The controls are not filled yet: nothing is taken from them here.
+        const QSignalBlocker quiet(ui->m_pcomboBox_DrawMode);
         ui->m_pcomboBox_DrawMode->setCurrentIndex(ui->m_pcomboBox_DrawMode->findData(kDisplayOsdItem));
         ui->m_pcomboBox_DrawMode->setEnabled(false);
     }
