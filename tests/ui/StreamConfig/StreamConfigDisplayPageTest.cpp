@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,30 @@ TEST_F(StreamConfigDisplayPageTest, TheOnScreenSettingsGoToTheTargetsAndNoNameCh
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Save failed! Failed Camera:Yard ")}, m_toasts->Take());
     EXPECT_EQ(1, Picture(2)[kWeekAt]);
     EXPECT_EQ(0, Picture(3)[kWeekAt]);
+}
+
+TEST_F(StreamConfigDisplayPageTest, TheCapabilitysDateFormatsAreOfferedForItsCameraOnly) {
+    constexpr uint32_t kVideoPicAbility = 14;
+    simctl::SetAbilityAnswer("dvr", kVideoPicAbility,
+                             "<VideoPicAbility version=\"2.0\"><channelNO>1</channelNO><OSD>"
+                             "<OSDType opt=\"xxxx-xx-xxYMD,xxxxYxxMxxD,xx/xx/xxxxM/D/Y,xxDxxMxxxxY\"/>"
+                             "</OSD></VideoPicAbility>");
+    CStreamConfig* view = OpenDisplay();
+    ASSERT_NE(nullptr, view);
+    const auto formats = [view] {
+        QStringList texts;
+        QComboBox* combo = Form(view).m_pcomboBox_DateFormat;
+        for (int i = 0; i < combo->count(); ++i) {
+            texts << QStringLiteral("%1=%2").arg(combo->itemText(i)).arg(combo->itemData(i).toInt());
+        }
+        return texts;
+    };
+    EXPECT_EQ((QStringList{"YYYY-MM-DD=0", "YYYY MM DD=2", "DD MM YYYY=5"}), formats());
+
+    simctl::SetAbilityError("dvr", kVideoPicAbility, kRefused);
+    ASSERT_TRUE(view->ChangeToStream(m_second));
+    ASSERT_EQ(4, view->GetCurrentPage());
+    EXPECT_EQ((QStringList{"YYYY-MM-DD=0", "MM-DD-YYYY=1", "DD-MM-YYYY=4"}), formats());
 }
 
 TEST_F(StreamConfigDisplayPageTest, ReadsThatFailAreNeverWritten) {
