@@ -204,9 +204,15 @@ TEST_F(SafetyCabinPageTest, AReadFailureIsToldOnlyWhenThePanelLacksTheFunction) 
     EXPECT_FALSE(page->Form()->m_pBtnApply->isEnabled());
 
     simctl::ClearFaults();
-    simctl::FailCommand(kDemoPanelId, 2046, simctl::kAnyChannel, 3);
+    simctl::FailCommand(kDemoPanelId, 2046, simctl::kAnyChannel, 3, 2);
     EXPECT_FALSE(page->ShowWnd());
     EXPECT_TRUE(TakeEvents().empty()) << "another error leaves the page silent";
+    // Apply reads the records again: one that still cannot be read is not
+    // written, and neither is the other.
+    simctl::ClearCallLog();
+    page->Save();
+    EXPECT_EQ(1u, TakeEvents().size());
+    EXPECT_EQ(0u, Sends(2045) + Sends(2047));
     EXPECT_TRUE(page->ShowWnd());
 }
 
