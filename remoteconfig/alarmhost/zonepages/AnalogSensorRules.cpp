@@ -167,10 +167,7 @@ SAnalogRefusal AnalogSensorRules::Check(const std::array<QString, kAnalogFields>
         const double value = number(field);
         return value < AnalogRounded(range.min * scale, decimals) || value > AnalogRounded(range.max * scale, decimals);
     };
-    const auto refuse = [&limits](int field, const QString& message) {
-        (void)limits;
-        return SAnalogRefusal{field, message};
-    };
+    const auto refuse = [](int field, const QString& message) { return SAnalogRefusal{field, message}; };
     if (outside(kAnalogLow)) {
         return refuse(kAnalogLow, Hint(kAnalogLow, limits));
     }
