@@ -138,8 +138,8 @@ void CDialParams::OnReportValidChanged(int index) {
 
 void CDialParams::OnNetCenterChanged(int index) {
     m_shown.Switch(
-        this, Context(), m_ui->m_pcomboBox_Dial_CenterType, index, [this](int shown) { return KeepCentre(shown); },
-        [this](int next) { ShowPhoneCenterInfo(next); });
+        this, Context(), m_ui->m_pcomboBox_Dial_CenterType, index,
+        [this](int shown) { return SavePhoneCenterInfo(shown); }, [this](int next) { ShowPhoneCenterInfo(next); });
 }
 
 SDialReportForm CDialParams::ReportOfWidgets() const {
@@ -162,6 +162,18 @@ SPhoneCentreForm CDialParams::CentreOfWidgets() const {
     return form;
 }
 
+SPageRefusal CDialParams::CheckLegal() const {
+    const SDialCheck check = DialParamsRules::CheckReport(ReportOfWidgets(), m_rules);
+    switch (check.field) {
+        case EDialField::ReportPeriod:
+            return {m_ui->m_plineEdit_Dial_ReportPeriod, check.message};
+        case EDialField::FirstReportTime:
+            return {m_ui->m_plineEdit_Dial_FirstReportTime, check.message};
+        default:
+            return CheckCenterLegal();
+    }
+}
+
 SPageRefusal CDialParams::CheckCenterLegal() const {
     const SDialCheck check = DialParamsRules::CheckCentre(CentreOfWidgets(), m_rules);
     switch (check.field) {
@@ -176,7 +188,7 @@ SPageRefusal CDialParams::CheckCenterLegal() const {
     }
 }
 
-SPageRefusal CDialParams::KeepCentre(int centre) {
+SPageRefusal CDialParams::SavePhoneCenterInfo(int centre) {
     const SPageRefusal refusal = CheckCenterLegal();
     if (!refusal.Refused()) {
         DialParamsRules::Store(CentreOfWidgets(), DelayShown(), m_centres[centre]);
@@ -199,15 +211,12 @@ SPageRefusal CDialParams::FormFromWidgets() {
     if (!m_offered) {
         return {ApplyButton(), QString(), false, true};
     }
+    const SPageRefusal refusal = CheckLegal();
+    if (refusal.Refused()) {
+        return refusal;
+    }
     const SDialReportForm report = ReportOfWidgets();
-    const SDialCheck check = DialParamsRules::CheckReport(report, m_rules);
-    if (check.field == EDialField::ReportPeriod) {
-        return {m_ui->m_plineEdit_Dial_ReportPeriod, check.message};
-    }
-    if (check.field == EDialField::FirstReportTime) {
-        return {m_ui->m_plineEdit_Dial_FirstReportTime, check.message};
-    }
-    const SPageRefusal kept = m_shown.KeepShown([this](int shown) { return KeepCentre(shown); });
+    const SPageRefusal kept = m_shown.KeepShown([this](int shown) { return SavePhoneCenterInfo(shown); });
     if (kept.Refused()) {
         return kept;
     }

@@ -47,8 +47,10 @@ private:
     void InitUI();
     SDialReportForm ReportOfWidgets() const;
     SPhoneCentreForm CentreOfWidgets() const;
+    // The report fields, then the shown centre's.
+    SPageRefusal CheckLegal() const;
     SPageRefusal CheckCenterLegal() const;
-    SPageRefusal KeepCentre(int centre);
+    SPageRefusal SavePhoneCenterInfo(int centre);
     void ShowPhoneCenterInfo(int centre);
     bool DelayShown() const;
 

@@ -71,8 +71,8 @@ void CNetCenter::InitUIControl() {
 
 void CNetCenter::OnNetCenterChanged(int index) {
     m_shown.Switch(
-        this, Context(), m_ui->m_pComboBoxUploadCenter, index, [this](int shown) { return KeepCentre(shown); },
-        [this](int next) { ShowCentre(next); });
+        this, Context(), m_ui->m_pComboBoxUploadCenter, index,
+        [this](int shown) { return SaveInfo_NetCenterCfg(shown); }, [this](int next) { ShowCentre(next); });
 }
 
 SNetCentreForm CNetCenter::FormOfWidgets() const {
@@ -99,7 +99,7 @@ SPageRefusal CNetCenter::CheckUIDate() const {
     return {};
 }
 
-SPageRefusal CNetCenter::KeepCentre(int centre) {
+SPageRefusal CNetCenter::SaveInfo_NetCenterCfg(int centre) {
     const SPageRefusal refusal = CheckUIDate();
     if (!refusal.Refused()) {
         NetCenterRules::Store(FormOfWidgets(), m_copy, centre);
@@ -121,7 +121,7 @@ SPageRefusal CNetCenter::FormFromWidgets() {
     if (refusal.Refused()) {
         return refusal;
     }
-    const SPageRefusal kept = m_shown.KeepShown([this](int shown) { return KeepCentre(shown); });
+    const SPageRefusal kept = m_shown.KeepShown([this](int shown) { return SaveInfo_NetCenterCfg(shown); });
     if (kept.Refused()) {
         return kept;
     }

@@ -39,7 +39,7 @@ private:
     void InitUIControl();
     SNetCentreForm FormOfWidgets() const;
     SPageRefusal CheckUIDate() const;
-    SPageRefusal KeepCentre(int centre);
+    SPageRefusal SaveInfo_NetCenterCfg(int centre);
     void ShowCentre(int centre);
 
     std::unique_ptr<Ui_NetCenter> m_ui;

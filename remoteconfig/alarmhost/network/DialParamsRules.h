@@ -15,7 +15,8 @@ namespace YKConfig {
 
 class AlarmDialConfig;
 
-// One telephone centre's 112 bytes, as the page keeps it between switches.
+// One telephone centre's 112 bytes (the SDK's tagNET_DVR_PHONECENTERDIALCFG), as
+// the page keeps it between switches.
 using PhoneCentreBytes = std::array<uint8_t, 112>;
 
 // The test report fields as the form holds them.
