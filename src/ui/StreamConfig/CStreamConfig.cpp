@@ -44,6 +44,7 @@
 #include "StreamConfig/StreamConnectionPage.h"
 #include "StreamConfig/StreamPtzPage.h"
 #include "StreamConfig/StreamQualityPage.h"
+#include "StreamConfig/StreamSchedulePage.h"
 #include "Zul.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CStreamConfigClass.h"
@@ -168,6 +169,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamQualityPage(this);
     new StreamPtzPage(this);
     new StreamConnectionPage(this);
+    new StreamSchedulePage(this);
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

@@ -185,6 +185,7 @@ private:
     friend class StreamQualityPage;
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
+    friend class StreamSchedulePage;
 
     void InitialControls();
     void InitialMembers();
