@@ -391,6 +391,36 @@ TEST_F(StreamSchedulePageTest, TypeTwoHundredHidesTheRecordAdvancedButton) {
     CStreamConfig* view = OpenSchedule();
     ASSERT_NE(nullptr, view);
     EXPECT_TRUE(Form(view).m_pBtnAdvanced->isHidden());
+    // No scheduled capture declared: snapshot schedules without settings.
+    EXPECT_FALSE(Form(view).m_pChkBoxSnapshot->isHidden());
+    EXPECT_FALSE(Form(view).m_pSnapshotScheCmb->isHidden());
+    EXPECT_TRUE(Form(view).m_pShapshotAdvBtn->isHidden());
+    EXPECT_TRUE(Form(view).m_pSnapshotFrame->isHidden());
+}
+
+TEST_F(StreamSchedulePageTest, TheSnapshotEditorWritesCaptureTypesAndTheEnableByte) {
+    CStreamConfig* view = OpenSchedule();
+    ASSERT_NE(nullptr, view);
+    AnswerEditor([](ScheduleWidget& editor) {
+        ScheduleWeek week = SchedulePageMonday(QTime(7, 0), QTime(23, 59, 59), ScheduleTimeItem::TypeEvent);
+        week[1] = {SchedulePageSegment(QTime(1, 0), QTime(2, 30), ScheduleTimeItem::TypeMotion)};
+        editor.SetRecordParameters(week);
+        return 1;
+    });
+    Form(view).m_pSnapshotScheCmb->showPopup();
+    ASSERT_EQ(1, m_editors);
+    EXPECT_EQ(QStringLiteral("Custom"), Form(view).m_pSnapshotScheCmb->currentText());
+    Form(view).m_pChkBoxSnapshot->setChecked(false);
+    EXPECT_FALSE(Form(view).m_pSnapshotScheCmb->isEnabled());
+    Form(view).m_pbtnScheduleSave->click();
+    const std::vector<uint8_t> capture = Block(1282);
+    ASSERT_EQ(596u, capture.size());
+    EXPECT_EQ(0, capture[4]) << "snapshots off";
+    EXPECT_EQ((std::vector<uint8_t>{7, 0, 24, 0, 3}), std::vector<uint8_t>(&capture[36], &capture[41]));
+    EXPECT_EQ((std::vector<uint8_t>{1, 0, 2, 30, 5}), std::vector<uint8_t>(&capture[100], &capture[105]));
+    for (int day = 0; day < 7; ++day) {
+        EXPECT_EQ(0, capture[8 + 4 * day]) << "the all-day capture of day " << day << " is cleared";
+    }
 }
 
 TEST_F(StreamSchedulePageTest, TheStorageServerOfTheChannelIsNamed) {
