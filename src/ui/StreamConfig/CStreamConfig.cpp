@@ -42,6 +42,7 @@
 #include "ResourceModel/ResourceItemType.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "StreamConfig/StreamConnectionPage.h"
+#include "StreamConfig/StreamDisplayPage.h"
 #include "StreamConfig/StreamPtzPage.h"
 #include "StreamConfig/StreamQualityPage.h"
 #include "StreamConfig/StreamSchedulePage.h"
@@ -169,6 +170,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamQualityPage(this);
     new StreamPtzPage(this);
     new StreamConnectionPage(this);
+    m_pDisplayPage = new StreamDisplayPage(this);
     new StreamSchedulePage(this);
 
     for (const Rules::PageRow& row : Rules::Pages()) {
