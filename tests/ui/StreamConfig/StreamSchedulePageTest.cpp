@@ -499,4 +499,57 @@ TEST_F(StreamScheduleCopyTest, TargetsTakeTheWeekWithTheKeepDurationCappedAndOnl
     EXPECT_FALSE(view->GetCopyTargets(1).pending);
 }
 
+TEST_F(StreamScheduleCopyTest, ATargetOnADeviceWithoutHolidaysGetsNoHolidayRecord) {
+    // The second recorder of the world as a device type without holidays.
+    std::string text = kelotest::DeviceScenario();
+    const size_t remote = text.find("\"id\": \"remote\"");
+    ASSERT_NE(std::string::npos, remote);
+    const std::string from = "\"deviceType\": 2201";
+    const size_t at = text.find(from, remote);
+    ASSERT_NE(std::string::npos, at);
+    text.replace(at, from.size(), "\"deviceType\": 200");
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    CHandle<Kelo7310::CDevice> annexRecorder = AddByIP("remote", "192.0.2.11", 8010);
+    ASSERT_FALSE(annexRecorder.Empty());
+    ASSERT_TRUE(annexRecorder->Login());
+    CHandle<CStream> annex = m_hallGroup->CreateStream(Channels(annexRecorder)[0], 4);
+    ASSERT_TRUE(annex->SetName("Annex"));
+    Models()->Clear();
+    Models()->AddModel(CModelManager::kEventModel, new CEventModel(nullptr));
+    Models()->AddModel(CModelManager::kGroupModel, new CGroupModel(nullptr));
+
+    CStreamConfig* view = OpenSchedule();
+    ASSERT_NE(nullptr, view);
+    m_onDialog = [](QDialog& dialog) {
+        auto* picker = qobject_cast<StreamCfgCopy*>(&dialog);
+        if (picker == nullptr) {
+            return 0;
+        }
+        CTableView* table = picker->GetForm()->m_ptableWidgetStream;
+        for (int row = 0; row < table->model()->rowCount(); ++row) {
+            table->SetCheckState(row, 0, table->model()->index(row, 0).data().toString() == QStringLiteral("Annex"));
+        }
+        return 1;
+    };
+    Form(view).m_pbtnScheduleCopy->click();
+    ASSERT_EQ(std::vector<CHandle<CStream>>{annex}, view->GetCopyTargets(1).streams);
+    AnswerEditor([](ScheduleWidget& editor) {
+        editor.SetRecordParameters(SchedulePageMonday(QTime(5, 0), QTime(6, 0), 1));
+        return 1;
+    });
+    Form(view).m_pcomboBox_RecordSchedule->showPopup();
+    m_toasts->Take();
+    simctl::ClearCallLog();
+
+    Form(view).m_pbtnScheduleSave->click();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take());
+    EXPECT_EQ(1u, kelotest::SetCalls(kSetHoliday)) << "Lobby's only";
+    const std::vector<uint8_t> copied = kelotest::DeviceBlock(kGetRecord, "remote", 1);
+    ASSERT_EQ(508u, copied.size());
+    EXPECT_EQ((std::vector<uint8_t>{5, 0, 6, 0, 0}), std::vector<uint8_t>(&copied[36], &copied[41]));
+}
+
 }  // namespace
