@@ -138,7 +138,14 @@ void StreamSchedulePage::GetStreamConfig_Schedule() {
     };
     m_records.ResetAll();
     take(m_record, business.GetRecordParameters(login, channel, &m_record.working) == 0);
-    take(m_cabac, business.GetCabacPatameters(login, channel, &m_cabac.working) == 0);
+    // A stream without CABAC is never sent one: its refused read is no
+    // failure worth showing.
+    const bool cabacRead = business.GetCabacPatameters(login, channel, &m_cabac.working) == 0;
+    if (cabacRead || CabacOffered()) {
+        take(m_cabac, cabacRead);
+    } else {
+        m_cabac.Reset();
+    }
     if (HolidaySettings()) {
         take(m_holiday, business.GetRecordHolidayParameters(login, channel, &m_holiday.working) == 0);
     }
@@ -379,13 +386,17 @@ bool StreamSchedulePage::SavePageSchedule() {
     return true;
 }
 
+bool StreamSchedulePage::CabacOffered() const {
+    const auto& entries = m_view->m_compressInfo->VideoCompressInfo.ChannelList;
+    return !entries.empty() && entries.front().MainChannel.VideoCabac;
+}
+
 SRules::SFacts StreamSchedulePage::Facts() const {
     SRules::SFacts facts;
     facts.holiday = HolidaySettings();
     facts.snapshotSched = IsSupportSnapshotSched();
     facts.snapshotConfig = IsSupportSnapshotConfig();
-    const auto& entries = m_view->m_compressInfo->VideoCompressInfo.ChannelList;
-    facts.cabacOffered = !entries.empty() && entries.front().MainChannel.VideoCabac;
+    facts.cabacOffered = CabacOffered();
     facts.recordRead = m_record.read;
     facts.holidayRead = m_holiday.read;
     facts.snapshotSchedRead = m_capture.read;

@@ -67,6 +67,8 @@ private:
     bool IpDevice() const;
     bool RecordRight() const;
     bool OtherButton() const;
+    // The main stream of the channel's compression capability offers CABAC.
+    bool CabacOffered() const;
     // The editor of a group as this page builds it, lookups and edits alike.
     void ShapeEditor(ScheduleWidget& editor, bool record) const;
     ScheduleWeek RecordWeekFor(const StreamScheduleRules::TypeTable& types) const;

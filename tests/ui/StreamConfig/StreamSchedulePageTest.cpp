@@ -295,6 +295,18 @@ TEST_F(StreamSchedulePageTest, ARecordReadThatFailedIsShownOnceAndNeverWrittenTh
     EXPECT_EQ(1, Block(kGetRecord)[4]) << "the device still records";
 }
 
+TEST_F(StreamSchedulePageTest, ARefusedCabacReadOfAStreamWithoutCabacIsNoFailure) {
+    simctl::FailCommand("dvr", 6118, 1, kRefused);
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    m_toasts->Take();
+    Form(view).btnShedule->click();
+    EXPECT_TRUE(m_toasts->Take().empty());
+    Form(view).m_pbtnScheduleSave->click();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take());
+    EXPECT_EQ(0u, kelotest::SetCalls(kSetCabac));
+}
+
 TEST_F(StreamSchedulePageTest, ARefusedWriteNamesTheCameraAndLeavingAsksAgain) {
     CStreamConfig* view = OpenSchedule();
     ASSERT_NE(nullptr, view);
