@@ -41,6 +41,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-form", &PictureCameraSettingsForm},
         {"camera-settings", &PictureCameraSettings},
         {"camera-settings-quality", &PictureCameraSettingsQuality},
+        {"camera-settings-schedule", &PictureCameraSettingsSchedule},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
         {"camera-settings-display", &PictureCameraSettingsDisplay},

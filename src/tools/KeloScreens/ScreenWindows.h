@@ -62,6 +62,7 @@ QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
 QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
+QPixmap PictureCameraSettingsSchedule(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
 QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
