@@ -121,6 +121,15 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-triggers",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-trigger-settings", &PictureAlarmHostTriggerSettings},
+        {"alarmhost-sirens",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},
