@@ -1,6 +1,7 @@
 #include "zonepages/CSirenConfig.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 
@@ -56,12 +57,24 @@ CSirenConfig::CSirenConfig(QWidget* parent)
       m_enable(nullptr, -1),
       m_siren(nullptr, 0) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_ui->m_plineEdit_SirenName->setValidator(new CRegExpValidator(SirenPageRules::kNameBytes, this));
+    m_delayValidator = new CIntValidator(0, 0, this);
+    m_ui->m_plineEdit_SirenDelayTime->setValidator(m_delayValidator);
     connect(m_ui->m_pPushButtonApply, &QPushButton::clicked, this, &CSirenConfig::OnSlotApply);
 }
 
 CSirenConfig::~CSirenConfig() = default;
 
 QPushButton* CSirenConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
+
+void CSirenConfig::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotApply();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
 
 bool CSirenConfig::ShowWnd() {
     KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
@@ -87,13 +100,11 @@ bool CSirenConfig::InitUIControl() {
     const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
     m_delayMin = ability.outputDelay.m_nMin;
     m_delayMax = ability.outputDelay.m_nMax;
-    m_ui->m_plineEdit_SirenName->setValidator(new CRegExpValidator(SirenPageRules::kNameBytes, this));
     const bool delay = ability.outputDelay.m_bCapable;
     m_ui->m_pLabel_SirenDelayTime->setVisible(delay);
     m_ui->m_plineEdit_SirenDelayTime->setVisible(delay);
     if (delay) {
-        m_ui->m_plineEdit_SirenDelayTime->setValidator(
-            new CIntValidator(static_cast<int>(m_delayMin), static_cast<int>(m_delayMax), this));
+        m_delayValidator->setRange(static_cast<int>(m_delayMin), static_cast<int>(m_delayMax));
         m_ui->m_plineEdit_SirenDelayTime->setToolTip(SirenPageRules::DelayRangeText(m_delayMin, m_delayMax));
     }
 

@@ -6,8 +6,11 @@
 
 #include "CRecordPage.h"
 
+class QKeyEvent;
+
 namespace YKConfig {
 
+class CIntValidator;
 class Ui_CSirenConfig;
 
 // The alarm panel's sirens, one at a time: whether it is enabled (a flag of
@@ -35,6 +38,8 @@ protected:
     void ShowForm() override {}
     SPageRefusal FormFromWidgets() override { return {}; }
     QPushButton* ApplyButton() override;
+    // Return, Enter and Select apply, as the button does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     bool CheckUIData();
@@ -52,6 +57,7 @@ private:
     CRecordSlot<EnableConfig> m_enable;
     CRecordSlot<SirenConfig> m_siren;
     NET_DVR_SIREN_PARAM m_sirenRecord{};
+    CIntValidator* m_delayValidator = nullptr;  // the delay field's
     uint32_t m_delayMin = 0;
     uint32_t m_delayMax = 0;
     bool m_prepared = false;
