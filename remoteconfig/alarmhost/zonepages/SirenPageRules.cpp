@@ -35,9 +35,9 @@ void SirenPageRules::Store(NET_DVR_SIREN_PARAM& record, const QString& name, con
 }
 
 bool SirenPageRules::DelayInRange(const QString& delay, uint32_t minimum, uint32_t maximum) {
-    bool ok = false;
-    const qulonglong value = delay.toULongLong(&ok, 10);
-    return ok && value >= minimum && value <= maximum;
+    // A text that is no number reads as 0, as the panel's own field would.
+    const qulonglong value = delay.toULongLong(nullptr, 10);
+    return value >= minimum && value <= maximum;
 }
 
 QString SirenPageRules::DelayRangeText(uint32_t minimum, uint32_t maximum) {

@@ -29,7 +29,7 @@ public:
     static void Store(NET_DVR_SIREN_PARAM& record, const QString& name, const QString& delay, bool delayShown);
 
     // The delay as displayed, against the capability's bounds, both
-    // included.
+    // included; an empty field is 0.
     static bool DelayInRange(const QString& delay, uint32_t minimum, uint32_t maximum);
     static QString DelayRangeText(uint32_t minimum, uint32_t maximum);
 };

@@ -121,6 +121,10 @@ protected:
 };
 
 TEST_F(SirenPageTest, EachSirenShowsItsNameDelayEnableAndEvents) {
+    NET_DVR_SIREN_PARAM full = HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 2);
+    std::memset(full.byName, 'O', sizeof(full.byName));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&full);
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kSirenPanel, 1187, 2, std::vector<uint8_t>(bytes, bytes + sizeof(full))));
     CSirenConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
     auto* sirens = Child<QComboBox>(page, "m_pcomboBox_SirenNo");
@@ -142,7 +146,7 @@ TEST_F(SirenPageTest, EachSirenShowsItsNameDelayEnableAndEvents) {
     EXPECT_EQ(2, Child<QComboBox>(page, "combSubsystem")->count()) << "no entry for all subsystems";
 
     sirens->setCurrentIndex(1);
-    EXPECT_EQ("Outdoor Siren", name->text().toStdString());
+    EXPECT_EQ(std::string(32, 'O'), name->text().toStdString()) << "a full name fills the edit whole";
     EXPECT_FALSE(enable->isChecked());
     EXPECT_TRUE(TakeEvents().empty());
 }
@@ -175,7 +179,8 @@ TEST_F(SirenPageTest, TheDelayIsCheckedAtItsBoundsAndARenameWritesTheSirenAndIts
     const NET_DVR_ALARMHOST_ENABLECFG enableAfter = HeldBySiren<NET_DVR_ALARMHOST_ENABLECFG>(1193, 0);
     EXPECT_EQ(std::set<size_t>{100}, kelotest::ChangedBytes(enableBefore, enableAfter));
     EXPECT_EQ(0, enableAfter.bySirenEnable[0]);
-    EXPECT_EQ(0, std::memcmp("Outdoor Siren", HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 2).byName, 13));
+    EXPECT_EQ(0, std::memcmp("Outdoor Siren", HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 2).byName, 13))
+        << "the other siren untouched";
     EXPECT_TRUE(TakeEvents().empty());
 }
 

@@ -238,6 +238,13 @@ TEST_F(TriggerPageTest, TheDemoPanelsTriggersAreListedWithTheirModules) {
     ASSERT_NE(nullptr, settings);
     EXPECT_EQ("Settings", settings->text().toStdString());
 
+    std::string edited;
+    Settings(page, 1, [&edited](CTriggerSettings& dialog) {
+        edited = Child<QLineEdit>(&dialog, "m_plineEdit_AlarmOutName")->text().toStdString();
+        return 0;
+    });
+    EXPECT_EQ(std::string(32, 'D'), edited) << "the dialog's edit holds the full name too";
+
     // An update for a trigger without a row changes nothing.
     const std::vector<std::string> names = Column(page, 1);
     page->OnUpdateRowByChannel(8);

@@ -183,10 +183,11 @@ TEST_F(TriggerSirenRulesTest, TheSirenDelayIsCheckedAgainstItsBoundsBothIncluded
     const struct {
         const char* text;
         bool accepted;
-    } cases[] = {{"5", true}, {"599", true}, {"4", false}, {"600", false}, {"", false}, {"x", false}};
+    } cases[] = {{"5", true}, {"599", true}, {"4", false}, {"600", false}, {"", false}, {"4294967301", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(c.accepted, SirenPageRules::DelayInRange(QString::fromLatin1(c.text), 5, 599)) << c.text;
     }
+    EXPECT_TRUE(SirenPageRules::DelayInRange(QString(), 0, 599)) << "an empty field is 0";
     EXPECT_EQ("Siren delay time ranges from 5s to 599s.", SirenPageRules::DelayRangeText(5, 599).toStdString());
 }
 
