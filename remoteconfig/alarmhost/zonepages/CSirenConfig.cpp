@@ -120,14 +120,10 @@ bool CSirenConfig::InitUIControl() {
     connect(m_ui->m_pcomboBox_SirenNo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CSirenConfig::OnSirenCboIndexChanged, Qt::UniqueConnection);
 
-    FillSirenEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
-                                                                       EventMaskRules::SirenOverallOnEvents()));
-    FillSirenEventList(
-        m_ui->treeSubsystemTriggerOn,
-        EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options, EventMaskRules::SirenSubsystemOnEvents()));
-    // The panel names no "off" events a siren page could store.
-    m_ui->treeGlobalTriggerOff->Clear();
-    m_ui->treeSubSystemTriggerOff->Clear();
+    AbilityGlobalOnEvent();
+    AbilitySubSystemOnEvent();
+    AbilityGlobalOffEvent();
+    AbilitySubSystemOffEvent();
 
     InitSystemNumber();
     InitSubSystemEvent();
@@ -143,6 +139,23 @@ bool CSirenConfig::InitUIControl() {
     m_prepared = true;
     return true;
 }
+
+void CSirenConfig::AbilityGlobalOnEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    FillSirenEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
+                                                                       EventMaskRules::SirenOverallOnEvents()));
+}
+
+void CSirenConfig::AbilitySubSystemOnEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    FillSirenEventList(
+        m_ui->treeSubsystemTriggerOn,
+        EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options, EventMaskRules::SirenSubsystemOnEvents()));
+}
+
+void CSirenConfig::AbilityGlobalOffEvent() { m_ui->treeGlobalTriggerOff->Clear(); }
+
+void CSirenConfig::AbilitySubSystemOffEvent() { m_ui->treeSubSystemTriggerOff->Clear(); }
 
 void CSirenConfig::InitSystemNumber() {
     CDevConfigUnify* hub = Context().Hub();

@@ -43,6 +43,12 @@ protected:
 
 private:
     bool CheckUIData();
+    // The "on" lists take the panel's known event words; the panel names no
+    // "off" events a siren could store, so those lists stay empty.
+    void AbilityGlobalOnEvent();
+    void AbilitySubSystemOnEvent();
+    void AbilityGlobalOffEvent();
+    void AbilitySubSystemOffEvent();
     void InitSystemNumber();
     void InitSubSystemEvent();
     void InitGlobalEvent();
