@@ -255,11 +255,15 @@ void CTriggerSettings::OnBtnCopyClicked() {
     }
     SaveConfig();
     // The copy starts from the hub's working copy of this trigger: the
-    // edits go there, not to the panel.
+    // edits go there, not to the panel. A record this dialog could not read
+    // is left to the copy to read itself, so its zeros never reach the
+    // targets.
     const int paramsId = CRecordSlot<TriggerConfig>::ConfigId();
     const int eventsId = CRecordSlot<EventTrigTriggerOut>::ConfigId();
-    hub->SetConfig(paramsId, m_index, &m_paramRecord);
-    if (HasEventPart()) {
+    if (m_params->WasRead()) {
+        hub->SetConfig(paramsId, m_index, &m_paramRecord);
+    }
+    if (HasEventPart() && m_eventsRead) {
         hub->SetConfig(eventsId, m_index, &m_eventRecord);
     }
     {

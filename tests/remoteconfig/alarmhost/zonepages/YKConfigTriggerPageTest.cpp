@@ -476,5 +476,30 @@ TEST_F(TriggerPageTest, ACopyThenCancelLeavesThisTriggerAndTheTargetsHoldTheCopy
         << "each target's row redrawn";
 }
 
+TEST_F(TriggerPageTest, EventsTheDialogCouldNotReadAreCopiedAsThePanelHoldsThem) {
+    CTriggerConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    m_inCopy = [](YKConfig::CCopyToUI& copy) {
+        auto* list = Child<CTableView>(&copy, "m_pTableView");
+        for (int row = 0; row < list->GetRowCount(); ++row) {
+            list->SetCheckState(row, 0, list->GetUserDefineData(row, 0, Qt::UserRole).toInt() == 3);
+        }
+        Child<QPushButton>(&copy, "m_pConfirmBtn")->click();
+        return copy.result();
+    };
+    simctl::FailCommand(kDemoPanelId, 2037, 0, 3);
+    bool unticked = false;
+    Settings(page, 0, [&unticked](CTriggerSettings& dialog) {
+        CTableView* list = SubsystemList(dialog);
+        unticked = !Ticked(list, "Alarm On");
+        Child<QPushButton>(&dialog, "m_pLeftBtn")->click();
+        return 0;
+    });
+    EXPECT_TRUE(unticked) << "the failed read shows nothing ticked";
+    EXPECT_EQ(16u, Held<NET_DVR_TRIGGER_EVENT>(2037, 3).dwSubSystemEventJointTriggerOn[0])
+        << "the target has the source's events, not the dialog's empty lists";
+    EXPECT_EQ(16u, Held<NET_DVR_TRIGGER_EVENT>(2037, 0).dwSubSystemEventJointTriggerOn[0]);
+}
+
 }  // namespace
 }  // namespace triggerpage
