@@ -179,9 +179,10 @@ protected:
 
     int Answer(QDialog& dialog) {
         if (auto* settings = dynamic_cast<CTriggerSettings*>(&dialog)) {
-            QObject::connect(
-                settings, &CTriggerSettings::AlarmOutSaved, settings, [this](int index) { m_saved.push_back(index); },
-                Qt::DirectConnection);
+            // What a copy's worker tells reaches the page queued; only the
+            // dialog's own saves, told on this thread, are counted here.
+            QObject::connect(settings, &CTriggerSettings::AlarmOutSaved, settings,
+                             [this](int index) { m_saved.push_back(index); });
             return m_inSettings ? m_inSettings(*settings) : 0;
         }
         if (auto* copy = dynamic_cast<YKConfig::CCopyToUI*>(&dialog)) {
