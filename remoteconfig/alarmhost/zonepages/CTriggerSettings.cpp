@@ -27,7 +27,7 @@ constexpr int kTriggerSettingsWidth = 340;
 constexpr int kTriggerSettingsSmallHeight = 156;
 constexpr int kTriggerSettingsEventHeight = 500;
 
-void FillEventList(CTableView* list, const std::vector<SEventRow>& rows) {
+void FillTriggerEventList(CTableView* list, const std::vector<SEventRow>& rows) {
     std::vector<QString> texts;
     std::vector<QVariant> values;
     for (const SEventRow& row : rows) {
@@ -112,10 +112,11 @@ void CTriggerSettings::InitUIControl() {
         }
         InitCombox(m_ui->m_pComboBox_SubsystemNo, texts, numbers);
     }
-    FillEventList(m_ui->m_ptreeView_SubsystemEvent, EventMaskRules::Rows(events.supportSubsystemEvent.m_options,
-                                                                         EventMaskRules::TriggerSubsystemEvents()));
-    FillEventList(m_ui->m_ptreeView_GlobalEvent,
-                  EventMaskRules::Rows(events.supportOverallEvent.m_options, EventMaskRules::TriggerOverallEvents()));
+    FillTriggerEventList(
+        m_ui->m_ptreeView_SubsystemEvent,
+        EventMaskRules::Rows(events.supportSubsystemEvent.m_options, EventMaskRules::TriggerSubsystemEvents()));
+    FillTriggerEventList(m_ui->m_ptreeView_GlobalEvent, EventMaskRules::Rows(events.supportOverallEvent.m_options,
+                                                                             EventMaskRules::TriggerOverallEvents()));
     SetFixedSizeWithMargin(kTriggerSettingsWidth, kTriggerSettingsEventHeight);
 }
 
