@@ -123,6 +123,15 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-triggers",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-trigger-settings", &PictureAlarmHostTriggerSettings},
+        {"alarmhost-sirens",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-analog-sensor",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 3, 600, EConfigWindowFamily::AlarmHostConfig);

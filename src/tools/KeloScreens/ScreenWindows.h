@@ -115,6 +115,8 @@ QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
 QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
+// The first trigger's settings dialog over the demo panel's trigger page.
+QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
