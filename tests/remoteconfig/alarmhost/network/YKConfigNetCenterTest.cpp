@@ -179,13 +179,15 @@ protected:
         return block;
     }
     // A copy of the demo panel whose capability names `modules` network
-    // centres.
+    // centres (none: no element).
     void AddPanelWithCentres(const char* id, const char* address, int modules) {
         QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QString text = QString::fromUtf8(file.readAll());
-        text.replace(QStringLiteral("<netModuleNo min=\"1\" max=\"2\"/>"),
-                     QStringLiteral("<netModuleNo min=\"1\" max=\"%1\"/>").arg(modules));
+        const QString offered = QStringLiteral("<netModuleNo min=\"1\" max=\"2\"/>");
+        ASSERT_TRUE(text.contains(offered));
+        text.replace(offered,
+                     modules > 0 ? QStringLiteral("<netModuleNo min=\"1\" max=\"%1\"/>").arg(modules) : QString());
         AddPanelCopy(id, address, {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
     }
 };
@@ -276,6 +278,21 @@ TEST_F(NetCenterPageTest, NineCentresOfferedShowTheFourTheRecordHolds) {
         EXPECT_EQ(QStringLiteral("10.0.0.%1").arg(i + 1).toStdString(),
                   std::string(reinterpret_cast<const char*>(block.data() + 4 + 256 * i + 4)));
     }
+}
+
+TEST_F(NetCenterPageTest, WithoutCentresApplyStillChecksAndStoresNothing) {
+    AddPanelWithCentres("panel-net0", "192.0.2.156", 0);
+    YKConfig::CNetCenter* page = OpenPage("192.0.2.156");
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(0, Centres(page)->count());
+    simctl::ClearCallLog();
+    Apply(page)->click();
+    EXPECT_EQ("IP address is not correct.", YKConfig::CToolTip::text().toStdString());
+    Address(page)->setText(QStringLiteral("198.51.100.9"));
+    Port(page)->setText(QStringLiteral("1"));
+    Account(page)->setText(QStringLiteral("0001"));
+    Apply(page)->click();
+    EXPECT_EQ(0u, kelotest::SetCalls(kSet)) << "no centre shown, nothing changed";
 }
 
 TEST_F(NetCenterPageTest, AFailedReadIsShownOnceAndNothingIsSent) {
