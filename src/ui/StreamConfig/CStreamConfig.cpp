@@ -168,6 +168,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamQualityPage(this);
     new StreamPtzPage(this);
     new StreamConnectionPage(this);
+    InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

@@ -31,6 +31,7 @@ class CPTZControlWnd;
 class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
+class StreamAlarmPage;
 class QAbstractButton;
 class QHideEvent;
 class QShowEvent;
@@ -127,6 +128,10 @@ public:
     // Shows the camera's picture values on the Picture page's sliders.
     void ShowVideoEffect();
 
+    // The motion, tampering and video loss pages, by StreamAlarmPageRules
+    // kind.
+    StreamAlarmPage* AlarmPage(int kind) const;
+
 signals:
     void SetAccessCameraInfo(long status);
 
@@ -138,9 +143,9 @@ public slots:
     void OnBtnSaveQuality() {}
     void OnBtnSaveSchedule() {}
     void OnBtnSaveDisplay() {}
-    void OnBtnSaveMotion() {}
-    void OnBtnSaveCover() {}
-    void OnBtnSaveVideoLoss() {}
+    void OnBtnSaveMotion();
+    void OnBtnSaveCover();
+    void OnBtnSaveVideoLoss();
     void OnBtnSavePTZ() {}
     void OnBtnSaveConnection() {}
     void OnSetAccessCameraInfo(long) {}
@@ -157,6 +162,12 @@ public slots:
     void OnLOPChangeReboot();
     void OnLCChangeReboot();
     void RebootDevice();
+
+    // The drawing tools under the preview.
+    void OnSliderSensitivityValueChanged(int value);
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
     // The preview's outcome.
     void OnPreviewStarted();
@@ -185,8 +196,10 @@ private:
     friend class StreamQualityPage;
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
+    friend class StreamAlarmPage;
 
     void InitialControls();
+    void InitialAlarmPages();
     void InitialMembers();
     void ClearCapabilities();
     void SelectPageButton(int page);
@@ -254,8 +267,8 @@ private:
     void ConnectPtzControl(bool connect);
     // The pages' drawing hooks.
     void SetDrawPrivaceAreaAndOSDParam(bool) {}
-    void SetDrawMotionAreaParam(bool) {}
-    void ShowDrawTamperAreaParam(bool) {}
+    void SetDrawMotionAreaParam(bool);
+    void ShowDrawTamperAreaParam(bool);
 
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
@@ -318,6 +331,7 @@ private:
     CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
+    std::array<StreamAlarmPage*, 3> m_alarmPages{};
 };
 
 #endif

@@ -202,6 +202,10 @@ TEST_F(StreamConfigPreviewTest, EachPageGetsItsToolsDrawModeAndEditing) {
          0,
          0},
     };
+    // A detector page shows the camera's own detection on its first visit;
+    // the cases set the boxes after it.
+    ui.btnMotion->click();
+    ui.btnCover->click();
     for (const Case& c : cases) {
         // From another page, so that the page's own switch sets it up.
         ui.btnPicture->click();
