@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <functional>
 
@@ -8,7 +10,9 @@
 #include "Frame/CMainWindow.h"
 #include "Public/CSingleton.h"
 #include "Public/struFrameTypeData.h"
+#include "Public/Slider/CSlider.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 #include "ui_CStreamConfigClass.h"
@@ -17,10 +21,12 @@ namespace {
 
 // The main window on the camera settings view, on the demo recorder's
 // first camera, turned to one page by its button; `arrange` sets what the
-// picture shows beyond what the camera holds.
+// picture shows beyond what the camera holds. What is drawn over the video
+// is the player's native window, which only a grab of the screen holds.
 QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
-                                  const std::function<void(KeloUiForMac::Ui_CStreamConfigClass&)>& arrange) {
-    return CameraSettingsShot(site, [button, &arrange](CMainWindow& window) {
+                                  const std::function<void(KeloUiForMac::Ui_CStreamConfigClass&)>& arrange,
+                                  bool overlay = false) {
+    return CameraSettingsShot(site, [button, &arrange, overlay](CMainWindow& window) {
         SettleScreen(900);
         auto* view = qobject_cast<CStreamConfig*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
             qKelo7310::struFrameTypeData::CameraConfiguration));
@@ -34,6 +40,10 @@ QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
             arrange(*view->Form());
         }
         SettleScreen(600);
+        if (overlay) {
+            const QRect frame = window.frameGeometry();
+            return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        }
         return GrabScreen(&window);
     });
 }
@@ -59,4 +69,38 @@ QPixmap PictureCameraSettingsConnection(CScreenSite& site) {
             form.m_pSMSCBox->setCurrentIndex(0);
         }
     });
+}
+
+// The demo camera live with its motion cells drawn, the sensitivity slider
+// and the name of the week's template.
+QPixmap PictureCameraSettingsMotion(CScreenSite& site) {
+    return PictureCameraSettingsPage(
+        site, "btnMotion",
+        [](KeloUiForMac::Ui_CStreamConfigClass&) {
+            // The cells show once the preview plays.
+            SettleScreen(2500);
+        },
+        true);
+}
+
+// Tampering switched on, its rectangle drawn on the preview.
+QPixmap PictureCameraSettingsTampering(CScreenSite& site) {
+    return PictureCameraSettingsPage(
+        site, "btnCover",
+        [](KeloUiForMac::Ui_CStreamConfigClass& form) {
+            SettleScreen(2500);
+            form.m_pcheckBox_Cover->setChecked(true);
+            form.m_pSlider_Sensitivity->setValue(2);
+            if (auto* preview = form.m_pFrameView->findChild<CStreamPreviewWnd*>()) {
+                preview->m_rcArea[0].setCoords(96, 64, 256, 192);
+                preview->m_iSelRect = 0;
+                preview->PublishShapes();
+            }
+        },
+        true);
+}
+
+// Video loss on with its audio warning, armed all day.
+QPixmap PictureCameraSettingsVideoLoss(CScreenSite& site) {
+    return PictureCameraSettingsPage(site, "btnVideoLoss", {});
 }
