@@ -163,6 +163,21 @@ public slots:
     void OnLCChangeReboot();
     void RebootDevice();
 
+    // The detector pages' own controls (StreamAlarmPage binds them).
+    void OnShowMotionTemp();
+    void OnShowCoverTemp();
+    void OnShowVideoLossTemp();
+    void OnMontionCheckStateChanged();
+    void OnCoverCheckStateChanged();
+    void OnVideoLossCheckStateChanged();
+    void SetMotionAlarmOutState();
+    void SetTamperingAlarmOutState();
+    void SetVideolossAlarmOutState();
+    // The editor on a detector's templates, bound to no control.
+    void OnBtnEditTempMotion();
+    void OnBtnEditTempTamper();
+    void OnBtnEditTempVideoloss();
+
     // The drawing tools under the preview.
     void OnSliderSensitivityValueChanged(int value);
     void OnBtnWholeArea();
@@ -223,15 +238,15 @@ private:
     void GetStreamConfig_Display() {}
     void ShowStreamInfo_Display() {}
     void SavePageDisplay() {}
-    void GetStreamConfig_Motion() {}
-    void ShowStreamInfo_Motion() {}
-    void SavePageMotion() {}
-    void GetStreamConfig_Cover() {}
-    void ShowStreamInfo_Cover() {}
-    void SavePageCover() {}
-    void GetStreamConfig_VideoLoss() {}
-    void ShowStreamInfo_VideoLoss() {}
-    void SavePageVideoLoss() {}
+    void GetStreamConfig_Motion();
+    void ShowStreamInfo_Motion();
+    void SavePageMotion();
+    void GetStreamConfig_Cover();
+    void ShowStreamInfo_Cover();
+    void SavePageCover();
+    void GetStreamConfig_VideoLoss();
+    void ShowStreamInfo_VideoLoss();
+    void SavePageVideoLoss();
     void GetStreamConfig_Ptz() {}
     void ShowStreamInfo_Ptz() {}
     void SavePagePTZ() {}

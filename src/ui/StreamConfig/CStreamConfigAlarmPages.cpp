@@ -33,6 +33,29 @@ void CStreamConfig::OnBtnSaveMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnS
 void CStreamConfig::OnBtnSaveCover() { m_alarmPages[AlarmRules::Tamper]->OnBtnSave(); }
 void CStreamConfig::OnBtnSaveVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnSave(); }
 
+void CStreamConfig::GetStreamConfig_Motion() { m_alarmPages[AlarmRules::Motion]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Motion() { m_alarmPages[AlarmRules::Motion]->ShowStreamInfo(); }
+void CStreamConfig::SavePageMotion() { m_alarmPages[AlarmRules::Motion]->SavePage(); }
+void CStreamConfig::GetStreamConfig_Cover() { m_alarmPages[AlarmRules::Tamper]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Cover() { m_alarmPages[AlarmRules::Tamper]->ShowStreamInfo(); }
+void CStreamConfig::SavePageCover() { m_alarmPages[AlarmRules::Tamper]->SavePage(); }
+void CStreamConfig::GetStreamConfig_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->ShowStreamInfo(); }
+void CStreamConfig::SavePageVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->SavePage(); }
+
+void CStreamConfig::OnShowMotionTemp() { m_alarmPages[AlarmRules::Motion]->OnShowTemp(); }
+void CStreamConfig::OnShowCoverTemp() { m_alarmPages[AlarmRules::Tamper]->OnShowTemp(); }
+void CStreamConfig::OnShowVideoLossTemp() { m_alarmPages[AlarmRules::VideoLoss]->OnShowTemp(); }
+void CStreamConfig::OnMontionCheckStateChanged() { m_alarmPages[AlarmRules::Motion]->OnCheckStateChanged(); }
+void CStreamConfig::OnCoverCheckStateChanged() { m_alarmPages[AlarmRules::Tamper]->OnCheckStateChanged(); }
+void CStreamConfig::OnVideoLossCheckStateChanged() { m_alarmPages[AlarmRules::VideoLoss]->OnCheckStateChanged(); }
+void CStreamConfig::SetMotionAlarmOutState() { m_alarmPages[AlarmRules::Motion]->SetAlarmOutState(); }
+void CStreamConfig::SetTamperingAlarmOutState() { m_alarmPages[AlarmRules::Tamper]->SetAlarmOutState(); }
+void CStreamConfig::SetVideolossAlarmOutState() { m_alarmPages[AlarmRules::VideoLoss]->SetAlarmOutState(); }
+void CStreamConfig::OnBtnEditTempMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempTamper() { m_alarmPages[AlarmRules::Tamper]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempVideoloss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnEditTemp(); }
+
 void CStreamConfig::SetDrawMotionAreaParam(bool) { m_alarmPages[AlarmRules::Motion]->ShowDrawArea(); }
 void CStreamConfig::ShowDrawTamperAreaParam(bool) { m_alarmPages[AlarmRules::Tamper]->ShowDrawArea(); }
 
