@@ -20,14 +20,18 @@
 namespace {
 
 // The main window on the camera settings view, on the demo recorder's
-// first camera, turned to one page by its button; `arrange` sets what the
-// picture shows beyond what the camera holds. What is drawn over the video
-// is the player's native window, which only a grab of the screen holds.
+// first camera, turned to one page by its button; `prepare` runs before the
+// page is shown, `arrange` sets what the picture shows beyond what the
+// camera holds. What is drawn over the video is the player's native window,
+// which only a grab of the screen holds (`overlay`).
 QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
                                   const std::function<void(KeloUiForMac::Ui_CStreamConfigClass&)>& arrange,
-                                  bool overlay = false) {
-    return CameraSettingsShot(site, [button, &arrange, overlay](CMainWindow& window) {
+                                  const std::function<void()>& prepare = {}, bool overlay = false) {
+    return CameraSettingsShot(site, [button, &arrange, &prepare, overlay](CMainWindow& window) {
         SettleScreen(900);
+        if (prepare) {
+            prepare();
+        }
         auto* view = qobject_cast<CStreamConfig*>(Kelo7310::CSingleton<CViewStoregeManager>::Instance()->GetViewByType(
             qKelo7310::struFrameTypeData::CameraConfiguration));
         QAbstractButton* page = view == nullptr ? nullptr : view->findChild<QAbstractButton*>(QLatin1String(button));
@@ -61,14 +65,17 @@ QPixmap PictureCameraSettingsPtz(CScreenSite& site) {
 
 // TCP and the main stream through the demo's media server.
 QPixmap PictureCameraSettingsConnection(CScreenSite& site) {
-    return PictureCameraSettingsPage(site, "btnConnection", [](KeloUiForMac::Ui_CStreamConfigClass& form) {
-        form.m_pcomboBox_Connection_Protocal->setCurrentIndex(form.m_pcomboBox_Connection_Protocal->findData(0));
-        form.m_pcomboBox_Connection_Stream->setCurrentIndex(form.m_pcomboBox_Connection_Stream->findData(0));
-        form.m_pcheckBox_Connection_UseSMS->setChecked(true);
-        if (form.m_pSMSCBox->count() > 0) {
-            form.m_pSMSCBox->setCurrentIndex(0);
-        }
-    });
+    return PictureCameraSettingsPage(
+        site, "btnConnection",
+        [](KeloUiForMac::Ui_CStreamConfigClass& form) {
+            form.m_pcomboBox_Connection_Protocal->setCurrentIndex(form.m_pcomboBox_Connection_Protocal->findData(0));
+            form.m_pcomboBox_Connection_Stream->setCurrentIndex(form.m_pcomboBox_Connection_Stream->findData(0));
+            form.m_pcheckBox_Connection_UseSMS->setChecked(true);
+            if (form.m_pSMSCBox->count() > 0) {
+                form.m_pSMSCBox->setCurrentIndex(0);
+            }
+        },
+        [] { RegisterMediaServer(); });
 }
 
 // The demo camera live with its motion cells drawn, the sensitivity slider
@@ -80,7 +87,7 @@ QPixmap PictureCameraSettingsMotion(CScreenSite& site) {
             // The cells show once the preview plays.
             SettleScreen(2500);
         },
-        true);
+        {}, true);
 }
 
 // Tampering switched on, its rectangle drawn on the preview.
@@ -97,7 +104,7 @@ QPixmap PictureCameraSettingsTampering(CScreenSite& site) {
                 preview->PublishShapes();
             }
         },
-        true);
+        {}, true);
 }
 
 // Video loss on with its audio warning, armed all day.

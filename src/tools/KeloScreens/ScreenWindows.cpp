@@ -46,6 +46,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-motion", &PictureCameraSettingsMotion},
         {"camera-settings-tampering", &PictureCameraSettingsTampering},
         {"camera-settings-videoloss", &PictureCameraSettingsVideoLoss},
+        {"camera-settings-display", &PictureCameraSettingsDisplay},
         {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},

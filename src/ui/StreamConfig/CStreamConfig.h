@@ -32,6 +32,7 @@ class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
 class StreamAlarmPage;
+class StreamDisplayPage;
 class QAbstractButton;
 class QHideEvent;
 class QShowEvent;
@@ -212,6 +213,7 @@ private:
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
     friend class StreamAlarmPage;
+    friend class StreamDisplayPage;
 
     void InitialControls();
     void InitialAlarmPages();
@@ -281,7 +283,7 @@ private:
     void SetDrawFunction(int page);
     void ConnectPtzControl(bool connect);
     // The pages' drawing hooks.
-    void SetDrawPrivaceAreaAndOSDParam(bool) {}
+    void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
     void SetDrawMotionAreaParam(bool);
     void ShowDrawTamperAreaParam(bool);
 
@@ -344,6 +346,7 @@ private:
 
     // The Display page's text overlays, compared by the overlay rule.
     CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
+    StreamDisplayPage* m_pDisplayPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
     std::array<StreamAlarmPage*, 3> m_alarmPages{};

@@ -202,8 +202,9 @@ TEST_F(StreamConfigPreviewTest, EachPageGetsItsToolsDrawModeAndEditing) {
          0,
          0},
     };
-    // A detector page shows the camera's own detection on its first visit;
-    // the cases set the boxes after it.
+    // A detector page and the Display page show the camera's own switch on
+    // their first visit; the cases set the boxes after it.
+    ui.btnOSD->click();
     ui.btnMotion->click();
     ui.btnCover->click();
     for (const Case& c : cases) {
