@@ -452,4 +452,40 @@ TEST_F(StreamAlarmPagesTest, AMatrixEncoderOffersNeitherAudioEmailFtpMonitorNorO
     EXPECT_TRUE(ui.m_pcomboBox_MotionSchedule->isEnabled());
 }
 
+TEST_F(StreamAlarmPagesTest, AStorageServerHidesTheMonitorWarningAndOnlyVideoLossKeepsItsBit) {
+    std::vector<uint8_t> device = Block(1100, 0);
+    ASSERT_GT(device.size(), 139u);
+    device[138] = 2301 & 0xFF;
+    device[139] = 2301 >> 8;
+    Put(1100, 0, device);
+    struct Page {
+        int number;
+        Rules::Kind kind;
+        const char* monitor;
+        size_t handlingAt;
+        uint8_t written;
+    };
+    const Page pages[] = {{5, Rules::Motion, "m_pcheckBox_Motion_Monitor", kMotionAt + 6148, 0},
+                          {6, Rules::Tamper, "m_pcheckBox_Cover_Monitor", kTamperAt + 12, 0},
+                          {7, Rules::VideoLoss, "m_pcheckBox_VideoLoss_Monitor", kLossAt + 4, 1}};
+    for (const Page& p : pages) {
+        std::vector<uint8_t> picture = Block(kPicture);
+        picture[p.handlingAt] |= 0x1;
+        Put(kPicture, 1, picture);
+        CStreamConfig* view = OpenOn(m_live);
+        ASSERT_NE(nullptr, view) << p.monitor;
+        // The page is read whatever buttons the device's type leaves.
+        view->GetStreamShowPageConfig(p.number);
+        view->SetCurrentPage(p.number);
+        auto* monitor = view->findChild<QCheckBox*>(QLatin1String(p.monitor));
+        ASSERT_NE(nullptr, monitor) << p.monitor;
+        EXPECT_TRUE(monitor->isHidden()) << p.monitor;
+        EXPECT_TRUE(monitor->isChecked()) << p.monitor << ": it still shows the bit read";
+        view->AlarmPage(p.kind)->OnBtnSave();
+        EXPECT_EQ(p.written, Block(kPicture)[p.handlingAt] & 0x1) << p.monitor;
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
+}
+
 }  // namespace stream_alarm_pages_test
