@@ -214,6 +214,7 @@ private:
     friend class StreamConnectionPage;
     friend class StreamAlarmPage;
     friend class StreamDisplayPage;
+    friend class StreamSchedulePage;
 
     void InitialControls();
     void InitialAlarmPages();
