@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStringList>
 
@@ -170,7 +171,9 @@ void CUploadModeCfg::InitUIControl() {
     channels->ShowGridLine(false);
     const int row = channels->AddBottomLevelItem();
     for (int c = 0; c < UploadModeRules::kChannelColumns; ++c) {
-        channels->setColumnWidth(c, kUploadChannelColumnWidth);
+        // At least the form's width, and no narrower than a header text
+        // set in a larger font.
+        channels->setColumnWidth(c, std::max(kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c)));
         auto* box = new CTableViewComboBox(this);
         for (int v = 0; v < UploadModeRules::kChannelValues; ++v) {
             box->addItem(UploadModeRules::ChannelName(v), v);
