@@ -235,11 +235,9 @@ SUploadModeForm CUploadModeCfg::FormOfWidgets() const {
     form.dataType = SelectedItemValue(m_ui->m_pCboDataType);
     for (int c = 0; c < UploadModeRules::kChannelColumns; ++c) {
         const CTableViewComboBox* box = m_channelBoxes[static_cast<size_t>(c)];
-        int value = -1;
-        if (box != nullptr && box->currentIndex() >= 0) {
-            value = UploadModeRules::ChannelValue(box->currentText());
-        }
-        form.channels[static_cast<size_t>(c)] = value == UploadModeRules::kNoName ? -1 : value;
+        // No name (no selection) keeps the stored byte.
+        form.channels[static_cast<size_t>(c)] =
+            box != nullptr && box->currentIndex() >= 0 ? GetIndexByChannelText(box->currentText()) : -1;
     }
     if (m_hasSend) {
         const CTableView* send = m_ui->m_pTableViewCenterGroup;
@@ -345,8 +343,18 @@ void CUploadModeCfg::RefreshReportMode(Records& records, int changed) {
     if (!StoreGroups(records)) {
         return;
     }
-    const std::set<int> used = UploadModeRules::UsedChannels(records.data(), m_groupCount);
+    std::set<int> used;
+    GetExistReportMode(records, used);
     UpdateReportModeComboBox(records, used, changed);
+}
+
+void CUploadModeCfg::GetExistReportMode(const Records& records, std::set<int>& used) const {
+    used = UploadModeRules::UsedChannels(records.data(), m_groupCount);
+}
+
+int CUploadModeCfg::GetIndexByChannelText(const QString& text) {
+    const int value = UploadModeRules::ChannelValue(text);
+    return value == UploadModeRules::kNoName ? -1 : value;
 }
 
 void CUploadModeCfg::UpdateReportModeComboBox(const Records& records, const std::set<int>& used, int changed) {

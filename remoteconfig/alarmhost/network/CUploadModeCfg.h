@@ -53,7 +53,10 @@ private:
     void InitUIControl();
     void SaveGoupCenter(int group);
     void RefreshReportMode(Records& records, int changed);
+    void GetExistReportMode(const Records& records, std::set<int>& used) const;
     void UpdateReportModeComboBox(const Records& records, const std::set<int>& used, int changed);
+    // The channel value named `text`; -1 when no name is.
+    static int GetIndexByChannelText(const QString& text);
     // The groups that were read, from the hub's working copies, each at its
     // own index; false (and the read message) when the hub refused.
     bool ReadGroups(Records& records);
