@@ -152,6 +152,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 3, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-upload-mode",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},
