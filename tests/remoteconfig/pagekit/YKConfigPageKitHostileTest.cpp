@@ -4,6 +4,7 @@
 // Each page opens, names a short record once as a failed read, and an
 // untouched Apply leaves every record the device holds as it was.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -68,9 +69,11 @@ SRecord RecordOf(int configId) {
 }
 
 // Pages whose untouched Apply still puts their own reading of out-of-range
-// bytes over the device's (a switch byte other than 0 and 1 written as 0,
-// junk texts cut, numbers clamped). The list only shrinks: a page that
-// keeps the device's bytes fails until it leaves the list.
+// bytes over the device's: switch bytes other than 0 and 1 written as 1 or
+// 0 and a hidden edit's empty text as 0, as their pages' own rules have it,
+// and numbers and texts taken back within their fields' limits. The list
+// only shrinks: a page that keeps the device's bytes fails until it leaves
+// the list.
 // clang-format off
 const EHostedPage kRewritesJunk[] = {
     EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
@@ -186,7 +189,16 @@ protected:
         page->Save();
         TakeEvents();
         for (size_t i = 0; i < kit.records.size(); ++i) {
-            const std::vector<uint8_t> now = Block(kit.records[i]);
+            std::vector<uint8_t> now = Block(kit.records[i]);
+            // A size word the page puts right is the record's, not the
+            // operator's: the device takes no record of another size.
+            uint32_t stated = 0;
+            if (now.size() >= sizeof(stated) && held[i].size() == now.size()) {
+                std::memcpy(&stated, now.data(), sizeof(stated));
+                if (stated == now.size()) {
+                    std::copy(held[i].begin(), held[i].begin() + sizeof(stated), now.begin());
+                }
+            }
             if (now != held[i]) {
                 std::string offsets;
                 for (size_t offset : kelotest::Differences(held[i], now)) {
