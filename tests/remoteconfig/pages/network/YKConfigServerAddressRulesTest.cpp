@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "CLibraryProvider.h"
+#include "DeviceConfig/GeneralPageRules.h"
 #include "YKConfigInputCheck.h"
 #include "decoder/DecoderConfigRules.h"
 #include "network/CDDNSSettingsRules.h"
@@ -206,6 +207,8 @@ TEST_F(DeviceCodePageRulesTest, NamesTheDeviceCannotStoreAreRefusedNotStoredAsQu
         form.verify = form.password;
         const RemoteUserRules::SRefusal user = RemoteUserRules::CheckSave(form, RemoteUserRules::kAddUser, -1, table);
         const std::optional<QString> device = YKConfig::DecoderConfigRules::DeviceNameRefusal(c.name);
+        EXPECT_EQ(!c.refused, YKConfig::GeneralPageRules::NameStorable(QLatin1Char(' ') + c.name))
+            << "the device window's general page: " << c.name.toStdString();
         if (!c.refused) {
             EXPECT_NE(RemoteUserRules::EField::Name, user.field) << c.name.toStdString();
             EXPECT_EQ(std::nullopt, device) << c.name.toStdString();
