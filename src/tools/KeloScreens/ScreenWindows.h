@@ -62,6 +62,7 @@ QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
 QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
+QPixmap PictureCameraSettingsSchedule(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
 QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
@@ -107,11 +108,15 @@ QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub,
                                 EConfigWindowFamily family = EConfigWindowFamily::Device);
 // The demo panel's status pages: zones with subsystem 1 armed and zone 1 in
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
+// The demo panel's analog sensor page in the by-type linkage view.
+QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
 QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
+// The first trigger's settings dialog over the demo panel's trigger page.
+QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
