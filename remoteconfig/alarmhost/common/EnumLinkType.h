@@ -4,7 +4,7 @@
 namespace YKConfig {
 
 // What a subsystem's linkage list holds.
-enum EnumLinkType {
+enum EnumLinkType : int {
     LINK_TYPE_ZONE = 0,
     LINK_TYPE_SUBSYSTEM = 1,
     LINK_TYPE_KEYBOARD = 2,
