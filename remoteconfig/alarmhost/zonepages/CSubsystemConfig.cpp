@@ -32,7 +32,12 @@ namespace YKConfig {
 
 namespace {
 
-enum EZoneColumn { kColumnZone = 0, kColumnName = 1, kColumnSubsystem = 2, kColumnStatus = 3 };
+enum ESubsystemZoneColumn {
+    kSubsystemColumnZone = 0,
+    kSubsystemColumnName = 1,
+    kSubsystemColumnSubsystem = 2,
+    kSubsystemColumnStatus = 3
+};
 
 }  // namespace
 
@@ -335,11 +340,11 @@ void CSubsystemConfig::doShowPage() {
 
 void CSubsystemConfig::doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone) {
     CTableView* table = m_ui->m_pDefenceTreeView;
-    table->SetText(row, kColumnZone, QString::number(zone.wZoneIndex + 1));
-    table->SetText(row, kColumnName, DeviceFieldText(zone.byName, true));
-    table->SetText(row, kColumnSubsystem, QString::number(zone.bySubSystemNo));
-    table->SetUserDefineData(row, kColumnSubsystem, static_cast<int>(zone.bySubSystemNo), Qt::UserRole);
-    table->SetText(row, kColumnStatus, ZoneRecordRules::ModuleStatusText(zone.byModuleStatus));
+    table->SetText(row, kSubsystemColumnZone, QString::number(zone.wZoneIndex + 1));
+    table->SetText(row, kSubsystemColumnName, DeviceFieldText(zone.byName, true));
+    table->SetText(row, kSubsystemColumnSubsystem, QString::number(zone.bySubSystemNo));
+    table->SetUserDefineData(row, kSubsystemColumnSubsystem, static_cast<int>(zone.bySubSystemNo), Qt::UserRole);
+    table->SetText(row, kSubsystemColumnStatus, ZoneRecordRules::ModuleStatusText(zone.byModuleStatus));
 }
 
 void CSubsystemConfig::UpdatePagingControl() {

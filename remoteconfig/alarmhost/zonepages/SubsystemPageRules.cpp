@@ -10,9 +10,9 @@ namespace YKConfig {
 
 namespace {
 
-constexpr const char* kPageContext = "YKConfig::CSubsystemConfig";
+constexpr const char* kSubsystemRulesContext = "YKConfig::CSubsystemConfig";
 
-QString PageText(const char* text) { return QCoreApplication::translate(kPageContext, text); }
+QString SubsystemRulesText(const char* text) { return QCoreApplication::translate(kSubsystemRulesContext, text); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ std::vector<SSubsystemEntry> SubsystemPageRules::SelectorEntries(const std::vect
     for (const std::string& option : options) {
         if (option == "0xffffffff") {
             entries.push_back(
-                {PageText(QT_TRANSLATE_NOOP("YKConfig::CSubsystemConfig", "All Subsystem")), kAllSubsystems});
+                {SubsystemRulesText(QT_TRANSLATE_NOOP("YKConfig::CSubsystemConfig", "All Subsystem")), kAllSubsystems});
         } else {
             const QString text = QString::fromStdString(option);
             entries.push_back({text, text.toInt()});
@@ -49,7 +49,7 @@ QString SubsystemPageRules::DelayHint(const AlarmSubSystemPart1Config& ability, 
     } else if (field == kExitDelay) {
         text = QT_TRANSLATE_NOOP("YKConfig::CSubsystemConfig", "Exit Delay ranges from %1s to %2s.");
     }
-    return PageText(text).arg(range.m_nMin).arg(range.m_nMax);
+    return SubsystemRulesText(text).arg(range.m_nMin).arg(range.m_nMax);
 }
 
 unsigned int SubsystemPageRules::DelayValue(const QString& text) {

@@ -15,16 +15,20 @@ namespace YKConfig {
 
 namespace {
 
-QString ZonePageText(const char* text) { return QCoreApplication::translate("YKConfig::CZoneConfig", text); }
-QString DialogText(const char* text) { return QCoreApplication::translate("YKConfig::CDefenceAreaSettings", text); }
+QString ZoneRulesPageText(const char* text) { return QCoreApplication::translate("YKConfig::CZoneConfig", text); }
+QString ZoneRulesDialogText(const char* text) {
+    return QCoreApplication::translate("YKConfig::CDefenceAreaSettings", text);
+}
 
-const CAlarmDeviceNameResource& Names() { return *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance(); }
+const CAlarmDeviceNameResource& ZoneRulesNames() {
+    return *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
+}
 
-constexpr int kNoModuleAddress = 0xFFFF;
-constexpr int kNoModuleChannel = 255;
+constexpr int kZoneRulesNoAddress = 0xFFFF;
+constexpr int kZoneRulesNoChannel = 255;
 
 // clang-format off
-std::map<std::string, tagDETECTOR_TYPE> DetectorMap() {
+std::map<std::string, tagDETECTOR_TYPE> ZoneRulesDetectorMap() {
     return {
         {"panicButton", DETECTOR_PANIC_BUTTON},
         {"magneticContact", DETECTOR_MAGNETIC_CONTACT},
@@ -44,7 +48,7 @@ std::map<std::string, tagDETECTOR_TYPE> DetectorMap() {
     };
 }
 
-std::map<std::string, EnumDefenceType> ZoneTypeMap() {
+std::map<std::string, EnumDefenceType> ZoneRulesTypeMap() {
     return {
         {"instantZone", DEFENCE_INSTANT},
         {"24hourAudibleZone", DEFENCE_24HOUR_AUDIBLE},
@@ -58,7 +62,7 @@ std::map<std::string, EnumDefenceType> ZoneTypeMap() {
     };
 }
 
-std::map<std::string, int> SensitivityMap() {
+std::map<std::string, int> ZoneRulesSensitivityMap() {
     return {{"10ms", 0}, {"250ms", 1}, {"500ms", 2}, {"750ms", 3}};
 }
 // clang-format on
@@ -72,47 +76,47 @@ SZoneRow ZoneRecordRules::Row(const NET_DVR_ALARMIN_PARAM& record, int zone, boo
     row.name = DeviceFieldText(record.byName, true);
     row.subsystemValue = record.bySubSystemNo;
     row.subsystem = QString::number(record.bySubSystemNo);
-    row.zoneType = Names().NameOf(static_cast<EnumDefenceType>(record.byType));
-    row.detector = Names().NameOf(static_cast<tagDETECTOR_TYPE>(record.wDetectorType));
+    row.zoneType = ZoneRulesNames().NameOf(static_cast<EnumDefenceType>(record.byType));
+    row.detector = ZoneRulesNames().NameOf(static_cast<tagDETECTOR_TYPE>(record.wDetectorType));
     row.moduleStatus = ModuleStatusText(record.byModuleStatus);
     row.moduleAddress = ModuleAddressText(record.wModuleAddress);
     row.moduleChannel = ModuleChannelText(record.byModuleChan);
-    row.moduleType = Names().NameOf(static_cast<EnumDefenceModuleType>(record.byModuleType));
+    row.moduleType = ZoneRulesNames().NameOf(static_cast<EnumDefenceModuleType>(record.byModuleType));
     return row;
 }
 
 QString ZoneRecordRules::ModuleStatusText(int status) {
     if (status == 1) {
-        return ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Online"));
+        return ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Online"));
     }
     if (status == 2) {
-        return ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Offline"));
+        return ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Offline"));
     }
     return QString();
 }
 
 QString ZoneRecordRules::ModuleAddressText(int address) {
-    return address == kNoModuleAddress ? ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "invalid"))
-                                       : QString::number(address);
+    return address == kZoneRulesNoAddress ? ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "invalid"))
+                                          : QString::number(address);
 }
 
 QString ZoneRecordRules::ModuleChannelText(int channel) {
-    return channel == kNoModuleChannel ? ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "invalid"))
-                                       : QString::number(channel);
+    return channel == kZoneRulesNoChannel ? ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "invalid"))
+                                          : QString::number(channel);
 }
 
 std::vector<SSubsystemEntry> ZoneRecordRules::SelectorEntries(const std::vector<std::string>& options) {
     std::vector<SSubsystemEntry> entries;
     for (const std::string& option : options) {
         if (option == "0xffffffff") {
-            entries.push_back({ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "All Subsystem")),
+            entries.push_back({ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "All Subsystem")),
                                SubsystemPageRules::kAllSubsystems});
         } else {
             const QString text = QString::fromStdString(option);
             entries.push_back({text, text.toInt()});
         }
     }
-    entries.push_back({ZonePageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Other Zones")), kOtherZones});
+    entries.push_back({ZoneRulesPageText(QT_TRANSLATE_NOOP("YKConfig::CZoneConfig", "Other Zones")), kOtherZones});
     return entries;
 }
 
@@ -129,21 +133,21 @@ std::vector<int> ZoneRecordRules::OtherZones(int total, const std::vector<int>& 
 
 SZoneOptions ZoneRecordRules::DetectorOptions(const AlarmZoneConfig& ability) {
     SZoneOptions options;
-    std::map<std::string, tagDETECTOR_TYPE> map = DetectorMap();
+    std::map<std::string, tagDETECTOR_TYPE> map = ZoneRulesDetectorMap();
     InitSupportByAbilityUseNameRes(ability.detectorType.m_options, options.texts, options.values, map);
     return options;
 }
 
 SZoneOptions ZoneRecordRules::ZoneTypeOptions(const AlarmZoneConfig& ability) {
     SZoneOptions options;
-    std::map<std::string, EnumDefenceType> map = ZoneTypeMap();
+    std::map<std::string, EnumDefenceType> map = ZoneRulesTypeMap();
     InitSupportByAbilityUseNameRes(ability.zoneType.m_options, options.texts, options.values, map);
     return options;
 }
 
 SZoneOptions ZoneRecordRules::SensitivityOptions(const AlarmZoneConfig& ability) {
     SZoneOptions options;
-    std::map<std::string, int> map = SensitivityMap();
+    std::map<std::string, int> map = ZoneRulesSensitivityMap();
     InitSupportByAbility(ability.sensitivity.m_options, options.texts, options.values, map);
     return options;
 }
@@ -159,7 +163,8 @@ SZoneTypeEffects ZoneRecordRules::Effects(int zoneType, bool zoneTypeEnabled, bo
 }
 
 QString ZoneRecordRules::DelayHint() {
-    return DialogText(QT_TRANSLATE_NOOP("YKConfig::CDefenceAreaSettings", "Delay Time ranges from 1s to 65535s."));
+    return ZoneRulesDialogText(
+        QT_TRANSLATE_NOOP("YKConfig::CDefenceAreaSettings", "Delay Time ranges from 1s to 65535s."));
 }
 
 bool ZoneRecordRules::DelayAccepted(const QString& text) {
