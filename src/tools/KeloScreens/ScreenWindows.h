@@ -9,6 +9,9 @@ class QDialog;
 #include <functional>
 #include <vector>
 
+#include "InfoMgr/SMSMgr/CSMS.h"
+#include "Public/CHandle.h"
+
 class CMainWindow;
 class CNVRConfig;
 class CScreenSite;
@@ -38,6 +41,9 @@ QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& s
 // the demo maps; `shoot` takes the picture once the view has chosen and read
 // its camera, before the view closes and the pages are cleared.
 QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainWindow& window)>& shoot);
+
+// The demo's stream media server, made and listed once per run.
+Kelo7310::CHandle<Kelo7310::CSMS> RegisterMediaServer();
 
 // The group model the start-up makes, made once for the pictures that need it.
 void EnsureGroupModel();
