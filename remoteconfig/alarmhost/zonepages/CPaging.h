@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_ALARMHOST_ZONEPAGES_CPAGING_H
 #define YK_CONFIG_ALARMHOST_ZONEPAGES_CPAGING_H
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
