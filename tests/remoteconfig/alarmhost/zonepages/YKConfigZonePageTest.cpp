@@ -3,6 +3,9 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,7 +16,9 @@
 #include "CDevConfigUnify.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "Public/Dialog/CProgress.h"
 #include "common/CAlarmPushButton.h"
+#include "common/CCopyToUI.h"
 #include "common/CTableViewComboBox.h"
 #include "integrated/COperatorBaseCommand.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
@@ -100,6 +105,41 @@ protected:
         return qobject_cast<QPushButton*>(Rows(page)->GetItemWidget(row, 9));
     }
     static QPushButton* ConfirmOf(QDialog& dialog) { return Child<QPushButton>(&dialog, "m_pConfirmBtn"); }
+    // The demo panel's capability with `from` replaced by `to`.
+    static QJsonArray AbilityWith(const char* from, const char* to) {
+        QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QLatin1String(from))) << from;
+        text.replace(QLatin1String(from), QLatin1String(to));
+        return PanelAbilitiesWith(17, "AlarmHostAbility", text);
+    }
+    // A copy of the demo panel with `zones` local zones, no modules and no
+    // subsystems, whose capability lists no zones by subsystem.
+    static void AddPlainPanel(const char* id, const char* address, int zones) {
+        AddPanelCopy(id, address,
+                     {{QStringLiteral("panel"), PanelBlockWith([zones](QJsonObject& panel) {
+                           panel[QStringLiteral("zones")] = zones;
+                           panel.remove(QStringLiteral("modules"));
+                           panel[QStringLiteral("subsystems")] = QJsonArray();
+                       })},
+                      {QStringLiteral("abilities"),
+                       AbilityWith("<GetZoneList><enabled>true</enabled>", "<GetZoneList><enabled>false</enabled>")}});
+    }
+    // The progress of a copy runs on the held clock until the copy closes it.
+    static int RunProgress(YKConfig::CProgress& progress) {
+        bool done = false;
+        QObject::connect(&progress, &QDialog::finished, [&done](int) { done = true; });
+        EXPECT_TRUE(kelotest::AdvanceClockUntil(
+            [&done] {
+                if (!done) {
+                    QCoreApplication::processEvents();
+                }
+                return done;
+            },
+            20));
+        return progress.result();
+    }
     static QPushButton* LeftOf(QDialog& dialog) { return Child<QPushButton>(&dialog, "m_pLeftBtn"); }
 };
 
@@ -312,6 +352,154 @@ TEST_F(ZonePageTest, TheModuleDialogWritesOnlyChangedZonesOnModules) {
     EXPECT_EQ(0xFFFF, held[680] | held[681] << 8);
     EXPECT_EQ(255, held[682]);
     EXPECT_EQ("invalid", Column(page, 6)[0]) << "zone 9's row drawn again";
+}
+
+TEST_F(ZonePageTest, WithoutASelectorSixtyFourZonesFillOneTableAndMoreGoPageByPage) {
+    AddPlainPanel("panel-64", "192.0.2.153", 64);
+    CZoneConfig* page = OpenPage("192.0.2.153");
+    ASSERT_NE(nullptr, page);
+    EXPECT_FALSE(Child<QComboBox>(page, "m_pComboBoxSubsystemNo")->isVisibleTo(page));
+    EXPECT_TRUE(Rows(page)->isColumnHidden(2));
+    EXPECT_EQ(Numbers(1, 64), Column(page, 0));
+    EXPECT_FALSE(Child<QLabel>(page, "m_pLabelCurrentPage")->isVisibleTo(page));
+
+    AddPlainPanel("panel-100", "192.0.2.154", 100);
+    page = OpenPage("192.0.2.154");
+    ASSERT_NE(nullptr, page);
+    QLabel* label = Child<QLabel>(page, "m_pLabelCurrentPage");
+    EXPECT_EQ("1/7", label->text().toStdString());
+    EXPECT_TRUE(label->isVisibleTo(page));
+    EXPECT_EQ(Numbers(1, 16), Column(page, 0));
+    Child<QPushButton>(page, "m_pPushButtonLastPage")->click();
+    EXPECT_EQ(Numbers(97, 100), Column(page, 0));
+    EXPECT_EQ("7/7", label->text().toStdString());
+}
+
+TEST_F(ZonePageTest, UnsavedEditsOfAZoneAreCopiedToOthersWhoseRowsAreDrawnAgain) {
+    CZoneConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    std::vector<std::string> targets;
+    m_dialogAnswer = [&targets](QDialog& dialog) -> int {
+        if (dynamic_cast<CDefenceAreaSettings*>(&dialog) != nullptr) {
+            // A zone's name is its own: the copy carries the rest.
+            auto* detector = Child<QComboBox>(&dialog, "m_pcomboBox_DetectorType");
+            detector->setCurrentIndex(detector->findData(5));
+            Child<QLineEdit>(&dialog, "m_plineEdit_AlarmInDelayTime")->setText(QStringLiteral("45"));
+            Child<QPushButton>(&dialog, "m_pLeftBtn")->click();
+            return QDialog::Rejected;
+        }
+        if (auto* copy = dynamic_cast<YKConfig::CCopyToUI*>(&dialog)) {
+            CTableView* table = Child<CTableView>(copy, "m_pTableView");
+            for (int row = 0; row < table->GetRowCount(); ++row) {
+                const int zone = table->GetUserDefineData(row, 0, Qt::UserRole).toInt();
+                table->SetCheckState(row, 0, zone == 1 || zone == 2);
+                if (zone == 1 || zone == 2) {
+                    targets.push_back(table->GetText(row, 0).toStdString());
+                }
+            }
+            ConfirmOf(*copy)->click();
+            return copy->result();
+        }
+        if (auto* progress = qobject_cast<YKConfig::CProgress*>(&dialog)) {
+            return RunProgress(*progress);
+        }
+        return QDialog::Rejected;
+    };
+    SettingsOf(page, 0)->click();
+    EXPECT_EQ(2u, targets.size());
+    EXPECT_TRUE(kelotest::AdvanceClockUntil(
+        [page] {
+            QCoreApplication::processEvents();
+            const std::vector<std::string> detectors = Column(page, 4);
+            return detectors.size() > 2 && detectors[1] == "Glass Break Detector" &&
+                   detectors[2] == "Glass Break Detector";
+        },
+        20))
+        << "rows 2 and 3 drawn again through the queued saves";
+    EXPECT_EQ("Magnetic Switch", Column(page, 4)[0]) << "zone 1 itself is written only by Apply";
+    for (int zone : {1, 2}) {
+        const std::vector<uint8_t> held = HeldZone(zone);
+        ASSERT_EQ(728u, held.size());
+        EXPECT_EQ(5, held[36] | held[37] << 8) << zone;
+        EXPECT_EQ(45, held[40]) << zone;
+    }
+    const std::vector<uint8_t> source = HeldZone(0);
+    ASSERT_EQ(728u, source.size());
+    EXPECT_EQ(1, source[36] | source[37] << 8);
+    EXPECT_EQ(30, source[40]);
+}
+
+TEST_F(ZonePageTest, AZoneSavedWhileAnotherSubsystemIsListedChangesNoRowAndFailuresGoOn) {
+    CZoneConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    std::vector<std::vector<std::string>> before;
+    for (int column = 0; column < 9; ++column) {
+        before.push_back(Column(page, column));
+    }
+    std::vector<int> saved;
+    m_dialogAnswer = [this, &saved](QDialog& dialog) {
+        auto* modules = dynamic_cast<CExternalModuleNumber*>(&dialog);
+        if (modules == nullptr) {
+            return 0;
+        }
+        QObject::connect(modules, &CExternalModuleNumber::DefenceSaved, [&saved](int zone) { saved.push_back(zone); });
+        CTableView* table = modules->Table();
+        for (int row : {8, 9}) {
+            auto* address = qobject_cast<YKConfig::CTableViewComboBox*>(table->GetItemWidget(row, 2));
+            if (address != nullptr) {
+                address->setCurrentIndex(address->findData(0xFFFF));
+            }
+        }
+        simctl::FailNextCall("NET_DVR_SetDVRConfig", 3, 1, 1182);
+        modules->ClickOkBtn();
+        return 0;
+    };
+    Child<QPushButton>(page, "m_pPushButtonDefenceAreaNo")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Failed to save defence area No. parameters.")) << events[0];
+    EXPECT_EQ(std::vector<int>{9}, saved) << "the row after the refused one is still written";
+    EXPECT_EQ(0xFFFF, HeldZone(9)[680] | HeldZone(9)[681] << 8);
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_EQ(before[static_cast<size_t>(column)], Column(page, column)) << "column " << column;
+    }
+}
+
+TEST_F(ZonePageTest, TriggerModulesOfferTheirChannelsAndNoModuleRangeOffersOnlyInvalid) {
+    AddPanelCopy("panel-trigger4", "192.0.2.155", {{QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
+                                                        QJsonArray modules =
+                                                            panel.value(QStringLiteral("modules")).toArray();
+                                                        QJsonObject trigger = modules.at(1).toObject();
+                                                        trigger[QStringLiteral("triggerType")] = 4;
+                                                        trigger[QStringLiteral("triggers")] = 2;
+                                                        modules.replace(1, trigger);
+                                                        panel[QStringLiteral("modules")] = modules;
+                                                    })}});
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow, "192.0.2.155"));
+    {
+        CExternalModuleNumber triggers(YKConfig::MODULE_NO_TRIGGER, Main()->GetDevConfigUnify(), Main());
+        CTableView* table = triggers.Table();
+        ASSERT_EQ(6, table->GetRowCount());
+        EXPECT_EQ("Trigger", table->model()->headerData(0, Qt::Horizontal).toString().toStdString());
+        auto* channel = qobject_cast<YKConfig::CTableViewComboBox*>(table->GetItemWidget(4, 3));
+        ASSERT_NE(nullptr, channel);
+        std::vector<std::string> texts;
+        for (int i = 0; i < channel->count(); ++i) {
+            texts.push_back(channel->itemText(i).toStdString());
+        }
+        EXPECT_EQ((std::vector<std::string>{"1", "2", "invalid"}), texts);
+        EXPECT_EQ("Single Zone Trigger", table->GetText(4, 4).toStdString());
+    }
+
+    AddPanelCopy("panel-nomodules", "192.0.2.156",
+                 {{QStringLiteral("abilities"),
+                   AbilityWith("<moduleNo min=\"1\" max=\"8\"/>", "<moduleNo min=\"8\" max=\"1\"/>")}});
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow, "192.0.2.156"));
+    CExternalModuleNumber zones(YKConfig::MODULE_NO_ZONE, Main()->GetDevConfigUnify(), Main());
+    auto* address = qobject_cast<YKConfig::CTableViewComboBox*>(zones.Table()->GetItemWidget(8, 2));
+    ASSERT_NE(nullptr, address);
+    ASSERT_EQ(1, address->count());
+    EXPECT_EQ("invalid", address->itemText(0).toStdString());
 }
 
 }  // namespace
