@@ -40,6 +40,7 @@ protected:
     }
 
     static constexpr const char* kNoPublicPanel = "192.0.2.151";
+    static constexpr const char* kLimitsPanel = "192.0.2.158";
 
     CSubsystemConfig* OpenPage(const char* address = kDemoPanel) {
         if (OpenPanel(kConfigWindow, address) == nullptr) {
@@ -153,6 +154,14 @@ TEST_F(SubsystemPageTest, TheSelectorListsEachSubsystemsZonesAndAllSubsystemIsRe
     EXPECT_EQ(Numbers(9, 14), ZoneNumbers(page));
     Select(page, 2);
     EXPECT_EQ(Numbers(1, 14), ZoneNumbers(page)) << "subsystem 255: every zone in a subsystem";
+    QPushButton* last = Child<QPushButton>(page, "m_pPushButtonLastPage");
+    simctl::FailNextCall("NET_DVR_StartRemoteConfig", 3);
+    Select(page, 0);
+    EXPECT_TRUE(ZoneNumbers(page).empty());
+    EXPECT_EQ("1/1", Child<QLabel>(page, "m_pLabelCurrentPage")->text().toStdString());
+    Press(last);
+    EXPECT_TRUE(ZoneNumbers(page).empty()) << "no pages of another subsystem to page through";
+    Select(page, 2);
     for (const char* name : {"m_pPushButtonApply", "m_pPushButtonLinkage", "m_pLineEditEnterDelay",
                              "m_pCheckBoxEnableSubsystem", "m_pCheckBoxKeyZoomDisarmReport"}) {
         EXPECT_FALSE(Child<QWidget>(page, name)->isEnabled()) << name;
@@ -357,6 +366,38 @@ TEST(LinkageDialogTest, RowsLeaveOutOneElementAndOnlyApplyWritesBack) {
     EXPECT_EQ(0, empty.Table()->GetRowCount());
     empty.ClickOkBtn();
     EXPECT_TRUE(none.empty());
+}
+
+TEST_F(SubsystemPageTest, TheEntryDelaysBoundsAndAFullPublicRecord) {
+    QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral("<enterDelayTime min=\"0\""), QStringLiteral("<enterDelayTime min=\"10\""));
+    text.replace(QStringLiteral("<publicSubSystemNum>2<"), QStringLiteral("<publicSubSystemNum>1<"));
+    AddPanelCopy("panel-limits", kLimitsPanel,
+                 {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    // Subsystem 1 public and linking none: the one public subsystem allowed.
+    std::vector<uint8_t> one;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-limits", 2001, 1, &one));
+    one[15] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig("panel-limits", 2001, 1, one));
+    CSubsystemConfig* page = OpenPage(kLimitsPanel);
+    ASSERT_NE(nullptr, page);
+    simctl::ClearCallLog();
+    EnterDelay(page)->setText(QStringLiteral("9"));
+    Press(Apply(page));
+    EXPECT_EQ("Enter Delay ranges from 10s to 255s.", YKConfig::CToolTip::text().toStdString());
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 2002));
+    for (const char* accepted : {"10", "255"}) {
+        EnterDelay(page)->setText(QString::fromLatin1(accepted));
+        Press(Apply(page));
+    }
+    EXPECT_EQ(2u, Calls("NET_DVR_SetDVRConfig", 2002)) << "both bounds pass";
+
+    Select(page, 1);
+    EXPECT_FALSE(Public(page)->isChecked());
+    EXPECT_FALSE(Public(page)->isEnabled()) << "the record is full";
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 }  // namespace

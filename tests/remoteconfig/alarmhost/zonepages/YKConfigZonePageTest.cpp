@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -500,6 +502,42 @@ TEST_F(ZonePageTest, TriggerModulesOfferTheirChannelsAndNoModuleRangeOffersOnlyI
     ASSERT_NE(nullptr, address);
     ASSERT_EQ(1, address->count());
     EXPECT_EQ("invalid", address->itemText(0).toStdString());
+}
+
+TEST_F(ZonePageTest, ZoneTypesRuleTheDialogAndAValueNotOfferedIsKept) {
+    AddPanelCopy("panel-nofire", "192.0.2.157",
+                 {{QStringLiteral("abilities"),
+                   AbilityWith("keyswitchZone,supervisedFireZone,perimeterZone", "keyswitchZone,perimeterZone")}});
+    CZoneConfig* page = OpenPage("192.0.2.157");
+    ASSERT_NE(nullptr, page);
+    AnswerSettings([](CDefenceAreaSettings& dialog) {
+        auto* types = Child<QComboBox>(&dialog, "m_pcomboBox_DefenceType");
+        auto* bypass = Child<QCheckBox>(&dialog, "m_pCheckBoxArrayBypass");
+        auto* sirens = Child<CTableView>(&dialog, "m_ptreeView_Siren");
+        auto* tabs = Child<QTabWidget>(&dialog, "tabWidget");
+        EXPECT_EQ(-1, types->currentIndex()) << "the smoke zone's fire type is not offered";
+        types->setCurrentIndex(types->findData(6));
+        EXPECT_TRUE(bypass->isEnabled());
+        bypass->setChecked(true);
+        types->setCurrentIndex(types->findData(4));
+        EXPECT_FALSE(bypass->isEnabled());
+        EXPECT_FALSE(bypass->isChecked());
+        sirens->SetCheckState(0, 0, true);
+        types->setCurrentIndex(types->findData(7));
+        EXPECT_EQ(Qt::Unchecked, sirens->GetCheckState(0, 0));
+        EXPECT_FALSE(tabs->isTabEnabled(0));
+        types->setCurrentIndex(types->findData(0));
+        EXPECT_TRUE(tabs->isTabEnabled(0));
+        EXPECT_EQ(Qt::Unchecked, sirens->GetCheckState(0, 0)) << "the boxes stay cleared";
+        types->setCurrentIndex(-1);
+        ConfirmOf(dialog)->click();
+        return dialog.result();
+    });
+    SettingsOf(page, 7)->click();
+    const std::vector<uint8_t> held = HeldZone(7);
+    ASSERT_EQ(728u, held.size());
+    EXPECT_EQ(5, held[38]) << "no selection keeps the stored type";
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 }  // namespace
