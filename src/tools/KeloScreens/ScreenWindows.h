@@ -64,6 +64,7 @@ QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
+QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
 QPixmap PictureCameraSettingsPicture(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewMotion(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewTamper(CScreenSite& site);
