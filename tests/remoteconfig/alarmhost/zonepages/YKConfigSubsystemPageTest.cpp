@@ -41,6 +41,7 @@ protected:
 
     static constexpr const char* kNoPublicPanel = "192.0.2.151";
     static constexpr const char* kLimitsPanel = "192.0.2.158";
+    static constexpr const char* kNoKeyboardPanel = "192.0.2.159";
 
     CSubsystemConfig* OpenPage(const char* address = kDemoPanel) {
         if (OpenPanel(kConfigWindow, address) == nullptr) {
@@ -196,7 +197,7 @@ TEST_F(SubsystemPageTest, DelaysAreCheckedAgainstTheirRangesBeforeAnythingIsSent
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-TEST_F(SubsystemPageTest, AFailedSaveShowsThePanelsValuesAgainAndAFailedReadClosesTheControls) {
+TEST_F(SubsystemPageTest, AFailedSaveShowsThePanelsValuesAgain) {
     CSubsystemConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
     const QString held = ExitDelay(page)->text();
@@ -249,7 +250,7 @@ TEST_F(SubsystemPageTest, AReadRefusedAtShowTimeLeavesTheSelectorInert) {
     EXPECT_TRUE(ZoneNumbers(page).empty());
 }
 
-TEST_F(SubsystemPageTest, ThePublicBoxAddsTheSubsystemLinkageAndAFullRecordClosesIt) {
+TEST_F(SubsystemPageTest, ThePublicBoxAddsTheSubsystemLinkageAndALinkedSubsystemStaysPlain) {
     CSubsystemConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
     const std::vector<std::string> base = MenuTexts(page);
@@ -261,7 +262,7 @@ TEST_F(SubsystemPageTest, ThePublicBoxAddsTheSubsystemLinkageAndAFullRecordClose
     EXPECT_EQ(withPublic, MenuTexts(page));
     Public(page)->setChecked(false);
     EXPECT_EQ(base, MenuTexts(page));
-    EXPECT_TRUE(simctl::CallLog().empty() || Calls("NET_DVR_SetDVRConfig", 2002) == 0);
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 2002)) << "nothing sent before Apply";
 
     // Subsystem 1 public and linking subsystem 2: a linked subsystem cannot
     // become public itself.
@@ -397,6 +398,22 @@ TEST_F(SubsystemPageTest, TheEntryDelaysBoundsAndAFullPublicRecord) {
     Select(page, 1);
     EXPECT_FALSE(Public(page)->isChecked());
     EXPECT_FALSE(Public(page)->isEnabled()) << "the record is full";
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(SubsystemPageTest, APanelWithoutKeyboardsGivesAnEmptyListThatChangesNothing) {
+    QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QStringLiteral("<keyboardNo min=\"1\" max=\"4\"/>"));
+    AddPanelCopy("panel-nokeys", kNoKeyboardPanel,
+                 {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    CSubsystemConfig* page = OpenPage(kNoKeyboardPanel);
+    ASSERT_NE(nullptr, page);
+    simctl::ClearCallLog();
+    ChooseLinkage(page, "Keyboard Linkage", &Accept);
+    EXPECT_TRUE(m_linkageRows.empty());
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 2031));
     EXPECT_TRUE(TakeEvents().empty());
 }
 
