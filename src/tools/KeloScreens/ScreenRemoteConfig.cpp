@@ -27,6 +27,7 @@
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QPainter>
+#include <QRadioButton>
 #include <QProgressBar>
 #include <QTreeView>
 #include <QWidget>
@@ -622,6 +623,23 @@ QPixmap PictureCcdOther(CScreenSite&) {
 QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int group, int settleMs,
                                 EConfigWindowFamily family) {
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs, family);
+}
+
+// The demo panel offers both linkage kinds: the page opens by channel, and
+// the operator's click turns it to the alarm types.
+QPixmap PictureAlarmHostAnalogByType(CScreenSite&) {
+    return DeviceConfigPageShot(
+        "192.0.2.40", 4, 3,
+        [](QWidget* window) {
+            auto* byType = window->findChild<QRadioButton*>(QStringLiteral("radioByType"));
+            if (byType == nullptr) {
+                return QPixmap();
+            }
+            byType->click();
+            SettleScreen(300);
+            return GrabScreen(window);
+        },
+        600, EConfigWindowFamily::AlarmHostConfig);
 }
 
 // The resource usage page, on a copy of the demo recorder of a type that

@@ -133,6 +133,23 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          }},
         {"alarmhost-zone-settings", &PictureAlarmHostZoneSettings},
         {"alarmhost-module-number", &PictureAlarmHostModuleNumber},
+        {"alarmhost-analog-sensor",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-analog-sensor-bytype", &PictureAlarmHostAnalogByType},
+        {"alarmhost-audio",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 5, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-schedule",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 7, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-cabin",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

@@ -116,6 +116,8 @@ QPixmap PictureAlarmHostZoneSettings(CScreenSite& site);
 QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 // The demo panel's status pages: zones with subsystem 1 armed and zone 1 in
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
+// The demo panel's analog sensor page in the by-type linkage view.
+QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
