@@ -1,6 +1,11 @@
 #include "common/CLinkageUI.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CLabelLeft.h"
 #include "Public/Table/CTableView.h"

@@ -2,11 +2,17 @@
 
 #include <cstring>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"

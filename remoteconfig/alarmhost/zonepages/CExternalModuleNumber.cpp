@@ -1,6 +1,11 @@
 #include "zonepages/CExternalModuleNumber.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"

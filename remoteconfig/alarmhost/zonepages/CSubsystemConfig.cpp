@@ -3,12 +3,21 @@
 #include <cstring>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStringList>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"

@@ -1,9 +1,15 @@
 #include "zonepages/CZoneConfig.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QModelIndex>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
