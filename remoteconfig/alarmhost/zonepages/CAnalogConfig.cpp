@@ -398,24 +398,21 @@ void CAnalogConfig::OnSlotApply() {
     };
     CRecordSlot<SensorConfig> info = hub->Record<SensorConfig>(channel);
     CRecordSlot<SensorJointConfig> joint = hub->Record<SensorJointConfig>(channel);
-    // The sensor was read when it was chosen, so these answer from the hub.
-    if (!info.Read().ok()) {
-        failed(tr("sensor"));
-    } else {
-        info.Put(m_info);
-        if (!info.Send().ok()) {
-            failed(tr("sensor"));
+    // The sensor was read when it was chosen, so the reads answer from the
+    // hub.
+    const auto send = [&failed](auto& slot, const auto& record, const QString& name) {
+        if (!slot.Read().ok()) {
+            failed(name);
+            return;
         }
-    }
+        slot.Put(record);
+        if (!slot.Send().ok()) {
+            failed(name);
+        }
+    };
+    send(info, m_info, tr("sensor"));
     // The linkage goes whether or not the parameters went.
-    if (!joint.Read().ok()) {
-        failed(tr("sensor joint"));
-    } else {
-        joint.Put(m_joint);
-        if (!joint.Send().ok()) {
-            failed(tr("sensor joint"));
-        }
-    }
+    send(joint, m_joint, tr("sensor joint"));
     if (failures.isEmpty()) {
         OnCboSensorIndexChanged(m_ui->m_pcomboBox_Sensor->currentIndex());
         return;

@@ -48,6 +48,10 @@ QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
 // The three streams' resolutions, ranks and sizes a day.
 QPixmap PictureCameraSettingsQuality(CScreenSite& site) { return PictureCameraSettingsPage(site, "btnQuality", {}); }
 
+// The record schedule's template name, the snapshot box and schedule and
+// the storage server of the camera.
+QPixmap PictureCameraSettingsSchedule(CScreenSite& site) { return PictureCameraSettingsPage(site, "btnShedule", {}); }
+
 // The decoder line, the protocol list and the address.
 QPixmap PictureCameraSettingsPtz(CScreenSite& site) {
     return PictureCameraSettingsPage(

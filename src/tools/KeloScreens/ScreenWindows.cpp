@@ -41,6 +41,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-form", &PictureCameraSettingsForm},
         {"camera-settings", &PictureCameraSettings},
         {"camera-settings-quality", &PictureCameraSettingsQuality},
+        {"camera-settings-schedule", &PictureCameraSettingsSchedule},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
         {"camera-settings-display", &PictureCameraSettingsDisplay},
@@ -133,6 +134,15 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          }},
         {"alarmhost-zone-settings", &PictureAlarmHostZoneSettings},
         {"alarmhost-module-number", &PictureAlarmHostModuleNumber},
+        {"alarmhost-triggers",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-trigger-settings", &PictureAlarmHostTriggerSettings},
+        {"alarmhost-sirens",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-analog-sensor",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 3, 600, EConfigWindowFamily::AlarmHostConfig);

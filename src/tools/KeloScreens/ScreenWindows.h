@@ -62,6 +62,7 @@ QPixmap PictureAbout(CScreenSite& site);
 QPixmap PictureCameraSettingsForm(CScreenSite& site);
 QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
+QPixmap PictureCameraSettingsSchedule(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
 QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
@@ -123,6 +124,8 @@ QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
 QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
+// The first trigger's settings dialog over the demo panel's trigger page.
+QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);

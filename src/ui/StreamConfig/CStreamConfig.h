@@ -187,6 +187,7 @@ private:
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
     friend class StreamDisplayPage;
+    friend class StreamSchedulePage;
 
     void InitialControls();
     void InitialMembers();
