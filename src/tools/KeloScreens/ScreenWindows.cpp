@@ -126,6 +126,17 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-subsystem",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-linkage", &PictureAlarmHostLinkage},
+        {"alarmhost-zones",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 1, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-zone-settings", &PictureAlarmHostZoneSettings},
+        {"alarmhost-module-number", &PictureAlarmHostModuleNumber},
         {"alarmhost-triggers",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
