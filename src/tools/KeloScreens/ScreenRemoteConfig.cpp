@@ -1620,3 +1620,17 @@ QPixmap CodeDisplayShot(const char* button) {
 QPixmap PictureCodeDisplay(CScreenSite&) { return CodeDisplayShot(nullptr); }
 QPixmap PictureCodeDisplayOutput(CScreenSite&) { return CodeDisplayShot("m_btnDisplayParam"); }
 QPixmap PictureCodeDisplayControl(CScreenSite&) { return CodeDisplayShot("m_btnDisplayStart"); }
+
+QPixmap PictureDeviceConfigModal(const char* address, int sub, int group, EConfigWindowFamily family,
+                                 const std::function<void(QWidget* window)>& open) {
+    return DeviceConfigPageShot(
+        address, sub, group,
+        [&open](QWidget* window) {
+            QPixmap shot;
+            ShootNextModal(window, shot);
+            open(window);
+            SettleScreen(200);
+            return shot;
+        },
+        600, family);
+}
