@@ -67,66 +67,43 @@ struct RecordRow;
 
 constexpr bool HasDeviceCall(const char* call) { return call != nullptr; }
 
-#define YK_RECORD_ROW_SAME_GET(Class, id, id2, Stru, bytes, get, set, channel, reboot) \
-    class Class;                                                                       \
-    template <>                                                                        \
-    struct RecordRow<Class> {                                                          \
-        using Record = Stru;                                                           \
-        static constexpr int kConfigId = id;                                           \
-        static constexpr bool kReadable = (get) != -999;                               \
-        static constexpr bool kPerChannel = false;                                     \
+// A row of one of the record tables as the slots see it.
+#define YK_RECORD_ROW(Class, id, Stru, readable, perChannel) \
+    class Class;                                             \
+    template <>                                              \
+    struct RecordRow<Class> {                                \
+        using Record = Stru;                                 \
+        static constexpr int kConfigId = id;                 \
+        static constexpr bool kReadable = readable;          \
+        static constexpr bool kPerChannel = perChannel;      \
     };
+
+#define YK_RECORD_ROW_SAME_GET(Class, id, id2, Stru, bytes, get, set, channel, reboot) \
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, false)
 YK_DEVICE_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_SAME_GET)
 #undef YK_RECORD_ROW_SAME_GET
 
 #define YK_RECORD_ROW_OWN(Class, id, id2, Stru, bytes, readCall, writeCall) \
-    class Class;                                                            \
-    template <>                                                             \
-    struct RecordRow<Class> {                                               \
-        using Record = Stru;                                                \
-        static constexpr int kConfigId = id;                                \
-        static constexpr bool kReadable = HasDeviceCall(readCall);          \
-        static constexpr bool kPerChannel = false;                          \
-    };
+    YK_RECORD_ROW(Class, id, Stru, HasDeviceCall(readCall), false)
 YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
 #undef YK_RECORD_ROW_OWN
 
 #define YK_RECORD_ROW_STREAM(Class, id, Stru, bytes, get, set, meaning) \
-    class Class;                                                        \
-    template <>                                                         \
-    struct RecordRow<Class> {                                           \
-        using Record = Stru;                                            \
-        static constexpr int kConfigId = id;                            \
-        static constexpr bool kReadable = (get) != -999;                \
-        static constexpr bool kPerChannel = true;                       \
-    };
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, true)
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
 #undef YK_RECORD_ROW_STREAM
 
 // The per-channel rows whose classes add hooks of their own base.
 #define YK_RECORD_ROW_HOOKED(Class, id, Stru, bytes, get, set, meaning, base) \
-    class Class;                                                              \
-    template <>                                                               \
-    struct RecordRow<Class> {                                                 \
-        using Record = Stru;                                                  \
-        static constexpr int kConfigId = id;                                  \
-        static constexpr bool kReadable = (get) != -999;                      \
-        static constexpr bool kPerChannel = true;                             \
-    };
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, true)
 YK_STREAM_CONFIG_HOOKED_ROWS(YK_RECORD_ROW_HOOKED)
 #undef YK_RECORD_ROW_HOOKED
 
 // Of the rows with calls of their own, only the read-only sensor reading is
 // a page's slot so far; the others' records are not all SDK blocks this
 // header knows.
-class AnalogRealDataConfig;
-template <>
-struct RecordRow<AnalogRealDataConfig> {
-    using Record = NET_DVR_SENSOR_ALARM;
-    static constexpr int kConfigId = 12305;
-    static constexpr bool kReadable = true;
-    static constexpr bool kPerChannel = true;
-};
+YK_RECORD_ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, true, true)
+#undef YK_RECORD_ROW
 
 // One record of one device (and channel) as a page holds it: the bytes last
 // read, or last put. It keeps whether a read ever succeeded, so a record
