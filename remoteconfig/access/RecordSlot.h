@@ -196,6 +196,16 @@ public:
         return result;
     }
 
+    // Hands the held bytes to the hub without sending them, so the hub can
+    // tell what changed, and whether that needs a reboot, before the send
+    // makes them the device's. A slot never read stages nothing.
+    bool Stage() {
+        if (!m_read || m_hub == nullptr) {
+            return false;
+        }
+        return Set(&m_record) != 0;
+    }
+
     // For a row that is a command rather than a setting (a connection to
     // start, a code to renew): hands the held bytes to the hub and sends them
     // whatever the device holds, read or not.

@@ -26,6 +26,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
@@ -49,6 +50,7 @@ const int kNetworkGroup = 1;
 
 // clang-format off
 const SKitRow kKitRows[] = {
+    {"General",    EHostedPage::NetworkGeneral, 0, kNetworkGroup},
     {"DDNS",       EHostedPage::DDNS,        1, kNetworkGroup},
     {"PPPoE",      EHostedPage::PPPoE,       2, kNetworkGroup},
     {"SNMP",       EHostedPage::SNMP,        3, kNetworkGroup},
@@ -68,6 +70,10 @@ struct SCommands {
     uint32_t set = 0;
     // The block's channel on the simulated device.
     int32_t channel = -1;
+    // A record the SDK moves with functions of its own, which pass no
+    // command: its failure and its sends are those functions' calls.
+    const char* getCall = nullptr;
+    const char* setCall = nullptr;
 };
 
 // Records the hub reads through calls of their own rather than the generic
@@ -79,6 +85,7 @@ const struct {
 } kOwnCallRows[] = {
     {2,  {1000, 1001, -1}},  // the network record
     {70, {6162, 6163, 0}},   // the main FTP server
+    {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
 };
 // clang-format on
 
@@ -137,7 +144,7 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
     EHostedPage::RemoteLog,       EHostedPage::DeviceServer,      EHostedPage::VoiceTalkBind,
-    EHostedPage::FisheyeDisplay,  EHostedPage::NetworkGeneral,    EHostedPage::GBTAccess,         EHostedPage::Stream,
+    EHostedPage::FisheyeDisplay,  EHostedPage::GBTAccess,         EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,     EHostedPage::Alarm,             EHostedPage::EventException,
     EHostedPage::AuxAlarm,        EHostedPage::VQDManual,         EHostedPage::VCADetect,
@@ -311,7 +318,18 @@ protected:
                 TakeEvents();
                 const std::vector<uint8_t> held = DeviceBlock(commands.get, device, ChannelOf(place.family, commands));
                 simctl::ClearCallLog();
-                simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                if (commands.getCall != nullptr) {
+                    simctl::FailNextCall(commands.getCall, 10, 10);
+                } else {
+                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                }
+                // The window may have read the record for itself before the
+                // page (the device window's information page reads the
+                // cards' records): the hub forgets what it read, as when its
+                // login is bound again, so the page asks the device.
+                if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                    hub->SetUserID(hub->GetUserID());
+                }
                 auto* failed = dynamic_cast<CRecordPage*>(VisitPlace(place));
                 if (failed == nullptr) {
                     fault("the page is not made");
@@ -327,8 +345,9 @@ protected:
                     fault("Apply is on though nothing was read");
                 }
                 failed->Save();
-                if (SetCalls(commands.set) != 0 ||
-                    DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held) {
+                const size_t sets =
+                    commands.setCall != nullptr ? simctl::CountCalls(commands.setCall) : SetCalls(commands.set);
+                if (sets != 0 || DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
             });
