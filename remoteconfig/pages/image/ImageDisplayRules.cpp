@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/OsdDateFormatText.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
@@ -15,11 +16,12 @@ namespace {
 // The page's own texts belong to its class's context.
 QString OsdText(const char* text) { return QCoreApplication::translate("YKConfig::CImageDisplayConfig", text); }
 
-const char* const kOsdDateFormats[] = {"YYYY-MM-DD", "MM-DD-YYYY", "YYYY MM DD", "MM DD YYYY", "DD-MM-YYYY",
-                                       "DD MM YYYY", "MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYYY"};
+// The formats past the six both binaries name alike.
+const char* const kOsdSlashDateFormats[] = {"MM/DD/YYYY", "YYYY/MM/DD", "DD/MM/YYYY"};
 const char* const kOsdAttributes[] = {"Transparent,Flash", "Transparent,not Flash", "not Transparent,Flash",
                                       "not Transparent, not Flash"};
-constexpr int kOsdDateFormatCount = static_cast<int>(sizeof(kOsdDateFormats) / sizeof(kOsdDateFormats[0]));
+constexpr int kOsdDateFormatCount =
+    OsdDateFormatText::kCodes + static_cast<int>(sizeof(kOsdSlashDateFormats) / sizeof(kOsdSlashDateFormats[0]));
 
 // "0".."8" or "1".."4" as a code in [low, high]; -1 otherwise.
 int OsdCode(const std::string& text, int low, int high) {
@@ -33,7 +35,10 @@ int OsdCode(const std::string& text, int low, int high) {
 }  // namespace
 
 QString ImageDisplayRules::DateFormatText(int code) {
-    return code >= 0 && code < kOsdDateFormatCount ? OsdText(kOsdDateFormats[code]) : QString();
+    if (code >= 0 && code < OsdDateFormatText::kCodes) {
+        return OsdDateFormatText::Text(code);
+    }
+    return code < kOsdDateFormatCount ? OsdText(kOsdSlashDateFormats[code - OsdDateFormatText::kCodes]) : QString();
 }
 
 QString ImageDisplayRules::AttributeText(int code) {

@@ -153,6 +153,15 @@ void CRecord::CloseFileCallBack(const std::string& path) {
         m_strCloseFilePath = path;
     }
     NotifyObservers(StateFileClosed);
+    std::lock_guard<std::mutex> lock(m_handlerMutex);
+    if (m_closedFileHandler) {
+        m_closedFileHandler(path);
+    }
+}
+
+void CRecord::SetClosedFileHandler(std::function<void(const std::string&)> handler) {
+    std::lock_guard<std::mutex> lock(m_handlerMutex);
+    m_closedFileHandler = std::move(handler);
 }
 
 int CRecord::RecordMsgCallBack(int msgType, void* data, int length, void* user) {

@@ -2,6 +2,7 @@
 #define KELO_MODULE_PREVIEWEX_CRECORD_H
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -45,6 +46,13 @@ public:
     std::string GetCloseFilePath() const;
     std::string GetRecordKey() const;
 
+    // Runs on the storage library's thread after notification 3, once the
+    // notification lock is free again: what follows a closed file may take
+    // long (a thumbnail waits for a decoded picture), and a start or stop on
+    // the GUI thread notifies under that lock. Setting another handler (or
+    // none) waits for one that is running.
+    void SetClosedFileHandler(std::function<void(const std::string&)> handler);
+
     void DiskFullCallBack();
     void CloseFileCallBack(const std::string& path);
     void CreateFileCallBack() {}
@@ -66,6 +74,8 @@ private:
     std::atomic<bool> m_bHeaderWritten{false};
     std::string m_strCloseFilePath;
     mutable std::mutex m_pathMutex;
+    std::function<void(const std::string&)> m_closedFileHandler;
+    std::mutex m_handlerMutex;
     // Around every storage call and flag change.
     mutable ZUL_Mutex m_mutex;
 };

@@ -53,24 +53,6 @@ void RegisterStorageServers() {
     }
 }
 
-Kelo7310::CHandle<Kelo7310::CSMS> RegisterMediaServer() {
-    auto* servers = Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance();
-    // Pictured before in the same run: registered and listed already.
-    Kelo7310::CHandle<Kelo7310::CSMS> known = servers->FindSMSByName("Stream Media Server");
-    if (!known.Empty()) {
-        return known;
-    }
-    Kelo7310::CHandle<Kelo7310::CSMS> server = servers->CreateSMS("Stream Media Server", "192.0.2.60", 554);
-    if (auto* model = qobject_cast<SMSModel*>(ServerModels()->GetModel(CModelManager::kSMSModel))) {
-        if (!server.Empty()) {
-            model->AddSMS(server);
-        }
-    } else {
-        ServerModels()->AddModel(CModelManager::kSMSModel, new SMSModel(nullptr));
-    }
-    return server;
-}
-
 // The main window of a first start with the page of that type in front.
 QPixmap MainWindowWithPage(int type) {
     CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
@@ -95,6 +77,24 @@ QPixmap MainWindowWithPage(int type) {
 }
 
 }  // namespace
+
+Kelo7310::CHandle<Kelo7310::CSMS> RegisterMediaServer() {
+    auto* servers = Kelo7310::CSingleton<Kelo7310::CSMSMgr>::Instance();
+    // Pictured before in the same run: registered and listed already.
+    Kelo7310::CHandle<Kelo7310::CSMS> known = servers->FindSMSByName("Stream Media Server");
+    if (!known.Empty()) {
+        return known;
+    }
+    Kelo7310::CHandle<Kelo7310::CSMS> server = servers->CreateSMS("Stream Media Server", "192.0.2.60", 554);
+    if (auto* model = qobject_cast<SMSModel*>(ServerModels()->GetModel(CModelManager::kSMSModel))) {
+        if (!server.Empty()) {
+            model->AddSMS(server);
+        }
+    } else {
+        ServerModels()->AddModel(CModelManager::kSMSModel, new SMSModel(nullptr));
+    }
+    return server;
+}
 
 QPixmap PictureStorageServerPage(CScreenSite&) {
     RegisterStorageServers();

@@ -43,6 +43,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-quality", &PictureCameraSettingsQuality},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
+        {"camera-settings-display", &PictureCameraSettingsDisplay},
         {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
         {"camera-settings-preview-tamper", &PictureCameraSettingsPreviewTamper},

@@ -9,6 +9,9 @@ class QDialog;
 #include <functional>
 #include <vector>
 
+#include "InfoMgr/SMSMgr/CSMS.h"
+#include "Public/CHandle.h"
+
 class CMainWindow;
 class CNVRConfig;
 class CScreenSite;
@@ -39,6 +42,9 @@ QPixmap StorageConfigShot(int page, const std::function<QPixmap(CNVRConfig&)>& s
 // its camera, before the view closes and the pages are cleared.
 QPixmap CameraSettingsShot(CScreenSite& site, const std::function<QPixmap(CMainWindow& window)>& shoot);
 
+// The demo's stream media server, made and listed once per run.
+Kelo7310::CHandle<Kelo7310::CSMS> RegisterMediaServer();
+
 // The group model the start-up makes, made once for the pictures that need it.
 void EnsureGroupModel();
 
@@ -58,6 +64,7 @@ QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
+QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
 QPixmap PictureCameraSettingsPicture(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewMotion(CScreenSite& site);
 QPixmap PictureCameraSettingsPreviewTamper(CScreenSite& site);

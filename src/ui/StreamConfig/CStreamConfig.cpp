@@ -42,6 +42,7 @@
 #include "ResourceModel/ResourceItemType.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "StreamConfig/StreamConnectionPage.h"
+#include "StreamConfig/StreamDisplayPage.h"
 #include "StreamConfig/StreamPtzPage.h"
 #include "StreamConfig/StreamQualityPage.h"
 #include "Zul.h"
@@ -168,6 +169,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamQualityPage(this);
     new StreamPtzPage(this);
     new StreamConnectionPage(this);
+    m_pDisplayPage = new StreamDisplayPage(this);
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

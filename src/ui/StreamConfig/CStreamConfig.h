@@ -31,6 +31,7 @@ class CPTZControlWnd;
 class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
+class StreamDisplayPage;
 class QAbstractButton;
 class QHideEvent;
 class QShowEvent;
@@ -185,6 +186,7 @@ private:
     friend class StreamQualityPage;
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
+    friend class StreamDisplayPage;
 
     void InitialControls();
     void InitialMembers();
@@ -253,7 +255,7 @@ private:
     void SetDrawFunction(int page);
     void ConnectPtzControl(bool connect);
     // The pages' drawing hooks.
-    void SetDrawPrivaceAreaAndOSDParam(bool) {}
+    void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
     void SetDrawMotionAreaParam(bool) {}
     void ShowDrawTamperAreaParam(bool) {}
 
@@ -316,6 +318,7 @@ private:
 
     // The Display page's text overlays, compared by the overlay rule.
     CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
+    StreamDisplayPage* m_pDisplayPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
 };

@@ -12,6 +12,7 @@
 #include "Public/CSingleton.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamDisplayPage.h"
 #include "StreamConfig/StreamPreviewToolRules.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -134,6 +135,12 @@ void CStreamConfig::InitDrawFunctionAndControl(int page) {
     }
     SetDrawFunction(page);
     m_pPreviewWnd->m_bEnableEdit = tools.editing;
+}
+
+void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {
+    if (m_pDisplayPage != nullptr) {
+        m_pDisplayPage->SetDrawPrivaceAreaAndOSDParam(keepAreas);
+    }
 }
 
 void CStreamConfig::SetDrawFunction(int page) {

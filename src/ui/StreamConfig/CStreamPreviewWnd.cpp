@@ -331,6 +331,13 @@ void CStreamPreviewWnd::SetRectDisplay(int iIndex, bool bShow) {
     }
 }
 
+void CStreamPreviewWnd::SetOSDText(int iIndex, const char (&bytes)[kOsdTextBytes]) {
+    if (iIndex >= 0 && iIndex < kOsdCount) {
+        std::lock_guard<std::mutex> lock(m_drawMutex);
+        std::memcpy(m_szOSDText[iIndex], bytes, kOsdTextBytes);
+    }
+}
+
 CTextFrame* CStreamPreviewWnd::OsdFrame(int iIndex) const {
     return iIndex >= 0 && iIndex < kOsdCount ? m_pOSDFrame[iIndex] : nullptr;
 }

@@ -75,6 +75,9 @@ public:
     void ShowOSDDlg();
     void EndDrawOSD();
     void SetRectDisplay(int iIndex, bool bShow);
+    // A text slot's bytes, taken under the draw lock: the draw pass writes
+    // the clock's slot on the player's thread.
+    void SetOSDText(int iIndex, const char (&bytes)[kOsdTextBytes]);
     CTextFrame* OsdFrame(int iIndex) const;
 
     void SetPreviewSize(int bNTSC);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -289,6 +291,53 @@ TEST_F(RecordTest, MessagesForARecorderThatIsGoneAreDropped) {
     EXPECT_EQ(CRecord::RecordMsgCallBack(STOVANE_MSG_FILE_CLOSED, &message, 100, &live), 1);
     EXPECT_EQ(live.GetCloseFilePath(), "");
     EXPECT_EQ(states.States(), (std::vector<int>{3, 3}));
+}
+
+// What follows a closed file (the live view makes a thumbnail, which waits
+// for a decoded picture) must not hold the notification lock: the GUI
+// thread's next start or stop notifies under it and would wait for that
+// work, and with it whatever the work waits for.
+TEST_F(RecordTest, TheClosedFileHandlerRunsOutsideTheNotificationLock) {
+    CRecord record;
+    Recorder states(&record);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool handling = false;
+    bool startedMeanwhile = false;
+    bool releasedInTime = false;
+    std::string handledPath;
+    record.SetClosedFileHandler([&](const std::string& path) {
+        std::unique_lock<std::mutex> lock(mutex);
+        handledPath = path;
+        handling = true;
+        changed.notify_all();
+        // A hang guard: without the fix the start below never gets through.
+        releasedInTime = changed.wait_for(lock, std::chrono::seconds(60), [&] { return startedMeanwhile; });
+    });
+
+    ASSERT_TRUE(record.StartRecord(Camera("192.0.2.5"), m_stream.header.data(), 40));
+    Feed(record);
+    record.StopRecord();
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ASSERT_TRUE(changed.wait_for(lock, std::chrono::seconds(60), [&] { return handling; }));
+    }
+    // The library's thread is inside the handler; a start notifies at once.
+    ASSERT_TRUE(record.StartRecord(Camera("192.0.2.5"), m_stream.header.data(), 40));
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        startedMeanwhile = true;
+    }
+    changed.notify_all();
+    record.StopRecord();
+    simctl::WaitIdle();
+    record.SetClosedFileHandler(nullptr);
+
+    EXPECT_TRUE(releasedInTime);
+    EXPECT_EQ(handledPath.rfind(Video() + "/192.0.2.5_8000_1_12_-1/", 0), 0u) << handledPath;
+    std::vector<int> seen = states.States();
+    ASSERT_GE(seen.size(), 5u);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), 2);
 }
 
 }  // namespace kelo_record_test

@@ -132,6 +132,40 @@ TEST_F(StreamConfigPagesTest, AChangedResolutionIsSavedAndLogged) {
     EXPECT_TRUE(m_boxes.empty());
 }
 
+// The voice encoding only takes effect after the device restarts; the
+// save says so.
+TEST_F(StreamConfigPagesTest, AChangedAudioEncodingIsSavedWithTheRebootText) {
+    // The recorder with the compression answer that lists its voice codes.
+    std::string text = kelotest::DeviceScenario();
+    const std::string dvr = "\"serial\": \"SN-DVR-1\",";
+    const size_t at = text.find(dvr);
+    ASSERT_NE(std::string::npos, at);
+    text.insert(at + dvr.size(), " \"abilities\": [ { \"type\": 8, \"fixture\": \"compress-recorder.xml\" } ],");
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
+    m_dvr->Logout();
+    ASSERT_TRUE(m_dvr->Login());
+    CStreamConfig* view = OpenPage("btnQuality");
+    ASSERT_NE(nullptr, view);
+    QComboBox* encoding = view->Form()->m_pcomboBox_AudioEncType;
+    ASSERT_TRUE(encoding->isVisibleTo(view));
+    ASSERT_GE(encoding->count(), 2);
+    encoding->setCurrentIndex(encoding->currentIndex() == 0 ? 1 : 0);
+    const int code = encoding->currentData().toInt();
+    view->Form()->m_pbtnQalitySave->click();
+    const std::vector<uint8_t> held = kelotest::DeviceBlock(NET_DVR_GET_COMPRESSCFG_AUD, "dvr", 1);
+    ASSERT_EQ(8u, held.size());
+    EXPECT_EQ(code, held[0]);
+    EXPECT_EQ(std::vector<QString>{QStringLiteral(
+                  "Save successful. The parameters will take effect after rebooting device.")},
+              m_toasts->Take());
+    view->Form()->m_pbtnQalitySave->click();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take())
+        << "saved, nothing to restart";
+    EXPECT_EQ(code, view->Form()->m_pcomboBox_AudioEncType->currentData().toInt());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
 TEST_F(StreamConfigPagesTest, ACompressionReadThatFailedIsShownOnceAndNeverWritten) {
     simctl::FailCommand("dvr", kGetCompression, Channel(), kRefused);
     CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();

@@ -202,6 +202,9 @@ TEST_F(StreamConfigPreviewTest, EachPageGetsItsToolsDrawModeAndEditing) {
          0,
          0},
     };
+    // The Display page shows the camera's own privacy switch when it is
+    // first read; the cases set the box after that.
+    ui.btnOSD->click();
     for (const Case& c : cases) {
         // From another page, so that the page's own switch sets it up.
         ui.btnPicture->click();

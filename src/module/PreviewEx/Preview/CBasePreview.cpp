@@ -55,6 +55,7 @@ CBasePreview::CBasePreview() {
     RegisterWith(&m_realStream);
     RegisterWith(&m_playStream);
     RegisterWith(&m_record);
+    m_record.SetClosedFileHandler([this](const std::string& path) { OnRecordFileClosed(path); });
 }
 
 CBasePreview::~CBasePreview() {
@@ -69,6 +70,7 @@ CBasePreview::~CBasePreview() {
 
 void CBasePreview::DetachParts() {
     std::call_once(m_detached, [this] {
+        m_record.SetClosedFileHandler(nullptr);
         UnregisterWith(&m_record);
         UnregisterWith(&m_playStream);
         UnregisterWith(&m_realStream);
@@ -383,7 +385,8 @@ bool CBasePreview::UpdateParts() {
                 NotifyObservers(StateRecordException, self);
                 break;
             case CObservableRecord::StateFileClosed:
-                OnRecordFileClosed(self);
+                // Handled by the recorder's closed-file handler, outside the
+                // notification.
                 break;
             default:
                 break;
@@ -393,8 +396,8 @@ bool CBasePreview::UpdateParts() {
     return false;
 }
 
-void CBasePreview::OnRecordFileClosed(uint64_t threadId) {
-    const std::string path = m_record.GetCloseFilePath();
+void CBasePreview::OnRecordFileClosed(const std::string& path) {
+    const uint64_t threadId = ZUL_Thread_GetSelfId();
     CPlaybackLocal player;
     if (!player.StartPlay(path, 0)) {
         player.StopPlay();

@@ -107,7 +107,7 @@ private:
     bool StopLocked();
     bool Replay(const unsigned char* header, bool sound);
     void ReadPerformanceOptions();
-    void OnRecordFileClosed(uint64_t threadId);
+    void OnRecordFileClosed(const std::string& path);
     // Asks the device for the picture first, then the decoder.
     bool TakeSnapshot(const PreviewSnapshotParam& param, const std::string& path);
 

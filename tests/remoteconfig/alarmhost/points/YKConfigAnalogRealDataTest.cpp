@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -132,6 +133,44 @@ TEST_F(AnalogRealDataPageTest, AFailedReadShowsTheErrorAndKeepsTheFields) {
     EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
     EXPECT_EQ("Boiler Room", Field<QLineEdit>(page, "editSensorName")->text().toStdString());
     EXPECT_EQ("23.46", Field<QLineEdit>(page, "editAnalogData")->text().toStdString());
+}
+
+// Local and extended sensors are numbered on from each other, and each
+// entry reads its own channel; a panel that keeps no time with its reading
+// has no time row.
+TEST_F(AnalogRealDataPageTest, ExtendedSensorsFollowTheLocalOnesAndATimelessPanelHasNoTimeRow) {
+    QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    ASSERT_TRUE(text.contains(QStringLiteral("<absTime>true</absTime>")));
+    text.replace(QStringLiteral("<absTime>true</absTime>"), QString());
+    AddPanelCopy("panel-16sensors", "192.0.2.144",
+                 {{QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
+                       panel[QStringLiteral("sensors")] = 8;
+                       panel[QStringLiteral("extendedSensors")] = 8;
+                   })},
+                  {QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow, "192.0.2.144"));
+    simctl::ClearCallLog();
+    Visit(4, 4);
+    auto* page = dynamic_cast<YKConfig::AnalogRealData*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    QComboBox* sensors = Field<QComboBox>(page, "combSensor");
+    std::vector<std::string> entries;
+    for (int i = 0; i < sensors->count(); ++i) {
+        entries.push_back(sensors->itemText(i).toStdString());
+    }
+    std::vector<std::string> expected;
+    for (int i = 1; i <= 16; ++i) {
+        expected.push_back(std::to_string(i));
+    }
+    EXPECT_EQ(expected, entries);
+    sensors->setCurrentIndex(sensors->findText(QStringLiteral("10")));
+    ASSERT_FALSE(Reads().empty());
+    EXPECT_EQ(0u, Reads().back().find("channel=10 ")) << Reads().back();
+    EXPECT_FALSE(Field<QLineEdit>(page, "editAbsTime")->isVisibleTo(page));
+    EXPECT_FALSE(Field<QLabel>(page, "labelAbsTime")->isVisibleTo(page));
+    EXPECT_TRUE(Field<QLineEdit>(page, "editSensorName")->isVisibleTo(page));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +165,54 @@ TEST_F(DeviceBaseInfoPageTest, TheOperatorRenamesThePanelAndThePanelHoldsIt) {
     apply->click();
     EXPECT_EQ(2u, Sends()) << "an unchanged Apply still sends";
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The overwrite row belongs to panels with analog channels (the demo panel
+// has none); hidden, its list still carries what Apply writes, and a stored
+// choice the list lacks shows "No" and saves 0.
+TEST_F(DeviceBaseInfoPageTest, TheHiddenOverwriteChoiceIsStillWrittenAndAnUnknownOneSavesNo) {
+    const struct {
+        DWORD stored;
+        const char* shown;
+        DWORD saved;
+    } cases[] = {{7, "No", 0}, {1, "Yes", 1}, {0, "No", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        NET_DVR_DEVICECFG_V40 record = Held();
+        record.dwRecycleRecord = c.stored;
+        std::vector<uint8_t> block(sizeof(record));
+        std::memcpy(block.data(), &record, sizeof(record));
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, 1100, 0, block));
+        YKConfig::CDeviceBaseInfo* page = OpenPage();
+        ASSERT_NE(nullptr, page);
+        auto* choice = Field<QComboBox>(page, "m_cboDiskMode");
+        ASSERT_NE(nullptr, choice);
+        EXPECT_FALSE(choice->isVisibleTo(page));
+        EXPECT_FALSE(Field<QLabel>(page, "m_lbl_DiskMode")->isVisibleTo(page));
+        EXPECT_EQ(c.shown, choice->currentText().toStdString());
+        Field<QPushButton>(page, "m_btnConfirm")->click();
+        EXPECT_EQ(c.saved, Held().dwRecycleRecord);
+        EXPECT_TRUE(TakeEvents().empty());
+    }
+}
+
+// A count the panel's capability leaves out shows 0, not an empty field.
+TEST_F(DeviceBaseInfoPageTest, ACountThePanelLeavesOutShowsZero) {
+    QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    const int from = text.indexOf(QStringLiteral("<keyboardNo"));
+    ASSERT_GE(from, 0);
+    text.remove(from, text.indexOf(QStringLiteral("/>"), from) + 2 - from);
+    AddPanelCopy("panel-nokeys", "192.0.2.142",
+                 {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow, "192.0.2.142"));
+    Visit(0, 0);
+    auto* page = dynamic_cast<YKConfig::CDeviceBaseInfo*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("0", Field<QLineEdit>(page, "m_edtKeyboard")->text().toStdString());
+    EXPECT_NE("0", Field<QLineEdit>(page, "m_edtSubsystem")->text().toStdString())
+        << "the others as the panel has them";
 }
 
 }  // namespace

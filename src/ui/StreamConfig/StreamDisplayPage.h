@@ -1,0 +1,59 @@
+#ifndef KELO_UI_STREAMCONFIG_STREAMDISPLAYPAGE_H
+#define KELO_UI_STREAMCONFIG_STREAMDISPLAYPAGE_H
+
+#include <array>
+
+#include <QObject>
+
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamConfigPageRecords.h"
+#include "StreamConfig/StreamDisplayRules.h"
+
+class CStreamConfig;
+
+// The Display page of the camera settings view: the camera name, the date
+// and the text overlays the camera burns into its picture, placed by
+// dragging their frames on the preview, and the privacy zones drawn there;
+// the on-screen settings can be copied to other cameras. The text overlays
+// are the view's own record, which its change check compares by their own
+// rule.
+class StreamDisplayPage : public QObject {
+    Q_OBJECT
+
+public:
+    explicit StreamDisplayPage(CStreamConfig* view);
+
+    const CNVRRecordCopy<Kelo7310::_tagOSDParameters>& Osd() const { return m_osd; }
+    const CNVRRecordCopy<Kelo7310::_tagPrivacyParameters>& Privacy() const { return m_privacy; }
+
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    bool SavePageDisplay();
+    void DrawAreaOSD();
+    // While privacy is off the zones stay in the working copy, undrawn, and
+    // are saved as they are with the switch off.
+    void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
+
+public slots:
+    void OnBtnSaveDisplay();
+    void SetDateState();
+    void DrawModeCombChanged(int index);
+    void OnTamperingCheckStateChanged();
+
+private:
+    bool FontSizeSettable() const;
+    bool OsdMode() const;
+
+    CStreamConfig* m_view;
+    CNVRRecordCopy<Kelo7310::_tagOSDParameters> m_osd;
+    CNVRRecordCopy<Kelo7310::_tagPrivacyParameters> m_privacy;
+    StreamConfigPageRecords m_records;
+    // The preview slots this page placed when it last drew: only their
+    // corners are positions to take back.
+    std::array<bool, StreamDisplayRules::kSlots> m_placed{};
+    // The preview's first areas are this page's zones.
+    bool m_zonesDrawn = false;
+};
+
+#endif
