@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "BatchConfigRows.h"
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigRows.h"
@@ -62,6 +63,9 @@ struct SSlotSendResult : SSlotResult {
 };
 
 // The record type, id and read direction of each row, by its accessor class.
+// A batch row's records are each addressed by a condition (a channel, an
+// alarm input) that the slot holds; the other rows have none.
+struct SNoCondition {};
 template <class Accessor>
 struct RecordRow;
 
@@ -75,6 +79,8 @@ constexpr bool HasDeviceCall(const char* call) { return call != nullptr; }
         static constexpr int kConfigId = id;                                           \
         static constexpr bool kReadable = (get) != -999;                               \
         static constexpr bool kPerChannel = false;                                     \
+        static constexpr bool kBatch = false;                                          \
+        using Condition = SNoCondition;                                                \
     };
 YK_DEVICE_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_SAME_GET)
 #undef YK_RECORD_ROW_SAME_GET
@@ -87,6 +93,8 @@ YK_DEVICE_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_SAME_GET)
         static constexpr int kConfigId = id;                                \
         static constexpr bool kReadable = HasDeviceCall(readCall);          \
         static constexpr bool kPerChannel = false;                          \
+        static constexpr bool kBatch = false;                               \
+        using Condition = SNoCondition;                                     \
     };
 YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
 #undef YK_RECORD_ROW_OWN
@@ -99,6 +107,8 @@ YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
         static constexpr int kConfigId = id;                            \
         static constexpr bool kReadable = (get) != -999;                \
         static constexpr bool kPerChannel = true;                       \
+        static constexpr bool kBatch = false;                           \
+        using Condition = SNoCondition;                                 \
     };
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
 #undef YK_RECORD_ROW_STREAM
@@ -113,7 +123,23 @@ struct RecordRow<AnalogRealDataConfig> {
     static constexpr int kConfigId = 12305;
     static constexpr bool kReadable = true;
     static constexpr bool kPerChannel = true;
+    static constexpr bool kBatch = false;
+    using Condition = SNoCondition;
 };
+
+#define YK_RECORD_ROW_BATCH(Class, Stru, bytes, Cond, condBytes, id, get, set) \
+    class Class;                                                               \
+    template <>                                                                \
+    struct RecordRow<Class> {                                                  \
+        using Record = Stru;                                                   \
+        static constexpr int kConfigId = id;                                   \
+        static constexpr bool kReadable = (get) != -999;                       \
+        static constexpr bool kPerChannel = false;                             \
+        static constexpr bool kBatch = true;                                   \
+        using Condition = Cond;                                                \
+    };
+YK_BATCH_CONFIG_ROWS(YK_RECORD_ROW_BATCH)
+#undef YK_RECORD_ROW_BATCH
 
 // One record of one device (and channel) as a page holds it: the bytes last
 // read, or last put. It keeps whether a read ever succeeded, so a record
@@ -154,6 +180,16 @@ public:
     }
 
     bool WasRead() const { return m_read; }
+
+    // The record a batch row's slot stands for; a slot made for another
+    // record forgets what it read.
+    void SetCondition(const typename Row::Condition& condition) {
+        static_assert(Row::kBatch, "only a batch row's records have a condition");
+        if (std::memcmp(&condition, &m_condition, sizeof(condition)) != 0) {
+            m_condition = condition;
+            Clear();
+        }
+    }
 
     // A page made before its window handed it the hub; another hub (a window
     // reused for another device) forgets what was read.
@@ -229,7 +265,10 @@ public:
         if (m_hub == nullptr) {
             return false;
         }
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            (void)what;
+            return false;
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->IsNeedReboot(Row::kConfigId, m_channel, what) != 0;
         } else {
             return m_hub->IsNeedReboot(Row::kConfigId, what) != 0;
@@ -248,28 +287,36 @@ public:
 
 private:
     int Get(Record* out, int refresh) {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->GetConfig(Row::kConfigId, out, &m_condition, 1, refresh);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->GetConfig(Row::kConfigId, m_channel, out, refresh);
         } else {
             return m_hub->GetConfig(Row::kConfigId, out, refresh);
         }
     }
     int Set(Record* in) {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->SetConfig(Row::kConfigId, in, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->SetConfig(Row::kConfigId, m_channel, in);
         } else {
             return m_hub->SetConfig(Row::kConfigId, in);
         }
     }
     int IsChanged() {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->Changed(Row::kConfigId, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->Changed(Row::kConfigId, m_channel);
         } else {
             return m_hub->Changed(Row::kConfigId);
         }
     }
     int Update() {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->UpdateToDevice(Row::kConfigId, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->UpdateToDevice(Row::kConfigId, m_channel);
         } else {
             return m_hub->UpdateToDevice(Row::kConfigId);
@@ -279,6 +326,7 @@ private:
     CDevConfigUnify* m_hub;
     int m_channel;
     Record m_record;
+    typename Row::Condition m_condition{};
     bool m_read = false;
 };
 

@@ -51,7 +51,6 @@
 #include "YKConfigUtility.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
-#include "network/CGBTAccessSettings.h"
 #include "network/CPPPOESettings.h"
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
@@ -873,14 +872,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() { return SwitchHostedPage(EHostedPage::NetAdvance, {}); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CGBTAccessSettings&>(page).ShowGBTAccessInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::GBTAccess, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() { return SwitchHostedPage(EHostedPage::GBTAccess, {}); }
 
 // ---- event, camera image, image and code display groups ----
 

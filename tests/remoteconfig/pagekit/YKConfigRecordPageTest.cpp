@@ -11,6 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CRecordPage.h"
+#include "network/CGBTAccessSettingsRules.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
@@ -314,6 +315,38 @@ TEST_F(RecordPageTest, APageSendingItsOwnWayStagesAndSendsOnlyThroughItsSlots) {
     EXPECT_EQ(page->stagedChanged, (std::vector<bool>{true, false}));
     EXPECT_EQ(SetsOf(kDdnsSet), 0u);
     EXPECT_EQ(SetsOf(kQosSet), 1u);
+}
+
+// A batch row's slot stands for the one record its condition names: two
+// alarm inputs' ids are read apart, a send writes only its own input's, and
+// a slot moved to another input forgets what it read and sends nothing.
+TEST_F(RecordPageTest, ABatchSlotReadsAndSendsOnlyTheRecordOfItsCondition) {
+    using Rules = YKConfig::CGBTAccessSettingsRules;
+    using Slot = YKConfig::CRecordSlot<YKConfig::GBTAlarmInConfig>;
+    const auto slotOf = [this](int input) {
+        Slot slot(&m_hub, -1);
+        slot.SetCondition(Rules::AlarmInCondition(input));
+        return slot;
+    };
+    Slot first = slotOf(0);
+    Slot second = slotOf(1);
+    ASSERT_TRUE(first.Read().ok());
+    ASSERT_TRUE(second.Read().ok());
+    const QString secondId = Rules::AlarmInId(second.Get());
+
+    first.Put(Rules::AlarmInIdRecord(QStringLiteral("34020000001340000077")));
+    EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::Sent);
+    EXPECT_EQ(second.Send().state, YKConfig::ESlotSend::Unchanged);
+    Slot firstAgain = slotOf(0);
+    Slot secondAgain = slotOf(1);
+    ASSERT_TRUE(firstAgain.Read(true).ok());
+    ASSERT_TRUE(secondAgain.Read(true).ok());
+    EXPECT_EQ(Rules::AlarmInId(firstAgain.Get()), QStringLiteral("34020000001340000077"));
+    EXPECT_EQ(Rules::AlarmInId(secondAgain.Get()), secondId);
+
+    first.SetCondition(Rules::AlarmInCondition(2));
+    EXPECT_FALSE(first.WasRead());
+    EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::NotRead);
 }
 
 }  // namespace
