@@ -113,6 +113,21 @@ YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
 #undef YK_RECORD_ROW_STREAM
 
+// The per-channel rows whose classes add hooks of their own base.
+#define YK_RECORD_ROW_HOOKED(Class, id, Stru, bytes, get, set, meaning, base) \
+    class Class;                                                              \
+    template <>                                                               \
+    struct RecordRow<Class> {                                                 \
+        using Record = Stru;                                                  \
+        static constexpr int kConfigId = id;                                  \
+        static constexpr bool kReadable = (get) != -999;                      \
+        static constexpr bool kPerChannel = true;                             \
+        static constexpr bool kBatch = false;                                 \
+        using Condition = SNoCondition;                                       \
+    };
+YK_STREAM_CONFIG_HOOKED_ROWS(YK_RECORD_ROW_HOOKED)
+#undef YK_RECORD_ROW_HOOKED
+
 // Of the rows with calls of their own, only the read-only sensor reading is
 // a page's slot so far; the others' records are not all SDK blocks this
 // header knows.

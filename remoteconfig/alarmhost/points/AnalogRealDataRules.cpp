@@ -1,8 +1,11 @@
 #include "points/AnalogRealDataRules.h"
 
 #include <cstring>
+#include <map>
 
 #include <QCoreApplication>
+
+#include "common/AlarmSensorTokens.h"
 
 namespace YKConfig {
 
@@ -16,27 +19,36 @@ struct SToken {
 
 #define YK_ANALOG_TEXT(text) QT_TRANSLATE_NOOP("YKConfig::AnalogRealData", text)
 
-// clang-format off
-const SToken kSensorTypes[] = {
-    {"none", YK_ANALOG_TEXT("Null"), 0},
-    {"temperature", YK_ANALOG_TEXT("Temperature"), 1},
-    {"humidity", YK_ANALOG_TEXT("Humidity"), 2},
-    {"windspeed", YK_ANALOG_TEXT("Wind Speed"), 3},
-    {"gas", YK_ANALOG_TEXT("Gas"), 4},
-    {"ACVoltage", YK_ANALOG_TEXT("AC Voltage"), 5},
-    {"ACCurrent", YK_ANALOG_TEXT("AC Current"), 6},
-    {"DCVoltage", YK_ANALOG_TEXT("DC Voltage"), 7},
-    {"DCCurrent", YK_ANALOG_TEXT("DC Current"), 8},
-    {"waterPressure", YK_ANALOG_TEXT("Water Pressure"), 9},
-    {"pressureTransmitter", YK_ANALOG_TEXT("Pressure Transmitter"), 10},
-    {"flowTransmitter", YK_ANALOG_TEXT("Flow Transmitter"), 11},
-    {"waterLeakage", YK_ANALOG_TEXT("Water Leakage"), 12},
-    {"intergratedTemperatureDetector", YK_ANALOG_TEXT("Integrated Temperature Detector"), 13},
-    {"isolationTemperatureDetector", YK_ANALOG_TEXT("Isolation Temperature Detector"), 14},
-    {"residualChlorine", YK_ANALOG_TEXT("Residual Chlorine"), 15},
-    {"others", YK_ANALOG_TEXT("Custom"), 255},
+// The texts of this page for the sensor kinds, by the value their words
+// stand for.
+struct SValueText {
+    int value;
+    const char* text;
 };
 
+// clang-format off
+const SValueText kSensorTypeTexts[] = {
+    {SENSOR_TYPE_NONE, YK_ANALOG_TEXT("Null")},
+    {SENSOR_TYPE_TEMPERATURE, YK_ANALOG_TEXT("Temperature")},
+    {SENSOR_TYPE_HUMIDITY, YK_ANALOG_TEXT("Humidity")},
+    {SENSOR_TYPE_WIND_SPEED, YK_ANALOG_TEXT("Wind Speed")},
+    {SENSOR_TYPE_GAS, YK_ANALOG_TEXT("Gas")},
+    {SENSOR_TYPE_AC_VOLTAGE, YK_ANALOG_TEXT("AC Voltage")},
+    {SENSOR_TYPE_AC_CURRENT, YK_ANALOG_TEXT("AC Current")},
+    {SENSOR_TYPE_DC_VOLTAGE, YK_ANALOG_TEXT("DC Voltage")},
+    {SENSOR_TYPE_DC_CURRENT, YK_ANALOG_TEXT("DC Current")},
+    {SENSOR_TYPE_WATER_PRESSURE, YK_ANALOG_TEXT("Water Pressure")},
+    {SENSOR_TYPE_PRESSURE_TRANSMITTER, YK_ANALOG_TEXT("Pressure Transmitter")},
+    {SENSOR_TYPE_FLOW_TRANSMITTER, YK_ANALOG_TEXT("Flow Transmitter")},
+    {SENSOR_TYPE_WATER_LEAKAGE, YK_ANALOG_TEXT("Water Leakage")},
+    {SENSOR_TYPE_INTEGRATED_TEMPERATURE, YK_ANALOG_TEXT("Integrated Temperature Detector")},
+    {SENSOR_TYPE_ISOLATION_TEMPERATURE, YK_ANALOG_TEXT("Isolation Temperature Detector")},
+    {SENSOR_TYPE_RESIDUAL_CHLORINE, YK_ANALOG_TEXT("Residual Chlorine")},
+    {SENSOR_TYPE_UNDEFINED, YK_ANALOG_TEXT("Custom")},
+};
+// clang-format on
+
+// clang-format off
 const SToken kAlarmTypes[] = {
     {"normal", YK_ANALOG_TEXT("Normal"), 0},
     {"upper4", YK_ANALOG_TEXT("Upper 4"), 1},
@@ -78,7 +90,21 @@ constexpr size_t kValue = 44;
 }  // namespace
 
 std::vector<SAnalogOption> AnalogRealDataRules::SensorTypes(const std::vector<std::string>& tokens) {
-    return OptionsOf(tokens, kSensorTypes);
+    std::vector<SAnalogOption> options;
+    const std::map<std::string, tagSENSOR_TYPE>& values = SensorTypeTokens();
+    for (const std::string& token : tokens) {
+        const auto found = values.find(token);
+        if (found == values.end()) {
+            continue;
+        }
+        for (const SValueText& entry : kSensorTypeTexts) {
+            if (entry.value == found->second) {
+                options.push_back({QCoreApplication::translate("YKConfig::AnalogRealData", entry.text), entry.value});
+                break;
+            }
+        }
+    }
+    return options;
 }
 
 std::vector<SAnalogOption> AnalogRealDataRules::AlarmTypes(const std::vector<std::string>& tokens) {
@@ -88,16 +114,8 @@ std::vector<SAnalogOption> AnalogRealDataRules::AlarmTypes(const std::vector<std
 std::vector<SAnalogOption> AnalogRealDataRules::AlarmModes(const std::vector<std::string>& tokens) {
     std::vector<SAnalogOption> options;
     for (const std::string& token : tokens) {
-        if (token.size() != 4) {
-            continue;
-        }
-        int value = 0;
-        bool known = true;
-        for (const char limit : token) {
-            known = known && (limit == 'H' || limit == 'L');
-            value = value * 2 + (limit == 'H' ? 1 : 0);
-        }
-        if (known) {
+        const int value = SensorAlarmModeValue(token);
+        if (value >= 0) {
             options.push_back({QString::fromStdString(token), value});
         }
     }

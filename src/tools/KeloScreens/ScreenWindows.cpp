@@ -41,8 +41,12 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-form", &PictureCameraSettingsForm},
         {"camera-settings", &PictureCameraSettings},
         {"camera-settings-quality", &PictureCameraSettingsQuality},
+        {"camera-settings-schedule", &PictureCameraSettingsSchedule},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
+        {"camera-settings-motion", &PictureCameraSettingsMotion},
+        {"camera-settings-tampering", &PictureCameraSettingsTampering},
+        {"camera-settings-videoloss", &PictureCameraSettingsVideoLoss},
         {"camera-settings-display", &PictureCameraSettingsDisplay},
         {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
@@ -121,6 +125,47 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarmhost-analog-values",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-subsystem",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-linkage", &PictureAlarmHostLinkage},
+        {"alarmhost-zones",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 1, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-zone-settings", &PictureAlarmHostZoneSettings},
+        {"alarmhost-module-number", &PictureAlarmHostModuleNumber},
+        {"alarmhost-triggers",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-trigger-settings", &PictureAlarmHostTriggerSettings},
+        {"alarmhost-sirens",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-analog-sensor",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-analog-sensor-bytype", &PictureAlarmHostAnalogByType},
+        {"alarmhost-audio",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 5, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-schedule",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 7, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-cabin",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-upload-mode",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},

@@ -45,6 +45,7 @@
 #include "StreamConfig/StreamDisplayPage.h"
 #include "StreamConfig/StreamPtzPage.h"
 #include "StreamConfig/StreamQualityPage.h"
+#include "StreamConfig/StreamSchedulePage.h"
 #include "Zul.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CStreamConfigClass.h"
@@ -170,6 +171,8 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamPtzPage(this);
     new StreamConnectionPage(this);
     m_pDisplayPage = new StreamDisplayPage(this);
+    new StreamSchedulePage(this);
+    InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

@@ -1,0 +1,553 @@
+#include "StreamConfig/StreamSchedulePage.h"
+
+#include <cstring>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "AlarmAbility.h"
+#include "AudioVideoCompressInfo.h"
+#include "BasicCapability.h"
+#include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "DeviceConfig/CDeviceCfgBusiness.h"
+#include "DeviceConfig/CStreamCfgBusiness.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
+#include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "InfoMgr/UserMgr/CUser.h"
+#include "InfoMgr/UserMgr/CUserMgr.h"
+#include "JpegCaptureAbility.h"
+#include "Public/CHandleException.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/GuiTextCodec.h"
+#include "Public/RecordSettings/AdvancedRecordCfg.h"
+#include "Public/RecordSettings/AdvancedSnapshotCfg.h"
+#include "Public/Schedule/CScheduleComBoBox.h"
+#include "Public/Schedule/ScheduleWidget.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "request/CCapabilityApp.h"
+#include "ui_CStreamConfigClass.h"
+
+using Kelo7310::CChannel;
+using Kelo7310::CHandle;
+using Kelo7310::CStream;
+using SRules = StreamScheduleRules;
+
+namespace {
+
+constexpr int kCopySchedule = 1;
+
+Kelo7310::CDeviceAbilityMgr* ScheduleAbility() { return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance(); }
+
+void ScheduleToast(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(text, parent, false);
+    }
+}
+
+void ScheduleEventToast(const QString& text, QWidget* parent) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInfoAtRightBottomANDAddEvent(text, parent);
+    }
+}
+
+// A schedule combo holds one item: the name of the template the week
+// equals, or of the "Custom" entry.
+void ScheduleShowName(QComboBox* combo, const QString& name) {
+    combo->clear();
+    combo->addItem(name);
+    combo->setToolTip(name);
+}
+
+}  // namespace
+
+StreamSchedulePage::StreamSchedulePage(CStreamConfig* view)
+    : QObject(view), m_view(view), m_jpegCaptureAbility(std::make_unique<Kelo7310::JpegCaptureAbility>()) {
+    m_records.Add(m_record);
+    m_records.Add(m_cabac);
+    m_records.Add(m_holiday);
+    m_records.Add(m_capture);
+    m_records.Add(m_snapshot);
+    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
+    connect(ui->m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &StreamSchedulePage::SetRecordState);
+    connect(ui->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &StreamSchedulePage::OnSlotEnableSnapshotTemp);
+    connect(ui->m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+            &StreamSchedulePage::OnShowRecordTemp);
+    connect(ui->m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &StreamSchedulePage::OnShowSnapshotTemp);
+    connect(ui->m_pBtnAdvanced, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvRecordCfgClick);
+    connect(ui->m_pShapshotAdvBtn, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvSnapshotCfgClick);
+    connect(ui->m_pbtnScheduleSave, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnSaveSchedule);
+
+    CStreamConfig::PageSteps steps;
+    steps.read = [this] { GetStreamConfig_Schedule(); };
+    steps.show = [this] { ShowStreamInfo_Schedule(); };
+    steps.take = [this] { SavePageSchedule(); };
+    steps.save = [this] { OnBtnSaveSchedule(); };
+    steps.records = &m_records;
+    view->SetPageSteps(StreamConfigFrameRules::PageSchedule, steps);
+}
+
+StreamSchedulePage::~StreamSchedulePage() = default;
+
+int StreamSchedulePage::DeviceType() const { return m_view->DeviceRecords().DeviceType(); }
+
+bool StreamSchedulePage::HolidaySettings() const { return ScheduleAbility()->IsSupportHolidaySettings(DeviceType()); }
+
+bool StreamSchedulePage::IpDevice() const { return ScheduleAbility()->IsIPDevice(DeviceType()); }
+
+bool StreamSchedulePage::RecordRight() const {
+    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+        Kelo7310::tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
+}
+
+bool StreamSchedulePage::OtherButton() const { return !m_view->m_alarmAbility->channelEntryList.empty(); }
+
+bool StreamSchedulePage::IsSupportSnapshotSched() const {
+    const bool fetched = !m_abilityStream.Empty() && m_abilityStream == m_view->GetCurrentStream();
+    const KELO_CORE_NS::SchedCapture& sched = m_jpegCaptureAbility->schedCapture;
+    const bool declared = fetched && (sched.timingCap.m_bCapable || sched.eventCap.m_bCapable);
+    return SRules::SnapshotSchedSupported(declared, ScheduleAbility()->IsSupportSnapshotSched(DeviceType()));
+}
+
+bool StreamSchedulePage::IsSupportSnapshotConfig() const {
+    return SRules::SnapshotConfigSupported(IsSupportSnapshotSched(),
+                                           ScheduleAbility()->IsSupportSnapshotCfg(DeviceType()));
+}
+
+void StreamSchedulePage::GetStreamConfig_Schedule() {
+    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    if (login < 0) {
+        return;
+    }
+    const LONG channel = m_view->m_iChannelNo;
+    Kelo7310::CStreamCfgBusiness business;
+    // A failed read leaves its record zeroed and unread: it is shown once
+    // as failed and never written back; the others are still saved.
+    bool failed = false;
+    const auto take = [&failed](auto& record, bool ok) {
+        if (ok) {
+            record.read = true;
+            record.Commit();
+        } else {
+            record.Reset();
+            failed = true;
+        }
+    };
+    m_records.ResetAll();
+    take(m_record, business.GetRecordParameters(login, channel, &m_record.working) == 0);
+    // A stream without CABAC is never sent one: its refused read is no
+    // failure worth showing.
+    const bool cabacRead = business.GetCabacPatameters(login, channel, &m_cabac.working) == 0;
+    if (cabacRead || CabacOffered()) {
+        take(m_cabac, cabacRead);
+    } else {
+        m_cabac.Reset();
+    }
+    if (HolidaySettings()) {
+        take(m_holiday, business.GetRecordHolidayParameters(login, channel, &m_holiday.working) == 0);
+    }
+    // Both ask the capability as it stood before this read refreshes it.
+    const bool snapshotSched = IsSupportSnapshotSched();
+    const bool snapshotConfig = IsSupportSnapshotConfig();
+    if (snapshotSched) {
+        take(m_capture, business.GetSnapshotSchedParameters(login, channel, &m_capture.working) == 0);
+    }
+    if (snapshotConfig) {
+        take(m_snapshot, business.GetSnapshotCfgParameters(login, channel, &m_snapshot.working) == 0);
+    }
+    *m_jpegCaptureAbility = Kelo7310::JpegCaptureAbility();
+    unsigned int error = 0;
+    Kelo7310::CCapabilityApp::GetJpegCaptureAbility(*m_jpegCaptureAbility, error, login, channel, std::string());
+    m_abilityStream = m_view->GetCurrentStream();
+    if (failed) {
+        ScheduleToast(SRules::ReadFailedText(), m_view);
+    }
+}
+
+void StreamSchedulePage::SetSnapshotCfgVisiable() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    const SRules::SSnapshotControls shown =
+        SRules::SnapshotControls(IsSupportSnapshotSched(), IsSupportSnapshotConfig());
+    ui->m_pChkBoxSnapshot->setVisible(shown.box);
+    ui->m_pSnapshotLabel->setVisible(shown.label);
+    ui->m_pSnapshotFrame->setVisible(shown.frame);
+    ui->m_pSnapshotScheLabel->setVisible(shown.scheduleLabel);
+    ui->m_pSnapshotScheCmb->setVisible(shown.combo);
+    ui->m_pShapshotAdvBtn->setVisible(shown.advanced);
+}
+
+void StreamSchedulePage::ShapeEditor(ScheduleWidget& editor, bool record) const {
+    if (IpDevice()) {
+        editor.SetMaxItemNum(SRules::kIpDeviceSegments);
+    }
+    if (record && DeviceType() == SRules::kPcNvrType) {
+        editor.SetPCNVRMode();
+    }
+}
+
+ScheduleWeek StreamSchedulePage::RecordWeekFor(const SRules::TypeTable& types) const {
+    const bool holidayDay = m_holidayRow && HolidaySettings();
+    return SRules::RecordWeek(m_record.working, holidayDay ? &m_holiday.working : nullptr, types);
+}
+
+ScheduleWeek StreamSchedulePage::CaptureWeekFor(const SRules::TypeTable& types) const {
+    return SRules::CaptureWeek(m_capture.working, m_holidayRow, types);
+}
+
+void StreamSchedulePage::ShowRecordSummary() {
+    if (m_view->GetCurrentStream().Empty()) {
+        // No camera: no week to name.
+        m_view->Form()->m_pcomboBox_RecordSchedule->clear();
+        return;
+    }
+    // A hidden editor knows the templates; it goes when the name is found.
+    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_view, false);
+    ShapeEditor(lookup, true);
+    const ScheduleWeek week = RecordWeekFor(SRules::StandardTypes());
+    ScheduleShowName(m_view->Form()->m_pcomboBox_RecordSchedule,
+                     lookup.GetTempTextByIndex(SRules::TemplateSlot(lookup.CompareRecordParameters(week))));
+}
+
+void StreamSchedulePage::ShowSnapshotSummary() {
+    if (m_view->GetCurrentStream().Empty()) {
+        m_view->Form()->m_pSnapshotScheCmb->clear();
+        return;
+    }
+    ScheduleWidget lookup(SRules::kCaptureOptions, m_holidayRow, m_view, false);
+    ShapeEditor(lookup, false);
+    const ScheduleWeek week = CaptureWeekFor(SRules::CaptureSummaryTypes(DeviceType()));
+    ScheduleShowName(m_view->Form()->m_pSnapshotScheCmb,
+                     lookup.GetTempTextByIndex(SRules::TemplateSlot(lookup.CompareRecordParameters(week))));
+}
+
+void StreamSchedulePage::ShowStorageServer() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    if (stream.Empty()) {
+        return;
+    }
+    QString text = SRules::NoStorageServerText();
+    try {
+        const CHandle<Kelo7310::CNVR> server = stream->GetChannelHandle()->GetNVR();
+        if (!server.Empty()) {
+            text = qKelo7310::ConvertToUnicode(server->GetName().c_str(), false);
+        }
+    } catch (const Kelo7310::CHandleException&) {
+    }
+    m_view->Form()->label_NVRName->setText(text);
+}
+
+void StreamSchedulePage::ShowStreamInfo_Schedule() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    const int type = DeviceType();
+    SetSnapshotCfgVisiable();
+    ui->m_pBtnAdvanced->setVisible(SRules::RecordAdvancedShown(type));
+    ui->m_pcheckBox_DVR->setChecked(m_record.working.dwRecord != 0);
+    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    m_holidayRow = login >= 0 && Kelo7310::CStreamCfgBusiness().ParaseAllHolidayEnable(login);
+    ShowRecordSummary();
+    m_view->SetDVRState();
+    ShowStorageServer();
+
+    const bool right = RecordRight();
+    const bool snapshotSched = IsSupportSnapshotSched();
+    ui->m_pChkBoxSnapshot->setChecked(SRules::SnapshotBoxPreset(ScheduleAbility()->IsSupportEnableSnapshotCfg(type),
+                                                                snapshotSched,
+                                                                ScheduleAbility()->IsSupportSnapshotCfg(type)));
+    ui->m_pChkBoxSnapshot->setEnabled(right);
+    if (snapshotSched) {
+        ui->m_pChkBoxSnapshot->setChecked(m_capture.working.byEnable != 0);
+        OnSlotEnableSnapshotTemp();
+        ShowSnapshotSummary();
+    }
+}
+
+void StreamSchedulePage::OnSlotEnableSnapshotTemp() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    const bool on = ui->m_pChkBoxSnapshot->isChecked();
+    ui->m_pSnapshotScheLabel->setEnabled(on);
+    ui->m_pSnapshotScheCmb->setEnabled(on && RecordRight());
+}
+
+void StreamSchedulePage::SetRecordState() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    if (!ui->m_pcheckBox_DVR->isChecked()) {
+        ui->label_98->setEnabled(false);
+        ui->m_pcomboBox_RecordSchedule->setEnabled(false);
+        return;
+    }
+    const bool right = RecordRight();
+    ui->label_98->setEnabled(true);
+    ui->m_pcomboBox_RecordSchedule->setEnabled(right);
+    // A record never read is never written: there is nothing to switch on.
+    if (!right || !m_record.read || m_record.working.dwRecord != 0) {
+        return;
+    }
+    // Recording was off: switching it on records every day all day.
+    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_view, false);
+    ShapeEditor(lookup, true);
+    ScheduleShowName(ui->m_pcomboBox_RecordSchedule, lookup.GetTempTextByIndex(0));
+    SRules::SetAllDay(m_record.working);
+}
+
+void StreamSchedulePage::OnShowRecordTemp() {
+    ScheduleWidget editor(SRules::kRecordOptions, m_holidayRow, m_view, OtherButton());
+    ShapeEditor(editor, true);
+    const int type = DeviceType();
+    editor.SetRecordParameters(RecordWeekFor(SRules::RecordEditorTypes(type)));
+    if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
+        return;
+    }
+    const ScheduleWeek week = editor.GetRecordParameters();
+    if (type == SRules::kPcNvrType && !SRules::PcNvrAccepts(week, HolidaySettings())) {
+        ScheduleEventToast(SRules::UnsupportedTypeText(), m_view);
+        return;
+    }
+    ScheduleShowName(m_view->Form()->m_pcomboBox_RecordSchedule, editor.GetTempText());
+    SRules::StoreRecordWeek(week, m_record.working);
+    if (HolidaySettings()) {
+        SRules::StoreHolidayRecord(week, m_holiday.working);
+    }
+}
+
+void StreamSchedulePage::OnShowSnapshotTemp() {
+    ScheduleWidget editor(SRules::kCaptureOptions, m_holidayRow, m_view, false);
+    ShapeEditor(editor, false);
+    editor.SetRecordParameters(CaptureWeekFor(SRules::StandardTypes()));
+    if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
+        return;
+    }
+    ScheduleShowName(m_view->Form()->m_pSnapshotScheCmb, editor.GetTempText());
+    SRules::StoreCaptureWeek(editor.GetRecordParameters(), m_capture.working);
+}
+
+void StreamSchedulePage::OnBtnEditTemp() {
+    ScheduleWidget editor(SRules::kRecordEditOptions, m_holidayRow, m_view, OtherButton());
+    if (IpDevice()) {
+        editor.SetMaxItemNum(SRules::kIpDeviceSegments);
+    }
+    connect(&editor, &ScheduleWidget::SaveScheduleTemp, this, &StreamSchedulePage::SaveTemplateLog);
+    CModalSeam::ExecDialog(editor);
+}
+
+void StreamSchedulePage::OnBtnEditSnapshotTemp() {
+    ScheduleWidget editor(SRules::kCaptureEditOptions, m_holidayRow, m_view, false);
+    if (IpDevice()) {
+        editor.SetMaxItemNum(SRules::kIpDeviceSegments);
+    }
+    CModalSeam::ExecDialog(editor);
+}
+
+void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
+    const Kelo7310::BasicCapability& basic = *m_view->m_basicCapability;
+    const bool redundancy =
+        SRules::RedundancyOffered(basic.m_bCapable, basic.m_software.m_bCapable, basic.m_software.RedundancyRecord);
+    AdvancedRecordCfg dialog(m_view);
+    if (DeviceType() == SRules::kPcNvrType) {
+        dialog.RemoveNoLimit();
+    }
+    dialog.SetTitle(tr("Advanced Settings"));
+    dialog.m_struRecord = m_record.working;
+    dialog.m_struCabac = m_cabac.working;
+    dialog.m_iDeviceType = static_cast<AdvancedRecordCfg::DeviceType>(DeviceType());
+    dialog.ShowAdvancedInfo(redundancy);
+    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    m_record.working = dialog.m_struRecord;
+    m_cabac.working = dialog.m_struCabac;
+}
+
+void StreamSchedulePage::OnBtnAdvSnapshotCfgClick() {
+    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    if (login < 0) {
+        return;
+    }
+    const int type = DeviceType();
+    AdvancedSnapshotCfg dialog(m_view);
+    dialog.SetSnapshotParam(login, m_view->m_iChannelNo, &m_snapshot.working, m_jpegCaptureAbility.get(),
+                            ScheduleAbility()->IsSupportContinuousCfg(type),
+                            ScheduleAbility()->IsSupportSnapResolutionTmp(type));
+    dialog.SetTitle(tr("Advanced Settings"));
+    if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
+        return;
+    }
+    dialog.GetSnapshotParam(m_snapshot.working);
+}
+
+bool StreamSchedulePage::SavePageSchedule() {
+    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
+    m_record.working.dwRecord = ui->m_pcheckBox_DVR->isChecked() ? 1 : 0;
+    if (IsSupportSnapshotSched()) {
+        m_capture.working.byEnable = ui->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+    }
+    return true;
+}
+
+bool StreamSchedulePage::CabacOffered() const {
+    const auto& entries = m_view->m_compressInfo->VideoCompressInfo.ChannelList;
+    return !entries.empty() && entries.front().MainChannel.VideoCabac;
+}
+
+SRules::SFacts StreamSchedulePage::Facts() const {
+    SRules::SFacts facts;
+    facts.holiday = HolidaySettings();
+    facts.snapshotSched = IsSupportSnapshotSched();
+    facts.snapshotConfig = IsSupportSnapshotConfig();
+    facts.cabacOffered = CabacOffered();
+    facts.recordRead = m_record.read;
+    facts.holidayRead = m_holiday.read;
+    facts.snapshotSchedRead = m_capture.read;
+    facts.snapshotConfigRead = m_snapshot.read;
+    facts.cabacRead = m_cabac.read;
+    return facts;
+}
+
+bool StreamSchedulePage::SaveRecordParam(const CHandle<CStream>& stream, NET_DVR_RECORD_V30& record) {
+    const int channel = m_view->GetChannelID(stream);
+    const LONG login = m_view->GetUserID(stream);
+    return channel >= 0 && login >= 0 &&
+           Kelo7310::CStreamCfgBusiness().SetRecordParameters(login, channel, &record) == 0;
+}
+
+bool StreamSchedulePage::SaveScheduleHolidayParam(const CHandle<CStream>& stream, NET_DVR_HOLIDAY_RECORD& holiday) {
+    if (!HolidaySettings()) {
+        return true;
+    }
+    const int channel = m_view->GetChannelID(stream);
+    const LONG login = m_view->GetUserID(stream);
+    return channel >= 0 && login >= 0 &&
+           Kelo7310::CStreamCfgBusiness().SetRecordHolidayParameters(login, channel, &holiday) == 0;
+}
+
+bool StreamSchedulePage::SaveSnapshotSched(const CHandle<CStream>& stream, NET_DVR_SCHED_CAPTURECFG& capture) {
+    const int channel = m_view->GetChannelID(stream);
+    const LONG login = m_view->GetUserID(stream);
+    return channel >= 0 && login >= 0 &&
+           Kelo7310::CStreamCfgBusiness().SetSnapshotSchedParameters(login, channel, &capture) == 0;
+}
+
+bool StreamSchedulePage::SaveSnapshotCfg(const CHandle<CStream>& stream, NET_DVR_JPEG_CAPTURE_CFG& snapshot) {
+    const int channel = m_view->GetChannelID(stream);
+    const LONG login = m_view->GetUserID(stream);
+    return channel >= 0 && login >= 0 &&
+           Kelo7310::CStreamCfgBusiness().SetSnapshotCfgParameters(login, channel, &snapshot) == 0;
+}
+
+bool StreamSchedulePage::TargetHolidaySettings(const CHandle<CStream>& target) {
+    const LONG login = m_view->GetUserID(target);
+    if (login < 0) {
+        return false;
+    }
+    auto device = std::make_unique<NET_DVR_DEVICECFG_V40>();
+    std::memset(device.get(), 0, sizeof(NET_DVR_DEVICECFG_V40));
+    if (Kelo7310::CDeviceCfgBusiness().GetDeviceV40Parameters(login, device.get()) != 0) {
+        return false;
+    }
+    return ScheduleAbility()->IsSupportHolidaySettings(device->wDevType);
+}
+
+bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules::SWritePlan& plan, bool copy) {
+    bool ok = true;
+    // The device copies follow only what the device took: a refused write
+    // stays a change the page asks about.
+    if (plan.record) {
+        NET_DVR_RECORD_V30 record = copy ? SRules::CopyRecord(m_record.working) : m_record.working;
+        const bool written = SaveRecordParam(stream, record);
+        if (written && !copy) {
+            m_record.Commit();
+        }
+        ok = written && ok;
+    }
+    if (plan.cabac) {
+        const LONG login = m_view->GetUserID(stream);
+        const int channel = m_view->GetChannelID(stream);
+        NET_DVR_STREAM_CABAC cabac = m_cabac.working;
+        const bool written = login >= 0 && channel >= 0 &&
+                             Kelo7310::CStreamCfgBusiness().SetCabacPatameters(login, channel, &cabac) == 0;
+        if (written && !copy) {
+            m_cabac.Commit();
+        }
+        ok = written && ok;
+    }
+    if (plan.holiday) {
+        NET_DVR_HOLIDAY_RECORD holiday = m_holiday.working;
+        const bool written = SaveScheduleHolidayParam(stream, holiday);
+        if (written && !copy) {
+            m_holiday.Commit();
+        }
+        ok = written && ok;
+    }
+    if (plan.snapshotConfig) {
+        auto snapshot = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>(m_snapshot.working);
+        const bool written = SaveSnapshotCfg(stream, *snapshot);
+        if (written && !copy) {
+            m_snapshot.Commit();
+        }
+        ok = written && ok;
+    }
+    if (plan.snapshotSched) {
+        NET_DVR_SCHED_CAPTURECFG capture = m_capture.working;
+        const bool written = SaveSnapshotSched(stream, capture);
+        if (written && !copy) {
+            m_capture.Commit();
+        }
+        ok = written && ok;
+    }
+    return ok;
+}
+
+void StreamSchedulePage::OnBtnSaveSchedule() {
+    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    try {
+        if (stream.Empty() || stream->GetChannelHandle().Empty() || !stream->GetChannelHandle()->IsEnabled()) {
+            return;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        return;
+    }
+    if (m_view->GetUserID(stream) < 0) {
+        return;
+    }
+    SavePageSchedule();
+    const SRules::SFacts facts = Facts();
+    const SRules::SWritePlan plan = SRules::SavePlan(facts, m_cabac.Changed());
+    QString failed;
+    bool written = false;
+    if (plan.Any()) {
+        written = true;
+        if (WritePlan(stream, plan, false)) {
+            m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
+        } else {
+            m_view->SetFailedStreamInfo(failed, stream);
+        }
+    }
+
+    CStreamConfig::CopyTargets& pending = m_view->m_copyTargets[kCopySchedule];
+    if (pending.pending) {
+        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopySchedule, failed)) {
+            const SRules::SWritePlan copyPlan = SRules::CopyPlan(facts, TargetHolidaySettings(target));
+            if (!copyPlan.Any()) {
+                continue;
+            }
+            written = true;
+            if (WritePlan(target, copyPlan, true)) {
+                m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
+            } else {
+                m_view->SetFailedStreamInfo(failed, target);
+            }
+        }
+        pending = CStreamConfig::CopyTargets();
+        // The writes to the targets asked for their logins; the view goes on
+        // with its own camera's.
+        m_view->GetUserID(stream);
+    }
+
+    if (!failed.isEmpty()) {
+        ScheduleEventToast(SRules::FailedText(failed), m_view);
+    } else if (written) {
+        ScheduleToast(SRules::SavedText(), m_view);
+    }
+}
