@@ -9437,6 +9437,33 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>OsdDateFormatText</name>
+    <message>
+        <source>DD MM YYYY</source>
+        <translation>DD MM YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MM-YYYY</source>
+        <translation>DD-MM-YYYY</translation>
+    </message>
+    <message>
+        <source>MM DD YYYY</source>
+        <translation>MM DD YYYY</translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation>MM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY MM DD</source>
+        <translation>YYYY MM DD</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Copy</source>
@@ -11454,6 +11481,49 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>StreamAlarmPageRules</name>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+    <message>
+        <source>IP Camera</source>
+        <translation>IP Camera</translation>
+    </message>
+    <message>
+        <source>Motion Detection configuration</source>
+        <translation>Motion Detection configuration</translation>
+    </message>
+    <message>
+        <source>Save failed!</source>
+        <translation>Save failed!</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Sensitivity(%1) </source>
+        <translation>Sensitivity(%1) </translation>
+    </message>
+    <message>
+        <source>Tampering Detection configuration</source>
+        <translation>Tampering Detection configuration</translation>
+    </message>
+    <message>
+        <source>Video Loss Detection configuration</source>
+        <translation>Video Loss Detection configuration</translation>
+    </message>
+</context>
+<context>
     <name>StreamCfgCopy</name>
     <message>
         <source>All</source>
@@ -11598,6 +11668,69 @@ Settings</translation>
     <message>
         <source>UDP</source>
         <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>StreamDisplayRules</name>
+    <message>
+        <source>12 hour</source>
+        <translation>12 hour</translation>
+    </message>
+    <message>
+        <source>24 hour</source>
+        <translation>24 hour</translation>
+    </message>
+    <message>
+        <source>Flash,not Transparent</source>
+        <translation>Flash,not Transparent</translation>
+    </message>
+    <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+    <message>
+        <source>OSD configuration</source>
+        <translation>OSD configuration</translation>
+    </message>
+    <message>
+        <source>Privacy Zone configuration</source>
+        <translation>Privacy Zone configuration</translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation>Save failed! Failed Camera:</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Text Display configuration</source>
+        <translation>Text Display configuration</translation>
+    </message>
+    <message>
+        <source>Transparent,Flash</source>
+        <translation>Transparent,Flash</translation>
+    </message>
+    <message>
+        <source>Transparent,not Flash</source>
+        <translation>Transparent,not Flash</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>large</translation>
+    </message>
+    <message>
+        <source>middle</source>
+        <translation>middle</translation>
+    </message>
+    <message>
+        <source>not Transparent, not Flash</source>
+        <translation>not Transparent, not Flash</translation>
+    </message>
+    <message>
+        <source>small</source>
+        <translation>small</translation>
     </message>
 </context>
 <context>
@@ -11772,6 +11905,40 @@ Settings</translation>
     <message>
         <source>mic in</source>
         <translation>mic in</translation>
+    </message>
+</context>
+<context>
+    <name>StreamSchedulePage</name>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Advanced Settings</translation>
+    </message>
+</context>
+<context>
+    <name>StreamScheduleRules</name>
+    <message>
+        <source>Camera is not added in NVR</source>
+        <translation>Camera is not added in NVR</translation>
+    </message>
+    <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+    <message>
+        <source>Record configuration</source>
+        <translation>Record configuration</translation>
+    </message>
+    <message>
+        <source>Save failed! Failed Camera:</source>
+        <translation>Save failed! Failed Camera:</translation>
+    </message>
+    <message>
+        <source>Save successful.</source>
+        <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Unsupported record type.</source>
+        <translation>Unsupported record type.</translation>
     </message>
 </context>
 <context>

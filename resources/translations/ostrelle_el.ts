@@ -1087,6 +1087,37 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>CZoneConfig</name>
+    <message>
+        <source>CZoneConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CameraImage</name>
     <message>
         <source>AWB 1</source>
@@ -1658,6 +1689,33 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OsdDateFormatText</name>
+    <message>
+        <source>DD MM YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DD-MM-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM DD YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY MM DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2239,6 +2297,14 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Failed to save defence area No. parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save trigger No. parameters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Fan Exception</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2703,6 +2769,26 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Module Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Chan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ModuleNo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Motion Detection Starts</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2712,6 +2798,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>NULL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2795,6 +2885,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Output Delay(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Overall Keypad Emergency Alarm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2872,6 +2966,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Record Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3091,6 +3189,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sensor fault</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3108,6 +3210,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3427,6 +3533,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>shen xun zhuan yong</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3654,6 +3764,89 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubsystemConfig</name>
+    <message>
+        <source>Alarm Delay Time(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Hostage Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Delay(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Delay(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyToneOfArmOrDisarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyToneOfManualTestReport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyZoomArm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyZoomArmReport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyZoomDisarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeyZoomDisarmReport</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SubsystemConfig</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4160,6 +4353,193 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAnalogConfig</name>
+    <message>
+        <source>0~5V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4~20mA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 can't greater than Alarm Limit2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 can't greater than Alarm Limit3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 can't greater than Alarm Limit4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit4 range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limte1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limte2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limte3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limte4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAnalogConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit 4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit can't greater than Upper Limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Upper Limit range is %1-%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitive(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Sensitive range from %1% to %2%.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor Standard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor joint</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CArrayQuickConfigDlg</name>
     <message>
         <source>All free disks will be made into one array and their data erased. Continue?</source>
@@ -4210,6 +4590,49 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAudioAssociate</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAudioAssociate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gate way</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4479,6 +4902,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Save </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hard disk information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4850,6 +5281,10 @@ color: rgb(0, 0, 0);
         <source>Set</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>video output parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CCopyToUI</name>
@@ -4902,6 +5337,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Background Initialize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create array failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5054,7 +5493,15 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Create virtual disk failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delete Virtual Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete virtual disk failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5387,6 +5834,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Thrisday</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5428,6 +5879,33 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>work mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDefenceAreaSettings</name>
+    <message>
+        <source>Copy to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Time ranges from 1s to 65535s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>defence area</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6133,6 +6611,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6292,6 +6774,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Start log backup failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6411,6 +6897,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Address is illegal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6448,6 +6938,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SMTP server cannot be empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7504,6 +7998,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Address is illegal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Alarm Input ID</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7658,6 +8156,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Format HDD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format hard disk failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7946,6 +8448,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hard disk group</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8329,6 +8835,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9089,6 +9599,41 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CLinkageUI</name>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard User Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CLogBackup</name>
     <message>
         <source>Backup</source>
@@ -9845,6 +10390,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Migrate array failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Please select the physical disk.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10454,6 +11003,81 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::COutputSheduleRuleConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End date(Month-Day):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time(Hour:Minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output schedule rule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutputSheduleRuleConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date(Month-Day):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time(Hour:Minute)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date can't be later than the end date.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start date of rule %1 must be later than the end time of rule %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time can't be earlier than the end time of the last time segment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The start time can't be later than the end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time segment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trigger off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trigger on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CPPPOESettings</name>
     <message>
         <source>Apply</source>
@@ -10572,6 +11196,10 @@ Notes:
     </message>
     <message>
         <source>Tilt Scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timed tasks</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10884,6 +11512,10 @@ Notes:
     </message>
     <message>
         <source>Working Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial port parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11291,6 +11923,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Rebuild array failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Rebuild array succeed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11341,6 +11977,10 @@ Notes:
         <source>Stop Time</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>record files</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CRemoteBackup</name>
@@ -11378,6 +12018,10 @@ Notes:
     </message>
     <message>
         <source>The files size is bigger than free space, are you sure you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>backup disk list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11524,6 +12168,10 @@ Notes:
     </message>
     <message>
         <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device log</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11698,6 +12346,65 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSafetyCabinConfiig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSafetyCabinConfiig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain delay time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Curtain response time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use time out:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>curtain-sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>infrared-shooting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody-doorLocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nobody-doorOpen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
@@ -11748,6 +12455,65 @@ Notes:
     </message>
     <message>
         <source>Writing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matrix log</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren Delay(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren delay time ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub System:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Siren Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Siren On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>siren enable</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12259,6 +13025,65 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::CSubsystemConfig</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Delay ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Delay ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard User Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren delay time range of %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem External</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSystemMaintenance</name>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -12421,6 +13246,10 @@ Settings</source>
     </message>
     <message>
         <source>: 00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address is illegal.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12618,6 +13447,25 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::CTriggerConfig</name>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CTriggerSet</name>
     <message>
         <source>All</source>
@@ -12633,6 +13481,73 @@ Settings</source>
     </message>
     <message>
         <source>Time delay range is 0 to 3600.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerSettings</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay Time ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event Trig Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output Delay(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save event trig trigger parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save trigger parameters failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12692,6 +13607,53 @@ Settings</source>
     </message>
     <message>
         <source>Upload Picture Succeed !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload logo failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CUploadModeCfg</name>
+    <message>
+        <source>Center Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>channel3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>send report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to Center</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13253,6 +14215,69 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::CZoneConfig</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Chan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other Zones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::ChannelWndConfig</name>
     <message>
         <source>Camera:</source>
@@ -13804,6 +14829,73 @@ border-radius : 4px;
 background-color: rgb(216, 215, 214);
 padding : 4px;
 qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DialParams</name>
+    <message>
+        <source>(hour)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Params</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dial Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DialParams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Report Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pstn Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pstn Trans Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reciver ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat Call:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Period:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Valid:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14429,6 +15521,49 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Write Community Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgUploadModeCfg</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Group Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Group:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None Zone Report:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send Report:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Method Configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UploadModeCfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Report:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16018,6 +17153,37 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::NetCenter</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload to Center:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::Page</name>
     <message>
         <source>Memory is not enough.</source>
@@ -16428,6 +17594,33 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::TriggerConfigWidget</name>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::UPnPSettings</name>
     <message>
         <source>Apply</source>
@@ -16698,6 +17891,53 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     <name>qKelo7310</name>
     <message>
         <source>Kelo-7310</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uiAlarmDeviceCfg_AlarmIn</name>
+    <message>
+        <source>Defence Area No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Parameters Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probe Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support Array Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Alarm Recovery Report</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1090,6 +1090,37 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>CZoneConfig</name>
+    <message>
+        <source>CZoneConfig</source>
+        <translation>CZoneConfig</translation>
+    </message>
+    <message>
+        <source>Defence Area No.</source>
+        <translation>Defence Area No.</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation>Subsystem:</translation>
+    </message>
+</context>
+<context>
     <name>CameraImage</name>
     <message>
         <source>AWB 1</source>
@@ -1662,6 +1693,33 @@ color: rgb(0, 0, 0);
     <message>
         <source>Port:</source>
         <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>OsdDateFormatText</name>
+    <message>
+        <source>DD MM YYYY</source>
+        <translation>DD MM YYYY</translation>
+    </message>
+    <message>
+        <source>DD-MM-YYYY</source>
+        <translation>DD-MM-YYYY</translation>
+    </message>
+    <message>
+        <source>MM DD YYYY</source>
+        <translation>MM DD YYYY</translation>
+    </message>
+    <message>
+        <source>MM-DD-YYYY</source>
+        <translation>MM-DD-YYYY</translation>
+    </message>
+    <message>
+        <source>YYYY MM DD</source>
+        <translation>YYYY MM DD</translation>
+    </message>
+    <message>
+        <source>YYYY-MM-DD</source>
+        <translation>YYYY-MM-DD</translation>
     </message>
 </context>
 <context>
@@ -2242,6 +2300,14 @@ color: rgb(0, 0, 0);
         <translation>Failed to load QnSdk.</translation>
     </message>
     <message>
+        <source>Failed to save defence area No. parameters.</source>
+        <translation>Failed to save defence area No. parameters.</translation>
+    </message>
+    <message>
+        <source>Failed to save trigger No. parameters.</source>
+        <translation>Failed to save trigger No. parameters.</translation>
+    </message>
+    <message>
         <source>Fan Exception</source>
         <translation>Fan Exception</translation>
     </message>
@@ -2706,6 +2772,26 @@ color: rgb(0, 0, 0);
         <translation>Mode:</translation>
     </message>
     <message>
+        <source>Module Address</source>
+        <translation>Module Address</translation>
+    </message>
+    <message>
+        <source>Module Chan</source>
+        <translation>Module Chan</translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation>Module Status</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Module Type</translation>
+    </message>
+    <message>
+        <source>ModuleNo</source>
+        <translation>ModuleNo</translation>
+    </message>
+    <message>
         <source>Motion Detection Starts</source>
         <translation>Motion Detection Starts</translation>
     </message>
@@ -2716,6 +2802,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>NULL</source>
         <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Network Broken</source>
@@ -2798,6 +2888,10 @@ color: rgb(0, 0, 0);
         <translation>Output</translation>
     </message>
     <message>
+        <source>Output Delay(s)</source>
+        <translation>Output Delay(s)</translation>
+    </message>
+    <message>
         <source>Overall Keypad Emergency Alarm</source>
         <translation>Overall Keypad Emergency Alarm</translation>
     </message>
@@ -2876,6 +2970,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Record Fault</source>
         <translation>Record Fault</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Remote Add IPC</source>
@@ -3094,6 +3192,10 @@ color: rgb(0, 0, 0);
         <translation>Search history data in HDD.</translation>
     </message>
     <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
         <source>Sensor fault</source>
         <translation>Sensor fault</translation>
     </message>
@@ -3112,6 +3214,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Setting</source>
         <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Single Defence</source>
@@ -3430,6 +3536,10 @@ color: rgb(0, 0, 0);
         <translation>down-down-down-down</translation>
     </message>
     <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
         <source>shen xun zhuan yong</source>
         <translation>shen xun zhuan yong</translation>
     </message>
@@ -3658,6 +3768,89 @@ color: rgb(0, 0, 0);
     <message>
         <source>Unknown</source>
         <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>SubsystemConfig</name>
+    <message>
+        <source>Alarm Delay Time(s):</source>
+        <translation>Alarm Delay Time(s):</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Enable Hostage Report</source>
+        <translation>Enable Hostage Report</translation>
+    </message>
+    <message>
+        <source>Enable Subsystem</source>
+        <translation>Enable Subsystem</translation>
+    </message>
+    <message>
+        <source>Enter Delay(s):</source>
+        <translation>Enter Delay(s):</translation>
+    </message>
+    <message>
+        <source>Exit Delay(s):</source>
+        <translation>Exit Delay(s):</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>KeyToneOfArmOrDisarm</source>
+        <translation>KeyToneOfArmOrDisarm</translation>
+    </message>
+    <message>
+        <source>KeyToneOfManualTestReport</source>
+        <translation>KeyToneOfManualTestReport</translation>
+    </message>
+    <message>
+        <source>KeyZoomArm</source>
+        <translation>KeyZoomArm</translation>
+    </message>
+    <message>
+        <source>KeyZoomArmReport</source>
+        <translation>KeyZoomArmReport</translation>
+    </message>
+    <message>
+        <source>KeyZoomDisarm</source>
+        <translation>KeyZoomDisarm</translation>
+    </message>
+    <message>
+        <source>KeyZoomDisarmReport</source>
+        <translation>KeyZoomDisarmReport</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Linkage</source>
+        <translation>Linkage</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Public Subsystem</source>
+        <translation>Public Subsystem</translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation>Subsystem:</translation>
+    </message>
+    <message>
+        <source>SubsystemConfig</source>
+        <translation>SubsystemConfig</translation>
     </message>
 </context>
 <context>
@@ -4163,6 +4356,193 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAnalogConfig</name>
+    <message>
+        <source>0~5V</source>
+        <translation>0~5V</translation>
+    </message>
+    <message>
+        <source>4~20mA</source>
+        <translation>4~20mA</translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 can't greater than Alarm Limit2.</source>
+        <translation>Alarm Limit1 can't greater than Alarm Limit2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 range is %1-%2.</source>
+        <translation>Alarm Limit1 range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 can't greater than Alarm Limit3.</source>
+        <translation>Alarm Limit2 can't greater than Alarm Limit3.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 range is %1-%2.</source>
+        <translation>Alarm Limit2 range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 can't greater than Alarm Limit4.</source>
+        <translation>Alarm Limit3 can't greater than Alarm Limit4.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 range is %1-%2.</source>
+        <translation>Alarm Limit3 range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit4 range is %1-%2.</source>
+        <translation>Alarm Limit4 range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limte1:</source>
+        <translation>Alarm Limte1:</translation>
+    </message>
+    <message>
+        <source>Alarm Limte2:</source>
+        <translation>Alarm Limte2:</translation>
+    </message>
+    <message>
+        <source>Alarm Limte3:</source>
+        <translation>Alarm Limte3:</translation>
+    </message>
+    <message>
+        <source>Alarm Limte4:</source>
+        <translation>Alarm Limte4:</translation>
+    </message>
+    <message>
+        <source>Alarm Out:</source>
+        <translation>Alarm Out:</translation>
+    </message>
+    <message>
+        <source>Analog:</source>
+        <translation>Analog:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>By Channel</source>
+        <translation>By Channel</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>CAnalogConfig</source>
+        <translation>CAnalogConfig</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Copy to...</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Fault</source>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Limit 1</source>
+        <translation>Limit 1</translation>
+    </message>
+    <message>
+        <source>Limit 2</source>
+        <translation>Limit 2</translation>
+    </message>
+    <message>
+        <source>Limit 3</source>
+        <translation>Limit 3</translation>
+    </message>
+    <message>
+        <source>Limit 4</source>
+        <translation>Limit 4</translation>
+    </message>
+    <message>
+        <source>Lower Limit:</source>
+        <translation>Lower Limit:</translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit can't greater than Upper Limit.</source>
+        <translation>Measurement Lower Limit can't greater than Upper Limit.</translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit range is %1-%2.</source>
+        <translation>Measurement Lower Limit range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Measurement Upper Limit range is %1-%2.</source>
+        <translation>Measurement Upper Limit range is %1-%2.</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Sensitive(%):</source>
+        <translation>Sensitive(%):</translation>
+    </message>
+    <message>
+        <source>Sensor Sensitive range from %1% to %2%.</source>
+        <translation>Sensor Sensitive range from %1% to %2%.</translation>
+    </message>
+    <message>
+        <source>Sensor Standard:</source>
+        <translation>Sensor Standard:</translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Siren Linkage</source>
+        <translation>Siren Linkage</translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Trigger Linkage</source>
+        <translation>Trigger Linkage</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Upper Limit:</source>
+        <translation>Upper Limit:</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Valid</translation>
+    </message>
+    <message>
+        <source>sensor</source>
+        <translation>sensor</translation>
+    </message>
+    <message>
+        <source>sensor joint</source>
+        <translation>sensor joint</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CArrayQuickConfigDlg</name>
     <message>
         <source>All free disks will be made into one array and their data erased. Continue?</source>
@@ -4214,6 +4594,49 @@ color: rgb(0, 0, 0);
     <message>
         <source>Status:</source>
         <translation>Status:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAudioAssociate</name>
+    <message>
+        <source>Alarm Input</source>
+        <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>Alarm input</source>
+        <translation>Alarm input</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audio No.</source>
+        <translation>Audio No.</translation>
+    </message>
+    <message>
+        <source>CAudioAssociate</source>
+        <translation>CAudioAssociate</translation>
+    </message>
+    <message>
+        <source>Disable Audio</source>
+        <translation>Disable Audio</translation>
+    </message>
+    <message>
+        <source>Enter Door</source>
+        <translation>Enter Door</translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation>Exit Door</translation>
+    </message>
+    <message>
+        <source>Gate way</source>
+        <translation>Gate way</translation>
     </message>
 </context>
 <context>
@@ -4483,6 +4906,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Save </source>
         <translation>Save </translation>
+    </message>
+    <message>
+        <source>hard disk information</source>
+        <translation>hard disk information</translation>
+    </message>
+    <message>
+        <source>parameters</source>
+        <translation>parameters</translation>
     </message>
 </context>
 <context>
@@ -4853,6 +5284,10 @@ color: rgb(0, 0, 0);
         <source>Set</source>
         <translation>Set</translation>
     </message>
+    <message>
+        <source>video output parameters</source>
+        <translation>video output parameters</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CCopyToUI</name>
@@ -4906,6 +5341,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Background Initialize</source>
         <translation>Background Initialize</translation>
+    </message>
+    <message>
+        <source>Create array failed.</source>
+        <translation>Create array failed.</translation>
     </message>
     <message>
         <source>Create array succeed.</source>
@@ -5057,8 +5496,16 @@ color: rgb(0, 0, 0);
         <translation>Capacity(GB)</translation>
     </message>
     <message>
+        <source>Create virtual disk failed.</source>
+        <translation>Create virtual disk failed.</translation>
+    </message>
+    <message>
         <source>Delete Virtual Disk</source>
         <translation>Delete Virtual Disk</translation>
+    </message>
+    <message>
+        <source>Delete virtual disk failed.</source>
+        <translation>Delete virtual disk failed.</translation>
     </message>
     <message>
         <source>Delete virtual disk succeed.</source>
@@ -5390,6 +5837,10 @@ color: rgb(0, 0, 0);
         <translation>System Maintenance</translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>Thrisday</source>
         <translation>Thrisday</translation>
     </message>
@@ -5432,6 +5883,33 @@ color: rgb(0, 0, 0);
     <message>
         <source>work mode</source>
         <translation>work mode</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDefenceAreaSettings</name>
+    <message>
+        <source>Copy to...</source>
+        <translation>Copy to...</translation>
+    </message>
+    <message>
+        <source>Defence Area Parameters Settings</source>
+        <translation>Defence Area Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Delay Time ranges from 1s to 65535s.</source>
+        <translation>Delay Time ranges from 1s to 65535s.</translation>
+    </message>
+    <message>
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>defence area</source>
+        <translation>defence area</translation>
     </message>
 </context>
 <context>
@@ -6136,6 +6614,10 @@ color: rgb(0, 0, 0);
         <translation>The channel is offline.</translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
         <translation>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</translation>
     </message>
@@ -6295,6 +6777,10 @@ color: rgb(0, 0, 0);
         <translation>Start</translation>
     </message>
     <message>
+        <source>Start log backup failed.</source>
+        <translation>Start log backup failed.</translation>
+    </message>
+    <message>
         <source>Stop</source>
         <translation>Stop</translation>
     </message>
@@ -6414,6 +6900,10 @@ color: rgb(0, 0, 0);
         <translation>Address</translation>
     </message>
     <message>
+        <source>Address is illegal.</source>
+        <translation>Address is illegal.</translation>
+    </message>
+    <message>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
@@ -6452,6 +6942,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>SMTP port ranges from 1 to 65535.</source>
         <translation>SMTP port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>SMTP server cannot be empty.</source>
+        <translation>SMTP server cannot be empty.</translation>
     </message>
     <message>
         <source>Sender</source>
@@ -7507,6 +8001,10 @@ color: rgb(0, 0, 0);
         <translation>A&lt;-%d</translation>
     </message>
     <message>
+        <source>Address is illegal.</source>
+        <translation>Address is illegal.</translation>
+    </message>
+    <message>
         <source>Alarm Input ID</source>
         <translation>Alarm Input ID</translation>
     </message>
@@ -7662,6 +8160,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Format HDD</source>
         <translation>Format HDD</translation>
+    </message>
+    <message>
+        <source>Format hard disk failed.</source>
+        <translation>Format hard disk failed.</translation>
     </message>
     <message>
         <source>Formatting</source>
@@ -7952,6 +8454,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>device parameters</source>
         <translation>device parameters</translation>
+    </message>
+    <message>
+        <source>hard disk group</source>
+        <translation>hard disk group</translation>
     </message>
 </context>
 <context>
@@ -8335,6 +8841,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP address is not correct.</source>
         <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>IPC</source>
@@ -9102,6 +9612,41 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CLinkageUI</name>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Defence Area Linkage</source>
+        <translation>Defence Area Linkage</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>Keyboard Linkage</source>
+        <translation>Keyboard Linkage</translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation>Keyboard User</translation>
+    </message>
+    <message>
+        <source>Keyboard User Linkage</source>
+        <translation>Keyboard User Linkage</translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation>Subsystem</translation>
+    </message>
+    <message>
+        <source>Subsystem Linkage</source>
+        <translation>Subsystem Linkage</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CLogBackup</name>
     <message>
         <source>Backup</source>
@@ -9858,6 +10403,10 @@ Notes:
         <translation>Disk %1</translation>
     </message>
     <message>
+        <source>Migrate array failed.</source>
+        <translation>Migrate array failed.</translation>
+    </message>
+    <message>
         <source>Please select the physical disk.</source>
         <translation>Please select the physical disk.</translation>
     </message>
@@ -10467,6 +11016,81 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::COutputSheduleRuleConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>End date(Month-Day):</source>
+        <translation>End date(Month-Day):</translation>
+    </message>
+    <message>
+        <source>End time(Hour:Minute)</source>
+        <translation>End time(Hour:Minute)</translation>
+    </message>
+    <message>
+        <source>Output control</source>
+        <translation>Output control</translation>
+    </message>
+    <message>
+        <source>Output schedule rule</source>
+        <translation>Output schedule rule</translation>
+    </message>
+    <message>
+        <source>OutputSheduleRuleConfig</source>
+        <translation>OutputSheduleRuleConfig</translation>
+    </message>
+    <message>
+        <source>Rule Index:</source>
+        <translation>Rule Index:</translation>
+    </message>
+    <message>
+        <source>Rule parameter</source>
+        <translation>Rule parameter</translation>
+    </message>
+    <message>
+        <source>Start date(Month-Day):</source>
+        <translation>Start date(Month-Day):</translation>
+    </message>
+    <message>
+        <source>Start time(Hour:Minute)</source>
+        <translation>Start time(Hour:Minute)</translation>
+    </message>
+    <message>
+        <source>The start date can't be later than the end date.</source>
+        <translation>The start date can't be later than the end date.</translation>
+    </message>
+    <message>
+        <source>The start date of rule %1 must be later than the end time of rule %2.</source>
+        <translation>The start date of rule %1 must be later than the end time of rule %2.</translation>
+    </message>
+    <message>
+        <source>The start time can't be earlier than the end time of the last time segment.</source>
+        <translation>The start time can't be earlier than the end time of the last time segment.</translation>
+    </message>
+    <message>
+        <source>The start time can't be later than the end time.</source>
+        <translation>The start time can't be later than the end time.</translation>
+    </message>
+    <message>
+        <source>Time segment</source>
+        <translation>Time segment</translation>
+    </message>
+    <message>
+        <source>trigger off</source>
+        <translation>trigger off</translation>
+    </message>
+    <message>
+        <source>trigger on</source>
+        <translation>trigger on</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CPPPOESettings</name>
     <message>
         <source>Apply</source>
@@ -10586,6 +11210,10 @@ Notes:
     <message>
         <source>Tilt Scan</source>
         <translation>Tilt Scan</translation>
+    </message>
+    <message>
+        <source>timed tasks</source>
+        <translation>timed tasks</translation>
     </message>
 </context>
 <context>
@@ -10898,6 +11526,10 @@ Notes:
     <message>
         <source>Working Model:</source>
         <translation>Working Model:</translation>
+    </message>
+    <message>
+        <source>serial port parameters</source>
+        <translation>serial port parameters</translation>
     </message>
 </context>
 <context>
@@ -11304,6 +11936,10 @@ Notes:
         <translation>Please select the physical disk.</translation>
     </message>
     <message>
+        <source>Rebuild array failed.</source>
+        <translation>Rebuild array failed.</translation>
+    </message>
+    <message>
         <source>Rebuild array succeed.</source>
         <translation>Rebuild array succeed.</translation>
     </message>
@@ -11354,6 +11990,10 @@ Notes:
         <source>Stop Time</source>
         <translation>Stop Time</translation>
     </message>
+    <message>
+        <source>record files</source>
+        <translation>record files</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CRemoteBackup</name>
@@ -11392,6 +12032,10 @@ Notes:
     <message>
         <source>The files size is bigger than free space, are you sure you want to continue?</source>
         <translation>The files size is bigger than free space, are you sure you want to continue?</translation>
+    </message>
+    <message>
+        <source>backup disk list</source>
+        <translation>backup disk list</translation>
     </message>
 </context>
 <context>
@@ -11538,6 +12182,10 @@ Notes:
     <message>
         <source>Writing...</source>
         <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>device log</source>
+        <translation>device log</translation>
     </message>
 </context>
 <context>
@@ -11711,6 +12359,65 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSafetyCabinConfiig</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>CSafetyCabinConfiig</source>
+        <translation>CSafetyCabinConfiig</translation>
+    </message>
+    <message>
+        <source>Curtain delay time:</source>
+        <translation>Curtain delay time:</translation>
+    </message>
+    <message>
+        <source>Curtain response time:</source>
+        <translation>Curtain response time:</translation>
+    </message>
+    <message>
+        <source>Sensor sensitivity:</source>
+        <translation>Sensor sensitivity:</translation>
+    </message>
+    <message>
+        <source>Sensor type:</source>
+        <translation>Sensor type:</translation>
+    </message>
+    <message>
+        <source>Use time out:</source>
+        <translation>Use time out:</translation>
+    </message>
+    <message>
+        <source>Work mode:</source>
+        <translation>Work mode:</translation>
+    </message>
+    <message>
+        <source>curtain-sensor</source>
+        <translation>curtain-sensor</translation>
+    </message>
+    <message>
+        <source>infrared-shooting</source>
+        <translation>infrared-shooting</translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>nobody-doorLocked</source>
+        <translation>nobody-doorLocked</translation>
+    </message>
+    <message>
+        <source>nobody-doorOpen</source>
+        <translation>nobody-doorOpen</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSetSpareDlg</name>
     <message>
         <source>Disk %1</source>
@@ -11762,6 +12469,65 @@ Notes:
     <message>
         <source>Writing...</source>
         <translation>Writing...</translation>
+    </message>
+    <message>
+        <source>matrix log</source>
+        <translation>matrix log</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Global Event</source>
+        <translation>Global Event</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Siren Delay(s):</source>
+        <translation>Siren Delay(s):</translation>
+    </message>
+    <message>
+        <source>Siren delay time ranges from %1s to %2s.</source>
+        <translation>Siren delay time ranges from %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>Sub System:</source>
+        <translation>Sub System:</translation>
+    </message>
+    <message>
+        <source>Subsystem Event</source>
+        <translation>Subsystem Event</translation>
+    </message>
+    <message>
+        <source>Trigger Siren Off</source>
+        <translation>Trigger Siren Off</translation>
+    </message>
+    <message>
+        <source>Trigger Siren On</source>
+        <translation>Trigger Siren On</translation>
+    </message>
+    <message>
+        <source>siren</source>
+        <translation>siren</translation>
+    </message>
+    <message>
+        <source>siren enable</source>
+        <translation>siren enable</translation>
     </message>
 </context>
 <context>
@@ -12274,6 +13040,65 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::CSubsystemConfig</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation>All Subsystem</translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Defence Area Linkage</source>
+        <translation>Defence Area Linkage</translation>
+    </message>
+    <message>
+        <source>Enter Delay ranges from %1s to %2s.</source>
+        <translation>Enter Delay ranges from %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Exit Delay ranges from %1s to %2s.</source>
+        <translation>Exit Delay ranges from %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Keyboard Linkage</source>
+        <translation>Keyboard Linkage</translation>
+    </message>
+    <message>
+        <source>Keyboard User Linkage</source>
+        <translation>Keyboard User Linkage</translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation>Module Status</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Siren delay time range of %1s to %2s.</source>
+        <translation>Siren delay time range of %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation>Subsystem</translation>
+    </message>
+    <message>
+        <source>Subsystem External</source>
+        <translation>Subsystem External</translation>
+    </message>
+    <message>
+        <source>Subsystem Linkage</source>
+        <translation>Subsystem Linkage</translation>
+    </message>
+    <message>
+        <source>Subsystem No.</source>
+        <translation>Subsystem No.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSystemMaintenance</name>
     <message>
         <source>%1 already exists. Do you want to replace it?</source>
@@ -12437,6 +13262,10 @@ Settings</translation>
     <message>
         <source>: 00</source>
         <translation>: 00</translation>
+    </message>
+    <message>
+        <source>Address is illegal.</source>
+        <translation>Address is illegal.</translation>
     </message>
     <message>
         <source>Adjust</source>
@@ -12633,6 +13462,25 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::CTriggerConfig</name>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CTriggerSet</name>
     <message>
         <source>All</source>
@@ -12649,6 +13497,73 @@ Settings</translation>
     <message>
         <source>Time delay range is 0 to 3600.</source>
         <translation>Time delay range is 0 to 3600.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerSettings</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Copy to...</source>
+        <translation>Copy to...</translation>
+    </message>
+    <message>
+        <source>Delay Time ranges from %1s to %2s.</source>
+        <translation>Delay Time ranges from %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Event Trig Trigger:</source>
+        <translation>Event Trig Trigger:</translation>
+    </message>
+    <message>
+        <source>Global Event</source>
+        <translation>Global Event</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>Output Delay(s):</source>
+        <translation>Output Delay(s):</translation>
+    </message>
+    <message>
+        <source>Save event trig trigger parameters failed.</source>
+        <translation>Save event trig trigger parameters failed.</translation>
+    </message>
+    <message>
+        <source>Save trigger parameters failed.</source>
+        <translation>Save trigger parameters failed.</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Subsystem Event</source>
+        <translation>Subsystem Event</translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation>Subsystem:</translation>
+    </message>
+    <message>
+        <source>Trigger Parameters Settings</source>
+        <translation>Trigger Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Trigger:</source>
+        <translation>Trigger:</translation>
     </message>
 </context>
 <context>
@@ -12708,6 +13623,53 @@ Settings</translation>
     <message>
         <source>Upload Picture Succeed !</source>
         <translation>Upload Picture Succeed !</translation>
+    </message>
+    <message>
+        <source>Upload logo failed.</source>
+        <translation>Upload logo failed.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CUploadModeCfg</name>
+    <message>
+        <source>Center Group</source>
+        <translation>Center Group</translation>
+    </message>
+    <message>
+        <source>Main channel</source>
+        <translation>Main channel</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Zone </source>
+        <translation>Zone </translation>
+    </message>
+    <message>
+        <source>channel1</source>
+        <translation>channel1</translation>
+    </message>
+    <message>
+        <source>channel2</source>
+        <translation>channel2</translation>
+    </message>
+    <message>
+        <source>channel3</source>
+        <translation>channel3</translation>
+    </message>
+    <message>
+        <source>item</source>
+        <translation>item</translation>
+    </message>
+    <message>
+        <source>send report</source>
+        <translation>send report</translation>
+    </message>
+    <message>
+        <source>to Center</source>
+        <translation>to Center</translation>
     </message>
 </context>
 <context>
@@ -13265,6 +14227,69 @@ Settings</translation>
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZoneConfig</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation>All Subsystem</translation>
+    </message>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Defence Area Type</source>
+        <translation>Defence Area Type</translation>
+    </message>
+    <message>
+        <source>Module Address</source>
+        <translation>Module Address</translation>
+    </message>
+    <message>
+        <source>Module Chan</source>
+        <translation>Module Chan</translation>
+    </message>
+    <message>
+        <source>Module Status</source>
+        <translation>Module Status</translation>
+    </message>
+    <message>
+        <source>Module Type</source>
+        <translation>Module Type</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Other Zones</source>
+        <translation>Other Zones</translation>
+    </message>
+    <message>
+        <source>Probe Type</source>
+        <translation>Probe Type</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Subsystem No.</source>
+        <translation>Subsystem No.</translation>
+    </message>
+    <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
     </message>
 </context>
 <context>
@@ -13828,6 +14853,73 @@ border-radius : 4px;
 background-color: rgb(216, 215, 214);
 padding : 4px;
 qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DialParams</name>
+    <message>
+        <source>(hour)</source>
+        <translation>(hour)</translation>
+    </message>
+    <message>
+        <source>(min)</source>
+        <translation>(min)</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Center Name:</source>
+        <translation>Center Name:</translation>
+    </message>
+    <message>
+        <source>Center Params</source>
+        <translation>Center Params</translation>
+    </message>
+    <message>
+        <source>Center Type:</source>
+        <translation>Center Type:</translation>
+    </message>
+    <message>
+        <source>Dial Delay:</source>
+        <translation>Dial Delay:</translation>
+    </message>
+    <message>
+        <source>DialParams</source>
+        <translation>DialParams</translation>
+    </message>
+    <message>
+        <source>First Report Time:</source>
+        <translation>First Report Time:</translation>
+    </message>
+    <message>
+        <source>Phone Number:</source>
+        <translation>Phone Number:</translation>
+    </message>
+    <message>
+        <source>Pstn Protocol:</source>
+        <translation>Pstn Protocol:</translation>
+    </message>
+    <message>
+        <source>Pstn Trans Mode:</source>
+        <translation>Pstn Trans Mode:</translation>
+    </message>
+    <message>
+        <source>Reciver ID:</source>
+        <translation>Reciver ID:</translation>
+    </message>
+    <message>
+        <source>Repeat Call:</source>
+        <translation>Repeat Call:</translation>
+    </message>
+    <message>
+        <source>Report Period:</source>
+        <translation>Report Period:</translation>
+    </message>
+    <message>
+        <source>Report Valid:</source>
+        <translation>Report Valid:</translation>
     </message>
 </context>
 <context>
@@ -14453,6 +15545,49 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Write Community Name:</source>
         <translation>Write Community Name:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgUploadModeCfg</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Center Group Parameters</source>
+        <translation>Center Group Parameters</translation>
+    </message>
+    <message>
+        <source>Center Group:</source>
+        <translation>Center Group:</translation>
+    </message>
+    <message>
+        <source>Data Type:</source>
+        <translation>Data Type:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>None Zone Report:</source>
+        <translation>None Zone Report:</translation>
+    </message>
+    <message>
+        <source>Send Report:</source>
+        <translation>Send Report:</translation>
+    </message>
+    <message>
+        <source>Upload Method Configuration:</source>
+        <translation>Upload Method Configuration:</translation>
+    </message>
+    <message>
+        <source>UploadModeCfg</source>
+        <translation>UploadModeCfg</translation>
+    </message>
+    <message>
+        <source>Zone Report:</source>
+        <translation>Zone Report:</translation>
     </message>
 </context>
 <context>
@@ -16049,6 +17184,37 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::NetCenter</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>NetCenter</source>
+        <translation>NetCenter</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>Upload to Center:</source>
+        <translation>Upload to Center:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::Page</name>
     <message>
         <source>Memory is not enough.</source>
@@ -16459,6 +17625,33 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::TriggerConfigWidget</name>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Trigger No.</source>
+        <translation>Trigger No.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::UPnPSettings</name>
     <message>
         <source>Apply</source>
@@ -16734,6 +17927,53 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Kelo-7310</source>
         <translation>Kelo-7310</translation>
+    </message>
+</context>
+<context>
+    <name>uiAlarmDeviceCfg_AlarmIn</name>
+    <message>
+        <source>Defence Area No.:</source>
+        <translation>Defence Area No.:</translation>
+    </message>
+    <message>
+        <source>Defence Area Parameters Settings</source>
+        <translation>Defence Area Parameters Settings</translation>
+    </message>
+    <message>
+        <source>Defence Area Type:</source>
+        <translation>Defence Area Type:</translation>
+    </message>
+    <message>
+        <source>Delay:</source>
+        <translation>Delay:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Probe Type:</source>
+        <translation>Probe Type:</translation>
+    </message>
+    <message>
+        <source>Sensitivity:</source>
+        <translation>Sensitivity:</translation>
+    </message>
+    <message>
+        <source>Siren Linkage</source>
+        <translation>Siren Linkage</translation>
+    </message>
+    <message>
+        <source>Support Array Bypass</source>
+        <translation>Support Array Bypass</translation>
+    </message>
+    <message>
+        <source>Trigger Linkage</source>
+        <translation>Trigger Linkage</translation>
+    </message>
+    <message>
+        <source>Upload Alarm Recovery Report</source>
+        <translation>Upload Alarm Recovery Report</translation>
     </message>
 </context>
 </TS>
