@@ -732,3 +732,14 @@ void CStreamConfig::CheckIsPageChange() {
 bool CStreamConfig::CheckIsShowStringInfoChange() const {
     return m_showString.read && Rules::IsShowStringChanged(m_showString.working, m_showString.device);
 }
+
+Kelo7310::CHandle<Kelo7310::CStream> CStreamConfig::StreamToSave() const {
+    const Kelo7310::CHandle<Kelo7310::CStream> stream = GetCurrentStream();
+    try {
+        if (!stream.Empty() && !stream->GetChannelHandle().Empty() && stream->GetChannelHandle()->IsEnabled()) {
+            return stream;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+    }
+    return Kelo7310::CHandle<Kelo7310::CStream>();
+}

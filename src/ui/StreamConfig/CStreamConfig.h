@@ -97,6 +97,9 @@ public:
 
     int GetCurrentPage() const { return m_iCurrentPage; }
     Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_hStream; }
+    // The camera shown when a page may save it (it and its channel are
+    // there and the channel is on); empty otherwise.
+    Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const;
     bool IsPageUnread(int page) const;
     const StreamConfigDeviceRecords& DeviceRecords() const { return *m_pDeviceRecords; }
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }

@@ -305,12 +305,8 @@ bool StreamDisplayPage::SavePageDisplay() {
 }
 
 void StreamDisplayPage::OnBtnSaveDisplay() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    try {
-        if (stream.Empty() || stream->GetChannelHandle().Empty() || !stream->GetChannelHandle()->IsEnabled()) {
-            return;
-        }
-    } catch (const Kelo7310::CHandleException&) {
+    const CHandle<CStream> stream = m_view->StreamToSave();
+    if (stream.Empty()) {
         return;
     }
     const LONG login = m_view->GetUserID(stream);

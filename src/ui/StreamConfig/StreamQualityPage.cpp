@@ -299,12 +299,8 @@ bool StreamQualityPage::SavePageQuality() {
 }
 
 void StreamQualityPage::OnBtnSaveQuality() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    try {
-        if (stream.Empty() || stream->GetChannelHandle().Empty() || !stream->GetChannelHandle()->IsEnabled()) {
-            return;
-        }
-    } catch (const Kelo7310::CHandleException&) {
+    const CHandle<CStream> stream = m_view->StreamToSave();
+    if (stream.Empty()) {
         return;
     }
     if (m_view->GetUserID(stream) < 0) {

@@ -500,12 +500,8 @@ bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules:
 }
 
 void StreamSchedulePage::OnBtnSaveSchedule() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    try {
-        if (stream.Empty() || stream->GetChannelHandle().Empty() || !stream->GetChannelHandle()->IsEnabled()) {
-            return;
-        }
-    } catch (const Kelo7310::CHandleException&) {
+    const CHandle<CStream> stream = m_view->StreamToSave();
+    if (stream.Empty()) {
         return;
     }
     if (m_view->GetUserID(stream) < 0) {
