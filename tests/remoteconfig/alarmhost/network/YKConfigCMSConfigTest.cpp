@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -268,6 +269,57 @@ TEST_F(CMSConfigPageTest, FailedReadsAndWritesNameTheirStepWithTheSdkText) {
     simctl::FailNextCall("NET_DVR_SetDVRConfig", 3, 1, 2071);
     Child<QPushButton>(page, "btnApply")->click();
     expectOne("Set CMS parameter failed.");
+}
+
+TEST_F(CMSConfigPageTest, TheDemoPanelShowsItsFirstPlatformAndAnEmptyOneSelectsNothing) {
+    YKConfig::CMSConfigWidget* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ("198.51.100.30", Child<QLineEdit>(page, "editCMSIPv4")->text().toStdString());
+    EXPECT_EQ("2001:db8::30", Child<QLineEdit>(page, "editCMSIPv6")->text().toStdString());
+    EXPECT_EQ("7660", Child<QLineEdit>(page, "editCMSPort")->text().toStdString());
+    EXPECT_EQ("AP8Z-0001", Child<QLineEdit>(page, "editDeviceID")->text().toStdString());
+    EXPECT_FALSE(Child<QComboBox>(page, "combCMSProtocolType")->isEnabled()) << "shown only";
+    // Index 4 was never registered: protocol 0 matches no entry and goes
+    // back as 0.
+    Child<QComboBox>(page, "comboIndexCMS")->setCurrentIndex(3);
+    EXPECT_EQ(-1, Child<QComboBox>(page, "combCMSProtocolType")->currentIndex());
+    EXPECT_EQ("Offline", Child<QComboBox>(page, "combDeviceStatus")->currentText().toStdString());
+    Child<QLineEdit>(page, "editCMSIPv4")->setText("198.51.100.34");
+    Child<QLineEdit>(page, "editCMSIPv6")->setText("::");
+    Child<QLineEdit>(page, "editCMSPort")->setText("7664");
+    Child<QLineEdit>(page, "editDeviceID")->setText(QString(32, QLatin1Char('Z')));
+    Child<QPushButton>(page, "btnApply")->click();
+    const std::vector<uint8_t> four = Held(4);
+    ASSERT_EQ(440u, four.size());
+    EXPECT_EQ(0, four[150]);
+    EXPECT_EQ(std::string(32, 'Z'), std::string(reinterpret_cast<const char*>(four.data() + 152), 32));
+    EXPECT_EQ(0, four[184]) << "no terminator spilled into the password";
+    Child<QComboBox>(page, "comboIndexCMS")->setCurrentIndex(0);
+    Child<QComboBox>(page, "comboIndexCMS")->setCurrentIndex(3);
+    EXPECT_EQ(std::string(32, 'Z'), Child<QLineEdit>(page, "editDeviceID")->text().toStdString());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(CMSConfigPageTest, APanelWithoutIpv6AndOneRunHidesTheRowAndKeepsItsBytes) {
+    QFile file(QStringLiteral(":/kelosim/abilities/netapp-panel.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QStringLiteral("<serverIpv6>true</serverIpv6>"));
+    text.remove(QStringLiteral("<pelonNo min=\"1\" max=\"2\"/>"));
+    text.replace(QStringLiteral("<cmsNo min=\"1\" max=\"2\"/>"), QStringLiteral("<cmsNo min=\"1\" max=\"1\"/>"));
+    AddPanelCopy("panel-cms4", "192.0.2.152", {{QStringLiteral("abilities"), PanelAbilitiesWith(13, nullptr, text)}});
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow, "192.0.2.152"));
+    Visit(9, 1);
+    auto* page = dynamic_cast<YKConfig::CMSConfigWidget*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(1, Child<QComboBox>(page, "comboIndexCMS")->count());
+    EXPECT_TRUE(Child<QLineEdit>(page, "editCMSIPv6")->isHidden());
+    Child<QLineEdit>(page, "editCMSPort")->setText("7001");
+    Child<QPushButton>(page, "btnApply")->click();
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("panel-cms4", 2070, 1, &block));
+    EXPECT_EQ(7001, block[148] | (block[149] << 8));
+    EXPECT_EQ("2001:db8::30", std::string(reinterpret_cast<const char*>(block.data() + 20))) << "kept as read";
 }
 
 }  // namespace

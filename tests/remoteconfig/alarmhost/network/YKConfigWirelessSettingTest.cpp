@@ -3,12 +3,14 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include "MarkedRecord.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "network/CWirelessSetting.h"
 #include "network/WirelessSettingRules.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
@@ -251,6 +253,32 @@ TEST(WirelessSettingRulesTest, ApplyWritesTheShownRowsAndCentresOnly) {
 
 class WirelessSettingPageTest : public AlarmHostWindowFixture {
 protected:
+    static constexpr const char* kGprsPanel = "192.0.2.151";
+    // A copy of the demo panel with two GPRS centres and no 3G module.
+    void AddGprsPanel() {
+        QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(file.readAll());
+        ASSERT_TRUE(text.contains(QStringLiteral("<3GModuleNo min=\"1\" max=\"1\"/>")));
+        text.remove(QStringLiteral("<3GModuleNo min=\"1\" max=\"1\"/>"));
+        text.replace(QStringLiteral("<GPRSModuleNo min=\"1\" max=\"1\"/>"),
+                     QStringLiteral("<GPRSModuleNo min=\"1\" max=\"2\"/>"));
+        AddPanelCopy("panel-gprs", kGprsPanel,
+                     {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    }
+    YKConfig::CWirelessSetting* OpenGprsPage() {
+        AddGprsPanel();
+        if (OpenPanel(kConfigWindow, kGprsPanel) == nullptr) {
+            return nullptr;
+        }
+        Visit(7, 1);
+        return dynamic_cast<YKConfig::CWirelessSetting*>(CurrentPage());
+    }
+    static std::vector<uint8_t> HeldBy(const char* id) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(id, 2005, -1, &block));
+        return block;
+    }
     YKConfig::CWirelessSetting* OpenPage() {
         if (OpenPanel(kConfigWindow) == nullptr) {
             return nullptr;
@@ -267,28 +295,9 @@ protected:
         EXPECT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, 2005, -1, &block));
         return block;
     }
-    static void HoldDemo() {
-        std::vector<uint8_t> block(1344, 0);
-        block[0] = 1344 & 0xFF;
-        block[1] = 1344 >> 8;
-        std::memcpy(block.data() + 4 + 4, "198.51.100.20", 13);
-        block[4 + 128] = 7200 & 0xFF;
-        block[4 + 129] = 7200 >> 8;
-        std::memcpy(block.data() + 4 + 132, "centre.example.net", 18);
-        block[4 + 196] = 1;
-        std::memcpy(block.data() + 4 + 197, "AP8Z0001", 8);
-        std::memcpy(block.data() + 1028, "internet", 8);
-        block[1100] = 30;
-        block[1101] = 10;
-        block[1102] = 60;
-        std::memcpy(block.data() + 1104, "13800000000", 11);
-        std::memcpy(block.data() + 1136, "10.64.0.7", 9);
-        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, 2005, -1, block));
-    }
 };
 
 TEST_F(WirelessSettingPageTest, TheSimNumberAndCentreOnesPortReachThePanelAndTheSimIpStays) {
-    HoldDemo();
     YKConfig::CWirelessSetting* page = OpenPage();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(EWirelessMode::ThreeG, page->Mode()) << "the demo panel has 3G and GPRS centres";
@@ -312,7 +321,6 @@ TEST_F(WirelessSettingPageTest, TheSimNumberAndCentreOnesPortReachThePanelAndThe
 }
 
 TEST_F(WirelessSettingPageTest, AFailedReadIsShownOnceAndNeverWrittenBack) {
-    HoldDemo();
     ASSERT_NE(nullptr, OpenPanel(kConfigWindow));
     TakeEvents();
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 2005);
@@ -332,7 +340,6 @@ TEST_F(WirelessSettingPageTest, AFailedReadIsShownOnceAndNeverWrittenBack) {
 }
 
 TEST_F(WirelessSettingPageTest, AFailedWriteNamesTheSetting) {
-    HoldDemo();
     YKConfig::CWirelessSetting* page = OpenPage();
     ASSERT_NE(nullptr, page);
     TakeEvents();
@@ -341,6 +348,62 @@ TEST_F(WirelessSettingPageTest, AFailedWriteNamesTheSetting) {
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
     EXPECT_NE(std::string::npos, events[0].find("Save Wireless Method Configuration failed.")) << events[0];
+}
+
+TEST_F(WirelessSettingPageTest, AGprsPanelShowsEveryRowAndOneApplySendsBothEditedCentres) {
+    YKConfig::CWirelessSetting* page = OpenGprsPage();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(EWirelessMode::Gprs, page->Mode());
+    for (const char* name : {"m_plineEdit_3G_APNName", "m_plineEdit_3G_APNUserName", "m_plineEdit_3G_APNPassword",
+                             "m_plineEdit_3G_SIMNum", "m_plineEdit_3G_SIMIP", "m_plineEdit_3G_ReconnTime",
+                             "m_plineEdit_3G_OverTime", "m_plineEdit_3G_DetectLinkTime", "m_plineEdit_3G_Account",
+                             "m_plineEdit_3G_IP", "m_plineEdit_3G_Port", "m_plineEdit_3G_DomainName"}) {
+        EXPECT_FALSE(Child<QLineEdit>(page, name)->isHidden()) << name;
+    }
+    EXPECT_EQ(QLineEdit::Password, Child<QLineEdit>(page, "m_plineEdit_3G_APNPassword")->echoMode());
+    EXPECT_EQ("internet", Child<QLineEdit>(page, "m_plineEdit_3G_APNName")->text().toStdString());
+    EXPECT_EQ("30", Child<QLineEdit>(page, "m_plineEdit_3G_ReconnTime")->text().toStdString());
+    QComboBox* centres = Child<QComboBox>(page, "m_pcomboBox_3G_UpdateCenter");
+    ASSERT_EQ(2, centres->count());
+    EXPECT_EQ("Center2", centres->itemText(1).toStdString());
+
+    // A reconnect time outside its range stops Apply at that field.
+    simctl::ClearCallLog();
+    Child<QLineEdit>(page, "m_plineEdit_3G_ReconnTime")->setText("9");
+    Child<QPushButton>(page, "m_pBtnApply")->click();
+    EXPECT_EQ("Input ranges from 10 to 300.", YKConfig::CToolTip::text().toStdString());
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        EXPECT_EQ(std::string::npos, call.detail.find("command=2006")) << "nothing sent";
+    }
+    Child<QLineEdit>(page, "m_plineEdit_3G_ReconnTime")->setText("40");
+
+    Child<QLineEdit>(page, "m_plineEdit_3G_Port")->setText("7201");
+    centres->setCurrentIndex(1);
+    EXPECT_EQ("0", Child<QLineEdit>(page, "m_plineEdit_3G_Port")->text().toStdString());
+    Child<QLineEdit>(page, "m_plineEdit_3G_IP")->setText("198.51.100.21");
+    Child<QLineEdit>(page, "m_plineEdit_3G_Port")->setText("7202");
+    Child<QLineEdit>(page, "m_plineEdit_3G_Account")->setText("AP8Z0002");
+    Child<QPushButton>(page, "m_pBtnApply")->click();
+    const std::vector<uint8_t> held = HeldBy("panel-gprs");
+    ASSERT_EQ(1344u, held.size());
+    EXPECT_EQ(7201, held[4 + 128] | (held[4 + 129] << 8));
+    EXPECT_EQ("198.51.100.21", std::string(reinterpret_cast<const char*>(held.data() + 4 + 256 + 4)));
+    EXPECT_EQ(7202, held[4 + 256 + 128] | (held[4 + 256 + 129] << 8));
+    EXPECT_EQ(40, held[1100]);
+    EXPECT_EQ("10.64.0.7", std::string(reinterpret_cast<const char*>(held.data() + 1136)));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(WirelessSettingPageTest, ACentreThatFailsItsChecksKeepsTheList) {
+    YKConfig::CWirelessSetting* page = OpenGprsPage();
+    ASSERT_NE(nullptr, page);
+    QComboBox* centres = Child<QComboBox>(page, "m_pcomboBox_3G_UpdateCenter");
+    ASSERT_EQ(2, centres->count());
+    Child<QLineEdit>(page, "m_plineEdit_3G_IP")->setText("1.2.3");
+    centres->setCurrentIndex(1);
+    EXPECT_EQ(0, centres->currentIndex()) << "back at the shown centre";
+    EXPECT_EQ("1.2.3", Child<QLineEdit>(page, "m_plineEdit_3G_IP")->text().toStdString());
+    EXPECT_EQ("IP address is not correct.", YKConfig::CToolTip::text().toStdString());
 }
 
 }  // namespace
