@@ -152,6 +152,29 @@ void CondBatchFillFace(const uint8_t*, uint8_t* record) {
     std::memcpy(record, &face, sizeof(face));
 }
 
+// A panel out of the box reports everything to centre group 1 over the
+// network first and the telephone after it, hands a failed report on to
+// group 2, and uploads its first eight zones with the arm and disarm
+// reports; group 2 stands by on the mobile network, the others are unset.
+void CondBatchFillReportCentre(const uint8_t* condition, uint8_t* record) {
+    NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40 centre{};
+    std::memcpy(&centre, record, sizeof(centre));
+    const uint32_t group = GetU32(condition, 0);
+    if (group == 1) {
+        centre.byValid = 1;
+        centre.byDataType = 3;
+        centre.byChanAlarmMode[0] = 3;
+        centre.byChanAlarmMode[1] = 1;
+        centre.byDealFailCenter[1] = 1;
+        std::memset(centre.byZoneReport, 1, 8);
+        centre.byNonZoneReport[4] = 1;
+        centre.byNonZoneReport[5] = 1;
+    } else if (group == 2) {
+        centre.byChanAlarmMode[0] = 5;
+    }
+    std::memcpy(record, &centre, sizeof(centre));
+}
+
 // Channel 1 of a stream information record is the device's first video
 // channel, so a recorder whose IP channels start at 33 answers it.
 bool CondBatchHasStreamChannel(const SDeviceDesc& desc, int32_t channel) {
@@ -176,7 +199,8 @@ const SCondBatchRow kCondBatchRows[] = {
     {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
      CondBatchFillVcaDetection},
     {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4, nullptr},
-    {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup, nullptr},
+    {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup,
+     CondBatchFillReportCentre},
     {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt72,
      CondBatchFillAlarmInId},
     {3251, 3252, sizeof(NET_DVR_GBT28181_CHANINFO_CFG), sizeof(NET_DVR_STREAM_INFO), ECondTarget::ChannelAt36,

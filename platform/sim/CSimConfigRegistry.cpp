@@ -220,6 +220,7 @@ void RegistryFillBonjour(const SConfigContext& ctx, int32_t, uint8_t* block) {
 }
 
 void RegistryFillPicture(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    SimFillPictureDetectorsV30(block);
     PutText(block, 4, 32, RegistryChannelName(*ctx.device, channel));
     PutU32(block, 104, 1);  // show the name
     PutU16(block, 108, 512);

@@ -8,6 +8,7 @@
 #include "xrnetsdk/NetSdkCameraSettings.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
 namespace kelosim {
@@ -130,20 +131,26 @@ void SimPictureAllDay(NET_DVR_SCHEDTIME (&week)[NET_DVR_MAX_DAYS][NET_DVR_MAX_TI
 
 }  // namespace
 
-void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
-    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
-    const SChannelDesc* desc = ctx.device->Desc().FindChannel(channel);
-    PutText(picture->sChanName, 0, sizeof(picture->sChanName), desc != nullptr ? desc->name : std::string());
-    picture->dwVideoFormat = 2;
-    picture->dwShowChanName = 1;
+namespace {
 
-    NET_DVR_VILOST_V40& lost = picture->struVILost;
+// The switch and the handling word of video loss differ by layout; the rest
+// of the detectors' fields carry the same names in both.
+void SimSetLostOn(NET_DVR_VILOST_V40& lost, DWORD handling) {
     lost.dwEnableVILostAlarm = 1;
-    lost.dwHandleType = 0x02;
-    std::fill(std::begin(lost.dwRelAlarmOut), std::end(lost.dwRelAlarmOut), 0xFFFFFFFFu);
-    SimPictureAllDay(lost.struAlarmTime);
+    lost.dwHandleType = handling;
+}
+void SimSetLostOn(NET_DVR_VILOST_V30& lost, DWORD handling) {
+    lost.byEnableHandleVILost = 1;
+    lost.strVILostHandleType.dwHandleType = handling;
+}
 
-    NET_DVR_MOTION_V40& motion = picture->struMotion;
+// A fresh channel's detectors, in whichever picture layout holds them:
+// video loss on with an audio warning, motion on at sensitivity 3 over a
+// block of grid cells, both armed all day; tamper off.
+template <class Lost, class Motion, class Tamper>
+void SimDetectorDefaults(Lost& lost, Motion& motion, Tamper& tamper) {
+    SimSetLostOn(lost, 0x02);
+    SimPictureAllDay(lost.struAlarmTime);
     for (int row = 4; row < 10; ++row) {
         for (int column = 6; column < 14; ++column) {
             motion.byMotionScope[row][column] = 1;
@@ -151,12 +158,34 @@ void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* bloc
     }
     motion.byMotionSensitive = 3;
     motion.byEnableHandleMotion = 1;
-    std::fill(std::begin(motion.dwRelAlarmOut), std::end(motion.dwRelAlarmOut), 0xFFFFFFFFu);
-    std::fill(std::begin(motion.dwRelRecordChan), std::end(motion.dwRelRecordChan), 0xFFFFFFFFu);
     SimPictureAllDay(motion.struAlarmTime);
+    tamper.dwEnableHideAlarm = 0;
+}
 
-    NET_DVR_HIDEALARM_V40& tamper = picture->struHideAlarm;
-    std::fill(std::begin(tamper.dwRelAlarmOut), std::end(tamper.dwRelAlarmOut), 0xFFFFFFFFu);
+}  // namespace
+
+void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block) {
+    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V40*>(block);
+    const SChannelDesc* desc = ctx.device->Desc().FindChannel(channel);
+    PutText(picture->sChanName, 0, sizeof(picture->sChanName), desc != nullptr ? desc->name : std::string());
+    picture->dwVideoFormat = 2;
+    picture->dwShowChanName = 1;
+    SimDetectorDefaults(picture->struVILost, picture->struMotion, picture->struHideAlarm);
+    std::fill(std::begin(picture->struVILost.dwRelAlarmOut), std::end(picture->struVILost.dwRelAlarmOut), 0xFFFFFFFFu);
+    std::fill(std::begin(picture->struMotion.dwRelAlarmOut), std::end(picture->struMotion.dwRelAlarmOut), 0xFFFFFFFFu);
+    std::fill(std::begin(picture->struMotion.dwRelRecordChan), std::end(picture->struMotion.dwRelRecordChan),
+              0xFFFFFFFFu);
+    std::fill(std::begin(picture->struHideAlarm.dwRelAlarmOut), std::end(picture->struHideAlarm.dwRelAlarmOut),
+              0xFFFFFFFFu);
+}
+
+void SimFillPictureDetectorsV30(uint8_t* block) {
+    auto* picture = reinterpret_cast<NET_DVR_PICCFG_V30*>(block);
+    // The picture block keeps its detector parts as bytes; they are laid
+    // out as the detector records.
+    SimDetectorDefaults(*reinterpret_cast<NET_DVR_VILOST_V30*>(picture->byVILost),
+                        *reinterpret_cast<NET_DVR_MOTION_V30*>(picture->byMotion),
+                        *reinterpret_cast<NET_DVR_HIDEALARM_V30*>(picture->byHideAlarm));
 }
 
 void SimFillHolidayHandle(const SConfigContext&, int32_t, uint8_t* block) {

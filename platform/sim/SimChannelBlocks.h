@@ -30,6 +30,9 @@ void SimFillCaptureSchedule(const SConfigContext& ctx, int32_t channel, uint8_t*
 // video loss on with an audio warning and motion on over a block of grid
 // cells, both armed all day; tamper off; every output and record list empty.
 void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// The same detector defaults in the older picture block (command 1002),
+// whose output and record lists are flags: all clear.
+void SimFillPictureDetectorsV30(uint8_t* block);
 // A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
 // its week.
 void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);

@@ -1557,6 +1557,10 @@ void CDeviceConfig::OnClickApplyStatus() {
                                m_ui->m_plineEdit_DeviceNumber->text().trimmed().toInt());
             return;
         }
+        if (!GeneralPageRules::NameStorable(m_ui->m_plineEdit_DeviceName->text())) {
+            refuse(m_ui->m_plineEdit_DeviceName, tr("The device name contains characters the device cannot store."));
+            return;
+        }
     }
     if (m_generalRecords.packOffered && m_generalRecords.packRead &&
         !GeneralPageRules::ClipLengthAccepted(m_ui->m_plineEditRecordPack->text())) {

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "Public/AddressValidate.h"
+
 #include <algorithm>
 
 namespace YKConfig {
@@ -41,6 +43,36 @@ bool ParseTavIPv4(const QString& text) {
 bool ParseIp4_add0(const QString& text) {
     unsigned numbers[4];
     return DottedNumbers(text, numbers);
+}
+
+namespace {
+
+bool IsHostLabel(const QString& label) {
+    constexpr int kMaxLabel = 63;
+    if (label.isEmpty() || label.size() > kMaxLabel || label.startsWith(QLatin1Char('-')) ||
+        label.endsWith(QLatin1Char('-'))) {
+        return false;
+    }
+    return std::all_of(label.begin(), label.end(), [](QChar ch) { return CheckCharLegal(1, ch); });
+}
+
+bool IsHostName(const QString& text) {
+    constexpr int kMaxName = 253;
+    if (text.isEmpty() || text.size() > kMaxName) {
+        return false;
+    }
+    const QStringList labels = text.split(QLatin1Char('.'));
+    if (!std::all_of(labels.begin(), labels.end(), IsHostLabel)) {
+        return false;
+    }
+    const QString& last = labels.last();
+    return !std::all_of(last.begin(), last.end(), [](QChar ch) { return ch.isDigit(); });
+}
+
+}  // namespace
+
+bool IsServerAddress(const QString& text) {
+    return ParseIp4_add0(text) || KELO_GUI_NS::ParseIpv6(text) || IsHostName(text);
 }
 
 bool IsDevInputValid(const QString& text) {

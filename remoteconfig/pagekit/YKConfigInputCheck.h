@@ -16,6 +16,12 @@ namespace YKConfig {
 bool ParseTavIPv4(const QString& text);
 // Four dot-separated numbers of 0 to 255, nothing more.
 bool ParseIp4_add0(const QString& text);
+// A server a device is to reach: a dotted IPv4 address (four numbers of 0
+// to 255), an IPv6 address or a host name (labels of letters, digits and
+// inner hyphens of at most 63 characters, dot-separated, at most 253 in all,
+// the last not all digits, so "999.1.1.1" is no name). Surrounding blanks
+// count as part of the text: callers check what they store.
+bool IsServerAddress(const QString& text);
 // None of < > ' " & that a device rejects in free text.
 bool IsDevInputValid(const QString& text);
 // One of < , > ' " &.

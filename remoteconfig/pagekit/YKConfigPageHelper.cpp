@@ -43,6 +43,16 @@ QString ServiceText(const char* text) { return QCoreApplication::translate("YKCo
 
 QString WindowText(const char* text) { return QCoreApplication::translate("YKConfig::CDeviceConfig", text); }
 
+// "Get <name> failed." or "Save <name> failed." with the library's last
+// error: a bare error code does not say which record the device refused.
+void ShowRecordFailure(QWidget* page, const QString& name, bool get) {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowLastErrorInfoInConfig(
+            page, name.isEmpty() ? QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "parameters") : name,
+            get, true);
+    }
+}
+
 void Inform(const QString& text, QWidget* parent) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(text, parent);
@@ -98,9 +108,8 @@ bool UpdateHardDiskInfo(CDevConfigUnify* hub, QWidget* parent) {
     if (status != 0 || disks != 0) {
         return true;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parent, QString(), true);
-    }
+    ShowRecordFailure(parent, QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "hard disk information"),
+                      true);
     return false;
 }
 
@@ -205,7 +214,8 @@ void RefuseField(QWidget* page, QWidget* field, const QString& message, bool foc
     CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), message, nullptr);
 }
 
-bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh) {
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh,
+                       const QString& name) {
     if (hub == nullptr) {
         return false;
     }
@@ -215,16 +225,14 @@ bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record
     }
     std::memset(fresh.get(), 0, size);
     if (hub->GetConfig(id, fresh.get(), refresh) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(page, QString(), true);
-        }
+        ShowRecordFailure(page, name, true);
         return false;
     }
     std::memcpy(record, fresh.get(), size);
     return true;
 }
 
-bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent) {
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent, const QString& name) {
     if (sent != nullptr) {
         *sent = false;
     }
@@ -240,9 +248,7 @@ bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record
         }
         return true;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(page, QString(), true);
-    }
+    ShowRecordFailure(page, name, false);
     return false;
 }
 

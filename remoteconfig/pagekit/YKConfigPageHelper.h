@@ -76,16 +76,20 @@ QString RefusedKeyText(const QLineEdit* edit, const QString& rangeText);
 // save, so the bytes other pages set reach the device unchanged; with
 // `refresh` the device itself is asked again, so what it changed since the
 // page was shown survives too. A failed read zeroes nothing the caller
-// holds, shows the library's last error over the page and returns false:
-// the caller writes nothing.
-bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh = 0);
+// holds, shows "Get <name> failed." with the library's last error over the
+// page and returns false: the caller writes nothing. Without a name the
+// record is called "parameters".
+bool ReadConfigForSave(QWidget* page, CDevConfigUnify* hub, int id, void* record, size_t size, int refresh = 0,
+                       const QString& name = QString());
 
 // Hands the record to the hub and sends it when it differs from what the
-// device holds; a failed send shows the library's last error over the page
-// and leaves the hub's working copy changed, so the next save sends again.
-// False only when something was to be sent and could not be. `sent`, when
-// given, tells whether the device took a changed record.
-bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent = nullptr);
+// device holds; a failed send shows "Save <name> failed." with the
+// library's last error over the page and leaves the hub's working copy
+// changed, so the next save sends again. False only when something was to
+// be sent and could not be. `sent`, when given, tells whether the device
+// took a changed record.
+bool WriteConfigRecord(QWidget* page, CDevConfigUnify* hub, int id, void* record, bool* sent = nullptr,
+                       const QString& name = QString());
 
 // The dialog frame's confirm button (and so the frame's own Return) runs the
 // page's save instead of closing the page.

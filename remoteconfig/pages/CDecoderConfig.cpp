@@ -535,6 +535,11 @@ bool CDecoderConfig::CheckGeneralValid() {
         Refuse(m_ui->m_plineEdit_DeviceNumber, DecoderConfigRules::DeviceNumberRefusal());
         return false;
     }
+    if (const std::optional<QString> refusal =
+            DecoderConfigRules::DeviceNameRefusal(m_ui->m_plineEdit_DeviceName->text().trimmed())) {
+        Refuse(m_ui->m_plineEdit_DeviceName, *refusal);
+        return false;
+    }
     return true;
 }
 

@@ -151,9 +151,19 @@ typedef struct tagNET_DVR_ALARM_POINT_CFG {
     BYTE byRes[132];
 } NET_DVR_ALARM_POINT_CFG, *LPNET_DVR_ALARM_POINT_CFG;
 
+/* How a panel reports to one centre group: the channels in priority order
+ * (0 closed, 1-2 telephone, 3-4 network, 5-6 mobile), the groups a failed
+ * report goes on to, and one flag per zone and per non-zone report kind. */
 typedef struct tagNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40 {
     DWORD dwSize;
-    BYTE byRes[824];
+    BYTE byValid;
+    BYTE byDataType;
+    BYTE byRes[2];
+    BYTE byChanAlarmMode[4];
+    BYTE byDealFailCenter[16];
+    BYTE byZoneReport[512];
+    BYTE byNonZoneReport[32];
+    BYTE byRes2[256];
 } NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, *LPNET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40;
 
 /* The platform id of an alarm input and of a video channel; unterminated
@@ -284,6 +294,14 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byPtzTrack) == 1148, "smart dete
 NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byRes) == 1212, "smart detection: tail at 1212");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_POINT_CFG) == 136, "alarm point is 136 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40) == 828, "report centre is 828 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byValid) == 4, "report centre: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byDataType) == 5, "report centre: data type at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byChanAlarmMode) == 8, "report centre: channels at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byDealFailCenter) == 12,
+               "report centre: send flags at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byZoneReport) == 28, "report centre: zones at 28");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byNonZoneReport) == 540,
+               "report centre: non-zone reports at 540");
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_ALARMINCFG) == 324, "GB/T 28181 alarm input is 324 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_GBT28181_CHANINFO_CFG) == 324, "GB/T 28181 channel is 324 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_GBT28181_ALARMINCFG, alarmInId) == 4, "alarm input id at 4");

@@ -1626,7 +1626,9 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_SHELTER) == 8, "NET_DVR_SHELTER is 8 bytes");
 
 /* Picture of a channel (1002/1003): its name and on-screen display, then
  * the video loss, audio loss, motion and tamper blocks (328, 328, 6536 and
- * 336 bytes, each led by its size), the privacy masks and the date display. */
+ * 336 bytes, laid out as NET_DVR_VILOST_V30, NET_DVR_MOTION_V30 and
+ * NET_DVR_HIDEALARM_V30, none led by a size), the privacy masks and the
+ * date display. */
 typedef struct tagNET_DVR_PICCFG_V30 {
     DWORD dwSize;
     BYTE sChanName[32];
@@ -1670,26 +1672,59 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byOSDAttrib) == 7686, "V30 OSD attri
 NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byHourOSDType) == 7687, "V30 hour format at 7687");
 NET_DVR_LAYOUT(offsetof(NET_DVR_PICCFG_V30, byFontSize) == 7688, "V30 font size at 7688");
 
-/* Video-loss block of the picture. */
+/* Video-loss block of the picture: the switch, what the device does on a
+ * loss and when it watches. */
 typedef struct tagNET_DVR_VILOST_V30 {
-    DWORD dwSize;
-    BYTE byRes[324];
+    BYTE byEnableHandleVILost;
+    BYTE byRes[3];
+    NET_DVR_HANDLEEXCEPTION_V30 strVILostHandleType;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
 } NET_DVR_VILOST_V30, *LPNET_DVR_VILOST_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VILOST_V30) == 328, "NET_DVR_VILOST_V30 is 328 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VILOST_V30, byEnableHandleVILost) == 0, "video loss switch at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VILOST_V30, strVILostHandleType) == 4, "video loss handling at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VILOST_V30, struAlarmTime) == 104, "video loss week at 104");
 
-/* Motion block of the picture. */
+/* Motion block of the picture: one byte per cell of the detection grid (1
+ * detects), the sensitivity (0-5, 255 the lowest), the switch, the
+ * highlight of moving areas, the handling, the week and the channels that
+ * record on motion (entry n - 1 for channel n). */
 typedef struct tagNET_DVR_MOTION_V30 {
-    DWORD dwSize;
-    BYTE byRes[6532];
+    BYTE byMotionScope[64][96];
+    BYTE byMotionSensitive;
+    BYTE byEnableHandleMotion;
+    BYTE byEnableDisplay;
+    BYTE byRes;
+    NET_DVR_HANDLEEXCEPTION_V30 struMotionHandleType;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
+    BYTE byRelRecordChan[64];
 } NET_DVR_MOTION_V30, *LPNET_DVR_MOTION_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_MOTION_V30) == 6536, "NET_DVR_MOTION_V30 is 6536 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, byMotionScope) == 0, "motion cells at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, byMotionSensitive) == 6144, "motion sensitivity at 6144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, byEnableHandleMotion) == 6145, "motion switch at 6145");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, byEnableDisplay) == 6146, "motion highlight at 6146");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, struMotionHandleType) == 6148, "motion handling at 6148");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, struAlarmTime) == 6248, "motion week at 6248");
+NET_DVR_LAYOUT(offsetof(NET_DVR_MOTION_V30, byRelRecordChan) == 6472, "motion record channels at 6472");
 
-/* Tamper block of the picture. */
+/* Tamper block of the picture: 0 off, 1-3 on with that sensitivity; the
+ * watched rectangle in device coordinates; the handling and the week. */
 typedef struct tagNET_DVR_HIDEALARM_V30 {
-    DWORD dwSize;
-    BYTE byRes[332];
+    DWORD dwEnableHideAlarm;
+    WORD wHideAlarmAreaTopLeftX;
+    WORD wHideAlarmAreaTopLeftY;
+    WORD wHideAlarmAreaWidth;
+    WORD wHideAlarmAreaHeight;
+    NET_DVR_HANDLEEXCEPTION_V30 strHideAlarmHandleType;
+    NET_DVR_SCHEDTIME struAlarmTime[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30];
 } NET_DVR_HIDEALARM_V30, *LPNET_DVR_HIDEALARM_V30;
 NET_DVR_LAYOUT(sizeof(NET_DVR_HIDEALARM_V30) == 336, "NET_DVR_HIDEALARM_V30 is 336 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HIDEALARM_V30, dwEnableHideAlarm) == 0, "tamper switch at 0");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HIDEALARM_V30, wHideAlarmAreaTopLeftX) == 4, "tamper area at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HIDEALARM_V30, wHideAlarmAreaHeight) == 10, "tamper height at 10");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HIDEALARM_V30, strHideAlarmHandleType) == 12, "tamper handling at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_HIDEALARM_V30, struAlarmTime) == 112, "tamper week at 112");
 
 /* Default video effect of a channel (6105). */
 typedef struct tagNET_DVR_VIDEO_EFFECT {

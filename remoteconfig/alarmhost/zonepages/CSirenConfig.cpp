@@ -1,9 +1,306 @@
 #include "zonepages/CSirenConfig.h"
 
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStringList>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Message/CErrorInfoMgr.h"
+#include "Public/CSingleton.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "YKConfigPageHelper.h"
+#include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceNameResource.h"
+#include "common/CheckListMask.h"
+#include "ui_SirenConfig.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "zonepages/EventMaskRules.h"
+#include "zonepages/SirenPageRules.h"
+
 namespace YKConfig {
 
-CSirenConfig::CSirenConfig(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-bool CSirenConfig::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+void FillSirenEventList(CTableView* list, const std::vector<SEventRow>& rows) {
+    std::vector<QString> texts;
+    std::vector<QVariant> values;
+    for (const SEventRow& row : rows) {
+        texts.push_back(row.name);
+        values.emplace_back(row.value);
+    }
+    InitLinkageTableView(list, texts, values);
+}
+
+void RemoveSirenTab(QTabWidget* tabs, QWidget* tab) {
+    const int at = tabs->indexOf(tab);
+    if (at >= 0) {
+        tabs->removeTab(at);
+    }
+}
+
+// "Save <name> failed." in the message service's words, with the
+// library's last error.
+QString SirenSaveFailure(const QString& name) {
+    return CBusinessInterfaceMgr::tr("Save ") + name + CBusinessInterfaceMgr::tr(" failed") +
+           CBusinessInterfaceMgr::tr(".") + CErrorInfoMgr::GetErrorInfo();
+}
+
+}  // namespace
+
+CSirenConfig::CSirenConfig(QWidget* parent)
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_CSirenConfig>()),
+      m_enable(nullptr, -1),
+      m_siren(nullptr, 0) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    m_ui->m_plineEdit_SirenName->setValidator(new CRegExpValidator(SirenPageRules::kNameBytes, this));
+    m_delayValidator = new CIntValidator(0, 0, this);
+    m_ui->m_plineEdit_SirenDelayTime->setValidator(m_delayValidator);
+    connect(m_ui->m_pPushButtonApply, &QPushButton::clicked, this, &CSirenConfig::OnSlotApply);
+}
+
+CSirenConfig::~CSirenConfig() = default;
+
+QPushButton* CSirenConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
+
+void CSirenConfig::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotApply();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
+
+bool CSirenConfig::ShowWnd() {
+    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    InitUIControl();
+    return true;
+}
+
+bool CSirenConfig::DelayShown() const {
+    return !m_ui->m_plineEdit_SirenDelayTime->isHidden() && m_ui->m_plineEdit_SirenDelayTime->isEnabled();
+}
+
+int CSirenConfig::CurrentSubsystem() const {
+    const QComboBox* box = m_ui->combSubsystem;
+    return box->currentIndex() >= 0 ? box->currentData().toInt() : 0;
+}
+
+bool CSirenConfig::InitUIControl() {
+    m_prepared = false;
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return true;
+    }
+    const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
+    m_delayMin = ability.outputDelay.m_nMin;
+    m_delayMax = ability.outputDelay.m_nMax;
+    const bool delay = ability.outputDelay.m_bCapable;
+    m_ui->m_pLabel_SirenDelayTime->setVisible(delay);
+    m_ui->m_plineEdit_SirenDelayTime->setVisible(delay);
+    if (delay) {
+        m_delayValidator->setRange(static_cast<int>(m_delayMin), static_cast<int>(m_delayMax));
+        m_ui->m_plineEdit_SirenDelayTime->setToolTip(SirenPageRules::DelayRangeText(m_delayMin, m_delayMax));
+    }
+
+    disconnect(m_ui->m_pcomboBox_SirenNo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CSirenConfig::OnSirenCboIndexChanged);
+    const CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
+    const int sirens = counts != nullptr ? counts->GetSirenNum() : 0;
+    InitCombox(m_ui->m_pcomboBox_SirenNo, sirens, 0);
+    if (sirens > 0) {
+        m_ui->m_pcomboBox_SirenNo->setCurrentIndex(0);
+        OnSirenCboIndexChanged(0);
+    }
+    connect(m_ui->m_pcomboBox_SirenNo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSirenConfig::OnSirenCboIndexChanged, Qt::UniqueConnection);
+
+    AbilityGlobalOnEvent();
+    AbilitySubSystemOnEvent();
+    AbilityGlobalOffEvent();
+    AbilitySubSystemOffEvent();
+
+    InitSystemNumber();
+    InitSubSystemEvent();
+    InitGlobalEvent();
+    if (m_ui->tabEventTrigger->indexOf(m_ui->SubSystemEvent) >= 0) {
+        connect(m_ui->combSubsystem, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CSirenConfig::OnSubsystemChanged, Qt::UniqueConnection);
+        if (m_ui->combSubsystem->count() > 0) {
+            m_ui->combSubsystem->setCurrentIndex(0);
+        }
+    }
+    m_ui->tabEventTrigger->setVisible(m_ui->tabEventTrigger->count() > 0);
+    m_prepared = true;
+    return true;
+}
+
+void CSirenConfig::AbilityGlobalOnEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    FillSirenEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
+                                                                       EventMaskRules::SirenOverallOnEvents()));
+}
+
+void CSirenConfig::AbilitySubSystemOnEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    FillSirenEventList(
+        m_ui->treeSubsystemTriggerOn,
+        EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options, EventMaskRules::SirenSubsystemOnEvents()));
+}
+
+void CSirenConfig::AbilityGlobalOffEvent() { m_ui->treeGlobalTriggerOff->Clear(); }
+
+void CSirenConfig::AbilitySubSystemOffEvent() { m_ui->treeSubSystemTriggerOff->Clear(); }
+
+void CSirenConfig::InitSystemNumber() {
+    CDevConfigUnify* hub = Context().Hub();
+    disconnect(m_ui->combSubsystem, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+               &CSirenConfig::OnSubsystemChanged);
+    std::vector<QString> texts;
+    std::vector<QVariant> numbers;
+    for (const int number :
+         EventMaskRules::SubsystemNumbers(hub->GetAlarmHostAbility().SubSystem.subSystemNo.m_options)) {
+        texts.push_back(QString::number(number));
+        numbers.emplace_back(number);
+    }
+    InitCombox(m_ui->combSubsystem, texts, numbers);
+    connect(m_ui->combSubsystem, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CSirenConfig::OnSubsystemChanged, Qt::UniqueConnection);
+}
+
+void CSirenConfig::TickSubsystemList() {
+    const int subsystem = CurrentSubsystem();
+    if (subsystem < 1) {
+        return;
+    }
+    ShowMaskInCheckList(m_ui->treeSubsystemTriggerOn, EventMaskRules::SirenMask(m_sirenRecord, subsystem));
+}
+
+void CSirenConfig::TickGlobalList() {
+    ShowMaskInCheckList(m_ui->treeGlobalTriggerOn, EventMaskRules::SirenMask(m_sirenRecord, 0));
+}
+
+void CSirenConfig::InitSubSystemEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    const bool on = ability.subsystemEventTriggerSirenOn.m_bCapable;
+    const bool off = ability.subsystemEventTriggerSirenOff.m_bCapable;
+    if (!on && !off) {
+        RemoveSirenTab(m_ui->tabEventTrigger, m_ui->SubSystemEvent);
+        return;
+    }
+    m_ui->labelSubSystemTriggerOn->setVisible(on);
+    m_ui->treeSubsystemTriggerOn->setVisible(on);
+    if (on) {
+        m_ui->treeSubsystemTriggerOn->setHeaderHidden(true);
+        m_ui->treeSubsystemTriggerOn->ShowGridLine(false);
+        TickSubsystemList();
+    }
+    m_ui->labelSubSystemTriggerOff->setVisible(off);
+    m_ui->treeSubSystemTriggerOff->setVisible(off);
+}
+
+void CSirenConfig::InitGlobalEvent() {
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
+    const bool on = ability.overallEventTriggerSirenOn.m_bCapable;
+    const bool off = ability.overallEventTriggerSirenOff.m_bCapable;
+    if (!on && !off) {
+        RemoveSirenTab(m_ui->tabEventTrigger, m_ui->GlobalEvent);
+        return;
+    }
+    m_ui->labelGlobalTriggerOn->setVisible(on);
+    m_ui->treeGlobalTriggerOn->setVisible(on);
+    if (on) {
+        m_ui->treeGlobalTriggerOn->setHeaderHidden(true);
+        m_ui->treeGlobalTriggerOn->ShowGridLine(false);
+        TickGlobalList();
+    }
+    m_ui->labelGlobalTriggerOff->setVisible(off);
+    m_ui->treeGlobalTriggerOff->setVisible(off);
+}
+
+void CSirenConfig::OnSirenCboIndexChanged(int index) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr || index < 0) {
+        return;
+    }
+    const int siren = m_ui->m_pcomboBox_SirenNo->itemData(index).toInt();
+    m_enable = hub->Record<EnableConfig>();
+    if (m_enable.Read().ok()) {
+        m_ui->m_pCheckBoxSiensEnable->setChecked(SirenPageRules::Enabled(m_enable.Get(), siren));
+    }
+    m_siren = hub->Record<SirenConfig>(siren + 1);
+    if (!m_siren.Read().ok()) {
+        return;
+    }
+    m_sirenRecord = m_siren.Get();
+    ShowDeviceText(m_ui->m_plineEdit_SirenName, SirenPageRules::Name(m_sirenRecord));
+    m_ui->m_plineEdit_SirenDelayTime->setText(SirenPageRules::DelayText(m_sirenRecord));
+    if (m_prepared) {
+        const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
+        if (ability.subsystemEventTriggerSirenOn.m_bCapable) {
+            TickSubsystemList();
+        }
+        if (ability.overallEventTriggerSirenOn.m_bCapable) {
+            TickGlobalList();
+        }
+    }
+}
+
+void CSirenConfig::OnSubsystemChanged(int) { InitSubSystemEvent(); }
+
+bool CSirenConfig::CheckUIData() {
+    if (!DelayShown()) {
+        return true;
+    }
+    if (SirenPageRules::DelayInRange(m_ui->m_plineEdit_SirenDelayTime->text(), m_delayMin, m_delayMax)) {
+        return true;
+    }
+    RefuseField(this, m_ui->m_plineEdit_SirenDelayTime, SirenPageRules::DelayRangeText(m_delayMin, m_delayMax));
+    return false;
+}
+
+void CSirenConfig::OnSlotApply() {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr || m_ui->m_pcomboBox_SirenNo->currentIndex() < 0 || !CheckUIData()) {
+        return;
+    }
+    const int siren = m_ui->m_pcomboBox_SirenNo->currentData().toInt();
+    NET_DVR_ALARMHOST_ENABLECFG enable = m_enable.Get();
+    const Qt::CheckState ticked = m_ui->m_pCheckBoxSiensEnable->checkState();
+    if (ticked != Qt::PartiallyChecked) {
+        SirenPageRules::SetEnabled(enable, siren, ticked == Qt::Checked);
+    }
+    m_enable.Put(enable);
+
+    SirenPageRules::Store(m_sirenRecord, m_ui->m_plineEdit_SirenName->text(), m_ui->m_plineEdit_SirenDelayTime->text(),
+                          DelayShown());
+    const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
+    const int subsystem = CurrentSubsystem();
+    if (ability.subsystemEventTriggerSirenOn.m_bCapable && subsystem >= 1) {
+        EventMaskRules::SetSirenMask(m_sirenRecord, subsystem, MaskFromCheckList(m_ui->treeSubsystemTriggerOn, 0));
+    }
+    if (ability.overallEventTriggerSirenOn.m_bCapable) {
+        EventMaskRules::SetSirenMask(m_sirenRecord, 0, MaskFromCheckList(m_ui->treeGlobalTriggerOn, 0));
+    }
+    m_siren.Put(m_sirenRecord);
+
+    QStringList failures;
+    // An enable record never read is never sent: its other flags would go
+    // to the panel as zeros.
+    if (m_enable.Send().state == ESlotSend::Failed) {
+        failures << SirenSaveFailure(tr("siren enable"));
+    }
+    if (m_siren.Send().state == ESlotSend::Failed) {
+        failures << SirenSaveFailure(tr("siren"));
+    }
+    if (!failures.isEmpty()) {
+        Context().Inform(this, failures.join(QLatin1Char('\n')));
+    }
+}
 
 }  // namespace YKConfig

@@ -1,19 +1,72 @@
 #ifndef YK_CONFIG_ALARMHOST_ZONEPAGES_CSIRENCONFIG_H
 #define YK_CONFIG_ALARMHOST_ZONEPAGES_CSIRENCONFIG_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <cstdint>
+#include <memory>
+
+#include "CRecordPage.h"
+
+class QKeyEvent;
 
 namespace YKConfig {
 
-// The alarm panel's siren page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CSirenConfig : public CBaseDlgWithBusiness {
+class CIntValidator;
+class Ui_CSirenConfig;
+
+// The alarm panel's sirens, one at a time: whether it is enabled (a flag of
+// the panel's enable record), its name and delay, and the panel-wide and
+// subsystem events that switch it on. Apply writes the enable record and
+// the siren's record where they changed; a record never read is never
+// written.
+class CSirenConfig : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CSirenConfig(QWidget* parent = nullptr);
+    ~CSirenConfig() override;
 
     bool ShowWnd() override;
+    bool InitUIControl();
+    Ui_CSirenConfig* Form() const { return m_ui.get(); }
+
+public slots:
+    void OnSlotApply();
+    void OnSirenCboIndexChanged(int index);
+    void OnSubsystemChanged(int index);
+
+protected:
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override;
+    // Return, Enter and Select apply, as the button does.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    bool CheckUIData();
+    // The "on" lists take the panel's known event words; the panel names no
+    // "off" events a siren could store, so those lists stay empty.
+    void AbilityGlobalOnEvent();
+    void AbilitySubSystemOnEvent();
+    void AbilityGlobalOffEvent();
+    void AbilitySubSystemOffEvent();
+    void InitSystemNumber();
+    void InitSubSystemEvent();
+    void InitGlobalEvent();
+    void TickSubsystemList();
+    void TickGlobalList();
+    int CurrentSubsystem() const;
+    bool DelayShown() const;
+
+    std::unique_ptr<Ui_CSirenConfig> m_ui;
+    // Made again for each siren shown, from the page's hub: one never read
+    // is never sent.
+    CRecordSlot<EnableConfig> m_enable;
+    CRecordSlot<SirenConfig> m_siren;
+    NET_DVR_SIREN_PARAM m_sirenRecord{};
+    CIntValidator* m_delayValidator = nullptr;  // the delay field's
+    uint32_t m_delayMin = 0;
+    uint32_t m_delayMax = 0;
+    bool m_prepared = false;
 };
 
 }  // namespace YKConfig

@@ -1,9 +1,180 @@
 #include "zonepages/CTriggerConfig.h"
 
+#include <QHeaderView>
+#include <QPushButton>
+
+#include "CDevConfigUnify.h"
+#include "Public/CModalSeam.h"
+#include "Public/CSingleton.h"
+#include "Public/Table/CTableView.h"
+#include "common/CAlarmDeviceNameResource.h"
+#include "common/CAlarmPushButton.h"
+#include "ui_TriggerConfigWidget.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "zonepages/CTriggerSettings.h"
+#include "zonepages/TriggerRecordRules.h"
+
 namespace YKConfig {
 
-CTriggerConfig::CTriggerConfig(QWidget* parent) : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-bool CTriggerConfig::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+enum ETriggerColumn {
+    kTriggerColNumber,
+    kTriggerColName,
+    kTriggerColDelay,
+    kTriggerColStatus,
+    kTriggerColAddress,
+    kTriggerColChannel,
+    kTriggerColType,
+    kTriggerColSettings,
+    kTriggerColCount,
+};
+
+constexpr int kTriggerDelayWideWidth = 330;
+
+}  // namespace
+
+CTriggerConfig::CTriggerConfig(QWidget* parent)
+    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_TriggerConfigWidget>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    // The headers are the texts every alarm-host table shares.
+    m_ui->m_pTableView->SetHeaderLabels({QObject::tr("Trigger"), QObject::tr("Name"), QObject::tr("Output Delay(s)"),
+                                         QObject::tr("Module Status"), QObject::tr("Module Address"),
+                                         QObject::tr("Module Chan"), QObject::tr("Module Type"),
+                                         QObject::tr("Settings")});
+    connect(m_ui->m_pPushButtonTriggerNo, &QPushButton::clicked, this, &CTriggerConfig::OnModuleNo);
+    connect(m_ui->btnRefresh, &QPushButton::clicked, this, &CTriggerConfig::OnRefresh);
+    connect(m_ui->m_pTableView, &QAbstractItemView::doubleClicked, this, &CTriggerConfig::OnTriggerDoubleClicked);
+}
+
+CTriggerConfig::~CTriggerConfig() = default;
+
+bool CTriggerConfig::ShowWnd() {
+    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    InitUIControl(0);
+    return true;
+}
+
+int CTriggerConfig::TriggerCount() const {
+    CDevConfigUnify* hub = Context().Hub();
+    const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
+    return counts != nullptr ? counts->GetLocalTriggerNum() + counts->GetExtendTriggerNum() : 0;
+}
+
+void CTriggerConfig::setPagingControlHidden(bool hidden) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_ui->m_pPushButtonFirstPage), static_cast<QWidget*>(m_ui->m_pPushButtonPrevPage),
+          static_cast<QWidget*>(m_ui->m_pLabelCurrentPage), static_cast<QWidget*>(m_ui->m_pPushButtonNextPage),
+          static_cast<QWidget*>(m_ui->m_pPushButtonLastPage)}) {
+        control->setVisible(!hidden);
+    }
+}
+
+bool CTriggerConfig::InitUIControl(int refresh) {
+    CDevConfigUnify* hub = Context().Hub();
+    m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
+    m_moduleInfo = hub != nullptr && hub->GetAlarmHostAbility().ModuleConfig.enabled;
+    CTableView* table = m_ui->m_pTableView;
+    table->setColumnWidth(kTriggerColNumber, 60);
+    table->setColumnWidth(kTriggerColName, 100);
+    table->setColumnWidth(kTriggerColDelay, m_moduleInfo ? 100 : kTriggerDelayWideWidth);
+    table->setColumnWidth(kTriggerColSettings, 120);
+    const int moduleWidths[] = {100, 80, 80, 100};
+    for (int column = kTriggerColStatus; column <= kTriggerColType; ++column) {
+        table->setColumnHidden(column, !m_moduleInfo);
+        if (m_moduleInfo) {
+            table->setColumnWidth(column, moduleWidths[column - kTriggerColStatus]);
+        }
+    }
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_ui->m_pPushButtonTriggerNo->setVisible(m_moduleInfo);
+    setPagingControlHidden(true);
+    table->Clear();
+    m_rows.clear();
+    if (hub == nullptr) {
+        return true;
+    }
+    const int count = TriggerCount();
+    for (int i = 0; i < count; ++i) {
+        CRecordSlot<TriggerConfig> trigger = hub->Record<TriggerConfig>(i);
+        if (!trigger.Read(refresh != 0).ok()) {
+            continue;
+        }
+        doSetTriggerRow(table->AddBottomLevelItem(), trigger.Get(), i);
+    }
+    return true;
+}
+
+void CTriggerConfig::doSetTriggerRow(int row, const NET_DVR_ALARMOUT_PARAM& parameters, int position) {
+    const STriggerRow shown = TriggerRecordRules::Row(parameters, position, m_moduleInfo);
+    m_rows[shown.index] = row;
+    CTableView* table = m_ui->m_pTableView;
+    table->SetText(row, kTriggerColNumber, shown.number);
+    table->SetUserDefineData(row, kTriggerColNumber, shown.index, Qt::UserRole);
+    table->SetText(row, kTriggerColName, shown.name);
+    table->SetText(row, kTriggerColDelay, shown.delay);
+    if (m_moduleInfo) {
+        if (!shown.status.isNull()) {
+            table->SetText(row, kTriggerColStatus, shown.status);
+        }
+        table->SetText(row, kTriggerColAddress, shown.address);
+        table->SetText(row, kTriggerColChannel, shown.channel);
+        table->SetText(row, kTriggerColType, shown.type);
+    }
+    auto* settings = new CAlarmPushButton(tr("Settings"));
+    settings->m_iButtonId = shown.index;
+    connect(settings, &CAlarmPushButton::buttonClicked, this, &CTriggerConfig::OnTriggerSettings);
+    table->SetItemWidget(row, kTriggerColSettings, settings);
+}
+
+void CTriggerConfig::OnTriggerDoubleClicked(const QModelIndex& index) {
+    if (!index.isValid()) {
+        return;
+    }
+    OnTriggerSettings(m_ui->m_pTableView->GetUserDefineData(index.row(), kTriggerColNumber, Qt::UserRole).toInt());
+}
+
+void CTriggerConfig::OnTriggerSettings(int index) {
+    CTriggerSettings dialog(this);
+    dialog.SetPageContext(Context());
+    dialog.ShowConfig(index);
+    connect(&dialog, &CTriggerSettings::AlarmOutSaved, this, &CTriggerConfig::OnUpdateRowByChannel);
+    CModalSeam::ExecDialog(dialog);
+}
+
+void CTriggerConfig::OnUpdateRowByChannel(int iChannel) {
+    const auto found = m_rows.find(iChannel);
+    CDevConfigUnify* hub = Context().Hub();
+    if (found == m_rows.end() || hub == nullptr) {
+        return;
+    }
+    CRecordSlot<TriggerConfig> trigger = hub->Record<TriggerConfig>(iChannel);
+    if (trigger.Read().ok()) {
+        doSetTriggerRow(found->second, trigger.Get(), iChannel);
+    }
+}
+
+void CTriggerConfig::OnModuleNo() {
+    // The module number dialog comes with the zone pages; until it is here
+    // the button opens nothing.
+}
+
+void CTriggerConfig::OnRefresh() {
+    InitUIControl(1);
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    const AlarmTriggerEventConfig& events = hub->GetAlarmHostAbility().TriggerEventConfig;
+    if (!(events.overallEventTriggerAlarmoutOn || events.overallEventTriggerAlarmoutOff ||
+          events.subsystemEventTriggerAlarmoutOn || events.subsystemEventTriggerAlarmoutOff)) {
+        return;
+    }
+    // Only so the settings dialog starts from what the panel holds now.
+    const int count = TriggerCount();
+    for (int i = 0; i < count; ++i) {
+        hub->Record<EventTrigTriggerOut>(i).Read(true);
+    }
+}
 
 }  // namespace YKConfig

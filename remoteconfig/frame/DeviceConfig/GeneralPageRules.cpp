@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -54,6 +55,8 @@ bool GeneralPageRules::DeviceNumber(const QString& text, int* number) {
     }
     return true;
 }
+
+bool GeneralPageRules::NameStorable(const QString& name) { return CanEncodeText(name.trimmed(), true); }
 
 bool GeneralPageRules::ClipLengthAccepted(const QString& text) {
     if (text.trimmed().isEmpty()) {

@@ -54,6 +54,9 @@ public:
 
     // The trimmed device number when it is 1 to 255.
     static bool DeviceNumber(const QString& text, int* number);
+    // Whether the device code page holds every character of the trimmed
+    // name: one it lacks would be stored as "?".
+    static bool NameStorable(const QString& name);
     // An empty clip length (stored as 0) or 1 to 300 minutes.
     static bool ClipLengthAccepted(const QString& text);
 

@@ -109,7 +109,7 @@ void CCodeDisplay::OnEncDisplayParam() {
     // device keeps; a failed read is reported and nothing is opened.
     if (m_pDevConfigUnify->GetConfig(CodeCardRules::kOutputConfigId, channel, &record, 0) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("video output parameters"), true, true);
         }
         return;
     }
@@ -126,7 +126,7 @@ void CCodeDisplay::OnEncDisplayParam() {
     if (m_pDevConfigUnify->Changed(CodeCardRules::kOutputConfigId, channel) &&
         m_pDevConfigUnify->UpdateToDevice(CodeCardRules::kOutputConfigId, channel) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("video output parameters"), false, true);
         }
     }
 }

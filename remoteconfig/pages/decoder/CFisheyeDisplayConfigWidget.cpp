@@ -167,7 +167,7 @@ void CFisheyeDisplayConfigWidget::SlotSettings() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (hub->UpdateToDevice(kConfigId, kChannel) == 0) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("fisheye display parameters"), false, true);
         }
         return;
     }

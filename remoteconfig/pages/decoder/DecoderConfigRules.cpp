@@ -8,6 +8,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "system/RemoteUserRules.h"
 
 namespace YKConfig {
@@ -161,7 +162,15 @@ std::vector<SComboEntry> DecoderNamedEntries(const SDecoderNamedValue (&names)[N
 
 }  // namespace
 
-QString DeviceNameText(const NET_DVR_DEVICECFG_V40& device) { return DeviceFieldText(device.sDVRName, false); }
+QString DeviceNameText(const NET_DVR_DEVICECFG_V40& device) { return DeviceFieldText(device.sDVRName, true); }
+
+std::optional<QString> DeviceNameRefusal(const QString& name) {
+    if (CanEncodeText(name, true)) {
+        return std::nullopt;
+    }
+    return DecoderText(
+        QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "The device name contains characters the device cannot store."));
+}
 
 std::optional<uint32_t> DeviceNumber(const QString& text) {
     bool ok = false;
@@ -189,7 +198,7 @@ bool TakeGeneral(const SGeneralForm& form, NET_DVR_DEVICECFG_V40& device, NET_DV
     if (!number) {
         return false;
     }
-    StoreDeviceField(device.sDVRName, form.name.trimmed(), false);
+    StoreDeviceField(device.sDVRName, form.name.trimmed(), true);
     device.dwDVRID = *number;
     if (form.workMode) {
         mode.byWorkMode = static_cast<BYTE>(*form.workMode);

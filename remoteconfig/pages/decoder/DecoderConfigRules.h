@@ -124,9 +124,13 @@ struct SComboEntry {
 // ---- general page ----
 
 constexpr int kDeviceNameBytes = 32;
-// The device name in the locale code page, as far as the 32-byte field
-// holds it (a full field has no terminator).
+// The device name in the device code page, as far as the 32-byte field
+// holds it (a full field has no terminator): the code page every other
+// window reads and writes the same record's name in.
 QString DeviceNameText(const NET_DVR_DEVICECFG_V40& device);
+// The refusal at the name field for a name the device code page cannot
+// hold, else none.
+std::optional<QString> DeviceNameRefusal(const QString& name);
 // The trimmed text as a device number from 1 to 255; none otherwise.
 std::optional<uint32_t> DeviceNumber(const QString& text);
 // The refusal at the number field.
@@ -146,7 +150,7 @@ struct SGeneralForm {
     std::optional<int> workMode;
     std::optional<int> displayMode;
 };
-// The form taken into the working copies: the trimmed name in the locale
+// The form taken into the working copies: the trimmed name in the device
 // code page, as many whole characters as the field holds, zero-filled.
 // False, nothing changed, for a number out of range.
 bool TakeGeneral(const SGeneralForm& form, NET_DVR_DEVICECFG_V40& device, NET_DVR_DEV_WORK_MODE& mode);

@@ -272,7 +272,7 @@ void CRemoteLog::OnErrorSearchToView(int iError) {
     // The error was met on the search thread; the text is read on this one.
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, iError);
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
+        service->ShowLastErrorInfoInConfig(this, tr("device log"), true, true);
     }
 }
 

@@ -161,7 +161,7 @@ void CShowLog::QueryRemoteLog() {
         // A refused search is no empty log: the page says why it has none.
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("matrix log"), true, true);
         }
         return;
     }

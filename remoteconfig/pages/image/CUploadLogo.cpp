@@ -183,7 +183,7 @@ void CUploadLogo::OnUploadLogo() {
     } else {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Upload logo failed."), true);
         }
     }
     EnableUploadControls(true);

@@ -523,7 +523,7 @@ void CIPCParameter::SavePaged() {
     // The group as the recorder holds it now; a failed read saves nothing.
     if (m_pDevConfigUnify == nullptr ||
         m_pDevConfigUnify->GetConfig(IpcDialogRules::kGroupId, group, record.get(), 0) == 0) {
-        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(this, QString(), true);
+        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfoInConfig(this, tr("IP channel parameters"), true, true);
         return;
     }
     const IpcDialogRules::ESaveResult result =

@@ -6,6 +6,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "YKConfigInputCheck.h"
 
 namespace YKConfig {
 
@@ -134,6 +135,11 @@ SDdnsRefusal CDDNSSettingsRules::Check(const SDdnsForm& form, int type, const NE
     }
     if (type != kPeanutHull && form.server.trimmed().isEmpty()) {
         return Refuse(EDdnsField::Server, "Server address cannot be empty.");
+    }
+    // The device would try "999.1.1.1" as a name and fail without a word.
+    const QString server = form.server.trimmed();
+    if (fields.server && !server.isEmpty() && !IsServerAddress(server)) {
+        return Refuse(EDdnsField::Server, "Address is illegal.");
     }
     if (type == kIpServer) {
         return SDdnsRefusal();

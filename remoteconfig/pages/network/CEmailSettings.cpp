@@ -60,6 +60,7 @@ CEmailSettings::CEmailSettings(EmailConfig*, QWidget* parent)
     m_ui->m_plineEdit_SMTP->setValidator(new CEmailAddValidator(MailRules::kAddressBytes, this));
     m_ui->m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, this));
     m_ui->m_plineEdit_Port->setToolTip(tr("SMTP port ranges from 1 to 65535."));
+    ExplainRefusedKeys(m_ui->m_plineEdit_Port);
     // The passwords are never offered for copying out of the page.
     m_ui->m_plineEdit_Password->setContextMenuPolicy(Qt::NoContextMenu);
     m_ui->m_plineEdit_ConfirmPassword->setContextMenuPolicy(Qt::NoContextMenu);
@@ -223,11 +224,19 @@ MailRules::SForm CEmailSettings::ReadForm() const {
     const int item = m_ui->m_pcomboBox_Interval->currentIndex();
     form.interval = item >= 0 ? m_ui->m_pcomboBox_Interval->itemData(item, Qt::UserRole).toInt() : -1;
     form.ssl = m_ui->m_pcheckBox_SSL->isChecked();
+    form.accounts = MailRules::HasAccount(m_struEmailCfg);
     return form;
 }
 
 QWidget* CEmailSettings::FieldOf(const MailRules::SRefusal& refusal) const {
-    return refusal.field == MailRules::EField::Port ? m_ui->m_plineEdit_Port : m_ui->m_plineEdit_ConfirmPassword;
+    switch (refusal.field) {
+        case MailRules::EField::Port:
+            return m_ui->m_plineEdit_Port;
+        case MailRules::EField::Server:
+            return m_ui->m_plineEdit_SMTP;
+        default:
+            return m_ui->m_plineEdit_ConfirmPassword;
+    }
 }
 
 // The record as the page holds it, account table edits included.

@@ -38,6 +38,22 @@ CEmailSettingsRules::SRefusal CheckPasswords(const CEmailSettingsRules::SForm& f
     return {};
 }
 
+// An empty server with nobody to send to is a page the operator has not set
+// up; with an account it makes every mail fail on the device without a word.
+CEmailSettingsRules::SRefusal CheckServer(const CEmailSettingsRules::SForm& form) {
+    const QString server = form.server.trimmed();
+    if (server.isEmpty()) {
+        if (form.accounts || form.authentication) {
+            return Refuse(CEmailSettingsRules::EField::Server, PageText("SMTP server cannot be empty."));
+        }
+        return {};
+    }
+    if (!IsServerAddress(server)) {
+        return Refuse(CEmailSettingsRules::EField::Server, PageText("Address is illegal."));
+    }
+    return {};
+}
+
 }  // namespace
 
 CEmailSettingsRules::SForm CEmailSettingsRules::FormOf(const NET_DVR_EMAILCFG_V30& record) {
@@ -51,18 +67,39 @@ CEmailSettingsRules::SForm CEmailSettingsRules::FormOf(const NET_DVR_EMAILCFG_V3
     form.attachment = record.byAttachment != 0;
     form.interval = record.byMailInterval < kIntervalCount ? record.byMailInterval : -1;
     form.ssl = record.byEnableSSL != 0;
+    form.accounts = HasAccount(record);
     return form;
+}
+
+bool CEmailSettingsRules::HasAccount(const NET_DVR_EMAILCFG_V30& record) {
+    if (!PartyAddress(record.struSender).trimmed().isEmpty()) {
+        return true;
+    }
+    for (const NET_DVR_EMAIL_PARTY& receiver : record.struReceiver) {
+        if (!PartyAddress(receiver).trimmed().isEmpty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckSave(const SForm& form) {
     const SRefusal passwords = CheckPasswords(form);
-    return passwords.Refused() ? passwords : CheckPort(form.port);
+    if (passwords.Refused()) {
+        return passwords;
+    }
+    const SRefusal server = CheckServer(form);
+    return server.Refused() ? server : CheckPort(form.port);
 }
 
 CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckTest(const SForm& form, bool recorder) {
     const SRefusal passwords = CheckPasswords(form);
-    if (passwords.Refused() || !recorder) {
+    if (passwords.Refused()) {
         return passwords;
+    }
+    const SRefusal server = CheckServer(form);
+    if (server.Refused() || !recorder) {
+        return server;
     }
     return CheckPort(form.port);
 }

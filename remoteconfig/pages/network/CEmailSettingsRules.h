@@ -22,9 +22,12 @@ public:
         bool attachment = false;
         int interval = -1;  // the selected item's code, -1 when none is selected
         bool ssl = false;
+        // Whether the sender or a receiver has an address, so the device
+        // would try to send.
+        bool accounts = false;
     };
     // The fields a refusal points at.
-    enum class EField { None, ConfirmPassword, Port, AccountName, AccountAddress };
+    enum class EField { None, ConfirmPassword, Port, AccountName, AccountAddress, Server };
     struct SRefusal {
         EField field = EField::None;
         QString text;
@@ -36,11 +39,15 @@ public:
     static QString PortText(const NET_DVR_EMAILCFG_V30& record) { return QString::number(record.wSmtpPort); }
 
     // Apply: the passwords always agree (also with authentication off, as
-    // the edits keep what they hold), and the port is one of 1 to 65535.
+    // the edits keep what they hold), the SMTP server is an address or a host
+    // name (and present once an account or the authentication is set), and
+    // the port is one of 1 to 65535.
     static SRefusal CheckSave(const SForm& form);
-    // The mail test checks the port only for recorders, whose mail always
-    // goes to a port of its own.
+    // The mail test checks the server as Apply does and the port only for
+    // recorders, whose mail always goes to a port of its own.
     static SRefusal CheckTest(const SForm& form, bool recorder);
+    // Whether the sender or a receiver of the record has an address.
+    static bool HasAccount(const NET_DVR_EMAILCFG_V30& record);
     // The form into the record; every other byte stays. A device's interval
     // that no item names is kept while none is selected, rather than
     // silently becoming 2 s.

@@ -8,6 +8,7 @@
 
 #include "Public/DeviceFieldText.h"
 #include "Public/IPAlarmName.h"
+#include "YKConfigInputCheck.h"
 
 namespace YKConfig {
 
@@ -132,6 +133,9 @@ SGbtRefusal CGBTAccessSettingsRules::Check(const SGbtInput& input, const SGbtLim
     }
     if (GbtEmpty(input.address)) {
         return GbtRefuse(EGbtField::Address, GbtText("SIP Server Address cannot be empty."));
+    }
+    if (!IsServerAddress(input.address.trimmed())) {
+        return GbtRefuse(EGbtField::Address, GbtText("Address is illegal."));
     }
     // A port that does not fit 16 bits is no port: it counts as 0.
     const unsigned serverPort = GbtNumber(input.serverPort);

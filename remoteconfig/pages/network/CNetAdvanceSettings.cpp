@@ -31,6 +31,7 @@ CNetAdvanceSettings::CNetAdvanceSettings(QWidget* parent)
     m_ui->lineEditAlarmIPv6->setValidator(new CRegExpValidator(kIpv6Bytes, this));
     m_ui->m_plineEdit_HostPort->setValidator(new CIntValidator(0, 65535, this));
     m_ui->m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
+    ExplainRefusedKeys(m_ui->m_plineEdit_HostPort);
     // Nothing to save until a record was read.
     m_ui->m_pBtnApply->setEnabled(false);
 }

@@ -59,6 +59,8 @@ CSNMPSettings::CSNMPSettings(QWidget* parent)
     m_ui->m_pSnmpPortEdit->setToolTip(tr("SNMP port ranges from 1 to 65535."));
     m_ui->m_plineEdit_Trap_Port->setValidator(new CIntValidator(1, 65535, this));
     m_ui->m_plineEdit_Trap_Port->setToolTip(tr("Trap port ranges from 1 to 65535."));
+    ExplainRefusedKeys(m_ui->m_pSnmpPortEdit);
+    ExplainRefusedKeys(m_ui->m_plineEdit_Trap_Port);
     m_ui->m_plineEdit_Community_Read->setValidator(new CASCIISpecSignValidator(SnmpRules::kCommunityBytes, this));
     m_ui->m_plineEdit_Community_Write->setValidator(new CASCIISpecSignValidator(SnmpRules::kCommunityBytes, this));
     m_ui->m_plineEdit_Trap_IP->setValidator(new CRegExpValidator(SnmpRules::kTrapAddressBytes, this));

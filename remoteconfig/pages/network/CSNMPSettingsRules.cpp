@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "YKConfigInputCheck.h"
 
 namespace YKConfig {
 
@@ -110,6 +111,9 @@ SSnmpRefusal CSNMPSettingsRules::Check(const SSnmpInput& input) {
         }
         if (input.trapAddress.trimmed().isEmpty()) {
             return SnmpRefuse(ESnmpField::TrapAddress, "IP cannot be empty.");
+        }
+        if (!IsServerAddress(input.trapAddress.trimmed())) {
+            return SnmpRefuse(ESnmpField::TrapAddress, "Address is illegal.");
         }
         if (input.trapPort.trimmed().toUShort() == 0) {
             return SnmpRefuse(ESnmpField::TrapPort, "Trap port ranges from 1 to 65535.");

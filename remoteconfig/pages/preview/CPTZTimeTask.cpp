@@ -326,7 +326,7 @@ void CPTZTimeTask::SlotSettings() {
         // said before the dialog closes.
         if (m_pDevConfigUnify->UpdateToDevice(kTimeTaskId, m_iChannel) == 0) {
             if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfo(this, QString(), true);
+                service->ShowLastErrorInfoInConfig(this, tr("timed tasks"), false, true);
             }
         }
     }

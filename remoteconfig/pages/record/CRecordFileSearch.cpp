@@ -125,7 +125,7 @@ void CRecordFileSearch::Inform(const QString& text) {
 
 void CRecordFileSearch::ShowLastError() {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
+        service->ShowLastErrorInfoInConfig(this, tr("record files"), true, true);
     }
 }
 

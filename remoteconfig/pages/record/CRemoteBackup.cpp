@@ -107,7 +107,7 @@ int CRemoteBackup::ShowBackup(int mode) {
     std::memset(list.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     if (!ReadDiskList(*list)) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("backup disk list"), true, true);
         }
         return 0;
     }
@@ -302,7 +302,7 @@ void CRemoteBackup::OnGetDiskInfo() {
     std::memset(list.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     if (!ReadDiskList(*list)) {
         if (CBusinessInterfaceMgr* service = RemoteBackupService()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("backup disk list"), true, true);
         }
         return;
     }

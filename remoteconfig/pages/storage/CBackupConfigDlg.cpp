@@ -36,17 +36,13 @@ void BackupInform(const QString& text, QWidget* parent) {
     }
 }
 
-void BackupLastError(QWidget* parent) {
+void BackupConfigError(QWidget* parent, const QString& name, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parent, QString(), true);
+        service->ShowLastErrorInfoInConfig(parent, name, get, true);
     }
 }
 
-void BackupReadError(QWidget* parent, const QString& name) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parent, name, true, true);
-    }
-}
+void BackupReadError(QWidget* parent, const QString& name) { BackupConfigError(parent, name, true); }
 
 }  // namespace
 
@@ -182,7 +178,7 @@ void CBackupConfigDlg::SlotSettings() {
         NET_DVR_MACHINE_MAX_NUM_CFG record;
         std::memset(&record, 0, sizeof(record));
         if (m_pDevConfigUnify->GetConfig(BackupRules::kMaxMachineId, &record, 0) == 0) {
-            BackupLastError(this);
+            BackupReadError(this, tr("backup machine number"));
             return;
         }
         bool number = false;
@@ -191,7 +187,7 @@ void CBackupConfigDlg::SlotSettings() {
         m_pDevConfigUnify->SetConfig(BackupRules::kMaxMachineId, &record);
         if (m_pDevConfigUnify->Changed(BackupRules::kMaxMachineId) &&
             m_pDevConfigUnify->UpdateToDevice(BackupRules::kMaxMachineId) == 0) {
-            BackupLastError(this);
+            BackupConfigError(this, tr("backup machine number"), false);
         }
         accept();
         return;
@@ -203,7 +199,7 @@ void CBackupConfigDlg::SlotSettings() {
         NET_DVR_DATA_CALLBACK_CFG record;
         std::memset(&record, 0, sizeof(record));
         if (m_pDevConfigUnify->GetConfig(BackupRules::kDataCallbackId, &record, 0) == 0) {
-            BackupLastError(this);
+            BackupReadError(this, tr("data callback"));
             return;
         }
         record.byEnable = m_ui->m_pCheckBoxDataCallback->isChecked() ? 1 : 0;
@@ -211,7 +207,7 @@ void CBackupConfigDlg::SlotSettings() {
         m_pDevConfigUnify->SetConfig(BackupRules::kDataCallbackId, &record);
         if (m_pDevConfigUnify->Changed(BackupRules::kDataCallbackId) &&
             m_pDevConfigUnify->UpdateToDevice(BackupRules::kDataCallbackId) == 0) {
-            BackupLastError(this);
+            BackupConfigError(this, tr("data callback"), false);
             return;
         }
     }

@@ -162,7 +162,7 @@ void CCreateArrayDlg::OnOK() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (raid == nullptr || raid->CreateArray(&m_struArrayParam) == FALSE) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Create array failed."), true);
         }
         return;
     }

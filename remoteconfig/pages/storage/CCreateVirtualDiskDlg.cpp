@@ -181,7 +181,7 @@ void CCreateVirtualDiskDlg::OnCreate() {
     RaidOperator* raid = m_pDevConfigUnify->GetRaidOperatorPtr();
     if (raid == nullptr || raid->CreatVD(&request) == 0) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Create virtual disk failed."), true);
         }
         return;
     }
@@ -206,7 +206,7 @@ void CCreateVirtualDiskDlg::OnDelete() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (raid == nullptr || raid->DelVD(static_cast<unsigned>(slot)) == 0) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Delete virtual disk failed."), true);
         }
         return;
     }

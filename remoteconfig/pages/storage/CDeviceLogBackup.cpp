@@ -202,7 +202,7 @@ void CDeviceLogBackup::OnStartBackup() {
     if (handle < 0) {
         LogBackupRecordSdkError();
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Start log backup failed."), true);
         }
         return;
     }

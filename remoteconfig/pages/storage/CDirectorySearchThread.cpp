@@ -13,7 +13,9 @@ void CDirectorySearchThread::RunDirectorySearch(const SSearchCalls& calls) {
     const LONG handle = raid != nullptr ? calls.start(*raid) : -1;
     if (handle == -1) {
         CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-        const QString error = service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false) : QString();
+        const QString error = service != nullptr
+                                  ? service->ShowLastErrorInfo(nullptr, calls.failedText + QLatin1Char('.'), false)
+                                  : QString();
         emit SignalSearchResult(error, QStringList(), QStringList());
         emit SignalStop();
         return;

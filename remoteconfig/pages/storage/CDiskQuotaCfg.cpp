@@ -39,12 +39,6 @@ void QuotaPageConfigError(QWidget* page, const QString& name, bool get) {
     }
 }
 
-void QuotaPageLastError(QWidget* page) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(page, QString(), true);
-    }
-}
-
 }  // namespace
 
 CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
@@ -279,7 +273,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
         }
     }
     if (failed) {
-        QuotaPageLastError(this);
+        QuotaPageConfigError(this, tr("quota"), false);
         return;
     }
     if (device.byStorageMode == kQuotaPageMode) {
@@ -288,7 +282,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
     device.byStorageMode = kQuotaPageMode;
     m_pDevConfigUnify->SetConfig(kQuotaPageDeviceId, &device);
     if (m_pDevConfigUnify->UpdateToDevice(kQuotaPageDeviceId) == 0) {
-        QuotaPageLastError(this);
+        QuotaPageConfigError(this, tr("device parameters"), false);
         return;
     }
     RebootDeviceInConfig(this, m_pDevConfigUnify, QString());

@@ -548,7 +548,7 @@ void CHDDConfigGeneral::FormatHDD() {
     } else {
         CBusinessInterfaceMgr* service = DiskPageService();
         if (service != nullptr && service->IsNotSupportForXRNetSDK()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Format hard disk failed."), true);
             if (m_pFormatTimer != nullptr) {
                 m_pFormatTimer->Stop();
             }

@@ -144,7 +144,7 @@ void CHDDDrawFrame::OnSlotSettings() {
     m_pDevConfigUnify->SetConfig(kDrawFrameDeviceId, &device);
     if (m_pDevConfigUnify->UpdateToDevice(kDrawFrameDeviceId) == 0) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("device parameters"), false, true);
         }
         return;
     }

@@ -26,9 +26,9 @@ constexpr int kGroupPageDeviceId = 8;
 constexpr int kGroupPageModeByte = 136;
 constexpr uint8_t kGroupPageMode = 0;
 
-void GroupPageLastError(QWidget* page) {
+void GroupPageSaveError(QWidget* page, const QString& name) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(page, QString(), true);
+        service->ShowLastErrorInfoInConfig(page, name, false, true);
     }
 }
 
@@ -140,13 +140,13 @@ void CHDDGroupAttribute::SaveHDDGroupInfo() {
         bytes[kGroupPageModeByte] = kGroupPageMode;
         m_pDevConfigUnify->SetConfig(kGroupPageDeviceId, &device);
         if (m_pDevConfigUnify->UpdateToDevice(kGroupPageDeviceId) == 0) {
-            GroupPageLastError(this);
+            GroupPageSaveError(this, tr("device parameters"));
             return;
         }
         m_pDevConfigUnify->SetConfig(kGroupPageGroupsId, 0, &m_struHDGroupCfg);
         if (m_pDevConfigUnify->Changed(kGroupPageGroupsId, 0) != 0 &&
             m_pDevConfigUnify->UpdateToDevice(kGroupPageGroupsId, 0) == 0) {
-            GroupPageLastError(this);
+            GroupPageSaveError(this, tr("hard disk group"));
         }
         // The new storage mode takes effect only after a restart, whatever
         // became of the groups.
@@ -156,7 +156,7 @@ void CHDDGroupAttribute::SaveHDDGroupInfo() {
     m_pDevConfigUnify->SetConfig(kGroupPageGroupsId, 0, &m_struHDGroupCfg);
     if (m_pDevConfigUnify->Changed(kGroupPageGroupsId, 0) != 0 &&
         m_pDevConfigUnify->UpdateToDevice(kGroupPageGroupsId, 0) == 0) {
-        GroupPageLastError(this);
+        GroupPageSaveError(this, tr("hard disk group"));
     }
 }
 

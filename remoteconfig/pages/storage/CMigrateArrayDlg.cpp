@@ -110,7 +110,7 @@ void CMigrateArrayDlg::OnOK() {
     tagNET_DVR_OPERATE_ARRAY_PARAM request = RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, level, chosenSlots);
     if (m_pRaidOperator->MigrateArray(&request) == FALSE) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Migrate array failed."), true);
         }
         return;
     }

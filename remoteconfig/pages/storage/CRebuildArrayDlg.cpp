@@ -85,7 +85,7 @@ void CRebuildArrayDlg::OnOK() {
         RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, m_pArrayInfo->byRaidType, chosenSlots);
     if (m_pRaidOperator->RebuildArray(&request) == FALSE) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Rebuild array failed."), true);
         }
         return;
     }

@@ -149,7 +149,7 @@ void ESATASASUsage::OnSlotSettings() {
         CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
         if (m_pDevConfigUnify->UpdateToDevice(UsageRules::kUsageId) == 0) {
             if (service != nullptr) {
-                service->ShowLastErrorInfo(this, QString(), true);
+                service->ShowLastErrorInfoInConfig(this, tr("eSATA and miniSAS usage"), false, true);
             }
             // The device keeps its usage; the hub must not offer the
             // unsent choice as the device's next time.

@@ -294,7 +294,7 @@ void CRS232Config::OnClickApplyRS232() {
     CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (!m_bSaveSucceed) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfoInConfig(this, tr("serial port parameters"), false, true);
         }
         return;
     }

@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -176,6 +177,11 @@ RemoteUserRules::SRefusal RemoteUserRules::CheckSave(const SForm& form, int mode
                                                      const NET_DVR_USER_V40& table) {
     if (form.name.isEmpty()) {
         return RemoteUserRefuse(EField::Name, "User name cannot be empty.");
+    }
+    // The device's code page would store "?" for what it lacks, so a name of
+    // another script would become a user nobody can tell from another.
+    if (!CanEncodeText(form.name, true)) {
+        return RemoteUserRefuse(EField::Name, "The user name contains characters the device cannot store.");
     }
     if (mode == kAddUser || mode == kModifyUser) {
         // Compared as the device stores names, so a name of any script is

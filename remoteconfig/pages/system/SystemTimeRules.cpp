@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "YKConfigInputCheck.h"
+
 namespace YKConfig {
 
 namespace {
@@ -128,6 +130,9 @@ std::optional<SystemTimeRules::Refusal> SystemTimeRules::CheckNtp(bool enabled, 
     }
     if (server.trimmed().isEmpty()) {
         return Refusal{Field::Server, QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Server name cannot be empty.")};
+    }
+    if (!IsServerAddress(server.trimmed())) {
+        return Refusal{Field::Server, QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Address is illegal.")};
     }
     if (port.trimmed().isEmpty()) {
         return Refusal{Field::Port, QT_TRANSLATE_NOOP("YKConfig::CSystemTime", "Port cannot be empty.")};

@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <functional>
 
@@ -8,7 +10,9 @@
 #include "Frame/CMainWindow.h"
 #include "Public/CSingleton.h"
 #include "Public/struFrameTypeData.h"
+#include "Public/Slider/CSlider.h"
 #include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
 #include "CScreenSite.h"
 #include "ScreenWindows.h"
 #include "ui_CStreamConfigClass.h"
@@ -18,11 +22,12 @@ namespace {
 // The main window on the camera settings view, on the demo recorder's
 // first camera, turned to one page by its button; `prepare` runs before the
 // page is shown, `arrange` sets what the picture shows beyond what the
-// camera holds.
+// camera holds. What is drawn over the video is the player's native window,
+// which only a grab of the screen holds (`overlay`).
 QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
                                   const std::function<void(KeloUiForMac::Ui_CStreamConfigClass&)>& arrange,
-                                  const std::function<void()>& prepare = {}) {
-    return CameraSettingsShot(site, [button, &arrange, &prepare](CMainWindow& window) {
+                                  const std::function<void()>& prepare = {}, bool overlay = false) {
+    return CameraSettingsShot(site, [button, &arrange, &prepare, overlay](CMainWindow& window) {
         SettleScreen(900);
         if (prepare) {
             prepare();
@@ -39,6 +44,10 @@ QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
             arrange(*view->Form());
         }
         SettleScreen(600);
+        if (overlay) {
+            const QRect frame = window.frameGeometry();
+            return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        }
         return GrabScreen(&window);
     });
 }
@@ -71,4 +80,38 @@ QPixmap PictureCameraSettingsConnection(CScreenSite& site) {
             }
         },
         [] { RegisterMediaServer(); });
+}
+
+// The demo camera live with its motion cells drawn, the sensitivity slider
+// and the name of the week's template.
+QPixmap PictureCameraSettingsMotion(CScreenSite& site) {
+    return PictureCameraSettingsPage(
+        site, "btnMotion",
+        [](KeloUiForMac::Ui_CStreamConfigClass&) {
+            // The cells show once the preview plays.
+            SettleScreen(2500);
+        },
+        {}, true);
+}
+
+// Tampering switched on, its rectangle drawn on the preview.
+QPixmap PictureCameraSettingsTampering(CScreenSite& site) {
+    return PictureCameraSettingsPage(
+        site, "btnCover",
+        [](KeloUiForMac::Ui_CStreamConfigClass& form) {
+            SettleScreen(2500);
+            form.m_pcheckBox_Cover->setChecked(true);
+            form.m_pSlider_Sensitivity->setValue(2);
+            if (auto* preview = form.m_pFrameView->findChild<CStreamPreviewWnd*>()) {
+                preview->m_rcArea[0].setCoords(96, 64, 256, 192);
+                preview->m_iSelRect = 0;
+                preview->PublishShapes();
+            }
+        },
+        {}, true);
+}
+
+// Video loss on with its audio warning, armed all day.
+QPixmap PictureCameraSettingsVideoLoss(CScreenSite& site) {
+    return PictureCameraSettingsPage(site, "btnVideoLoss", {});
 }

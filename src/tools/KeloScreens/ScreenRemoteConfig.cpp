@@ -295,6 +295,30 @@ QPixmap ModalOfTableRow(QWidget* window, const char* table, int row, int column,
 
 }  // namespace
 
+// The demo panel's first trigger's settings over the trigger page: the
+// subsystem events of subsystem 1 for the style "On", its "alarm" ticked.
+QPixmap PictureAlarmHostTriggerSettings(CScreenSite&) {
+    return DeviceConfigPageShot(
+        "192.0.2.40", 2, 3,
+        [](QWidget* window) {
+            QPushButton* settings = nullptr;
+            for (auto* table : window->findChildren<QTreeView*>(QStringLiteral("m_pTableView"))) {
+                if (table->isVisible() && table->model() != nullptr && table->model()->rowCount() > 0) {
+                    settings = qobject_cast<QPushButton*>(table->indexWidget(table->model()->index(0, 7)));
+                }
+            }
+            if (settings == nullptr) {
+                return QPixmap();
+            }
+            QPixmap shot;
+            ShootNextModal(window, shot);
+            settings->click();
+            SettleScreen(200);
+            return shot;
+        },
+        600, EConfigWindowFamily::AlarmHostConfig);
+}
+
 // The channels page's Modify of the demo recorder's first IP camera: the
 // dialog with the Lobby camera's login and the recorder's protocols. The
 // camera is added by hand for the picture (its PoE add mode manual), so its
@@ -1596,3 +1620,17 @@ QPixmap CodeDisplayShot(const char* button) {
 QPixmap PictureCodeDisplay(CScreenSite&) { return CodeDisplayShot(nullptr); }
 QPixmap PictureCodeDisplayOutput(CScreenSite&) { return CodeDisplayShot("m_btnDisplayParam"); }
 QPixmap PictureCodeDisplayControl(CScreenSite&) { return CodeDisplayShot("m_btnDisplayStart"); }
+
+QPixmap PictureDeviceConfigModal(const char* address, int sub, int group, EConfigWindowFamily family,
+                                 const std::function<void(QWidget* window)>& open) {
+    return DeviceConfigPageShot(
+        address, sub, group,
+        [&open](QWidget* window) {
+            QPixmap shot;
+            ShootNextModal(window, shot);
+            open(window);
+            SettleScreen(200);
+            return shot;
+        },
+        600, family);
+}

@@ -44,6 +44,9 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"camera-settings-schedule", &PictureCameraSettingsSchedule},
         {"camera-settings-ptz", &PictureCameraSettingsPtz},
         {"camera-settings-connection", &PictureCameraSettingsConnection},
+        {"camera-settings-motion", &PictureCameraSettingsMotion},
+        {"camera-settings-tampering", &PictureCameraSettingsTampering},
+        {"camera-settings-videoloss", &PictureCameraSettingsVideoLoss},
         {"camera-settings-display", &PictureCameraSettingsDisplay},
         {"camera-settings-picture", &PictureCameraSettingsPicture},
         {"camera-settings-preview-motion", &PictureCameraSettingsPreviewMotion},
@@ -131,6 +134,26 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-subsystem",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-linkage", &PictureAlarmHostLinkage},
+        {"alarmhost-zones",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 1, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-zone-settings", &PictureAlarmHostZoneSettings},
+        {"alarmhost-module-number", &PictureAlarmHostModuleNumber},
+        {"alarmhost-triggers",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-trigger-settings", &PictureAlarmHostTriggerSettings},
+        {"alarmhost-sirens",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-analog-sensor",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 3, 600, EConfigWindowFamily::AlarmHostConfig);
@@ -147,6 +170,10 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarmhost-cabin",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 3, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-upload-mode",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},

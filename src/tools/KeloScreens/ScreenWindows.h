@@ -64,6 +64,9 @@ QPixmap PictureCameraSettings(CScreenSite& site);
 QPixmap PictureCameraSettingsQuality(CScreenSite& site);
 QPixmap PictureCameraSettingsSchedule(CScreenSite& site);
 QPixmap PictureCameraSettingsPtz(CScreenSite& site);
+QPixmap PictureCameraSettingsMotion(CScreenSite& site);
+QPixmap PictureCameraSettingsTampering(CScreenSite& site);
+QPixmap PictureCameraSettingsVideoLoss(CScreenSite& site);
 QPixmap PictureCameraSettingsConnection(CScreenSite& site);
 QPixmap PictureCameraSettingsDisplay(CScreenSite& site);
 QPixmap PictureCameraSettingsPicture(CScreenSite& site);
@@ -106,6 +109,15 @@ enum class EConfigWindowFamily {
 // group without items.
 QPixmap PictureDeviceConfigPage(CScreenSite& site, const char* address, int sub, int group, int settleMs = 600,
                                 EConfigWindowFamily family = EConfigWindowFamily::Device);
+// The first modal dialog that `open` runs from the page (sub, group) of a
+// demo device's window, pictured over the window and cancelled.
+QPixmap PictureDeviceConfigModal(const char* address, int sub, int group, EConfigWindowFamily family,
+                                 const std::function<void(QWidget* window)>& open);
+// The demo panel's zone pages: the zone linkage of subsystem 1, zone 1's
+// settings on their siren tab and the module numbers of the zones.
+QPixmap PictureAlarmHostLinkage(CScreenSite& site);
+QPixmap PictureAlarmHostZoneSettings(CScreenSite& site);
+QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 // The demo panel's status pages: zones with subsystem 1 armed and zone 1 in
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
 // The demo panel's analog sensor page in the by-type linkage view.
@@ -115,6 +127,8 @@ QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
 QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
+// The first trigger's settings dialog over the demo panel's trigger page.
+QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);

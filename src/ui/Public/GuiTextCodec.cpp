@@ -70,6 +70,11 @@ QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device) {
     return codec == nullptr ? text.toLocal8Bit() : codec->fromUnicode(text);
 }
 
+bool CanEncodeText(const QString& text, bool device) {
+    QTextCodec* codec = GuiTextCodecChoose(device);
+    return codec == nullptr || codec->canEncode(text);
+}
+
 bool ParseGBK(const char* text) {
     if (text == nullptr) {
         return false;

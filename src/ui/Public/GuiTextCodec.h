@@ -34,6 +34,10 @@ std::string ConvertFromUnicodeQString(const QString& text, bool device);
 // The text encoded with the chosen codec (the locale's 8-bit encoding when it
 // is unknown).
 QByteArray ConvertFromUnicodeByteArray(const QString& text, bool device);
+// Whether the chosen codec can encode every character of the text (always
+// for UTF-8, the fallback of an unknown codec): a code page that cannot would
+// store "?" for each character it lacks.
+bool CanEncodeText(const QString& text, bool device);
 // Whether the text holds a double-byte pair of the Chinese national code page
 // (lead 0x81-0xFE, trail 0x40-0xFE). It tells 8-bit text from ASCII, not one
 // code page from another: many UTF-8 sequences pass as well.

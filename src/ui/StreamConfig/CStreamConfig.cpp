@@ -172,6 +172,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     new StreamConnectionPage(this);
     m_pDisplayPage = new StreamDisplayPage(this);
     new StreamSchedulePage(this);
+    InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);

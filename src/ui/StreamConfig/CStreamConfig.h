@@ -31,6 +31,7 @@ class CPTZControlWnd;
 class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
+class StreamAlarmPage;
 class StreamDisplayPage;
 class QAbstractButton;
 class QHideEvent;
@@ -128,6 +129,10 @@ public:
     // Shows the camera's picture values on the Picture page's sliders.
     void ShowVideoEffect();
 
+    // The motion, tampering and video loss pages, by StreamAlarmPageRules
+    // kind.
+    StreamAlarmPage* AlarmPage(int kind) const;
+
 signals:
     void SetAccessCameraInfo(long status);
 
@@ -139,9 +144,9 @@ public slots:
     void OnBtnSaveQuality() {}
     void OnBtnSaveSchedule() {}
     void OnBtnSaveDisplay() {}
-    void OnBtnSaveMotion() {}
-    void OnBtnSaveCover() {}
-    void OnBtnSaveVideoLoss() {}
+    void OnBtnSaveMotion();
+    void OnBtnSaveCover();
+    void OnBtnSaveVideoLoss();
     void OnBtnSavePTZ() {}
     void OnBtnSaveConnection() {}
     void OnSetAccessCameraInfo(long) {}
@@ -158,6 +163,27 @@ public slots:
     void OnLOPChangeReboot();
     void OnLCChangeReboot();
     void RebootDevice();
+
+    // The detector pages' own controls (StreamAlarmPage binds them).
+    void OnShowMotionTemp();
+    void OnShowCoverTemp();
+    void OnShowVideoLossTemp();
+    void OnMontionCheckStateChanged();
+    void OnCoverCheckStateChanged();
+    void OnVideoLossCheckStateChanged();
+    void SetMotionAlarmOutState();
+    void SetTamperingAlarmOutState();
+    void SetVideolossAlarmOutState();
+    // The editor on a detector's templates, bound to no control.
+    void OnBtnEditTempMotion();
+    void OnBtnEditTempTamper();
+    void OnBtnEditTempVideoloss();
+
+    // The drawing tools under the preview.
+    void OnSliderSensitivityValueChanged(int value);
+    void OnBtnWholeArea();
+    void OnBtnDelet();
+    void OnBtnDeletAll();
 
     // The preview's outcome.
     void OnPreviewStarted();
@@ -186,10 +212,12 @@ private:
     friend class StreamQualityPage;
     friend class StreamPtzPage;
     friend class StreamConnectionPage;
+    friend class StreamAlarmPage;
     friend class StreamDisplayPage;
     friend class StreamSchedulePage;
 
     void InitialControls();
+    void InitialAlarmPages();
     void InitialMembers();
     void ClearCapabilities();
     void SelectPageButton(int page);
@@ -213,15 +241,15 @@ private:
     void GetStreamConfig_Display() {}
     void ShowStreamInfo_Display() {}
     void SavePageDisplay() {}
-    void GetStreamConfig_Motion() {}
-    void ShowStreamInfo_Motion() {}
-    void SavePageMotion() {}
-    void GetStreamConfig_Cover() {}
-    void ShowStreamInfo_Cover() {}
-    void SavePageCover() {}
-    void GetStreamConfig_VideoLoss() {}
-    void ShowStreamInfo_VideoLoss() {}
-    void SavePageVideoLoss() {}
+    void GetStreamConfig_Motion();
+    void ShowStreamInfo_Motion();
+    void SavePageMotion();
+    void GetStreamConfig_Cover();
+    void ShowStreamInfo_Cover();
+    void SavePageCover();
+    void GetStreamConfig_VideoLoss();
+    void ShowStreamInfo_VideoLoss();
+    void SavePageVideoLoss();
     void GetStreamConfig_Ptz() {}
     void ShowStreamInfo_Ptz() {}
     void SavePagePTZ() {}
@@ -257,8 +285,8 @@ private:
     void ConnectPtzControl(bool connect);
     // The pages' drawing hooks.
     void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
-    void SetDrawMotionAreaParam(bool) {}
-    void ShowDrawTamperAreaParam(bool) {}
+    void SetDrawMotionAreaParam(bool);
+    void ShowDrawTamperAreaParam(bool);
 
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
@@ -322,6 +350,7 @@ private:
     StreamDisplayPage* m_pDisplayPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
+    std::array<StreamAlarmPage*, 3> m_alarmPages{};
 };
 
 #endif

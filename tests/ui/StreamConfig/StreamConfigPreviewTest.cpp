@@ -202,9 +202,11 @@ TEST_F(StreamConfigPreviewTest, EachPageGetsItsToolsDrawModeAndEditing) {
          0,
          0},
     };
-    // The Display page shows the camera's own privacy switch when it is
-    // first read; the cases set the box after that.
+    // A detector page and the Display page show the camera's own switch on
+    // their first visit; the cases set the boxes after it.
     ui.btnOSD->click();
+    ui.btnMotion->click();
+    ui.btnCover->click();
     for (const Case& c : cases) {
         // From another page, so that the page's own switch sets it up.
         ui.btnPicture->click();

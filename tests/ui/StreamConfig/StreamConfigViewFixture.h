@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ServerManage/NVRConfigFixture.h"
 #include "CViewStoregeManager.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CBaseDialog.h"
@@ -153,6 +154,9 @@ protected:
         return text;
     }
 
+    // The detector pages name their arming weeks after the editor's
+    // templates.
+    NVRScheduleTemplates m_scheduleTemplates;
     Kelo7310::CHandle<Kelo7310::CStream> m_second;
     std::unique_ptr<kelotest::ToastCollector> m_toasts;
     std::unique_ptr<CModalSeam::ScopedHooks> m_hooks;

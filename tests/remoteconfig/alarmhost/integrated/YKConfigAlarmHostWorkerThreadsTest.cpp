@@ -21,6 +21,7 @@
 #include "integrated/GetVariableListThread.h"
 #include "integrated/HistorySearchThread.h"
 #include "sim/AdvanceClock.h"
+#include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -39,9 +40,16 @@ protected:
         m_login = simtest::LoginDemoPanel();
         ASSERT_GE(m_login, 0);
         ASSERT_EQ(m_hub.SetUserID(m_login), 1);
+        // Held from before any worker starts: a poll's pause then lasts
+        // exactly as long as the clock the test moves, however busy the
+        // machine is.
+        simctl::SetTime(kelotest::kMediaTestWallMs);
         simctl::ClearCallLog();
     }
-    void TearDown() override { simctl::Reset(); }
+    void TearDown() override {
+        simctl::UseRealTime();
+        simctl::Reset();
+    }
 
     static NET_DVR_INPUT_INFO Channel(int channelType) {
         NET_DVR_INPUT_INFO condition;
@@ -289,15 +297,11 @@ TEST_F(AlarmHostWorkerThreadsTest, AStoppedSearchEndsSilentAndClosesItsSession) 
     QCoreApplication::processEvents();
     EXPECT_TRUE(listener.Run().heard.empty());
     EXPECT_EQ(simctl::OpenRemoteConfigSessions(), 0);
-    // Each "not yet" waits 5 ms of the clock. The first fetch runs as the
-    // worker starts, while the test is already stepping the clock, so its
-    // pause may begin a moment after the fetch was logged: the beat is
-    // measured from the second fetch on.
+    // Each "not yet" waits 5 ms of the clock.
     const std::vector<int64_t> times = FetchTimes();
     ASSERT_GE(times.size(), 4u);
     EXPECT_LE(times.size(), 6u) << "the stop is seen after the poll under way";
-    EXPECT_GT(times[1] - times[0], 0) << "the first fetch is followed by a pause too";
-    for (size_t i = 2; i < times.size(); ++i) {
+    for (size_t i = 1; i < times.size(); ++i) {
         EXPECT_EQ(times[i] - times[i - 1], 5) << "fetch " << i;
     }
 }

@@ -269,9 +269,10 @@ TEST_F(DeviceLogPageTest, AnEmptyRangeOrARefusedSearchLeavesTheTableEmptyAndSays
         const char* text;
     } refusals[] = {
         {13,
-         "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
+         "Error: Get device log failed.Error code is XRNetSDK.dll[13].(No privilege. The registered user has no "
+         "permission to "
          "perform the current operation of the device.)"},
-        {23, "Error: Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
+        {23, "Error: Get device log failed.Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.error);

@@ -548,9 +548,10 @@ TEST_F(MatrixLogPageTest, ARefusedSearchShowsTheMatrixErrorAndStartsNoThread) {
         const char* text;
     } refusals[] = {
         {13,
-         "Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has no permission to "
+         "Error: Get matrix log failed.Error code is XRNetSDK.dll[13].(No privilege. The registered user has no "
+         "permission to "
          "perform the current operation of the device.)"},
-        {23, "Error: Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
+        {23, "Error: Get matrix log failed.Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
     };
     std::atomic<int> starts{0};
     QObject::connect(

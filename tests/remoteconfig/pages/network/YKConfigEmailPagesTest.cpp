@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -401,6 +403,49 @@ TEST_F(EmailPageTest, ApplyRefusesMismatchedPasswordsAndBadPortsAndReportsAFaile
     EXPECT_EQ(0, saved.bySmtpServerVerify);
     EXPECT_EQ("Other2024", Text(saved.sPassword));
     EXPECT_EQ(25, saved.wSmtpPort);
+}
+
+// The SMTP server is checked as an address or host name, and must be there
+// while the page has accounts to send from; a refused port key says why.
+TEST_F(EmailPageTest, TheServerIsRefusedAtItsFieldAndARefusedPortKeyShowsTheRange) {
+    CEmailSettings* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    simctl::ClearCallLog();
+    // Server authentication on: the device would log in to the server.
+    Field<QCheckBox>(page, "m_pcheckBox_Authentication")->setChecked(true);
+    SetPasswords(page, "Mail2024", "Mail2024");
+    QLineEdit* server = Field(page, "m_plineEdit_SMTP");
+    const struct {
+        const char* server;
+        const char* tip;
+    } refused[] = {
+        {"999.1.1.1", "Address is illegal."},
+        {"", "SMTP server cannot be empty."},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.server);
+        server->setText(QString::fromLatin1(r.server));
+        CToolTip::HideTipImmediately();
+        Apply(page)->click();
+        EXPECT_EQ(QString::fromLatin1(r.tip), CToolTip::text());
+        EXPECT_EQ(0u, SetCalls(kEmailSet));
+    }
+    EXPECT_EQ(std::vector<std::string>{}, TakeEvents());
+
+    QLineEdit* port = Field(page, "m_plineEdit_Port");
+    port->setText(QStringLiteral("7000"));
+    port->setCursorPosition(4);
+    CToolTip::HideTipImmediately();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    QCoreApplication::sendEvent(port, &press);
+    EXPECT_EQ(QStringLiteral("7000"), port->text());
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("SMTP port ranges from 1 to 65535."), CToolTip::text());
+
+    server->setText(QStringLiteral("smtp.example.org"));
+    Apply(page)->click();
+    EXPECT_EQ("smtp.example.org", Text(RecordOf(DeviceBlock(kEmailGet)).sSmtpServer));
 }
 
 TEST_F(EmailPageTest, AnInvalidIntervalIsKeptAndTheIntervalFollowsTheAttachment) {

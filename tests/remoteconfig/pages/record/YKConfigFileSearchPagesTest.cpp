@@ -439,8 +439,10 @@ TEST_F(FileSearchPagesTest, RecordSpansNoFilesAndRefusalsEachSayWhat) {
     SearchRecords();
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_FindFile_V40")) << "the device is asked";
     // The simulated recorder wants a span of at least a second and says so.
-    EXPECT_EQ(std::vector<std::string>{"Error: Error code is XRNetSDK.dll[32].(Time input is not correct.)"},
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>{
+            "Error: Get record files failed.Error code is XRNetSDK.dll[32].(Time input is not correct.)"},
+        TakeEvents());
 
     // A stop before the start asks the device nothing.
     RecordUi().m_pFileStopDateTimeEdit->setDateTime(one.addSecs(-1));
@@ -470,9 +472,11 @@ TEST_F(FileSearchPagesTest, AnAccountWithoutThePlaybackRightIsToldTheDevicesReas
     TakeEvents();
     const SFileSearchRun run = SearchRecords();
     EXPECT_EQ(0, run.shown);
-    EXPECT_EQ(std::vector<std::string>{"Error: Error code is XRNetSDK.dll[13].(No privilege. The registered user has "
-                                       "no permission to perform the current operation of the device.)"},
-              TakeEvents());
+    EXPECT_EQ(
+        std::vector<std::string>{
+            "Error: Get record files failed.Error code is XRNetSDK.dll[13].(No privilege. The registered user has "
+            "no permission to perform the current operation of the device.)"},
+        TakeEvents());
     EXPECT_FALSE(Record()->SearchThread().isRunning());
 }
 

@@ -191,6 +191,38 @@ TEST_F(RemoteBackupDialogTest, ADialogThatCannotListDisksIsNotRun) {
     EXPECT_NE(std::string::npos, events[0].find(std::to_string(NET_DVR_NETWORK_FAIL_CONNECT))) << events[0];
 }
 
+// A failed disk list read names the list, then the error code with the
+// SDK's explanation where it has one; Refresh says the same as the opening.
+TEST_F(RemoteBackupDialogTest, AFailedDiskListReadNamesTheListAndTheError) {
+    const struct {
+        uint32_t code;
+        const char* text;
+    } cases[] = {
+        {NET_DVR_NETWORK_FAIL_CONNECT,
+         "Error: Get backup disk list failed.Error code is XRNetSDK.dll[7].(Failed to connect to the device.)"},
+        {NET_DVR_NOSUPPORT,
+         "Error: Get backup disk list failed.Error code is XRNetSDK.dll[23].(Device doesn't support this function.)"},
+        {NET_DVR_NETWORK_RECV_TIMEOUT,
+         "Error: Get backup disk list failed.Error code is XRNetSDK.dll[10].(Due to a "
+         "busy device or network, response to the request timeout.)"},
+        {9999, "Error: Get backup disk list failed.Error code is XRNetSDK.dll[9999]."},
+    };
+    RecordBlocks({2});
+    for (const auto& c : cases) {
+        m_dialog.reset();
+        simctl::FailNextCall("NET_DVR_GetDiskList", c.code);
+        EXPECT_EQ(0, ShowRecords(100)) << c.code;
+        EXPECT_EQ((std::vector<std::string>{c.text}), TakeEvents()) << c.code;
+
+        ASSERT_EQ(1, ShowRecords(100)) << c.code;
+        const int disks = Disks()->count();
+        simctl::FailNextCall("NET_DVR_GetDiskList", c.code);
+        Control<QPushButton>("m_pGetInfoBtn")->click();
+        EXPECT_EQ((std::vector<std::string>{c.text}), TakeEvents()) << c.code << ": Refresh";
+        EXPECT_EQ(disks, Disks()->count()) << c.code << ": the list shown stays";
+    }
+}
+
 TEST_F(RemoteBackupDialogTest, AnEmptyDiskListLeavesNothingToChoose) {
     ASSERT_TRUE(simctl::SetBackupDisks(kDemoRecorderId, {}));
     RecordBlocks({2});

@@ -625,7 +625,7 @@ TEST_F(RaidQuickCreateDlgTest, CreateRefusalsKeepTheDialogAsItWas) {
         simctl::FailNextCall("NET_DVR_CreateArray", NET_DVR_NETWORK_FAIL_CONNECT);
         Apply(dialog)->click();
         EXPECT_EQ(TakeEvents(),
-                  Events{"Error: " +
+                  Events{"Error: Create array failed." +
                          YKConfig::CErrorInfoMgr::GetErrorInfoByCode(1, NET_DVR_NETWORK_FAIL_CONNECT).toStdString()});
         EXPECT_EQ(table->GetRowCount(), 3);
         EXPECT_EQ(levels->currentText(), QStringLiteral("RAID5"));

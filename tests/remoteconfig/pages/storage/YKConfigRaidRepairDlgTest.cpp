@@ -190,10 +190,12 @@ protected:
     }
     // The box the library shows for the thread's last error, as the
     // dialogs show it after a refusal.
-    static std::string LastErrorBox() {
+    // The box of a refused operation: its name, then the library's last
+    // error.
+    static std::string LastErrorBox(const char* operation) {
         const QString text = YKConfig::CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(nullptr, QString(), false);
         EXPECT_FALSE(text.isEmpty());
-        return "Error: " + text.toStdString();
+        return "Error: " + std::string(operation) + text.toStdString();
     }
     NET_DVR_ARRAY_INFO DeviceArray(int entry) {
         ReadLists();
@@ -277,7 +279,7 @@ TEST_F(RaidRepairDlgTest, AFailedMemberIsRebuiltOntoTheChosenDiskAndTheArrayCome
         box->setCurrentIndex(box->findText(QStringLiteral("Disk 8")));
         // Every member is there: the device refuses, the dialog stays.
         Apply(shown);
-        EXPECT_EQ((std::vector<std::string>{LastErrorBox()}), TakeEvents());
+        EXPECT_EQ((std::vector<std::string>{LastErrorBox("Rebuild array failed.")}), TakeEvents());
         EXPECT_NE(QDialog::Accepted, shown.result());
 
         ASSERT_TRUE(simctl::FailRaidDisk(kRepairStorageId, 2));
@@ -361,7 +363,7 @@ TEST_F(RaidRepairDlgTest, MigrationSendsTheTickedDisksAndTheChosenLevel) {
         list->SetCheckState(2, 0, true);
         simctl::FailNextCall("NET_DVR_MigrateArray", NET_DVR_NETWORK_FAIL_CONNECT);
         Apply(shown);
-        EXPECT_EQ((std::vector<std::string>{LastErrorBox()}), TakeEvents());
+        EXPECT_EQ((std::vector<std::string>{LastErrorBox("Migrate array failed.")}), TakeEvents());
         EXPECT_NE(QDialog::Accepted, shown.result());
         EXPECT_EQ(Qt::Checked, list->GetCheckState(0, 0)) << "the ticks stay";
 

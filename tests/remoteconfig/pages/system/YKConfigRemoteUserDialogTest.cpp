@@ -21,9 +21,11 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextCodec>
 
 #include <gtest/gtest.h>
 
+#include "CLibraryProvider.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/CTreeView.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -496,6 +498,41 @@ TEST_F(RemoteUserDialogTest, ThePasswordIsRatedOnTypingAndAgainAtTheSave) {
     EXPECT_STREQ("2001:db8::44", Slot(table, 2).struUserIP.sIpV6);
     EXPECT_EQ("2001:db8::44", Users()->GetText(2, 2).toStdString());
     EXPECT_TRUE(LogsIn("shift1", "abcd1234"));
+}
+
+// A device whose texts are ISO-8859-1 would store a Cyrillic name as "?"
+// for each letter; the dialog refuses it at the name and sends nothing.
+// Installed for one test, put back however the test ends.
+class Latin1DeviceProvider : public YKConfig::CLibraryProvider {
+public:
+    Latin1DeviceProvider() : m_previous(const_cast<YKConfig::CVariantProvider*>(&YKConfig::CVariantProvider::Get())) {
+        YKConfig::CVariantProvider::Install(this);
+    }
+    ~Latin1DeviceProvider() override { YKConfig::CVariantProvider::Install(m_previous); }
+    QTextCodec* GetDeviceCodec() const override { return QTextCodec::codecForName("ISO-8859-1"); }
+
+private:
+    YKConfig::CVariantProvider* m_previous;
+};
+
+TEST_F(RemoteUserDialogTest, ANameTheDeviceCodePageCannotHoldIsRefused) {
+    const Latin1DeviceProvider latin1;
+    ASSERT_NE(nullptr, Open());
+    ASSERT_TRUE(Click(kUsersItem, kSystemGroup));
+    OnDialog([](Dialog& form) {
+        form.Retype("m_pUserName", QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"));
+        form.Retype("m_pPassword", QStringLiteral("abcd1234"));
+        form.Retype("m_pVerifyPassword", QStringLiteral("abcd1234"));
+        form.Apply();
+        EXPECT_EQ("The user name contains characters the device cannot store.",
+                  YKConfig::CToolTip::text().toStdString());
+        EXPECT_NE(QDialog::Accepted, form.dialog.result());
+        form.dialog.reject();
+    });
+    simctl::ClearCallLog();
+    ClickUsersButton("m_pUserAddBtn");
+    EXPECT_EQ(1, m_runs);
+    EXPECT_EQ(0u, SetCalls(kUsersSet));
 }
 
 TEST_F(RemoteUserDialogTest, APasswordFillsSixteenBytesOfUtf8AndLogsInAsTyped) {

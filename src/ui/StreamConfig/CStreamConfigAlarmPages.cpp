@@ -1,0 +1,109 @@
+// The camera settings view's detector pages as the frame reaches them, and
+// the drawing tools under the preview that the motion, tampering and
+// Display pages share.
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "Public/Slider/CSlider.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamAlarmPage.h"
+#include "StreamConfig/StreamAlarmPageRules.h"
+#include "StreamConfig/StreamPreviewToolRules.h"
+#include "ui_CStreamConfigClass.h"
+
+using AlarmRules = StreamAlarmPageRules;
+using Rules = StreamConfigFrameRules;
+
+void CStreamConfig::InitialAlarmPages() {
+    for (int kind = 0; kind < AlarmRules::kKinds; ++kind) {
+        m_alarmPages[static_cast<size_t>(kind)] = new StreamAlarmPage(this, static_cast<AlarmRules::Kind>(kind));
+    }
+    connect(m_ui->m_pSlider_Sensitivity, &CSlider::valueChanged, this, &CStreamConfig::OnSliderSensitivityValueChanged);
+    connect(m_ui->m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
+    connect(m_ui->m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
+    connect(m_ui->m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+}
+
+StreamAlarmPage* CStreamConfig::AlarmPage(int kind) const {
+    return kind >= 0 && kind < AlarmRules::kKinds ? m_alarmPages[static_cast<size_t>(kind)] : nullptr;
+}
+
+void CStreamConfig::OnBtnSaveMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnSave(); }
+void CStreamConfig::OnBtnSaveCover() { m_alarmPages[AlarmRules::Tamper]->OnBtnSave(); }
+void CStreamConfig::OnBtnSaveVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnSave(); }
+
+void CStreamConfig::GetStreamConfig_Motion() { m_alarmPages[AlarmRules::Motion]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Motion() { m_alarmPages[AlarmRules::Motion]->ShowStreamInfo(); }
+void CStreamConfig::SavePageMotion() { m_alarmPages[AlarmRules::Motion]->SavePage(); }
+void CStreamConfig::GetStreamConfig_Cover() { m_alarmPages[AlarmRules::Tamper]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Cover() { m_alarmPages[AlarmRules::Tamper]->ShowStreamInfo(); }
+void CStreamConfig::SavePageCover() { m_alarmPages[AlarmRules::Tamper]->SavePage(); }
+void CStreamConfig::GetStreamConfig_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->ShowStreamInfo(); }
+void CStreamConfig::SavePageVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->SavePage(); }
+
+void CStreamConfig::OnShowMotionTemp() { m_alarmPages[AlarmRules::Motion]->OnShowTemp(); }
+void CStreamConfig::OnShowCoverTemp() { m_alarmPages[AlarmRules::Tamper]->OnShowTemp(); }
+void CStreamConfig::OnShowVideoLossTemp() { m_alarmPages[AlarmRules::VideoLoss]->OnShowTemp(); }
+void CStreamConfig::OnMontionCheckStateChanged() { m_alarmPages[AlarmRules::Motion]->OnCheckStateChanged(); }
+void CStreamConfig::OnCoverCheckStateChanged() { m_alarmPages[AlarmRules::Tamper]->OnCheckStateChanged(); }
+void CStreamConfig::OnVideoLossCheckStateChanged() { m_alarmPages[AlarmRules::VideoLoss]->OnCheckStateChanged(); }
+void CStreamConfig::SetMotionAlarmOutState() { m_alarmPages[AlarmRules::Motion]->SetAlarmOutState(); }
+void CStreamConfig::SetTamperingAlarmOutState() { m_alarmPages[AlarmRules::Tamper]->SetAlarmOutState(); }
+void CStreamConfig::SetVideolossAlarmOutState() { m_alarmPages[AlarmRules::VideoLoss]->SetAlarmOutState(); }
+void CStreamConfig::OnBtnEditTempMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempTamper() { m_alarmPages[AlarmRules::Tamper]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempVideoloss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnEditTemp(); }
+
+void CStreamConfig::SetDrawMotionAreaParam(bool) { m_alarmPages[AlarmRules::Motion]->ShowDrawArea(); }
+void CStreamConfig::ShowDrawTamperAreaParam(bool) { m_alarmPages[AlarmRules::Tamper]->ShowDrawArea(); }
+
+void CStreamConfig::OnSliderSensitivityValueChanged(int value) {
+    m_ui->m_plabel_Sensitivity->setText(AlarmRules::SensitivityText(value));
+}
+
+void CStreamConfig::OnBtnWholeArea() {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    if (m_iCurrentPage == Rules::PageMotion) {
+        m_pPreviewWnd->SetAllMotionCellEnable(true);
+        return;
+    }
+    for (QRect& rect : m_pPreviewWnd->m_rcArea) {
+        rect = AlarmRules::FreeRect();
+    }
+    // The picture's own height: an NTSC picture has 240 lines.
+    const int height = StreamPreviewToolRules::OfStandard(m_pDeviceRecords->videoOut.working.byVideoFormat).height;
+    m_pPreviewWnd->m_rcArea[0] = AlarmRules::WholeArea(height);
+    m_pPreviewWnd->m_iSelRect = 0;
+    m_pPreviewWnd->PublishShapes();
+}
+
+void CStreamConfig::OnBtnDelet() {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    const int selected = m_pPreviewWnd->m_iSelRect;
+    if (selected >= 0 && selected < CPreviewAreaEditor::kAreaCount) {
+        m_pPreviewWnd->m_rcArea[selected] = AlarmRules::FreeRect();
+        m_pPreviewWnd->m_iSelRect = -1;
+        m_pPreviewWnd->PublishShapes();
+    }
+}
+
+void CStreamConfig::OnBtnDeletAll() {
+    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+        return;
+    }
+    if (m_iCurrentPage == Rules::PageMotion) {
+        m_pPreviewWnd->SetAllMotionCellEnable(false);
+        return;
+    }
+    for (QRect& rect : m_pPreviewWnd->m_rcArea) {
+        rect = AlarmRules::FreeRect();
+    }
+    m_pPreviewWnd->m_iSelRect = -1;
+    m_pPreviewWnd->PublishShapes();
+}

@@ -1,0 +1,342 @@
+// Every kit page of the device window's page table against a device that
+// answers badly: records short by half, records of nothing but 'Z' bytes,
+// and IP parameters stating impossible group counts and first channels.
+// Each page opens, names a short record once as a failed read, and an
+// untouched Apply leaves every record the device holds as it was.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "CRecordPage.h"
+#include "DeviceConfigRows.h"
+#include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
+#include "simctl/SimControl.h"
+#include "xrnetsdk/NetSdkIpParam.h"
+
+namespace ykremwindow {
+namespace pagekithostile {
+namespace {
+
+using YKConfig::CRecordPage;
+using YKConfig::EHostedPage;
+using YKConfig::EHostFamily;
+
+const uint32_t kIpGroupGet = 1062;
+
+// A record the page reads, with the commands the simulated recorder keeps
+// it under.
+struct SRecord {
+    int id = 0;
+    uint32_t get = 0;
+    uint32_t set = 0;
+    int32_t channel = -1;
+};
+
+// Records the hub reads through calls of their own, as the device keeps
+// them.
+// clang-format off
+const struct {
+    int configId;
+    uint32_t get;
+    uint32_t set;
+    int32_t channel;
+} kOwnCallRecords[] = {
+    {2,  1000, 1001, -1},  // the network record
+    {70, 6162, 6163, 0},   // the main FTP server
+};
+// clang-format on
+
+SRecord RecordOf(int configId) {
+    for (const auto& own : kOwnCallRecords) {
+        if (own.configId == configId) {
+            return {configId, own.get, own.set, own.channel};
+        }
+    }
+    const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
+    if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
+        return {configId, 0, 0, -1};
+    }
+    return {configId, static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand), -1};
+}
+
+// Pages whose untouched Apply still puts their own reading of out-of-range
+// bytes over the device's: switch bytes other than 0 and 1 written as 1 or
+// 0 and a hidden edit's empty text as 0, as their pages' own rules have it,
+// and numbers and texts taken back within their fields' limits. The list
+// only shrinks: a page that keeps the device's bytes fails until it leaves
+// the list.
+// clang-format off
+const EHostedPage kRewritesJunk[] = {
+    EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
+    EHostedPage::Bonjour,  EHostedPage::QoS, EHostedPage::HTTPS, EHostedPage::Email,
+};
+// clang-format on
+
+bool RewritesJunk(EHostedPage id) {
+    for (EHostedPage listed : kRewritesJunk) {
+        if (listed == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A kit page's place in the device window.
+struct SPlace {
+    std::string name;
+    EHostedPage id;
+    int group;
+    int item;
+};
+
+std::vector<SPlace> DevicePlaces() {
+    std::vector<SPlace> places;
+    for (const auto& row : YKConfig::DeviceHostedPageRows()) {
+        for (const YKConfig::SPagePlace& place : row.second.places) {
+            if (place.family == EHostFamily::Device) {
+                places.push_back({"page " + std::to_string(static_cast<int>(row.first)) + " at (" +
+                                      std::to_string(place.item) + ", " + std::to_string(place.group) + ")",
+                                  row.first, place.group, place.item});
+            }
+        }
+    }
+    return places;
+}
+
+class PageKitHostileTest : public DeviceConfigWindowFixture {
+protected:
+    std::vector<uint8_t> Block(const SRecord& record) {
+        return DeviceBlock(record.get, kDemoRecorderId, record.channel);
+    }
+    void PutBlock(const SRecord& record, const std::vector<uint8_t>& block) {
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, record.get, record.channel, block));
+    }
+
+    // A fresh window on a fresh world.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+
+    CRecordPage* VisitPlace(const SPlace& place) {
+        Visit(place.item, place.group);
+        return m_window->HostedPage<CRecordPage>(place.id);
+    }
+
+    // The kit pages and the records each reads; a clean open of each.
+    struct SKitPage {
+        SPlace place;
+        std::vector<SRecord> records;
+    };
+    std::vector<SKitPage> KitPages() {
+        std::vector<SKitPage> pages;
+        Restart();
+        if (Open() == nullptr) {
+            ADD_FAILURE() << "the window does not open";
+            return pages;
+        }
+        for (const SPlace& place : DevicePlaces()) {
+            CRecordPage* page = VisitPlace(place);
+            if (page == nullptr) {
+                continue;
+            }
+            SKitPage kit{place, {}};
+            for (int id : page->SlotConfigIds()) {
+                const SRecord record = RecordOf(id);
+                if (record.get != 0) {
+                    kit.records.push_back(record);
+                }
+            }
+            pages.push_back(kit);
+        }
+        TakeEvents();
+        return pages;
+    }
+
+    // Opens the page on the world as the case left it and applies without a
+    // touch; the faults found, as texts.
+    std::vector<std::string> UntouchedApply(const SKitPage& kit, size_t expectedErrors,
+                                            const std::vector<std::vector<uint8_t>>& held) {
+        std::vector<std::string> faults;
+        if (Open() == nullptr) {
+            faults.push_back("the window does not open");
+            return faults;
+        }
+        TakeEvents();
+        simctl::ClearCallLog();
+        CRecordPage* page = VisitPlace(kit.place);
+        if (page == nullptr) {
+            faults.push_back("the page is not made");
+            return faults;
+        }
+        size_t errors = 0;
+        for (const std::string& event : TakeEvents()) {
+            errors += event.find("Error: ") == 0 ? 1 : 0;
+        }
+        if (expectedErrors != static_cast<size_t>(-1) && errors != expectedErrors) {
+            faults.push_back("the open showed " + std::to_string(errors) + " error boxes, not " +
+                             std::to_string(expectedErrors));
+        }
+        page->Save();
+        TakeEvents();
+        for (size_t i = 0; i < kit.records.size(); ++i) {
+            std::vector<uint8_t> now = Block(kit.records[i]);
+            // A size word the page puts right is the record's, not the
+            // operator's: the device takes no record of another size.
+            uint32_t stated = 0;
+            if (now.size() >= sizeof(stated) && held[i].size() == now.size()) {
+                std::memcpy(&stated, now.data(), sizeof(stated));
+                if (stated == now.size()) {
+                    std::copy(held[i].begin(), held[i].begin() + sizeof(stated), now.begin());
+                }
+            }
+            if (now != held[i]) {
+                std::string offsets;
+                for (size_t offset : kelotest::Differences(held[i], now)) {
+                    if (offsets.size() > 60) {
+                        offsets += " ...";
+                        break;
+                    }
+                    offsets += " " + std::to_string(offset);
+                }
+                faults.push_back("an untouched Apply changed record " + std::to_string(kit.records[i].id) + " at" +
+                                 offsets);
+            }
+        }
+        return faults;
+    }
+
+    static std::string Joined(const std::string& page, const std::vector<std::string>& faults) {
+        std::ostringstream out;
+        for (const std::string& f : faults) {
+            out << "\n  " << page << ": " << f;
+        }
+        return out.str();
+    }
+};
+
+// A record whose size word or bytes fall short is a failed read: told once,
+// never written back, whichever of the page's records it is.
+TEST_F(PageKitHostileTest, ARecordShortByHalfIsToldOnceAndNeverWrittenBack) {
+    const std::vector<SKitPage> pages = KitPages();
+    ASSERT_FALSE(pages.empty());
+    size_t cut = 0;
+    for (const SKitPage& kit : pages) {
+        for (size_t r = 0; r < kit.records.size(); ++r) {
+            Restart();
+            std::vector<std::vector<uint8_t>> held;
+            for (const SRecord& record : kit.records) {
+                held.push_back(Block(record));
+            }
+            std::vector<uint8_t>& block = held[r];
+            uint32_t stated = 0;
+            if (block.size() < sizeof(stated)) {
+                continue;
+            }
+            std::memcpy(&stated, block.data(), sizeof(stated));
+            if (stated != block.size()) {
+                continue;  // no size word to state half of
+            }
+            stated /= 2;
+            std::memcpy(block.data(), &stated, sizeof(stated));
+            ASSERT_NO_FATAL_FAILURE(PutBlock(kit.records[r], block));
+            ++cut;
+            const std::vector<std::string> faults = UntouchedApply(kit, 1, held);
+            EXPECT_TRUE(faults.empty()) << Joined(kit.place.name + " record " + std::to_string(kit.records[r].id),
+                                                  faults);
+            EXPECT_EQ(0u, SetCalls(kit.records[r].set))
+                << kit.place.name << ": record " << kit.records[r].id << " was sent after its short read";
+        }
+    }
+    EXPECT_GE(cut, 5u) << "the kit pages' records with a size word";
+}
+
+// Records of nothing but 'Z' bytes: counts, enums and texts all out of
+// every range. The page shows what it can, and an untouched Apply sends
+// the device's own bytes back or nothing.
+TEST_F(PageKitHostileTest, RecordsOfZBytesOpenAndAnUntouchedApplyKeepsThem) {
+    const std::vector<SKitPage> pages = KitPages();
+    ASSERT_FALSE(pages.empty());
+    for (const SKitPage& kit : pages) {
+        SCOPED_TRACE(kit.place.name);
+        Restart();
+        std::vector<std::vector<uint8_t>> held;
+        for (const SRecord& record : kit.records) {
+            std::vector<uint8_t> block(Block(record).size(), 'Z');
+            ASSERT_NO_FATAL_FAILURE(PutBlock(record, block));
+            held.push_back(block);
+        }
+        const std::vector<std::string> faults = UntouchedApply(kit, static_cast<size_t>(-1), held);
+        if (!RewritesJunk(kit.place.id)) {
+            EXPECT_TRUE(faults.empty()) << Joined(kit.place.name, faults);
+            continue;
+        }
+        // Still listed: it opened and saved without a sanitizer report, and
+        // what it rewrote is its own record.
+        for (const std::string& fault : faults) {
+            EXPECT_NE(std::string::npos, fault.find("an untouched Apply changed record")) << kit.place.name << fault;
+        }
+        EXPECT_FALSE(faults.empty()) << kit.place.name << " keeps the device's bytes now: take it off the list";
+    }
+}
+
+// IP parameters stating group counts and first channels no recorder has:
+// the window opens, every kit page opens in it, and an untouched Apply
+// changes nothing.
+TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
+    const std::vector<SKitPage> pages = KitPages();
+    ASSERT_FALSE(pages.empty());
+    const struct {
+        const char* what;
+        int32_t groups;
+        int32_t start;
+    } cases[] = {
+        {"100,000 groups", 100000, 0},
+        {"the largest group count", std::numeric_limits<int32_t>::max(), 0},
+        {"the lowest start", 0, std::numeric_limits<int32_t>::min()},
+        {"the highest start", 0, std::numeric_limits<int32_t>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        std::vector<uint8_t> ip = DeviceBlock(kIpGroupGet, kDemoRecorderId, 0);
+        ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), ip.size());
+        if (c.groups != 0) {
+            std::memcpy(ip.data() + offsetof(NET_DVR_IPPARACFG_V40, lGroupNum), &c.groups, sizeof(c.groups));
+        }
+        if (c.start != 0) {
+            std::memcpy(ip.data() + offsetof(NET_DVR_IPPARACFG_V40, lStartDigitalChan), &c.start, sizeof(c.start));
+        }
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpGroupGet, 0, ip));
+        ASSERT_NE(nullptr, Open());
+        TakeEvents();
+        for (const SKitPage& kit : pages) {
+            std::vector<std::vector<uint8_t>> held;
+            for (const SRecord& record : kit.records) {
+                held.push_back(Block(record));
+            }
+            CRecordPage* page = VisitPlace(kit.place);
+            ASSERT_NE(nullptr, page) << kit.place.name;
+            page->Save();
+            TakeEvents();
+            for (size_t i = 0; i < kit.records.size(); ++i) {
+                EXPECT_EQ(held[i], Block(kit.records[i]))
+                    << kit.place.name << ": an untouched Apply changed record " << kit.records[i].id;
+            }
+        }
+        EXPECT_EQ(ip, DeviceBlock(kIpGroupGet, kDemoRecorderId, 0)) << "the IP parameters are not written back";
+    }
+}
+
+}  // namespace
+}  // namespace pagekithostile
+}  // namespace ykremwindow
