@@ -10,6 +10,7 @@
 
 #include "MarkedRecord.h"
 #include "Public/CSingleton.h"
+#include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Table/CTableView.h"
 #include "common/AlarmHostPageHelper.h"
