@@ -281,6 +281,42 @@ void PanelFillOutputRules(const SConfigContext&, int32_t, uint8_t* block) {
     PutU8(block, segment + offsetof(NET_DVR_OUTPUT_SCHEDULE, byState), 1);
 }
 
+// ---- reporting centres ----
+
+// Two network centres on the private and the NAL2300 protocol.
+void PanelFillNetCentres(const SConfigContext&, int32_t, uint8_t* block) {
+    constexpr size_t first = 4;
+    constexpr size_t bytes = 256;
+    const struct {
+        const char* address;
+        uint32_t port;
+        uint32_t protocol;
+        const char* account;
+    } centres[] = {{"198.51.100.10", 7200, 1, "0001"}, {"198.51.100.11", 7200, 2, "0002"}};
+    for (size_t c = 0; c < sizeof(centres) / sizeof(centres[0]); ++c) {
+        const size_t at = first + c * bytes;
+        PutText(block, at + 4, 16, centres[c].address);
+        PutU16(block, at + 148, centres[c].port);
+        PutU8(block, at + 216, centres[c].protocol);
+        PutText(block, at + 217, 6, centres[c].account);
+    }
+}
+
+// A daily test report, the first half an hour after start-up, to one
+// central station.
+void PanelFillDialCentres(const SConfigContext&, int32_t, uint8_t* block) {
+    PutU16(block, 452, 24);
+    PutU16(block, 454, 30);
+    PutU8(block, 456, 1);
+    constexpr size_t centre = 4;
+    PutText(block, centre, 32, "Central Station");
+    PutText(block, centre + 32, 32, "4000123456");
+    PutU8(block, centre + 64, 3);
+    PutU8(block, centre + 66, 2);
+    PutU8(block, centre + 67, 0);
+    PutText(block, centre + 74, 6, "123456");
+}
+
 // ---- subsystem membership ----
 
 // A zone's subsystem byte is the one record of its membership: the member
@@ -371,9 +407,9 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     // panel-wide settings; their channel argument (-1 or 0) is ignored
     {2068, 2069, 1284, Scope::Device, true, 0, PanelFillOutputRules, nullptr, nullptr, nullptr},
     {1193, 1192, 172, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2007, 2008, 1060, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2007, 2008, 1060, Scope::Device, true, 0, PanelFillNetCentres, nullptr, nullptr, nullptr},
     {2005, 2006, 1344, Scope::Device, true, 0, PanelFillWireless, nullptr, nullptr, nullptr},
-    {1198, 1199, 476, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {1198, 1199, 476, Scope::Device, true, 0, PanelFillDialCentres, nullptr, nullptr, nullptr},
     {2039, 2040, 336, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2021, 2022, 660, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2044, 2045, 20, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

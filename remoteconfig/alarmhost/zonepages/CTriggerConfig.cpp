@@ -11,6 +11,7 @@
 #include "common/CAlarmPushButton.h"
 #include "ui_TriggerConfigWidget.h"
 #include "windows/CAlarmDeviceAbilityHelper.h"
+#include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/CTriggerSettings.h"
 #include "zonepages/TriggerRecordRules.h"
 
@@ -155,8 +156,9 @@ void CTriggerConfig::OnUpdateRowByChannel(int iChannel) {
 }
 
 void CTriggerConfig::OnModuleNo() {
-    // The module number dialog comes with the zone pages; until it is here
-    // the button opens nothing.
+    CExternalModuleNumber dialog(MODULE_NO_TRIGGER, Context().Hub(), this);
+    connect(&dialog, &CExternalModuleNumber::TriggerSaved, this, &CTriggerConfig::OnUpdateRowByChannel);
+    CModalSeam::ExecDialog(dialog);
 }
 
 void CTriggerConfig::OnRefresh() {

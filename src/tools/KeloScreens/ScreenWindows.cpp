@@ -122,6 +122,14 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-net-center",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 5, 1, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-dial-center",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 1, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-wireless-center",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 7, 1, 600, EConfigWindowFamily::AlarmHostConfig);

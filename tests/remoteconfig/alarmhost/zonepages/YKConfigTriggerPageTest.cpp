@@ -22,6 +22,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/CTriggerConfig.h"
 #include "zonepages/CTriggerSettings.h"
 
@@ -259,6 +260,26 @@ TEST_F(TriggerPageTest, TheDemoPanelsTriggersAreListedWithTheirModules) {
     EXPECT_EQ(8u, Calls("NET_DVR_GetDVRConfig", 1185));
     EXPECT_EQ(8u, Calls("NET_DVR_GetDVRConfig", 2037));
     EXPECT_EQ(8, table->GetRowCount());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// "Trigger No." places the panel's triggers on their modules: the module
+// dialog for triggers, over the page.
+TEST_F(TriggerPageTest, TriggerNoOpensTheModuleDialogOfTheTriggers) {
+    CTriggerConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    std::string header;
+    int rows = -1;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        if (auto* modules = dynamic_cast<YKConfig::CExternalModuleNumber*>(&dialog)) {
+            header = modules->Table()->model()->headerData(0, Qt::Horizontal).toString().toStdString();
+            rows = modules->Table()->GetRowCount();
+        }
+        return 0;
+    };
+    Child<QPushButton>(page, "m_pPushButtonTriggerNo")->click();
+    EXPECT_EQ("Trigger", header);
+    EXPECT_EQ(8, rows) << "every trigger of the panel";
     EXPECT_TRUE(TakeEvents().empty());
 }
 

@@ -343,17 +343,17 @@ TEST(DecoderPageRulesTest, TheRebootFormWritesDayHourAndMinuteAndKeepsTheMode) {
 
 // ---- users page ----
 
-constexpr std::size_t kDecoderUserRecord = 792;
+constexpr std::size_t kRulesUserRecordBytes = 792;
 
 // The user table with accounts laid at slot * 792 + 4: name (0), IPv4 text
 // (624), IPv6 text (640), MAC (768) and level (774); free slots all zero.
 struct DecoderUserTable {
     UserTableBytes table;
-    DecoderUserTable() { std::memset(table.bytes.data() + 4, 0, 32 * kDecoderUserRecord); }
+    DecoderUserTable() { std::memset(table.bytes.data() + 4, 0, 32 * kRulesUserRecordBytes); }
     DecoderUserTable& User(int slot, const std::string& name, unsigned level, const std::string& ipv4 = "0.0.0.0",
                            const std::string& ipv6 = "") {
-        const std::size_t at = 4 + static_cast<std::size_t>(slot) * kDecoderUserRecord;
-        for (std::size_t i = 32; i < kDecoderUserRecord; ++i) {
+        const std::size_t at = 4 + static_cast<std::size_t>(slot) * kRulesUserRecordBytes;
+        for (std::size_t i = 32; i < kRulesUserRecordBytes; ++i) {
             table.bytes[at + i] = static_cast<unsigned char>((i * 5 + slot) & 0xFF);
         }
         table.Text(at, name, 32).Text(at + 624, ipv4, 16).Text(at + 640, ipv6, 128).U8(at + 774, level);
@@ -361,7 +361,7 @@ struct DecoderUserTable {
     }
     DecoderUserTable& Mac(int slot, std::vector<unsigned> mac) {
         for (std::size_t i = 0; i < mac.size(); ++i) {
-            table.U8(4 + static_cast<std::size_t>(slot) * kDecoderUserRecord + 768 + i, mac[i]);
+            table.U8(4 + static_cast<std::size_t>(slot) * kRulesUserRecordBytes + 768 + i, mac[i]);
         }
         return *this;
     }
@@ -500,7 +500,7 @@ TEST(DecoderPageRulesTest, LookupModesRemovalAndDeletion) {
     DecoderUserTable expected;
     expected.table.Text(4 + 624, "0.0.0.0", 16);
     const std::vector<unsigned char> record(expected.table.bytes.begin() + 4,
-                                            expected.table.bytes.begin() + 4 + kDecoderUserRecord);
+                                            expected.table.bytes.begin() + 4 + kRulesUserRecordBytes);
     EXPECT_EQ(0, std::memcmp(record.data(), &user, sizeof(user)));
 }
 
@@ -509,7 +509,7 @@ TEST(DecoderPageRulesTest, LookupModesRemovalAndDeletion) {
 TEST(RemoteUserRulesV30Test, AnAccountRoundTripsThroughTheLargerLayoutAndKeepsItsOtherBytes) {
     DecoderUserTable bytes;
     bytes.User(1, "operator", 1, "10.0.0.9", "2001:db8::9").Mac(1, {1, 2, 3, 4, 5, 6});
-    const std::size_t at = 4 + kDecoderUserRecord;
+    const std::size_t at = 4 + kRulesUserRecordBytes;
     // Per-channel rights: remote preview (112) for channels 1 and 33, local
     // backup (560) for channel 64, nothing else.
     for (std::size_t offset = 112; offset < 624; ++offset) {
