@@ -150,7 +150,7 @@ void CWirelessSetting::ShowForm() {
         m_centres.push_back(WirelessSettingRules::Centre(record, static_cast<size_t>(i)));
         list->addItem(tr("Center") + QString::number(i + 1), i);
     }
-    m_shown = -1;
+    m_shown.Forget();
     if (list->count() > 0) {
         list->setCurrentIndex(0);
         OnNetCenterChanged(0);
@@ -160,22 +160,21 @@ void CWirelessSetting::ShowForm() {
 }
 
 void CWirelessSetting::OnNetCenterChanged(int index) {
-    QComboBox* list = m_ui->m_pcomboBox_3G_UpdateCenter;
-    const int chosen = index >= 0 && index < list->count() ? list->itemData(index).toInt() : 0;
-    if (m_shown >= 0 && chosen != m_shown) {
-        const SWirelessRefusal refusal = WirelessSettingRules::CheckCentre(CentreValues(), m_rows, m_capability);
-        if (refusal.Refused()) {
-            const QSignalBlocker quiet(list);
-            list->setCurrentIndex(list->findData(m_shown));
-            Context().TipAt(this, FieldOf(refusal.field), refusal.message);
-            return;
-        }
-        SaveNetCenterInfo(m_shown);
+    m_shown.Switch(
+        this, Context(), m_ui->m_pcomboBox_3G_UpdateCenter, index, [this](int shown) { return KeepCentre(shown); },
+        [this](int next) { ShowNetCenterInfo(next); });
+}
+
+SPageRefusal CWirelessSetting::KeepCentre(int index) {
+    const SWirelessRefusal refusal = WirelessSettingRules::CheckCentre(CentreValues(), m_rows, m_capability);
+    if (refusal.Refused()) {
+        SPageRefusal page;
+        page.field = FieldOf(refusal.field);
+        page.message = refusal.message;
+        return page;
     }
-    if (chosen != m_shown) {
-        ShowNetCenterInfo(chosen);
-    }
-    m_shown = chosen;
+    SaveNetCenterInfo(index);
+    return {};
 }
 
 void CWirelessSetting::ShowNetCenterInfo(int index) {
@@ -251,10 +250,11 @@ SPageRefusal CWirelessSetting::FormFromWidgets() {
         page.message = refusal.message;
         return page;
     }
-    QComboBox* list = m_ui->m_pcomboBox_3G_UpdateCenter;
-    const int chosen = list->count() > 0 && list->currentIndex() >= 0 ? list->currentData().toInt() : 0;
-    SaveNetCenterInfo(chosen);
-    m_shown = chosen;
+    // The whole-panel checks ran on the shown centre too.
+    m_shown.KeepShown([this](int shown) {
+        SaveNetCenterInfo(shown);
+        return SPageRefusal();
+    });
     NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG record = m_setting.Get();
     WirelessSettingRules::Store(record, form, m_rows, m_mode, m_centres);
     m_setting.Put(record);

@@ -6,6 +6,7 @@
 
 #include "alarmhost/AlarmWirelessNetworkConfig.h"
 #include "CRecordPage.h"
+#include "common/CShownItem.h"
 #include "network/WirelessSettingRules.h"
 
 class Ui_WirelessSetting;
@@ -47,6 +48,8 @@ private:
     SWirelessCentre CentreValues() const;
     void ShowNetCenterInfo(int index);
     void SaveNetCenterInfo(int index);
+    // Checks the shown centre and keeps it into the working set.
+    SPageRefusal KeepCentre(int index);
     QWidget* FieldOf(EWirelessField field) const;
 
     std::unique_ptr<Ui_WirelessSetting> m_ui;
@@ -54,7 +57,7 @@ private:
     AlarmWirelessNetworkConfig m_capability;
     SWirelessRows m_rows;
     std::vector<WirelessCentreBlock> m_centres;
-    int m_shown = -1;
+    CShownItem m_shown;
     int m_threeG = 0;
     int m_gprs = 0;
     EWirelessMode m_mode = EWirelessMode::None;
