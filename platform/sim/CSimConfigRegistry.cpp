@@ -363,10 +363,13 @@ void RegistryFillBonding(const SConfigContext& ctx, int32_t, uint8_t* block) {
     const SDeviceDesc& s = ctx.device->Desc();
     auto* bond = reinterpret_cast<NET_DVR_NETWORK_BONDING*>(block);
     bond->bondingEnabled = s.bonding ? 1 : 0;
+    // A device of several cards has its one bond, in use or not.
+    if (s.bonding || s.networkCards > 1) {
+        bond->bondCount = 1;
+    }
     if (!s.bonding) {
         return;
     }
-    bond->bondCount = 1;
     if (s.workMode == 0 || s.workMode == 1) {
         bond->bondMode = static_cast<BYTE>(s.workMode);
         bond->bondValid = 1;
@@ -408,6 +411,27 @@ void RegistryFillNetMulti(const SConfigContext& ctx, int32_t, uint8_t* block) {
         PutText(reinterpret_cast<uint8_t*>(nic.nicGatewayIpv6), 0, sizeof(nic.nicGatewayIpv6),
                 "2001:db8:" + std::to_string(i + 1) + "::1");
     }
+    if (cards < 1) {
+        return;
+    }
+    // NIC 1 is the network record's NIC 1: one state of the device, which
+    // both records show alike, with the network record's DNS servers, alarm
+    // host and multicast address.
+    const std::string host = RegistryIsIPv4(s.address) ? s.address.substr(s.address.rfind('.') + 1) : "10";
+    NET_DVR_NETCFG_MULTI_NIC& first = multi->nic[0];
+    PutText(reinterpret_cast<uint8_t*>(first.nicIpv6), 0, sizeof(first.nicIpv6), "2001:db8::" + host);
+    PutText(reinterpret_cast<uint8_t*>(first.nicGatewayIpv6), 0, sizeof(first.nicGatewayIpv6), "2001:db8::1");
+    PutText(reinterpret_cast<uint8_t*>(first.nicDns1.sIpV4), 0, sizeof(first.nicDns1.sIpV4), "192.0.2.1");
+    PutText(reinterpret_cast<uint8_t*>(first.nicDns1.sIpV6), 0, sizeof(first.nicDns1.sIpV6), "2001:db8::53");
+    PutText(reinterpret_cast<uint8_t*>(first.nicDns2.sIpV4), 0, sizeof(first.nicDns2.sIpV4), "192.0.2.2");
+    PutText(reinterpret_cast<uint8_t*>(first.nicDns2.sIpV6), 0, sizeof(first.nicDns2.sIpV6), "2001:db8::54");
+    PutText(reinterpret_cast<uint8_t*>(multi->multiAlarmHostAddress.sIpV4), 0,
+            sizeof(multi->multiAlarmHostAddress.sIpV4), "192.0.2.200");
+    PutText(reinterpret_cast<uint8_t*>(multi->multiAlarmHostAddress.sIpV6), 0,
+            sizeof(multi->multiAlarmHostAddress.sIpV6), "2001:db8::200");
+    multi->multiAlarmHostPort = 7200;
+    PutText(reinterpret_cast<uint8_t*>(multi->multiMulticastAddress.sIpV4), 0,
+            sizeof(multi->multiMulticastAddress.sIpV4), "0.0.0.0");
 }
 
 // IP channels of one group of 64: each distinct camera gets one device

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "BatchConfigRows.h"
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigRows.h"
@@ -62,71 +63,58 @@ struct SSlotSendResult : SSlotResult {
 };
 
 // The record type, id and read direction of each row, by its accessor class.
+// A batch row's records are each addressed by a condition (a channel, an
+// alarm input) that the slot holds; the other rows have none.
+struct SNoCondition {};
 template <class Accessor>
 struct RecordRow;
 
 constexpr bool HasDeviceCall(const char* call) { return call != nullptr; }
 
-#define YK_RECORD_ROW_SAME_GET(Class, id, id2, Stru, bytes, get, set, channel, reboot) \
-    class Class;                                                                       \
-    template <>                                                                        \
-    struct RecordRow<Class> {                                                          \
-        using Record = Stru;                                                           \
-        static constexpr int kConfigId = id;                                           \
-        static constexpr bool kReadable = (get) != -999;                               \
-        static constexpr bool kPerChannel = false;                                     \
+// A row of one of the record tables as the slots see it.
+#define YK_RECORD_ROW(Class, id, Stru, readable, perChannel, batch, Cond) \
+    class Class;                                                          \
+    template <>                                                           \
+    struct RecordRow<Class> {                                             \
+        using Record = Stru;                                              \
+        static constexpr int kConfigId = id;                              \
+        static constexpr bool kReadable = readable;                       \
+        static constexpr bool kPerChannel = perChannel;                   \
+        static constexpr bool kBatch = batch;                             \
+        using Condition = Cond;                                           \
     };
+
+#define YK_RECORD_ROW_SAME_GET(Class, id, id2, Stru, bytes, get, set, channel, reboot) \
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, false, false, SNoCondition)
 YK_DEVICE_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_SAME_GET)
 #undef YK_RECORD_ROW_SAME_GET
 
 #define YK_RECORD_ROW_OWN(Class, id, id2, Stru, bytes, readCall, writeCall) \
-    class Class;                                                            \
-    template <>                                                             \
-    struct RecordRow<Class> {                                               \
-        using Record = Stru;                                                \
-        static constexpr int kConfigId = id;                                \
-        static constexpr bool kReadable = HasDeviceCall(readCall);          \
-        static constexpr bool kPerChannel = false;                          \
-    };
+    YK_RECORD_ROW(Class, id, Stru, HasDeviceCall(readCall), false, false, SNoCondition)
 YK_DEVICE_CONFIG_OWN_ROWS(YK_RECORD_ROW_OWN)
 #undef YK_RECORD_ROW_OWN
 
 #define YK_RECORD_ROW_STREAM(Class, id, Stru, bytes, get, set, meaning) \
-    class Class;                                                        \
-    template <>                                                         \
-    struct RecordRow<Class> {                                           \
-        using Record = Stru;                                            \
-        static constexpr int kConfigId = id;                            \
-        static constexpr bool kReadable = (get) != -999;                \
-        static constexpr bool kPerChannel = true;                       \
-    };
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, true, false, SNoCondition)
 YK_STREAM_CONFIG_SAME_GET_ROWS(YK_RECORD_ROW_STREAM)
 #undef YK_RECORD_ROW_STREAM
 
 // The per-channel rows whose classes add hooks of their own base.
 #define YK_RECORD_ROW_HOOKED(Class, id, Stru, bytes, get, set, meaning, base) \
-    class Class;                                                              \
-    template <>                                                               \
-    struct RecordRow<Class> {                                                 \
-        using Record = Stru;                                                  \
-        static constexpr int kConfigId = id;                                  \
-        static constexpr bool kReadable = (get) != -999;                      \
-        static constexpr bool kPerChannel = true;                             \
-    };
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, true, false, SNoCondition)
 YK_STREAM_CONFIG_HOOKED_ROWS(YK_RECORD_ROW_HOOKED)
 #undef YK_RECORD_ROW_HOOKED
 
 // Of the rows with calls of their own, only the read-only sensor reading is
 // a page's slot so far; the others' records are not all SDK blocks this
 // header knows.
-class AnalogRealDataConfig;
-template <>
-struct RecordRow<AnalogRealDataConfig> {
-    using Record = NET_DVR_SENSOR_ALARM;
-    static constexpr int kConfigId = 12305;
-    static constexpr bool kReadable = true;
-    static constexpr bool kPerChannel = true;
-};
+YK_RECORD_ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, true, true, false, SNoCondition)
+
+#define YK_RECORD_ROW_BATCH(Class, Stru, bytes, Cond, condBytes, id, get, set) \
+    YK_RECORD_ROW(Class, id, Stru, (get) != -999, false, true, Cond)
+YK_BATCH_CONFIG_ROWS(YK_RECORD_ROW_BATCH)
+#undef YK_RECORD_ROW_BATCH
+#undef YK_RECORD_ROW
 
 // One record of one device (and channel) as a page holds it: the bytes last
 // read, or last put. It keeps whether a read ever succeeded, so a record
@@ -167,6 +155,16 @@ public:
     }
 
     bool WasRead() const { return m_read; }
+
+    // The record a batch row's slot stands for; a slot made for another
+    // record forgets what it read.
+    void SetCondition(const typename Row::Condition& condition) {
+        static_assert(Row::kBatch, "only a batch row's records have a condition");
+        if (std::memcmp(&condition, &m_condition, sizeof(condition)) != 0) {
+            m_condition = condition;
+            Clear();
+        }
+    }
 
     // A page made before its window handed it the hub; another hub (a window
     // reused for another device) forgets what was read.
@@ -209,6 +207,16 @@ public:
         return result;
     }
 
+    // Hands the held bytes to the hub without sending them, so the hub can
+    // tell what changed, and whether that needs a reboot, before the send
+    // makes them the device's. A slot never read stages nothing.
+    bool Stage() {
+        if (!m_read || m_hub == nullptr) {
+            return false;
+        }
+        return Set(&m_record) != 0;
+    }
+
     // For a row that is a command rather than a setting (a connection to
     // start, a code to renew): hands the held bytes to the hub and sends them
     // whatever the device holds, read or not.
@@ -232,7 +240,10 @@ public:
         if (m_hub == nullptr) {
             return false;
         }
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            (void)what;
+            return false;
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->IsNeedReboot(Row::kConfigId, m_channel, what) != 0;
         } else {
             return m_hub->IsNeedReboot(Row::kConfigId, what) != 0;
@@ -251,28 +262,36 @@ public:
 
 private:
     int Get(Record* out, int refresh) {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->GetConfig(Row::kConfigId, out, &m_condition, 1, refresh);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->GetConfig(Row::kConfigId, m_channel, out, refresh);
         } else {
             return m_hub->GetConfig(Row::kConfigId, out, refresh);
         }
     }
     int Set(Record* in) {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->SetConfig(Row::kConfigId, in, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->SetConfig(Row::kConfigId, m_channel, in);
         } else {
             return m_hub->SetConfig(Row::kConfigId, in);
         }
     }
     int IsChanged() {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->Changed(Row::kConfigId, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->Changed(Row::kConfigId, m_channel);
         } else {
             return m_hub->Changed(Row::kConfigId);
         }
     }
     int Update() {
-        if constexpr (Row::kPerChannel) {
+        if constexpr (Row::kBatch) {
+            return m_hub->UpdateToDevice(Row::kConfigId, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
             return m_hub->UpdateToDevice(Row::kConfigId, m_channel);
         } else {
             return m_hub->UpdateToDevice(Row::kConfigId);
@@ -282,6 +301,7 @@ private:
     CDevConfigUnify* m_hub;
     int m_channel;
     Record m_record;
+    typename Row::Condition m_condition{};
     bool m_read = false;
 };
 

@@ -51,7 +51,6 @@
 #include "YKConfigUtility.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
-#include "network/CGBTAccessSettings.h"
 #include "network/CPPPOESettings.h"
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
@@ -78,7 +77,6 @@
 #include "alarm/CAlarmAction.h"
 #include "event/CChannelConfig.h"
 #include "image/CCDParam.h"
-#include "network/CEmailSettings.h"
 #include "request/CCapabilityApp.h"
 #include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
@@ -873,14 +871,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Https() {
 
 ZUL_BOOL CDeviceConfig::ChangePageToNetwork_Advance() { return SwitchHostedPage(EHostedPage::NetAdvance, {}); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& page) {
-        static_cast<CGBTAccessSettings&>(page).ShowGBTAccessInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::GBTAccess, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToNetwork_GBTAccess() { return SwitchHostedPage(EHostedPage::GBTAccess, {}); }
 
 // ---- event, camera image, image and code display groups ----
 
@@ -998,33 +989,20 @@ ZUL_BOOL CDeviceConfig::ChangePageToEvent(ZUL_INT32 iIndex) {
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_Alarm() { return ShowPage(EHostedPage::Alarm); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() {
-    SHostedSwitch how;
-    how.showBeforeCurrent = true;
-    how.show = [this](CBaseDlgWithBusiness&) {
-        ShowEmailSettingsDlg();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Email, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToEvent_Email() { return ShowPage(EHostedPage::Email); }
 
-// The page reads its record itself and never writes one it could not read;
-// the window tells it the device's type first.
+// The e-mail page's visit as its place in the page table makes it.
 void CDeviceConfig::ShowEmailSettingsDlg() {
-    auto* page = HostedPage<CEmailSettings>(EHostedPage::Email);
-    if (page == nullptr) {
+    const SPagePlace* place = HostedPlace(EHostedPage::Email, EHostFamily::Device);
+    CBaseDlgWithBusiness* page = HostedPage<CBaseDlgWithBusiness>(EHostedPage::Email);
+    if (place == nullptr || !place->visit || page == nullptr) {
         return;
     }
-    if (!m_basicCapability.m_software.EmailSupport) {
-        Inform(QObject::tr("Device not support Email config."));
-        return;
-    }
-    page->m_iDeviceType = m_iDeviceType;
-    page->m_bQR4712 = IsDeviceTypeQR4712(m_iDeviceType);
-    page->SetNotSupportedText(QObject::tr("Device not support Email config."));
-    // A device that lacked the setting on an earlier visit may have it now.
-    page->setEnabled(true);
-    page->ShowWnd();
+    SPageHost host;
+    host.window = this;
+    host.hub = GetDevConfigUnify();
+    host.slot = m_iSlotNum;
+    place->visit(*page, host);
 }
 
 ZUL_BOOL CDeviceConfig::ChangePageToEvent_Exception() { return ShowPage(EHostedPage::EventException); }
@@ -1201,15 +1179,7 @@ ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
 
 // The page reads its record and takes its limits from the device's abilities
 // itself; a record that could not be read is never written back.
-void CDeviceConfig::NFSConfig() {
-    SHostedSwitch how;
-    how.show = [](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CRecordPage&>(base);
-        page.SetNotSupportedText(QObject::tr("Device not support NFS config."));
-        return page.ShowWnd() ? TRUE : FALSE;
-    };
-    SwitchHostedPage(EHostedPage::NFS, how);
-}
+void CDeviceConfig::NFSConfig() { ShowPage(EHostedPage::NFS); }
 
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
     SHostedSwitch how;

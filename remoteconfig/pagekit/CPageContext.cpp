@@ -39,6 +39,11 @@ void CPageContext::ShowLastErrorOf(QWidget* page, const QString& name, bool get)
     }
 }
 
+QString CPageContext::LastErrorTextOf(QWidget* page, const QString& name, bool get) const {
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr ? service->ShowLastErrorInfoInConfig(page, name, get, false) : QString();
+}
+
 bool CPageContext::ShowKnownLastError(QWidget* page) const {
     if (m_reporter) {
         m_reporter->ShowLastError(page, QString());

@@ -49,6 +49,9 @@ public:
     void Inform(QWidget* page, const QString& text) const;
     void ShowLastError(QWidget* page, const QString& prefix = QString()) const;
     void ShowLastErrorOf(QWidget* page, const QString& name, bool get) const;
+    // The text ShowLastErrorOf shows, left unshown: for a page that tells
+    // several failures of one save in one box.
+    QString LastErrorTextOf(QWidget* page, const QString& name, bool get) const;
     // The last error when the library has a text for it; false, and nothing
     // shown, when it has none, so the page can say something of its own.
     bool ShowKnownLastError(QWidget* page) const;

@@ -40,7 +40,9 @@ bool CRecordPage::AnySlotRead() const {
 std::vector<int> CRecordPage::SlotConfigIds() const {
     std::vector<int> ids;
     for (const auto& slot : m_slots) {
-        ids.push_back(slot->ConfigId());
+        if (slot->Wanted()) {
+            ids.push_back(slot->ConfigId());
+        }
     }
     return ids;
 }
@@ -61,6 +63,9 @@ bool CRecordPage::ShowWnd() {
     bool failed = false;
     bool lacking = false;
     for (const auto& slot : m_slots) {
+        if (!slot->Wanted()) {
+            continue;
+        }
         const SSlotReadResult read = slot->Read();
         if (read.ok()) {
             continue;
@@ -72,7 +77,7 @@ bool CRecordPage::ShowWnd() {
             lacking = true;
         } else if (!failed) {
             failed = true;
-            const QString name = ReadFailureName();
+            const QString name = ReadFailureNameOf(slot->ConfigId());
             if (name.isEmpty()) {
                 m_context.ShowLastError(this);
             } else {
@@ -108,9 +113,24 @@ void CRecordPage::Save() {
         }
         return;
     }
-    bool reboot = false;
-    bool changed = false;
+    const SPageSent sent = SendSlots();
+    if (sent.failed) {
+        return;
+    }
+    if (AfterSend(sent.changed)) {
+        return;
+    }
+    if (sent.reboot) {
+        m_context.AskReboot(this, RebootQuestion());
+    }
+}
+
+CRecordPage::SPageSent CRecordPage::SendSlots() {
+    SPageSent outcome;
     for (const auto& slot : m_slots) {
+        if (!slot->Wanted()) {
+            continue;
+        }
         const SSlotSendResult sent = slot->Send(SendsUnchanged());
         if (sent.state == ESlotSend::Failed) {
             // What was typed stays, and the hub keeps the edit: the next
@@ -121,19 +141,15 @@ void CRecordPage::Save() {
             } else {
                 m_context.ShowLastErrorOf(this, name, false);
             }
-            return;
+            outcome.failed = true;
+            return outcome;
         }
-        changed = changed || sent.state == ESlotSend::Sent;
+        outcome.changed = outcome.changed || sent.state == ESlotSend::Sent;
         if (sent.state == ESlotSend::Sent && slot->NeedsReboot()) {
-            reboot = true;
+            outcome.reboot = true;
         }
     }
-    if (AfterSend(changed)) {
-        return;
-    }
-    if (reboot) {
-        m_context.AskReboot(this, RebootQuestion());
-    }
+    return outcome;
 }
 
 void CRecordPage::keyPressEvent(QKeyEvent* e) {

@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_PAGEKIT_CRECORDPAGE_H
 #define YK_CONFIG_PAGEKIT_CRECORDPAGE_H
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,9 +66,23 @@ public:
     void SetNotSupportedText(const QString& text) { m_notSupported = text; }
 
 protected:
+    // What the sends of one save came to: whether one failed (and was
+    // named), whether the device took changed bytes, and whether it wants a
+    // reboot for them.
+    struct SPageSent {
+        bool failed = false;
+        bool changed = false;
+        bool reboot = false;
+    };
+
+    // A slot of the page. With `wanted`, the slot is one only some devices
+    // have (a setting their documents offer, an input they report): a visit
+    // that finds it unwanted neither reads nor names it, and no save sends
+    // it.
     template <class Accessor>
-    CRecordSlot<Accessor>& AddSlot(int channel = -1) {
+    CRecordSlot<Accessor>& AddSlot(int channel = -1, std::function<bool()> wanted = {}) {
         auto entry = std::make_unique<CSlotEntry<Accessor>>(m_context.Hub(), channel);
+        entry->wanted = std::move(wanted);
         CRecordSlot<Accessor>& slot = entry->slot;
         m_slots.push_back(std::move(entry));
         return slot;
@@ -82,11 +97,23 @@ protected:
     // The setting's name in "Get <name> failed."; empty: the last error
     // alone.
     virtual QString ReadFailureName() const { return QString(); }
+    // The name for a failed read of one slot, for a page whose records are
+    // named each on its own; the page's name by default.
+    virtual QString ReadFailureNameOf(int configId) const {
+        (void)configId;
+        return ReadFailureName();
+    }
     // The setting's name in "Save <name> failed."; empty: the last error
     // alone.
     virtual QString SaveFailureName() const { return QString(); }
     // Whether Save sends every read slot even when its bytes did not change.
     virtual bool SendsUnchanged() const { return false; }
+    // Sends the wanted slots in order, each read one whose bytes changed;
+    // the first failure is named and ends the save. A page whose records go
+    // out by rules of its own (several failures told in one box, a reboot
+    // judged field by field) sends them here through its slots, which still
+    // never send a record that was not read.
+    virtual SPageSent SendSlots();
     // The button that saves; the dialog frame's confirm button by default.
     virtual QPushButton* ApplyButton();
     // The question asked after a send the device wants a reboot for; empty:
@@ -113,6 +140,8 @@ private:
         virtual bool NeedsReboot() const = 0;
         virtual void Bind(CDevConfigUnify* hub) = 0;
         virtual int ConfigId() const = 0;
+        bool Wanted() const { return !wanted || wanted(); }
+        std::function<bool()> wanted;
     };
     template <class Accessor>
     class CSlotEntry : public ISlotEntry {

@@ -681,7 +681,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byAlarmMode) == 39, "sensor: alarm 
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fMeasureHigh) == 40, "sensor: upper limit at 40");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fMeasureLow) == 44, "sensor: lower limit at 44");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm1) == 48, "sensor: alarm limit 1 at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm2) == 52, "sensor: alarm limit 2 at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm3) == 56, "sensor: alarm limit 3 at 56");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm4) == 60, "sensor: alarm limit 4 at 60");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byRes1) == 64, "sensor: unused word at 64");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fSensitive) == 68, "sensor: sensitivity at 68");
 NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, bySensorStandard) == 72, "sensor: signal standard at 72");
 
@@ -690,6 +693,7 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorJointAlarmOu
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorJointSiren) == 516, "sensor joint: sirens at 516");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorAlarmTypeJointAlarmOut) == 524, "sensor joint: output types at 524");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, bySensorAlarmTypeJointSiren) == 588, "sensor joint: siren types at 588");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, byRes) == 596, "sensor joint: reserved at 596");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMSUBSYSTEMPARAM) == 664, "NET_DVR_ALARMSUBSYSTEMPARAM is 664 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wEnterDelay) == 4, "subsystem: entry delay at 4");
@@ -710,9 +714,14 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEM_PARAM_EX, byJointKeyboard) == 296, "su
 NET_DVR_LAYOUT(offsetof(NET_DVR_SUBSYSTEM_PARAM_EX, byJointOpetaterUser) == 304, "subsystem members: keyboard users at 304");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_OUTPUT_SCHEDULE) == 16, "NET_DVR_OUTPUT_SCHEDULE is 16 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byStartMinute) == 1, "schedule segment: start minute at 1");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byEndHour) == 2, "schedule segment: end hour at 2");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byEndMinute) == 3, "schedule segment: end minute at 3");
 NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byState) == 4, "schedule segment: state at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE) == 152, "NET_DVR_ONE_OUTPUT_SCHEDULE_RULE is 152 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byStartMonth) == 4, "schedule rule: start month at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byStartDay) == 5, "schedule rule: start day at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byEndMonth) == 6, "schedule rule: end month at 6");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byEndDay) == 7, "schedule rule: end day at 7");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, struOutputSchedule) == 8, "schedule rule: segments at 8 + 16k");
 NET_DVR_LAYOUT(sizeof(NET_DVR_OUTPUT_SCHEDULE_RULECFG) == 1284, "NET_DVR_OUTPUT_SCHEDULE_RULECFG is 1284 bytes");

@@ -111,7 +111,8 @@ typedef struct tagNET_DVR_TRANSPARENT_CHAN_CFG {
 /* An alarm panel's data upload mode (2061/2062). */
 typedef struct tagNET_DVR_ALARMHOST_ALARM_MODE_CFG {
     DWORD dwSize;
-    BYTE byRes[32];
+    BYTE byDataUploadMode; /* 1 by channel, 2 by point */
+    BYTE byRes[31];
 } NET_DVR_ALARMHOST_ALARM_MODE_CFG, *LPNET_DVR_ALARMHOST_ALARM_MODE_CFG;
 
 /* How one channel of a group records now. */
@@ -332,6 +333,7 @@ static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, dwChanNo) == 4, "the bound cam
 static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, bEnable) == 8, "the enable byte at 8");
 static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
 static_assert(sizeof(NET_DVR_ALARMHOST_ALARM_MODE_CFG) == 36, "NET_DVR_ALARMHOST_ALARM_MODE_CFG is 36 bytes");
+static_assert(offsetof(NET_DVR_ALARMHOST_ALARM_MODE_CFG, byDataUploadMode) == 4, "data upload mode at 4");
 static_assert(sizeof(NET_DVR_CHAN_RECORD_STATUS) == 16, "NET_DVR_CHAN_RECORD_STATUS is 16 bytes");
 static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, byRecord) == 1, "record status: recording state at 1");
 static_assert(offsetof(NET_DVR_CHAN_RECORD_STATUS, wChannelNO) == 2, "record status: channel number at 2");

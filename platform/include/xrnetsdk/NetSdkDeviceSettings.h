@@ -1775,9 +1775,22 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_USER) == 116, "NET_DVR_OPERATE_USER is 116
 /* An alarm panel's analog sensor (2063). */
 typedef struct tagNET_DVR_SENSOR_ALARM {
     DWORD dwSize;
-    BYTE byRes[76];
+    DWORD dwAbsTime;
+    BYTE byName[32]; /* 8-bit characters; a full name has no terminator */
+    BYTE byRes1;
+    BYTE bySensorType;
+    BYTE byAlarmType;
+    BYTE byAlarmMode;
+    float fValue;
+    BYTE byRes2[32];
 } NET_DVR_SENSOR_ALARM, *LPNET_DVR_SENSOR_ALARM;
 NET_DVR_LAYOUT(sizeof(NET_DVR_SENSOR_ALARM) == 80, "NET_DVR_SENSOR_ALARM is 80 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, dwAbsTime) == 4, "sensor reading: time at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, byName) == 8, "sensor reading: name at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, bySensorType) == 41, "sensor reading: sensor type at 41");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, byAlarmType) == 42, "sensor reading: alarm type at 42");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, byAlarmMode) == 43, "sensor reading: alarm mode at 43");
+NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_ALARM, fValue) == 44, "sensor reading: value at 44");
 
 /* One-key arm or disarm (remote control 3205/3206). */
 typedef struct tagNET_DVR_REMOTECONTROL_ALARM_PARAM {

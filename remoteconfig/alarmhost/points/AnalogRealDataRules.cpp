@@ -1,6 +1,5 @@
 #include "points/AnalogRealDataRules.h"
 
-#include <cstring>
 #include <map>
 
 #include <QCoreApplication>
@@ -79,14 +78,6 @@ std::vector<SAnalogOption> OptionsOf(const std::vector<std::string>& tokens, con
     return options;
 }
 
-// The reading's fields after the size word, as the panel lays them out.
-constexpr size_t kAbsTime = 4;
-constexpr size_t kName = 8;
-constexpr size_t kSensorType = 41;
-constexpr size_t kAlarmType = 42;
-constexpr size_t kAlarmMode = 43;
-constexpr size_t kValue = 44;
-
 }  // namespace
 
 std::vector<SAnalogOption> AnalogRealDataRules::SensorTypes(const std::vector<std::string>& tokens) {
@@ -123,20 +114,15 @@ std::vector<SAnalogOption> AnalogRealDataRules::AlarmModes(const std::vector<std
 }
 
 SAnalogReading AnalogRealDataRules::Reading(const NET_DVR_SENSOR_ALARM& record) {
-    static_assert(sizeof(record) >= kValue + sizeof(float), "the reading ends past its value");
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    static_assert(sizeof(record.byName) == kNameBytes, "the name field is the name's bytes");
     SAnalogReading reading;
-    uint32_t absTime = 0;
-    std::memcpy(&absTime, bytes + kAbsTime, sizeof(absTime));
-    reading.absTime = QString::number(absTime);
-    const char* name = reinterpret_cast<const char*>(bytes + kName);
+    reading.absTime = QString::number(record.dwAbsTime);
+    const char* name = reinterpret_cast<const char*>(record.byName);
     reading.name = QString::fromLatin1(name, static_cast<int>(qstrnlen(name, kNameBytes)));
-    reading.sensorType = bytes[kSensorType];
-    reading.alarmType = bytes[kAlarmType];
-    reading.alarmMode = bytes[kAlarmMode];
-    float value = 0;
-    std::memcpy(&value, bytes + kValue, sizeof(value));
-    reading.value = QString::number(static_cast<double>(value), 'f', 2);
+    reading.sensorType = record.bySensorType;
+    reading.alarmType = record.byAlarmType;
+    reading.alarmMode = record.byAlarmMode;
+    reading.value = QString::number(static_cast<double>(record.fValue), 'f', 2);
     return reading;
 }
 

@@ -8,10 +8,6 @@ namespace {
 
 QString UploadText(const char* text) { return QCoreApplication::translate("YKConfig::DataUploadWidget", text); }
 
-// The mode byte follows the size word; the stand-in record still lists it
-// among its reserved bytes.
-constexpr size_t kModeByte = 0;
-
 }  // namespace
 
 std::vector<SDataUploadOption> DataUploadRules::Options(const std::vector<std::string>& tokens) {
@@ -26,12 +22,12 @@ std::vector<SDataUploadOption> DataUploadRules::Options(const std::vector<std::s
     return options;
 }
 
-int DataUploadRules::Mode(const NET_DVR_ALARMHOST_ALARM_MODE_CFG& record) { return record.byRes[kModeByte]; }
+int DataUploadRules::Mode(const NET_DVR_ALARMHOST_ALARM_MODE_CFG& record) { return record.byDataUploadMode; }
 
 NET_DVR_ALARMHOST_ALARM_MODE_CFG DataUploadRules::Record(int mode) {
     NET_DVR_ALARMHOST_ALARM_MODE_CFG record{};
     record.dwSize = sizeof(record);
-    record.byRes[kModeByte] = static_cast<BYTE>(mode);
+    record.byDataUploadMode = static_cast<BYTE>(mode);
     return record;
 }
 

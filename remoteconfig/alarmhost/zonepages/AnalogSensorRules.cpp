@@ -12,13 +12,6 @@
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmSensorTokens.h"
 
-// The fields the page reads and writes beyond those the SDK header
-// asserts.
-NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm2) == 52, "sensor: alarm limit 2 at 52");
-NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, fAlarm3) == 56, "sensor: alarm limit 3 at 56");
-NET_DVR_LAYOUT(offsetof(NET_DVR_SENSOR_INFO, byRes1) == 64, "sensor: unused word at 64");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SENSOR_JOINT_CFG, byRes) == 596, "sensor joint: reserved at 596");
-
 namespace YKConfig {
 
 namespace {

@@ -7,14 +7,6 @@
 
 #include "AlarmHostAbility.h"
 
-// The fields the page reads and writes beyond those the SDK header
-// asserts.
-NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byStartMinute) == 1, "schedule segment: start minute at 1");
-NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byEndHour) == 2, "schedule segment: end hour at 2");
-NET_DVR_LAYOUT(offsetof(NET_DVR_OUTPUT_SCHEDULE, byEndMinute) == 3, "schedule segment: end minute at 3");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byStartDay) == 5, "schedule rule: start day at 5");
-NET_DVR_LAYOUT(offsetof(NET_DVR_ONE_OUTPUT_SCHEDULE_RULE, byEndMonth) == 6, "schedule rule: end month at 6");
-
 namespace YKConfig {
 
 namespace {

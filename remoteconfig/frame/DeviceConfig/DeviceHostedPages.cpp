@@ -10,6 +10,8 @@
 #include "CPageContext.h"
 #include "CRecordPage.h"
 #include "DeviceConfigClasses.h"
+#include "DeviceTypePredicates.h"
+#include "RecordSlot.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAuxAlarmCfg.h"
 #include "alarm/CEventException.h"
@@ -161,6 +163,36 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     };
     placeOf(EHostedPage::VQDManual).visitBeforeCurrent = true;
     placeOf(EHostedPage::CodeDisplay).headerAfterMade = true;
+    // The e-mail page learns the device's type before its record is read;
+    // a device without e-mail is told so and its page reads nothing.
+    SPagePlace& email = placeOf(EHostedPage::Email);
+    email.visitBeforeCurrent = true;
+    email.visit = [](CBaseDlgWithBusiness& base, const SPageHost& host) {
+        auto& page = static_cast<CEmailSettings&>(base);
+        CDevConfigUnify* hub = host.hub;
+        if (hub == nullptr) {
+            return;
+        }
+        const QString lacking = QObject::tr("Device not support Email config.");
+        if (!hub->GetBasicAbility().m_software.EmailSupport) {
+            CPageContext(hub).Inform(host.window, lacking);
+            return;
+        }
+        CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+        page.m_iDeviceType = device.Read().ok() ? device.Get().wDevType : hub->GetDeviceType();
+        page.m_bQR4712 = IsDeviceTypeQR4712(page.m_iDeviceType);
+        page.SetNotSupportedText(lacking);
+        // A device that lacked the setting on an earlier visit may have it
+        // now.
+        page.setEnabled(true);
+        page.ShowWnd();
+    };
+    // The NFS page names a device without the setting.
+    placeOf(EHostedPage::NFS).visit = [](CBaseDlgWithBusiness& base, const SPageHost&) {
+        auto& page = static_cast<CRecordPage&>(base);
+        page.SetNotSupportedText(QObject::tr("Device not support NFS config."));
+        page.ShowWnd();
+    };
 }
 
 // The decoder window's tree. The time, maintenance, RS-485, log, network,

@@ -5,12 +5,9 @@
 #include <new>
 #include <vector>
 
-#include <QKeyEvent>
-
 #include "request/CCapabilityApp.h"
 #include "CDevConfigUnify.h"
 #include "CMaxLenRegExpValidator.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -40,7 +37,11 @@ void SetGbtRange(QLineEdit* edit, const SGbtRange& range, QObject* owner) {
 }  // namespace
 
 CGBTAccessSettings::CGBTAccessSettings(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgGBTAccess>()) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgGBTAccess>()),
+      m_access(AddSlot<GBTAccessConfig>()),
+      m_channelId(AddSlot<GBTChanInfoConfig>()) {
+    m_channelId.SetCondition(GbtRules::ChannelCondition());
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -65,44 +66,29 @@ bool CGBTAccessSettings::ShowWnd() {
     return true;
 }
 
-void CGBTAccessSettings::ReportLoadFailure() {
-    if (m_bLoadFailureShown) {
-        return;
-    }
-    m_bLoadFailureShown = true;
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(this, tr("28181 Settings"), true, true);
-    }
-}
+QString CGBTAccessSettings::ReadFailureName() const { return tr("28181 Settings"); }
 
 void CGBTAccessSettings::ShowGBTAccessInfo() {
-    m_bLoadFailureShown = false;
-    m_bAccessRead = false;
-    m_bChannelIdRead = false;
     m_iAlarmIdsRead = 0;
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (hub == nullptr) {
-        return;
+    // A failed read the kit named speaks for the alarm inputs' too.
+    m_bLoadFailureShown = !CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
     }
-    NET_DVR_GBT28181_ACCESS_CFG access{};
-    m_bAccessRead = hub->GetConfig(GbtRules::kAccessConfigId, &access, 0) != 0;
-    if (m_bAccessRead) {
-        m_struAccessCfg = access;
-    } else {
-        ReportLoadFailure();
-    }
-    setEnabled(m_bAccessRead);
+    InitAlarmInView();
+    // Without the access record there is nothing to edit.
+    setEnabled(m_access.WasRead());
+}
 
-    NET_DVR_STREAM_INFO channel = GbtRules::ChannelCondition();
-    NET_DVR_GBT28181_CHANINFO_CFG channelId;
-    std::memset(&channelId, 0, sizeof(channelId));
-    m_bChannelIdRead = hub->GetConfig(GbtRules::kChannelIdConfigId, &channelId, &channel, 1, 0) != 0;
-    if (!m_bChannelIdRead) {
-        ReportLoadFailure();
-        std::memset(&channelId, 0, sizeof(channelId));
+void CGBTAccessSettings::ShowForm() {
+    if (m_access.WasRead()) {
+        m_struAccessCfg = m_access.Get();
     }
-    m_ui->m_plabelCameraID->setEnabled(m_bChannelIdRead);
-    m_ui->m_plineEditCameraID->setEnabled(m_bChannelIdRead);
+    // A channel id never read shows empty, not a stale one.
+    const NET_DVR_GBT28181_CHANINFO_CFG noChannelId{};
+    const NET_DVR_GBT28181_CHANINFO_CFG& channelId = m_channelId.WasRead() ? m_channelId.Get() : noChannelId;
+    m_ui->m_plabelCameraID->setEnabled(m_channelId.WasRead());
+    m_ui->m_plineEditCameraID->setEnabled(m_channelId.WasRead());
 
     GetGBTAccessAbility();
     m_limits = GbtRules::Limits(m_gbtAbility);
@@ -125,18 +111,18 @@ void CGBTAccessSettings::ShowGBTAccessInfo() {
     ShowDeviceText(m_ui->m_plineEditMaxTHbeat, form.timeout);
     FillStreams();
     ShowDeviceText(m_ui->m_plineEditCameraID, GbtRules::ChannelId(channelId));
-    InitAlarmInView();
 }
 
 void CGBTAccessSettings::GetGBTAccessAbility() {
     m_gbtAbility = GBTAccessAbility();
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
     // A failed request leaves the capability empty; the limits then fall
     // back to what the records hold.
     unsigned int error = 0;
-    CCapabilityApp::GetGBTAccessAbility(m_gbtAbility, error, m_pDevConfigUnify->GetUserID(), GbtRules::kChannel);
+    CCapabilityApp::GetGBTAccessAbility(m_gbtAbility, error, hub->GetUserID(), GbtRules::kChannel);
 }
 
 void CGBTAccessSettings::FillStreams() {
@@ -154,35 +140,36 @@ void CGBTAccessSettings::FillStreams() {
 }
 
 void CGBTAccessSettings::InitAlarmInView() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CDevConfigUnify* hub = Context().Hub();
     CTableView* table = m_ui->m_ptreeViewAlarmInID;
     m_iAlarmIdsRead = 0;
+    m_alarmIds.clear();
     if (hub == nullptr) {
         return;
     }
     // 160 records of about a kilobyte each: kept off the stack.
     std::unique_ptr<NET_DVR_ALARMINCFG_V30[]> analog(new (std::nothrow)
                                                          NET_DVR_ALARMINCFG_V30[GbtRules::kAlarmInEntries]);
-    std::unique_ptr<NET_DVR_IPALARMINCFG> ipInputs(new (std::nothrow) NET_DVR_IPALARMINCFG);
-    std::unique_ptr<NET_DVR_IPPARACFG_V40> ipChannels(new (std::nothrow) NET_DVR_IPPARACFG_V40);
+    // The IP channels' record is some fifty kilobytes: its slot is kept off
+    // the stack too.
+    auto ipInputs = std::make_unique<CRecordSlot<IPAlarmInConfig>>(hub, -1);
+    auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
     table->Clear();
     table->SetOpenMouseState(true);
-    if (!analog || !ipInputs || !ipChannels) {
+    if (!analog) {
         return;
     }
     std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
-    std::memset(ipInputs.get(), 0, sizeof(NET_DVR_IPALARMINCFG));
-    std::memset(ipChannels.get(), 0, sizeof(NET_DVR_IPPARACFG_V40));
+    // The analog inputs are an array accessor's, which has no typed slot.
     if (hub->GetConfig(GbtRules::kAlarmInConfigId, analog.get(), 0) == 0) {
         std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
     }
-    if (hub->GetConfig(GbtRules::kIpAlarmInConfigId, ipInputs.get(), 0) == 0) {
-        std::memset(ipInputs.get(), 0, sizeof(NET_DVR_IPALARMINCFG));
-    }
-    const bool ipRead = hub->GetConfig(GbtRules::kIpParamConfigId, ipChannels.get(), 0) != 0;
+    // An unread record reads as zeros: no IP input.
+    ipInputs->Read();
+    const bool ipRead = ipChannels->Read().ok();
 
     const std::vector<SGbtAlarmRow> rows =
-        GbtRules::AlarmRows(analog.get(), *ipInputs, ipRead ? ipChannels.get() : nullptr);
+        GbtRules::AlarmRows(analog.get(), ipInputs->Get(), ipRead ? &ipChannels->Get() : nullptr);
     for (const SGbtAlarmRow& entry : rows) {
         const int row = table->AddBottomLevelItem();
         if (row < 0) {
@@ -195,16 +182,20 @@ void CGBTAccessSettings::InitAlarmInView() {
     }
     bool allRead = true;
     for (int row = 0; row < table->GetRowCount(); ++row) {
-        NET_DVR_ALARMIN_INFO condition =
-            GbtRules::AlarmInCondition(table->GetUserDefineData(row, kGbtNameColumn, kGbtIndexRole).toInt());
-        NET_DVR_GBT28181_ALARMINCFG id;
-        std::memset(&id, 0, sizeof(id));
-        if (hub->GetConfig(GbtRules::kAlarmInIdConfigId, &id, &condition, 1, 0) == 0) {
+        auto slot = std::make_unique<CRecordSlot<GBTAlarmInConfig>>(hub, -1);
+        slot->SetCondition(
+            GbtRules::AlarmInCondition(table->GetUserDefineData(row, kGbtNameColumn, kGbtIndexRole).toInt()));
+        if (!slot->Read().ok()) {
             allRead = false;
-            ReportLoadFailure();
+            // One report for the whole visit.
+            if (!m_bLoadFailureShown) {
+                m_bLoadFailureShown = true;
+                Context().ShowLastErrorOf(this, ReadFailureName(), true);
+            }
             break;
         }
-        table->SetText(row, kGbtIdColumn, GbtRules::AlarmInId(id));
+        table->SetText(row, kGbtIdColumn, GbtRules::AlarmInId(slot->Get()));
+        m_alarmIds.push_back(std::move(slot));
         table->SetMaxLength(row, kGbtIdColumn, m_limits.alarmInIdBytes);
         m_iAlarmIdsRead = row + 1;
     }
@@ -232,11 +223,7 @@ void CGBTAccessSettings::SetValidators() {
 
 void CGBTAccessSettings::SetAllState() { m_ui->m_pframeGBTAccess->setEnabled(m_ui->m_pcheckBox_Enable->isChecked()); }
 
-void CGBTAccessSettings::SlotSettings() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (hub == nullptr || !m_bAccessRead) {
-        return;
-    }
+SPageRefusal CGBTAccessSettings::FormFromWidgets() {
     SGbtInput input;
     input.enabled = m_ui->m_pcheckBox_Enable->isChecked();
     input.localPort = m_ui->m_plineEditLocalPort->text();
@@ -291,58 +278,45 @@ void CGBTAccessSettings::SlotSettings() {
             case EGbtField::None:
                 break;
         }
-        if (field != nullptr) {
-            RefuseField(this, field, refusal.message);
-        }
-        return;
+        // A refusal without a field of its own stops the save unshown.
+        return {field != nullptr ? field : this, refusal.message, true, field == nullptr};
+    }
+    // The access record never read is never sent: without it the page is
+    // disabled and nothing is saved.
+    if (!m_access.WasRead()) {
+        return {this, QString(), false, true};
     }
     GbtRules::Store(input, m_limits, m_struAccessCfg);
-    if (!WriteConfigRecord(this, hub, GbtRules::kAccessConfigId, &m_struAccessCfg)) {
-        return;
+    m_access.Put(m_struAccessCfg);
+    // A channel id that was never read is the device's, not an empty one:
+    // its slot sends nothing.
+    m_channelId.Put(GbtRules::ChannelIdRecord(input.cameraId.trimmed()));
+    return {};
+}
+
+CRecordPage::SPageSent CGBTAccessSettings::SendSlots() {
+    SPageSent sent = CRecordPage::SendSlots();
+    if (!sent.failed && !SetAlarmInID()) {
+        sent.failed = true;
     }
-    // A channel id that was never read is the device's, not an empty one.
-    if (m_bChannelIdRead) {
-        NET_DVR_STREAM_INFO channel = GbtRules::ChannelCondition();
-        NET_DVR_GBT28181_CHANINFO_CFG channelId = GbtRules::ChannelIdRecord(input.cameraId.trimmed());
-        if (hub->SetConfig(GbtRules::kChannelIdConfigId, &channelId, &channel, 1) == 0 ||
-            hub->UpdateToDevice(GbtRules::kChannelIdConfigId, &channel, 1) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfo(this, QString(), true);
-            }
-            return;
-        }
-    }
-    SetAlarmInID();
+    return sent;
 }
 
 bool CGBTAccessSettings::SetAlarmInID() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
     CTableView* table = m_ui->m_ptreeViewAlarmInID;
-    if (hub == nullptr) {
+    if (Context().Hub() == nullptr) {
         return false;
     }
-    for (int row = 0; row < m_iAlarmIdsRead && row < table->GetRowCount(); ++row) {
-        NET_DVR_ALARMIN_INFO condition =
-            GbtRules::AlarmInCondition(table->GetUserDefineData(row, kGbtNameColumn, kGbtIndexRole).toInt());
-        NET_DVR_GBT28181_ALARMINCFG id = GbtRules::AlarmInIdRecord(table->GetText(row, kGbtIdColumn));
-        if (hub->SetConfig(GbtRules::kAlarmInIdConfigId, &id, &condition, 1) == 0 ||
-            hub->UpdateToDevice(GbtRules::kAlarmInIdConfigId, &condition, 1) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfo(this, QString(), true);
-            }
+    for (int row = 0; row < m_iAlarmIdsRead && row < table->GetRowCount() && row < static_cast<int>(m_alarmIds.size());
+         ++row) {
+        CRecordSlot<GBTAlarmInConfig>& slot = *m_alarmIds[static_cast<size_t>(row)];
+        slot.Put(GbtRules::AlarmInIdRecord(table->GetText(row, kGbtIdColumn)));
+        if (slot.Send().state == ESlotSend::Failed) {
+            Context().ShowLastError(this);
             return false;
         }
     }
     return true;
-}
-
-void CGBTAccessSettings::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 }  // namespace YKConfig

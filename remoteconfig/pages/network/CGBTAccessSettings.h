@@ -2,23 +2,22 @@
 #define YK_CONFIG_PAGES_NETWORK_CGBTACCESSSETTINGS_H
 
 #include <memory>
+#include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "GBTAccessAbility.h"
 #include "XRNetSDK.h"
 #include "network/CGBTAccessSettingsRules.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
 class Ui_DlgGBTAccess;
 
 // The page of the device's registration with a video platform: the SIP
-// settings (config id 87), the platform id of video channel 1 and of every
-// alarm input. The page reads its records through the hub and asks the
-// device for its limits itself on every show.
-class CGBTAccessSettings : public CBaseDlgWithBusiness {
+// settings, the platform id of video channel 1 and of every alarm input.
+// The page reads its records through the hub and asks the device for its
+// limits itself on every show.
+class CGBTAccessSettings : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -46,13 +45,15 @@ public:
 
 public slots:
     void SetAllState();
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    SPageSent SendSlots() override;
 
 private:
-    void ReportLoadFailure();
     void FillStreams();
     void SetValidators();
 
@@ -60,8 +61,11 @@ private:
     GBTAccessAbility m_gbtAbility;
     SGbtLimits m_limits;
     NET_DVR_GBT28181_ACCESS_CFG m_struAccessCfg{};
-    bool m_bAccessRead = false;
-    bool m_bChannelIdRead = false;
+    CRecordSlot<GBTAccessConfig>& m_access;
+    CRecordSlot<GBTChanInfoConfig>& m_channelId;
+    // One slot per table row, in row order, up to the first whose read
+    // failed: the rows the device has differ from one visit to the next.
+    std::vector<std::unique_ptr<CRecordSlot<GBTAlarmInConfig>>> m_alarmIds;
     int m_iAlarmIdsRead = 0;
     bool m_bLoadFailureShown = false;
 };

@@ -9,7 +9,6 @@
 #include "CDevConfigUnify.h"
 #include "CSDKPortValidator.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/Validator/CIntValidator.h"
@@ -23,10 +22,8 @@ namespace YKConfig {
 
 namespace {
 
-const int kGeneralNetId = CNetworkCfgRules::kConfigId;
 const int kGeneralIpv4Bytes = 15;
 const int kGeneralIpv6Bytes = 128;
-const int kGeneralDeviceCfgSize = 180;
 const DWORD kGeneralNatCommand = 1110;
 const DWORD kGeneralNatSize = 3980;
 const size_t kGeneralNatEnabledOffset = 3916;
@@ -42,10 +39,25 @@ void GeneralRowShown(QWidget* label, QWidget* field, bool shown) {
 
 QString GeneralDecimal(unsigned value) { return QString::number(value); }
 
+// The hub's working copy of a record, for a look that must not count as the
+// page's read: zeros when it cannot be read.
+template <class Accessor>
+typename RecordRow<Accessor>::Record GeneralHubCopy(CDevConfigUnify* hub) {
+    CRecordSlot<Accessor> slot(hub, -1);
+    slot.Read();
+    return slot.Get();
+}
+
 }  // namespace
 
 CNetWorkGeneral::CNetWorkGeneral(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_General>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_General>()),
+      m_bond(AddSlot<NetworkBondingConfig>()),
+      m_net(AddSlot<NetWorkConfig>()),
+      // Only a device with RTSP has the record to read.
+      m_rtsp(AddSlot<RTSPConfig>(-1, [this] { return m_basicAbility.m_software.RtspSupport; })),
+      m_multi(AddSlot<NetworkMultiConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_BtnApplyNetwork, &QPushButton::clicked, this, &CNetWorkGeneral::OnSlotApply);
     connect(m_ui->m_pNetWorkModeComboBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -92,10 +104,11 @@ bool CNetWorkGeneral::DhcpMayStayWithPppoe() const {
 }
 
 bool CNetWorkGeneral::IsSupportIPV6ForMultiCast() const {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return false;
     }
-    const std::vector<std::string>& options = m_pDevConfigUnify->GetNetAppAbility().net.multicastIpAddr.m_options;
+    const std::vector<std::string>& options = hub->GetNetAppAbility().net.multicastIpAddr.m_options;
     return std::find(options.begin(), options.end(), "IPV6") != options.end();
 }
 
@@ -147,12 +160,13 @@ int CNetWorkGeneral::SubnetPrefixLength(QString mask) { return CNetworkCfgRules:
 QString CNetWorkGeneral::IPv6Mask(int length) { return CNetworkCfgRules::IPv6Mask(length); }
 
 bool CNetWorkGeneral::ShowWnd() {
-    if (m_pDevConfigUnify == nullptr) {
-        return false;
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return CRecordPage::ShowWnd();
     }
-    CDevConfigUnify* hub = m_pDevConfigUnify;
     // 1, 2
     m_basicAbility = hub->GetBasicAbility();
+    m_netAppAbility = hub->GetNetAppAbility();
     m_nWorkMode = -1;
     m_bNeedReboot = false;
     m_bIpChanged = false;
@@ -161,35 +175,79 @@ bool CNetWorkGeneral::ShowWnd() {
     m_ui->m_plineEdit_HttpPort->setToolTip(tr("Http port ranges from 1 to 65535."));
     m_ui->m_plineEdit_RtspPort->setToolTip(tr("Rtsp port ranges from 1 to 65535."));
     m_ui->m_plineEdit_IPv6Address->setEnabled(true);
-    QList<QString> loadFailures;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    const auto noteFailure = [&](const QString& name) {
-        if (service != nullptr) {
-            loadFailures << service->ShowLastErrorInfoInConfig(parentWidget(), name, true, false);
-        }
-    };
-    const bool multiCard = m_basicAbility.m_hardware.MultiNetworkCard;
 
-    // 3
-    NET_DVR_NETWORK_BONDING bond{};
-    m_bBondingRead = hub->GetConfig(CNetworkCfgRules::kBondingId, &bond, 0) != 0;
-    if (!m_bBondingRead && multiCard) {
-        noteFailure(tr("bonding"));
-    }
-    BYTE deviceCfg[kGeneralDeviceCfgSize] = {};
-    if (hub->GetConfig(CNetworkCfgRules::kDeviceId, deviceCfg, 0) != 0) {
-        WORD type = 0;
-        std::memcpy(&type, deviceCfg + CNetworkCfgRules::kTypeOffset, sizeof(type));
-        m_nDeviceType = type;
+    // 3: the device type; a device whose configuration cannot be read is
+    // taken as the type its login reported.
+    m_nDeviceType = DeviceTypeNow();
+
+    // 6
+    m_bNatDisabled = false;
+    if (hub->GetMatrixUserID() >= 0) {
+        std::vector<BYTE> nat(kGeneralNatSize, 0);
+        const DWORD size = kGeneralNatSize;
+        std::memcpy(nat.data(), &size, sizeof(size));
+        DWORD returned = 0;
+        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize,
+                                 &returned) &&
+            nat[kGeneralNatEnabledOffset] != 0) {
+            m_bNatDisabled = true;
+        } else {
+            setEnabled(true);
+        }
     } else {
-        m_nDeviceType = hub->GetDeviceType();
+        setEnabled(true);
     }
-    m_bNetRead = hub->GetConfig(kGeneralNetId, &m_struNetCfg, 0) != 0;
-    if (!m_bNetRead) {
-        noteFailure(tr("net"));
+
+    // The records, each failure named once; then the form, which follows
+    // the device's documents even when no record could be read.
+    CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
     }
-    m_netAppAbility = hub->GetNetAppAbility();
-    const NetworkInterface& interfaces = hub->GetNetAppAbility().net.networkInterface;
+    // A device that lacks the bond or the multi-NIC record has one NIC; it
+    // still has this page.
+    setEnabled(!m_bNatDisabled);
+    return m_net.WasRead();
+}
+
+QString CNetWorkGeneral::ReadFailureNameOf(int configId) const {
+    switch (configId) {
+        case CRecordSlot<NetWorkConfig>::ConfigId():
+            return tr("net");
+        case CRecordSlot<NetworkBondingConfig>::ConfigId():
+            return tr("bonding");
+        case CRecordSlot<NetworkMultiConfig>::ConfigId():
+            return tr("multi net");
+        case CRecordSlot<RTSPConfig>::ConfigId():
+            return tr("RTSP");
+        default:
+            break;
+    }
+    return QString();
+}
+
+QPushButton* CNetWorkGeneral::ApplyButton() { return m_ui->m_BtnApplyNetwork; }
+
+int CNetWorkGeneral::DeviceTypeNow() const {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return m_nDeviceType;
+    }
+    CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+    return device.Read().ok() ? device.Get().wDevType : hub->GetDeviceType();
+}
+
+void CNetWorkGeneral::ShowForm() {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    // A record never read shows as zeros: not bonded, fewer than two NICs.
+    const NET_DVR_NETWORK_BONDING& bond = m_bond.Get();
+    if (m_net.WasRead()) {
+        m_struNetCfg = m_net.Get();
+    }
+    const NetworkInterface& interfaces = m_netAppAbility.net.networkInterface;
     const NetworkInterfaceEntry* firstEntry =
         interfaces.networkInterfaceEntries.empty() ? nullptr : &interfaces.networkInterfaceEntries.front();
 
@@ -213,24 +271,6 @@ bool CNetWorkGeneral::ShowWnd() {
 
     // 5
     m_ui->m_pcheckBox_ObtainAuto->setVisible(CNetworkCfgRules::DhcpShown(m_nDeviceType, m_struNetCfg.dhcp));
-
-    // 6
-    m_bNatDisabled = false;
-    if (hub->GetMatrixUserID() >= 0) {
-        std::vector<BYTE> nat(kGeneralNatSize, 0);
-        const DWORD size = kGeneralNatSize;
-        std::memcpy(nat.data(), &size, sizeof(size));
-        DWORD returned = 0;
-        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize,
-                                 &returned) &&
-            nat[kGeneralNatEnabledOffset] != 0) {
-            m_bNatDisabled = true;
-        } else {
-            setEnabled(true);
-        }
-    } else {
-        setEnabled(true);
-    }
 
     // 7
     const bool mtuCapable =
@@ -311,30 +351,19 @@ bool CNetWorkGeneral::ShowWnd() {
         GeneralRowShown(m_ui->label_164, m_ui->m_plineEdit_HttpPort, false);
     }
 
-    // 16
-    m_bRtspRead = false;
-    if (m_basicAbility.m_software.RtspSupport) {
-        NET_DVR_RTSPCFG rtsp{};
-        m_bRtspRead = hub->GetConfig(CNetworkCfgRules::kRtspId, &rtsp, 0) != 0;
-        GeneralRowShown(m_ui->label_21, m_ui->m_plineEdit_RtspPort, m_bRtspRead);
-        if (m_bRtspRead) {
-            m_ui->m_plineEdit_RtspPort->setText(GeneralDecimal(rtsp.rtspPortNo));
-        } else {
-            noteFailure(tr("RTSP"));
-        }
-    } else {
-        GeneralRowShown(m_ui->label_21, m_ui->m_plineEdit_RtspPort, false);
+    // 16: a device without RTSP, or whose RTSP record could not be read,
+    // shows no RTSP row.
+    GeneralRowShown(m_ui->label_21, m_ui->m_plineEdit_RtspPort,
+                    m_basicAbility.m_software.RtspSupport && m_rtsp.WasRead());
+    if (m_basicAbility.m_software.RtspSupport && m_rtsp.WasRead()) {
+        m_ui->m_plineEdit_RtspPort->setText(GeneralDecimal(m_rtsp.Get().rtspPortNo));
     }
 
     // 17
     m_ui->m_plineEdit_MTU->setText(GeneralDecimal(nic1.mtuSize));
 
     // 18
-    NET_DVR_NETCFG_MULTI multi{};
-    m_bMultiRead = hub->GetConfig(CNetworkCfgRules::kMultiId, &multi, 0) != 0;
-    if (!m_bMultiRead && multiCard) {
-        noteFailure(tr("multi net"));
-    }
+    const NET_DVR_NETCFG_MULTI& multi = m_multi.Get();
     if (CNetworkCfgRules::SingleNicForm(hub->GetNetAppAbility().net.networkInterface.networkInterfaceNum,
                                         multi.nicCount)) {
         GeneralRowShown(m_ui->m_pNetWorkModeLabel, m_ui->m_pNetWorkModeComboBox, false);
@@ -381,11 +410,6 @@ bool CNetWorkGeneral::ShowWnd() {
     if (m_bNatDisabled) {
         setEnabled(false);
     }
-    m_ui->m_BtnApplyNetwork->setEnabled(m_bNetRead || m_bRtspRead || (multiCard && (m_bBondingRead || m_bMultiRead)));
-    if (!loadFailures.isEmpty() && service != nullptr) {
-        service->ShowInformation(parentWidget(), CNetworkCfgRules::DistinctTexts(loadFailures), QString());
-    }
-    return m_bNetRead;
 }
 
 void CNetWorkGeneral::OnNet1DHCPStateChanged(int iState) {
@@ -458,15 +482,15 @@ void CNetWorkGeneral::ReadIpv6List(int source) {
     GeneralRowShown(m_ui->m_plabelIPv6, m_ui->m_plineEdit_IPv6Address, false);
     GeneralRowShown(m_ui->labelSubnetPrefixLength1, m_ui->lineEditSubnetPrefixLength1, false);
     GeneralRowShown(m_ui->labelIPv6AutoAddress1, m_ui->combIPv6Address1, true);
-    if (!m_netAppAbility.net.ipv6Address.ipv6ListEnabled || m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (!m_netAppAbility.net.ipv6Address.ipv6ListEnabled || hub == nullptr) {
         return;
     }
-    NET_DVR_NETCFG_V30 netcfg{};
-    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    const NET_DVR_NETCFG_V30 netcfg = GeneralHubCopy<NetWorkConfig>(hub);
     NET_DVR_IPV6_ADDR_COND condition{};
     condition.conditionSize = sizeof(condition);
     std::memcpy(condition.conditionMac, netcfg.struEtherNet[0].mac, sizeof(condition.conditionMac));
-    const LONG handle = NET_DVR_StartRemoteConfig(m_pDevConfigUnify->GetUserID(), NET_DVR_GET_IPV6_LIST, &condition,
+    const LONG handle = NET_DVR_StartRemoteConfig(hub->GetUserID(), NET_DVR_GET_IPV6_LIST, &condition,
                                                   sizeof(condition), nullptr, nullptr);
     if (handle == -1) {
         return;
@@ -517,20 +541,19 @@ int CNetWorkGeneral::CurrentWorkMode() const {
 }
 
 void CNetWorkGeneral::OnSlotNewWorkModeChanged(int iIndex) {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
     const QVariant data = m_ui->m_pNetWorkModeComboBox->itemData(iIndex);
     const int mode = data.isValid() ? data.toInt() : 0;
-    NET_DVR_NETCFG_V30 netcfg{};
-    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    const NET_DVR_NETCFG_V30 netcfg = GeneralHubCopy<NetWorkConfig>(hub);
     const bool pppoeBlocksDhcp = !DhcpMayStayWithPppoe() && netcfg.pppoe.pppoeEnabled == 1;
     if (mode == 0 || mode == 1) {
         GeneralRowShown(m_ui->m_plabelNIC, m_ui->m_pcomboBox_NIC, false);
         SetCard2Hide(false);
         GeneralRowShown(m_ui->m_plabel_DefaultRoute, m_ui->m_pDefaultRouteComboBox, false);
-        NET_DVR_NETWORK_BONDING bond{};
-        m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &bond, 0);
+        const NET_DVR_NETWORK_BONDING bond = GeneralHubCopy<NetworkBondingConfig>(hub);
         GeneralRowShown(m_ui->m_plabel_MainNic, m_ui->m_pMainNicComboBox, mode == 0);
         if (mode == 0) {
             m_ui->m_pMainNicComboBox->setCurrentIndex(bond.primaryNic);
@@ -570,8 +593,7 @@ void CNetWorkGeneral::OnSlotNewWorkModeChanged(int iIndex) {
     m_ui->m_pcomboBox_NIC->setCurrentIndex(0);
     m_nCurNic = -1;
     std::fill(std::begin(m_bNicStored), std::end(m_bNicStored), false);
-    std::memset(&m_struNetMulti, 0, sizeof(m_struNetMulti));
-    m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kMultiId, &m_struNetMulti, 0);
+    m_struNetMulti = GeneralHubCopy<NetworkMultiConfig>(hub);
     const std::vector<SNetChoice> nics = CNetworkCfgRules::NicItems(mode, m_struNetMulti.nicCount);
     FillCombo(m_ui->m_pcomboBox_NIC, nics);
     FillCombo(m_ui->m_pDefaultRouteComboBox, nics);
@@ -600,14 +622,14 @@ void CNetWorkGeneral::ShowNicRecord(const NET_DVR_NETCFG_MULTI_NIC& nic) {
 }
 
 void CNetWorkGeneral::OnNICCBoxChanged(int nIndex) {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
     const QVariant data = m_ui->m_pcomboBox_NIC->itemData(nIndex);
     const int target =
         std::max(0, std::min(data.isValid() ? data.toInt() : 0, static_cast<int>(NET_DVR_MAX_NETCFG_MULTI_NICS) - 1));
-    NET_DVR_NETCFG_V30 netcfg{};
-    m_pDevConfigUnify->GetConfig(kGeneralNetId, &netcfg, 0);
+    NET_DVR_NETCFG_V30 netcfg = GeneralHubCopy<NetWorkConfig>(hub);
     if (m_nCurNic >= 0) {
         if (!CheckValueValid()) {
             ConnectNicSelector(false);
@@ -693,41 +715,51 @@ QLineEdit* CNetWorkGeneral::Edit(ENetGeneralField field) const {
     return nullptr;
 }
 
-bool CNetWorkGeneral::CheckValueValid() {
+SNetGeneralRefusal CNetWorkGeneral::Refusal() const {
     SNetGeneralLimits limits;
     limits.ipv6Support = Ipv6Support();
     limits.ipv6Multicast = IsSupportIPV6ForMultiCast();
     // The device type is read afresh, as the device reports it now.
     limits.deviceType = m_nDeviceType;
-    if (m_pDevConfigUnify != nullptr) {
-        BYTE deviceCfg[kGeneralDeviceCfgSize] = {};
-        if (m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kDeviceId, deviceCfg, 0) != 0) {
-            WORD type = 0;
-            std::memcpy(&type, deviceCfg + CNetworkCfgRules::kTypeOffset, sizeof(type));
-            limits.deviceType = type;
+    if (CDevConfigUnify* hub = Context().Hub()) {
+        CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+        if (device.Read().ok()) {
+            limits.deviceType = device.Get().wDevType;
         }
-        const NetworkInterface& interfaces = m_pDevConfigUnify->GetNetAppAbility().net.networkInterface;
+        const NetworkInterface& interfaces = hub->GetNetAppAbility().net.networkInterface;
         if (interfaces.m_bCapable && !interfaces.networkInterfaceEntries.empty()) {
             limits.mtuMin = interfaces.networkInterfaceEntries.front().mtu.m_nMin;
             limits.mtuMax = interfaces.networkInterfaceEntries.front().mtu.m_nMax;
         }
     }
-    const SNetGeneralRefusal refusal = CNetworkCfgRules::CheckGeneral(GatherForm(), limits);
+    return CNetworkCfgRules::CheckGeneral(GatherForm(), limits);
+}
+
+bool CNetWorkGeneral::CheckValueValid() {
+    const SNetGeneralRefusal refusal = Refusal();
     if (refusal.Refused()) {
-        RefuseField(this, Edit(refusal.field), refusal.message);
+        Context().TipAt(this, Edit(refusal.field), refusal.message);
         return false;
     }
     return true;
 }
 
-bool CNetWorkGeneral::ReadForSave(int id, void* record, const char* name) {
-    if (m_pDevConfigUnify->GetConfig(id, record, 0) != 0) {
+template <class Accessor>
+bool CNetWorkGeneral::ReadForSave(CRecordSlot<Accessor>& slot, const char* name) {
+    if (slot.Read().ok()) {
         return true;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr(name), true, false);
-    }
+    m_listError << Context().LastErrorTextOf(parentWidget(), tr(name), true);
+    // Bytes held from before may be stale against a device read again: the
+    // record stays out of every save until a visit reads it.
+    slot.Clear();
     return false;
+}
+
+void CNetWorkGeneral::NoteSendFailure(const SSlotSendResult& sent, const char* name) {
+    if (sent.state == ESlotSend::Failed) {
+        m_listError << Context().LastErrorTextOf(parentWidget(), tr(name), false);
+    }
 }
 
 void CNetWorkGeneral::SaveMultiNIC(int nic) {
@@ -742,24 +774,18 @@ void CNetWorkGeneral::SetDeviceInfo_Network() {
     const SNetGeneralForm form = GatherForm();
     // The RTSP record goes its own way: a network record that could not be
     // read does not hold it back.
-    if (form.rtspShown && m_bRtspRead) {
-        NET_DVR_RTSPCFG rtsp{};
-        if (ReadForSave(CNetworkCfgRules::kRtspId, &rtsp, QT_TR_NOOP("RTSP"))) {
+    if (form.rtspShown && m_rtsp.WasRead()) {
+        if (ReadForSave(m_rtsp, QT_TR_NOOP("RTSP"))) {
+            NET_DVR_RTSPCFG rtsp = m_rtsp.Get();
             CNetworkCfgRules::StoreRtsp(form, rtsp);
-            m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kRtspId, &rtsp);
-        } else {
-            m_bRtspRead = false;
+            m_rtsp.Put(rtsp);
+            m_rtsp.Stage();
         }
     }
-    if (!m_bNetRead) {
+    if (!m_net.WasRead() || !ReadForSave(m_net, QT_TR_NOOP("net"))) {
         return;
     }
-    NET_DVR_NETCFG_V30 fresh{};
-    if (!ReadForSave(kGeneralNetId, &fresh, QT_TR_NOOP("net"))) {
-        m_bNetRead = false;
-        return;
-    }
-    m_struNetCfg = fresh;
+    m_struNetCfg = m_net.Get();
     // Whenever the single-NIC form shows, its fields are NIC 1's: a device
     // able to carry several NICs that reports fewer keeps what was typed.
     const bool singleForm = m_ui->m_pNetWorkModeComboBox->isHidden();
@@ -769,10 +795,11 @@ void CNetWorkGeneral::SetDeviceInfo_Network() {
         m_bIpChanged = true;
     }
     if (maskRefused) {
-        RefuseField(this, m_ui->m_plineEdit_Mask, tr("IPMask is not Enable."));
+        Context().TipAt(this, m_ui->m_plineEdit_Mask, tr("IPMask is not Enable."));
         return;
     }
-    m_pDevConfigUnify->SetConfig(kGeneralNetId, &m_struNetCfg);
+    m_net.Put(m_struNetCfg);
+    m_net.Stage();
 }
 
 void CNetWorkGeneral::SetDeviceInfo_Network48QM() {
@@ -782,71 +809,74 @@ void CNetWorkGeneral::SetDeviceInfo_Network48QM() {
         return;
     }
     std::memset(&m_struBonding, 0, sizeof(m_struBonding));
-    const bool bondRead =
-        m_bBondingRead && m_pDevConfigUnify->GetConfig(CNetworkCfgRules::kBondingId, &m_struBonding, 0) != 0;
+    bool bondRead = false;
+    if (m_bond.WasRead()) {
+        // Read afresh without a word, as the load named its failure.
+        bondRead = m_bond.Read().ok();
+        if (bondRead) {
+            m_struBonding = m_bond.Get();
+        } else {
+            m_bond.Clear();
+        }
+    }
     const int mode = CurrentWorkMode();
     const SNetGeneralForm form = GatherForm();
     if (mode == 2 || mode == 3) {
         if (m_nCurNic >= 0) {
             SaveMultiNIC(m_nCurNic);
         }
-        if (m_bMultiRead) {
-            NET_DVR_NETCFG_MULTI multi{};
-            NET_DVR_NETCFG_V30 network{};
-            if (ReadForSave(CNetworkCfgRules::kMultiId, &multi, QT_TR_NOOP("multi net"))) {
-                m_pDevConfigUnify->GetConfig(kGeneralNetId, &network, 0);
-                CNetworkCfgRules::StoreMulti(form, mode, m_struNetMulti, network, multi);
-                m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kMultiId, &multi);
-            } else {
-                m_bMultiRead = false;
-            }
+        if (m_multi.WasRead() && ReadForSave(m_multi, QT_TR_NOOP("multi net"))) {
+            NET_DVR_NETCFG_MULTI multi = m_multi.Get();
+            const NET_DVR_NETCFG_V30 network = GeneralHubCopy<NetWorkConfig>(Context().Hub());
+            CNetworkCfgRules::StoreMulti(form, mode, m_struNetMulti, network, multi);
+            m_multi.Put(multi);
+            m_multi.Stage();
         }
     }
     CNetworkCfgRules::StoreBonding(form, mode, Ipv6Support(), m_struBonding);
     if (bondRead) {
-        m_pDevConfigUnify->SetConfig(CNetworkCfgRules::kBondingId, &m_struBonding);
+        m_bond.Put(m_struBonding);
+        m_bond.Stage();
     }
 }
 
 void CNetWorkGeneral::SaveDeviceInfo_Network() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    const auto failed = [&](const char* name) {
-        if (service != nullptr) {
-            m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr(name), false, false);
-        }
-    };
     const int mode = CurrentWorkMode();
     const bool multiCard = m_basicAbility.m_hardware.MultiNetworkCard;
     const KELO_CORE_NS::NeedReboot& flags = m_basicAbility.m_software.NeedReboot;
     bool rebootWish = false;
     bool modeResult = false;
     bool skipToRtsp = false;
-    if (m_bNetRead && hub->Changed(kGeneralNetId)) {
-        SNetChanges changes;
-        changes.nicType = hub->IsNeedReboot(kGeneralNetId, 0) != 0;
-        changes.httpPort = hub->IsNeedReboot(kGeneralNetId, 1) != 0;
-        changes.addresses = hub->IsNeedReboot(kGeneralNetId, 2) != 0;
-        changes.devicePort = hub->IsNeedReboot(kGeneralNetId, 3) != 0;
-        changes.pppoe = hub->IsNeedReboot(kGeneralNetId, 4) != 0;
-        changes.multicast = hub->IsNeedReboot(kGeneralNetId, 5) != 0;
-        changes.dhcp = hub->IsNeedReboot(kGeneralNetId, 6) != 0;
-        changes.multiPppoe = m_bMultiRead && hub->IsNeedReboot(CNetworkCfgRules::kMultiId, 0) != 0;
+    // What changed is judged on the staged copy, before the send makes it
+    // the device's; a record never read was staged nowhere and judges
+    // nothing.
+    SNetChanges changes;
+    if (m_net.WasRead()) {
+        changes.nicType = m_net.NeedsReboot(0);
+        changes.httpPort = m_net.NeedsReboot(1);
+        changes.addresses = m_net.NeedsReboot(2);
+        changes.devicePort = m_net.NeedsReboot(3);
+        changes.pppoe = m_net.NeedsReboot(4);
+        changes.multicast = m_net.NeedsReboot(5);
+        changes.dhcp = m_net.NeedsReboot(6);
+        changes.multiPppoe = m_multi.WasRead() && m_multi.NeedsReboot(0);
+    }
+    const SSlotSendResult net = m_net.Send();
+    // Sent or failed: the bytes differed from the device's.
+    if (net.state == ESlotSend::Sent || net.state == ESlotSend::Failed) {
         rebootWish = CNetworkCfgRules::NetworkNeedsReboot(changes, flags, m_nDeviceType);
-        m_bNetSaved = hub->UpdateToDevice(kGeneralNetId);
-        if (m_bNetSaved == 0) {
-            failed(QT_TR_NOOP("net"));
-        }
+        m_bNetSaved = net.ok() ? 1 : 0;
+        NoteSendFailure(net, QT_TR_NOOP("net"));
     } else if (!multiCard) {
         skipToRtsp = true;
     }
     if (!skipToRtsp && multiCard && !m_ui->m_pNetWorkModeComboBox->isHidden()) {
         if (mode != 2 && mode != 3) {
-            if (m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
-                m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kBondingId);
-                if (m_bNetSaved == 0) {
-                    failed(QT_TR_NOOP("bonding"));
-                } else if (CNetworkCfgRules::WorkModeNeedsReboot(m_nWorkMode, mode)) {
+            const SSlotSendResult bond = m_bond.Send();
+            if (bond.state == ESlotSend::Sent || bond.state == ESlotSend::Failed) {
+                m_bNetSaved = bond.ok() ? 1 : 0;
+                NoteSendFailure(bond, QT_TR_NOOP("bonding"));
+                if (bond.ok() && CNetworkCfgRules::WorkModeNeedsReboot(m_nWorkMode, mode)) {
                     m_nWorkMode = mode;
                     m_bNeedReboot = true;
                 }
@@ -854,19 +884,18 @@ void CNetWorkGeneral::SaveDeviceInfo_Network() {
             modeResult = false;
         } else {
             bool ran = false;
-            if (m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
+            const SSlotSendResult bond = m_bond.Send();
+            if (bond.state == ESlotSend::Sent || bond.state == ESlotSend::Failed) {
                 ran = true;
-                modeResult = hub->UpdateToDevice(CNetworkCfgRules::kBondingId) != 0;
-                if (!modeResult) {
-                    failed(QT_TR_NOOP("bonding"));
-                }
+                modeResult = bond.ok();
+                NoteSendFailure(bond, QT_TR_NOOP("bonding"));
             }
-            if (m_bMultiRead && hub->Changed(CNetworkCfgRules::kMultiId)) {
+            const SSlotSendResult multi = m_multi.Send();
+            if (multi.state == ESlotSend::Sent || multi.state == ESlotSend::Failed) {
                 ran = true;
-                modeResult = hub->UpdateToDevice(CNetworkCfgRules::kMultiId) != 0;
-                if (!modeResult) {
-                    failed(QT_TR_NOOP("multi net"));
-                } else if (hub->IsNeedReboot(kGeneralNetId, 5) != 0 && flags.NetMultiCastIPChange) {
+                modeResult = multi.ok();
+                NoteSendFailure(multi, QT_TR_NOOP("multi net"));
+                if (multi.ok() && m_net.NeedsReboot(5) && flags.NetMultiCastIPChange) {
                     m_bNeedReboot = true;
                 }
             }
@@ -884,44 +913,45 @@ void CNetWorkGeneral::SaveDeviceInfo_Network() {
     if (!skipToRtsp && rebootWish && (m_bNetSaved != 0 || modeResult)) {
         m_bNeedReboot = true;
     }
-    if (m_basicAbility.m_software.RtspSupport && m_bRtspRead && hub->Changed(CNetworkCfgRules::kRtspId)) {
-        if (hub->UpdateToDevice(CNetworkCfgRules::kRtspId) == 0) {
-            failed(QT_TR_NOOP("RTSP"));
-        } else if (flags.RtspPortChange) {
+    if (m_basicAbility.m_software.RtspSupport) {
+        const SSlotSendResult rtsp = m_rtsp.Send();
+        NoteSendFailure(rtsp, QT_TR_NOOP("RTSP"));
+        if (rtsp.state == ESlotSend::Sent && flags.RtspPortChange) {
             m_bNeedReboot = true;
         }
     }
 }
 
 void CNetWorkGeneral::SaveDeviceInfo_Network48QM() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
     if (!m_basicAbility.m_hardware.MultiNetworkCard || m_ui->m_pNetWorkModeComboBox->isHidden()) {
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     const int mode = CurrentWorkMode();
     if (mode != 2 && mode != 3) {
-        if (mode != m_nWorkMode && m_bBondingRead && hub->Changed(CNetworkCfgRules::kBondingId)) {
-            m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kBondingId);
-            if (m_bNetSaved == 0 && service != nullptr) {
-                m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr("bonding"), false, false);
+        if (mode != m_nWorkMode) {
+            const SSlotSendResult bond = m_bond.Send();
+            if (bond.state == ESlotSend::Sent || bond.state == ESlotSend::Failed) {
+                m_bNetSaved = bond.ok() ? 1 : 0;
+                NoteSendFailure(bond, QT_TR_NOOP("bonding"));
             }
         }
-    } else if (m_bMultiRead && hub->Changed(CNetworkCfgRules::kMultiId)) {
-        m_bNetSaved = hub->UpdateToDevice(CNetworkCfgRules::kMultiId);
-        if (m_bNetSaved == 0 && service != nullptr) {
-            m_listError << service->ShowLastErrorInfoInConfig(parentWidget(), tr("multi net"), false, false);
-        }
+        return;
+    }
+    const SSlotSendResult multi = m_multi.Send();
+    if (multi.state == ESlotSend::Sent || multi.state == ESlotSend::Failed) {
+        m_bNetSaved = multi.ok() ? 1 : 0;
+        NoteSendFailure(multi, QT_TR_NOOP("multi net"));
     }
 }
 
 void CNetWorkGeneral::InformationAfterSave(int) {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CDevConfigUnify* hub = Context().Hub();
     const bool matrixPanel = IsMatrixMainPanel();
     if (!m_listError.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(parentWidget(), CNetworkCfgRules::DistinctTexts(m_listError), QString());
-        }
+        Context().Inform(parentWidget(), CNetworkCfgRules::DistinctTexts(m_listError).join(QLatin1Char('\n')));
+        return;
+    }
+    if (hub == nullptr) {
         return;
     }
     if (m_bNeedReboot) {
@@ -933,16 +963,11 @@ void CNetWorkGeneral::InformationAfterSave(int) {
         }
         const int rebooted =
             m_nDeviceType == CNetworkCfgRules::kRebootExType ? hub->RebootDeviceEx() : hub->RebootDevice();
-        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
         if (rebooted == 0) {
-            if (service != nullptr) {
-                service->ShowLastErrorInfo(this, QString(), true);
-            }
+            Context().ShowLastError(this);
             return;
         }
-        if (service != nullptr) {
-            service->ShowInformation(tr("Reboot successful."), this);
-        }
+        Context().Inform(this, tr("Reboot successful."));
         if (matrixPanel) {
             emit SignalRebootMatrix();
         } else {
@@ -959,20 +984,36 @@ void CNetWorkGeneral::InformationAfterSave(int) {
     }
 }
 
-void CNetWorkGeneral::OnSlotApply() {
-    if (m_pDevConfigUnify == nullptr) {
-        return;
+SPageRefusal CNetWorkGeneral::FormFromWidgets() {
+    const SNetGeneralRefusal refusal = Refusal();
+    if (refusal.Refused()) {
+        return {Edit(refusal.field), refusal.message};
     }
-    if (!CheckValueValid()) {
-        return;
-    }
+    // Texts of reads that fail while the records are prepared stay in the
+    // save's report.
     m_listError.clear();
     SetDeviceInfo_Network();
     SetDeviceInfo_Network48QM();
-    // Texts of reads that failed during the preparation stay in the report.
+    return {};
+}
+
+// Every record goes out even when another failed, and every failure is
+// told in one box; the reboot is judged field by field, so the question is
+// this page's own.
+CRecordPage::SPageSent CNetWorkGeneral::SendSlots() {
     SaveDeviceInfo_Network();
     SaveDeviceInfo_Network48QM();
+    SPageSent sent;
+    if (!m_listError.isEmpty()) {
+        InformationAfterSave(0);
+        sent.failed = true;
+    }
+    return sent;
+}
+
+bool CNetWorkGeneral::AfterSend(bool) {
     InformationAfterSave(0);
+    return true;
 }
 
 }  // namespace YKConfig

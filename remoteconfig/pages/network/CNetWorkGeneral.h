@@ -8,13 +8,14 @@
 #include <QString>
 
 #include "BasicCapability.h"
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "NetAppAbility.h"
 #include "XRNetSDK.h"
 #include "network/CNetworkCfgRules.h"
 
 class QComboBox;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace YKConfig {
@@ -26,9 +27,9 @@ class Ui_General;
 // The general network page: NIC 1's link type and addresses, IPv6, MTU,
 // the device, HTTP and RTSP ports, the multicast address and, on devices
 // with several NICs, the work mode and each NIC. It saves the network
-// record (2), the bond (24), the multi-NIC record (25) and the RTSP record
-// (26) in one Apply with one report. GUI thread; the device calls block.
-class CNetWorkGeneral : public CBaseDlgWithBusiness {
+// record, the bond, the multi-NIC record and the RTSP record in one Apply
+// with one report of every failure. GUI thread; the device calls block.
+class CNetWorkGeneral : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -36,7 +37,8 @@ public:
     ~CNetWorkGeneral() override;
 
     // Loads the page; true when the network record was read. A record that
-    // cannot be read is reported once, here, and never written back.
+    // cannot be read is named once, here, and never written back; the
+    // others are still shown and saved.
     bool ShowWnd() override;
 
     Ui_General* Form() const { return m_ui.get(); }
@@ -71,12 +73,20 @@ signals:
     void SignalRebootMatrix();
 
 public slots:
-    void OnSlotApply();
+    void OnSlotApply() { Save(); }
     void OnSlotNewWorkModeChanged(int iIndex);
     void OnNet1DHCPStateChanged(int iState);
     void OnNet2DHCPStateChanged(int iState);
     void ChangeIPv6Mode(int nIndex);
     void OnNICCBoxChanged(int nIndex);
+
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureNameOf(int configId) const override;
+    SPageSent SendSlots() override;
+    bool AfterSend(bool changed) override;
+    QPushButton* ApplyButton() override;
 
 private:
     bool Ipv6Support() const;
@@ -87,9 +97,13 @@ private:
     SNetGeneralForm GatherForm() const;
     QLineEdit* Edit(ENetGeneralField field) const;
     int CurrentWorkMode() const;
-    // Reads a record for a save; a failure adds its "Get ... failed." text
-    // to the report and the record is left out.
-    bool ReadForSave(int id, void* record, const char* name);
+    SNetGeneralRefusal Refusal() const;
+    int DeviceTypeNow() const;
+    // Reads a slot afresh for a save; a failure adds its "Get ... failed."
+    // text to the report and the record stays out of the save.
+    template <class Accessor>
+    bool ReadForSave(CRecordSlot<Accessor>& slot, const char* name);
+    void NoteSendFailure(const SSlotSendResult& sent, const char* name);
     void ConnectNicSelector(bool on);
 
     BasicCapability m_basicAbility;
@@ -105,12 +119,11 @@ private:
     int m_nCurNic = -1;
     QList<QString> m_listError;
     std::unique_ptr<Ui_General> m_ui;
+    CRecordSlot<NetworkBondingConfig>& m_bond;
+    CRecordSlot<NetWorkConfig>& m_net;
+    CRecordSlot<RTSPConfig>& m_rtsp;
+    CRecordSlot<NetworkMultiConfig>& m_multi;
 
-    // Which records the last load read: one that failed is never written.
-    bool m_bNetRead = false;
-    bool m_bBondingRead = false;
-    bool m_bMultiRead = false;
-    bool m_bRtspRead = false;
     // The NICs whose edits the NIC switch stored into m_struNetMulti.
     bool m_bNicStored[NET_DVR_MAX_NETCFG_MULTI_NICS] = {};
     bool m_bNatDisabled = false;

@@ -320,7 +320,11 @@ void StreamAlarmPage::ShowStreamInfo() {
     if (m_w.enable->isChecked() != on) {
         m_w.enable->setChecked(on);
     }
-    {
+    if (m_view->GetCurrentStream().Empty()) {
+        // No camera: no week to name, and the view is made before the
+        // schedule templates may be there.
+        SetScheduleText(QString());
+    } else {
         const bool holidayRow = HolidayRow();
         std::unique_ptr<ScheduleWidget> editor = MakeEditor(Rules::RowOf(m_kind).editorOptions, holidayRow);
         const int match = editor->CompareRecordParameters(EditorWeek(holidayRow));

@@ -21,11 +21,13 @@
 #include "CDecoderConfig.h"
 #include "CRecordPage.h"
 #include "CZHVServerConfig.h"
+#include "BatchConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
@@ -49,6 +51,7 @@ const int kNetworkGroup = 1;
 
 // clang-format off
 const SKitRow kKitRows[] = {
+    {"General",    EHostedPage::NetworkGeneral, 0, kNetworkGroup},
     {"DDNS",       EHostedPage::DDNS,        1, kNetworkGroup},
     {"PPPoE",      EHostedPage::PPPoE,       2, kNetworkGroup},
     {"SNMP",       EHostedPage::SNMP,        3, kNetworkGroup},
@@ -60,6 +63,7 @@ const SKitRow kKitRows[] = {
     {"SOCKS",      EHostedPage::Socks,      10, kNetworkGroup},
     {"HTTPS",      EHostedPage::HTTPS,      11, kNetworkGroup},
     {"Advance",    EHostedPage::NetAdvance, 12, kNetworkGroup},
+    {"28181",      EHostedPage::GBTAccess,  13, kNetworkGroup},
 };
 // clang-format on
 
@@ -68,6 +72,13 @@ struct SCommands {
     uint32_t set = 0;
     // The block's channel on the simulated device.
     int32_t channel = -1;
+    // A record the SDK moves with functions of its own, which pass no
+    // command: its failure and its sends are those functions' calls.
+    const char* getCall = nullptr;
+    const char* setCall = nullptr;
+    // A batch record, kept under a condition the table does not know: its
+    // sends are counted, as its bytes cannot be read back.
+    bool batch = false;
 };
 
 // Records the hub reads through calls of their own rather than the generic
@@ -79,6 +90,7 @@ const struct {
 } kOwnCallRows[] = {
     {2,  {1000, 1001, -1}},  // the network record
     {70, {6162, 6163, 0}},   // the main FTP server
+    {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
 };
 // clang-format on
 
@@ -87,6 +99,11 @@ SCommands CommandsOf(int configId) {
         if (own.configId == configId) {
             return own.commands;
         }
+    }
+    if (const YKConfig::SBatchConfigRow* batch = YKConfig::FindBatchConfigRow(configId)) {
+        SCommands commands{static_cast<uint32_t>(batch->getCommand), static_cast<uint32_t>(batch->setCommand)};
+        commands.batch = true;
+        return commands;
     }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
     if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
@@ -103,6 +120,22 @@ struct SPlaceRun {
     int group;
     int item;
 };
+
+// The sends of a configuration command through either generic set call.
+size_t SendsOf(const SCommands& commands) {
+    if (commands.setCall != nullptr) {
+        return simctl::CountCalls(commands.setCall);
+    }
+    if (!commands.batch) {
+        return SetCalls(commands.set);
+    }
+    size_t count = 0;
+    const std::string wanted = "command=" + std::to_string(commands.set) + " ";
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        count += call.function == "NET_DVR_SetDeviceConfig" && call.detail.find(wanted) == 0 ? 1 : 0;
+    }
+    return count;
+}
 
 std::string FamilyName(EHostFamily family) {
     switch (family) {
@@ -137,7 +170,7 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
     EHostedPage::RemoteLog,       EHostedPage::DeviceServer,      EHostedPage::VoiceTalkBind,
-    EHostedPage::FisheyeDisplay,  EHostedPage::NetworkGeneral,    EHostedPage::GBTAccess,         EHostedPage::Stream,
+    EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,     EHostedPage::Alarm,             EHostedPage::EventException,
     EHostedPage::AuxAlarm,        EHostedPage::VQDManual,         EHostedPage::VCADetect,
@@ -280,13 +313,19 @@ protected:
             }
             std::vector<std::vector<uint8_t>> before;
             for (int id : ids) {
-                before.push_back(DeviceBlock(CommandsOf(id).get, device, ChannelOf(place.family, CommandsOf(id))));
+                const SCommands commands = CommandsOf(id);
+                before.push_back(commands.batch ? std::vector<uint8_t>{}
+                                                : DeviceBlock(commands.get, device, ChannelOf(place.family, commands)));
             }
             TakeEvents();
+            simctl::ClearCallLog();
             page->Save();
             for (size_t i = 0; i < ids.size(); ++i) {
-                if (DeviceBlock(CommandsOf(ids[i]).get, device, ChannelOf(place.family, CommandsOf(ids[i]))) !=
-                    before[i]) {
+                const SCommands commands = CommandsOf(ids[i]);
+                const bool changed =
+                    commands.batch ? SendsOf(commands) != 0
+                                   : DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != before[i];
+                if (changed) {
                     fault("an untouched Apply changed record " + std::to_string(ids[i]));
                 }
             }
@@ -309,9 +348,26 @@ protected:
             Restart();
             const bool reopened = InFamily(place.family, [&] {
                 TakeEvents();
-                const std::vector<uint8_t> held = DeviceBlock(commands.get, device, ChannelOf(place.family, commands));
+                const std::vector<uint8_t> held =
+                    commands.batch ? std::vector<uint8_t>{}
+                                   : DeviceBlock(commands.get, device, ChannelOf(place.family, commands));
                 simctl::ClearCallLog();
-                simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                if (commands.getCall != nullptr) {
+                    simctl::FailNextCall(commands.getCall, 10, 10);
+                } else if (commands.batch) {
+                    // The simulated device keeps its batch records apart
+                    // from its configuration blocks: the call fails.
+                    simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 10, commands.get);
+                } else {
+                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                }
+                // The window may have read the record for itself before the
+                // page (the device window's information page reads the
+                // cards' records): the hub forgets what it read, as when its
+                // login is bound again, so the page asks the device.
+                if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                    hub->SetUserID(hub->GetUserID());
+                }
                 auto* failed = dynamic_cast<CRecordPage*>(VisitPlace(place));
                 if (failed == nullptr) {
                     fault("the page is not made");
@@ -327,8 +383,8 @@ protected:
                     fault("Apply is on though nothing was read");
                 }
                 failed->Save();
-                if (SetCalls(commands.set) != 0 ||
-                    DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held) {
+                if (SendsOf(commands) != 0 ||
+                    (!commands.batch && DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held)) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
             });

@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "CDevConfigUnify.h"
 #include "CRecordPage.h"
+#include "network/CGBTAccessSettingsRules.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
@@ -81,6 +83,68 @@ private:
     YKConfig::CRecordSlot<YKConfig::DDNSConfig>& m_ddns;
 };
 
+// The same two records on a page that only some devices give the QoS
+// record (`wantQos`), names each record when its read fails, and sends in
+// its own way: every read slot, on past a failed one, with every failure
+// told in one box, and what the hub saw changed before each send.
+class COwnSendPage : public YKConfig::CRecordPage {
+public:
+    explicit COwnSendPage(QWidget* parent)
+        : CRecordPage(parent, true, true, false, false, true),
+          m_qos(AddSlot<YKConfig::QoSConfig>(-1, [this] { return wantQos; })),
+          m_ddns(AddSlot<YKConfig::DDNSConfig>()) {}
+
+    bool wantQos = true;
+    BYTE manage = 0;
+    BYTE server = 0;
+    std::vector<bool> stagedChanged;
+
+protected:
+    void ShowForm() override {
+        manage = m_qos.Get().byManageDscp;
+        server = m_ddns.Get().struDDNS[0].sServerName[0];
+    }
+    QString ReadFailureNameOf(int configId) const override {
+        return configId == YKConfig::CRecordSlot<YKConfig::QoSConfig>::ConfigId() ? QStringLiteral("QoS")
+                                                                                  : QStringLiteral("DDNS");
+    }
+    YKConfig::SPageRefusal FormFromWidgets() override {
+        NET_DVR_QOS_CFG qos = m_qos.Get();
+        qos.byManageDscp = manage;
+        m_qos.Put(qos);
+        NET_DVR_DDNSPARA_V30 ddns = m_ddns.Get();
+        ddns.struDDNS[0].sServerName[0] = server;
+        m_ddns.Put(ddns);
+        return {};
+    }
+    SPageSent SendSlots() override {
+        stagedChanged.clear();
+        CDevConfigUnify* hub = Context().Hub();
+        for (int id : {m_qos.ConfigId(), m_ddns.ConfigId()}) {
+            const bool staged = id == m_qos.ConfigId() ? m_qos.Stage() : m_ddns.Stage();
+            stagedChanged.push_back(staged && hub->Changed(id) != 0);
+        }
+        QStringList failed;
+        SPageSent sent;
+        const YKConfig::SSlotSendResult qos = wantQos ? m_qos.Send() : YKConfig::SSlotSendResult{};
+        if (wantQos && qos.state == YKConfig::ESlotSend::Failed) {
+            failed << QStringLiteral("QoS");
+        }
+        if (m_ddns.Send().state == YKConfig::ESlotSend::Failed) {
+            failed << QStringLiteral("DDNS");
+        }
+        if (!failed.isEmpty()) {
+            Context().Inform(this, failed.join(QLatin1Char(',')));
+            sent.failed = true;
+        }
+        return sent;
+    }
+
+private:
+    YKConfig::CRecordSlot<YKConfig::QoSConfig>& m_qos;
+    YKConfig::CRecordSlot<YKConfig::DDNSConfig>& m_ddns;
+};
+
 class RecordPageTest : public simtest::NvrTest {
 protected:
     void SetUp() override {
@@ -94,6 +158,13 @@ protected:
         simctl::ClearCallLog();
     }
     static size_t SetsOf(uint32_t command) { return ykremwindow::SetCalls(command); }
+    std::unique_ptr<COwnSendPage> OwnSendPage() {
+        YKConfig::CPageContext context(&m_hub);
+        context.SetReporter(m_reporter);
+        auto page = std::make_unique<COwnSendPage>(nullptr);
+        page->SetPageContext(context);
+        return page;
+    }
     std::vector<std::string> Take() { return std::exchange(m_reporter->events, {}); }
     bool ApplyOn() { return m_page->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->isEnabled(); }
 
@@ -168,6 +239,114 @@ TEST_F(RecordPageTest, RefusalsFailedSendsAndTheSaveKey) {
     EXPECT_EQ(SetsOf(kQosSet), 2u);
     EXPECT_EQ(SetsOf(kDdnsSet), 1u);
     EXPECT_TRUE(Take().empty());
+}
+
+// A slot the device's documents leave out is neither read, named, listed
+// nor sent; a slot that is wanted is named by its own name when its read
+// fails.
+TEST_F(RecordPageTest, AnUnwantedSlotIsLeftAloneAndEachFailedReadIsNamedForItsSlot) {
+    const int qosId = YKConfig::CRecordSlot<YKConfig::QoSConfig>::ConfigId();
+    const int ddnsId = YKConfig::CRecordSlot<YKConfig::DDNSConfig>::ConfigId();
+    struct SCase {
+        const char* name;
+        bool wantQos;
+        uint32_t failing;
+        std::vector<std::string> events;
+        std::vector<int> ids;
+        size_t qosSets;
+        size_t ddnsSets;
+    } cases[] = {
+        {"unwanted and unreadable", false, kQosGet, {}, {ddnsId}, 0, 1},
+        {"wanted and unreadable", true, kQosGet, {"Get QoS"}, {qosId, ddnsId}, 0, 1},
+        {"the other unreadable", true, kDdnsGet, {"Get DDNS"}, {qosId, ddnsId}, 1, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        std::unique_ptr<COwnSendPage> page = OwnSendPage();
+        page->wantQos = c.wantQos;
+        simctl::FailCommand("nvr", c.failing, simctl::kAnyChannel, 10, 100);
+        EXPECT_EQ(page->ShowWnd(), !c.wantQos);
+        EXPECT_EQ(Take(), c.events);
+        EXPECT_EQ(page->SlotConfigIds(), c.ids);
+        page->manage = 7;
+        page->server = 66;
+        page->Save();
+        EXPECT_EQ(SetsOf(kQosSet), c.qosSets);
+        EXPECT_EQ(SetsOf(kDdnsSet), c.ddnsSets);
+        EXPECT_TRUE(Take().empty());
+        page.reset();
+        m_page.reset();
+        TearDown();
+    }
+}
+
+// A page that sends in its own way still goes through its slots: a staged
+// slot shows the hub its change before the send, a failed send does not
+// stop the next one, and nothing unchanged or never read is sent.
+TEST_F(RecordPageTest, APageSendingItsOwnWayStagesAndSendsOnlyThroughItsSlots) {
+    std::unique_ptr<COwnSendPage> page = OwnSendPage();
+    ASSERT_TRUE(page->ShowWnd());
+    page->Save();
+    EXPECT_EQ(page->stagedChanged, (std::vector<bool>{false, false}));
+    EXPECT_EQ(SetsOf(kQosSet) + SetsOf(kDdnsSet), 0u) << "nothing changed, nothing sent";
+
+    page->manage = 9;
+    page->server = 66;
+    simctl::FailCommand("nvr", kQosSet, simctl::kAnyChannel, 10);
+    page->Save();
+    EXPECT_EQ(page->stagedChanged, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Take(), std::vector<std::string>{"Information: QoS"});
+    EXPECT_EQ(SetsOf(kQosSet), 1u);
+    EXPECT_EQ(SetsOf(kDdnsSet), 1u) << "sent past the failed one";
+
+    // A record whose read failed is staged nowhere and never sent.
+    page.reset();
+    m_page.reset();
+    TearDown();
+    SetUp();
+    page = OwnSendPage();
+    simctl::FailCommand("nvr", kDdnsGet, simctl::kAnyChannel, 10, 100);
+    EXPECT_FALSE(page->ShowWnd());
+    Take();
+    page->server = 67;
+    page->manage = 5;
+    page->Save();
+    EXPECT_EQ(page->stagedChanged, (std::vector<bool>{true, false}));
+    EXPECT_EQ(SetsOf(kDdnsSet), 0u);
+    EXPECT_EQ(SetsOf(kQosSet), 1u);
+}
+
+// A batch row's slot stands for the one record its condition names: two
+// alarm inputs' ids are read apart, a send writes only its own input's, and
+// a slot moved to another input forgets what it read and sends nothing.
+TEST_F(RecordPageTest, ABatchSlotReadsAndSendsOnlyTheRecordOfItsCondition) {
+    using Rules = YKConfig::CGBTAccessSettingsRules;
+    using Slot = YKConfig::CRecordSlot<YKConfig::GBTAlarmInConfig>;
+    const auto slotOf = [this](int input) {
+        Slot slot(&m_hub, -1);
+        slot.SetCondition(Rules::AlarmInCondition(input));
+        return slot;
+    };
+    Slot first = slotOf(0);
+    Slot second = slotOf(1);
+    ASSERT_TRUE(first.Read().ok());
+    ASSERT_TRUE(second.Read().ok());
+    const QString secondId = Rules::AlarmInId(second.Get());
+
+    first.Put(Rules::AlarmInIdRecord(QStringLiteral("34020000001340000077")));
+    EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::Sent);
+    EXPECT_EQ(second.Send().state, YKConfig::ESlotSend::Unchanged);
+    Slot firstAgain = slotOf(0);
+    Slot secondAgain = slotOf(1);
+    ASSERT_TRUE(firstAgain.Read(true).ok());
+    ASSERT_TRUE(secondAgain.Read(true).ok());
+    EXPECT_EQ(Rules::AlarmInId(firstAgain.Get()), QStringLiteral("34020000001340000077"));
+    EXPECT_EQ(Rules::AlarmInId(secondAgain.Get()), secondId);
+
+    first.SetCondition(Rules::AlarmInCondition(2));
+    EXPECT_FALSE(first.WasRead());
+    EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::NotRead);
 }
 
 }  // namespace

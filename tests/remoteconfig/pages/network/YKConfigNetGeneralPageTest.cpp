@@ -18,7 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CDecoderConfig.h"
+#include "CMainContorlPanelCfg.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/MatrixPanelFixture.h"
 #include "network/CNetWorkGeneral.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "sim/ClockStepping.h"
@@ -398,7 +401,7 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
         if (rtspFails) {
             // The failure is shown once, the RTSP record never written.
             ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(0u, events[0].find("Information: Get RTSP failed.")) << events[0];
+            EXPECT_EQ(0u, events[0].find("Error: Get RTSP failed.")) << events[0];
         } else {
             EXPECT_TRUE(events.empty()) << events.front();
         }
@@ -626,7 +629,7 @@ TEST_F(NetGeneralPageTest, FailedSendsAreReportedOnceAndSentAgain) {
     EXPECT_EQ(multi, events[0].rfind("Save multi net failed.")) << "the repeat is dropped";
     EXPECT_EQ(1u, SetCalls(kNetSet));
     EXPECT_EQ(2u, SetCalls(kMultiSet));
-    EXPECT_EQ(1u, SetCalls(kBondSet));
+    EXPECT_EQ(0u, SetCalls(kBondSet)) << "the bond, unchanged in the same mode, stays";
     EXPECT_TRUE(m_window->isVisible());
     // Sent again; the multicast address needs a reboot: asked, declined.
     m_answers.push_back(0);
@@ -680,7 +683,7 @@ TEST_F(NetGeneralPageTest, RecordsFailingAtLoadAreShownOnceAndNeverWritten) {
     ASSERT_NE(nullptr, page);
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Information: Get net failed.")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Get net failed.")) << events[0];
     EXPECT_TRUE(page->Form()->m_BtnApplyNetwork->isEnabled()) << "the other records were read";
     page->Form()->m_plineEdit_RtspPort->setText(QStringLiteral("5555"));
     m_answers.push_back(0);
@@ -699,7 +702,7 @@ TEST_F(NetGeneralPageTest, RecordsFailingAtLoadAreShownOnceAndNeverWritten) {
     ASSERT_NE(nullptr, page);
     events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Information: Get multi net failed.")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Get multi net failed.")) << events[0];
     EXPECT_TRUE(page->Form()->m_pNetWorkModeComboBox->isHidden());
     simctl::ClearCallLog();
     page->Form()->m_plineEdit_IPAddress->setText(QStringLiteral("192.0.2.151"));
@@ -773,6 +776,79 @@ TEST(NetGeneralFormTest, TheFormNamesANamelessHostAndRefillsItsCombos) {
     EXPECT_EQ(90, form.m_BtnApplyNetwork->maximumWidth());
     EXPECT_EQ(QStringLiteral("Obtain Auto"), form.m_pcheckBox_ObtainAuto->text());
     EXPECT_TRUE(form.m_plineEdit_MAC_6->isReadOnly());
+}
+
+// The page in the decoder's window and in the matrix's main panel, with the
+// bond unreadable: its failure is named once, the bond is never written,
+// and the other records are still shown and saved.
+class NetGeneralHostsTest : public MatrixPanelFixture {
+protected:
+    static std::vector<uint8_t> HostBlock(const char* device, uint32_t command, int32_t channel) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(device, command, channel, &block)) << command;
+        return block;
+    }
+};
+
+TEST_F(NetGeneralHostsTest, AnUnreadableBondIsNamedOnceAndNeverWrittenInTheDecoderAndMatrixWindows) {
+    const uint32_t kBondGet = 1254;
+    const struct {
+        const char* name;
+        const char* device;
+        int32_t channel;
+    } hosts[] = {
+        {"decoder", "decoder", -1},
+        {"matrix panel", kMatrixId, kPanelChannel},
+    };
+    for (const auto& host : hosts) {
+        SCOPED_TRACE(host.name);
+        TearDown();
+        SetUp();
+        const std::vector<uint8_t> bond = HostBlock(host.device, kBondGet, host.channel);
+        const auto steps = [&] {
+            TakeEvents();
+            simctl::FailCommand(host.device, kBondGet, simctl::kAnyChannel, 10, 100);
+            if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                hub->SetUserID(hub->GetUserID());
+            }
+            simctl::ClearCallLog();
+            CNetWorkGeneral* page = nullptr;
+            if (m_panel != nullptr) {
+                page = VisitPanelPage<CNetWorkGeneral>(5);
+            } else if (Click(0, 1)) {
+                page = dynamic_cast<CNetWorkGeneral*>(CurrentPage());
+            }
+            ASSERT_NE(nullptr, page);
+            const std::vector<std::string> events = TakeEvents();
+            ASSERT_EQ(1u, events.size());
+            EXPECT_EQ(0u, events[0].find("Error: Get bonding failed.")) << events[0];
+            YKConfig::Ui_General* ui = page->Form();
+            EXPECT_TRUE(ui->m_BtnApplyNetwork->isEnabled()) << "the other records were read";
+            EXPECT_FALSE(ui->m_plineEdit_IPAddress->text().isEmpty()) << "and are shown";
+            ASSERT_FALSE(ui->m_plineEdit_MTU->isHidden());
+            ui->m_plineEdit_MTU->setText(QStringLiteral("1400"));
+            m_answers.push_back(0);
+            ui->m_BtnApplyNetwork->click();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(0u, SetCalls(kBondSet));
+            EXPECT_EQ(bond, HostBlock(host.device, kBondGet, host.channel));
+            NET_DVR_NETCFG_V30 network{};
+            const std::vector<uint8_t> block = HostBlock(host.device, kNetGet, host.channel);
+            ASSERT_EQ(sizeof(network), block.size());
+            std::memcpy(&network, block.data(), sizeof(network));
+            EXPECT_EQ(1400, network.struEtherNet[0].mtuSize) << "the network record went out";
+            TakeEvents();
+        };
+        if (std::string(host.device) == kMatrixId) {
+            m_treeName = "m_treeView";
+            ASSERT_NE(nullptr, OpenMatrix());
+            EXPECT_TRUE(RunPanel([&](YKConfig::CMainContorlPanelCfg&) { steps(); }));
+        } else {
+            m_treeName = "m_pMainTreeView";
+            ASSERT_NE(nullptr, Open<YKConfig::CDecoderConfig>("192.0.2.66"));
+            steps();
+        }
+    }
 }
 
 }  // namespace
