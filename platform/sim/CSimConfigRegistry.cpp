@@ -190,6 +190,22 @@ void RegistryFillSensorReading(const SConfigContext&, int32_t sensor, uint8_t* b
     std::memcpy(block + 44, &value, sizeof(value));
 }
 
+// A panel's management platforms: the first two registered and online, the
+// others offline and empty.
+void RegistryFillCmsParam(const SConfigContext&, int32_t index, uint8_t* block) {
+    if (index != 1 && index != 2) {
+        PutU8(block, 151, 1);
+        return;
+    }
+    PutText(block, 4, 16, "198.51.100.30");
+    PutText(block, 20, 128, "2001:db8::30");
+    PutU16(block, 148, 7660);
+    PutU8(block, 150, 1);  // private
+    PutU8(block, 151, 2);  // online
+    PutText(block, 152, 32, "AP8Z-0001");
+    PutText(block, 184, 16, "Pl4tform-Key");
+}
+
 // A panel uploads by channel until told otherwise.
 void RegistryFillDataUploadMode(const SConfigContext&, int32_t, uint8_t* block) { block[4] = 1; }
 
@@ -684,7 +700,7 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     // An alarm panel's data upload mode is the whole panel's, asked for with
     // channel -1; its CMS centres and transparent ports are items.
     {2061, 2062, 36, RegistryScope::Device, true, 0, RegistryFillDataUploadMode, nullptr, nullptr, nullptr},
-    {2070, 2071, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2070, 2071, 440, RegistryScope::PanelItem, true, 0, RegistryFillCmsParam, nullptr, nullptr, nullptr},
     {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1278, 1279, 160, RegistryScope::Channel, true, 0, SimFillDiskQuota, nullptr, nullptr, nullptr},

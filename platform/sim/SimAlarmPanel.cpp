@@ -153,6 +153,23 @@ void PutName(uint8_t* block, const char* format, int number) {
 
 void PutFloat(uint8_t* block, size_t offset, float value) { std::memcpy(block + offset, &value, sizeof(value)); }
 
+// The demo's mobile reporting: a SIM card online, the operator's access
+// point, link timing inside the demo capability's ranges, and centre 1.
+void PanelFillWireless(const SConfigContext&, int32_t, uint8_t* block) {
+    const size_t centre = 4;
+    PutText(block, centre + 4, 16, "198.51.100.20");
+    PutU16(block, centre + 128, 7200);
+    PutText(block, centre + 132, 64, "centre.example.net");
+    PutU8(block, centre + 196, 1);  // private
+    PutText(block, centre + 197, 32, "AP8Z0001");
+    PutText(block, 1028, 32, "internet");
+    PutU8(block, 1100, 30);
+    PutU8(block, 1101, 10);
+    PutU8(block, 1102, 60);
+    PutText(block, 1104, 32, "13800000000");
+    PutText(block, 1136, 16, "10.64.0.7");
+}
+
 // ---- points ----
 
 // Passive infrared, instant, in the subsystem the description gives.
@@ -391,7 +408,7 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     {2068, 2069, 1284, Scope::Device, true, 0, PanelFillOutputRules, nullptr, nullptr, nullptr},
     {1193, 1192, 172, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2007, 2008, 1060, Scope::Device, true, 0, PanelFillNetCentres, nullptr, nullptr, nullptr},
-    {2005, 2006, 1344, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2005, 2006, 1344, Scope::Device, true, 0, PanelFillWireless, nullptr, nullptr, nullptr},
     {1198, 1199, 476, Scope::Device, true, 0, PanelFillDialCentres, nullptr, nullptr, nullptr},
     {2039, 2040, 336, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2021, 2022, 660, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},

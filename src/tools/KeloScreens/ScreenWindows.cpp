@@ -130,6 +130,14 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-wireless-center",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 7, 1, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-cms",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 9, 1, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-analog-values",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
