@@ -700,6 +700,49 @@
     </message>
 </context>
 <context>
+    <name>CMSConfigWidgetUI</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>CMSConfigWidget</source>
+        <translation>CMSConfigWidget</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>Device Status:</source>
+        <translation>Device Status:</translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation>IPv4:</translation>
+    </message>
+    <message>
+        <source>IPv6:</source>
+        <translation>IPv6:</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+</context>
+<context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Disk:</source>
@@ -3990,6 +4033,85 @@ color: rgb(0, 0, 0);
     <message>
         <source>yyyy-MM-dd</source>
         <translation>yyyy-MM-dd</translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSetting</name>
+    <message>
+        <source>APN Name:</source>
+        <translation>APN Name:</translation>
+    </message>
+    <message>
+        <source>APN Password:</source>
+        <translation>APN Password:</translation>
+    </message>
+    <message>
+        <source>APN UserName:</source>
+        <translation>APN UserName:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Center Params</source>
+        <translation>Center Params</translation>
+    </message>
+    <message>
+        <source>DetectLink Time:</source>
+        <translation>DetectLink Time:</translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation>Device ID:</translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation>Domain Name:</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>Net Center:</source>
+        <translation>Net Center:</translation>
+    </message>
+    <message>
+        <source>Over Time:</source>
+        <translation>Over Time:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Reconnect Time:</source>
+        <translation>Reconnect Time:</translation>
+    </message>
+    <message>
+        <source>Report Protocol:</source>
+        <translation>Report Protocol:</translation>
+    </message>
+    <message>
+        <source>SIM Card IP:</source>
+        <translation>SIM Card IP:</translation>
+    </message>
+    <message>
+        <source>SIM Card Number:</source>
+        <translation>SIM Card Number:</translation>
+    </message>
+    <message>
+        <source>WirelessSetting</source>
+        <translation>WirelessSetting</translation>
+    </message>
+    <message>
+        <source>x10(Unit:s)</source>
+        <translation>x10(Unit:s)</translation>
+    </message>
+    <message>
+        <source>x30(Unit:s)</source>
+        <translation>x30(Unit:s)</translation>
     </message>
 </context>
 <context>
@@ -9670,6 +9792,41 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CMSConfigWidget</name>
+    <message>
+        <source>Get CMS parameter failed.</source>
+        <translation>Get CMS parameter failed.</translation>
+    </message>
+    <message>
+        <source>IP address cannot be Empty.</source>
+        <translation>IP address cannot be Empty.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Pelon</source>
+        <translation>Pelon</translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation>Private</translation>
+    </message>
+    <message>
+        <source>Set CMS parameter failed.</source>
+        <translation>Set CMS parameter failed.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CMainContorlPanelCfg</name>
     <message>
         <source>Config users.</source>
@@ -14089,6 +14246,37 @@ Settings</translation>
     <message>
         <source>Wired Mode</source>
         <translation>Wired Mode</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CWirelessSetting</name>
+    <message>
+        <source>Center</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation>Device port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>NAL2300</source>
+        <translation>NAL2300</translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation>Port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>TAV</source>
+        <translation>TAV</translation>
+    </message>
+    <message>
+        <source>Wireless Method Configuration</source>
+        <translation>Wireless Method Configuration</translation>
     </message>
 </context>
 <context>

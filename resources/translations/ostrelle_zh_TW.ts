@@ -700,6 +700,49 @@
     </message>
 </context>
 <context>
+    <name>CMSConfigWidgetUI</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMSConfigWidget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Status:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPv6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CMigrateArrayDlgClass</name>
     <message>
         <source>Array Disk:</source>
@@ -3986,6 +4029,85 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>yyyy-MM-dd</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WirelessSetting</name>
+    <message>
+        <source>APN Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APN UserName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center Params</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DetectLink Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Domain Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Net Center:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Over Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnect Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Protocol:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM Card IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SIM Card Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WirelessSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x10(Unit:s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x30(Unit:s)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9657,6 +9779,41 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CMSConfigWidget</name>
+    <message>
+        <source>Get CMS parameter failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot be Empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Private</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set CMS parameter failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CMainContorlPanelCfg</name>
     <message>
         <source>Config users.</source>
@@ -14073,6 +14230,37 @@ Settings</source>
     </message>
     <message>
         <source>Wired Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CWirelessSetting</name>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAL2300</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TAV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Method Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
