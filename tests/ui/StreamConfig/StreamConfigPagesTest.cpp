@@ -221,6 +221,12 @@ TEST_F(StreamConfigPagesTest, TheAccessCameraSessionReportsAndReSavesTheCameraSt
     // The outcome closed the session and read the compression again.
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_CloseLongCfgHandle"));
     EXPECT_EQ(2u, kelotest::SetCalls(kSetCompression));
+    size_t reads = 0;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        reads += call.function == "NET_DVR_GetDVRConfig" &&
+                 call.detail.find("command=" + std::to_string(kGetCompression) + " ") != std::string::npos;
+    }
+    EXPECT_GE(reads, 1u) << "the compression is read again after the outcome";
 }
 
 TEST_F(StreamConfigPagesTest, ASecondQualitySaveClosesTheSessionBeforeOpeningAnother) {
