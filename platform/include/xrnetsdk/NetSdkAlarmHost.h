@@ -606,6 +606,26 @@ typedef struct tagKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG {
     BYTE byRes[128];
 } KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, *LPKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG;
 
+/* One wireless alarm centre of NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG (four
+ * of them from byte 4). */
+typedef struct tagNET_DVR_ALARMHOST_NETPARAM {
+    DWORD dwSize;
+    char sIP[16]; /* dotted IPv4 */
+    BYTE byRes1[108];
+    WORD wPort;
+    BYTE byRes2[2];
+    char sDomainName[64];
+    BYTE byReportProtocol;
+    char sDevID[32];
+    BYTE byRes3[27];
+} NET_DVR_ALARMHOST_NETPARAM, *LPNET_DVR_ALARMHOST_NETPARAM;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_NETPARAM) == 256, "NET_DVR_ALARMHOST_NETPARAM is 256 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sIP) == 4, "wireless centre: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, wPort) == 128, "wireless centre: port at 128");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDomainName) == 132, "wireless centre: domain at 132");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, byReportProtocol) == 196, "wireless centre: protocol at 196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDevID) == 197, "wireless centre: device id at 197");
+
 /* Records whose pages lay out their fields in place. */
 #define NET_DVR_ALARMHOST_OPAQUE_RECORD(name, bytes) \
     typedef struct tag##name {                       \

@@ -26,6 +26,13 @@ NET_DVR_LAYOUT(Rules::kSimIp < sizeof(Record), "SIM IP inside");
 NET_DVR_LAYOUT(Rules::kCentrePort == 128 && Rules::kCentreDomain == 132, "centre port at 128, domain at 132");
 NET_DVR_LAYOUT(Rules::kCentreProtocol == Rules::kCentreDomain + Rules::kCentreDomainWidth, "protocol at 196");
 NET_DVR_LAYOUT(Rules::kCentreDeviceId + Rules::kCentreDeviceIdWidth <= Rules::kCentreWidth, "device ID inside the centre");
+// Each centre block is the SDK's centre record, read at its fields' offsets.
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_NETPARAM) == Rules::kCentreWidth, "a centre is one NET_DVR_ALARMHOST_NETPARAM");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sIP) == Rules::kCentreAddress, "centre address");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, wPort) == Rules::kCentrePort, "centre port");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDomainName) == Rules::kCentreDomain, "centre domain");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, byReportProtocol) == Rules::kCentreProtocol, "centre protocol");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDevID) == Rules::kCentreDeviceId, "centre device id");
 // clang-format on
 
 namespace {
