@@ -1,5 +1,7 @@
 #include "StreamConfig/AdvancedResolutionCfg.h"
 
+#include "StreamConfig/StreamPageCombo.h"
+
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
@@ -23,13 +25,6 @@ constexpr int kPlainHeight = 342;
 
 int CurrentValue(const QComboBox* box) {
     return box->currentIndex() < 0 ? 0 : box->itemData(box->currentIndex(), Qt::UserRole).toInt();
-}
-
-std::optional<int> CurrentItemValue(const QComboBox* box) {
-    if (box->currentIndex() < 0) {
-        return std::nullopt;
-    }
-    return box->itemData(box->currentIndex(), Qt::UserRole).toInt();
 }
 
 void AppendItems(QComboBox* box, const AdvancedResolutionRules::Items& items) {
@@ -253,17 +248,17 @@ void AdvancedResolutionCfg::Refuse(QLineEdit* field, const QString& message) {
 void AdvancedResolutionCfg::SlotSettings() {
     using Rules = AdvancedResolutionRules;
     Rules::SControls controls;
-    controls.streamType = CurrentItemValue(m_ui->m_pcomboBox_StreamType);
-    controls.bitrateType = CurrentItemValue(m_ui->m_pcomboBox_BitrateType);
-    controls.bitrate = CurrentItemValue(m_ui->m_pcomboBox_MaxBitrate);
+    controls.streamType = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_StreamType);
+    controls.bitrateType = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_BitrateType);
+    controls.bitrate = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_MaxBitrate);
     controls.customText = m_ui->m_plineEdit_customise->text();
-    controls.frameRate = CurrentItemValue(m_ui->m_pcomboBox_FrameRate);
-    controls.frameType = CurrentItemValue(m_ui->m_pcomboBox_FrameType);
+    controls.frameRate = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_FrameRate);
+    controls.frameType = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_FrameType);
     controls.frameTypeVisible = m_ui->m_pcomboBox_FrameType->isVisibleTo(this);
     controls.iFrameText = m_ui->m_plineEdit_IFrame->text();
-    controls.videoEncType = CurrentItemValue(m_ui->m_pcomboBox_VideoEncType);
+    controls.videoEncType = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_VideoEncType);
     controls.videoEncTypeShown = m_bVideoEncTypeShown;
-    controls.complexity = CurrentItemValue(m_ui->m_pcomboBox_VideoEncComplexity);
+    controls.complexity = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_VideoEncComplexity);
     controls.minBitrate = m_iMinBitrate;
     controls.maxBitrate = m_iMaxBitrate;
     const Rules::SSaved saved = Rules::Save(m_struCompressionCfg, m_iStreamIndex, controls);

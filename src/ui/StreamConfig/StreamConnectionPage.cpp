@@ -1,5 +1,7 @@
 #include "StreamConfig/StreamConnectionPage.h"
 
+#include "StreamConfig/StreamPageCombo.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 
@@ -23,13 +25,6 @@ constexpr int kCopyConnection = 4;
 }  // namespace
 
 namespace {
-
-std::optional<int> ConnCurrentData(const QComboBox* combo) {
-    if (combo->currentIndex() < 0) {
-        return std::nullopt;
-    }
-    return combo->currentData().toInt();
-}
 
 SMSModel* ConnServerModel() {
     return qobject_cast<SMSModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kSMSModel));
@@ -155,8 +150,8 @@ bool StreamConnectionPage::SavePageConnection() {
             }
         }
     }
-    m_working = ConnRules::Collect(ConnCurrentData(ui->m_pcomboBox_Connection_Protocal),
-                                   ConnCurrentData(ui->m_pcomboBox_Connection_Stream),
+    m_working = ConnRules::Collect(StreamPageCombo::CurrentValue(ui->m_pcomboBox_Connection_Protocal),
+                                   StreamPageCombo::CurrentValue(ui->m_pcomboBox_Connection_Stream),
                                    ui->m_pcheckBox_Connection_UseSMS->isChecked(), key);
     return true;
 }

@@ -1,5 +1,7 @@
 #include "StreamConfig/StreamDisplayPage.h"
 
+#include "StreamConfig/StreamPageCombo.h"
+
 #include <cstring>
 
 #include <QCheckBox>
@@ -36,17 +38,7 @@ constexpr int kDisplayOsdItem = 1;
 
 void DisplayFill(QComboBox* combo, const DRules::Items& items) {
     const QSignalBlocker quiet(combo);
-    combo->clear();
-    for (const DRules::SItem& item : items) {
-        combo->addItem(item.text, item.value);
-    }
-}
-
-std::optional<int> DisplayCurrentData(const QComboBox* combo) {
-    if (combo->currentIndex() < 0) {
-        return std::nullopt;
-    }
-    return combo->currentData().toInt();
+    StreamPageCombo::Fill(combo, items);
 }
 
 void DisplaySelect(QComboBox* combo, std::optional<int> value) {
@@ -248,10 +240,10 @@ bool StreamDisplayPage::SavePageDisplay() {
         form.name = ui->m_lineEdit_CameraName->text();
         form.showDate = ui->m_pcheckBox_DisplayDate->isChecked();
         form.showWeek = ui->m_pcheckBox_DisplayWeek->isChecked();
-        form.attribute = DisplayCurrentData(ui->m_pcomboBox_OSDAttrib);
-        form.dateFormat = DisplayCurrentData(ui->m_pcomboBox_DateFormat);
-        form.hourFormat = DisplayCurrentData(ui->m_pcomboBox_TimeFormat);
-        form.fontSize = DisplayCurrentData(ui->m_pComboOSDFontSize);
+        form.attribute = StreamPageCombo::CurrentValue(ui->m_pcomboBox_OSDAttrib);
+        form.dateFormat = StreamPageCombo::CurrentValue(ui->m_pcomboBox_DateFormat);
+        form.hourFormat = StreamPageCombo::CurrentValue(ui->m_pcomboBox_TimeFormat);
+        form.fontSize = StreamPageCombo::CurrentValue(ui->m_pComboOSDFontSize);
         DRules::Take(form, FontSizeSettable(), m_osd.working);
     }
     const bool privacy = ui->m_pcheckBox_Tampering->isChecked();

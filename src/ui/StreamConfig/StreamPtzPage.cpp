@@ -1,5 +1,7 @@
 #include "StreamConfig/StreamPtzPage.h"
 
+#include "StreamConfig/StreamPageCombo.h"
+
 #include <cstring>
 
 #include <QComboBox>
@@ -26,20 +28,6 @@ using PtzRules = StreamPtzPageRules;
 
 namespace {
 
-std::optional<int> PtzCurrentData(const QComboBox* combo) {
-    if (combo->currentIndex() < 0) {
-        return std::nullopt;
-    }
-    return combo->currentData().toInt();
-}
-
-void PtzFill(QComboBox* combo, const PtzRules::Items& items) {
-    combo->clear();
-    for (const PtzRules::SItem& item : items) {
-        combo->addItem(item.text, item.value);
-    }
-}
-
 // The panel sits beside the preview, clear of the picture.
 constexpr int kPtzPanelWidth = 205;
 constexpr int kPtzPanelHeight = 390;
@@ -51,11 +39,11 @@ constexpr int kCopyPtz = 3;
 StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) {
     m_records.Add(m_decoder);
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    PtzFill(ui->m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
-    PtzFill(ui->m_pcomboBox_PTZ_Databits, PtzRules::LineItems(KELO_CORE_NS::kPtzDataBit));
-    PtzFill(ui->m_pcomboBox_PTZ_Stopbits, PtzRules::LineItems(KELO_CORE_NS::kPtzStopBit));
-    PtzFill(ui->m_pcomboBox_PTZ_Parity, PtzRules::LineItems(KELO_CORE_NS::kPtzParity));
-    PtzFill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Databits, PtzRules::LineItems(KELO_CORE_NS::kPtzDataBit));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Stopbits, PtzRules::LineItems(KELO_CORE_NS::kPtzStopBit));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Parity, PtzRules::LineItems(KELO_CORE_NS::kPtzParity));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
     ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
     ui->m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
     connect(ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnSavePTZ);
@@ -101,7 +89,7 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
 
 void StreamPtzPage::ShowStreamInfo_Ptz() {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    PtzFill(ui->m_pcomboBox_PTZ_Protocol, PtzRules::ProtocolItems(m_protocols));
+    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Protocol, PtzRules::ProtocolItems(m_protocols));
     const NET_DVR_DECODERCFG_V30& record = m_decoder.working;
     const auto select = [](QComboBox* combo, unsigned int value) {
         combo->setCurrentIndex(combo->findData(static_cast<int>(value)));
@@ -121,12 +109,12 @@ bool StreamPtzPage::SavePagePTZ() {
     }
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     PtzRules::SControls controls;
-    controls.baudRate = PtzCurrentData(ui->m_pcomboBox_PTZ_bps);
-    controls.dataBit = PtzCurrentData(ui->m_pcomboBox_PTZ_Databits);
-    controls.stopBit = PtzCurrentData(ui->m_pcomboBox_PTZ_Stopbits);
-    controls.parity = PtzCurrentData(ui->m_pcomboBox_PTZ_Parity);
-    controls.flowControl = PtzCurrentData(ui->m_pcomboBox_PTZ_Flowcontrol);
-    controls.protocol = PtzCurrentData(ui->m_pcomboBox_PTZ_Protocol);
+    controls.baudRate = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_bps);
+    controls.dataBit = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Databits);
+    controls.stopBit = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Stopbits);
+    controls.parity = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Parity);
+    controls.flowControl = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Flowcontrol);
+    controls.protocol = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Protocol);
     controls.address = ui->m_plineEdit_PTZ_Address->text();
     PtzRules::Collect(controls, m_decoder.working);
     return true;

@@ -1,5 +1,7 @@
 #include "StreamConfig/StreamQualityPage.h"
 
+#include "StreamConfig/StreamPageCombo.h"
+
 #include <cstring>
 
 #include <QCheckBox>
@@ -36,20 +38,6 @@ constexpr int kQualityAccessDone = 1;
 constexpr int kQualityAccessFailed = 2;
 constexpr int kCopyQuality = 0;
 
-std::optional<int> QualityCurrentData(const QComboBox* combo) {
-    if (combo->currentIndex() < 0) {
-        return std::nullopt;
-    }
-    return combo->currentData().toInt();
-}
-
-void QualityFill(QComboBox* combo, const QRules::Items& items) {
-    combo->clear();
-    for (const QRules::SItem& item : items) {
-        combo->addItem(item.text, item.value);
-    }
-}
-
 Kelo7310::CDeviceAbilityMgr* QualityAbility() { return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance(); }
 
 void QualityToast(const QString& text, QWidget* parent) {
@@ -66,8 +54,8 @@ StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_vie
     m_records.Add(m_audio);
     m_records.Add(m_audioInput);
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    QualityFill(ui->m_pcomboBox_AudioInputType, QRules::AudioInputItems());
-    QualityFill(ui->m_pcomboBox_InterfaceType, QRules::InterfaceItems());
+    StreamPageCombo::Fill(ui->m_pcomboBox_AudioInputType, QRules::AudioInputItems());
+    StreamPageCombo::Fill(ui->m_pcomboBox_InterfaceType, QRules::InterfaceItems());
     ui->m_pQualityInfoLabel->setText(tr("Configure image quality, resolution and other parameters for the video."));
     for (QLabel* label : {ui->m_label_Mainstream, ui->m_label_Substream}) {
         label->setStyleSheet(QStringLiteral("color: #848484;"));
@@ -205,7 +193,7 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     ui->m_plabel_AudioEncType->setVisible(audio.encoding);
     ui->m_pcomboBox_AudioEncType->setVisible(audio.encoding);
     if (audio.encodingOffered) {
-        QualityFill(ui->m_pcomboBox_AudioEncType, audio.encodingItems);
+        StreamPageCombo::Fill(ui->m_pcomboBox_AudioEncType, audio.encodingItems);
         ui->m_pcomboBox_AudioEncType->setCurrentIndex(
             ui->m_pcomboBox_AudioEncType->findData(static_cast<int>(m_audio.working.byAudioEncType)));
     }
@@ -240,7 +228,7 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     const QRules::SResolutionLists lists = QRules::ResolutionLists(doc, *m_view->m_pCompressionAbility, facts);
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         if (lists.lists[stream]) {
-            QualityFill(ResolutionCombo(stream), *lists.lists[stream]);
+            StreamPageCombo::Fill(ResolutionCombo(stream), *lists.lists[stream]);
         }
     }
     SetEventQualityVisiable(lists.eventRow);
@@ -283,12 +271,12 @@ bool StreamQualityPage::SavePageQuality() {
     QRules::SControls controls;
     controls.eventBoxVisible = !ui->m_pEventCheckBox->isHidden();
     controls.eventChecked = ui->m_pEventCheckBox->isChecked();
-    controls.interfaceType = QualityCurrentData(ui->m_pcomboBox_InterfaceType);
+    controls.interfaceType = StreamPageCombo::CurrentValue(ui->m_pcomboBox_InterfaceType);
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
-        controls.resolution[stream] = QualityCurrentData(ResolutionCombo(stream));
+        controls.resolution[stream] = StreamPageCombo::CurrentValue(ResolutionCombo(stream));
     }
-    controls.audioEncoding = QualityCurrentData(ui->m_pcomboBox_AudioEncType);
-    controls.audioInput = QualityCurrentData(ui->m_pcomboBox_AudioInputType);
+    controls.audioEncoding = StreamPageCombo::CurrentValue(ui->m_pcomboBox_AudioEncType);
+    controls.audioInput = StreamPageCombo::CurrentValue(ui->m_pcomboBox_AudioInputType);
     controls.ranks = {static_cast<int>(ui->m_pRankBtnMain->GetRank()), static_cast<int>(ui->m_pRankBtnSub->GetRank()),
                       static_cast<int>(ui->m_pRankBtnEvent->GetRank())};
     QRules::Records working = Working();
@@ -400,7 +388,7 @@ void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     const int stream = button == ui->m_pBtnAdvSubStreamCfg     ? QRules::kSubStream
                        : button == ui->m_pBtnAdvEventStreamCfg ? QRules::kEventStream
                                                                : QRules::kMainStream;
-    if (const std::optional<int> code = QualityCurrentData(ResolutionCombo(stream))) {
+    if (const std::optional<int> code = StreamPageCombo::CurrentValue(ResolutionCombo(stream))) {
         QRules::Block(m_compression.working, stream).byResolution = static_cast<uint8_t>(*code);
     }
     AdvancedResolutionCfg dialog(m_view);
