@@ -1,5 +1,7 @@
 #include "zonepages/CSirenConfig.h"
 
+#include "zonepages/EventListSteps.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -24,16 +26,6 @@
 namespace YKConfig {
 
 namespace {
-
-void FillSirenEventList(CTableView* list, const std::vector<SEventRow>& rows) {
-    std::vector<QString> texts;
-    std::vector<QVariant> values;
-    for (const SEventRow& row : rows) {
-        texts.push_back(row.name);
-        values.emplace_back(row.value);
-    }
-    InitLinkageTableView(list, texts, values);
-}
 
 void RemoveSirenTab(QTabWidget* tabs, QWidget* tab) {
     const int at = tabs->indexOf(tab);
@@ -142,15 +134,14 @@ bool CSirenConfig::InitUIControl() {
 
 void CSirenConfig::AbilityGlobalOnEvent() {
     const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
-    FillSirenEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
-                                                                       EventMaskRules::SirenOverallOnEvents()));
+    FillEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
+                                                                  EventMaskRules::SirenOverallOnEvents()));
 }
 
 void CSirenConfig::AbilitySubSystemOnEvent() {
     const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
-    FillSirenEventList(
-        m_ui->treeSubsystemTriggerOn,
-        EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options, EventMaskRules::SirenSubsystemOnEvents()));
+    FillEventList(m_ui->treeSubsystemTriggerOn, EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options,
+                                                                     EventMaskRules::SirenSubsystemOnEvents()));
 }
 
 void CSirenConfig::AbilityGlobalOffEvent() { m_ui->treeGlobalTriggerOff->Clear(); }

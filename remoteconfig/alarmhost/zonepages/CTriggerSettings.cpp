@@ -1,5 +1,7 @@
 #include "zonepages/CTriggerSettings.h"
 
+#include "zonepages/EventListSteps.h"
+
 #include <QHeaderView>
 #include <QPushButton>
 #include <QStringList>
@@ -26,16 +28,6 @@ namespace {
 constexpr int kTriggerSettingsWidth = 340;
 constexpr int kTriggerSettingsSmallHeight = 156;
 constexpr int kTriggerSettingsEventHeight = 500;
-
-void FillTriggerEventList(CTableView* list, const std::vector<SEventRow>& rows) {
-    std::vector<QString> texts;
-    std::vector<QVariant> values;
-    for (const SEventRow& row : rows) {
-        texts.push_back(row.name);
-        values.emplace_back(row.value);
-    }
-    InitLinkageTableView(list, texts, values);
-}
 
 // The text of a failed save with the library's last error after it; the
 // prefix alone when the library has no text for the error.
@@ -112,11 +104,10 @@ void CTriggerSettings::InitUIControl() {
         }
         InitCombox(m_ui->m_pComboBox_SubsystemNo, texts, numbers);
     }
-    FillTriggerEventList(
-        m_ui->m_ptreeView_SubsystemEvent,
-        EventMaskRules::Rows(events.supportSubsystemEvent.m_options, EventMaskRules::TriggerSubsystemEvents()));
-    FillTriggerEventList(m_ui->m_ptreeView_GlobalEvent, EventMaskRules::Rows(events.supportOverallEvent.m_options,
-                                                                             EventMaskRules::TriggerOverallEvents()));
+    FillEventList(m_ui->m_ptreeView_SubsystemEvent, EventMaskRules::Rows(events.supportSubsystemEvent.m_options,
+                                                                         EventMaskRules::TriggerSubsystemEvents()));
+    FillEventList(m_ui->m_ptreeView_GlobalEvent,
+                  EventMaskRules::Rows(events.supportOverallEvent.m_options, EventMaskRules::TriggerOverallEvents()));
     SetFixedSizeWithMargin(kTriggerSettingsWidth, kTriggerSettingsEventHeight);
 }
 
