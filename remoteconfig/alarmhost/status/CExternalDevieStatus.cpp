@@ -10,6 +10,7 @@
 #include "Public/Table/CTableView.h"
 #include "status/StatusUIForm.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/SerialPortChannel.h"
 #include "status/AlarmStatusRules.h"
 #include "windows/CAlarmDeviceAbilityHelper.h"
 
@@ -60,8 +61,7 @@ void CExternalDevieStatus::doShowExternalDeviceStatus(int port, int slot) {
     if (reader == nullptr) {
         return;
     }
-    tagStruGetStatusParam request{static_cast<unsigned int>(port) * 65536u + static_cast<unsigned int>(slot), 4, record,
-                                  0};
+    tagStruGetStatusParam request{SerialPortChannel(port, slot), 4, record, 0};
     if (reader->GetStatus(STATUS_EXTERNAL_DEVICE, request) == 0) {
         return;
     }
