@@ -1,5 +1,7 @@
 #include "status/AlarmStatusRules.h"
 
+#include "common/ScaledDecimal.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -444,28 +446,7 @@ AlarmStatusRules::Rows AlarmStatusRules::SirenRows(const unsigned char* block, u
 
 QString AlarmStatusRules::BatteryText(float volts) { return QString::asprintf("%.3f", static_cast<double>(volts)); }
 
-QString AlarmStatusRules::DecDivString(int value, int divisor) {
-    if (divisor == 0) {
-        return QString::number(value);
-    }
-    int digits = 0;
-    for (int rest = divisor < 0 ? -divisor : divisor; rest >= 10; rest /= 10) {
-        ++digits;
-    }
-    // Wider than the value, so the magnitude of the smallest int still fits.
-    const int64_t quotient = static_cast<int64_t>(value) / divisor;
-    const int64_t remainder = static_cast<int64_t>(value) % divisor;
-    QString text;
-    if (value < 0) {
-        text += QLatin1Char('-');
-    }
-    text += QString::number(quotient < 0 ? -quotient : quotient);
-    if (digits > 0) {
-        text += QLatin1Char('.');
-        text += QString::number(remainder < 0 ? -remainder : remainder).rightJustified(digits, QLatin1Char('0'));
-    }
-    return text;
-}
+QString AlarmStatusRules::DecDivString(int value, int divisor) { return ScaledDecimalText(value, divisor); }
 
 AlarmStatusRules::SExternalDevice AlarmStatusRules::ExternalDevice(const unsigned char* record, std::size_t length) {
     SExternalDevice device;
