@@ -125,17 +125,21 @@ QString CExternalDeviceAlarmLimitConfig::GetParamValueText(int row) const {
     return edit != nullptr ? edit->text() : QString();
 }
 
-void CExternalDeviceAlarmLimitConfig::OnSlotApply() {
-    if (!m_device.WasRead()) {
-        return;
-    }
+NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE CExternalDeviceAlarmLimitConfig::SaveParamters() const {
     NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE record = m_device.Get();
     std::vector<QString> texts;
     for (int row = 0; row < m_ui->m_pTreeViewLimit->GetRowCount(); ++row) {
         texts.push_back(GetParamValueText(row));
     }
     ExternalDeviceLimitRules::Store(record, texts);
-    m_device.Put(record);
+    return record;
+}
+
+void CExternalDeviceAlarmLimitConfig::OnSlotApply() {
+    if (!m_device.WasRead()) {
+        return;
+    }
+    m_device.Put(SaveParamters());
     const SSlotSendResult sent = m_device.Send();
     if (sent.state == ESlotSend::Failed) {
         // The rows keep what was typed.

@@ -47,6 +47,8 @@ private:
     void ShowParamters();
     void doAddRow(const QString& text, const QString& value, const QString& pattern);
     QString GetParamValueText(int row) const;
+    // The shown values into a copy of the device's record.
+    NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE SaveParamters() const;
 
     std::unique_ptr<Ui_CExternalDeviceAlarmLimitConfig> m_ui;
     // The chosen device's record; unread until its read succeeded.

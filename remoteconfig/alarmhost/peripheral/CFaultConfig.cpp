@@ -17,11 +17,19 @@ namespace YKConfig {
 
 namespace {
 
-void FillFaultView(CTableView* view, const std::vector<QString>& texts, const std::vector<QVariant>& values) {
+// One unticked row per fault kind, valued with its kind.
+void InitFaultView(CTableView* view, const std::vector<QString>& texts, const std::vector<QVariant>& values) {
     InitLinkageTableView(view, texts, values);
     view->setHeaderHidden(true);
     view->ShowGridLine(false);
 }
+
+// Every row ticked by its kind's bit; bits without a row are not shown.
+void SetViewCheckState(CTableView* view, uint32_t mask) { ShowMaskInCheckList(view, mask); }
+
+// The rows' ticks into their bits of `mask`; bits without a row keep what
+// the panel sent.
+uint32_t GetViewCheckState(const CTableView* view, uint32_t mask) { return MaskFromCheckList(view, mask); }
 
 void SetUserCheckable(CTableView* view, bool checkable) {
     for (int row = 0; row < view->GetRowCount(); ++row) {
@@ -72,7 +80,7 @@ void CFaultConfig::InitUIControl() {
     FaultConfigRules::Rows(ability.supportFaultType.m_options, texts, values);
     for (CTableView* view : {m_ui->m_pTreeViewFaultDetec, m_ui->m_pTreeViewIndLight, m_ui->m_pTreeViewSound,
                              m_ui->m_pTreeViewFaultLight}) {
-        FillFaultView(view, texts, values);
+        InitFaultView(view, texts, values);
     }
     m_detectionEditable = ability.checkFault;
     SetUserCheckable(m_ui->m_pTreeViewFaultDetec, m_detectionEditable);
@@ -121,8 +129,8 @@ int CFaultConfig::SourceAt(int position) const {
 
 void CFaultConfig::ShowForm() {
     m_record = m_fault.Get();
-    ShowMaskInCheckList(m_ui->m_pTreeViewFaultDetec, m_record.dwCheckFault);
-    ShowMaskInCheckList(m_ui->m_pTreeViewFaultLight, m_record.dwFaultJointFaultLight);
+    SetViewCheckState(m_ui->m_pTreeViewFaultDetec, m_record.dwCheckFault);
+    SetViewCheckState(m_ui->m_pTreeViewFaultLight, m_record.dwFaultJointFaultLight);
     m_source = -1;
     QComboBox* box = m_ui->m_pComboBoxFaultSource;
     if (box->count() == 0) {
@@ -146,8 +154,8 @@ void CFaultConfig::SaveKeyboardLinkageParamters(int position) {
         return;
     }
     FaultConfigRules::StoreLinkage(
-        m_record, source, MaskFromCheckList(m_ui->m_pTreeViewIndLight, FaultConfigRules::LightMask(m_record, source)),
-        MaskFromCheckList(m_ui->m_pTreeViewSound, FaultConfigRules::SoundMask(m_record, source)));
+        m_record, source, GetViewCheckState(m_ui->m_pTreeViewIndLight, FaultConfigRules::LightMask(m_record, source)),
+        GetViewCheckState(m_ui->m_pTreeViewSound, FaultConfigRules::SoundMask(m_record, source)));
 }
 
 void CFaultConfig::OnCboFaultSourceChanged(int position) {
@@ -159,17 +167,17 @@ void CFaultConfig::OnCboFaultSourceChanged(int position) {
     if (source < 0) {
         return;
     }
-    ShowMaskInCheckList(m_ui->m_pTreeViewIndLight, FaultConfigRules::LightMask(m_record, source));
-    ShowMaskInCheckList(m_ui->m_pTreeViewSound, FaultConfigRules::SoundMask(m_record, source));
+    SetViewCheckState(m_ui->m_pTreeViewIndLight, FaultConfigRules::LightMask(m_record, source));
+    SetViewCheckState(m_ui->m_pTreeViewSound, FaultConfigRules::SoundMask(m_record, source));
 }
 
 SPageRefusal CFaultConfig::FormFromWidgets() {
     SaveKeyboardLinkageParamters(m_source);
     // Rows the panel does not let the operator tick show its mask as read.
     if (m_detectionEditable) {
-        m_record.dwCheckFault = MaskFromCheckList(m_ui->m_pTreeViewFaultDetec, m_record.dwCheckFault);
+        m_record.dwCheckFault = GetViewCheckState(m_ui->m_pTreeViewFaultDetec, m_record.dwCheckFault);
     }
-    m_record.dwFaultJointFaultLight = MaskFromCheckList(m_ui->m_pTreeViewFaultLight, m_record.dwFaultJointFaultLight);
+    m_record.dwFaultJointFaultLight = GetViewCheckState(m_ui->m_pTreeViewFaultLight, m_record.dwFaultJointFaultLight);
     m_fault.Put(m_record);
     return {};
 }

@@ -33,21 +33,42 @@ bool PrinterConfigWidget::ShowWnd() {
     return true;
 }
 
-void PrinterConfigWidget::FillList(CTableView* table, PrinterConfigRules::EList list,
-                                   const std::vector<std::string>& tokens) {
+void PrinterConfigWidget::AddCheckRow(CTableView* table, const QString& text, int bit, bool checked) {
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, 0, text);
+    table->SetCheckState(row, 0, checked);
+    table->SetUserDefineData(row, 0, bit, Qt::UserRole);
+}
+
+void PrinterConfigWidget::InitInfoTable(CTableView* table, PrinterConfigRules::EList list,
+                                        const std::vector<std::string>& tokens) {
     table->Clear();
     table->setHeaderHidden(true);
     table->ShowGridLine(false);
     const uint32_t mask = PrinterConfigRules::Mask(m_printer.Get(), list);
     for (const SPrinterRow& entry : PrinterConfigRules::Rows(list, tokens)) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.text);
-        table->SetCheckState(row, 0, ((mask >> entry.bit) & 1u) != 0);
-        table->SetUserDefineData(row, 0, entry.bit, Qt::UserRole);
+        AddCheckRow(table, entry.text, entry.bit, ((mask >> entry.bit) & 1u) != 0);
     }
 }
 
-void PrinterConfigWidget::ShowForm() {
+void PrinterConfigWidget::InitAlarmInfoTable() {
+    InitInfoTable(m_ui->tableAlarmInfo, PrinterConfigRules::AlarmInfo,
+                  Context().Hub()->GetAlarmHostAbility().PrinterConfig.alarmInfo.m_options);
+}
+
+void PrinterConfigWidget::InitDeviceInfoTable() {
+    InitInfoTable(m_ui->tableDeviceInfo, PrinterConfigRules::DeviceInfo,
+                  Context().Hub()->GetAlarmHostAbility().PrinterConfig.deviceInfo.m_options);
+}
+
+void PrinterConfigWidget::InitOperationInfoTable() {
+    InitInfoTable(m_ui->tableOperationInfo, PrinterConfigRules::OperateInfo,
+                  Context().Hub()->GetAlarmHostAbility().PrinterConfig.operateInfo.m_options);
+}
+
+void PrinterConfigWidget::ShowForm() { SetToUI(); }
+
+void PrinterConfigWidget::SetToUI() {
     const AlarmPrinterConfig& ability = Context().Hub()->GetAlarmHostAbility().PrinterConfig;
     const SPrinterForm form = PrinterConfigRules::Form(m_printer.Get());
     m_ui->checkEnablePrinter->setChecked(form.enabled);
@@ -63,17 +84,17 @@ void PrinterConfigWidget::ShowForm() {
     m_ui->labelAlarmInfo->setVisible(alarmInfo);
     m_ui->tableAlarmInfo->setVisible(alarmInfo);
     if (alarmInfo) {
-        FillList(m_ui->tableAlarmInfo, PrinterConfigRules::AlarmInfo, ability.alarmInfo.m_options);
+        InitAlarmInfoTable();
     } else {
         // A list the panel does not offer keeps no rows, so its mask goes
         // back as read.
         m_ui->tableAlarmInfo->Clear();
     }
-    FillList(m_ui->tableDeviceInfo, PrinterConfigRules::DeviceInfo, ability.deviceInfo.m_options);
-    FillList(m_ui->tableOperationInfo, PrinterConfigRules::OperateInfo, ability.operateInfo.m_options);
+    InitDeviceInfoTable();
+    InitOperationInfoTable();
 }
 
-SPageRefusal PrinterConfigWidget::FormFromWidgets() {
+NET_DVR_ALARMHOST_PRINTER_CFG PrinterConfigWidget::GetFromUI() const {
     const AlarmPrinterConfig& ability = Context().Hub()->GetAlarmHostAbility().PrinterConfig;
     NET_DVR_ALARMHOST_PRINTER_CFG record = m_printer.Get();
     SPrinterForm form;
@@ -82,7 +103,7 @@ SPageRefusal PrinterConfigWidget::FormFromWidgets() {
     form.faultDetect = m_ui->checkFaultDetection->isChecked();
     PrinterConfigRules::Store(record, form, ability);
     const struct {
-        CTableView* table;
+        const CTableView* table;
         PrinterConfigRules::EList list;
     } lists[] = {{m_ui->tableAlarmInfo, PrinterConfigRules::AlarmInfo},
                  {m_ui->tableDeviceInfo, PrinterConfigRules::DeviceInfo},
@@ -91,7 +112,11 @@ SPageRefusal PrinterConfigWidget::FormFromWidgets() {
         PrinterConfigRules::SetMask(record, entry.list,
                                     MaskFromCheckList(entry.table, PrinterConfigRules::Mask(record, entry.list)));
     }
-    m_printer.Put(record);
+    return record;
+}
+
+SPageRefusal PrinterConfigWidget::FormFromWidgets() {
+    m_printer.Put(GetFromUI());
     return {};
 }
 

@@ -39,7 +39,13 @@ protected:
     QPushButton* ApplyButton() override;
 
 private:
-    void FillList(CTableView* table, PrinterConfigRules::EList list, const std::vector<std::string>& tokens);
+    void SetToUI();
+    NET_DVR_ALARMHOST_PRINTER_CFG GetFromUI() const;
+    void InitAlarmInfoTable();
+    void InitDeviceInfoTable();
+    void InitOperationInfoTable();
+    void InitInfoTable(CTableView* table, PrinterConfigRules::EList list, const std::vector<std::string>& tokens);
+    static void AddCheckRow(CTableView* table, const QString& text, int bit, bool checked);
 
     std::unique_ptr<Ui_PrinterConfig> m_ui;
     CRecordSlot<PrinterCfg>& m_printer;
