@@ -232,6 +232,27 @@ TEST_F(PrinterPageTest, ListsAndBoxesFollowTheCapabilityAndBitsWithoutRowsSurviv
     }
 }
 
+TEST_F(PrinterPageTest, ADeviceListThePanelDoesNotNameStaysShownEmptyAndKeepsItsMask) {
+    QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    const int from = text.indexOf(QStringLiteral("<deviceInfo "));
+    ASSERT_GE(from, 0);
+    text.remove(from, text.indexOf(QStringLiteral("/>"), from) + 2 - from);
+    AddPanelCopy("panel-nodevice", "192.0.2.156",
+                 {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)}});
+    YKConfig::PrinterConfigWidget* page = OpenPage("192.0.2.156");
+    ASSERT_NE(nullptr, page);
+    EXPECT_FALSE(List(page, "tableDeviceInfo")->isHidden());
+    EXPECT_FALSE(page->findChild<QLabel*>(QStringLiteral("labelDeviceInfo"))->isHidden());
+    EXPECT_EQ(0, List(page, "tableDeviceInfo")->GetRowCount());
+    Tick(List(page, "tableAlarmInfo"), "Hijack Alarm", true);
+    Apply(page)->click();
+    const Printer held = Held("panel-nodevice");
+    EXPECT_EQ((1u << 0) | (1u << 1) | (1u << 17), held.dwDeviceInfo) << "as the panel holds it";
+    EXPECT_EQ((1u << 0) | (1u << 1) | (1u << 3), held.dwAlarmInfo);
+}
+
 TEST_F(PrinterPageTest, AFailedReadIsShownOnceAndLeavesApplyOff) {
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 2032);
     YKConfig::PrinterConfigWidget* page = OpenPage();
