@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
@@ -275,6 +276,33 @@ TEST_F(PointConfigPageTest, APanelWithoutChannelElementsOrCountsOffersWhatIsLeft
     Choose("combChannelType", 1);
     EXPECT_EQ(0, Box("combChannelNum")->count());
     EXPECT_TRUE(TakeEvents().empty()) << "the counts' failure is not told";
+}
+
+// Device parameters that cannot be read are told, and the page stays
+// without channels. The window holds them from its opening on, so the page
+// meets such a panel on a hub of its own.
+TEST_F(PointConfigPageTest, UnreadDeviceParametersAreToldAndLeaveNoChannels) {
+    const int login = LoginTo(kDemoPanel);
+    ASSERT_GE(login, 0);
+    // The hub's own read at binding fails, and so does the page's.
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 2, 1100);
+    YKConfig::CDevConfigUnify hub(1);
+    EXPECT_EQ(0, hub.SetUserID(login));
+    PointConfigWidget page;
+    page.SetPageContext(YKConfig::CPageContext(&hub));
+    m_page = &page;
+    TakeEvents();
+    EXPECT_TRUE(page.ShowWnd()) << "the page stays usable";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Get Device Param failed.")) << events[0];
+    EXPECT_EQ(0, Box("combChannelNum")->count());
+    EXPECT_EQ(0, Box("combSlotNum")->count());
+
+    EXPECT_TRUE(page.ShowWnd());
+    EXPECT_TRUE(TakeEvents().empty()) << "read this time";
+    m_page = nullptr;
+    NET_DVR_Logout_V30(login);
 }
 
 TEST_F(PointConfigPageTest, TheListComesBehindTheBusyDialogAsFarAsThePanelGaveIt) {
