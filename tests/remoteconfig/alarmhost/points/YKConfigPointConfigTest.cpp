@@ -470,10 +470,22 @@ TEST_F(PointConfigPageTest, ALimitSetReachesThePanelAndOneOutOfRangeIsRefusedAtI
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// The busy dialog may end before the reader does (its window going ends
+// it at once): the page waits for the reader there, so the reader is
+// through with the panel when the click returns, and the window goes right
+// after without a reader left running.
 TEST_F(PointConfigPageTest, TheWindowGoesRightAfterAListWithoutLeavingItsReader) {
     ASSERT_NE(nullptr, OpenPage());
     ReadList("1001,item,1001,item,1002");
     ASSERT_EQ(2, Box("combVariantNo")->count());
+
+    m_dialogAnswer = [](QDialog&) { return int(QDialog::Rejected); };
+    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, kVariableList, "1001,1001,1001,item,1002"));
+    kelotest::AdvanceClockDuringCall([this] { Push("btnGetVariableList"); });
+    EXPECT_EQ(0, simctl::OpenRemoteConfigSessions()) << "the reader closed its session before the click returned";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(std::vector<std::string>{"1"}, Items(Box("combVariantNo")));
+
     QPointer<PointConfigWidget> page(m_page);
     EXPECT_EQ(1, YK_REM_DelWin(m_handle));
     m_handle = -1;
