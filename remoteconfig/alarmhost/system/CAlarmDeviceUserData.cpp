@@ -106,6 +106,9 @@ void CAlarmDeviceUserData::InitUIControl() {
 
     table->SetHeaderLabels({tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     table->setColumnWidth(0, 100);
+    // Wide enough for a level's name and a whole dotted address.
+    table->setColumnWidth(1, 110);
+    table->setColumnWidth(2, 130);
 
     m_ui->m_pCboUserType->clear();
     m_ui->m_pCboUserType->addItem(tr("Common User"), 0);

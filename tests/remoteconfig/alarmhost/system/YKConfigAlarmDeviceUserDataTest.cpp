@@ -526,4 +526,67 @@ TEST_F(AlarmDeviceUserPageTest, AStoredPermissionNoEntryCarriesSelectsNothingAnd
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+TEST_F(AlarmDeviceUserPageTest, ARightsRowsCheckReachesEveryCameraAndEachRightKeepsItsOwn) {
+    simctl::SetAbilityAnswer(kDemoPanelId, kBasicAbilityType,
+                             "<BasicCapability version=\"2.0\"><HardwareCapability><AlarmInPortNum>8</AlarmInPortNum>"
+                             "<AlarmOutPortNum>4</AlarmOutPortNum><AnalogChannelNum>4</AnalogChannelNum>"
+                             "</HardwareCapability><SoftwareCapability></SoftwareCapability></BasicCapability>");
+    simctl::SetAbilityAnswer(
+        kDemoPanelId, kUserAbilityType,
+        "<UserAbility version=\"2.0\"><AlarmhostPermission><netUserNo min=\"1\" max=\"16\"/>"
+        "<OperaterPermissionType opt=\"arm,preview,record\"/></AlarmhostPermission></UserAbility>");
+    YKConfig::CAlarmDeviceUserData* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    AnswerUserDialog([&](CRemoteUserNetAlarm& dialog) -> int {
+        YKConfig::CTreeView* rights = dialog.Form()->m_pLeftTreeView;
+        YKConfig::CTreeView* cameras = dialog.Form()->m_pRightTreeView;
+        Type(dialog, "yard", "Y4rd-Cams");
+        rights->setCurrentIndex(dialog.GetIndexByRightType(116));
+        cameras->SetCheckState(0, 0, true);
+        // Leaving preview keeps its cameras; record shows its own, none yet.
+        rights->setCurrentIndex(dialog.GetIndexByRightType(117));
+        EXPECT_EQ(0, cameras->GetCheckState(0, 0));
+        rights->SetCheckState(dialog.GetIndexByRightType(117), true);
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(Qt::Checked, cameras->GetCheckState(row, 0)) << "camera " << row + 1;
+        }
+        rights->setCurrentIndex(dialog.GetIndexByRightType(116));
+        EXPECT_EQ(Qt::Checked, cameras->GetCheckState(0, 0));
+        EXPECT_EQ(0, cameras->GetCheckState(1, 0));
+        cameras->SetCheckState(2, 0, true);
+        return Ok(dialog);
+    });
+    Ui(page).m_pBtnAdd->click();
+    const std::vector<uint8_t> three = NetUser(3);
+    ASSERT_EQ(440u, three.size());
+    EXPECT_EQ(0x05, three[238]) << "preview on cameras 1 and 3, stored on OK";
+    EXPECT_EQ(0x0F, three[246]) << "record on every camera";
+}
+
+TEST_F(AlarmDeviceUserPageTest, AnEditedUserKeepsItsGetConfigAndAChangedTypeGrantsIt) {
+    HoldNetUser(3, "night", 0);
+    YKConfig::CAlarmDeviceUserData* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    SelectRow(page, "night");
+    AnswerUserDialog([&](CRemoteUserNetAlarm& dialog) -> int {
+        EXPECT_EQ(2, dialog.Form()->m_pUserComboBox->count());
+        EXPECT_EQ("Pw123456", dialog.Form()->m_pPassword->text().toStdString());
+        const QModelIndex getConfig = dialog.GetIndexByRightType(103);
+        EXPECT_EQ(Qt::Unchecked, getConfig.data(Qt::CheckStateRole).toInt()) << "as stored";
+        return Ok(dialog);
+    });
+    Ui(page).m_pBtnModify->click();
+    EXPECT_EQ(0, NetUser(3)[209]);
+    AnswerUserDialog([&](CRemoteUserNetAlarm& dialog) -> int {
+        dialog.Form()->m_pUserComboBox->setCurrentIndex(1);
+        EXPECT_EQ(Qt::Checked, dialog.GetIndexByRightType(103).data(Qt::CheckStateRole).toInt());
+        return Ok(dialog);
+    });
+    Ui(page).m_pBtnModify->click();
+    EXPECT_EQ(1, NetUser(3)[209]) << "granted with the new type";
+    EXPECT_EQ(1, NetUser(3)[202]) << "an administrator now";
+    YKConfig::CTableView* table = Ui(page).m_pTableviewUser;
+    EXPECT_EQ("Administrator", table->GetText(2, 1).toStdString()) << "the row follows the saved record";
+}
+
 }  // namespace
