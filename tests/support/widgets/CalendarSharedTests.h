@@ -13,6 +13,7 @@
 #include "Public/Calendar/CCalendarTimePopup.h"
 #include "Public/Calendar/CCalendarView.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/ProgramFont.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -132,6 +134,50 @@ TEST_P(WidgetTest, CalendarGridDateAndCellAgreeOverTwoYearsAndEveryFirstWeekday)
             }
         }
     }
+}
+
+// At the program's font a day's digits need more than the 25-pixel columns
+// and the bar more than 183 pixels: the calendar grows until every day,
+// month name and year is whole, at a small font as at the program's.
+TEST_P(WidgetTest, CalendarDaysMonthsAndYearsAreWholeAtTheProgramFont) {
+    const QFont before = QApplication::font();
+    QFont small = KeloProgramFont();
+    small.setPointSize(7);
+    for (const QFont& font : {small, KeloProgramFont()}) {
+        QApplication::setFont(font);
+        SCOPED_TRACE(font.toString().toStdString());
+        CCalendarWidget calendar;
+        calendar.show();
+        CalendarProbe probe(calendar);
+        CCalendarView* view = probe.View();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        auto* month = calendar.findChild<QLabel*>(QStringLiteral("qt_calendar_m_monthlabel"));
+        auto* year = calendar.findChild<QLabel*>(QStringLiteral("qt_calendar_m_yearlabel"));
+        ASSERT_NE(month, nullptr);
+        ASSERT_NE(year, nullptr);
+        int cut = 0;
+        for (int number = 1; number <= 12; ++number) {
+            calendar.SetCurrentPage(2028, number);
+            QApplication::processEvents();
+            const QFontMetrics bold(month->font());
+            EXPECT_LE(bold.horizontalAdvance(month->text()), month->contentsRect().width()) << number;
+            EXPECT_LE(bold.horizontalAdvance(year->text()), year->contentsRect().width());
+            EXPECT_LE(month->geometry().right(), calendar.width()) << number;
+            for (int row = 0; row < probe.Model()->rowCount(); ++row) {
+                for (int column = 0; column < probe.Model()->columnCount(); ++column) {
+                    const QModelIndex cell = probe.Model()->index(row, column);
+                    const QString text = cell.data(Qt::DisplayRole).toString();
+                    const QRect room = view->visualRect(cell);
+                    const int needs = view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                    cut += needs > room.width() || room.bottom() >= view->viewport()->height() ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_GE(calendar.width(), 183);
+        EXPECT_GE(calendar.height(), 200);
+    }
+    QApplication::setFont(before);
 }
 
 TEST_P(WidgetTest, CalendarGridMonthOnTheFirstColumnStartsOnTheSecondRow) {
