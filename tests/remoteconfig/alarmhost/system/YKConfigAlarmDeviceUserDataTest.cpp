@@ -589,4 +589,29 @@ TEST_F(AlarmDeviceUserPageTest, AnEditedUserKeepsItsGetConfigAndAChangedTypeGran
     EXPECT_EQ("Administrator", table->GetText(2, 1).toStdString()) << "the row follows the saved record";
 }
 
+TEST_F(AlarmDeviceUserPageTest, TheDialogWithoutTheUserCapabilitySavesTheUserWithoutRights) {
+    YKConfig::CAlarmDeviceUserData* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    simctl::FailAbility(kDemoPanelId, kUserAbilityType, 23);
+    AnswerUserDialog([&](CRemoteUserNetAlarm& dialog) -> int {
+        EXPECT_EQ(0, dialog.Form()->m_pLeftTreeView->GetRowCount()) << "no rights to list";
+        Type(dialog, "kiosk", "K10sk-Pw");
+        dialog.Form()->m_pIPAddress->setText("198.51.100.9");
+        dialog.Form()->m_pMAC->setText("02:4b:53:00:01:09");
+        dialog.Form()->m_pUserComboBox->setCurrentIndex(1);
+        return Ok(dialog);
+    });
+    Ui(page).m_pBtnAdd->click();
+    const std::vector<uint8_t> three = NetUser(3);
+    ASSERT_EQ(440u, three.size());
+    EXPECT_EQ("kiosk", Text(three, 4));
+    EXPECT_EQ("K10sk-Pw", Text(three, 36));
+    EXPECT_EQ("198.51.100.9", Text(three, 52));
+    EXPECT_EQ((std::vector<uint8_t>{0x02, 0x4b, 0x53, 0x00, 0x01, 0x09}),
+              std::vector<uint8_t>(three.begin() + 196, three.begin() + 202));
+    EXPECT_EQ(1, three[202]) << "an administrator";
+    EXPECT_EQ(std::vector<uint8_t>(19, 0), std::vector<uint8_t>(three.begin() + 203, three.begin() + 222))
+        << "no right granted";
+}
+
 }  // namespace
