@@ -33,6 +33,7 @@ constexpr int kUserPageInstaller = 1;  // "Super User" in "User Type:"
 CAlarmDeviceUserData::CAlarmDeviceUserData(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgUserData>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_ui->m_pEdtUserName->setValidator(new CRegExpValidator(AlarmHostUserRules::kNameBytes, m_ui->m_pEdtUserName));
 }
 
 CAlarmDeviceUserData::~CAlarmDeviceUserData() = default;
@@ -129,7 +130,6 @@ void CAlarmDeviceUserData::InitUIControl() {
              m_ui->m_pBtnConfig}) {
         widget->setVisible(keypad);
     }
-    m_ui->m_pEdtUserName->setValidator(new CRegExpValidator(AlarmHostUserRules::kNameBytes, m_ui->m_pEdtUserName));
 }
 
 void CAlarmDeviceUserData::ShowRow(int row, const NET_DVR_ALARM_DEVICE_USER& user) {
@@ -293,8 +293,11 @@ void CAlarmDeviceUserData::OnUserTypeChanged(int index) {
     const AlarmHostUserRules::SPasswordRule rule =
         AlarmHostUserRules::PasswordRule(hub->GetAlarmHostAbility(), installer);
     const QString pattern = BuildInputRegxStr(rule.classes, rule.minLen, rule.maxLen);
+    // Each type change brings its own rule; the one before goes with it.
+    const QValidator* previous = m_ui->m_pEdtPWD->validator();
     m_ui->m_pEdtPWD->setValidator(
         pattern.isNull() ? nullptr : new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive), m_ui->m_pEdtPWD));
+    delete previous;
     m_ui->m_pEdtPWD->setToolTip(BuildInputToolTipStr(rule.classes, rule.minLen, rule.maxLen));
     for (QWidget* widget : std::initializer_list<QWidget*>{m_ui->m_pLblUserIndex, m_ui->m_pCboUserIndex,
                                                            m_ui->m_pLblUserRight, m_ui->m_pCboUserRight}) {
