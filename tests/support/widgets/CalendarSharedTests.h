@@ -640,6 +640,36 @@ TEST_P(WidgetTest, CalendarBadgeLaysOutItsTexts) {
     }
 }
 
+// The badge's parts are fixed at its 100 x 50 pixels; at the program's font
+// the year and the longer names need a smaller size to stay whole, and a
+// font that fits keeps its size.
+TEST_P(WidgetTest, CalendarBadgeTextsShrinkToTheirPartsAtTheProgramFont) {
+    QFont bold = KeloProgramFont();
+    bold.setWeight(75);
+    CCalendarLabel badge;
+    badge.setFixedSize(100, 50);
+    badge.show();
+    const struct {
+        const char* text;
+        int points;
+        QRect room;
+    } parts[] = {
+        {"Sep", 14, badge.MonthRect()}, {"Wed", 12, badge.WeekdayRect()}, {"2026", 10, badge.YearRect()},
+        {"30", 20, badge.DayRect()},    {"1", 20, badge.DayRect()},
+    };
+    for (const auto& part : parts) {
+        const QFont font = CCalendarLabel::FittedFont(bold, part.points, QString::fromLatin1(part.text), part.room);
+        const QFontMetrics metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(part.text)), part.room.width()) << part.text;
+        EXPECT_LE(metrics.tightBoundingRect(QString::fromLatin1(part.text)).height(), part.room.height()) << part.text;
+        EXPECT_LE(font.pointSize(), part.points);
+    }
+    const QFont roomy = CCalendarLabel::FittedFont(bold, 10, QStringLiteral("1"), QRect(0, 0, 200, 100));
+    EXPECT_EQ(roomy.pointSize(), 10);
+    const QFont tiny = CCalendarLabel::FittedFont(bold, 10, QStringLiteral("2026"), QRect(0, 0, 2, 2));
+    EXPECT_EQ(tiny.pointSize(), 6) << "never below six points";
+}
+
 TEST_P(WidgetTest, CalendarBadgeFollowsItsCalendarAndPopsUpOnlyWhenAsked) {
     CCalendarLabel badge;
     badge.move(300, 300);
