@@ -614,4 +614,21 @@ TEST_F(AlarmDeviceUserPageTest, TheDialogWithoutTheUserCapabilitySavesTheUserWit
         << "no right granted";
 }
 
+TEST_F(AlarmDeviceUserPageTest, AKeypadUserWhoseReadFailedIsNeverWritten) {
+    YKConfig::CAlarmDeviceUserData* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    auto& ui = Ui(page);
+    ASSERT_EQ("Operator1", ui.m_pEdtUserName->text().toStdString());
+    simctl::FailNextCall("NET_DVR_GetOperateUser", 7, 1, simctl::kAnyCall, 2);
+    ui.m_pCboUserIndex->setCurrentIndex(1);
+    EXPECT_EQ("Operator1", ui.m_pEdtUserName->text().toStdString()) << "the fields stay as they were";
+    simctl::ClearCallLog();
+    ui.m_pBtnConfig->click();
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetOperateUser")) << "operator 1's fields never reach operator 2";
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kKeypadBlock, 2, &block));
+    EXPECT_EQ("Operator2", Text(block, 4));
+    EXPECT_TRUE(TakeEvents().empty()) << "a failed keypad read is silent";
+}
+
 }  // namespace
