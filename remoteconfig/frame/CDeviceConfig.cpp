@@ -69,8 +69,8 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
-#include "DeviceConfig/InfoPageRules.h"
-#include "ResourceUsage.h"
+#include "system/InfoPageRules.h"
+#include "system/CResourceUsagePage.h"
 #include "YKRemOutputDebug.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "alarm/CAlarm.h"
@@ -161,7 +161,6 @@ size_t HubRecordBytes(int configId) {
 CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DeviceWndConfig>()) {
     m_saveResults.fill(1);
     m_pFileSearchTimer = CTimerFactory::Create(this);
-    m_pResourceTimer = CTimerFactory::Create(this);
 
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -183,15 +182,25 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 }
 
 void CDeviceConfig::InitBuiltInPages() {
-    for (QLineEdit* field :
-         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_HDDNumber,
-          m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
-        field->setReadOnly(true);
-    }
-    // The resource page never fills the network disk row.
-    m_ui->m_plabel_Dist_RW->hide();
-    m_ui->m_plabel_NetDiskRW->hide();
-    connect(m_pResourceTimer, &CWidgetTimer::SignalTimeout, this, &CDeviceConfig::UpdateResourceUsage);
+    CDeviceInfoPage::SWidgets info;
+    info.deviceType = m_ui->m_plineEdit_DeviceType;
+    info.channels = m_ui->m_plineEdit_ChannelNumber;
+    info.disks = m_ui->m_plineEdit_HDDNumber;
+    info.alarmInputs = m_ui->m_plineEdit_AlarmInNumber;
+    info.alarmOutputs = m_ui->m_plineEdit_AlarmOutNumber;
+    info.serial = m_ui->m_plineEdit_SerialNumber;
+    info.version = m_ui->m_plabel_Version;
+    info.encodeVersion = m_ui->m_plabel_EncodeVersion;
+    info.panelVersion = m_ui->m_plabel_PanelVersion;
+    info.hardwareVersion = m_ui->m_plabel_HardwareVersion;
+    info.firstCard = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
+    info.secondCard = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
+    m_infoPage = std::make_unique<CDeviceInfoPage>(info, this, &CDeviceConfig::FlowTestCallback,
+                                                   &CDeviceConfig::FlowTestCallback2);
+    m_resourceUsagePage = std::make_unique<CResourceUsagePage>(
+        this,
+        CResourceUsagePage::SWidgets{m_ui->m_plabel_Preview, m_ui->m_plabel_Playback, m_ui->m_pLabelIPCModuleValue,
+                                     m_ui->m_plabel_Dist_RW, m_ui->m_plabel_NetDiskRW});
 
     m_ui->m_plineEdit_DeviceName->setValidator(
         new CRegExpValidator(static_cast<int>(sizeof(NET_DVR_DEVICECFG_V40::sDVRName)), m_ui->m_plineEdit_DeviceName));
@@ -275,9 +284,7 @@ CDeviceConfig::~CDeviceConfig() {
     // The flow tests' callbacks carry this window; their stop joins, so no
     // report follows it. A window deleted without a close needs it here.
     StopNetworkFlowTest();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
+    m_resourceUsagePage->Stop();
     delete m_pHolidayModel;
     m_pHolidayModel = nullptr;
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
@@ -362,8 +369,7 @@ void CDeviceConfig::ClearTreeView() {
 
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
-    m_bInformationShown = false;
-    m_bResourceUsageStarted = false;
+    m_infoPage->Reset();
     m_channelGroupsRead.clear();
     m_bChannelReadFailed = false;
     m_foundChannels.clear();
@@ -379,9 +385,7 @@ void CDeviceConfig::InitialMembers() {
     m_bUserTableRead = false;
     InitSaveStatus();
     InitNeedRebootStatus();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
+    m_resourceUsagePage->Reset();
 }
 
 void CDeviceConfig::InitSaveStatus() { m_saveResults.fill(1); }
@@ -420,14 +424,7 @@ void CDeviceConfig::ExpandTree(int row, int column) {
     tree->expand(tree->model()->index(row, column));
 }
 
-void CDeviceConfig::StopNetworkFlowTest() {
-    for (int& handle : m_flowTestHandles) {
-        if (handle != -1) {
-            NET_DVR_StopNetworkFlowTest(handle);
-            handle = -1;
-        }
-    }
-}
+void CDeviceConfig::StopNetworkFlowTest() { m_infoPage->StopFlowTests(); }
 
 void CDeviceConfig::SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities,
                                           std::list<int> nicSelectChannels) {
@@ -461,9 +458,7 @@ void CDeviceConfig::moveEvent(QMoveEvent* event) {
 // close is then refused because the capabilities are still fetched.
 void CDeviceConfig::closeEvent(QCloseEvent* event) {
     StopNetworkFlowTest();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
+    m_resourceUsagePage->Stop();
     if (CHDDConfigGeneral* disks = HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral)) {
         disks->StopAction();
     }
@@ -1265,99 +1260,28 @@ int CDeviceConfig::GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber) {
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_Information() {
     ShowBuiltInPage(m_ui->m_pPageStatus, tr("Display device information."));
-    if (!m_bInformationShown) {
-        // A failed read shows the zero record; later visits keep what the
-        // page shows and the tests running.
-        NET_DVR_DEVICECFG_V40 device;
-        std::memset(&device, 0, sizeof(device));
-        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-            hub->GetConfig(kDeviceParametersId, &device, 0);
-        }
-        ShowDeviceInfo_Information(device);
-        m_bInformationShown = true;
-    }
+    m_infoPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_infoPage->Visit();
     return TRUE;
 }
 
 void CDeviceConfig::ShowDeviceInfo_Information(NET_DVR_DEVICECFG_V40& cfg) {
-    const InfoPageRules::STexts texts = InfoPageRules::Texts(cfg);
-    m_ui->m_plineEdit_DeviceType->setText(texts.deviceType);
-    m_ui->m_plineEdit_ChannelNumber->setText(texts.channels);
-    m_ui->m_plineEdit_HDDNumber->setText(texts.disks);
-    m_ui->m_plineEdit_AlarmInNumber->setText(texts.alarmInputs);
-    m_ui->m_plineEdit_AlarmOutNumber->setText(texts.alarmOutputs);
-    m_ui->m_plineEdit_SerialNumber->setText(texts.serial);
-    m_ui->m_plabel_Version->setText(texts.version);
-    m_ui->m_plabel_EncodeVersion->setText(texts.encodeVersion);
-    m_ui->m_plabel_PanelVersion->setText(texts.panelVersion);
-    m_ui->m_plabel_HardwareVersion->setText(texts.hardwareVersion);
-
-    QWidget* const first[] = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
-    QWidget* const second[] = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
-    const auto show = [](QWidget* const(&row)[3], bool visible) {
-        for (QWidget* widget : row) {
-            widget->setVisible(visible);
-        }
-    };
-    // A new binding measures its own device's cards.
-    StopNetworkFlowTest();
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr || !IsSupportNetworkStatus(hub->GetDeviceType())) {
-        show(first, false);
-        show(second, false);
-        return;
-    }
-    show(first, true);
-    show(second, false);
-    // Unread records stay zero: no bond and one card.
-    NET_DVR_NETWORK_BONDING bonding;
-    NET_DVR_NETCFG_MULTI cards;
-    std::memset(&bonding, 0, sizeof(bonding));
-    std::memset(&cards, 0, sizeof(cards));
-    hub->GetConfig(InfoPageRules::kBondingId, &bonding, 0);
-    hub->GetConfig(InfoPageRules::kNetMultiId, &cards, 0);
-    const SFlowCardSetup setup = InfoPageRules::Cards(bonding, cards);
-    m_ui->m_pLabelLan1->setText(tr(setup.firstCaption));
-    if (setup.second) {
-        show(second, true);
-        m_ui->m_pLabelLan2->setText(tr(setup.secondCaption));
-        if (StartFlowTest(1, setup.secondCard, &CDeviceConfig::FlowTestCallback2) == -1) {
-            show(second, false);
-        }
-    }
-    if (StartFlowTest(0, setup.firstCard, &CDeviceConfig::FlowTestCallback) == -1) {
-        show(first, false);
-    }
-}
-
-int CDeviceConfig::StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*)) {
-    int& handle = m_flowTestHandles.at(interfaceIndex);
-    NET_DVR_FLOW_TEST_PARAM& request = m_flowTestParams.at(interfaceIndex);
-    request = InfoPageRules::FlowRequest(card);
-    handle = NET_DVR_StartNetworkFlowTest(m_iUserID, &request, callback, this);
-    return handle;
+    m_infoPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_infoPage->Show(cfg);
 }
 
 namespace {
 
-void PostFlowFigures(int type, const NET_DVR_FLOW_INFO* info, void* window) {
-    if (info == nullptr || window == nullptr) {
-        return;
-    }
-    auto* event = new CCustomEvent(type);
-    event->SetData(QString::number(info->dwSendFlowSize), CDeviceConfig::kFlowSendRole);
-    event->SetData(QString::number(info->dwRecvFlowSize), CDeviceConfig::kFlowReceiveRole);
-    QCoreApplication::postEvent(static_cast<CDeviceConfig*>(window), event);
-}
+QObject* FlowReceiver(void* window) { return window != nullptr ? static_cast<CDeviceConfig*>(window) : nullptr; }
 
 }  // namespace
 
 void CDeviceConfig::FlowTestCallback(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
-    PostFlowFigures(kFirstFlowEvent, pFlowInfo, pUser);
+    CDeviceInfoPage::PostFlowFigures(kFirstFlowEvent, pFlowInfo, FlowReceiver(pUser));
 }
 
 void CDeviceConfig::FlowTestCallback2(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
-    PostFlowFigures(kSecondFlowEvent, pFlowInfo, pUser);
+    CDeviceInfoPage::PostFlowFigures(kSecondFlowEvent, pFlowInfo, FlowReceiver(pUser));
 }
 
 void CDeviceConfig::customEvent(QEvent* event) {
@@ -1381,15 +1305,7 @@ void CDeviceConfig::customEvent(QEvent* event) {
         CMainWindow::customEvent(event);
         return;
     }
-    const QString send = tr("Send:%1kbps").arg(report->GetData(kFlowSendRole).toString());
-    const QString receive = tr("Rev:%1kbps").arg(report->GetData(kFlowReceiveRole).toString());
-    if (type == kFirstFlowEvent) {
-        m_ui->m_pLan1FlowLable1->setText(send);
-        m_ui->m_pLan1FlowLable2->setText(receive);
-    } else {
-        m_ui->m_pLan2FlowLable1->setText(send);
-        m_ui->m_pLan2FlowLable2->setText(receive);
-    }
+    m_infoPage->ShowFlow(type, report->GetData(kFlowSendRole).toString(), report->GetData(kFlowReceiveRole).toString());
 }
 
 // ---- general page ----
@@ -1883,36 +1799,16 @@ void CDeviceConfig::OnClickApplyUser() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
     ShowBuiltInPage(m_ui->m_pPageResource, tr("Network Resource Usage"));
-    if (!m_bResourceUsageStarted) {
-        UpdateResourceUsage();
-        m_pResourceTimer->Start(1000);
-        m_bResourceUsageStarted = true;
-    }
+    m_resourceUsagePage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_resourceUsagePage->Visit();
     return TRUE;
 }
 
-// A failed read shows zeros; the next tick asks again. The failure is told
-// once, not every second, and again only after a read succeeded between.
-void CDeviceConfig::UpdateResourceUsage() {
-    NET_DEVICE_NET_USING_INFO usage;
-    std::memset(&usage, 0, sizeof(usage));
-    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-        if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
-            if (!operation->GetResourceUsage(usage)) {
-                std::memset(&usage, 0, sizeof(usage));
-                if (!m_bResourceUsageTold && !LastErrorIsNotSupported()) {
-                    m_bResourceUsageTold = true;
-                    ShowReadFailures(this, {ReadFailureText(tr("resource usage"))});
-                }
-            } else {
-                m_bResourceUsageTold = false;
-            }
-        }
-    }
-    m_ui->m_plabel_Preview->setText(InfoPageRules::UsageText(usage.dwPreview));
-    m_ui->m_plabel_Playback->setText(InfoPageRules::UsageText(usage.dwPlayback));
-    m_ui->m_pLabelIPCModuleValue->setText(InfoPageRules::UsageText(usage.dwIPCModule));
-}
+void CDeviceConfig::UpdateResourceUsage() { m_resourceUsagePage->Update(); }
+
+bool CDeviceConfig::ResourceUsageStarted() const { return m_resourceUsagePage->Started(); }
+
+CWidgetTimer* CDeviceConfig::ResourceUsageTimer() const { return m_resourceUsagePage->Timer(); }
 
 // ---- channels page ----
 

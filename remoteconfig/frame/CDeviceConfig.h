@@ -35,6 +35,7 @@
 #include "Public/Table/RemoteSnapshotEvent.h"
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
+#include "system/CDeviceInfoPage.h"
 #include "UserAbility.h"
 #include "VQDAbility.h"
 #include "Window/CMainWindow.h"
@@ -58,6 +59,7 @@ class ConfigWithDevThread;
 class CHolidayTempModel;
 class CIPCParameter;
 class CRemoteUser;
+class CResourceUsagePage;
 class CTableView;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
@@ -109,10 +111,10 @@ public:
     // The flow reports of the first (or bonded) card and of the second,
     // posted to the window from the SDK's thread; role 132 carries the send
     // figure, 133 the receive figure, both decimal texts in kbps.
-    static constexpr int kFirstFlowEvent = 1100;
-    static constexpr int kSecondFlowEvent = 1101;
-    static constexpr int kFlowSendRole = 132;
-    static constexpr int kFlowReceiveRole = 133;
+    static constexpr int kFirstFlowEvent = CDeviceInfoPage::kFirstFlowEvent;
+    static constexpr int kSecondFlowEvent = CDeviceInfoPage::kSecondFlowEvent;
+    static constexpr int kFlowSendRole = CDeviceInfoPage::kFlowSendRole;
+    static constexpr int kFlowReceiveRole = CDeviceInfoPage::kFlowReceiveRole;
     // On the SDK's thread, with the window as the user pointer: they post
     // the figures and touch no widget.
     static void FlowTestCallback(LONG lHandle, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser);
@@ -131,7 +133,7 @@ public:
     void SaveDeviceInfo_General();
     // Which of the general page's settings the last visit could read.
     const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalRecords; }
-    bool ResourceUsageStarted() const { return m_bResourceUsageStarted; }
+    bool ResourceUsageStarted() const;
 
     // The ability display's per-channel abilities of the IP channels and the
     // channels whose ability offers a network card choice, in that order.
@@ -167,12 +169,12 @@ public:
     void SetSaveResult(int index, int result) { m_saveResults.at(index) = result; }
     bool IsRebootNeeded() const { return m_bNeedReboot; }
     void SetNeedReboot(bool need) { m_bNeedReboot = need; }
-    bool InformationShown() const { return m_bInformationShown; }
-    int FlowTestHandle(int interfaceIndex) const { return m_flowTestHandles.at(interfaceIndex); }
+    bool InformationShown() const { return m_infoPage->Shown(); }
+    int FlowTestHandle(int interfaceIndex) const { return m_infoPage->FlowTestHandle(interfaceIndex); }
     const NET_DVR_FLOW_TEST_PARAM& FlowTestRequest(int interfaceIndex) const {
-        return m_flowTestParams.at(interfaceIndex);
+        return m_infoPage->FlowTestRequest(interfaceIndex);
     }
-    CWidgetTimer* ResourceUsageTimer() const { return m_pResourceTimer; }
+    CWidgetTimer* ResourceUsageTimer() const;
     CWidgetTimer* FileSearchTimer() const { return m_pFileSearchTimer; }
 
     const BasicCapability& BasicAbility() const { return m_basicCapability; }
@@ -435,8 +437,6 @@ protected:
 private:
     // The form's fixed set-up of the built-in pages of this window.
     void InitBuiltInPages();
-    // Starts one card's test; the handle, -1 when refused.
-    int StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*));
     // The general page's enabled state: what was read, and what the device
     // type leaves editable.
     void ApplyGeneralAccess();
@@ -565,7 +565,6 @@ private:
 
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
-    bool m_bInformationShown = false;
     // What the last visit of the zero channel and ATM pages could read: a
     // record that failed is never written back.
     bool m_bZeroRead = false;
@@ -576,12 +575,10 @@ private:
     bool m_bATMProtocolTold = false;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
-    std::array<int, 2> m_flowTestHandles{{-1, -1}};
-    std::array<NET_DVR_FLOW_TEST_PARAM, 2> m_flowTestParams{};
-    bool m_bResourceUsageStarted = false;
+    std::unique_ptr<CDeviceInfoPage> m_infoPage;
     GeneralPageRules::SRecords m_generalRecords;
     CWidgetTimer* m_pFileSearchTimer = nullptr;
-    CWidgetTimer* m_pResourceTimer = nullptr;
+    std::unique_ptr<CResourceUsagePage> m_resourceUsagePage;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
     QWidget* m_pEmptyEventPage = nullptr;
@@ -637,7 +634,6 @@ private:
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;
-    bool m_bResourceUsageTold = false;
     QThread* m_pControlDisplayThread = nullptr;
 };
 

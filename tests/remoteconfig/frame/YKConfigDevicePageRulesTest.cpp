@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "DeviceConfig/GeneralPageRules.h"
-#include "DeviceConfig/InfoPageRules.h"
+#include "system/InfoPageRules.h"
 #include "MarkedRecord.h"
 
 namespace {
