@@ -1,6 +1,7 @@
 #include "CDeviceConfig.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -57,8 +58,7 @@
 #include "system/CDeviceServerConfig.h"
 #include "system/CRemoteUser.h"
 #include "DeviceConfig/AlarmInRecordConvert.h"
-#include "DeviceConfig/CHolidayConfig.h"
-#include "DeviceConfig/CHolidayTempModel.h"
+#include "event/CHolidayPage.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
@@ -140,9 +140,6 @@ const int kTempAlarmSchedule = 260;
 const int kIPDeviceSegments = 4;
 const int kFirstAnalogChannelAt = 125;
 const int kEventHoliday = 7;
-const int kHolidaysId = 28;
-// Widths of the holiday table's six columns.
-const int kHolidayColumnWidths[] = {40, 160, 60, 130, 130, 20};
 const int kImageZeroChannel = 5;
 
 // The bytes of a whole setting of the hub, tables of records included.
@@ -202,30 +199,33 @@ void CDeviceConfig::InitBuiltInPages() {
         CResourceUsagePage::SWidgets{m_ui->m_plabel_Preview, m_ui->m_plabel_Playback, m_ui->m_pLabelIPCModuleValue,
                                      m_ui->m_plabel_Dist_RW, m_ui->m_plabel_NetDiskRW});
 
-    m_ui->m_plineEdit_DeviceName->setValidator(
-        new CRegExpValidator(static_cast<int>(sizeof(NET_DVR_DEVICECFG_V40::sDVRName)), m_ui->m_plineEdit_DeviceName));
-    m_ui->m_plineEdit_DeviceNumber->setValidator(new CIntValidator(
-        GeneralPageRules::kMinDeviceNumber, GeneralPageRules::kMaxDeviceNumber, m_ui->m_plineEdit_DeviceNumber));
-    m_ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    m_ui->m_plineEditRecordPack->setValidator(new CIntValidator(
-        GeneralPageRules::kMinClipMinutes, GeneralPageRules::kMaxClipMinutes, m_ui->m_plineEditRecordPack));
-    m_ui->m_plineEditRecordPack->setToolTip(tr("Ranges from 1 to 300."));
-    ExplainRefusedKeys(m_ui->m_plineEdit_DeviceNumber);
-    ExplainRefusedKeys(m_ui->m_plineEditRecordPack);
-    m_ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
-    m_ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
-    for (CComboBox* box : {m_ui->m_pcomboBox_MainScale, m_ui->m_pcomboBox_SubScale}) {
-        box->addItem(tr("Disable"), 0);
-        box->addItem(tr("Enable"), 1);
-    }
-    connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
+    CDeviceGeneralPage::SWidgets general;
+    general.name = m_ui->m_plineEdit_DeviceName;
+    general.number = m_ui->m_plineEdit_DeviceNumber;
+    general.recordReplace = m_ui->m_pcomboBox_RecordReplace;
+    general.mainScaleCaption = m_ui->m_pMainScaleLable;
+    general.mainScale = m_ui->m_pcomboBox_MainScale;
+    general.spotScaleCaption = m_ui->m_pSpotScaleLable;
+    general.spotScale = m_ui->m_pcomboBox_SubScale;
+    general.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC;
+    general.clipCaption = m_ui->m_plabelRecordPack;
+    general.clipMinutes = m_ui->m_plineEditRecordPack;
+    general.clipUnit = m_ui->m_plabelRecordPackBit;
+    general.apply = m_ui->m_pBtnApplyStatus;
+    CDeviceGeneralPage::SHost generalHost;
+    generalHost.scaleOffered = [this] { return m_basicCapability.m_software.VideoOutScaleConfig; };
+    generalHost.deviceType = [this] { return m_iDeviceType; };
+    generalHost.loginId = [this] { return m_iUserID; };
+    generalHost.readFailed = [this](const QString& record) { ShowReadError(record); };
+    generalHost.saved = [this](bool success) {
+        InformationAfterSave(success ? TRUE : FALSE, QString());
+        InitSaveStatus();
+    };
+    m_generalPage = std::make_unique<CDeviceGeneralPage>(general, std::move(generalHost));
     InitChannelPage();
     InitUserPage();
 
-    m_ui->m_pHolidayTreeView->SetOpenMouseState(true);
-    m_ui->m_pHolidayTreeView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(m_ui->m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
-    connect(m_ui->m_pHolidayTreeView, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnSlotClickAction);
+    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pHolidayTreeView, m_ui->m_pBtnApplyHoliday);
     connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
     InitZeroAtmPages();
 }
@@ -285,8 +285,7 @@ CDeviceConfig::~CDeviceConfig() {
     // report follows it. A window deleted without a close needs it here.
     StopNetworkFlowTest();
     m_resourceUsagePage->Stop();
-    delete m_pHolidayModel;
-    m_pHolidayModel = nullptr;
+    m_holidayPage.reset();
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);
@@ -377,7 +376,7 @@ void CDeviceConfig::InitialMembers() {
     if (m_pIPParaThread != nullptr) {
         m_pIPParaThread->ExceptionStopByUser();
     }
-    m_generalRecords = GeneralPageRules::SRecords();
+    m_generalPage->Reset();
     m_iAlarmInIndex = 0;
     m_bAllUsersView = false;
     m_iOwnSlot = -1;
@@ -1310,219 +1309,39 @@ void CDeviceConfig::customEvent(QEvent* event) {
 
 // ---- general page ----
 
-bool CDeviceConfig::ScaleOffered() const { return m_basicCapability.m_software.VideoOutScaleConfig; }
-
-bool CDeviceConfig::PackRecordOffered() {
-    const CDevConfigUnify* hub = GetDevConfigUnify();
-    return hub != nullptr && hub->GetRecordAbiliy().packRecord;
-}
-
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_General() {
     ShowBuiltInPage(m_ui->m_pPageGeneral, tr("Configure general parameters of device."));
     GetDeviceConfig_General();
     return TRUE;
 }
 
-// Every read goes to the hub's cache; a setting that could not be read is
-// shown as failed once here, its fields stay off and Apply never sends it.
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    GeneralPageRules::SRecords records;
-    records.scaleOffered = ScaleOffered();
-    records.synchronousOffered = IsSupportSynchronous(m_iDeviceType);
-    records.packOffered = PackRecordOffered();
-    bool failed = false;
-
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    records.deviceRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kDeviceId, &device, 0) != 0;
-    failed = failed || !records.deviceRead;
-    ShowDeviceInfo_General(device);
-    ZUL_BOOL result = records.deviceRead ? TRUE : FALSE;
-
-    NET_DVR_SYNCHRONOUS_IPC sync;
-    std::memset(&sync, 0, sizeof(sync));
-    if (records.synchronousOffered) {
-        records.synchronousRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kSynchronousId, &sync, 0) != 0;
-        failed = failed || !records.synchronousRead;
-    }
-    ShowDeviceInfo_General_SyncIPC(sync, records.synchronousOffered ? 1 : 0);
-
-    if (records.scaleOffered) {
-        NET_DVR_SCALECFG scale;
-        std::memset(&scale, 0, sizeof(scale));
-        records.scaleRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kScaleId, &scale, 0) != 0;
-        for (QWidget* row :
-             {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
-              static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
-            row->setVisible(records.scaleRead);
-        }
-        if (records.scaleRead) {
-            ShowDeviceInfo_General_Scale(scale);
-        } else {
-            failed = true;
-            result = FALSE;
-        }
-    }
-
-    const bool pack = records.packOffered;
-    m_ui->m_plabelRecordPack->setVisible(pack);
-    m_ui->m_plineEditRecordPack->setVisible(pack);
-    m_ui->m_plabelRecordPackBit->setVisible(pack);
-    if (pack) {
-        NET_DVR_RECORD_PACK record;
-        std::memset(&record, 0, sizeof(record));
-        record.dwSize = sizeof(record);
-        records.packRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kPackId, &record, 0) != 0;
-        failed = failed || !records.packRead;
-        ShowDeviceInfo_General_PackRecord(record);
-    }
-
-    m_generalRecords = records;
-    ApplyGeneralAccess();
-    if (failed && hub != nullptr) {
-        ShowReadError(tr("device parameters"));
-    }
-    return result;
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_generalPage->Read();
 }
 
-void CDeviceConfig::ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg) {
-    GeneralPageRules::SForm form;
-    GeneralPageRules::ShowDevice(cfg, form);
-    m_ui->m_plineEdit_DeviceName->setText(form.name);
-    m_ui->m_plineEdit_DeviceNumber->setText(form.number);
-    m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(m_ui->m_pcomboBox_RecordReplace->findData(form.recordReplace));
-}
+void CDeviceConfig::ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg) { m_generalPage->ShowDevice(cfg); }
 
-void CDeviceConfig::ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg) {
-    GeneralPageRules::SForm form;
-    GeneralPageRules::ShowScale(cfg, form);
-    m_ui->m_pcomboBox_MainScale->setCurrentIndex(m_ui->m_pcomboBox_MainScale->findData(form.mainScale));
-    m_ui->m_pcomboBox_SubScale->setCurrentIndex(m_ui->m_pcomboBox_SubScale->findData(form.spotScale));
-}
+void CDeviceConfig::ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg) { m_generalPage->ShowScale(cfg); }
 
 void CDeviceConfig::ShowDeviceInfo_General_SyncIPC(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible) {
-    m_ui->m_pcheckBox_SynchronousIPC->setVisible(visible != 0);
-    if (visible != 0) {
-        m_ui->m_pcheckBox_SynchronousIPC->setChecked(GeneralPageRules::SynchronousOn(cfg));
-    }
+    m_generalPage->ShowSynchronous(cfg, visible);
 }
 
 void CDeviceConfig::ShowDeviceInfo_General_PackRecord(tagNET_DVR_RECORD_PACK& cfg) {
-    m_ui->m_plineEditRecordPack->setText(GeneralPageRules::ClipText(cfg));
+    m_generalPage->ShowPackRecord(cfg);
 }
 
-void CDeviceConfig::ApplyGeneralAccess() {
-    const GeneralPageRules::SRecords& read = m_generalRecords;
-    const bool device = read.deviceRead;
-    m_ui->m_plineEdit_DeviceName->setEnabled(device && m_iDeviceType != 203);
-    m_ui->m_plineEdit_DeviceNumber->setEnabled(device && m_iDeviceType != 200 && m_iDeviceType != 203);
-    m_ui->m_pcomboBox_RecordReplace->setEnabled(device);
-    m_ui->m_pcomboBox_MainScale->setEnabled(read.scaleRead);
-    m_ui->m_pcomboBox_SubScale->setEnabled(read.scaleRead);
-    m_ui->m_pcheckBox_SynchronousIPC->setEnabled(read.synchronousRead);
-    m_ui->m_plineEditRecordPack->setEnabled(read.packRead);
-    m_ui->m_pBtnApplyStatus->setEnabled(!GeneralPageRules::Writable(read).empty());
-}
-
-void CDeviceConfig::OnClickApplyStatus() {
-    if (m_iUserID < 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_iUserID[%d] < 0", m_iUserID);
-        return;
-    }
-    const auto refuse = [](QLineEdit* field, const QString& text) {
-        field->setFocus();
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
-    };
-    // A field whose record was never read holds nothing to check.
-    if (m_generalRecords.deviceRead) {
-        int number = 0;
-        if (!GeneralPageRules::DeviceNumber(m_ui->m_plineEdit_DeviceNumber->text(), &number)) {
-            refuse(m_ui->m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."));
-            YK_REM_OutputDebug(YK_REM_LOG_ERROR, "iDeviceNo[%d] is not right.",
-                               m_ui->m_plineEdit_DeviceNumber->text().trimmed().toInt());
-            return;
-        }
-        if (!GeneralPageRules::NameStorable(m_ui->m_plineEdit_DeviceName->text())) {
-            refuse(m_ui->m_plineEdit_DeviceName, tr("The device name contains characters the device cannot store."));
-            return;
-        }
-    }
-    if (m_generalRecords.packOffered && m_generalRecords.packRead &&
-        !GeneralPageRules::ClipLengthAccepted(m_ui->m_plineEditRecordPack->text())) {
-        refuse(m_ui->m_plineEditRecordPack, tr("Ranges from 1 to 300."));
-        return;
-    }
-    SetDeviceInfo_General();
-    SaveDeviceInfo_General();
-}
+void CDeviceConfig::OnClickApplyStatus() { m_generalPage->Apply(); }
 
 void CDeviceConfig::SetDeviceInfo_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    GeneralPageRules::SForm form;
-    form.name = m_ui->m_plineEdit_DeviceName->text();
-    form.number = m_ui->m_plineEdit_DeviceNumber->text();
-    const auto code = [](const CComboBox* box) {
-        return box->currentIndex() < 0 ? -1 : static_cast<int>(box->itemData(box->currentIndex()).toUInt());
-    };
-    form.recordReplace = code(m_ui->m_pcomboBox_RecordReplace);
-    form.mainScale = code(m_ui->m_pcomboBox_MainScale);
-    form.spotScale = code(m_ui->m_pcomboBox_SubScale);
-    form.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC->isChecked();
-    form.clipMinutes = m_ui->m_plineEditRecordPack->text();
-
-    // Each record is edited in the hub's working copy it was read into.
-    const auto edit = [hub](int id, auto record, auto store) {
-        std::memset(&record, 0, sizeof(record));
-        if (hub->GetConfig(id, &record, 0) != 0) {
-            store(record);
-            hub->SetConfig(id, &record);
-        }
-    };
-    for (int id : GeneralPageRules::Writable(m_generalRecords)) {
-        switch (id) {
-            case GeneralPageRules::kDeviceId:
-                edit(id, NET_DVR_DEVICECFG_V40{},
-                     [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
-                break;
-            case GeneralPageRules::kScaleId:
-                edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
-                break;
-            case GeneralPageRules::kSynchronousId:
-                edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
-                    GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
-                });
-                break;
-            case GeneralPageRules::kPackId: {
-                NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
-                hub->SetConfig(id, &pack);
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_generalPage->Store();
 }
 
-// Each changed setting is written even when an earlier one failed; the
-// working copy of a failed one keeps the edit for the next Apply.
 void CDeviceConfig::SaveDeviceInfo_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    ZUL_BOOL result = TRUE;
-    for (int id :
-         GeneralPageRules::WriteOrder(m_generalRecords, [hub](int configId) { return hub->Changed(configId) != 0; })) {
-        if (hub->UpdateToDevice(id) == 0) {
-            result = FALSE;
-        }
-    }
-    InformationAfterSave(result, QString());
-    InitSaveStatus();
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_generalPage->Save();
 }
 
 // ---- users page ----
@@ -2600,42 +2419,11 @@ ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
 }
 
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
-    if (m_pHolidayModel == nullptr) {
-        m_pHolidayModel = new (std::nothrow) CHolidayTempModel(this);
-        if (m_pHolidayModel == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            m_ui->m_pBtnApplyHoliday->setEnabled(false);
-            return FALSE;
-        }
-        m_pHolidayModel->SetLocale(locale());
-        CTableView* table = m_ui->m_pHolidayTreeView;
-        table->setModel(m_pHolidayModel);
-        for (int column = 0; column < CHolidayTempModel::kColumnCount; ++column) {
-            table->setColumnWidth(column, kHolidayColumnWidths[column]);
-        }
-    }
-    // A table that could not be read is never sent: Apply would clear the
-    // device's holidays with whatever the model held.
-    std::vector<unsigned char> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    m_bHolidayRead = hub != nullptr && hub->GetConfig(kHolidaysId, table.data(), 0) != 0;
-    if (m_bHolidayRead) {
-        std::memcpy(m_pHolidayModel->GetHolidayParmCfgPtr(), table.data(), table.size());
-    } else if (hub != nullptr) {
-        ShowReadError(tr("holiday parameters"));
-    }
-    m_ui->m_pBtnApplyHoliday->setEnabled(m_bHolidayRead);
-    m_pHolidayModel->Reload();
-    return TRUE;
+    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_holidayPage->Read() ? TRUE : FALSE;
 }
 
-void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) {
-    if (m_pHolidayModel == nullptr || !index.isValid()) {
-        return;
-    }
-    CHolidayConfig dialog(m_pHolidayModel, index.row(), this);
-    CModalSeam::ExecDialog(dialog);
-}
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) { m_holidayPage->Edit(index); }
 
 void CDeviceConfig::OnClickApplyHoliday() {
     if (m_iUserID < 0) {
@@ -2651,13 +2439,9 @@ void CDeviceConfig::OnClickApplyHoliday() {
 }
 
 void CDeviceConfig::SaveDeviceInfo_Holiday() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (!IsSupportHolidaySettings(m_iDeviceType) || m_pHolidayModel == nullptr || !m_bHolidayRead || hub == nullptr) {
-        return;
-    }
-    hub->SetConfig(kHolidaysId, m_pHolidayModel->GetHolidayParmCfgPtr());
-    if (hub->Changed(kHolidaysId) != 0) {
-        m_saveResults.at(kHolidaySaveResult) = hub->UpdateToDevice(kHolidaysId);
+    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    if (const std::optional<int> sent = m_holidayPage->Save(IsSupportHolidaySettings(m_iDeviceType))) {
+        m_saveResults.at(kHolidaySaveResult) = *sent;
     }
 }
 

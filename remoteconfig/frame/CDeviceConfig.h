@@ -21,10 +21,10 @@
 #include "DeviceConfig/AbilityDisplayRules.h"
 #include "DeviceConfig/DeviceFilesRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
+#include "event/CHolidayPage.h"
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
@@ -35,6 +35,7 @@
 #include "Public/Table/RemoteSnapshotEvent.h"
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
+#include "system/CDeviceGeneralPage.h"
 #include "system/CDeviceInfoPage.h"
 #include "UserAbility.h"
 #include "VQDAbility.h"
@@ -132,7 +133,7 @@ public:
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
     // Which of the general page's settings the last visit could read.
-    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalRecords; }
+    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalPage->Records(); }
     bool ResourceUsageStarted() const;
 
     // The ability display's per-channel abilities of the IP channels and the
@@ -394,7 +395,7 @@ public:
     void SaveDeviceInfo_Holiday();
     static constexpr int kHolidaySaveResult = 9;
     // Null until the holiday page was first shown.
-    CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
+    CHolidayTempModel* HolidayModel() const { return m_holidayPage->Model(); }
 
     // Writes the exception settings (config id 12) when they changed; the
     // outcome, 0 when nothing changed.
@@ -437,11 +438,6 @@ protected:
 private:
     // The form's fixed set-up of the built-in pages of this window.
     void InitBuiltInPages();
-    // The general page's enabled state: what was read, and what the device
-    // type leaves editable.
-    void ApplyGeneralAccess();
-    bool PackRecordOffered();
-    bool ScaleOffered() const;
 
     // How one hosted page switch differs from the common sequence.
     struct SHostedSwitch {
@@ -576,7 +572,7 @@ private:
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::unique_ptr<CDeviceInfoPage> m_infoPage;
-    GeneralPageRules::SRecords m_generalRecords;
+    std::unique_ptr<CDeviceGeneralPage> m_generalPage;
     CWidgetTimer* m_pFileSearchTimer = nullptr;
     std::unique_ptr<CResourceUsagePage> m_resourceUsagePage;
 
@@ -600,10 +596,7 @@ private:
     int m_iOwnSlot = -1;
     bool m_bUserTableRead = false;
 
-    // Owned by the window (a Qt child, deleted by its destructor).
-    CHolidayTempModel* m_pHolidayModel = nullptr;
-    // The last visit read the device's table: only then may Apply send it.
-    bool m_bHolidayRead = false;
+    std::unique_ptr<CHolidayPage> m_holidayPage;
 
     SAbilityInputs m_abilityInputs;
     std::map<int, VQDAbility> m_mapVQDAbility;

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/GeneralPageRules.h"
+#include "system/GeneralPageRules.h"
 #include "system/InfoPageRules.h"
 #include "MarkedRecord.h"
 

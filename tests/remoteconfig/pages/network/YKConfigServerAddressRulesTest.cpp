@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "CLibraryProvider.h"
-#include "DeviceConfig/GeneralPageRules.h"
+#include "system/GeneralPageRules.h"
 #include "YKConfigInputCheck.h"
 #include "decoder/DecoderConfigRules.h"
 #include "network/CDDNSSettingsRules.h"
