@@ -30,7 +30,7 @@
 #include "ConfigFileManager.h"
 #include "ConfigWithDevThread.h"
 #include "CWarnInfoDlg.h"
-#include "DeviceConfig/DeviceUserPageRules.h"
+#include "system/DeviceUserPageRules.h"
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteFileEvent.h"
@@ -56,7 +56,6 @@
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
-#include "system/CRemoteUser.h"
 #include "DeviceConfig/AlarmInRecordConvert.h"
 #include "event/CHolidayPage.h"
 #include "DeviceConfig/HDGroupRules.h"
@@ -223,11 +222,34 @@ void CDeviceConfig::InitBuiltInPages() {
     };
     m_generalPage = std::make_unique<CDeviceGeneralPage>(general, std::move(generalHost));
     InitChannelPage();
-    InitUserPage();
+    CDeviceUsersPage::SHost usersHost;
+    usersHost.guestUser = [this] { return m_basicCapability.m_software.GuestUser; };
+    usersHost.apply = [this] {
+        OnClickApplyUser();
+        return SaveResult(kUserSaveResult);
+    };
+    usersHost.resetSaveResults = [this] { InitSaveStatus(); };
+    usersHost.closeWindow = [](int handle) { CloseAfterConfig(handle, 1); };
+    m_usersPage =
+        std::make_unique<CDeviceUsersPage>(this,
+                                           CDeviceUsersPage::SWidgets{m_ui->m_pUserTreeView, m_ui->m_pUserAddBtn,
+                                                                      m_ui->m_pUserModifyBtn, m_ui->m_pUserRemoveBtn},
+                                           std::move(usersHost));
 
     m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pHolidayTreeView, m_ui->m_pBtnApplyHoliday);
     connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
     InitZeroAtmPages();
+}
+
+void CDeviceConfig::BindBuiltInPages() {
+    const CPageContext context(GetDevConfigUnify());
+    m_infoPage->SetPageContext(context);
+    m_generalPage->SetPageContext(context);
+    m_usersPage->SetPageContext(context);
+    m_resourceUsagePage->SetPageContext(context);
+    m_holidayPage->SetPageContext(context);
+    m_zeroPage->SetPageContext(context);
+    m_atmPage->SetPageContext(context);
 }
 
 void CDeviceConfig::InitChannelPage() {
@@ -307,6 +329,7 @@ void CDeviceConfig::SetUserID(int loginId, const char* userName) {
     m_ui->m_pMainTreeView->setEnabled(true);
     hub->SetUserID(loginId);
     hub->SetUserName(userName);
+    BindBuiltInPages();
     ClearTreeView();
     ClearTableView();
     InitialMembers();
@@ -361,10 +384,7 @@ void CDeviceConfig::AfterParseAbility(void* window) {
 }
 
 // The users page's table; the files page empties its own two.
-void CDeviceConfig::ClearTreeView() {
-    m_ui->m_pUserTreeView->clearSelection();
-    m_ui->m_pUserTreeView->Clear();
-}
+void CDeviceConfig::ClearTreeView() { m_usersPage->Clear(); }
 
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
@@ -378,10 +398,8 @@ void CDeviceConfig::InitialMembers() {
     }
     m_generalPage->Reset();
     m_iAlarmInIndex = 0;
-    m_bAllUsersView = false;
-    m_iOwnSlot = -1;
+    m_usersPage->Reset();
     m_bFileNeedRefresh = true;
-    m_bUserTableRead = false;
     InitSaveStatus();
     InitNeedRebootStatus();
     m_resourceUsagePage->Reset();
@@ -1346,24 +1364,6 @@ void CDeviceConfig::SaveDeviceInfo_General() {
 
 // ---- users page ----
 
-void CDeviceConfig::InitUserPage() {
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->SetHeaderLabels(
-        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address"), tr("Password Security")});
-    list->setColumnWidth(0, 100);
-    // A MAC address shown whole.
-    list->setColumnWidth(3, 130);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_ui->m_pUserModifyBtn->setEnabled(false);
-    m_ui->m_pUserRemoveBtn->setEnabled(false);
-    connect(m_ui->m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
-    connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
-    connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
-    connect(list, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDeviceConfig::OnSelectionChanged);
-}
-
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     ShowBuiltInPage(m_ui->m_pPageUser, tr("Add, modify and delete the user."));
     if (!GetDeviceConfig_User()) {
@@ -1372,230 +1372,33 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     return TRUE;
 }
 
-std::unique_ptr<NET_DVR_USER_V40> CDeviceConfig::ReadUserTable() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40());
-    if (hub == nullptr || table == nullptr ||
-        hub->GetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get(), 0) == 0) {
-        return nullptr;
-    }
-    return table;
-}
-
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_User() {
-    std::unique_ptr<NET_DVR_USER_V40> table = ReadUserTable();
-    if (table == nullptr) {
-        m_bUserTableRead = false;
-        return FALSE;
-    }
-    m_bUserTableRead = true;
-    ShowDeviceInfo_User(*table);
-    return TRUE;
-}
-
-void CDeviceConfig::SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded) {
-    const DeviceUserPageRules::SCells cells = DeviceUserPageRules::Cells(user, slot, m_bAllUsersView, justAdded);
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->SetText(row, 0, cells.name);
-    list->SetText(row, 1, cells.level);
-    list->SetText(row, 2, cells.address);
-    list->SetText(row, 3, cells.mac);
-    list->SetText(row, 4, cells.security);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_usersPage->Read();
 }
 
 void CDeviceConfig::ShowDeviceInfo_User(tagNET_DVR_USER_V40& table) {
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->clearSelection();
-    list->Clear();
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const DeviceUserPageRules::SView view =
-        DeviceUserPageRules::View(table, hub != nullptr ? hub->GetUserName() : nullptr);
-    m_bAllUsersView = view.allUsers;
-    m_iOwnSlot = view.ownSlot;
-    if (!view.allUsers) {
-        m_ui->m_pUserAddBtn->setEnabled(false);
-        SetUserRow(list->AddBottomLevelItem(), table.struUser[view.ownSlot], view.ownSlot, false);
-    } else {
-        m_ui->m_pUserAddBtn->setEnabled(true);
-        for (int slot = 0; slot < DeviceUserPageRules::kSlots; ++slot) {
-            if (DeviceUserPageRules::SlotUsed(table.struUser[slot])) {
-                SetUserRow(list->AddBottomLevelItem(), table.struUser[slot], slot, false);
-            }
-        }
-    }
-    m_ui->m_pUserModifyBtn->setEnabled(false);
-    m_ui->m_pUserRemoveBtn->setEnabled(false);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Show(table);
 }
 
-void CDeviceConfig::OnSelectionChanged(QItemSelection, QItemSelection) {
-    CTableView* list = m_ui->m_pUserTreeView;
-    const QModelIndex current = list->selectionModel()->currentIndex();
-    if (!current.isValid()) {
-        m_ui->m_pUserModifyBtn->setEnabled(false);
-        m_ui->m_pUserRemoveBtn->setEnabled(false);
-        return;
-    }
-    const DeviceUserPageRules::SButtons buttons = DeviceUserPageRules::SelectionButtons(
-        m_bAllUsersView, list->GetText(current.row(), 0), m_basicCapability.m_software.GuestUser);
-    m_ui->m_pUserModifyBtn->setEnabled(buttons.modify);
-    m_ui->m_pUserRemoveBtn->setEnabled(buttons.remove);
-}
+void CDeviceConfig::OnSelectionChanged(QItemSelection, QItemSelection) { m_usersPage->SelectionChanged(); }
 
 void CDeviceConfig::OnDoubleClicked(QModelIndex) { ModifyRemoteUser(); }
 
-int CDeviceConfig::CurrentUserRow() const {
-    const QModelIndex current = m_ui->m_pUserTreeView->currentIndex();
-    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
-        return -1;
-    }
-    return current.row();
-}
-
-bool CDeviceConfig::RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table,
-                                  const NET_DVR_DEVICECFG_V40& device) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    dialog.SetTitle(tr("User Privilege"));
-    *dialog.m_struUserCfg = table;
-    dialog.m_byChanNum = device.byChanNum;
-    dialog.m_wDevType = device.wDevType;
-    NET_DVR_IPPARACFG_V40 block;
-    std::memset(&block, 0, sizeof(block));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, &block, 0) == 0) {
-        std::memset(&block, 0, sizeof(block));
-    }
-    const int groups = std::max(IPChannelPageRules::GroupCount(block), 1);
-    dialog.m_vecIPParaCfg.push_back(block);
-    for (int group = 1; group < groups; ++group) {
-        std::memset(&block, 0, sizeof(block));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, group, &block, 0) == 0) {
-            std::memset(&block, 0, sizeof(block));
-        }
-        dialog.m_vecIPParaCfg.push_back(block);
-    }
-    dialog.SetDevConfigUnify(hub);
-    dialog.ShowRemoteUserInfo();
-    return CModalSeam::ExecDialog(dialog) == 1;
-}
-
 void CDeviceConfig::AddRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    // Only a table this page could show is edited: a slot chosen from an
-    // unread table would overwrite an account the list never showed.
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (table == nullptr) {
-        Inform(tr("Get user information fail."));
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        Inform(tr("Get device information fail."));
-        return;
-    }
-    const int used = DeviceUserPageRules::UsedSlots(*table);
-    m_userAbility = hub->GetUserAbility();
-    const int slot = DeviceUserPageRules::AddSlot(*table, m_userAbility, m_ui->m_pUserTreeView->GetRowCount());
-    if (slot < 0) {
-        Inform(tr("User number already achieved maximum."));
-        return;
-    }
-    auto dialog = std::make_unique<CRemoteUser>(this);
-    dialog->m_nOperType = CRemoteUser::kAddUser;
-    dialog->m_bSupportPriority = DeviceUserPageRules::LevelsOffered(*table);
-    if (!RunUserDialog(*dialog, *table, device)) {
-        return;
-    }
-    YK_REM_OutputDebug(YK_REM_LOG_INFO, "iRowCounts:%d, iNextUser:%d", used, slot);
-    table->struUser[slot] = dialog->m_struUserInfo;
-    dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) != 0) {
-        SetUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), table->struUser[slot], slot, true);
-    } else {
-        InitSaveStatus();
-    }
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Add();
 }
 
 void CDeviceConfig::ModifyRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const int row = CurrentUserRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (hub == nullptr || row < 0 || table == nullptr) {
-        return;
-    }
-    int slot = m_iOwnSlot;
-    if (m_bAllUsersView) {
-        slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
-    }
-    if (slot < 0 || slot >= DeviceUserPageRules::kSlots) {
-        return;
-    }
-    NET_DVR_USER_INFO_V40& user = table->struUser[slot];
-    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
-    std::unique_ptr<NET_DVR_USER_INFO_V40> before(own ? new NET_DVR_USER_INFO_V40(user) : nullptr);
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    auto dialog = std::make_unique<CRemoteUser>(this);
-    dialog->m_nOperType = DeviceUserPageRules::ModifyMode(m_bAllUsersView, slot, user.byPriority);
-    dialog->m_struUserInfo = user;
-    if (!RunUserDialog(*dialog, *table, device)) {
-        return;
-    }
-    user = dialog->m_struUserInfo;
-    dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) == 0) {
-        InitSaveStatus();
-        return;
-    }
-    // The login's own account changed: the device drops the login.
-    if (before != nullptr && std::memcmp(before.get(), &user, sizeof(user)) != 0) {
-        CloseAfterConfig(hub->GetHandle(), 1);
-        return;
-    }
-    SetUserRow(row, user, slot, false);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Modify();
 }
 
 void CDeviceConfig::DeleteRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const int row = CurrentUserRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (hub == nullptr || row < 0 || table == nullptr) {
-        return;
-    }
-    const int slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
-    if (slot < 0) {
-        return;
-    }
-    if (DeviceUserPageRules::DeleteRefused(table->struUser[slot].byPriority)) {
-        Inform(tr("Can not delete administrator."));
-        return;
-    }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) ==
-        0) {
-        return;
-    }
-    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
-    DeviceUserPageRules::ClearSlot(table->struUser[slot]);
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) == 0) {
-        InitSaveStatus();
-        return;
-    }
-    if (own) {
-        CloseAfterConfig(hub->GetHandle(), 1);
-    } else {
-        m_ui->m_pUserTreeView->RemoveItem(row);
-    }
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Delete();
 }
 
 void CDeviceConfig::OnClickApplyUser() {

@@ -25,6 +25,8 @@
 #include "DeviceConfig/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
 #include "event/CHolidayPage.h"
+#include "image/CATMPage.h"
+#include "image/CZeroChannelPage.h"
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
@@ -37,7 +39,7 @@
 #include "record/RemoteSnapshotSearchThread.h"
 #include "system/CDeviceGeneralPage.h"
 #include "system/CDeviceInfoPage.h"
-#include "UserAbility.h"
+#include "system/CDeviceUsersPage.h"
 #include "VQDAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
@@ -59,7 +61,6 @@ class CConfigTreeView;
 class ConfigWithDevThread;
 class CHolidayTempModel;
 class CIPCParameter;
-class CRemoteUser;
 class CResourceUsagePage;
 class CTableView;
 class CWidgetTimer;
@@ -405,8 +406,8 @@ public:
     static constexpr int kUserSaveResult = 2;
     // Fills the user list from a table and decides the view and buttons.
     void ShowDeviceInfo_User(tagNET_DVR_USER_V40& table);
-    bool AllUsersView() const { return m_bAllUsersView; }
-    int OwnUserSlot() const { return m_iOwnSlot; }
+    bool AllUsersView() const { return m_usersPage->AllUsersView(); }
+    int OwnUserSlot() const { return m_usersPage->OwnSlot(); }
 
     static constexpr int kZeroSaveResult = 10;
     static constexpr int kATMSaveResult = 11;
@@ -438,6 +439,8 @@ protected:
 private:
     // The form's fixed set-up of the built-in pages of this window.
     void InitBuiltInPages();
+    // Hands the built-in pages the window's hub, bound to the login.
+    void BindBuiltInPages();
 
     // How one hosted page switch differs from the common sequence.
     struct SHostedSwitch {
@@ -516,22 +519,8 @@ private:
     // has no camera that answers.
     bool ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group);
 
-    // The users page's list and wiring, once.
-    void InitUserPage();
-    // The hub's working copy of the user table in a scratch copy; null when
-    // it cannot be read (or held).
-    std::unique_ptr<NET_DVR_USER_V40> ReadUserTable();
-    void SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded);
-    // The row of the list's current index, -1 without one.
-    int CurrentUserRow() const;
-    // Hands the table, the analog count and the IP channel groups to the
-    // dialog and runs it; true when accepted.
-    bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table, const NET_DVR_DEVICECFG_V40& device);
-
-    // The zero channel and ATM pages' item lists and wiring, once.
+    // The zero channel and ATM pages over their widgets, once.
     void InitZeroAtmPages();
-    // The page's record as the hub holds it, zero-filled first.
-    NET_DVR_ATM_FRAMEFORMAT_V30 HubATMFrame();
 
     void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
 
@@ -552,7 +541,6 @@ private:
     BasicCapability m_basicCapability;
     NetAppAbility m_netAppAbility;
     AlarmAbility m_alarmAbility;
-    UserAbility m_userAbility;
     EventAbility m_eventAbility;
     CameraPara m_cameraPara;
     GetAccessDeviceChannelAbility m_accessChannelAbility;
@@ -561,14 +549,8 @@ private:
 
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
-    // What the last visit of the zero channel and ATM pages could read: a
-    // record that failed is never written back.
-    bool m_bZeroRead = false;
-    bool m_bZeroPreviewRead = false;
-    bool m_bATMRead = false;
-    // The protocol lists' failure is told once a visit, however often the
-    // input mode refills the type box.
-    bool m_bATMProtocolTold = false;
+    std::unique_ptr<CZeroChannelPage> m_zeroPage;
+    std::unique_ptr<CATMPage> m_atmPage;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::unique_ptr<CDeviceInfoPage> m_infoPage;
@@ -590,11 +572,7 @@ private:
     std::vector<bool> m_pagedGroupsArrived;
     std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
 
-    // Users page: the view of the last fill, and whether the last load read
-    // the table (only then are accounts added, changed or removed).
-    bool m_bAllUsersView = false;
-    int m_iOwnSlot = -1;
-    bool m_bUserTableRead = false;
+    std::unique_ptr<CDeviceUsersPage> m_usersPage;
 
     std::unique_ptr<CHolidayPage> m_holidayPage;
 

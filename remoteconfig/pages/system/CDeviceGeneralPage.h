@@ -8,6 +8,7 @@
 
 #include "CPageContext.h"
 #include "XRNetSDK.h"
+#include "Zul.h"
 #include "system/GeneralPageRules.h"
 
 class QCheckBox;
