@@ -43,6 +43,7 @@
 #include "record/CRemoteBackup.h"
 #include "record/FileDownloadDialog.h"
 #include "record/FilePageRules.h"
+#include "record/FileSearchSteps.h"
 #include "record/RecordSearchRows.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -363,9 +364,7 @@ void CDeviceConfig::OnSnapshotSearchClick() {
     }
     // Made only once the search runs, and gone when it closes.
     CProgress progress(this);
-    connect(this, &CDeviceConfig::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelSearchSnapshot);
+    FileSearchSteps::Follow(progress, this, &CDeviceConfig::SetProgressChanged, [this] { OnCancelSearchSnapshot(); });
     m_RemoteSnapshotSearchThread.SetSearchInfo(hub->GetDiskListConfigPtr(), condition);
     m_RemoteSnapshotSearchThread.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(progress);
@@ -377,11 +376,7 @@ void CDeviceConfig::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurr
 
 void CDeviceConfig::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
     m_heldSnapshotRows.Take(rows);
-    m_RemoteSnapshotSearchThread.StartNow();
-    const bool lastPage = rows.Delivered() >= rows.Total();
-    if (lastPage) {
-        m_RemoteSnapshotSearchThread.wait();
-    }
+    const bool lastPage = FileSearchSteps::Took(m_RemoteSnapshotSearchThread, rows.Delivered(), rows.Total());
     if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.Size(),
                                           lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
         ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
@@ -390,8 +385,7 @@ void CDeviceConfig::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
 
 void CDeviceConfig::OnSnapshotSearchException(int iExceptionType) {
     // Told as the worker's last act.
-    m_RemoteSnapshotSearchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_RemoteSnapshotSearchThread));
     if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
         Inform(tr("No file found."));
     } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
@@ -402,8 +396,7 @@ void CDeviceConfig::OnSnapshotSearchException(int iExceptionType) {
 }
 
 void CDeviceConfig::OnCancelSearchSnapshot() {
-    m_RemoteSnapshotSearchThread.stop();
-    m_RemoteSnapshotSearchThread.wait();
+    FileSearchSteps::Stop(m_RemoteSnapshotSearchThread);
     // What was delivered stays: the held pages go in too.
     ShowHeldRows(m_ui->m_pSnapshotFileList, m_heldSnapshotRows);
 }
@@ -441,15 +434,12 @@ void CDeviceConfig::QueryRemoteFile() {
     m_RemoteFileSearchThread.StartThread();
     // Made only once the search runs, and gone when it closes.
     CProgress progress(this);
-    connect(this, &CDeviceConfig::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CDeviceConfig::OnCancelFindFile);
+    FileSearchSteps::Follow(progress, this, &CDeviceConfig::SetProgressChanged, [this] { OnCancelFindFile(); });
     CModalSeam::ExecDialog(progress);
 }
 
 void CDeviceConfig::OnCancelFindFile() {
-    m_RemoteFileSearchThread.stop();
-    m_RemoteFileSearchThread.wait();
+    FileSearchSteps::Stop(m_RemoteFileSearchThread);
     // What was delivered stays: the held pages go in too.
     ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
 }
@@ -463,12 +453,7 @@ void CDeviceConfig::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCu
 // meanwhile.
 void CDeviceConfig::TakeFilePage(RemoteFileEvent& rows) {
     m_heldFileRows.Take(rows);
-    m_RemoteFileSearchThread.StartNow();
-    const bool lastPage = rows.Delivered() >= rows.Total();
-    if (lastPage) {
-        // The last page: the worker has only to return.
-        m_RemoteFileSearchThread.wait();
-    }
+    const bool lastPage = FileSearchSteps::Took(m_RemoteFileSearchThread, rows.Delivered(), rows.Total());
     if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pFileTableView->GetRowCount(), m_heldFileRows.Size(),
                                           lastPage || !m_RemoteFileSearchThread.isRunning())) {
         ShowHeldRows(m_ui->m_pFileTableView, m_heldFileRows);
@@ -476,14 +461,12 @@ void CDeviceConfig::TakeFilePage(RemoteFileEvent& rows) {
 }
 
 void CDeviceConfig::OnSetFileInfoNullToView() {
-    m_RemoteFileSearchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
     Inform(tr("No file found!"));
 }
 
 void CDeviceConfig::OnNoRightSearchToView() {
-    m_RemoteFileSearchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
     ShowReadError();
 }
@@ -507,46 +490,20 @@ void CDeviceConfig::OnDownloadFile() {
 }
 
 void CDeviceConfig::BackupRecordFile() {
-    const std::vector<FilePageRules::SChosenRow> chosen =
-        FilePageRules::ChosenRows(*m_ui->m_pFileTableView->model(), RemoteFileSearchThread::ColumnRecord);
-    // Declared before the dialog, so that the blocks outlive it.
-    FilePageRules::SRecordBlocks blocks = FilePageRules::RecordBlocks(chosen);
-    if (blocks.blocks.empty()) {
-        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
-        return;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    CRemoteBackup dialog(this);
-    dialog.SetTitle(tr("Backup"));
-    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
-    dialog.SetBackupRecordInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
-    if (dialog.ShowBackup(1) == 1) {
-        CModalSeam::ExecDialog(dialog);
-    }
+    FileSearchSteps::BackupRecords(
+        this, geometry(), *m_ui->m_pFileTableView->model(), GetDevConfigUnify(),
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { Inform(text); });
 }
 
 void CDeviceConfig::BackupSnapshotFile() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (!SnapshotBackupSupported() || hub == nullptr) {
+    if (!SnapshotBackupSupported()) {
         return;
     }
-    const std::vector<FilePageRules::SChosenRow> chosen =
-        FilePageRules::ChosenRows(*m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
-    FilePageRules::SPictureBlocks blocks = FilePageRules::PictureBlocks(chosen);
-    if (blocks.blocks.empty()) {
-        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
-        return;
-    }
-    CRemoteBackup dialog(this);
-    dialog.SetTitle(tr("Backup"));
-    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
-    dialog.SetBackupSnapshotInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
-    if (dialog.ShowBackup(0) == 1) {
-        CModalSeam::ExecDialog(dialog);
-    }
+    FileSearchSteps::BackupPictures(
+        this, geometry(), *m_ui->m_pSnapshotFileList->model(), GetDevConfigUnify(),
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { Inform(text); });
 }
 
 // A volume whose free space cannot be read is not taken as big enough: the
