@@ -248,6 +248,7 @@ void CDeviceConfig::BindBuiltInPages() {
     m_usersPage->SetPageContext(context);
     m_resourceUsagePage->SetPageContext(context);
     m_holidayPage->SetPageContext(context);
+    m_filesPage->SetPageContext(context);
     m_zeroPage->SetPageContext(context);
     m_atmPage->SetPageContext(context);
 }
@@ -399,7 +400,7 @@ void CDeviceConfig::InitialMembers() {
     m_generalPage->Reset();
     m_iAlarmInIndex = 0;
     m_usersPage->Reset();
-    m_bFileNeedRefresh = true;
+    m_filesPage->Reset();
     InitSaveStatus();
     InitNeedRebootStatus();
     m_resourceUsagePage->Reset();
@@ -1305,13 +1306,13 @@ void CDeviceConfig::customEvent(QEvent* event) {
     const int type = static_cast<int>(event->type());
     if (type == RemoteFileEvent::kType) {
         if (auto* rows = dynamic_cast<RemoteFileEvent*>(event)) {
-            TakeFilePage(*rows);
+            m_filesPage->TakeFilePage(*rows);
             return;
         }
     }
     if (type == RemoteSnapshotEvent::kType) {
         if (auto* rows = dynamic_cast<RemoteSnapshotEvent*>(event)) {
-            TakeSnapshotPage(*rows);
+            m_filesPage->TakeSnapshotPage(*rows);
             return;
         }
     }

@@ -19,7 +19,7 @@
 #include "BasicCapability.h"
 #include "CameraPara.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
-#include "DeviceConfig/DeviceFilesRules.h"
+#include "record/DeviceFilesRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
 #include "DeviceConfig/IPChannelPageRules.h"
@@ -35,6 +35,7 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "Public/Table/RemoteSnapshotEvent.h"
+#include "record/CDeviceFilesPage.h"
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
 #include "system/CDeviceGeneralPage.h"
@@ -207,16 +208,11 @@ public:
     // The files page's rows the device decides: snapshot half (1 shown),
     // backup button, lock filter and status column. Its channel lists are
     // refreshed from the stream page's set-up.
-    struct SFileRows {
-        int snapshot = 0;
-        bool backup = true;
-        bool lockFilter = true;
-        bool statusColumn = true;
-    };
+    using SFileRows = CDeviceFilesPage::SRows;
     void InitDisplaySnapshotFile(int snapshot);
     void ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn);
     void ShowDeviceInfo_File();
-    const SFileRows& FileRows() const { return m_fileRows; }
+    const SFileRows& FileRows() const { return m_filesPage->Rows(); }
 
     Ui_DeviceWndConfig* Form() const { return m_ui.get(); }
     CConfigTreeView* GetTreeView() const;
@@ -226,10 +222,10 @@ public:
     // The files page: the machines its N+1 combo offers by item data, the
     // search threads of its two halves, and the folder the last record
     // download went to.
-    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_mapNPOGuid; }
-    RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
-    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_RemoteSnapshotSearchThread; }
-    const QString& DownloadPath() const { return m_strDownloadPath; }
+    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_filesPage->NPlusOneGuids(); }
+    RemoteFileSearchThread& FileSearchThread() { return m_filesPage->FileSearchThread(); }
+    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_filesPage->SnapshotSearchThread(); }
+    const QString& DownloadPath() const { return m_filesPage->DownloadPath(); }
     // The ticked rows handed to the backup dialog, the half chosen by the
     // radios; the snapshot half only where the device type backs pictures up.
     void BackupRecordFile();
@@ -580,28 +576,7 @@ private:
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
     void InitFilesPage();
-    void TakeFilePage(RemoteFileEvent& rows);
-    void TakeSnapshotPage(RemoteSnapshotEvent& rows);
-    // Shows what is held in the table, with its progress.
-    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
-    void ClearFileTable();
-    void ClearSnapshotTable();
-    // The "Traversing Virtual Plane" picture type follows the event
-    // capability of the bound login.
-    void OfferTraversingPlaneType();
-    bool SnapshotBackupSupported() const;
-    SFileRows m_fileRows;
-    RemoteFileSearchThread m_RemoteFileSearchThread;
-    RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
-    // Pages a search delivered but the table does not show yet
-    // (DeviceLogPageRules::ShowsHeldRows).
-    CHeldRowPages m_heldFileRows;
-    CHeldRowPages m_heldSnapshotRows;
-    QString m_strDownloadPath;
-    bool m_bFileNeedRefresh = true;
-    int m_iNPOSearchHandle = -1;
-    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;
-    std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
+    std::unique_ptr<CDeviceFilesPage> m_filesPage;
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;
