@@ -31,7 +31,7 @@
 #include "ConfigWithDevThread.h"
 #include "CWarnInfoDlg.h"
 #include "system/DeviceUserPageRules.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "YKRemShowConfig.h"
@@ -249,30 +249,29 @@ void CDeviceConfig::BindBuiltInPages() {
     m_resourceUsagePage->SetPageContext(context);
     m_holidayPage->SetPageContext(context);
     m_filesPage->SetPageContext(context);
+    m_channelsPage->SetPageContext(context);
     m_zeroPage->SetPageContext(context);
     m_atmPage->SetPageContext(context);
 }
 
 void CDeviceConfig::InitChannelPage() {
-    CTableView* analog = m_ui->m_pAnalogChannelView;
-    analog->SetHeaderLabels({tr("Enable"), tr("Channel Name")});
-    analog->SetHeaderCheckState(0, false);
-    analog->setColumnWidth(0, 100);
+    CDeviceChannelsPage::SHost host;
+    host.deviceType = [this] { return m_iDeviceType; };
+    host.loginId = [this] { return m_iUserID; };
+    host.readError = [this](const QString& record) { ShowReadError(record); };
+    host.saveError = [this](const QString& record) { ShowSaveError(record); };
+    host.saveFailed = [this] {
+        m_saveResults.at(kChannelSaveResult) = 0;
+        InformationAfterSave(FALSE, tr("Channel "));
+        InitSaveStatus();
+    };
+    host.closeRebooted = [this] { CloseAfterConfig(GetWinHandle(), 1); };
+    host.revisit = [this] { ChangePagetoSystem_Channel(); };
+    host.abilities = &m_mapIPChanAbility;
+    host.nicSelectChannels = &m_lstNICSelectChannels;
+    host.access = &m_accessChannelAbility;
+    m_channelsPage = std::make_unique<CDeviceChannelsPage>(this, *m_ui, std::move(host));
     CTableView* ip = m_ui->m_pIPChannelView;
-    ip->SetHeaderLabels({tr("Is Online"), tr("Channel Name"), tr("Security")});
-    ip->setColumnWidth(0, 100);
-    ip->setSelectionMode(QAbstractItemView::SingleSelection);
-    ip->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_ui->m_pAnalogChannelBtn->setEnabled(false);
-    for (QWidget* button :
-         {static_cast<QWidget*>(m_ui->m_pDigitalModifyBtn), static_cast<QWidget*>(m_ui->m_pDigitalRemBtn),
-          static_cast<QWidget*>(m_ui->m_pIPCNetCfgBtn), static_cast<QWidget*>(m_ui->m_pIPCPasswordCfgBtn),
-          static_cast<QWidget*>(m_ui->m_pBtnActived)}) {
-        button->setEnabled(false);
-    }
-    // Only type-203 recorders page their IP list.
-    m_ui->m_pSpinBoxPage->setRange(1, 1);
-    m_ui->m_pSpinBoxPage->hide();
     connect(m_ui->m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
     connect(m_ui->m_pIPCStateBtn, &QPushButton::clicked, this, &CDeviceConfig::OnIPCState);
     connect(m_ui->m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshIPCamera);
@@ -294,12 +293,7 @@ CDeviceConfig::~CDeviceConfig() {
     // The paged list's reader works through the hub, which goes with the
     // base; it is stopped and waited for first, and nothing it found after
     // this reaches the window.
-    if (m_pIPParaThread != nullptr) {
-        disconnect(m_pIPParaThread.get(), nullptr, this, nullptr);
-        m_pIPParaThread->ExceptionStopByUser();
-        m_pIPParaThread->wait();
-        m_pIPParaThread.reset();
-    }
+    m_channelsPage->StopReader();
     // So is the channel page host's, and its pages outlive the hub.
     if (auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost)) {
         host->DetachDevConfigUnify();
@@ -390,13 +384,7 @@ void CDeviceConfig::ClearTreeView() { m_usersPage->Clear(); }
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
     m_infoPage->Reset();
-    m_channelGroupsRead.clear();
-    m_bChannelReadFailed = false;
-    m_foundChannels.clear();
-    m_pagedGroupsArrived.clear();
-    if (m_pIPParaThread != nullptr) {
-        m_pIPParaThread->ExceptionStopByUser();
-    }
+    m_channelsPage->Reset();
     m_generalPage->Reset();
     m_iAlarmInIndex = 0;
     m_usersPage->Reset();
@@ -1437,784 +1425,57 @@ CWidgetTimer* CDeviceConfig::ResourceUsageTimer() const { return m_resourceUsage
 
 ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Channel() {
     SetHeader(tr("Configure channels."));
-    m_ui->m_pIPCNetCfgBtn->setVisible(IsSupportIPCNetCfg(m_iDeviceType));
-    m_ui->m_pIPCNetCfgBtn->setEnabled(false);
-    m_ui->m_pIPCPasswordCfgBtn->setVisible(IsSupportIPCPassword(m_iDeviceType));
-    m_ui->m_pIPCPasswordCfgBtn->setEnabled(false);
-    m_ui->m_pProManageBtn->setVisible(IsSupportCustomPro(m_iDeviceType));
-    const int start = StartDigitalChannel();
-    m_ui->m_pIPCStateBtn->setVisible(IPCStateOffered(start));
-
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    m_accessChannelAbility = GetAccessDeviceChannelAbility();
-    if (hub != nullptr) {
-        CCapabilityApp::GetGetAccessDeviceChannelAbility(m_accessChannelAbility, 0, hub->GetUserID(), 0);
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    const bool security = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd &&
-                          !IsNotSupportActivate(m_iDeviceType);
-    if (security) {
-        ip->SetHeaderLabel(2, tr("Security"));
-        ip->setColumnWidth(1, 200);
-    }
-    ip->setColumnHidden(2, !security);
-    m_ui->m_pBtnActived->setVisible(security);
-
-    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageChannels);
-    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
-        ShowDVRInfo_Channel();
-    } else {
-        ShowDeviceInfo_Channel();
-    }
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->Visit();
     return TRUE;
 }
 
-int CDeviceConfig::StartDigitalChannel() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(whole.get(), 0, sizeof(*whole));
-    if (hub == nullptr || hub->GetConfig(IPChannelPageRules::kIPParamId, whole.get(), 0) == 0) {
-        return 1;
-    }
-    return whole->lStartDigitalChan;
-}
-
-bool CDeviceConfig::IPCStateOffered(int startChannel) const {
-    const auto it = m_mapIPChanAbility.find(startChannel);
-    return it != m_mapIPChanAbility.end() && it->second.m_bCapable && it->second.ipcUpgradeAbility.m_bCapable;
-}
-
-bool CDeviceConfig::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
-    std::memset(&record, 0, sizeof(record));
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    // After Apply the list shows what the device made of the groups (a
-    // camera just bound is online or not), not the copy that was sent.
-    const int refresh = m_bChannelReloadAfterApply ? 1 : 0;
-    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, refresh) != 0) {
-        return true;
-    }
-    if (!m_bChannelReadFailed) {
-        m_bChannelReadFailed = true;
-        m_channelReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
-    }
-    std::memset(&record, 0, sizeof(record));
-    return false;
-}
-
-// Later reads of the same fill may have replaced the thread's error.
-void CDeviceConfig::ReportChannelReadFailure() {
-    if (!m_bChannelReadFailed) {
-        return;
-    }
-    m_bChannelReadFailed = false;
-    if (m_bChannelReloadAfterApply) {
-        return;
-    }
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
-                                                           CYKRemErrorCode::CodeOf(m_channelReadError));
-    ShowReadError(tr("IP channel parameters"));
-}
-
-void CDeviceConfig::ClearIPChannelList() {
-    m_ui->m_pIPChannelView->clearSelection();
-    m_ui->m_pIPChannelView->Clear();
-    ApplyChannelButtons(QItemSelection());
-}
-
 void CDeviceConfig::ShowDeviceInfo_Channel() {
-    m_ui->m_pAnalogChannelBtn->hide();
-    m_ui->m_pSpinBoxPage->hide();
-    m_ui->m_pAnalogChannelView->Clear();
-    ClearIPChannelList();
-    m_bChannelReadFailed = false;
-
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *record);
-    CTableView* analog = m_ui->m_pAnalogChannelView;
-    for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
-        const int at = analog->AddBottomLevelItem();
-        analog->SetCheckState(at, 0, row.enabled);
-        analog->SetText(at, 1, row.name);
-    }
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (int group = 0; group < groups; ++group) {
-        if (group > 0) {
-            m_channelGroupsRead[static_cast<size_t>(group)] = ReadChannelGroup(group, *record);
-        }
-        for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
-            const int at = ip->AddBottomLevelItem();
-            ip->SetText(at, 0, IPChannelPageRules::OnlineText(row.online));
-            ip->SetText(at, 1, row.name);
-            ip->SetUserDefineData(at, 0, row.index, Qt::UserRole);
-            ip->SetUserDefineData(at, 1, row.protocol, Qt::UserRole);
-        }
-    }
-    if (IPCStateOffered(StartDigitalChannel())) {
-        OnIPCState();
-    }
-    ReportChannelReadFailure();
-    m_ui->m_pBtnApplyChannel->setEnabled(std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) !=
-                                         m_channelGroupsRead.end());
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->ShowDeviceInfo_Channel();
 }
 
-void CDeviceConfig::OnIPCState() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    NET_DVR_DIGITAL_CHANNEL_STATE states;
-    std::memset(&states, 0, sizeof(states));
-    const bool statesRead = hub != nullptr && hub->GetConfig(IPChannelPageRules::kLinkStateId, &states, 1) != 0;
-    if (!statesRead) {
-        std::memset(&states, 0, sizeof(states));
-    }
-    if (sender() == m_ui->m_pIPCStateBtn) {
-        CIPCState dialog(this);
-        dialog.SetIPCErrorInfo(states);
-        dialog.ShowIPCState();
-        CModalSeam::ExecDialog(dialog);
-        return;
-    }
-    NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels;
-    std::memset(&levels, 0, sizeof(levels));
-    bool levelsKnown = false;
-    if (hub != nullptr && m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd) {
-        levelsKnown = hub->GetConfig(IPChannelPageRules::kSecurityId, &levels, 1) != 0;
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (int row = 0; row < ip->GetRowCount(); ++row) {
-        const int index = ip->GetUserDefineData(row, 0, Qt::UserRole).toInt();
-        const int code = statesRead ? IPChannelPageRules::LinkState(states, index) : 0;
-        if (code != 0) {
-            ip->SetText(row, 0, IPChannelPageRules::LinkStateText(code));
-        }
-        if (levelsKnown) {
-            const int level = IPChannelPageRules::SecurityLevel(levels, index);
-            ip->SetText(row, 2, IPChannelPageRules::SecurityText(level));
-            ip->SetUserDefineData(row, 2, level, Qt::UserRole);
-        }
-    }
+void CDeviceConfig::ShowDVRInfo_Channel() {
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->ShowDVRInfo_Channel();
 }
 
-// The per-channel copies go first, so that every group comes from the
-// device once and the reload shows it from the cache.
-void CDeviceConfig::OnRefreshIPCamera() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub != nullptr) {
-        hub->RestoreChannel(-1);
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(record.get(), 0, sizeof(*record));
-        if (!m_ui->m_pSpinBoxPage->isHidden()) {
-            m_foundChannels.clear();
-            hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
-        } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {
-            for (int group = 1; group < IPChannelPageRules::GroupCount(*record); ++group) {
-                hub->GetConfig(IPChannelPageRules::kGroupId, group, nullptr, 1);
-            }
-        }
-    }
-    ChangePagetoSystem_Channel();
+int CDeviceConfig::StartDigitalChannel() {
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_channelsPage->StartDigitalChannel();
 }
+
+void CDeviceConfig::OnIPCState() { m_channelsPage->OnIPCState(sender() == m_ui->m_pIPCStateBtn); }
+
+void CDeviceConfig::OnRefreshIPCamera() { m_channelsPage->OnRefreshIPCamera(); }
 
 void CDeviceConfig::SlotDigitalSelectionChanged(QItemSelection selected, QItemSelection) {
-    ApplyChannelButtons(selected);
+    m_channelsPage->ApplyChannelButtons(selected);
 }
 
-void CDeviceConfig::ApplyChannelButtons(QItemSelection selected) {
-    IPChannelPageRules::SSelection selection;
-    selection.pagedDevice = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    selection.activationOffered = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportActivateIPC;
-    selection.empty = selected.isEmpty();
-    if (!selection.empty) {
-        const QModelIndexList cells = selected.indexes();
-        const auto data = [&cells](int column) {
-            for (const QModelIndex& cell : cells) {
-                if (cell.column() == column) {
-                    return cell.data(Qt::UserRole).toInt();
-                }
-            }
-            return 0;
-        };
-        selection.index = data(0);
-        selection.protocol = data(1);
-        selection.securityLevel = data(2);
-        auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        ReadChannelGroup(selection.index / IPChannelPageRules::kGroupChannels, *group);
-        m_bChannelReadFailed = false;
-        selection.online = IPChannelPageRules::Online(*group, selection.index);
-        const int start = StartDigitalChannel();
-        const auto startAbility = m_mapIPChanAbility.find(start);
-        selection.startSelectsNic =
-            startAbility != m_mapIPChanAbility.end() && startAbility->second.chanNICConfig.NICSelect;
-        const int channel = selection.index + start;
-        const auto own = m_mapIPChanAbility.find(channel);
-        if (selection.startSelectsNic && own != m_mapIPChanAbility.end()) {
-            selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
-            NET_DVR_POE_CHANNEL_ADD_MODE mode;
-            std::memset(&mode, 0, sizeof(mode));
-            if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-                if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, &mode, 0) == 0) {
-                    std::memset(&mode, 0, sizeof(mode));
-                }
-            }
-            selection.addMode = mode.byAddMode;
-        }
-    }
-    const IPChannelPageRules::SButtons buttons = IPChannelPageRules::Buttons(selection);
-    m_ui->m_pDigitalModifyBtn->setEnabled(buttons.modify);
-    m_ui->m_pDigitalRemBtn->setEnabled(buttons.remove);
-    m_ui->m_pIPCNetCfgBtn->setEnabled(buttons.netConfig);
-    m_ui->m_pIPCPasswordCfgBtn->setEnabled(buttons.passwordConfig);
-    if (buttons.activationDecided) {
-        m_ui->m_pBtnActived->setEnabled(buttons.activation);
-    }
-}
+void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) { m_channelsPage->OnClickIPChan(miIndex); }
 
-void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) {
-    if (miIndex.row() >= 0 && miIndex.column() >= 0 && miIndex.model() != nullptr) {
-        ModifyIPC();
-    }
-}
+void CDeviceConfig::AddIPC() { m_channelsPage->AddIPC(); }
 
-// ---- IP channel editing and activation ----
+void CDeviceConfig::ModifyIPC() { m_channelsPage->ModifyIPC(); }
 
-bool CDeviceConfig::CurrentIPChannel(int& index) {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    if (ip->GetRowCount() == 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "ui.m_pIPChannelView row count is 0.");
-        return false;
-    }
-    const QModelIndex current = ip->currentIndex();
-    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
-        return false;
-    }
-    index = ip->GetUserDefineData(current.row(), 0, Qt::UserRole).toInt();
-    return index >= 0;
-}
+void CDeviceConfig::DeleteIPC() { m_channelsPage->DeleteIPC(); }
 
-void CDeviceConfig::MarkChannelGroupRead(int group) {
-    if (group < 0) {
-        return;
-    }
-    if (m_channelGroupsRead.size() <= static_cast<size_t>(group)) {
-        m_channelGroupsRead.resize(static_cast<size_t>(group) + 1, false);
-    }
-    m_channelGroupsRead[static_cast<size_t>(group)] = true;
-}
+void CDeviceConfig::OnShowIPCConfig() { m_channelsPage->OnShowIPCConfig(); }
 
-bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    dialog.SetDevConfigUnify(hub);
-    if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    if (!paged) {
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        for (const int group : handOver.tableGroups) {
-            // A group that cannot be read stays out of the table, so that
-            // nothing of it comes back.
-            if (ReadChannelGroup(group, *record)) {
-                dialog.m_mapIPParaCfgV40[group] = *record;
-            }
-        }
-        m_bChannelReadFailed = false;
-    }
-    dialog.m_byIPChanNum = handOver.ipChannelCount;
-    if (hub->GetConfig(IPChannelPageRules::kProtocolListId, &dialog.m_struProtoList, 0) == 0) {
-        std::memset(&dialog.m_struProtoList, 0, sizeof(dialog.m_struProtoList));
-    }
-    dialog.m_iStartDigitalChan = dialog.m_struIPParaCfgV40.lStartDigitalChan;
-    const auto start = m_mapIPChanAbility.find(dialog.m_iStartDigitalChan);
-    dialog.m_bNICSelect = start != m_mapIPChanAbility.end() && start->second.chanNICConfig.NICSelect;
-    dialog.m_pIPChanAbility = &m_mapIPChanAbility;
-    dialog.m_iFreeChannels = handOver.freeChannels;
-    dialog.m_bModify = handOver.modify;
-    dialog.m_iChannelIndex = handOver.channelIndex;
-    dialog.m_iGroupNo = handOver.groupNo;
-    dialog.SetTitle(tr("IPC Parameters"));
-    dialog.ShowIPCParameterInfo();
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return false;
-    }
-    for (const int group :
-         IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex, dialog.m_mapIPParaCfgV40, groups)) {
-        const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
-        if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
-            MarkChannelGroupRead(group);
-        }
-    }
-    return true;
-}
+void CDeviceConfig::OnShowIPCPasswordCfg() { m_channelsPage->OnShowIPCPasswordCfg(); }
 
-// The channel groups the device lists, from a fresh read of group 0; a
-// failed read is shown and the dialog that needed the count not opened.
-bool CDeviceConfig::ReadChannelGroupCount(int& groups) {
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(0, *group0)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    groups = IPChannelPageRules::GroupCount(*group0);
-    return true;
-}
+void CDeviceConfig::OnShowCustomProCfg() { m_channelsPage->OnShowCustomProCfg(); }
 
-void CDeviceConfig::AddIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        ShowReadError(tr("device parameters"));
-        return;
-    }
-    const int rows = m_ui->m_pIPChannelView->GetRowCount();
-    if (IPChannelPageRules::LimitReached(device, rows)) {
-        Inform(QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
-        return;
-    }
-    int groups = 0;
-    if (!ReadChannelGroupCount(groups)) {
-        return;
-    }
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::AddHandOver(device, rows, paged, groups);
-    auto dialog = std::make_unique<CIPCParameter>(this);
-    if (!RunChannelDialog(*dialog, handOver, groups)) {
-        return;
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (const int index : dialog->m_vecAddedChannels) {
-        const int at = ip->AddBottomLevelItem();
-        ip->SetText(at, 0, tr("Wait Apply"));
-        ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
-        ip->SetUserDefineData(at, 0, index, Qt::UserRole);
-    }
-}
-
-void CDeviceConfig::ModifyIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    int groups = 0;
-    if (!ReadChannelGroupCount(groups)) {
-        return;
-    }
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::ModifyHandOver(device, index, paged, groups);
-    auto dialog = std::make_unique<CIPCParameter>(this);
-    if (!RunChannelDialog(*dialog, handOver, groups)) {
-        return;
-    }
-    // The channel's own number, as the selection looks its add mode up. The
-    // device's record is read first: an edit without it never counts as a
-    // change, and Apply would drop it unsaid.
-    if (dialog->m_bPoeModeChanged) {
-        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
-            ShowReadError(tr("PoE add mode"));
-            return;
-        }
-        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
-    }
-}
-
-void CDeviceConfig::DeleteIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) ==
-        0) {
-        return;
-    }
-    const int group = index / IPChannelPageRules::kGroupChannels;
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(group, *record)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return;
-    }
-    IPChannelPageRules::RemoveChannel(*record, index);
-    if (hub->SetConfig(IPChannelPageRules::kGroupId, group, record.get()) != 0) {
-        MarkChannelGroupRead(group);
-        m_ui->m_pIPChannelView->RemoveItem(m_ui->m_pIPChannelView->currentIndex().row());
-    }
-}
-
-bool CDeviceConfig::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group) {
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
-    m_bChannelReadFailed = false;
-    if (!read) {
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    if (!IPChannelPageRules::CameraReachable(group, index)) {
-        Inform(tr("The channel is offline."));
-        return false;
-    }
-    return true;
-}
-
-QString CDeviceConfig::CurrentIPChannelName() const {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    return ip->GetText(ip->currentIndex().row(), 1);
-}
-
-void CDeviceConfig::OnShowIPCConfig() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
-    CIPCConfig dialog(this);
-    dialog.SetTitle(tr("IPC Net Parameter Config"));
-    dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
-                         CurrentIPChannelName());
-    dialog.ShowIPCInfo();
-    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bNetChanged || !IsSupportIPCNetCfg(m_iDeviceType)) {
-        return;
-    }
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCNetId, channel, &dialog.m_struIPCNetCfg);
-    const bool sent = hub->UpdateToDevice(IPChannelPageRules::kIPCNetId, channel) != 0;
-    hub->RestoreChannel(channel);
-    if (sent) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera network parameters"));
-    }
-}
-
-void CDeviceConfig::OnShowIPCPasswordCfg() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
-    CIPCPawwsord dialog(this);
-    dialog.SetTitle(tr("IPC Password Config"));
-    dialog.ShowIPCInfo(CurrentIPChannelName(), DeviceFieldText(camera.sPassword, true),
-                       DeviceFieldText(camera.sUserName, true));
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return;
-    }
-    const std::string typed = ConvertFromUnicodeQString(dialog.GetNewPassword(), true);
-    const QByteArray password(typed.data(), static_cast<int>(typed.size()));
-    if (!IPChannelPageRules::PasswordFits(password)) {
-        Inform(CActivedIPCDlg::PasswordRangeHint());
-        return;
-    }
-    NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCPasswordId, channel, &record);
-    std::memset(&record, 0, sizeof(record));
-    if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera password"));
-    }
-}
-
-void CDeviceConfig::OnShowCustomProCfg() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    auto dialog = std::make_unique<CIPCCustomProtocol>(this);
-    dialog->SetTitle(tr("Custom Protocol Management"));
-    if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
-        ShowReadError(tr("custom protocol"));
-        return;
-    }
-    dialog->ShowCustomProInfo();
-    if (CModalSeam::ExecDialog(*dialog) == 1) {
-        hub->SetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro);
-    }
-}
-
-void CDeviceConfig::OnActivedIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
-    m_bChannelReadFailed = false;
-    if (!read) {
-        ShowReadError(tr("IP channel parameters"));
-        return;
-    }
-    const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
-    CActivedIPCDlg dialog(camera != nullptr ? DeviceFieldText(camera->sUserName, true) : QString(), this);
-    dialog.SetTitle(tr("Activation"));
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return;
-    }
-    QString typed;
-    bool useOwn = false;
-    dialog.GetPassword(typed, useOwn);
-    QByteArray password;
-    if (useOwn) {
-        const std::string bytes = ConvertFromUnicodeQString(typed, false);
-        password = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
-        if (!IPChannelPageRules::PasswordFits(password)) {
-            Inform(CActivedIPCDlg::PasswordRangeHint());
-            return;
-        }
-    }
-    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
-        IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
-    password.fill('\0');
-    NET_DVR_STD_CONFIG request;
-    std::memset(&request, 0, sizeof(request));
-    request.lpInBuffer = &record;
-    request.dwInSize = sizeof(record);
-    const bool activated = hub->STDSetConfig(IPChannelPageRules::kActivateId, request) != 0;
-    std::memset(&record, 0, sizeof(record));
-    if (activated) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera activation"));
-    }
-}
+void CDeviceConfig::OnActivedIPC() { m_channelsPage->OnActivedIPC(); }
 
 void CDeviceConfig::SetAnalogChannel() {}
 
-void CDeviceConfig::ReportChannelSaveFailure() {
-    m_saveResults.at(kChannelSaveResult) = 0;
-    InformationAfterSave(FALSE, tr("Channel "));
-    InitSaveStatus();
-}
+void CDeviceConfig::OnClickApplyChannel() { m_channelsPage->OnClickApplyChannel(); }
 
-// A group is written only when its record was read; a refused one keeps
-// nothing of its edits and the others are still tried.
-bool CDeviceConfig::WriteChannelGroups(bool pagedDevice) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    bool written = true;
-    const std::vector<int> groups = IPChannelPageRules::GroupsToWrite(
-        m_channelGroupsRead, [hub](int group) { return hub->Changed(IPChannelPageRules::kGroupId, group) != 0; });
-    for (const int group : groups) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kGroupId, group) == 0) {
-            written = false;
-            hub->ResetChannel(IPChannelPageRules::kGroupId, group);
-            ReportChannelSaveFailure();
-        } else if (pagedDevice) {
-            m_foundChannels.clear();
-        }
-    }
-    return written;
-}
+void CDeviceConfig::OnGetIPParaChannel(int iState, int iGroup) { m_channelsPage->OnGetIPParaChannel(iState, iGroup); }
 
-void CDeviceConfig::OnClickApplyChannel() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (m_iUserID < 0 || hub == nullptr) {
-        return;
-    }
-    if (!m_ui->m_pProManageBtn->isHidden() && hub->Changed(IPChannelPageRules::kCustomProtocolId) != 0) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kCustomProtocolId) != 0) {
-            hub->GetConfig(IPChannelPageRules::kProtocolListId, nullptr, 1);
-        } else {
-            hub->ResetConfig(IPChannelPageRules::kCustomProtocolId);
-            ReportChannelSaveFailure();
-        }
-    }
-    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
-        WriteChannelGroups(true);
-        ReloadChannelsAfterApply();
-        return;
-    }
-    for (const int channel : m_lstNICSelectChannels) {
-        if (hub->Changed(IPChannelPageRules::kPoeAddModeId, channel) != 0 &&
-            hub->UpdateToDevice(IPChannelPageRules::kPoeAddModeId, channel) == 0) {
-            hub->ResetChannel(IPChannelPageRules::kPoeAddModeId, -1);
-        }
-    }
-    bool analogChanged = false;
-    if (!m_channelGroupsRead.empty() && m_channelGroupsRead[0]) {
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, group0.get(), 0) != 0) {
-            std::vector<bool> enabled;
-            CTableView* analog = m_ui->m_pAnalogChannelView;
-            for (int row = 0; row < analog->GetRowCount(); ++row) {
-                enabled.push_back(analog->GetCheckState(row, 0) == Qt::Checked);
-            }
-            analogChanged = IPChannelPageRules::StoreAnalog(enabled, *group0);
-            if (analogChanged &&
-                CWarnInfoDlg::CheckMessageInfo(
-                    tr("Information"),
-                    tr("Modifying analog channel will take effect after rebooting device, are you sure?"), this) == 0) {
-                return;
-            }
-            hub->SetConfig(IPChannelPageRules::kGroupId, 0, group0.get());
-        }
-    }
-    // The host hears of the reboot only once every group is on the device.
-    if (WriteChannelGroups(false) && analogChanged) {
-        CloseAfterConfig(GetWinHandle(), 1);
-        return;
-    }
-    ReloadChannelsAfterApply();
-}
-
-// The operator was told of the groups that could not be read when the page
-// was entered; the reload after a save shows what is there without asking
-// again.
-void CDeviceConfig::ReloadChannelsAfterApply() {
-    m_bChannelReloadAfterApply = true;
-    ChangePagetoSystem_Channel();
-    m_bChannelReloadAfterApply = false;
-}
-
-// ---- paged IP channel list ----
-
-void CDeviceConfig::ShowDVRInfo_Channel() {
-    ClearIPChannelList();
-    CTableView* ip = m_ui->m_pIPChannelView;
-    ip->SetHeaderLabel(2, tr("Record Type"));
-    ip->setColumnWidth(1, 200);
-    m_ui->m_pSpinBoxPage->show();
-    m_bChannelReadFailed = false;
-
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *group0);
-    const auto ability = m_mapIPChanAbility.find(group0->lStartDigitalChan);
-    ip->setColumnHidden(
-        2, ability == m_mapIPChanAbility.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
-
-    disconnect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
-    m_ui->m_pSpinBoxPage->setRange(1, 1);
-    m_ui->m_pSpinBoxPage->setValue(1);
-    connect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
-    m_foundChannels.clear();
-
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
-    m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
-    ReportChannelReadFailure();
-    m_ui->m_pBtnApplyChannel->setEnabled(firstRead);
-    if (!firstRead) {
-        return;
-    }
-    if (m_pIPParaThread == nullptr) {
-        m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
-        if (m_pIPParaThread == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            return;
-        }
-        m_pIPParaThread->SetConfigUnify(GetDevConfigUnify());
-        connect(m_pIPParaThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
-                &CDeviceConfig::OnGetIPParaChannel);
-    }
-    QList<int> numbers;
-    for (int group = 0; group < groups; ++group) {
-        numbers.append(group);
-    }
-    m_pIPParaThread->GetConfig(IPChannelPageRules::kGroupId, numbers);
-}
-
-void CDeviceConfig::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
-                                const NET_DVR_CHAN_GROUP_RECORD_STATUS* status) {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    const int at = ip->AddBottomLevelItem();
-    ip->SetText(at, 0, IPChannelPageRules::OnlineText(IPChannelPageRules::Online(group, index)));
-    ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
-    ip->SetUserDefineData(at, 0, index, Qt::UserRole);
-    // A status that could not be read shows nothing rather than a state.
-    if (status != nullptr) {
-        ip->SetText(at, 2,
-                    IPChannelPageRules::RecordStateText(
-                        IPChannelPageRules::RecordState(*status, index % IPChannelPageRules::kGroupChannels)));
-    }
-}
-
-void CDeviceConfig::OnGetIPParaChannel(int iState, int iGroup) {
-    // A group of an earlier fill that was still queued, or one shown already.
-    if (iGroup < 0 || static_cast<size_t>(iGroup) >= m_pagedGroupsArrived.size() ||
-        m_pagedGroupsArrived[static_cast<size_t>(iGroup)]) {
-        return;
-    }
-    m_pagedGroupsArrived[static_cast<size_t>(iGroup)] = true;
-    if (iState != 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YK_REM Get CVR channel Faild, Group No is %d", iGroup);
-        return;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-    std::memset(&status, 0, sizeof(status));
-    const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, iGroup, &status, 0) != 0;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group.get(), 0, sizeof(*group));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, iGroup, group.get(), 0) == 0) {
-        return;
-    }
-    m_channelGroupsRead[static_cast<size_t>(iGroup)] = true;
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (const IPChannelPageRules::SIPRow& row :
-         IPChannelPageRules::GroupRows(*group, iGroup, IPChannelPageRules::PagedEntries(*group))) {
-        m_foundChannels.push_back(row.index);
-        if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
-            AddPagedRow(row.index, *group, statusRead ? &status : nullptr);
-        }
-    }
-    QSpinBox* page = m_ui->m_pSpinBoxPage;
-    if (m_foundChannels.size() > static_cast<size_t>(page->maximum()) * IPChannelPageRules::kGroupChannels) {
-        page->setMaximum(page->maximum() + 1);
-    }
-}
-
-void CDeviceConfig::OnCVRPageChanged(int iValue) {
-    if (m_iDeviceType != IPChannelPageRules::kPagedDeviceType) {
-        return;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const size_t first = static_cast<size_t>(std::max(iValue - 1, 0)) * IPChannelPageRules::kGroupChannels;
-    if (hub == nullptr || first > m_foundChannels.size()) {
-        return;
-    }
-    ClearIPChannelList();
-    CTableView* ip = m_ui->m_pIPChannelView;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-    for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
-        const int index = m_foundChannels[j];
-        const int number = index / IPChannelPageRules::kGroupChannels;
-        std::memset(&status, 0, sizeof(status));
-        const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, number, &status, 0) != 0;
-        std::memset(group.get(), 0, sizeof(*group));
-        hub->GetConfig(IPChannelPageRules::kGroupId, number, group.get(), 0);
-        AddPagedRow(index, *group, statusRead ? &status : nullptr);
-    }
-}
+void CDeviceConfig::OnCVRPageChanged(int iValue) { m_channelsPage->OnCVRPageChanged(iValue); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
     ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));

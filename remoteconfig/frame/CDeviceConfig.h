@@ -22,9 +22,10 @@
 #include "record/DeviceFilesRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
 #include "event/CHolidayPage.h"
+#include "ipc/CDeviceChannelsPage.h"
 #include "image/CATMPage.h"
 #include "image/CZeroChannelPage.h"
 #include "EventAbility.h"
@@ -61,7 +62,6 @@ class CBaseDlgWithBusiness;
 class CConfigTreeView;
 class ConfigWithDevThread;
 class CHolidayTempModel;
-class CIPCParameter;
 class CResourceUsagePage;
 class CTableView;
 class CWidgetTimer;
@@ -150,9 +150,9 @@ public:
     void ShowDeviceInfo_Channel();
     void ShowDVRInfo_Channel();
     // The IP channel indexes the paged fill has found so far, in order.
-    const std::vector<int>& FoundChannels() const { return m_foundChannels; }
+    const std::vector<int>& FoundChannels() const { return m_channelsPage->FoundChannels(); }
     // Null until the first paged fill.
-    ConfigWithDevThread* ChannelReader() const { return m_pIPParaThread.get(); }
+    ConfigWithDevThread* ChannelReader() const { return m_channelsPage->Reader(); }
 
     // The hosted page of an id, null until made (or of another class).
     template <class T>
@@ -479,41 +479,13 @@ private:
     void ShowHostKind(int kind, const QString& title);
     void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
-    // The channels page's controls and their connections, once.
+    // The channels page over its widgets and their connections, once.
     void InitChannelPage();
     // The device channel number of IP channel index 0; 1 when unreadable.
     int StartDigitalChannel();
     // Says once a window that the IP parameters state a group count or a
     // first IP channel no recorder has; the reads they drive are bounded.
     void TellUnsoundIpParameters();
-    // Whether the ability of the start channel offers the camera upgrade.
-    bool IPCStateOffered(int startChannel) const;
-    // Reads group `group` of the IP channels (cached) into `record`, zeroed
-    // first; false when the read failed. The first failure of a fill keeps
-    // its error for the one report after it.
-    bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
-    bool ReadChannelGroupCount(int& groups);
-    void ReportChannelReadFailure();
-    // Empties the IP list; nothing is selected afterwards.
-    void ClearIPChannelList();
-    void AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group, const NET_DVR_CHAN_GROUP_RECORD_STATUS* status);
-    void ApplyChannelButtons(QItemSelection selected);
-    // Writes the changed groups that were read; false when one failed.
-    bool WriteChannelGroups(bool pagedDevice);
-    void ReportChannelSaveFailure();
-    void ReloadChannelsAfterApply();
-    // The IP channel index of the list's current row; false (with the debug
-    // line for an empty list) when there is none.
-    bool CurrentIPChannel(int& index);
-    QString CurrentIPChannelName() const;
-    // A group the page now holds a working copy of, so Apply may write it.
-    void MarkChannelGroupRead(int group);
-    // Hands the read groups to the dialog, runs it and puts back what it
-    // returned; false when it was not accepted or could not be prepared.
-    bool RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups);
-    // Reads the channel's group and tells the operator when the channel
-    // has no camera that answers.
-    bool ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group);
 
     // The zero channel and ATM pages over their widgets, once.
     void InitZeroAtmPages();
@@ -557,16 +529,7 @@ private:
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
     QWidget* m_pEmptyEventPage = nullptr;
 
-    // Channels page: which groups of the last fill were read (a group that
-    // was not is never written), the error of the first failed read, and
-    // the paged fill's found channels and reader.
-    std::vector<bool> m_channelGroupsRead;
-    uint64_t m_channelReadError = 0;
-    bool m_bChannelReadFailed = false;
-    bool m_bChannelReloadAfterApply = false;
-    std::vector<int> m_foundChannels;
-    std::vector<bool> m_pagedGroupsArrived;
-    std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
+    std::unique_ptr<CDeviceChannelsPage> m_channelsPage;
 
     std::unique_ptr<CDeviceUsersPage> m_usersPage;
 

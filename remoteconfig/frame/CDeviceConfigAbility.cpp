@@ -23,7 +23,7 @@
 #include "ConfigFileManager.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "FishEyeAbility.h"
 #include "GBTAccessAbility.h"
 #include "Message/CBusinessInterfaceMgr.h"

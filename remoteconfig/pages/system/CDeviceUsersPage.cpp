@@ -14,7 +14,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 #include "YKRemOutputDebug.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "system/CRemoteUser.h"
 #include "system/DeviceUserPageRules.h"
 
