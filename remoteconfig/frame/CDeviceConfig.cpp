@@ -250,8 +250,7 @@ void CDeviceConfig::BindBuiltInPages() {
     m_holidayPage->SetPageContext(context);
     m_filesPage->SetPageContext(context);
     m_channelsPage->SetPageContext(context);
-    m_zeroPage->SetPageContext(context);
-    m_atmPage->SetPageContext(context);
+    BindZeroAtmPages(context);
 }
 
 void CDeviceConfig::InitChannelPage() {
@@ -303,6 +302,7 @@ CDeviceConfig::~CDeviceConfig() {
     StopNetworkFlowTest();
     m_resourceUsagePage->Stop();
     m_holidayPage.reset();
+    DeleteZeroAtmPages();
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);

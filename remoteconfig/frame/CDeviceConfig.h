@@ -26,8 +26,6 @@
 #include "DynChannelAbility.h"
 #include "event/CHolidayPage.h"
 #include "ipc/CDeviceChannelsPage.h"
-#include "image/CATMPage.h"
-#include "image/CZeroChannelPage.h"
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
@@ -61,7 +59,9 @@ namespace YKConfig {
 class CBaseDlgWithBusiness;
 class CConfigTreeView;
 class ConfigWithDevThread;
+class CATMPage;
 class CHolidayTempModel;
+class CZeroChannelPage;
 class CResourceUsagePage;
 class CTableView;
 class CWidgetTimer;
@@ -487,8 +487,11 @@ private:
     // first IP channel no recorder has; the reads they drive are bounded.
     void TellUnsoundIpParameters();
 
-    // The zero channel and ATM pages over their widgets, once.
+    // The zero channel and ATM pages over their widgets, once; bound to the
+    // login's hub; gone with the window.
     void InitZeroAtmPages();
+    void BindZeroAtmPages(const CPageContext& context);
+    void DeleteZeroAtmPages();
 
     void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
 
@@ -517,8 +520,10 @@ private:
 
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
-    std::unique_ptr<CZeroChannelPage> m_zeroPage;
-    std::unique_ptr<CATMPage> m_atmPage;
+    // Made and deleted by the zero channel and ATM source alone: the ATM
+    // page's dialogs reach the live preview, which reaches the windows.
+    CZeroChannelPage* m_zeroPage = nullptr;
+    CATMPage* m_atmPage = nullptr;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::unique_ptr<CDeviceInfoPage> m_infoPage;

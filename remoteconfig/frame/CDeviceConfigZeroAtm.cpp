@@ -24,7 +24,7 @@ void CDeviceConfig::InitZeroAtmPages() {
     zero.mode = ui.m_pcomboBox_zero_mode;
     zero.dwell = ui.m_pcomboBox_zero_dwelltime;
     zero.order = ui.m_ppushButton_zero_settings;
-    m_zeroPage = std::make_unique<CZeroChannelPage>(this, zero);
+    m_zeroPage = new CZeroChannelPage(this, zero);
     connect(ui.m_pBtnApplyZero, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyZero);
 
     CATMPage::SWidgets atm;
@@ -38,8 +38,20 @@ void CDeviceConfig::InitZeroAtmPages() {
     atm.packet = ui.m_pButton_Packet_Set;
     atm.transaction = ui.m_pButton_Transaction_Set;
     atm.channel = ui.m_pButton_Channel_Set;
-    m_atmPage = std::make_unique<CATMPage>(this, atm);
+    m_atmPage = new CATMPage(this, atm);
     connect(ui.m_pBtnApplyATM, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyATM);
+}
+
+void CDeviceConfig::BindZeroAtmPages(const CPageContext& context) {
+    m_zeroPage->SetPageContext(context);
+    m_atmPage->SetPageContext(context);
+}
+
+void CDeviceConfig::DeleteZeroAtmPages() {
+    delete m_zeroPage;
+    m_zeroPage = nullptr;
+    delete m_atmPage;
+    m_atmPage = nullptr;
 }
 
 // ---- zero channel ----
