@@ -122,6 +122,10 @@ QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
 // The demo panel's analog sensor page in the by-type linkage view.
 QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
+// The demo panel's points page with local sensor 1's first point got.
+QPixmap PictureAlarmHostPoints(CScreenSite& site);
+// The demo panel's history page with the readings its search found.
+QPixmap PictureAlarmHostHistory(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
