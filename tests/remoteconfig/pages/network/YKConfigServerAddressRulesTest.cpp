@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "CLibraryProvider.h"
-#include "DeviceConfig/GeneralPageRules.h"
+#include "system/GeneralPageRules.h"
 #include "YKConfigInputCheck.h"
 #include "decoder/DecoderConfigRules.h"
 #include "ipc/CustomProtocolRules.h"

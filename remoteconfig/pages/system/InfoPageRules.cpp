@@ -1,4 +1,4 @@
-#include "DeviceConfig/InfoPageRules.h"
+#include "system/InfoPageRules.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#ifndef YK_CONFIG_FRAME_DEVICECONFIG_CHOLIDAYCONFIG_H
-#define YK_CONFIG_FRAME_DEVICECONFIG_CHOLIDAYCONFIG_H
+#ifndef YK_CONFIG_PAGES_EVENT_CHOLIDAYCONFIG_H
+#define YK_CONFIG_PAGES_EVENT_CHOLIDAYCONFIG_H
 
 #include <memory>
 
-#include "DeviceConfig/HolidayRules.h"
+#include "event/HolidayRules.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 

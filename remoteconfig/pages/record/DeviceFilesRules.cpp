@@ -1,4 +1,4 @@
-#include "DeviceConfig/DeviceFilesRules.h"
+#include "record/DeviceFilesRules.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "DeviceConfig/DeviceUserPageRules.h"
+#include "system/DeviceUserPageRules.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "DeviceConfig/CHolidayTempModel.h"
+#include "event/CHolidayTempModel.h"
 
 #include <QIcon>
 #include <cstring>
@@ -6,7 +6,7 @@
 
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
-#include "DeviceConfig/HolidayRules.h"
+#include "event/HolidayRules.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/TableItemRoles.h"
 

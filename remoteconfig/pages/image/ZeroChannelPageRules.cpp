@@ -1,4 +1,4 @@
-#include "DeviceConfig/ZeroChannelPageRules.h"
+#include "image/ZeroChannelPageRules.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "DeviceConfig/CHolidayConfig.h"
+#include "event/CHolidayConfig.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -15,7 +15,7 @@
 #include <cstring>
 
 #include "CLabelLeft.h"
-#include "DeviceConfig/CHolidayTempModel.h"
+#include "event/CHolidayTempModel.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"

@@ -1,4 +1,4 @@
-#include "DeviceConfig/GeneralPageRules.h"
+#include "system/GeneralPageRules.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "DeviceConfig/ATMPageRules.h"
+#include "image/ATMPageRules.h"
 
 #include <algorithm>
 #include <cstring>

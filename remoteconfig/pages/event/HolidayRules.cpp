@@ -1,4 +1,4 @@
-#include "DeviceConfig/HolidayRules.h"
+#include "event/HolidayRules.h"
 
 #include <QCoreApplication>
 #include <cstring>
