@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
