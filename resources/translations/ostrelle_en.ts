@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessControl</name>
+    <message>
+        <source>Access Control No.:</source>
+        <translation>Access Control No.:</translation>
+    </message>
+    <message>
+        <source>AccessControl</source>
+        <translation>AccessControl</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>Audio Record:</source>
@@ -608,6 +631,53 @@
     </message>
 </context>
 <context>
+    <name>CDefenceAreaOperation</name>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>ByPass</source>
+        <translation>ByPass</translation>
+    </message>
+    <message>
+        <source>ByPass Resume</source>
+        <translation>ByPass Resume</translation>
+    </message>
+    <message>
+        <source>CDefenceAreaOperation</source>
+        <translation>CDefenceAreaOperation</translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation>Disarming</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation>Subsystem:</translation>
+    </message>
+</context>
+<context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>CIPCCustomProtocol</source>
@@ -899,6 +969,145 @@
     </message>
 </context>
 <context>
+    <name>CRemoteUserNetAlarm</name>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Basic info</source>
+        <translation>Basic info</translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation>Camera </translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (').</source>
+        <translation>IP address cannot contain the following symbol (').</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation>MAC address is not correct.</translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation>PTZControl</translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation>Password cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exist.</translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation>User Privilege</translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>alarmout</source>
+        <translation>alarmout</translation>
+    </message>
+    <message>
+        <source>arm</source>
+        <translation>arm</translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation>bypass</translation>
+    </message>
+    <message>
+        <source>contorlLocalOut</source>
+        <translation>contorlLocalOut</translation>
+    </message>
+    <message>
+        <source>disarm</source>
+        <translation>disarm</translation>
+    </message>
+    <message>
+        <source>diskConfig</source>
+        <translation>diskConfig</translation>
+    </message>
+    <message>
+        <source>formatDisk</source>
+        <translation>formatDisk</translation>
+    </message>
+    <message>
+        <source>getConfig</source>
+        <translation>getConfig</translation>
+    </message>
+    <message>
+        <source>getwayControl</source>
+        <translation>getwayControl</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>log</translation>
+    </message>
+    <message>
+        <source>playback</source>
+        <translation>playback</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation>reboot</translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation>record</translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation>resume</translation>
+    </message>
+    <message>
+        <source>sensorControl</source>
+        <translation>sensorControl</translation>
+    </message>
+    <message>
+        <source>serialControl</source>
+        <translation>serialControl</translation>
+    </message>
+    <message>
+        <source>setConfig</source>
+        <translation>setConfig</translation>
+    </message>
+    <message>
+        <source>siren</source>
+        <translation>siren</translation>
+    </message>
+    <message>
+        <source>upgrade</source>
+        <translation>upgrade</translation>
+    </message>
+    <message>
+        <source>voiceTalk</source>
+        <translation>voiceTalk</translation>
+    </message>
+</context>
+<context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Form</source>
@@ -915,6 +1124,57 @@
     <message>
         <source>Spare Disk Type:</source>
         <translation>Spare Disk Type:</translation>
+    </message>
+</context>
+<context>
+    <name>CSubsystemOpreation</name>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>Array ByPass</source>
+        <translation>Array ByPass</translation>
+    </message>
+    <message>
+        <source>Array ByPass Resume</source>
+        <translation>Array ByPass Resume</translation>
+    </message>
+    <message>
+        <source>CSubsystemOpreation</source>
+        <translation>CSubsystemOpreation</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation>Disarming</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation>Subsystem:</translation>
     </message>
 </context>
 <context>
@@ -1088,6 +1348,41 @@ color: rgb(0, 0, 0);
     <message>
         <source>border-image: url(:/images/StreamConfig/example_pic.png);</source>
         <translation>border-image: url(:/images/StreamConfig/example_pic.png);</translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerOperation</name>
+    <message>
+        <source>1/1</source>
+        <translation>1/1</translation>
+    </message>
+    <message>
+        <source>CTriggerOperation</source>
+        <translation>CTriggerOperation</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation>First Page</translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation>Last Page</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Next Page</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Previous Page</translation>
     </message>
 </context>
 <context>
@@ -1319,6 +1614,21 @@ color: rgb(0, 0, 0);
     <message>
         <source>Stop Time:</source>
         <translation>Stop Time:</translation>
+    </message>
+</context>
+<context>
+    <name>FaultAudioWarningOperation</name>
+    <message>
+        <source>Fault keyboard:</source>
+        <translation>Fault keyboard:</translation>
+    </message>
+    <message>
+        <source>FaultAudioWarningOperation</source>
+        <translation>FaultAudioWarningOperation</translation>
+    </message>
+    <message>
+        <source>Turn off fault audio warning</source>
+        <translation>Turn off fault audio warning</translation>
     </message>
 </context>
 <context>
@@ -1763,6 +2073,116 @@ color: rgb(0, 0, 0);
     <message>
         <source>YYYY-MM-DD</source>
         <translation>YYYY-MM-DD</translation>
+    </message>
+</context>
+<context>
+    <name>PointConfig</name>
+    <message>
+        <source>Alarm Limit 1:</source>
+        <translation>Alarm Limit 1:</translation>
+    </message>
+    <message>
+        <source>Alarm Limit 2:</source>
+        <translation>Alarm Limit 2:</translation>
+    </message>
+    <message>
+        <source>Alarm Limit 3:</source>
+        <translation>Alarm Limit 3:</translation>
+    </message>
+    <message>
+        <source>Alarm Limit 4:</source>
+        <translation>Alarm Limit 4:</translation>
+    </message>
+    <message>
+        <source>Alarm Mode:</source>
+        <translation>Alarm Mode:</translation>
+    </message>
+    <message>
+        <source>Channel No:</source>
+        <translation>Channel No:</translation>
+    </message>
+    <message>
+        <source>Channel Type:</source>
+        <translation>Channel Type:</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Get</translation>
+    </message>
+    <message>
+        <source>Get Variable List</source>
+        <translation>Get Variable List</translation>
+    </message>
+    <message>
+        <source>OSD Config</source>
+        <translation>OSD Config</translation>
+    </message>
+    <message>
+        <source>Point Description:</source>
+        <translation>Point Description:</translation>
+    </message>
+    <message>
+        <source>Point No</source>
+        <translation>Point No</translation>
+    </message>
+    <message>
+        <source>Range Lower:</source>
+        <translation>Range Lower:</translation>
+    </message>
+    <message>
+        <source>Range Upper:</source>
+        <translation>Range Upper:</translation>
+    </message>
+    <message>
+        <source>Sensitivity(%):</source>
+        <translation>Sensitivity(%):</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>Slot No:</source>
+        <translation>Slot No:</translation>
+    </message>
+    <message>
+        <source>Variant Description:</source>
+        <translation>Variant Description:</translation>
+    </message>
+    <message>
+        <source>Variant No:</source>
+        <translation>Variant No:</translation>
+    </message>
+    <message>
+        <source>Variant Type:</source>
+        <translation>Variant Type:</translation>
+    </message>
+</context>
+<context>
+    <name>PowerControl</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Power Device:</source>
+        <translation>Power Device:</translation>
+    </message>
+    <message>
+        <source>PowerControl</source>
+        <translation>PowerControl</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperature:</translation>
+    </message>
+    <message>
+        <source>air-condition:</source>
+        <translation>air-condition:</translation>
     </message>
 </context>
 <context>
@@ -3643,6 +4063,53 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>RemoteUserNetAlarm</name>
+    <message>
+        <source>Basic info</source>
+        <translation>Basic info</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation>MAC:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation>Verify:</translation>
+    </message>
+</context>
+<context>
     <name>ShowLog</name>
     <message>
         <source>Backup</source>
@@ -3675,6 +4142,29 @@ color: rgb(0, 0, 0);
     <message>
         <source>Stop Time:</source>
         <translation>Stop Time:</translation>
+    </message>
+</context>
+<context>
+    <name>SirenOperation</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>SirenOperation</source>
+        <translation>SirenOperation</translation>
     </message>
 </context>
 <context>
@@ -4330,6 +4820,17 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAccessControl</name>
+    <message>
+        <source>Close access control</source>
+        <translation>Close access control</translation>
+    </message>
+    <message>
+        <source>Open access control</source>
+        <translation>Open access control</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarm</name>
     <message>
         <source>Alarm Actions</source>
@@ -4475,6 +4976,125 @@ color: rgb(0, 0, 0);
     <message>
         <source>Device Status</source>
         <translation>Device Status</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAlarmDeviceUserData</name>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation>Are you sure you want to delete this user ?</translation>
+    </message>
+    <message>
+        <source>Can not delete admin.</source>
+        <translation>Can not delete admin.</translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation>Can not delete administrator.</translation>
+    </message>
+    <message>
+        <source>Common User</source>
+        <translation>Common User</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation>Guest</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation>Keyboard User</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
+        <source>Super User</source>
+        <translation>Super User</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation>User number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>buchefang,wubuchefang,yespanglu</source>
+        <translation>buchefang,wubuchefang,yespanglu</translation>
+    </message>
+    <message>
+        <source>buchefang,wubufangbaogao,nopanglu</source>
+        <translation>buchefang,wubufangbaogao,nopanglu</translation>
+    </message>
+    <message>
+        <source>buchefang,youbuchefang,nopanglu</source>
+        <translation>buchefang,youbuchefang,nopanglu</translation>
+    </message>
+    <message>
+        <source>buchefang,youbuchefang,yespanglu</source>
+        <translation>buchefang,youbuchefang,yespanglu</translation>
+    </message>
+    <message>
+        <source>danbufang,wubuchefang,yespanglu</source>
+        <translation>danbufang,wubuchefang,yespanglu</translation>
+    </message>
+    <message>
+        <source>danbufang,wubufang,nopanglu</source>
+        <translation>danbufang,wubufang,nopanglu</translation>
+    </message>
+    <message>
+        <source>danbufang,youbufang,nopanglu</source>
+        <translation>danbufang,youbufang,nopanglu</translation>
+    </message>
+    <message>
+        <source>danbufang,youbufang,yespanglu</source>
+        <translation>danbufang,youbufang,yespanglu</translation>
+    </message>
+    <message>
+        <source>danchefang,wubuchefang,yespanglu</source>
+        <translation>danchefang,wubuchefang,yespanglu</translation>
+    </message>
+    <message>
+        <source>danchefang,wuchefang,nopanglu</source>
+        <translation>danchefang,wuchefang,nopanglu</translation>
+    </message>
+    <message>
+        <source>danchefang,youchefang,nopanglu</source>
+        <translation>danchefang,youchefang,nopanglu</translation>
+    </message>
+    <message>
+        <source>danchefang,youchefang,yespanglu</source>
+        <translation>danchefang,youchefang,yespanglu</translation>
     </message>
 </context>
 <context>
@@ -5591,6 +6211,38 @@ color: rgb(0, 0, 0);
         <translation>State or Province:</translation>
     </message>
     <message>
+        <source>The country contains characters the device cannot store.</source>
+        <translation>The country contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The e-mail contains characters the device cannot store.</source>
+        <translation>The e-mail contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The host name or IP contains characters the device cannot store.</source>
+        <translation>The host name or IP contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The locality contains characters the device cannot store.</source>
+        <translation>The locality contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The organization contains characters the device cannot store.</source>
+        <translation>The organization contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The organizational unit contains characters the device cannot store.</source>
+        <translation>The organizational unit contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The state or province contains characters the device cannot store.</source>
+        <translation>The state or province contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>Validity ranges from 1 to 5000.</source>
         <translation>Validity ranges from 1 to 5000.</translation>
     </message>
@@ -5730,6 +6382,22 @@ color: rgb(0, 0, 0);
     <message>
         <source>PeanutHull</source>
         <translation>PeanutHull</translation>
+    </message>
+    <message>
+        <source>The domain name contains characters the device cannot store.</source>
+        <translation>The domain name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The server address contains characters the device cannot store.</source>
+        <translation>The server address contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>TvDDNS</source>
@@ -6005,6 +6673,25 @@ color: rgb(0, 0, 0);
     <message>
         <source>work mode</source>
         <translation>work mode</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDefenceAreaOperation</name>
+    <message>
+        <source>Arm failed.</source>
+        <translation>Arm failed.</translation>
+    </message>
+    <message>
+        <source>Bypass failed.</source>
+        <translation>Bypass failed.</translation>
+    </message>
+    <message>
+        <source>Bypass resume failed.</source>
+        <translation>Bypass resume failed.</translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
+        <translation>Disarm failed.</translation>
     </message>
 </context>
 <context>
@@ -6999,6 +7686,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CDisplayControl</name>
     <message>
+        <source>Get window status failed.</source>
+        <translation>Get window status failed.</translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation>Off</translation>
     </message>
@@ -7009,6 +7700,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Save successful.</source>
         <translation>Save successful.</translation>
+    </message>
+    <message>
+        <source>Start window output failed.</source>
+        <translation>Start window output failed.</translation>
+    </message>
+    <message>
+        <source>Stop window output failed.</source>
+        <translation>Stop window output failed.</translation>
     </message>
 </context>
 <context>
@@ -7082,8 +7781,20 @@ color: rgb(0, 0, 0);
         <translation>Testing...</translation>
     </message>
     <message>
+        <source>The SMTP server contains characters the device cannot store.</source>
+        <translation>The SMTP server contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The password you typed do not match.</source>
         <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User Type</source>
@@ -7103,6 +7814,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Save</source>
         <translation>Save</translation>
+    </message>
+    <message>
+        <source>The address contains characters the device cannot store.</source>
+        <translation>The address contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User Name cannot be empty.</source>
@@ -7396,6 +8115,10 @@ color: rgb(0, 0, 0);
         <translation>copy to other channels</translation>
     </message>
     <message>
+        <source>holiday record schedule</source>
+        <translation>holiday record schedule</translation>
+    </message>
+    <message>
         <source>holiday schedule</source>
         <translation>holiday schedule</translation>
     </message>
@@ -7531,6 +8254,97 @@ color: rgb(0, 0, 0);
     <message>
         <source>Warning</source>
         <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CExternalDeviceAlarmLimitConfig</name>
+    <message>
+        <source>485 No.:</source>
+        <translation>485 No.:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Battery Surply Low Limit Value</source>
+        <translation>Battery Surply Low Limit Value</translation>
+    </message>
+    <message>
+        <source>Battery Tempearture High Limit Value</source>
+        <translation>Battery Tempearture High Limit Value</translation>
+    </message>
+    <message>
+        <source>Battery Voltage Low Limit Value</source>
+        <translation>Battery Voltage Low Limit Value</translation>
+    </message>
+    <message>
+        <source>CExternalDeviceAlarmLimitConfig</source>
+        <translation>CExternalDeviceAlarmLimitConfig</translation>
+    </message>
+    <message>
+        <source>Humidity High Limit Value(Unit:%)</source>
+        <translation>Humidity High Limit Value(Unit:%)</translation>
+    </message>
+    <message>
+        <source>Humidity Low Limit Value(Unit:%)</source>
+        <translation>Humidity Low Limit Value(Unit:%)</translation>
+    </message>
+    <message>
+        <source>Input Frequence High Limit Value</source>
+        <translation>Input Frequence High Limit Value</translation>
+    </message>
+    <message>
+        <source>Input Frequence Low Limit Value</source>
+        <translation>Input Frequence Low Limit Value</translation>
+    </message>
+    <message>
+        <source>Input Voltage High Limit Value</source>
+        <translation>Input Voltage High Limit Value</translation>
+    </message>
+    <message>
+        <source>Input Voltage Low Limit Value</source>
+        <translation>Input Voltage Low Limit Value</translation>
+    </message>
+    <message>
+        <source>Limit Value</source>
+        <translation>Limit Value</translation>
+    </message>
+    <message>
+        <source>OutPut Voltage High Limit Value</source>
+        <translation>OutPut Voltage High Limit Value</translation>
+    </message>
+    <message>
+        <source>OutPut Voltage Low Limit Value</source>
+        <translation>OutPut Voltage Low Limit Value</translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation>Slot No.:</translation>
+    </message>
+    <message>
+        <source>Tempearture High Limit Value(Unit:Celsius)</source>
+        <translation>Tempearture High Limit Value(Unit:Celsius)</translation>
+    </message>
+    <message>
+        <source>Tempearture Low Limit Value(Unit:Celsius)</source>
+        <translation>Tempearture Low Limit Value(Unit:Celsius)</translation>
+    </message>
+    <message>
+        <source>Temperature Humidity Sensor</source>
+        <translation>Temperature Humidity Sensor</translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation>UPS</translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation>Unknow Device</translation>
+    </message>
+    <message>
+        <source>external device alarm limit</source>
+        <translation>external device alarm limit</translation>
     </message>
 </context>
 <context>
@@ -8019,6 +8833,76 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CFaultAudioWarningOperation</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation>All Subsystem</translation>
+    </message>
+    <message>
+        <source>Failed to turn off global keyboard fault audio warning.</source>
+        <translation>Failed to turn off global keyboard fault audio warning.</translation>
+    </message>
+    <message>
+        <source>Failed to turn off subsystem keyboard fault audio warning.</source>
+        <translation>Failed to turn off subsystem keyboard fault audio warning.</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation>Subsystem</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CFaultConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>CFaultConfig</source>
+        <translation>CFaultConfig</translation>
+    </message>
+    <message>
+        <source>Fault Detection</source>
+        <translation>Fault Detection</translation>
+    </message>
+    <message>
+        <source>Fault Light Linkage</source>
+        <translation>Fault Light Linkage</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Indicator Light Linkage</source>
+        <translation>Indicator Light Linkage</translation>
+    </message>
+    <message>
+        <source>Linkage Config</source>
+        <translation>Linkage Config</translation>
+    </message>
+    <message>
+        <source>Sound Output Linkage</source>
+        <translation>Sound Output Linkage</translation>
+    </message>
+    <message>
+        <source>Source of Fault </source>
+        <translation>Source of Fault </translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation>Subsystem</translation>
+    </message>
+    <message>
+        <source>fault handling</source>
+        <translation>fault handling</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CFishEyeDisplayConfigUI</name>
     <message>
         <source>Apply</source>
@@ -8090,6 +8974,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Mode 6</source>
         <translation>Mode 6</translation>
+    </message>
+    <message>
+        <source>Reboot failed.</source>
+        <translation>Reboot failed.</translation>
     </message>
     <message>
         <source>Reboot successful.</source>
@@ -8177,6 +9065,30 @@ color: rgb(0, 0, 0);
     <message>
         <source>Sub Stream</source>
         <translation>Sub Stream</translation>
+    </message>
+    <message>
+        <source>The SIP authentication ID contains characters the device cannot store.</source>
+        <translation>The SIP authentication ID contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The SIP authentication password contains characters the device cannot store.</source>
+        <translation>The SIP authentication password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The SIP server ID contains characters the device cannot store.</source>
+        <translation>The SIP server ID contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The SIP server address contains characters the device cannot store.</source>
+        <translation>The SIP server address contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The SIP server domain contains characters the device cannot store.</source>
+        <translation>The SIP server domain contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The SIP user name contains characters the device cannot store.</source>
+        <translation>The SIP user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>The Third Stream</source>
@@ -8922,6 +9834,18 @@ color: rgb(0, 0, 0);
         <translation>Sub stream port ranges from 1 to 65535.</translation>
     </message>
     <message>
+        <source>The main stream path contains characters the device cannot store.</source>
+        <translation>The main stream path contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The protocol name contains characters the device cannot store.</source>
+        <translation>The protocol name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The sub stream path contains characters the device cannot store.</source>
+        <translation>The sub stream path contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>UDP</source>
         <translation>UDP</translation>
     </message>
@@ -9021,8 +9945,16 @@ color: rgb(0, 0, 0);
         <translation>TCP</translation>
     </message>
     <message>
+        <source>The address contains characters the device cannot store.</source>
+        <translation>The address contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The password cannot be longer than 16 bytes.</source>
         <translation>The password cannot be longer than 16 bytes.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>UDP</source>
@@ -9715,6 +10647,200 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CLEDOperation</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Brightness:</translation>
+    </message>
+    <message>
+        <source>CLEDOperation</source>
+        <translation>CLEDOperation</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Check Time</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation>End time:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation>H:mm</translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation>Index:</translation>
+    </message>
+    <message>
+        <source>LED brightness,</source>
+        <translation>LED brightness,</translation>
+    </message>
+    <message>
+        <source>LED switch,</source>
+        <translation>LED switch,</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Power on</translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation>Start time:</translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CLedConfig</name>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation>1/16</translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation>1/2</translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation>1/4</translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation>1/8</translation>
+    </message>
+    <message>
+        <source>256 gray dual color</source>
+        <translation>256 gray dual color</translation>
+    </message>
+    <message>
+        <source>Action speed:</source>
+        <translation>Action speed:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>CLedConfig</source>
+        <translation>CLedConfig</translation>
+    </message>
+    <message>
+        <source>Content action:</source>
+        <translation>Content action:</translation>
+    </message>
+    <message>
+        <source>Data polarity:</source>
+        <translation>Data polarity:</translation>
+    </message>
+    <message>
+        <source>Display content:</source>
+        <translation>Display content:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation>LED</translation>
+    </message>
+    <message>
+        <source>LED Content</source>
+        <translation>LED Content</translation>
+    </message>
+    <message>
+        <source>LED Height:</source>
+        <translation>LED Height:</translation>
+    </message>
+    <message>
+        <source>LED color:</source>
+        <translation>LED color:</translation>
+    </message>
+    <message>
+        <source>LED content</source>
+        <translation>LED content</translation>
+    </message>
+    <message>
+        <source>LED name:</source>
+        <translation>LED name:</translation>
+    </message>
+    <message>
+        <source>LED width:</source>
+        <translation>LED width:</translation>
+    </message>
+    <message>
+        <source>OE polarity:</source>
+        <translation>OE polarity:</translation>
+    </message>
+    <message>
+        <source>Protocol type:</source>
+        <translation>Protocol type:</translation>
+    </message>
+    <message>
+        <source>Scan mode:</source>
+        <translation>Scan mode:</translation>
+    </message>
+    <message>
+        <source>Stay time:</source>
+        <translation>Stay time:</translation>
+    </message>
+    <message>
+        <source>double color</source>
+        <translation>double color</translation>
+    </message>
+    <message>
+        <source>full color</source>
+        <translation>full color</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation>monochrome</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation>static</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
@@ -10323,6 +11449,10 @@ Notes:
         <translation>Export Remote Config File</translation>
     </message>
     <message>
+        <source>Export Remote config file failed!</source>
+        <translation>Export Remote config file failed!</translation>
+    </message>
+    <message>
         <source>Export Remote config file successful!</source>
         <translation>Export Remote config file successful!</translation>
     </message>
@@ -10491,6 +11621,10 @@ Notes:
     <message>
         <source>Load EncoderConfig Failed.</source>
         <translation>Load EncoderConfig Failed.</translation>
+    </message>
+    <message>
+        <source>Login failed.</source>
+        <translation>Login failed.</translation>
     </message>
     <message>
         <source>Main Contorl Panel Config</source>
@@ -10720,6 +11854,10 @@ Notes:
     <message>
         <source>Server IP</source>
         <translation>Server IP</translation>
+    </message>
+    <message>
+        <source>The file path contains characters the device cannot store.</source>
+        <translation>The file path contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Type</source>
@@ -11274,8 +12412,16 @@ Notes:
         <translation>Set PPPoE config successful, reboot to make all changes take effect, reboot now?</translation>
     </message>
     <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The password you typed do not match.</source>
         <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -11389,6 +12535,37 @@ Notes:
     <message>
         <source>Select Directory</source>
         <translation>Select Directory</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CPowerControl</name>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Failed to close the Air Condition.</source>
+        <translation>Failed to close the Air Condition.</translation>
+    </message>
+    <message>
+        <source>Failed to open the Air Condition.</source>
+        <translation>Failed to open the Air Condition.</translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation>Heating</translation>
+    </message>
+    <message>
+        <source>Oil wet</source>
+        <translation>Oil wet</translation>
+    </message>
+    <message>
+        <source>Refrigeration</source>
+        <translation>Refrigeration</translation>
+    </message>
+    <message>
+        <source>Temperature range from %1 to %2.</source>
+        <translation>Temperature range from %1 to %2.</translation>
     </message>
 </context>
 <context>
@@ -12222,12 +13399,24 @@ Notes:
         <translation>60s</translation>
     </message>
     <message>
+        <source>Arm failed.</source>
+        <translation>Arm failed.</translation>
+    </message>
+    <message>
         <source>Delay time is empty.</source>
         <translation>Delay time is empty.</translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
         <translation>Delay time ranges from 0 to 300.</translation>
+    </message>
+    <message>
+        <source>Detector study failed.</source>
+        <translation>Detector study failed.</translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
+        <translation>Disarm failed.</translation>
     </message>
     <message>
         <source>Remote Control Arm</source>
@@ -12511,6 +13700,30 @@ Notes:
         <translation>SNMP port ranges from 1 to 65535.</translation>
     </message>
     <message>
+        <source>The license password contains characters the device cannot store.</source>
+        <translation>The license password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The private password contains characters the device cannot store.</source>
+        <translation>The private password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The read community name contains characters the device cannot store.</source>
+        <translation>The read community name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The trap name contains characters the device cannot store.</source>
+        <translation>The trap name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The write community name contains characters the device cannot store.</source>
+        <translation>The write community name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>Trap port ranges from 1 to 65535.</source>
         <translation>Trap port ranges from 1 to 65535.</translation>
     </message>
@@ -12688,6 +13901,17 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSirenOperation</name>
+    <message>
+        <source>Close siren failed.</source>
+        <translation>Close siren failed.</translation>
+    </message>
+    <message>
+        <source>Open siren failed.</source>
+        <translation>Open siren failed.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSnapshotFileSearch</name>
     <message>
         <source>Backup</source>
@@ -12799,6 +14023,14 @@ Notes:
     <message>
         <source>SOCKS Version:</source>
         <translation>SOCKS Version:</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Use slash(/) to separate ip address and network mask.
@@ -13094,6 +14326,10 @@ Settings</translation>
         <translation>Satuday</translation>
     </message>
     <message>
+        <source>Start preview failed.</source>
+        <translation>Start preview failed.</translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation>Sunday</translation>
     </message>
@@ -13253,6 +14489,49 @@ Settings</translation>
     <message>
         <source>Subsystem No.</source>
         <translation>Subsystem No.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSubsystemOpreation</name>
+    <message>
+        <source>Array Bypass Resume failed.</source>
+        <translation>Array Bypass Resume failed.</translation>
+    </message>
+    <message>
+        <source>Array Bypass failed.</source>
+        <translation>Array Bypass failed.</translation>
+    </message>
+    <message>
+        <source>Clear Arm failed.</source>
+        <translation>Clear Arm failed.</translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
+        <translation>Disarm failed.</translation>
+    </message>
+    <message>
+        <source>Egress Alarm</source>
+        <translation>Egress Alarm</translation>
+    </message>
+    <message>
+        <source>Egress Arm failed.</source>
+        <translation>Egress Arm failed.</translation>
+    </message>
+    <message>
+        <source>InsideAlarm</source>
+        <translation>InsideAlarm</translation>
+    </message>
+    <message>
+        <source>InsideAlarm failed.</source>
+        <translation>InsideAlarm failed.</translation>
+    </message>
+    <message>
+        <source>Instant Arm</source>
+        <translation>Instant Arm</translation>
+    </message>
+    <message>
+        <source>Instant Arm failed.</source>
+        <translation>Instant Arm failed.</translation>
     </message>
 </context>
 <context>
@@ -13638,6 +14917,37 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::CTriggerOperation</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close trigger %1 failed.</source>
+        <translation>Close trigger %1 failed.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Open trigger %1 failed.</source>
+        <translation>Open trigger %1 failed.</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Trigger No.</source>
+        <translation>Trigger No.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CTriggerSet</name>
     <message>
         <source>All</source>
@@ -14005,6 +15315,10 @@ Settings</translation>
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>voice talk binding</source>
+        <translation>voice talk binding</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CWifiSelect</name>
@@ -14218,6 +15532,26 @@ Settings</translation>
     <message>
         <source>Subnet mask is not correct.</source>
         <translation>Subnet mask is not correct.</translation>
+    </message>
+    <message>
+        <source>The SSID contains characters the device cannot store.</source>
+        <translation>The SSID contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The anonymous identity contains characters the device cannot store.</source>
+        <translation>The anonymous identity contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The identity contains characters the device cannot store.</source>
+        <translation>The identity contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Update device Pin code failed.</source>
@@ -14478,6 +15812,64 @@ Settings</translation>
     <message>
         <source>invalid</source>
         <translation>invalid</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZoneListOperationPage</name>
+    <message>
+        <source>Defence Area</source>
+        <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Get Defence Area failed.</source>
+        <translation>Get Defence Area failed.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZoneOperationViewModel</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation>Arm</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass recovery</source>
+        <translation>Bypass recovery</translation>
+    </message>
+    <message>
+        <source>Defence Area No.</source>
+        <translation>Defence Area No.</translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation>Disarm</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Status of Alarm</source>
+        <translation>Status of Alarm</translation>
+    </message>
+    <message>
+        <source>Status of ByPass</source>
+        <translation>Status of ByPass</translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
+        <translation>Status of Guard</translation>
     </message>
 </context>
 <context>
@@ -15776,6 +17168,57 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Zone Report:</source>
         <translation>Zone Report:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgUserData</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation>Keyboard User</translation>
+    </message>
+    <message>
+        <source>Network User</source>
+        <translation>Network User</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>User Index:</source>
+        <translation>User Index:</translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation>User Name:</translation>
+    </message>
+    <message>
+        <source>User Permission:</source>
+        <translation>User Permission:</translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation>User Type:</translation>
     </message>
 </context>
 <context>
@@ -17120,6 +18563,57 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::HistorySearch</name>
+    <message>
+        <source>Channel No:</source>
+        <translation>Channel No:</translation>
+    </message>
+    <message>
+        <source>Channel Type:</source>
+        <translation>Channel Type:</translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation>End Time:</translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation>Export Data</translation>
+    </message>
+    <message>
+        <source>HistorySearch</source>
+        <translation>HistorySearch</translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation>Main Type:</translation>
+    </message>
+    <message>
+        <source>Point No:</source>
+        <translation>Point No:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Slot No:</source>
+        <translation>Slot No:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation>Sub Type:</translation>
+    </message>
+    <message>
+        <source>Variable No:</source>
+        <translation>Variable No:</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::HistorySearchThread</name>
     <message>
         <source>485 Channel</source>
@@ -17132,6 +18626,93 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Switch</source>
         <translation>Switch</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::HistorySearchWidget</name>
+    <message>
+        <source>485 Channel</source>
+        <translation>485 Channel</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation>By Time</translation>
+    </message>
+    <message>
+        <source>By Time&amp;Type</source>
+        <translation>By Time&amp;Type</translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation>By Type</translation>
+    </message>
+    <message>
+        <source>Channel No.</source>
+        <translation>Channel No.</translation>
+    </message>
+    <message>
+        <source>Channel Type</source>
+        <translation>Channel Type</translation>
+    </message>
+    <message>
+        <source>Channel&amp;Slot&amp;Variable</source>
+        <translation>Channel&amp;Slot&amp;Variable</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Import data success.</source>
+        <translation>Import data success.</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation>Open file failed.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Point No</source>
+        <translation>Point No</translation>
+    </message>
+    <message>
+        <source>Point No.</source>
+        <translation>Point No.</translation>
+    </message>
+    <message>
+        <source>Search History Data</source>
+        <translation>Search History Data</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Slot No.</source>
+        <translation>Slot No.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Variable No.</source>
+        <translation>Variable No.</translation>
     </message>
 </context>
 <context>
@@ -17414,6 +18995,255 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Searching...</source>
         <translation>Searching...</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PointConfigWidget</name>
+    <message>
+        <source>485 Channel</source>
+        <translation>485 Channel</translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 can't greater than Alarm Limit2.</source>
+        <translation>Alarm Limit1 can't greater than Alarm Limit2.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 can't greater than Alarm Limit3.</source>
+        <translation>Alarm Limit2 can't greater than Alarm Limit3.</translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 can't greater than Alarm Limit4.</source>
+        <translation>Alarm Limit3 can't greater than Alarm Limit4.</translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation>Channel </translation>
+    </message>
+    <message>
+        <source>Device Param</source>
+        <translation>Device Param</translation>
+    </message>
+    <message>
+        <source>Get Variable List</source>
+        <translation>Get Variable List</translation>
+    </message>
+    <message>
+        <source>HHHH</source>
+        <translation>HHHH</translation>
+    </message>
+    <message>
+        <source>HHHL</source>
+        <translation>HHHL</translation>
+    </message>
+    <message>
+        <source>HHLL</source>
+        <translation>HHLL</translation>
+    </message>
+    <message>
+        <source>HLLL</source>
+        <translation>HLLL</translation>
+    </message>
+    <message>
+        <source>LLLL</source>
+        <translation>LLLL</translation>
+    </message>
+    <message>
+        <source>Local Sensor</source>
+        <translation>Local Sensor</translation>
+    </message>
+    <message>
+        <source>Local Switch</source>
+        <translation>Local Switch</translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit can't greater than Upper Limit.</source>
+        <translation>Measurement Lower Limit can't greater than Upper Limit.</translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation>Please wait...</translation>
+    </message>
+    <message>
+        <source>Point Config</source>
+        <translation>Point Config</translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation>Sensor</translation>
+    </message>
+    <message>
+        <source>Slot </source>
+        <translation>Slot </translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation>Switch</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PrinterConfig</name>
+    <message>
+        <source>Alarm Information:</source>
+        <translation>Alarm Information:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Device Information:</source>
+        <translation>Device Information:</translation>
+    </message>
+    <message>
+        <source>Enable Printer</source>
+        <translation>Enable Printer</translation>
+    </message>
+    <message>
+        <source>Fault Detection</source>
+        <translation>Fault Detection</translation>
+    </message>
+    <message>
+        <source>Operation Information:</source>
+        <translation>Operation Information:</translation>
+    </message>
+    <message>
+        <source>Print Time</source>
+        <translation>Print Time</translation>
+    </message>
+    <message>
+        <source>Printer Configuration:</source>
+        <translation>Printer Configuration:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PrinterConfigWidget</name>
+    <message>
+        <source>AC Power Break</source>
+        <translation>AC Power Break</translation>
+    </message>
+    <message>
+        <source>AC Power Recovery</source>
+        <translation>AC Power Recovery</translation>
+    </message>
+    <message>
+        <source>Arming</source>
+        <translation>Arming</translation>
+    </message>
+    <message>
+        <source>Battery Undervoltage</source>
+        <translation>Battery Undervoltage</translation>
+    </message>
+    <message>
+        <source>Battery Undervoltage Recovery</source>
+        <translation>Battery Undervoltage Recovery</translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation>Bypass</translation>
+    </message>
+    <message>
+        <source>Bypass Recovery</source>
+        <translation>Bypass Recovery</translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation>Clear Alarm</translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation>Device Offline</translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation>Device Online</translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation>Disarming</translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation>Emergency Alarm</translation>
+    </message>
+    <message>
+        <source>Enter Programming</source>
+        <translation>Enter Programming</translation>
+    </message>
+    <message>
+        <source>Exit Programming</source>
+        <translation>Exit Programming</translation>
+    </message>
+    <message>
+        <source>Expansion Bus Exception</source>
+        <translation>Expansion Bus Exception</translation>
+    </message>
+    <message>
+        <source>Expansion Bus Recovery</source>
+        <translation>Expansion Bus Recovery</translation>
+    </message>
+    <message>
+        <source>Hard Disk Failure</source>
+        <translation>Hard Disk Failure</translation>
+    </message>
+    <message>
+        <source>Hard Disk Fault Restore</source>
+        <translation>Hard Disk Fault Restore</translation>
+    </message>
+    <message>
+        <source>Hijack Alarm</source>
+        <translation>Hijack Alarm</translation>
+    </message>
+    <message>
+        <source>Host Recovery</source>
+        <translation>Host Recovery</translation>
+    </message>
+    <message>
+        <source>Printer Configuration</source>
+        <translation>Printer Configuration</translation>
+    </message>
+    <message>
+        <source>Tamper Alarm</source>
+        <translation>Tamper Alarm</translation>
+    </message>
+    <message>
+        <source>Tamper Alarm Restore</source>
+        <translation>Tamper Alarm Restore</translation>
+    </message>
+    <message>
+        <source>Telephone Line Connect</source>
+        <translation>Telephone Line Connect</translation>
+    </message>
+    <message>
+        <source>Telephone Line Disconnect</source>
+        <translation>Telephone Line Disconnect</translation>
+    </message>
+    <message>
+        <source>Test Report</source>
+        <translation>Test Report</translation>
+    </message>
+    <message>
+        <source>Wired Network Exception</source>
+        <translation>Wired Network Exception</translation>
+    </message>
+    <message>
+        <source>Wired Network Recovery</source>
+        <translation>Wired Network Recovery</translation>
+    </message>
+    <message>
+        <source>Wireless Network Exception</source>
+        <translation>Wireless Network Exception</translation>
+    </message>
+    <message>
+        <source>Wireless Network Recovery</source>
+        <translation>Wireless Network Recovery</translation>
+    </message>
+    <message>
+        <source>Zone Alarm</source>
+        <translation>Zone Alarm</translation>
+    </message>
+    <message>
+        <source>Zone Alarm Restore</source>
+        <translation>Zone Alarm Restore</translation>
     </message>
 </context>
 <context>
@@ -17924,6 +19754,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
         <translation>Server port ranges from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>The friendly name contains characters the device cannot store.</source>
+        <translation>The friendly name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>UPnP</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>AccessControl</name>
+    <message>
+        <source>Access Control No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AccessControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AdvancedRecordCfgClass</name>
     <message>
         <source>Audio Record:</source>
@@ -608,6 +631,53 @@
     </message>
 </context>
 <context>
+    <name>CDefenceAreaOperation</name>
+    <message>
+        <source>1/1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ByPass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ByPass Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CDefenceAreaOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CIPCCustomProtocol</name>
     <message>
         <source>CIPCCustomProtocol</source>
@@ -899,6 +969,145 @@
     </message>
 </context>
 <context>
+    <name>CRemoteUserNetAlarm</name>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address cannot contain the following symbol (').</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user name already exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarmout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contorlLocalOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>diskConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>formatDisk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>getwayControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>playback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reboot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensorControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serialControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>setConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>upgrade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voiceTalk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSetSpareDlgClass</name>
     <message>
         <source>Form</source>
@@ -914,6 +1123,57 @@
     </message>
     <message>
         <source>Spare Disk Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSubsystemOpreation</name>
+    <message>
+        <source>1/1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array ByPass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array ByPass Resume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSubsystemOpreation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1084,6 +1344,41 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>border-image: url(:/images/StreamConfig/example_pic.png);</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerOperation</name>
+    <message>
+        <source>1/1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTriggerOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1315,6 +1610,21 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FaultAudioWarningOperation</name>
+    <message>
+        <source>Fault keyboard:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FaultAudioWarningOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off fault audio warning</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1759,6 +2069,116 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PointConfig</name>
+    <message>
+        <source>Alarm Limit 1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit 2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit 3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit 4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Variable List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSD Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Lower:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Range Upper:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variant Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PowerControl</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Device:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PowerControl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>air-condition:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3640,6 +4060,53 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>RemoteUserNetAlarm</name>
+    <message>
+        <source>Basic info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MAC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Permissions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verify:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ShowLog</name>
     <message>
         <source>Backup</source>
@@ -3671,6 +4138,29 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SirenOperation</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Siren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SirenOperation</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4327,6 +4817,17 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAccessControl</name>
+    <message>
+        <source>Close access control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open access control</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarm</name>
     <message>
         <source>Alarm Actions</source>
@@ -4471,6 +4972,125 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CAlarmDeviceStatusUI</name>
     <message>
         <source>Device Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAlarmDeviceUserData</name>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete admin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buchefang,wubuchefang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buchefang,wubufangbaogao,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buchefang,youbuchefang,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>buchefang,youbuchefang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danbufang,wubuchefang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danbufang,wubufang,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danbufang,youbufang,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danbufang,youbufang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danchefang,wubuchefang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danchefang,wuchefang,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danchefang,youchefang,nopanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>danchefang,youchefang,yespanglu</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5588,6 +6208,38 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The country contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The e-mail contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host name or IP contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The locality contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The organization contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The organizational unit contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The state or province contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Validity ranges from 1 to 5000.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5726,6 +6378,22 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>PeanutHull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The domain name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server address contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6001,6 +6669,25 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>work mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDefenceAreaOperation</name>
+    <message>
+        <source>Arm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass resume failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6996,6 +7683,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CDisplayControl</name>
     <message>
+        <source>Get window status failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7005,6 +7696,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Save successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start window output failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop window output failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7079,7 +7778,19 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The SMTP server contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7099,6 +7810,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7393,6 +8112,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>holiday record schedule</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>holiday schedule</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7527,6 +8250,97 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CExternalDeviceAlarmLimitConfig</name>
+    <message>
+        <source>485 No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Surply Low Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Tempearture High Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Voltage Low Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CExternalDeviceAlarmLimitConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity High Limit Value(Unit:%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity Low Limit Value(Unit:%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Frequence High Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Frequence Low Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Voltage High Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Voltage Low Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutPut Voltage High Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OutPut Voltage Low Limit Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempearture High Limit Value(Unit:Celsius)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempearture Low Limit Value(Unit:Celsius)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature Humidity Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknow Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>external device alarm limit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8016,6 +8830,76 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CFaultAudioWarningOperation</name>
+    <message>
+        <source>All Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to turn off global keyboard fault audio warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to turn off subsystem keyboard fault audio warning.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CFaultConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CFaultConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault Light Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indicator Light Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linkage Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sound Output Linkage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source of Fault </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Subsystem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fault handling</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CFishEyeDisplayConfigUI</name>
     <message>
         <source>Apply</source>
@@ -8086,6 +8970,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Mode 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8173,6 +9061,30 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Sub Stream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP authentication ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP authentication password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP server ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP server address contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP server domain contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SIP user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8917,6 +9829,18 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The main stream path contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The protocol name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sub stream path contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>UDP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -9016,7 +9940,15 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The address contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The password cannot be longer than 16 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9702,6 +10634,200 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CLEDOperation</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLEDOperation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>H:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED brightness,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED switch,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CLedConfig</name>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1/8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>256 gray dual color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CLedConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Content action:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data polarity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display content:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED Height:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED color:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED content</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LED width:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OE polarity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>double color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monochrome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>static</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CLineEditDialog</name>
     <message>
         <source>Edit Tag</source>
@@ -10310,6 +11436,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Export Remote config file failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Remote config file successful!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -10477,6 +11607,10 @@ Notes:
     </message>
     <message>
         <source>Load EncoderConfig Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Login failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -10706,6 +11840,10 @@ Notes:
     </message>
     <message>
         <source>Server IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file path contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11261,7 +12399,15 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The password you typed do not match.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11375,6 +12521,37 @@ Notes:
     <name>YKConfig::CPathComboBox</name>
     <message>
         <source>Select Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CPowerControl</name>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to close the Air Condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open the Air Condition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oil wet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refrigeration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temperature range from %1 to %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12209,11 +13386,23 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Arm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Delay time is empty.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delay time ranges from 0 to 300.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detector study failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -12498,6 +13687,30 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The license password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The private password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The read community name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trap name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The write community name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trap port ranges from 1 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -12675,6 +13888,17 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSirenOperation</name>
+    <message>
+        <source>Close siren failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open siren failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSnapshotFileSearch</name>
     <message>
         <source>Backup</source>
@@ -12785,6 +14009,14 @@ Notes:
     </message>
     <message>
         <source>SOCKS Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13079,6 +14311,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Start preview failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sunday</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13237,6 +14473,49 @@ Settings</source>
     </message>
     <message>
         <source>Subsystem No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSubsystemOpreation</name>
+    <message>
+        <source>Array Bypass Resume failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Array Bypass failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Arm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Egress Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Egress Arm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsideAlarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>InsideAlarm failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instant Arm failed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13623,6 +14902,37 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::CTriggerOperation</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close trigger %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open trigger %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CTriggerSet</name>
     <message>
         <source>All</source>
@@ -13990,6 +15300,10 @@ Settings</source>
         <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>voice talk binding</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CWifiSelect</name>
@@ -14202,6 +15516,26 @@ Settings</source>
     </message>
     <message>
         <source>Subnet mask is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SSID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The anonymous identity contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The identity contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14462,6 +15796,64 @@ Settings</source>
     </message>
     <message>
         <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZoneListOperationPage</name>
+    <message>
+        <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Defence Area failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZoneOperationViewModel</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence Area No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of ByPass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status of Guard</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15752,6 +17144,57 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Zone Report:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgUserData</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Permission:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Type:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17097,6 +18540,57 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::HistorySearch</name>
+    <message>
+        <source>Channel No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HistorySearch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sub Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::HistorySearchThread</name>
     <message>
         <source>485 Channel</source>
@@ -17108,6 +18602,93 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::HistorySearchWidget</name>
+    <message>
+        <source>485 Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Time&amp;Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel&amp;Slot&amp;Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import data success.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open file failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search History Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable No.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17382,6 +18963,255 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     <name>YKConfig::Param</name>
     <message>
         <source>Searching...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PointConfigWidget</name>
+    <message>
+        <source>485 Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit1 can't greater than Alarm Limit2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit2 can't greater than Alarm Limit3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Limit3 can't greater than Alarm Limit4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Param</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get Variable List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HHHH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HHHL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HHLL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HLLL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LLLL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measurement Lower Limit can't greater than Upper Limit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PrinterConfig</name>
+    <message>
+        <source>Alarm Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fault Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operation Information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Configuration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::PrinterConfigWidget</name>
+    <message>
+        <source>AC Power Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AC Power Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Undervoltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Battery Undervoltage Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bypass Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disarming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Emergency Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Programming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion Bus Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expansion Bus Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Disk Failure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Disk Fault Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hijack Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printer Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamper Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tamper Alarm Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone Line Connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone Line Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wired Network Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wired Network Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Network Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wireless Network Recovery</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone Alarm Restore</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17892,6 +19722,10 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Server port ranges from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The friendly name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
