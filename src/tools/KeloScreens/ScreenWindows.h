@@ -122,6 +122,8 @@ QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
 // The demo panel's analog sensor page in the by-type linkage view.
 QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
+// The demo panel's prompt voice page with a transfer at 40 %.
+QPixmap PictureAlarmHostPromptAudio(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
