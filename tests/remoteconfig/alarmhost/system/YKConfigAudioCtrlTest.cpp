@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFile>
+#include <QFileDialog>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -187,8 +189,24 @@ TEST_F(AudioCtrlPageTest, AnUploadAndADownloadRunToTheEndAndMoveTheVoicesBytes) 
     const std::vector<uint8_t> held = simctl::PanelVoice(kDemoPanelId, 3);
     EXPECT_EQ(std::string(mine.constData(), static_cast<size_t>(mine.size())), std::string(held.begin(), held.end()));
 
+    // The path box's save chooser names the file to fetch into.
     const QString fetched = m_dir.filePath(QStringLiteral("welcome.wav"));
-    Choose(page, 1, false, fetched);
+    Choose(page, 1, false, QString());
+    QString title;
+    m_dialogAnswer = [&title, &fetched](QDialog& dialog) {
+        title = dialog.windowTitle();
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        files = files != nullptr ? files : dialog.findChild<QFileDialog*>();
+        if (files == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        files->selectFile(fetched);
+        return int(QDialog::Accepted);
+    };
+    Child<QComboBox>(page, "m_pcomboBox_Updatefile")->showPopup();
+    m_dialogAnswer = nullptr;
+    EXPECT_EQ("Open Audio File", title.toStdString());
+    ASSERT_EQ(fetched.toStdString(), Child<QComboBox>(page, "m_pcomboBox_Updatefile")->currentText().toStdString());
     Start(page)->click();
     ASSERT_EQ(1u, Details("NET_DVR_StartUploadFile").size());
     EXPECT_NE(std::string::npos, Details("NET_DVR_StartUploadFile")[0].find("voice=1 type=1"));
