@@ -1,5 +1,6 @@
 #include "system/CAudioCtrl.h"
 
+#include <initializer_list>
 #include <new>
 
 #include <QCloseEvent>
@@ -72,10 +73,10 @@ void CAudioCtrl::InitControl() {
 void CAudioCtrl::StatusChanged(bool bStart) {
     const SAudioState state = AudioCtrlRules::State(!bStart);
     m_ui->m_pBtnLoad->setText(state.buttonText);
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_ui->m_pComboAudioNum), static_cast<QWidget*>(m_ui->m_pRadioBtnUpload),
-          static_cast<QWidget*>(m_ui->m_pRadioBtnDownload), static_cast<QWidget*>(m_ui->m_pcomboBox_Updatefile),
-          static_cast<QWidget*>(m_ui->m_pBtnPlay), static_cast<QWidget*>(m_ui->m_pBtnClear)}) {
+    const std::initializer_list<QWidget*> controls = {m_ui->m_pComboAudioNum,    m_ui->m_pRadioBtnUpload,
+                                                      m_ui->m_pRadioBtnDownload, m_ui->m_pcomboBox_Updatefile,
+                                                      m_ui->m_pBtnPlay,          m_ui->m_pBtnClear};
+    for (QWidget* control : controls) {
         control->setEnabled(state.controlsEnabled);
     }
     m_ui->m_pprogressBar_Update->setValue(0);
