@@ -124,6 +124,8 @@ QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
 // The demo panel's prompt voice page with a transfer at 40 %.
 QPixmap PictureAlarmHostPromptAudio(CScreenSite& site);
+// The demo panel's points page with local sensor 1's first point got.
+QPixmap PictureAlarmHostPoints(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
