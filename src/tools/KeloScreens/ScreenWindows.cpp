@@ -210,6 +210,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
              return PictureDeviceConfigPage(site, "192.0.2.40", 7, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
         {"alarmhost-prompt-audio", &PictureAlarmHostPromptAudio},
+        {"alarmhost-users",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-user-dialog", &PictureAlarmHostUserDialog},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

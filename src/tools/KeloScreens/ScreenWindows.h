@@ -135,6 +135,8 @@ QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
 // The first trigger's settings dialog over the demo panel's trigger page.
 QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
+// The network user dialog adding a guest over the demo panel's users page.
+QPixmap PictureAlarmHostUserDialog(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);
