@@ -198,10 +198,10 @@ uint32_t CSimTransfers::Start(int32_t login, bool upload, uint32_t type, const v
     return 0;
 }
 
-int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason) {
+int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason, bool voiceCall) {
     std::unique_lock<std::mutex> lock(m_mutex);
     const auto found = m_transfers.find(handle);
-    if (found == m_transfers.end() || found->second.upload != upload) {
+    if (found == m_transfers.end() || found->second.upload != upload || (found->second.voice != 0) != voiceCall) {
         return -1;
     }
     STransfer& transfer = found->second;
@@ -233,6 +233,10 @@ int CSimTransfers::State(int32_t handle, bool upload, uint32_t* progress, uint32
     if (reason != nullptr) {
         *reason = why;
     }
+    if (state == NET_DVR_TRANSFER_DONE && transfer.voice != 0 && transfer.upload && !transfer.installed) {
+        transfer.installed = true;
+        m_voices[std::make_pair(transfer.device, transfer.voice)] = transfer.voiceBytes;
+    }
     if (state == NET_DVR_TRANSFER_DONE && transfer.certKind >= 0 && !transfer.installed) {
         transfer.installed = true;
         const std::string device = transfer.device;
@@ -255,10 +259,10 @@ void CSimTransfers::KeepWifiCertificate(const std::string& device, int kind) {
     TransferWorld().WriteDeviceConfig(device, kSimWifiCertBlock, 0, block);
 }
 
-uint32_t CSimTransfers::Close(int32_t handle, bool upload) {
+uint32_t CSimTransfers::Close(int32_t handle, bool upload, bool voiceCall) {
     std::lock_guard<std::mutex> lock(m_mutex);
     const auto found = m_transfers.find(handle);
-    if (found == m_transfers.end() || found->second.upload != upload) {
+    if (found == m_transfers.end() || found->second.upload != upload || (found->second.voice != 0) != voiceCall) {
         return NET_DVR_PARAMETER_ERROR;
     }
     m_transfers.erase(found);
@@ -442,6 +446,7 @@ void CSimTransfers::Clear() {
     m_uploadScripts.clear();
     m_downloadScripts.clear();
     m_transfers.clear();
+    m_voices.clear();
     m_formats.clear();
     m_formatScripts.clear();
     m_emailTestScripts.clear();

@@ -31,8 +31,22 @@ public:
     // reason: a refused certificate's, else the data or link error the
     // state stands for. An uploaded certificate is installed when its
     // transfer first answers done; one the device refuses ends in state 3.
-    int State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason = nullptr);
-    uint32_t Close(int32_t handle, bool upload);
+    // `voiceCall`: the handle came from the prompt voice calls, which know
+    // no other transfer's handle.
+    int State(int32_t handle, bool upload, uint32_t* progress, uint32_t* reason = nullptr, bool voiceCall = false);
+    uint32_t Close(int32_t handle, bool upload, bool voiceCall = false);
+
+    // A panel's prompt voice file (CSimPanelVoices.cpp). Sent to the panel
+    // (`toDevice`): the file at `path` is read now and becomes voice `voice`
+    // when the transfer first answers done, so a failed one leaves the
+    // voice as it was. Fetched: the voice is written to `path` at once. The
+    // transfer walks the upload script (to the device) or the download
+    // script, as the long link's do.
+    uint32_t StartVoice(int32_t login, bool toDevice, int voice, const char* path, int32_t* handle);
+    // Voice 1..kPanelVoices of a device: the bytes it was last sent, else
+    // its demo voice, a short WAV file; false for another number.
+    bool PanelVoice(const std::string& device, int voice, std::vector<uint8_t>* bytes);
+    static constexpr int kPanelVoices = 6;
 
     uint32_t StartFormat(int32_t login, int32_t disk, int32_t* handle);
     uint32_t FormatProgress(int32_t handle, int32_t* disk, int32_t* position, int32_t* state);
@@ -88,7 +102,9 @@ private:
         std::string certificate;         // its file, installed once done
         uint32_t refusal = 0;            // why the device refuses that certificate
         bool installed = false;
-        int certKind = -1;  // a wireless enterprise certificate upload: its kind
+        int certKind = -1;                // a wireless enterprise certificate upload: its kind
+        int voice = 0;                    // a prompt voice transfer: its number
+        std::vector<uint8_t> voiceBytes;  // a voice sent to the panel, kept once done
     };
     struct SFormatScript {
         std::vector<FormatStep> steps;
@@ -120,6 +136,7 @@ private:
     std::map<std::string, SScript> m_uploadScripts;
     std::map<std::string, SScript> m_downloadScripts;
     std::map<int32_t, STransfer> m_transfers;
+    std::map<std::pair<std::string, int>, std::vector<uint8_t>> m_voices;
     std::map<int32_t, SFormat> m_formats;
     std::map<std::pair<std::string, int32_t>, SFormatScript> m_formatScripts;
     int32_t m_nextHandle = 0;

@@ -25,6 +25,17 @@ bool SetTransferScript(const std::string& id, bool upload, const std::vector<Tra
 
 int OpenTransfers() { return kelosim::CSimTransfers::Instance().OpenTransfers(); }
 
+std::vector<uint8_t> PanelVoice(const std::string& id, int voice) {
+    kelosim::SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    std::vector<uint8_t> bytes;
+    if (kelosim::CSimWorld::Instance().DescribeDevice(id, &desc, &online, &clock)) {
+        kelosim::CSimTransfers::Instance().PanelVoice(id, voice, &bytes);
+    }
+    return bytes;
+}
+
 std::vector<int> WifiCertificatesReceived(const std::string& id) {
     std::vector<uint8_t> block;
     std::vector<int> kinds;

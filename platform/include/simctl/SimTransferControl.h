@@ -30,6 +30,15 @@ SIMCTL_API bool SetTransferScript(const std::string& id, bool upload, const std:
 // Uploads and downloads started and not yet closed or stopped.
 SIMCTL_API int OpenTransfers();
 
+// An alarm panel's prompt voice files go by the same scripts: a voice sent
+// to the panel (NET_DVR_StartDownloadFile, named from the panel's side)
+// walks the upload script and becomes the panel's once it answers done; one
+// fetched from it (NET_DVR_StartUploadFile) walks the download script, its
+// file written at the start. The voice `voice` (1..6) the device holds now:
+// a short WAV file of its own until one was sent; empty for another number
+// or an unknown device.
+SIMCTL_API std::vector<uint8_t> PanelVoice(const std::string& id, int voice);
+
 // Wireless enterprise certificates (upload type 1): the kinds (0 CA
 // certificate, 1 user certificate, 2 private key) whose upload the device
 // finished, in ascending order. A file that does not read as what its kind

@@ -305,8 +305,12 @@ typedef struct tagNET_DVR_ALARMHOST_MODULE_CFG {
 /* A gateway, a door of the panel (1196/1197). */
 typedef struct tagNET_DVR_GATEWAY_CFG {
     DWORD dwSize;
-    BYTE byName[32];
-    BYTE byRes[36];
+    BYTE byName[32];     /* device code page, NUL-padded; a full name has no terminator */
+    BYTE byEnable;       /* 1 yes, 0 no */
+    BYTE byLocalEnable;  /* 1 yes, 0 no */
+    WORD wDelayTime;     /* opening delay, seconds */
+    BYTE byLockWorkMode; /* 0 setup enabled, 1 interrupt enabled */
+    BYTE byRes[31];
 } NET_DVR_GATEWAY_CFG, *LPNET_DVR_GATEWAY_CFG;
 
 /* What the panel's points are doing now (2072): one byte per zone, trigger
@@ -886,6 +890,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MODULE_CFG, byTriggerType) == 6, "modu
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_GATEWAY_CFG) == 72, "NET_DVR_GATEWAY_CFG is 72 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, byName) == 4, "gateway: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, byEnable) == 36, "gateway: enabled at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, byLocalEnable) == 37, "gateway: local enable at 37");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, wDelayTime) == 38, "gateway: delay at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_GATEWAY_CFG, byLockWorkMode) == 40, "gateway: lock work mode at 40");
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_MAIN_STATUS_V40) == 4132, "NET_DVR_ALARMHOST_MAIN_STATUS_V40 is 4132 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_MAIN_STATUS_V40, byAlarmInStatus) == 516, "main status: zone alarm at 516");
@@ -1076,6 +1084,8 @@ NET_DVR_API BOOL NET_DVR_AlarmHostClearAlarm(LONG lUserID, LONG lSubSystemNum);
 /* An output (trigger) or a gateway: 1 open, 0 close. */
 NET_DVR_API BOOL NET_DVR_SetAlarmHostOut(LONG lUserID, LONG lAlarmOutPort, LONG lAlarmOutStatic);
 NET_DVR_API BOOL NET_DVR_ControlGateway(LONG lUserID, LONG lGatewayIndex, DWORD dwStatic);
+/* Plays (command 1) or clears (command 2) the panel's prompt voice 1..6. */
+NET_DVR_API BOOL NET_DVR_AudioCtrl(LONG lUserID, LONG lVoiceIndex, DWORD dwCommand);
 /* A siren of the given type: 1 on, 0 off. */
 NET_DVR_API BOOL NET_DVR_AlarmHostAssistantControl(LONG lUserID, DWORD dwType, DWORD dwNumber, DWORD dwCmdParam);
 NET_DVR_API BOOL NET_DVR_SetAirCondition(LONG lUserID, LONG lAirConditionNo, LPNET_DVR_AIR_CONDITION_PARAM lpControl);

@@ -1,6 +1,7 @@
 /*
  * Network device SDK: file transfers to and from a device over the long
- * link (configuration files, NetSdkConfigFile.h), disk format, the e-mail test, a
+ * link (configuration files, NetSdkConfigFile.h), an alarm panel's prompt
+ * voice files, disk format, the e-mail test, a
  * matrix's picture adjustment and the remote control commands of the
  * configuration hub.
  *
@@ -41,10 +42,42 @@ typedef struct tagNET_DVR_DOME_RESTORE_PARAM {
     BYTE byRes[16];
 } NET_DVR_DOME_RESTORE_PARAM, *LPNET_DVR_DOME_RESTORE_PARAM;
 
+/* Prompt voice files of an alarm panel. The calls are named from the
+ * panel's side: a file the panel "downloads" goes to it, one it "uploads"
+ * comes from it. */
+#define NET_DVR_VOICE_TO_DEVICE 0   /* byTransferType: the file becomes the panel's voice */
+#define NET_DVR_VOICE_FROM_DEVICE 1 /* byTransferType: the panel's voice is written to the file */
+#define NET_DVR_VOICE_FILE 1        /* byFileType: a prompt voice */
+#define NET_DVR_VOICE_FILE_PATH_LEN 260
+
+/* What a prompt voice transfer moves (NET_DVR_StartDownloadFile,
+ * NET_DVR_StartUploadFile). */
+typedef struct tagNET_DVR_VOICE_FILE_TRANSFER {
+    DWORD dwSize;        /* 404 */
+    BYTE byTransferType; /* NET_DVR_VOICE_TO_DEVICE or NET_DVR_VOICE_FROM_DEVICE */
+    BYTE byFileType;     /* NET_DVR_VOICE_FILE */
+    BYTE byVoiceNo;      /* 1..6 */
+    BYTE byRes1;
+    char szFileName[NET_DVR_VOICE_FILE_PATH_LEN]; /* the client's file, local code page, with terminator */
+    DWORD dwRes1;
+    DWORD dwRes2;
+    BYTE byRes[128];
+} NET_DVR_VOICE_FILE_TRANSFER, *LPNET_DVR_VOICE_FILE_TRANSFER;
+
 #pragma pack(pop)
 
 NET_DVR_LAYOUT(sizeof(NET_DVR_DOME_RESTORE_PARAM) == 24, "NET_DVR_DOME_RESTORE_PARAM is 24 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DOME_RESTORE_PARAM, dwChannel) == 4, "the channel follows the size word");
+
+NET_DVR_LAYOUT(sizeof(NET_DVR_VOICE_FILE_TRANSFER) == 404, "NET_DVR_VOICE_FILE_TRANSFER is 404 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, byTransferType) == 4, "voice file: direction at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, byFileType) == 5, "voice file: file type at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, byVoiceNo) == 6, "voice file: voice number at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, byRes1) == 7, "voice file: byte 7 reserved");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, szFileName) == 8, "voice file: path at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, dwRes1) == 268, "voice file: word at 268");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, dwRes2) == 272, "voice file: word at 272");
+NET_DVR_LAYOUT(offsetof(NET_DVR_VOICE_FILE_TRANSFER, byRes) == 276, "voice file: reserved from 276");
 
 /* An upload to the device: the data in lpInBuffer or, without it, the file
  * at sFileName. The handle, or -1. */
@@ -75,6 +108,21 @@ NET_DVR_API LONG NET_DVR_StartEmailTest(LONG lUserID);
 NET_DVR_API BOOL NET_DVR_GetEmailTestProgress(LONG lEmailTestHandle, DWORD* pState);
 /* Ends a mail test and gives its handle back. */
 NET_DVR_API BOOL NET_DVR_StopEmailTest(LONG lEmailTestHandle);
+
+/* A prompt voice file sent to the panel (download-file calls) or fetched
+ * from it (upload-file calls). Start: the handle, or -1 (a number outside
+ * 1..6, a path without terminator, or a file that cannot be read or
+ * written). Progress: percent 0..100, -1 for an unknown handle. State:
+ * NET_DVR_TRANSFER_DONE, NET_DVR_TRANSFER_RUNNING or a failed state, -1
+ * for an unknown handle. Stop gives the handle back. */
+NET_DVR_API LONG NET_DVR_StartDownloadFile(LONG lUserID, LPNET_DVR_VOICE_FILE_TRANSFER lpTransfer);
+NET_DVR_API LONG NET_DVR_GetDownloadFileProgress(LONG lHandle);
+NET_DVR_API LONG NET_DVR_GetDownloadFileState(LONG lHandle);
+NET_DVR_API BOOL NET_DVR_StopDownloadFile(LONG lHandle);
+NET_DVR_API LONG NET_DVR_StartUploadFile(LONG lUserID, LPNET_DVR_VOICE_FILE_TRANSFER lpTransfer);
+NET_DVR_API LONG NET_DVR_GetUploadFileProgress(LONG lHandle);
+NET_DVR_API LONG NET_DVR_GetUploadFileState(LONG lHandle);
+NET_DVR_API BOOL NET_DVR_StopUploadFile(LONG lHandle);
 
 /* Adjusts a matrix output's picture: output, adjustment and its value. */
 NET_DVR_API BOOL NET_DVR_MatrixPicAdjust(LONG lUserID, DWORD dwDispChan, DWORD dwPicAdjust, DWORD dwCmdParam);

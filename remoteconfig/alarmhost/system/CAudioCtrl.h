@@ -1,19 +1,59 @@
 #ifndef YK_CONFIG_ALARMHOST_SYSTEM_CAUDIOCTRL_H
 #define YK_CONFIG_ALARMHOST_SYSTEM_CAUDIOCTRL_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <memory>
+
+#include "CRecordPage.h"
+#include "Public/Base/CWidgetTimer.h"
+#include "system/AudioCtrlRules.h"
+
+class QCloseEvent;
+class Ui_CAudioCtrl;
 
 namespace YKConfig {
 
-// The alarm panel's prompt audio page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CAudioCtrl : public CBaseDlgWithBusiness {
+// The alarm panel's six prompt voices: a local file sent to the panel as
+// one of them, or one fetched into a file, with the transfer's progress
+// polled once a second; and a voice played or cleared on the panel. A
+// transfer runs on while another page of the window is shown.
+class CAudioCtrl : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CAudioCtrl(QWidget* parent = nullptr);
+    ~CAudioCtrl() override;
 
     bool ShowWnd() override;
+    void InitControl();
+    Ui_CAudioCtrl* Form() const { return m_ui.get(); }
+    bool IsBusy() const { return m_downloadHandle != -1 || m_uploadHandle != -1; }
+
+public slots:
+    void PlayAudio();
+    void ClearAudio();
+    void StarOrStopLoad();
+    void StopDownLoadOrUpload();
+    void StatusChanged(bool bStart);
+    void UpdateOnTimer();
+
+protected:
+    // The page has no record of the hub.
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ControlVoice(DWORD command);
+    int CurrentVoice() const;
+    LONG Login() const;
+
+    std::unique_ptr<Ui_CAudioCtrl> m_ui;
+    CWidgetTimer* m_timer = nullptr;
+    // The SDK's handles, named from the panel's side: an Upload runs under
+    // the download-file handle, a Download under the upload-file one.
+    LONG m_downloadHandle = -1;
+    LONG m_uploadHandle = -1;
+    EVoiceChoice m_running = EVoiceChoice::Upload;
 };
 
 }  // namespace YKConfig

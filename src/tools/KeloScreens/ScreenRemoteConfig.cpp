@@ -40,6 +40,7 @@
 #include "Zul.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "simctl/SimTransferControl.h"
 #include "simctl/SimLogControl.h"
 #include "simctl/SimBackupControl.h"
 #include "simctl/SimQuickConfigControl.h"
@@ -676,6 +677,40 @@ QPixmap PictureAlarmHostAnalogByType(CScreenSite&) {
             return GrabScreen(window);
         },
         600, EConfigWindowFamily::AlarmHostConfig);
+}
+
+// The demo panel's prompt voice page sending a file as voice 1, held at
+// 40 % after its first poll; the transfer is stopped once pictured.
+QPixmap PictureAlarmHostPromptAudio(CScreenSite&) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("welcome.wav"));
+    QFile file(path);
+    if (!folder.isValid() || !file.open(QIODevice::WriteOnly)) {
+        return QPixmap();
+    }
+    file.write(QByteArrayLiteral("RIFF\x24\0\0\0WAVE"));
+    file.close();
+    simctl::SetTransferScript("alarm-panel", true, {{2, 40}});
+    const QPixmap picture = DeviceConfigPageShot(
+        "192.0.2.40", 7, 0,
+        [&path](QWidget* window) {
+            auto* box = window->findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Updatefile"));
+            auto* start = window->findChild<QPushButton*>(QStringLiteral("m_pBtnLoad"));
+            if (box == nullptr || start == nullptr) {
+                return QPixmap();
+            }
+            box->addItem(path);
+            box->setCurrentIndex(0);
+            start->click();
+            // The page polls once a second.
+            SettleScreen(1300);
+            const QPixmap shot = GrabScreen(window);
+            start->click();
+            return shot;
+        },
+        600, EConfigWindowFamily::AlarmHostConfig);
+    simctl::SetTransferScript("alarm-panel", true, {});
+    return picture;
 }
 
 // The demo panel's points page as the operator leaves it after reading a

@@ -212,6 +212,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-gateway",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 7, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-prompt-audio", &PictureAlarmHostPromptAudio},
         {"alarmhost-users",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 0, 600, EConfigWindowFamily::AlarmHostConfig);

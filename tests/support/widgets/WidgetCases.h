@@ -114,7 +114,7 @@ struct FilterSuffixCase {
 
 inline const FilterSuffixCase kFilterSuffixCases[] = {
     {"XML(*.xml)", ".xml"}, {"Audio (*.wav)", ".wav"}, {"Pictures (*.jpg *.bmp)", ".jpg"},
-    {"*.log", ".log"},      {"All files (*)", ""},
+    {"*.log", ".log"},      {"All files (*)", ""},     {"Audio (*.*)", ""},
 };
 
 }  // namespace kelotest

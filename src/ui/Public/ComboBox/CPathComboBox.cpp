@@ -39,7 +39,13 @@ QString CPathComboBox::FilterSuffix(const QString& filter) {
             break;
         }
     }
-    return filter.mid(star + 1, end - star - 1);
+    const QString suffix = filter.mid(star + 1, end - star - 1);
+    // "*.*" takes any name: a wildcard appended would name a file no one
+    // chose ("voice.wav.*").
+    if (suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?'))) {
+        return QString();
+    }
+    return suffix;
 }
 
 void CPathComboBox::SetOnlyEntry(const QString& path) {

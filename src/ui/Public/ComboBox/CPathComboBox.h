@@ -36,7 +36,8 @@ public:
     void ClearAll();
 
     // The suffix a save chooser's name gets under `filter`: what follows
-    // the first "*" up to a blank or ")", e.g. ".xml" for "XML(*.xml)".
+    // the first "*" up to a blank or ")", e.g. ".xml" for "XML(*.xml)";
+    // none when that holds a wildcard, as "*.*" does.
     static QString FilterSuffix(const QString& filter);
 
     void showPopup() override;
