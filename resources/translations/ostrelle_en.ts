@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AccessConfigUI</name>
+    <message>
+        <source>Delay time:</source>
+        <translation>Delay time:</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Gateway ID:</source>
+        <translation>Gateway ID:</translation>
+    </message>
+    <message>
+        <source>Local Enable</source>
+        <translation>Local Enable</translation>
+    </message>
+    <message>
+        <source>Lock work mode:</source>
+        <translation>Lock work mode:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>AccessControl</name>
     <message>
         <source>Access Control No.:</source>
@@ -161,6 +192,45 @@
     <message>
         <source>Use Admin Password</source>
         <translation>Use Admin Password</translation>
+    </message>
+</context>
+<context>
+    <name>CAudioCtrl</name>
+    <message>
+        <source>Audio No.:</source>
+        <translation>Audio No.:</translation>
+    </message>
+    <message>
+        <source>CAudioCtrl</source>
+        <translation>CAudioCtrl</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation>Process:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>path:</source>
+        <translation>path:</translation>
     </message>
 </context>
 <context>
@@ -4605,6 +4675,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AccessConfigWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Interrupt Enabled</source>
+        <translation>Interrupt Enabled</translation>
+    </message>
+    <message>
+        <source>Setup Enabled</source>
+        <translation>Setup Enabled</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AdvancedRecordCfg</name>
     <message>
         <source>10m</source>
@@ -5379,6 +5464,61 @@ color: rgb(0, 0, 0);
     <message>
         <source>Gate way</source>
         <translation>Gate way</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAudioCtrl</name>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation>Download failed!</translation>
+    </message>
+    <message>
+        <source>Open Audio File</source>
+        <translation>Open Audio File</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>The path of the audio file is too long.</source>
+        <translation>The path of the audio file is too long.</translation>
+    </message>
+    <message>
+        <source>The prompt audio when welcome to customer</source>
+        <translation>The prompt audio when welcome to customer</translation>
+    </message>
+    <message>
+        <source>The promt audio when prompt customers close the door</source>
+        <translation>The promt audio when prompt customers close the door</translation>
+    </message>
+    <message>
+        <source>The promt audio when sameone is using protection class</source>
+        <translation>The promt audio when sameone is using protection class</translation>
+    </message>
+    <message>
+        <source>The promt audio when suspended</source>
+        <translation>The promt audio when suspended</translation>
+    </message>
+    <message>
+        <source>The promt audio when the customer out</source>
+        <translation>The promt audio when the customer out</translation>
+    </message>
+    <message>
+        <source>The promt audio when the door is not closed</source>
+        <translation>The promt audio when the door is not closed</translation>
+    </message>
+    <message>
+        <source>Upload failed!</source>
+        <translation>Upload failed!</translation>
     </message>
 </context>
 <context>

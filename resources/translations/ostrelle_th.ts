@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>AccessConfigUI</name>
+    <message>
+        <source>Delay time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gateway ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock work mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccessControl</name>
     <message>
         <source>Access Control No.:</source>
@@ -160,6 +191,45 @@
     </message>
     <message>
         <source>Use Admin Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAudioCtrl</name>
+    <message>
+        <source>Audio No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAudioCtrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4602,6 +4672,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AccessConfigWidget</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrupt Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AdvancedRecordCfg</name>
     <message>
         <source>10m</source>
@@ -5375,6 +5460,61 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Gate way</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAudioCtrl</name>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Audio File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The path of the audio file is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The prompt audio when welcome to customer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The promt audio when prompt customers close the door</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The promt audio when sameone is using protection class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The promt audio when suspended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The promt audio when the customer out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The promt audio when the door is not closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload failed!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
