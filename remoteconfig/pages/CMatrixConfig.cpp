@@ -285,7 +285,7 @@ void CMatrixConfig::OpenBoardWindow() {
     if (login < 0) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Login failed."), true);
         }
         return;
     }

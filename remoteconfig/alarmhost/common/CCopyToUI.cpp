@@ -168,8 +168,10 @@ void CCopyToUI::CopyOnWorker(const std::vector<int>& targets) {
     connect(&progress, &CProgress::SignalCancel, thread, &CCopyToBaseThread::OnStopCopy);
 
     if (!thread->StartCopy()) {
+        // Only the source is read before the thread starts: name it.
         if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-            messages->ShowLastErrorInfo(this, QString(), true);
+            messages->ShowLastErrorInfoInConfig(this, m_strTypeText + QLatin1Char(' ') + QString::number(m_iSource + 1),
+                                                true, true);
         }
     } else {
         CModalSeam::ExecDialog(progress);

@@ -36,10 +36,10 @@ int CDisplayControl::DisplayChannel() const {
     return CodeCardRules::DisplayChannelNumber(*m_pAbility, m_iCardIndex, m_iDisplayIndex);
 }
 
-void CDisplayControl::ShowSdkError() {
+void CDisplayControl::ShowSdkError(const QString& failed) {
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_GetLastError());
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
+        service->ShowLastErrorInfo(this, failed, true);
     }
 }
 
@@ -81,7 +81,7 @@ void CDisplayControl::RegionChange(int /*index*/) {
     std::memset(&status, 0, sizeof(status));
     if (!NET_DVR_GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond), nullptr, &status,
                                  sizeof(status))) {
-        ShowSdkError();
+        ShowSdkError(tr("Get window status failed."));
         return;
     }
     const int codeIndex = m_ui->m_comboBox_CodeChan->findData(static_cast<int>(status.dwCodeChan));
@@ -116,7 +116,8 @@ void CDisplayControl::SlotSettings() {
         done = NET_DVR_RemoteControl(m_iUserID, NET_DVR_STOP_DISPLAY_WINDOW, &cond, sizeof(cond));
     }
     if (!done) {
-        ShowSdkError();
+        ShowSdkError(m_ui->m_pcheckBox_WinStatus->isChecked() ? tr("Start window output failed.")
+                                                              : tr("Stop window output failed."));
         return;
     }
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {

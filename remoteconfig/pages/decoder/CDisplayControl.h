@@ -35,7 +35,8 @@ public slots:
 
 private:
     int DisplayChannel() const;
-    void ShowSdkError();
+    // The device's error text after what failed, so the box says which step.
+    void ShowSdkError(const QString& failed);
 
     std::unique_ptr<Ui_ui_DisplayControl> m_ui;
     int m_iCardIndex = -1;

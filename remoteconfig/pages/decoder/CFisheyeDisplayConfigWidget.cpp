@@ -181,7 +181,7 @@ void CFisheyeDisplayConfigWidget::SlotSettings() {
     }
     if (hub->RebootDevice() == 0) {
         if (service != nullptr) {
-            service->ShowLastErrorInfo(this, QString(), true);
+            service->ShowLastErrorInfo(this, tr("Reboot failed."), true);
         }
         return;
     }

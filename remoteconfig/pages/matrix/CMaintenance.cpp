@@ -180,12 +180,13 @@ void CMaintenance::ExportRemoteCfgFile() {
         return;
     }
     const MaintenanceRules::ExportName target = MaintenanceRules::ExportTarget(chosen);
+    const QString failed = tr("Export Remote config file failed!") + QStringLiteral(" ");
     // Judged before anything on the disk changes: a refused export leaves an
     // existing file where it is.
     const std::string path = ConvertFromUnicodeQString(target.path, true);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes)) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kMatrixMaintenanceBadArgument);
-        ShowLastError(QString());
+        ShowLastError(failed);
         return;
     }
     if (QFileInfo::exists(target.path)) {
@@ -202,7 +203,7 @@ void CMaintenance::ExportRemoteCfgFile() {
         }
     }
     if (!MaintainedMatrix()->ExportConfigFile(path)) {
-        ShowLastError(QString());
+        ShowLastError(failed);
         return;
     }
     MatrixPageMessages::Inform(this, tr("Export Remote config file successful!"));

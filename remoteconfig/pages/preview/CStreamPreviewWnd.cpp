@@ -62,9 +62,10 @@ void PreviewDrawLeave(unsigned int number) {
     registry.previews.erase(number);
 }
 
-void PreviewShowLastError() {
+// `failed` says what the error stopped, before the device's reason.
+void PreviewShowLastError(const QString& failed) {
     if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-        notices->ShowLastErrorInfo(nullptr, QString(), true);
+        notices->ShowLastErrorInfo(nullptr, failed, true);
     }
 }
 
@@ -206,7 +207,7 @@ void CStreamPreviewWnd::StartByHost() {
     auto stream = reinterpret_cast<YKRemStreamCallBack>(m_pStreamCallBack);
     if (stream == nullptr) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 2);
-        PreviewShowLastError();
+        PreviewShowLastError(tr("Start preview failed."));
         return;
     }
     const intptr_t window = GetPlayWndId();
@@ -253,13 +254,13 @@ void CStreamPreviewWnd::StartByLibrary() {
     if (m_lRealHandle < 0) {
         m_lRealHandle = -1;
         PreviewRecordSdkError();
-        PreviewShowLastError();
+        PreviewShowLastError(tr("Start preview failed."));
         return;
     }
     NET_DVR_SetPlayerBufNumber(m_lRealHandle, 6);
     if (!NET_DVR_RigisterDrawFun(m_lRealHandle, &DrawFunPreview, m_uDrawUser)) {
         PreviewRecordSdkError();
-        PreviewShowLastError();
+        PreviewShowLastError(QObject::tr("Start drawing function failure."));
     }
 }
 

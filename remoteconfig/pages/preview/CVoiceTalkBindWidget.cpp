@@ -29,9 +29,11 @@ namespace YKConfig {
 
 namespace {
 
-void VoiceTalkShowLastError(QWidget* parent) {
+// `get` tells a failed read from a failed save, so the box names which.
+void VoiceTalkShowLastError(QWidget* parent, bool get) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parent, QString(), true);
+        service->ShowLastErrorInfoInConfig(
+            parent, QCoreApplication::translate("YKConfig::CVoiceTalkBindWidget", "voice talk binding"), get, true);
     }
 }
 
@@ -75,7 +77,7 @@ void CVoiceTalkBindWidget::GetVoiceTalkBind() {
     const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
     NET_DVR_VIDEO_AUDIOIN_CFG record{};
     if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &record, 0) == 0) {
-        VoiceTalkShowLastError(this);
+        VoiceTalkShowLastError(this, true);
         return;
     }
     const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(record);
@@ -93,7 +95,7 @@ void CVoiceTalkBindWidget::SlotSettings() {
     NET_DVR_VIDEO_AUDIOIN_CFG working{};
     if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &working, 0) == 0) {
         // Nothing is stored over a binding never read.
-        VoiceTalkShowLastError(this);
+        VoiceTalkShowLastError(this, true);
         return;
     }
     const NET_DVR_VIDEO_AUDIOIN_CFG built = CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked());
@@ -104,7 +106,7 @@ void CVoiceTalkBindWidget::SlotSettings() {
         return;
     }
     if (m_pDevConfigUnify->UpdateToDevice(CVoiceTalkBindRules::kBindId, voice) == 0) {
-        VoiceTalkShowLastError(this);
+        VoiceTalkShowLastError(this, false);
     }
 }
 

@@ -177,9 +177,9 @@ bool CEventScheduleConfig::StatusShown() const {
     return !m_ui->m_pcheckBox_OfflineRecord->isHidden() || !m_ui->m_pcomboBoxRelatedHD->isHidden();
 }
 
-void CEventScheduleConfig::ShowLastError() {
+void CEventScheduleConfig::ShowLastError(const QString& name) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parentWidget(), QString(), true);
+        service->ShowLastErrorInfoInConfig(parentWidget(), name, true, true);
     }
 }
 
@@ -209,11 +209,11 @@ void CEventScheduleConfig::RequestCapabilities() {
 void CEventScheduleConfig::ReadSettings() {
     m_read = SRead();
     bool reported = false;
-    const auto read = [this, &reported](int config, int index, void* buffer, size_t size) {
+    const auto read = [this, &reported](int config, int index, void* buffer, size_t size, const QString& name) {
         std::memset(buffer, 0, size);
         const bool ok = m_pDevConfigUnify->GetConfig(config, index, buffer, 0) != 0;
         if (!ok && !reported) {
-            ShowLastError();
+            ShowLastError(name);
             reported = true;
         }
         return ok;
@@ -222,27 +222,31 @@ void CEventScheduleConfig::ReadSettings() {
         return;
     }
     NET_DVR_RECORD_V30 record;
-    m_read.record = read(ScheduleRules::kRecordConfig, m_iChannelNo, &record, sizeof(record));
+    m_read.record = read(ScheduleRules::kRecordConfig, m_iChannelNo, &record, sizeof(record), tr("record schedule"));
     if (HolidaySettings()) {
         NET_DVR_HOLIDAY_RECORD holiday;
-        m_read.holiday = read(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday, sizeof(holiday));
+        m_read.holiday =
+            read(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday, sizeof(holiday), tr("holiday record schedule"));
     }
     if (SnapshotScheduleAvailable()) {
         NET_DVR_SCHED_CAPTURECFG capture;
-        m_read.captureSched = read(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture, sizeof(capture));
+        m_read.captureSched =
+            read(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture, sizeof(capture), tr("capture schedule"));
     }
     if (TimingOptionsAvailable()) {
         auto capture = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>();
-        m_read.capture = read(ScheduleRules::kCaptureConfig, m_iChannelNo, capture.get(), sizeof(*capture));
+        m_read.capture = read(ScheduleRules::kCaptureConfig, m_iChannelNo, capture.get(), sizeof(*capture),
+                              tr("capture parameters"));
     }
     if (CabacOffered()) {
         NET_DVR_STREAM_CABAC cabac;
-        m_read.cabac = read(ScheduleRules::kCabacConfig, m_iChannelNo, &cabac, sizeof(cabac));
+        m_read.cabac = read(ScheduleRules::kCabacConfig, m_iChannelNo, &cabac, sizeof(cabac), tr("CABAC"));
     }
     const bool offline = m_dynChannelAbility.m_bCapable && m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
     if (offline || m_iDeviceType == ScheduleRules::kDiskRelatedType) {
         NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-        m_read.status = read(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, sizeof(status));
+        m_read.status = read(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, sizeof(status),
+                             tr("record status"));
     }
 }
 

@@ -107,7 +107,7 @@ private:
     Rules::SAvailable Available() const;
     Rules::SForm CurrentForm() const;
     void SetComboText(QComboBox* combo, const QString& text);
-    void ShowLastError();
+    void ShowLastError(const QString& name);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventScheduleCfg> m_ui;

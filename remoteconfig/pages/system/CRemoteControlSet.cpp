@@ -217,9 +217,9 @@ void CRemoteControlSet::OnChangeArmType(int) {
     m_ui->m_plineEditDelayTime->setEnabled(arm);
 }
 
-void CRemoteControlSet::ShowError() {
+void CRemoteControlSet::ShowError(const QString& failed) {
     if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, QString(), true);
+        service->ShowLastErrorInfo(this, failed, true);
     }
 }
 
@@ -246,7 +246,7 @@ void CRemoteControlSet::OnOneKeyArm() {
     }
     NET_DVR_REMOTECONTROL_ALARM_PARAM block = RemoteControlRules::ArmBlock(command, delay);
     if (m_pConfigUnify->RemoteControlArm(command, &block) == 0) {
-        ShowError();
+        ShowError(command == RemoteControlRules::kArm ? tr("Arm failed.") : tr("Disarm failed."));
     }
 }
 
@@ -267,7 +267,7 @@ void CRemoteControlSet::OnOneKeyStudy() {
     NET_DVR_WIRELESS_ALARM_STUDY_PARAM block =
         RemoteControlRules::WirelessStudyBlock(m_ui->m_pcomboBoxStudy->currentData().toInt());
     if (m_pConfigUnify->WirelessStudy(mode, &block) == 0) {
-        ShowError();
+        ShowError(tr("Detector study failed."));
     }
 }
 

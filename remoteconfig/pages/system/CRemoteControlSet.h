@@ -33,7 +33,8 @@ public slots:
     void OnChangeArmType(int index);
 
 private:
-    void ShowError();
+    // The device's error text after the command that failed.
+    void ShowError(const QString& failed);
 
     std::unique_ptr<Ui_CRemoteControlSet> m_ui;
     CDevConfigUnify* m_pConfigUnify = nullptr;

@@ -496,7 +496,7 @@ TEST_F(MatrixWindowTest, ABoardThatCannotBeReachedOrOpenedLeavesNoLoginBehind) {
     Press("m_pRemoteCfgBtn");
     const std::vector<std::string> refused = TakeEvents();
     ASSERT_EQ(1u, refused.size());
-    EXPECT_EQ(0u, refused[0].rfind("Error: ", 0)) << refused[0];
+    EXPECT_EQ(0u, refused[0].rfind("Error: Login failed.", 0)) << refused[0];
     EXPECT_EQ(0u, MatrixCalls("NET_DVR_Logout_V30")) << "nothing to log out";
 
     const struct {

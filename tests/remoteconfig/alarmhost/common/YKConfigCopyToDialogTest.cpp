@@ -438,7 +438,7 @@ TEST_F(CopyToDialogTest, ASourceThatCannotBeReadStartsNoCopy) {
     EXPECT_EQ(m_progressShown, 0);
     EXPECT_EQ(CallsOf(NET_DVR_GET_ALARMOUT_PARAM), 1u);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].rfind("Error: ", 0), 0u) << m_messages[0];
+    EXPECT_EQ(m_messages[0].rfind("Error: Get Trigger 3 failed.", 0), 0u) << m_messages[0];
     EXPECT_TRUE(m_heard.copied.empty());
 }
 

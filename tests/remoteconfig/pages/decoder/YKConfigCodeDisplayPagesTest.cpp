@@ -316,7 +316,7 @@ TEST_F(CodeDisplayPagesTest, ControlDialogNeedsAWindowModeAndReportsFailures) {
     EXPECT_EQ(1, opened) << "window mode 1 opens";
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Stop window output failed.")) << events[0];
 
     // Window modes 0 and 17 refuse the dialog.
     std::vector<uint8_t> second = Output(2);
@@ -371,7 +371,8 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     control.RegionChange(0);
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
+    EXPECT_GT(events[0].size(), std::string("Error: Get window status failed.").size()) << "and the device's reason";
     EXPECT_EQ(QStringLiteral("3"), code->currentText());
 
     // Without a login Confirm does nothing.

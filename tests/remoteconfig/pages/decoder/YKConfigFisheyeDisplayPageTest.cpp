@@ -148,7 +148,7 @@ TEST_F(FisheyeDisplayPageTest, ConfirmedRebootClosesTheWindowAndARefusedOneLeave
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(2u, events.size());
     EXPECT_EQ(kFeRebootQuestion, events[0]);
-    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(0u, events[1].find("Error: Reboot failed.")) << events[1];
     EXPECT_EQ(0, Display()[6]);
     EXPECT_TRUE(m_window->isVisible());
     EXPECT_TRUE(messages.empty());

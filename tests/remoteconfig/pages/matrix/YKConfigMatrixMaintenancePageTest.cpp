@@ -348,6 +348,16 @@ TEST_F(MatrixMaintenancePageTest, AnExportAppendsBinAndAsksBeforeReplacingAFileT
                   {"file Export Remote Config File", "Information: Export Remote config file successful!"}),
               TakeEvents());
     EXPECT_NE(QByteArray("keep me"), ReadFile(kept));
+
+    // A refused export names itself before the device's reason.
+    AnswerFilesWith(File("refused"));
+    simctl::FailNextCall("NET_DVR_GetConfigFile", kMxMaintRefused);
+    Press("m_pExportCfgBtn");
+    events = TakeEvents();
+    ASSERT_EQ(2u, events.size()) << ::testing::PrintToString(events);
+    const std::string head = "Error: Export Remote config file failed! ";
+    EXPECT_EQ(0u, events[1].find(head)) << events[1];
+    EXPECT_GT(events[1].size(), head.size()) << "and the reason";
 }
 
 TEST_F(MatrixMaintenancePageTest, AnOverlongPathIsRefusedWithTheOperationsTextAndNothingIsSent) {
@@ -370,7 +380,7 @@ TEST_F(MatrixMaintenancePageTest, AnOverlongPathIsRefusedWithTheOperationsTextAn
     Press("m_pExportCfgBtn");
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(2u, events.size()) << ::testing::PrintToString(events);
-    EXPECT_EQ(0u, events[1].find("Error: ")) << events[1];
+    EXPECT_EQ(0u, events[1].find("Error: Export Remote config file failed! ")) << events[1];
     EXPECT_EQ(QByteArray("keep me"), ReadFile(existing));
     EXPECT_EQ(1u, m_answers.size()) << "asked about a file it would not write";
 

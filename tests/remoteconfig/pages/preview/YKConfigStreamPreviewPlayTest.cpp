@@ -246,7 +246,8 @@ TEST_F(StreamPreviewPlayTest, RefusalsAreReportedOnceAndNeverPlayHalfway) {
     simctl::ClearCallLog();
     preview.PlayStart(&m_host);
     EXPECT_EQ(Pair(1, 17), Error());
-    EXPECT_EQ(1u, m_boxes.size());
+    ASSERT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(0u, m_boxes[0].find("Error: Start preview failed.")) << m_boxes[0];
     EXPECT_FALSE(preview.IsPlaying());
     EXPECT_EQ(nullptr, preview.Container()->parentWidget());
     EXPECT_EQ((std::vector<std::string>{"RealPlay_V30 channel=1 main refused"}), PlayCalls());
@@ -256,7 +257,8 @@ TEST_F(StreamPreviewPlayTest, RefusalsAreReportedOnceAndNeverPlayHalfway) {
     simctl::FailNextCall("NET_DVR_RigisterDrawFun", 12);
     preview.PlayStart(&m_host);
     EXPECT_EQ(Pair(1, 12), Error());
-    EXPECT_EQ(1u, m_boxes.size());
+    ASSERT_EQ(1u, m_boxes.size());
+    EXPECT_EQ(0u, m_boxes[0].find("Error: Start drawing function failure.")) << m_boxes[0];
     EXPECT_TRUE(preview.IsPlaying());
     EXPECT_EQ(&m_host, preview.Container()->parentWidget());
 

@@ -151,7 +151,7 @@ TEST_F(VoiceTalkBindPageTest, ARefusedSendIsSentAgainByTheNextApply) {
     Apply();
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: "));
+    EXPECT_EQ(0u, events[0].find("Error: Save voice talk binding failed.")) << events[0];
     EXPECT_EQ(1u, Binding().dwChanNo);
 
     Apply();
@@ -170,14 +170,14 @@ TEST_F(VoiceTalkBindPageTest, AnUnreadBindingIsReportedAndNeverWritten) {
     ASSERT_NE(nullptr, OpenVoiceTalk());
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: "));
+    EXPECT_EQ(0u, events[0].find("Error: Get voice talk binding failed.")) << events[0];
     simctl::ClearCallLog();
     Enable()->setChecked(true);
     Apply();
     EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kBindSet).empty());
     events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: "));
+    EXPECT_EQ(0u, events[0].find("Error: Get voice talk binding failed.")) << events[0];
 }
 
 TEST_F(VoiceTalkBindPageTest, ACameraThatIsNotListedShowsNoneAndApplyWritesCameraZero) {

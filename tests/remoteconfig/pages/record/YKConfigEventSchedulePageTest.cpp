@@ -876,7 +876,9 @@ TEST_F(EventSchedulePageTest, ARecordThatCouldNotBeReadIsReportedOnceAndNeverWri
     Visit(kSchedItem, kSchedEventGroup);
     m_page = m_window->findChild<CEventScheduleConfig*>();
     ASSERT_NE(nullptr, m_page);
-    EXPECT_EQ(1u, Errors().size()) << "shown once";
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size()) << "shown once";
+    EXPECT_EQ(0u, errors[0].find("Error: Get record schedule failed.")) << errors[0];
     EXPECT_FALSE(m_page->SettingRead(Rules::kRecordConfig));
     EXPECT_TRUE(m_page->SettingRead(Rules::kCaptureSchedConfig));
     EXPECT_FALSE(Get<QCheckBox>("m_pcheckBox_DVR")->isChecked()) << "recording shown off";

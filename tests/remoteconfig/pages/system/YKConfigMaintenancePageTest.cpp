@@ -670,6 +670,20 @@ TEST_F(MaintenancePageTest, TheRemoteControlDialogSendsEachCommandsBlock) {
         Press(set, "m_pBtnStudySet");
         EXPECT_TRUE(simctl::LastRemoteControl(kDemoRecorderId, 3208, &block));
         EXPECT_EQ(5, block.size() == 24 ? block[8] : -1);
+
+        // A refused command names itself before the device's reason.
+        TakeEvents();
+        simctl::FailNextCall("NET_DVR_RemoteControl", 17);
+        Press(set, "m_pBtnArmSet");
+        simctl::FailNextCall("NET_DVR_RemoteControl", 17);
+        Press(set, "m_pBtnStudySet");
+        const std::vector<std::string> refused = TakeEvents();
+        EXPECT_EQ(2u, refused.size());
+        const char* const heads[] = {"Error: Disarm failed.", "Error: Detector study failed."};
+        for (std::size_t i = 0; i < refused.size() && i < 2; ++i) {
+            EXPECT_EQ(0u, refused[i].find(heads[i])) << refused[i];
+            EXPECT_GT(refused[i].size(), std::string(heads[i]).size()) << "and the reason";
+        }
         m_events.push_back("remote control dialog");
         return 0;
     };
