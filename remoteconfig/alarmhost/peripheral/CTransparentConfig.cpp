@@ -155,12 +155,16 @@ bool CTransparentConfig::ShowWnd() {
             Context().ShowLastError(this, tr("Transparent Channel Config") + tr(","));
             return CBaseDlgWithBusiness::ShowWnd();
         }
-        SelectDeviceMode();
-        ShowPortRows(SelectedItemValue(m_ui->m_pComboBox_TransChanMode));
-        OnTransparentChannelNumberChange();
+        FillUIByConfig();
     }
     Attach(true);
     return CBaseDlgWithBusiness::ShowWnd();
+}
+
+void CTransparentConfig::FillUIByConfig() {
+    SelectDeviceMode();
+    ShowPortRows(SelectedItemValue(m_ui->m_pComboBox_TransChanMode));
+    OnTransparentChannelNumberChange();
 }
 
 void CTransparentConfig::OnTransparentChannelNumberChange() {

@@ -51,6 +51,8 @@ private:
     void EmptySerialLists();
     // Makes the port's record the page's and reads it.
     bool ReadPort(uint32_t condition);
+    // The read port in the panel's mode, its first channel shown.
+    void FillUIByConfig();
     uint32_t ShownCondition() const;
     int DeviceMode() const;
     void SelectDeviceMode();

@@ -183,6 +183,14 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-rs485",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-transparent",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 8, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

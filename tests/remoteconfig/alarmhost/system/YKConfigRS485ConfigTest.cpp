@@ -453,5 +453,29 @@ TEST_F(RS485PageTest, WithoutATypeListTheRowsGoAndTheStoredTypeStays) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// A type whose protocols cannot be read shows none; the slot's own name
+// and address still show, so Apply cannot write the slot shown before
+// over this one, and the stored protocol stays.
+TEST_F(RS485PageTest, AProtocolListThatCannotBeReadLeavesTheDeviceShown) {
+    simctl::FailNextCall("NET_DVR_GetDeviceProtoList", NET_DVR_NETWORK_RECV_TIMEOUT, 2);
+    YKConfig::CRS485Config* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ(0, List(page, "m_cboProtocolType")->count());
+    EXPECT_EQ("UPS Hall", Child<QLineEdit>(page, "m_edtName")->text().toStdString());
+    EXPECT_EQ("1", Child<QLineEdit>(page, "m_edtExAddress")->text().toStdString());
+    EXPECT_EQ("9600", Shown(page, "m_cboRate"));
+    List(page, "m_cboSlotNo")->setCurrentIndex(1);
+    EXPECT_EQ("Climate Hall", Child<QLineEdit>(page, "m_edtName")->text().toStdString());
+    EXPECT_EQ("2", Child<QLineEdit>(page, "m_edtExAddress")->text().toStdString());
+    Child<QLineEdit>(page, "m_edtExAddress")->setText(QStringLiteral("3"));
+    Apply(page);
+    const auto slot = Held<NET_DVR_ALARMHOST_RS485_SLOT_CFG>(2056, kSlot1 + 1);
+    EXPECT_EQ("Climate Hall", Text(slot.sDeviceName, 32));
+    EXPECT_EQ(3, slot.wAddress);
+    EXPECT_EQ(1, slot.wDeviceProtocol);
+    EXPECT_EQ("UPS Hall", Text(Held<NET_DVR_ALARMHOST_RS485_SLOT_CFG>(2056, kSlot1).sDeviceName, 32));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 }  // namespace
 }  // namespace rs485page
