@@ -6,6 +6,7 @@
 
 #include "CSimDevice.h"
 #include "SimBytes.h"
+#include "SimPanelPeripherals.h"
 #include "xrnetsdk/NetSdkAlarmHost.h"
 #include "xrnetsdk/NetSdkCore.h"
 
@@ -410,7 +411,7 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     {2007, 2008, 1060, Scope::Device, true, 0, PanelFillNetCentres, nullptr, nullptr, nullptr},
     {2005, 2006, 1344, Scope::Device, true, 0, PanelFillWireless, nullptr, nullptr, nullptr},
     {1198, 1199, 476, Scope::Device, true, 0, PanelFillDialCentres, nullptr, nullptr, nullptr},
-    {2039, 2040, 336, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2039, 2040, 336, Scope::Device, true, 0, PanelFillFaults, nullptr, nullptr, nullptr},
     {2021, 2022, 660, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2044, 2045, 20, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2046, 2047, 44, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
@@ -421,7 +422,7 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     {2023, 0, 68, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2015, 2016, 128, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2018, 2019, 104, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2032, 2033, 276, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2032, 2033, 276, Scope::Device, true, 0, PanelFillPrinter, nullptr, nullptr, nullptr},
     // points
     {1183, 1182, 728, Scope::PanelZone, true, 0, PanelFillZone, nullptr, nullptr, nullptr},
     {1185, 1184, 612, Scope::PanelTrigger, true, 0, PanelFillTrigger, nullptr, nullptr, nullptr},
@@ -432,7 +433,7 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     {1196, 1197, 72, Scope::PanelGateway, true, 0, PanelFillGateway, nullptr, nullptr, nullptr},
     {1189, 1188, 88, Scope::PanelRs485Port, true, 0, PanelFillRs485Port, nullptr, nullptr, nullptr},
     {2056, 2055, 104, Scope::PanelRs485Slot, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2052, 2051, 140, Scope::PanelRs485Slot, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2052, 2051, 140, Scope::PanelRs485Slot, true, 0, PanelFillExternalLimits, nullptr, nullptr, nullptr},
     {2001, 2002, 664, Scope::PanelSubsystem, true, 0, PanelFillSubsystem, nullptr, nullptr, nullptr},
     {2030, 2031, 848, Scope::PanelSubsystem, true, 0, nullptr, nullptr, PanelOverlayMembers, PanelWriteMembers},
     {2048, 0, 260, Scope::PanelModule, true, 0, PanelFillModule, nullptr, nullptr, nullptr},

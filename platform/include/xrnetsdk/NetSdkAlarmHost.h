@@ -606,6 +606,61 @@ typedef struct tagKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG {
     BYTE byRes[128];
 } KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, *LPKELO_ALARMHOST_AUDIO_ASSOCIATE_CFG;
 
+/* The panel's fault handling: bit n of every mask is fault kind n (AC
+ * outage 0 .. sensor fault 10). The linkage masks of subsystems 1 to 32 are
+ * at 16 + 4 (s - 1) and 144 + 4 (s - 1). */
+typedef struct tagNET_DVR_ALARMHOST_FAULT_CFG {
+    DWORD dwSize;
+    DWORD dwCheckFault; /* the faults the panel detects */
+    DWORD dwOverallFaultJointLED;
+    DWORD dwOverallFaultJointSound;
+    DWORD dwSubSystemFaultJointLED[32];
+    DWORD dwSubSystemFaultJointSound[32];
+    DWORD dwFaultJointFaultLight;
+    BYTE byRes[60];
+} NET_DVR_ALARMHOST_FAULT_CFG, *LPNET_DVR_ALARMHOST_FAULT_CFG;
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwCheckFault) == 4, "fault: detection at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwOverallFaultJointLED) == 8, "fault: global light at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwOverallFaultJointSound) == 12, "fault: global sound at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwSubSystemFaultJointLED) == 16, "fault: subsystem lights at 16");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwSubSystemFaultJointSound) == 144,
+               "fault: subsystem sounds at 144");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, dwFaultJointFaultLight) == 272, "fault: fault light at 272");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_FAULT_CFG, byRes) == 276, "fault: reserved at 276");
+
+/* What the panel's printer prints; a set bit prints that kind of event. */
+typedef struct tagNET_DVR_ALARMHOST_PRINTER_CFG {
+    DWORD dwSize;
+    BYTE byPrinterEnable;
+    BYTE byPrintTime;
+    BYTE byFaultDetect;
+    BYTE byRes1;
+    DWORD dwAlarmInfo;
+    DWORD dwDeviceInfo;
+    DWORD dwOperateInfo;
+    BYTE byRes[256];
+} NET_DVR_ALARMHOST_PRINTER_CFG, *LPNET_DVR_ALARMHOST_PRINTER_CFG;
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, byPrinterEnable) == 4, "printer: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, byPrintTime) == 5, "printer: time at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, byFaultDetect) == 6, "printer: fault detection at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, dwAlarmInfo) == 8, "printer: alarm mask at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, dwDeviceInfo) == 12, "printer: device mask at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_PRINTER_CFG, dwOperateInfo) == 16, "printer: operation mask at 16");
+
+/* The alarm limits the panel keeps for the device on one RS-485 slot:
+ * 1 UPS, 2 temperature-humidity sensor; the limits' meaning and unit follow
+ * the type. */
+typedef struct tagNET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE {
+    DWORD dwSize;
+    BYTE byDevType;
+    BYTE byRes1[3];
+    LONG lLimitValue[9];
+    BYTE byRes[96];
+} NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, *LPNET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE;
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, byDevType) == 4, "limits: device type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, lLimitValue) == 8, "limits: values at 8 + 4k");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, byRes) == 44, "limits: reserved at 44");
+
 /* One wireless alarm centre of NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG (four
  * of them from byte 4). */
 typedef struct tagNET_DVR_ALARMHOST_NETPARAM {
@@ -680,14 +735,11 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wAddress) == 40, "RS-4
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_NETCFG, 1060);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOSTDIALCFG, 476);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_FAULT_CFG, 336);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SCREEN_CFG, 112);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_CONTENT_CFG, 552);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_STATUS, 68);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SWITCH_TIME, 128);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_BRIGHTNESS_STEP, 104);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_PRINTER_CFG, 276);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE, 140);
 #undef NET_DVR_ALARMHOST_OPAQUE_RECORD
 
 #pragma pack(pop)

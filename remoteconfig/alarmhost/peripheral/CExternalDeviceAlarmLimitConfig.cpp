@@ -1,10 +1,154 @@
 #include "peripheral/CExternalDeviceAlarmLimitConfig.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExpValidator>
+
+#include "CDevConfigUnify.h"
+#include "Public/Table/CTableView.h"
+#include "YKConfigPageHelper.h"
+#include "common/AlarmHostPageHelper.h"
+#include "common/SerialPortChannel.h"
+#include "peripheral/ExternalDeviceLimitRules.h"
+#include "ui_CExternalDeviceAlarmLimitConfig.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+
 namespace YKConfig {
 
-CExternalDeviceAlarmLimitConfig::CExternalDeviceAlarmLimitConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-bool CExternalDeviceAlarmLimitConfig::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+constexpr int kNameWidth = 250;
+constexpr int kValueWidth = 150;
+
+int ItemValue(const QComboBox* box) { return box->currentIndex() >= 0 ? box->currentData().toInt() : 0; }
+
+}  // namespace
+
+CExternalDeviceAlarmLimitConfig::CExternalDeviceAlarmLimitConfig(QWidget* parent)
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_CExternalDeviceAlarmLimitConfig>()),
+      m_device(nullptr, 0) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    CTableView* limits = m_ui->m_pTreeViewLimit;
+    limits->SetHeaderLabel(0, ExternalDeviceLimitRules::UnknownDevice());
+    limits->SetHeaderLabel(1, tr("Limit Value"));
+    limits->setColumnWidth(0, kNameWidth);
+    connect(m_ui->m_pPushButtonApply, &QPushButton::clicked, this, &CExternalDeviceAlarmLimitConfig::OnSlotApply);
+    m_ui->m_pPushButtonApply->setEnabled(false);
+}
+
+CExternalDeviceAlarmLimitConfig::~CExternalDeviceAlarmLimitConfig() = default;
+
+QPushButton* CExternalDeviceAlarmLimitConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
+
+void CExternalDeviceAlarmLimitConfig::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        OnSlotApply();
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
+}
+
+bool CExternalDeviceAlarmLimitConfig::ShowWnd() { return InitUIControl(); }
+
+bool CExternalDeviceAlarmLimitConfig::InitUIControl() {
+    CDevConfigUnify* hub = Context().Hub();
+    const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
+    const int ports = counts != nullptr ? counts->GetTotalRS485Num() : 0;
+    const int slotCount = counts != nullptr ? counts->GetRS485SlotNum() : 0;
+    if (ports <= 0 || slotCount <= 0) {
+        return false;
+    }
+    for (QComboBox* box : {m_ui->m_pComboBox485No, m_ui->m_pComboBoxSlotNo}) {
+        disconnect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                   &CExternalDeviceAlarmLimitConfig::OnCboChanged);
+    }
+    InitCombox(m_ui->m_pComboBox485No, ports, 1);
+    InitCombox(m_ui->m_pComboBoxSlotNo, slotCount, 1);
+    m_ui->m_pComboBox485No->setCurrentIndex(0);
+    m_ui->m_pComboBoxSlotNo->setCurrentIndex(0);
+    OnCboChanged(0);
+    for (QComboBox* box : {m_ui->m_pComboBox485No, m_ui->m_pComboBoxSlotNo}) {
+        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+                &CExternalDeviceAlarmLimitConfig::OnCboChanged, Qt::UniqueConnection);
+    }
+    return true;
+}
+
+int CExternalDeviceAlarmLimitConfig::GetCurrentChannel() const {
+    return static_cast<int>(SerialPortChannel(ItemValue(m_ui->m_pComboBox485No), ItemValue(m_ui->m_pComboBoxSlotNo)));
+}
+
+void CExternalDeviceAlarmLimitConfig::OnCboChanged(int) {
+    m_ui->m_pTreeViewLimit->Clear();
+    CDevConfigUnify* hub = Context().Hub();
+    m_device = CRecordSlot<ExternalDeviceLimitConfig>(hub, GetCurrentChannel());
+    // Not read: no rows, no message, and Apply has nothing to send.
+    if (hub == nullptr || !m_device.Read().ok()) {
+        m_ui->m_pTreeViewLimit->SetHeaderLabel(0, ExternalDeviceLimitRules::UnknownDevice());
+    } else {
+        ShowParamters();
+    }
+    m_ui->m_pPushButtonApply->setEnabled(m_device.WasRead());
+}
+
+void CExternalDeviceAlarmLimitConfig::ShowParamters() {
+    const NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE& record = m_device.Get();
+    m_ui->m_pTreeViewLimit->SetHeaderLabel(0, ExternalDeviceLimitRules::DeviceName(record.byDevType));
+    for (const SLimitRow& row : ExternalDeviceLimitRules::Rows(record.byDevType)) {
+        doAddRow(row.text, ExternalDeviceLimitRules::ValueText(record, row),
+                 ExternalDeviceLimitRules::Pattern(row.tenths));
+    }
+}
+
+void CExternalDeviceAlarmLimitConfig::doAddRow(const QString& text, const QString& value, const QString& pattern) {
+    CTableView* limits = m_ui->m_pTreeViewLimit;
+    const int row = limits->AddBottomLevelItem();
+    limits->SetText(row, 0, text);
+    limits->SetFlags(row, 1, Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    auto* edit = new QLineEdit(limits);
+    edit->setFixedWidth(kValueWidth);
+    if (!pattern.isEmpty()) {
+        edit->setValidator(new QRegExpValidator(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp), edit));
+    }
+    // The validator judges only what is typed: the panel's value, a negative
+    // one included, is shown as it is.
+    edit->setText(value);
+    limits->SetItemWidget(row, 1, edit);
+}
+
+QString CExternalDeviceAlarmLimitConfig::GetParamValueText(int row) const {
+    const auto* edit = qobject_cast<const QLineEdit*>(m_ui->m_pTreeViewLimit->GetItemWidget(row, 1));
+    return edit != nullptr ? edit->text() : QString();
+}
+
+NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE CExternalDeviceAlarmLimitConfig::SaveParamters() const {
+    NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE record = m_device.Get();
+    std::vector<QString> texts;
+    for (int row = 0; row < m_ui->m_pTreeViewLimit->GetRowCount(); ++row) {
+        texts.push_back(GetParamValueText(row));
+    }
+    ExternalDeviceLimitRules::Store(record, texts);
+    return record;
+}
+
+void CExternalDeviceAlarmLimitConfig::OnSlotApply() {
+    if (!m_device.WasRead()) {
+        return;
+    }
+    m_device.Put(SaveParamters());
+    const SSlotSendResult sent = m_device.Send();
+    if (sent.state == ESlotSend::Failed) {
+        // The rows keep what was typed.
+        Context().ShowLastErrorOf(this, ExternalDeviceLimitRules::SettingName(), false);
+        return;
+    }
+    if (sent.state == ESlotSend::Sent) {
+        OnCboChanged(0);
+    }
+}
 
 }  // namespace YKConfig

@@ -179,6 +179,18 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 3, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-fault",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 0, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-external-limits",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 1, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-printer",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-upload-mode",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 1, 600, EConfigWindowFamily::AlarmHostConfig);

@@ -13,6 +13,7 @@
 #include "Public/Calendar/CCalendarTimePopup.h"
 #include "Public/Calendar/CCalendarView.h"
 #include "Public/Calendar/CCalendarWidget.h"
+#include "Public/ProgramFont.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -23,6 +24,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -132,6 +134,50 @@ TEST_P(WidgetTest, CalendarGridDateAndCellAgreeOverTwoYearsAndEveryFirstWeekday)
             }
         }
     }
+}
+
+// At the program's font a day's digits need more than the 25-pixel columns
+// and the bar more than 183 pixels: the calendar grows until every day,
+// month name and year is whole, at a small font as at the program's.
+TEST_P(WidgetTest, CalendarDaysMonthsAndYearsAreWholeAtTheProgramFont) {
+    const QFont before = QApplication::font();
+    QFont small = KeloProgramFont();
+    small.setPointSize(7);
+    for (const QFont& font : {small, KeloProgramFont()}) {
+        QApplication::setFont(font);
+        SCOPED_TRACE(font.toString().toStdString());
+        CCalendarWidget calendar;
+        calendar.show();
+        CalendarProbe probe(calendar);
+        CCalendarView* view = probe.View();
+        const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        auto* month = calendar.findChild<QLabel*>(QStringLiteral("qt_calendar_m_monthlabel"));
+        auto* year = calendar.findChild<QLabel*>(QStringLiteral("qt_calendar_m_yearlabel"));
+        ASSERT_NE(month, nullptr);
+        ASSERT_NE(year, nullptr);
+        int cut = 0;
+        for (int number = 1; number <= 12; ++number) {
+            calendar.SetCurrentPage(2028, number);
+            QApplication::processEvents();
+            const QFontMetrics bold(month->font());
+            EXPECT_LE(bold.horizontalAdvance(month->text()), month->contentsRect().width()) << number;
+            EXPECT_LE(bold.horizontalAdvance(year->text()), year->contentsRect().width());
+            EXPECT_LE(month->geometry().right(), calendar.width()) << number;
+            for (int row = 0; row < probe.Model()->rowCount(); ++row) {
+                for (int column = 0; column < probe.Model()->columnCount(); ++column) {
+                    const QModelIndex cell = probe.Model()->index(row, column);
+                    const QString text = cell.data(Qt::DisplayRole).toString();
+                    const QRect room = view->visualRect(cell);
+                    const int needs = view->fontMetrics().horizontalAdvance(text) + 2 * margin;
+                    cut += needs > room.width() || room.bottom() >= view->viewport()->height() ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_GE(calendar.width(), 183);
+        EXPECT_GE(calendar.height(), 200);
+    }
+    QApplication::setFont(before);
 }
 
 TEST_P(WidgetTest, CalendarGridMonthOnTheFirstColumnStartsOnTheSecondRow) {
@@ -592,6 +638,36 @@ TEST_P(WidgetTest, CalendarBadgeLaysOutItsTexts) {
         EXPECT_EQ(badge.YearRect(), row.year);
         EXPECT_EQ(badge.CachedPixmap().size(), row.size);
     }
+}
+
+// The badge's parts are fixed at its 100 x 50 pixels; at the program's font
+// the year and the longer names need a smaller size to stay whole, and a
+// font that fits keeps its size.
+TEST_P(WidgetTest, CalendarBadgeTextsShrinkToTheirPartsAtTheProgramFont) {
+    QFont bold = KeloProgramFont();
+    bold.setWeight(75);
+    CCalendarLabel badge;
+    badge.setFixedSize(100, 50);
+    badge.show();
+    const struct {
+        const char* text;
+        int points;
+        QRect room;
+    } parts[] = {
+        {"Sep", 14, badge.MonthRect()}, {"Wed", 12, badge.WeekdayRect()}, {"2026", 10, badge.YearRect()},
+        {"30", 20, badge.DayRect()},    {"1", 20, badge.DayRect()},
+    };
+    for (const auto& part : parts) {
+        const QFont font = CCalendarLabel::FittedFont(bold, part.points, QString::fromLatin1(part.text), part.room);
+        const QFontMetrics metrics(font);
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(part.text)), part.room.width()) << part.text;
+        EXPECT_LE(metrics.tightBoundingRect(QString::fromLatin1(part.text)).height(), part.room.height()) << part.text;
+        EXPECT_LE(font.pointSize(), part.points);
+    }
+    const QFont roomy = CCalendarLabel::FittedFont(bold, 10, QStringLiteral("1"), QRect(0, 0, 200, 100));
+    EXPECT_EQ(roomy.pointSize(), 10);
+    const QFont tiny = CCalendarLabel::FittedFont(bold, 10, QStringLiteral("2026"), QRect(0, 0, 2, 2));
+    EXPECT_EQ(tiny.pointSize(), 6) << "never below six points";
 }
 
 TEST_P(WidgetTest, CalendarBadgeFollowsItsCalendarAndPopsUpOnlyWhenAsked) {

@@ -1,6 +1,7 @@
 #include "Public/Calendar/CCalendarLabel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <new>
@@ -127,6 +128,20 @@ void CCalendarLabel::RefreshPixmap() {
     update();
 }
 
+QFont CCalendarLabel::FittedFont(QFont font, int pointSize, const QString& text, const QRect& room) {
+    constexpr int kSmallest = 6;
+    for (int size = pointSize; size >= kSmallest; --size) {
+        font.setPointSize(size);
+        // The ink, not the line height: a day's digits have no descent.
+        const QFontMetrics metrics(font);
+        if (size == kSmallest || (metrics.horizontalAdvance(text) <= room.width() &&
+                                  metrics.tightBoundingRect(text).height() <= room.height())) {
+            break;
+        }
+    }
+    return font;
+}
+
 void CCalendarLabel::Draw(QPainter* painter) const {
     painter->save();
     painter->drawPixmap(rect(), m_background);
@@ -134,24 +149,23 @@ void CCalendarLabel::Draw(QPainter* painter) const {
     bold.setWeight(75);
     const QLocale shown = locale();
 
-    bold.setPointSize(14);
-    painter->setFont(bold);
+    const QString month = shown.standaloneMonthName(m_date.month(), QLocale::ShortFormat);
+    painter->setFont(FittedFont(bold, 14, month, m_monthRect));
     painter->setPen(QPen(QColor(72, 96, 21)));
-    painter->drawText(m_monthRect, Qt::AlignCenter, shown.standaloneMonthName(m_date.month(), QLocale::ShortFormat));
+    painter->drawText(m_monthRect, Qt::AlignCenter, month);
 
-    bold.setPointSize(12);
-    painter->setFont(bold);
+    const QString weekday = shown.standaloneDayName(m_date.dayOfWeek(), QLocale::ShortFormat);
+    painter->setFont(FittedFont(bold, 12, weekday, m_weekdayRect));
     painter->setPen(QPen(Qt::black));
-    painter->drawText(m_weekdayRect, Qt::AlignCenter,
-                      shown.standaloneDayName(m_date.dayOfWeek(), QLocale::ShortFormat));
+    painter->drawText(m_weekdayRect, Qt::AlignCenter, weekday);
 
-    bold.setPointSize(10);
-    painter->setFont(bold);
-    painter->drawText(m_yearRect, Qt::AlignCenter, QString::number(m_date.year()));
+    const QString year = QString::number(m_date.year());
+    painter->setFont(FittedFont(bold, 10, year, m_yearRect));
+    painter->drawText(m_yearRect, Qt::AlignCenter, year);
 
-    bold.setPointSize(20);
-    painter->setFont(bold);
-    painter->drawText(m_dayRect, Qt::AlignCenter, QString::number(m_date.day()));
+    const QString day = QString::number(m_date.day());
+    painter->setFont(FittedFont(bold, 20, day, m_dayRect));
+    painter->drawText(m_dayRect, Qt::AlignCenter, day);
     painter->restore();
 }
 

@@ -4,9 +4,11 @@
 #include "Public/GuiVariant.h"
 
 #include <QDate>
+#include <QFont>
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
+#include <QString>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -41,6 +43,10 @@ public:
     QRect WeekdayRect() const { return m_weekdayRect; }
     QRect DayRect() const { return m_dayRect; }
     QRect YearRect() const { return m_yearRect; }
+    // `font` at `pointSize`, or smaller where the text would not fit its
+    // room at that size (the badge's size and its parts are fixed, so a wide
+    // font shrinks its text rather than cut it); never below 6 points.
+    static QFont FittedFont(QFont font, int pointSize, const QString& text, const QRect& room);
     // The badge as last drawn.
     const QPixmap& CachedPixmap() const { return m_pixmap; }
     // The refresh timer; null when it could not be made (library only).

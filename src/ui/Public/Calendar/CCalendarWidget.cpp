@@ -10,8 +10,11 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetProvider.h"
@@ -126,8 +129,7 @@ CCalendarWidget::CCalendarWidget(QWidget* parent) : QWidget(parent) {
 
     SetVerticalHeaderFormat(NoVerticalHeader);
     SetHorizontalHeaderFormat(SingleLetterDayNames);
-    setFixedSize(183, 200);
-    setMask(KELO_GUI_NS::RoundedTopRect(QRect(QPoint(0, 0), QPoint(186, 199)), 2));
+    FitToFont();
 
     SetSelectionMode(SingleSelection);
     Update();
@@ -159,7 +161,6 @@ void CCalendarWidget::CreateNavigationBar() {
     m_monthLabel->setFont(bold);
     m_yearLabel = new QLabel(m_navBar);
     m_yearLabel->setObjectName(QStringLiteral("qt_calendar_m_yearlabel"));
-    m_yearLabel->setFixedWidth(30);
     m_yearLabel->setAlignment(Qt::AlignCenter);
     m_yearLabel->setFont(bold);
 
@@ -173,6 +174,48 @@ void CCalendarWidget::CreateNavigationBar() {
     bar->addWidget(m_prevYear);
     bar->addWidget(m_yearLabel);
     bar->addWidget(m_nextYear);
+}
+
+void CCalendarWidget::FitToFont() {
+    constexpr int kColumn = 25;
+    constexpr int kWidth = 183;
+    constexpr int kHeight = 200;
+    constexpr int kBarHeight = 26;
+    constexpr int kGridSides = 4 + 4;
+    constexpr int kGridBottom = 2;
+    constexpr int kBarSpacer = 10;
+
+    // A day's digits with the item delegate's text margins on both sides.
+    const int margin = m_view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    const int digits = m_view->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 2 * margin + 1;
+
+    const QFontMetrics bold(m_monthLabel->font());
+    int month = 0;
+    for (int number = 1; number <= 12; ++number) {
+        month = std::max(month, bold.horizontalAdvance(locale().standaloneMonthName(number, QLocale::LongFormat)));
+    }
+    const int year = std::max(30, bold.horizontalAdvance(QStringLiteral("0000")) + 4);
+    m_yearLabel->setFixedWidth(year);
+    const int buttons = m_prevMonth->sizeHint().width() + m_nextMonth->sizeHint().width() +
+                        m_prevYear->sizeHint().width() + m_nextYear->sizeHint().width();
+    const int bar = buttons + month + 4 + kBarSpacer + year;
+
+    // A bar wider than the days spreads the days over its width.
+    const int columns = m_model->columnCount();
+    const int column = std::max({kColumn, digits, (bar - kGridSides + columns - 1) / columns});
+    m_view->horizontalHeader()->setDefaultSectionSize(column);
+    m_view->horizontalHeader()->setMinimumSectionSize(column);
+    for (int section = 0; section < 8; ++section) {
+        m_view->horizontalHeader()->resizeSection(section, column);
+    }
+
+    // The day names are the model's first row, so the grid holds seven rows
+    // of at least the vertical header's smallest section each.
+    const int grid = m_model->rowCount() * m_view->verticalHeader()->minimumSectionSize();
+    const int width = std::max(kWidth, columns * column + kGridSides);
+    const int height = std::max(kHeight, kBarHeight + grid + kGridBottom);
+    setFixedSize(width, height);
+    setMask(KELO_GUI_NS::RoundedTopRect(QRect(QPoint(0, 0), QPoint(width + 3, height - 1)), 2));
 }
 
 void CCalendarWidget::UpdateNavigationBar() {
@@ -634,6 +677,12 @@ bool CCalendarWidget::event(QEvent* event) {
             if (m_monthLabel != nullptr) {
                 UpdateNavigationBar();
                 m_model->InternalUpdate();
+                FitToFont();
+            }
+            break;
+        case QEvent::FontChange:
+            if (m_monthLabel != nullptr) {
+                FitToFont();
             }
             break;
         default:

@@ -170,6 +170,10 @@ protected slots:
 
 private:
     void CreateNavigationBar();
+    // The calendar's size at its font: at least 183 x 200 with 25-pixel day
+    // columns, wider and taller where a day, the longest month name with the
+    // bar's buttons, or a year needs more, so no cell or label is cut.
+    void FitToFont();
     void UpdateNavigationBar();
     void UpdateButtonIcons();
     // Applies the current date or the stored range to the grid's selection.
