@@ -7,6 +7,7 @@
 #include "SimBytes.h"
 #include "SimChannelBlocks.h"
 #include "SimNetServiceDefaults.h"
+#include "SimPanelPoints.h"
 #include "xrnetsdk/NetSdkBatchConfig.h"
 #include "xrnetsdk/NetSdkChannelCfg.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -198,7 +199,8 @@ const SCondBatchRow kCondBatchRows[] = {
     {6190, 6191, sizeof(NET_DVR_JPEG_CAPTURE_CFG_V40), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4, nullptr},
     {5041, 5040, sizeof(NET_DVR_VCA_DETION_CFG), sizeof(NET_DVR_CHANNEL_GROUP), ECondTarget::ChannelAt4,
      CondBatchFillVcaDetection},
-    {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::AlarmInAt4, nullptr},
+    {2058, 2059, sizeof(NET_DVR_ALARM_POINT_CFG), sizeof(NET_DVR_INPUT_INFO), ECondTarget::PanelPoint,
+     SimPanelPointFill},
     {2064, 2065, sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40), 4, ECondTarget::CentreGroup,
      CondBatchFillReportCentre},
     {3253, 3254, sizeof(NET_DVR_GBT28181_ALARMINCFG), sizeof(NET_DVR_ALARMIN_INFO), ECondTarget::AlarmInAt72,
@@ -234,8 +236,8 @@ uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8
                 return NET_DVR_CHANNEL_ERROR;
             }
             return GetU32(condition, 76) <= NET_DVR_MAX_STREAM_TYPE ? 0 : NET_DVR_PARAMETER_ERROR;
-        case ECondTarget::AlarmInAt4:
-            return GetU32(condition, 4) < static_cast<uint32_t>(desc.alarmInputs) ? 0 : NET_DVR_ERRORALARMPORT;
+        case ECondTarget::PanelPoint:
+            return SimPanelPointCheck(condition);
         case ECondTarget::AlarmInAt72:
             return CondBatchHasAlarmInput(desc, GetU32(condition, 72)) ? 0 : NET_DVR_ERRORALARMPORT;
         case ECondTarget::CentreGroup: {

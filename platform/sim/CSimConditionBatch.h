@@ -17,7 +17,8 @@ enum class ECondTarget {
     ChannelAt36,  // a stream information record: the channel word at 36,
                   // 1 standing for the device's first video channel
     StreamAt40,   // a stream of a channel: channel at 40, stream type at 76
-    AlarmInAt4,   // an alarm input counted from 0, at 4
+    PanelPoint,   // a variable of an alarm panel's channel: the channel's
+                  // type at 4, the variable at 16 (SimPanelPoints.h)
     AlarmInAt72,  // an alarm input counted from 1 (IP inputs from 33), at 72
     CentreGroup,  // the whole condition is a report-centre group, from 1
 };

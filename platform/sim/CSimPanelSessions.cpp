@@ -11,6 +11,7 @@
 #include "CSimWorld.h"
 #include "SimAlarmPanel.h"
 #include "SimBytes.h"
+#include "SimPanelPoints.h"
 #include "xrnetsdk/NetSdkAlarmHost.h"
 #include "xrnetsdk/NetSdkBatchConfig.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -21,11 +22,6 @@ namespace kelosim {
 namespace {
 
 constexpr uint32_t kEverySubsystem = 255;
-constexpr uint32_t kLocalSensorChannel = 1;
-constexpr uint32_t kLocalSwitchChannel = 2;
-constexpr uint32_t kRs485Channel = 3;
-constexpr uint32_t kSensorVariable = 1;
-constexpr uint32_t kSwitchVariable = 2;
 
 std::string PanelSessionsKey(const std::string& device, uint32_t command) {
     return device + "/" + std::to_string(command);
@@ -69,30 +65,6 @@ void PanelTriggerRecords(CSimDevice& device, const SConfigContext& ctx, std::vec
         panel.Triggers() < NET_DVR_ALARMHOST_MAX_TRIGGERS ? panel.Triggers() : NET_DVR_ALARMHOST_MAX_TRIGGERS;
     for (int32_t trigger = 0; row != nullptr && trigger < triggers; ++trigger) {
         records->push_back(device.Block(*row, trigger, ctx));
-    }
-}
-
-NET_DVR_ALARM_VARIABLE_CFG PanelVariable(uint32_t number, uint32_t type, const char* name, uint32_t limitLines) {
-    NET_DVR_ALARM_VARIABLE_CFG variable;
-    std::memset(&variable, 0, sizeof(variable));
-    variable.dwSize = sizeof(variable);
-    variable.wVariableIndex = static_cast<WORD>(number);
-    variable.wVariableType = static_cast<WORD>(type);
-    PutText(variable.byVariableName, 0, sizeof(variable.byVariableName), name);
-    variable.byLimitLineType = static_cast<BYTE>(limitLines);
-    return variable;
-}
-
-// What a channel of the given type delivers: a local sensor its two
-// climate values, a switch its state, an RS-485 device its one reading.
-void PanelVariableRecords(uint32_t channelType, std::vector<std::vector<uint8_t>>* records) {
-    if (channelType == kLocalSensorChannel) {
-        records->push_back(PanelSessionsBytes(PanelVariable(1, kSensorVariable, "Temperature", 2)));
-        records->push_back(PanelSessionsBytes(PanelVariable(2, kSensorVariable, "Humidity", 1)));
-    } else if (channelType == kLocalSwitchChannel) {
-        records->push_back(PanelSessionsBytes(PanelVariable(1, kSwitchVariable, "Switch State", 0)));
-    } else if (channelType == kRs485Channel) {
-        records->push_back(PanelSessionsBytes(PanelVariable(1, kSensorVariable, "Reading", 2)));
     }
 }
 
@@ -190,8 +162,10 @@ uint32_t CSimPanelSessions::Start(int32_t login, uint32_t command, const void* i
             return NET_DVR_PARAMETER_ERROR;
         }
         session.recordSize = sizeof(NET_DVR_ALARM_VARIABLE_CFG);
-        // The channel type is the condition's byte at 4.
-        PanelVariableRecords(static_cast<const uint8_t*>(in)[4], &session.records);
+        for (const NET_DVR_ALARM_VARIABLE_CFG& variable :
+             SimPanelVariables(static_cast<const NET_DVR_INPUT_INFO*>(in)->byChannelType)) {
+            session.records.push_back(PanelSessionsBytes(variable));
+        }
     } else {
         if (!PanelSessionsCondition(in, size, sizeof(NET_DVR_SEARCH_CONDITION))) {
             return NET_DVR_PARAMETER_ERROR;

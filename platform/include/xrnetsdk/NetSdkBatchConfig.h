@@ -69,11 +69,18 @@ typedef struct tagNET_DVR_CHANNEL_GROUP {
     BYTE byRes[64];
 } NET_DVR_CHANNEL_GROUP, *LPNET_DVR_CHANNEL_GROUP;
 
-/* An alarm panel's input (point), counted from 0: at 4, fixed here. */
+/* A channel of an alarm panel, or one of its variables (a point): what
+ * the channel is (1 local sensor, 2 local switch, 3 RS-485 device), its
+ * number and its RS-485 slot (both from 1), and the variable (0 when the
+ * channel's variable list is asked for). */
 typedef struct tagNET_DVR_INPUT_INFO {
     DWORD dwSize;
-    DWORD dwInputNo;
-    BYTE byRes[72];
+    BYTE byChannelType;
+    BYTE byRes1[3];
+    DWORD dwChannel;
+    DWORD dwSlot;
+    DWORD dwVariableNo;
+    BYTE byRes[60];
 } NET_DVR_INPUT_INFO, *LPNET_DVR_INPUT_INFO;
 
 /* A channel addressed by device id and number: channel at 36, fixed here
@@ -146,9 +153,25 @@ typedef struct _NET_DVR_VCA_DETION_CFG {
     BYTE byRes[256];
 } NET_DVR_VCA_DETION_CFG, *LPNET_DVR_VCA_DETION_CFG;
 
+/* One point of an alarm panel: the measured values in thousandths (the
+ * range's upper end before its lower one), the alarm mode (four bits, the
+ * first limit the highest, set for a limit that alarms upwards), one bit
+ * per OSD item and the sensitivity in tenths of a percent. A switch point
+ * uses none of 40-103. */
 typedef struct tagNET_DVR_ALARM_POINT_CFG {
     DWORD dwSize;
-    BYTE byRes[132];
+    DWORD dwPointNo;
+    BYTE byPointDescribe[32];
+    int iMeasureHigh;
+    int iMeasureLow;
+    BYTE byAlarmMode;
+    BYTE byRes1[3];
+    int iAlarmLimit[4];
+    DWORD dwOsdMask;
+    DWORD dwSensitivity;
+    BYTE byRes2[28];
+    BYTE byVariableType; /* 1 sensor, 2 switch */
+    BYTE byRes3[31];
 } NET_DVR_ALARM_POINT_CFG, *LPNET_DVR_ALARM_POINT_CFG;
 
 /* How a panel reports to one centre group: the channels in priority order
@@ -257,7 +280,10 @@ typedef struct tagNET_DVR_ROI_DETECT_CFG {
 NET_DVR_LAYOUT(sizeof(NET_DVR_CHANNEL_GROUP) == 76, "channel group condition is 76 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_CHANNEL_GROUP, dwChannel) == 4, "channel group: channel at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_INPUT_INFO) == 80, "input condition is 80 bytes");
-NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwInputNo) == 4, "input condition: input at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, byChannelType) == 4, "input condition: channel type at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwChannel) == 8, "input condition: channel at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwSlot) == 12, "input condition: slot at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_INPUT_INFO, dwVariableNo) == 16, "input condition: variable at 16");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMIN_INFO) == 108, "alarm input condition is 108 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMIN_INFO, struStreamInfo) + offsetof(NET_DVR_STREAM_INFO, dwChannel) == 36,
                "alarm input condition: channel at 36");
@@ -293,6 +319,17 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byEnablePreset) == 828, "smart d
 NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byPtzTrack) == 1148, "smart detection: pattern numbers at 1148");
 NET_DVR_LAYOUT(offsetof(NET_DVR_VCA_DETION_CFG, byRes) == 1212, "smart detection: tail at 1212");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_POINT_CFG) == 136, "alarm point is 136 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, dwPointNo) == 4, "alarm point: number at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, byPointDescribe) == 8, "alarm point: description at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, iMeasureHigh) == 40, "alarm point: range upper at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, iMeasureLow) == 44, "alarm point: range lower at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, byAlarmMode) == 48, "alarm point: alarm mode at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, iAlarmLimit) == 52, "alarm point: limit 1 at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, iAlarmLimit) + 3 * sizeof(int) == 64, "alarm point: limit 4 at 64");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, dwOsdMask) == 68, "alarm point: OSD mask at 68");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, dwSensitivity) == 72, "alarm point: sensitivity at 72");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, byRes2) == 76, "alarm point: unused from 76");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_POINT_CFG, byVariableType) == 104, "alarm point: variable type at 104");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40) == 828, "report centre is 828 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byValid) == 4, "report centre: enable at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_REPORT_CENTER_CFG_V40, byDataType) == 5, "report centre: data type at 5");

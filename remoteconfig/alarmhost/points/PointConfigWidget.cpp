@@ -1,10 +1,414 @@
 #include "points/PointConfigWidget.h"
 
+#include <cstring>
+#include <limits>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "AlarmHostAbility.h"
+#include "CDevConfigUnify.h"
+#include "CDoubleValidator.h"
+#include "Public/CModalSeam.h"
+#include "Public/DeviceFieldText.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Table/CTableView.h"
+#include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
+#include "common/AlarmHostPageSteps.h"
+#include "common/CheckListMask.h"
+#include "integrated/GetVariableListThread.h"
+#include "ui_PointConfig.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+
 namespace YKConfig {
 
-PointConfigWidget::PointConfigWidget(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-bool PointConfigWidget::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+constexpr char kPointBusyAnimation[] = ":/images/Loading.gif";
+
+int PointValidatorInt(int64_t value) {
+    if (value < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    if (value > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    return static_cast<int>(value);
+}
+
+double PointValidatorEnd(int64_t value, int decimals) {
+    double unit = 1.0;
+    for (int i = 0; i < decimals; ++i) {
+        unit *= 10.0;
+    }
+    return static_cast<double>(value) / unit;
+}
+
+}  // namespace
+
+PointConfigWidget::PointConfigWidget(QWidget* parent)
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_PointConfig>()),
+      m_reader(std::make_unique<GetVariableListThread>(nullptr)) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    connect(m_ui->btnGetVariableList, &QPushButton::clicked, this, &PointConfigWidget::OnGetVariableList);
+}
+
+PointConfigWidget::~PointConfigWidget() {
+    // A page destroyed while its worker still runs would end the process
+    // (a running thread's destruction), or be told of a list it no longer
+    // has: nothing reaches it from here on, and it goes once the worker is
+    // through.
+    QObject::disconnect(m_reader.get(), nullptr, this, nullptr);
+    m_reader->wait();
+}
+
+bool PointConfigWidget::ShowWnd() {
+    // The refills below must not run the slots of an earlier visit.
+    Disconnect();
+    m_ui->combChannelType->clear();
+    m_ui->combChannelNum->clear();
+    m_ui->combSlotNum->clear();
+    ClearPointConfigControl();
+    m_ui->combVariantNo->clear();
+    m_ui->combVariantType->clear();
+    m_ui->editVariantDecription->clear();
+    if (Context().Hub() == nullptr) {
+        return false;
+    }
+    InitControl();
+    return true;
+}
+
+bool PointConfigWidget::InitControl() {
+    CDevConfigUnify* hub = Context().Hub();
+    const AlarmHostAbility& ability = hub->GetAlarmHostAbility();
+    m_variableAbility = ability.GetVariableList;
+    m_limits = PointConfigRules::Limits(ability.AlarmPointConfig);
+
+    m_ui->combChannelType->clear();
+    for (const SPointOption& type : PointConfigRules::ChannelTypes(m_variableAbility)) {
+        m_ui->combChannelType->addItem(type.text, type.value);
+    }
+    LineEditByAbility(m_ui->labelPointNo, m_ui->editPointNo, m_limits.ranges[kPointNumber]);
+    ShowRow(m_ui->labelPointDescription, m_ui->editPointDescription, m_limits.describe);
+
+    const AlarmVariableConfig& variable = m_variableAbility.AlarmVariableConfig;
+    m_ui->combVariantType->clear();
+    m_ui->combVariantType->setEnabled(variable.variableTypeAttri.m_strValue != "readonly");
+    for (const SPointOption& type : PointConfigRules::VariableTypes(variable.variableTypeOpt.m_options)) {
+        m_ui->combVariantType->addItem(type.text, type.value);
+    }
+    m_ui->editVariantDecription->setEnabled(variable.variableDescribe.m_strValue != "readonly");
+
+    const CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
+    m_rs485Count = counts != nullptr ? counts->GetLocalRS485Num() + counts->GetExtendRS485Num() : 0;
+
+    CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+    if (!device.Read().ok()) {
+        Context().ShowLastErrorOf(this, tr("Device Param"), true);
+        return false;
+    }
+
+    // A panel that does not tell its counts has no local channels and no
+    // slots to offer.
+    NET_DVR_ALARMHOST_ABILITY panel;
+    std::memset(&panel, 0, sizeof(panel));
+    hub->GetAlarmDevOperator()->GetAlarmHostStruAbility(panel);
+    m_switchCount = panel.wTotalAlarmInNum;
+    m_sensorCount = panel.wTotalSensorNum;
+    for (int slot = 1; slot <= panel.byTotalRs485Slot; ++slot) {
+        m_ui->combSlotNum->addItem(tr("Slot ") + QString::number(slot), slot);
+    }
+
+    Connect();
+    // Also with no channel type offered: the channel list then holds the
+    // RS-485 channels.
+    OnChannelTypeChanged(0);
+    if (m_ui->combVariantType->count() > 0) {
+        VariableTypeMode(m_ui->combVariantType->itemData(0).toInt());
+    }
+    return true;
+}
+
+void PointConfigWidget::Connect() {
+    Disconnect();
+    connect(m_ui->combChannelType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointConfigWidget::OnChannelTypeChanged);
+    connect(m_ui->combVariantType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointConfigWidget::OnVariableTypeChanged);
+    connect(m_ui->combVariantNo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointConfigWidget::OnChangeVariableNum);
+    connect(m_ui->combChannelNum, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointConfigWidget::OnChannelNoChanged);
+    connect(m_ui->combSlotNum, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &PointConfigWidget::OnChannelNoChanged);
+    connect(m_ui->btnGetPointConfig, &QPushButton::clicked, this, &PointConfigWidget::OnGetPointConfig);
+    connect(m_ui->btnSetPointConfig, &QPushButton::clicked, this, &PointConfigWidget::OnSetPointConfig);
+}
+
+void PointConfigWidget::Disconnect() {
+    QObject::disconnect(m_ui->combChannelType, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    QObject::disconnect(m_ui->combVariantType, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    QObject::disconnect(m_ui->combVariantNo, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    QObject::disconnect(m_ui->combChannelNum, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    QObject::disconnect(m_ui->combSlotNum, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
+    QObject::disconnect(m_ui->btnGetPointConfig, &QPushButton::clicked, nullptr, nullptr);
+    QObject::disconnect(m_ui->btnSetPointConfig, &QPushButton::clicked, nullptr, nullptr);
+}
+
+void PointConfigWidget::ClearPointConfigControl() {
+    for (int field = kPointNumber; field < kPointFields; ++field) {
+        EditOf(field)->clear();
+    }
+    m_ui->editPointDescription->clear();
+    m_ui->combAlarmMode->clear();
+    m_ui->tableOSDConfig->Clear();
+}
+
+void PointConfigWidget::ShowRow(QWidget* label, QWidget* field, bool shown) {
+    label->setVisible(shown);
+    field->setVisible(shown);
+}
+
+QLineEdit* PointConfigWidget::EditOf(int field) const {
+    QLineEdit* const edits[kPointFields] = {m_ui->editPointNo,     m_ui->editRangeLower,  m_ui->editRangeUpper,
+                                            m_ui->editAlarmLimit1, m_ui->editAlarmLimit2, m_ui->editAlarmLimit3,
+                                            m_ui->editAlarmLimit4, m_ui->editSensitivity};
+    return edits[field];
+}
+
+QLabel* PointConfigWidget::LabelOf(int field) const {
+    QLabel* const labels[kPointFields] = {m_ui->labelPointNo,     m_ui->labelRangeLower,  m_ui->labelRangeUpper,
+                                          m_ui->labelAlarmLimit1, m_ui->labelAlarmLimit2, m_ui->labelAlarmLimit3,
+                                          m_ui->labelAlarmLimit4, m_ui->labelSensitivity};
+    return labels[field];
+}
+
+void PointConfigWidget::LineEditByAbility(QLabel* label, QLineEdit* edit, const SPointRange& range) {
+    ShowRow(label, edit, range.given);
+    if (!range.given) {
+        return;
+    }
+    edit->setToolTip(PointConfigRules::RangeText(range));
+    QValidator* validator = nullptr;
+    if (range.integer) {
+        validator = new CIntValidator(PointValidatorInt(range.min), PointValidatorInt(range.max), edit);
+    } else {
+        validator = new CDoubleValidator(PointValidatorEnd(range.min, range.decimals),
+                                         PointValidatorEnd(range.max, range.decimals), range.decimals, edit);
+    }
+    const QValidator* previous = edit->validator();
+    edit->setValidator(validator);
+    if (previous != nullptr && previous->parent() == edit) {
+        delete previous;
+    }
+}
+
+void PointConfigWidget::VariableTypeMode(int type) {
+    if (PointConfigRules::SwitchMode(type)) {
+        SwitchMode();
+        return;
+    }
+    if (!PointConfigRules::MeasurementMode(type)) {
+        return;
+    }
+    m_ui->framePointConfig->setVisible(true);
+    ClearPointConfigControl();
+    for (int field = kPointRangeLower; field < kPointFields; ++field) {
+        LineEditByAbility(LabelOf(field), EditOf(field), m_limits.ranges[static_cast<size_t>(field)]);
+    }
+    ShowRow(m_ui->labelAlarmMode, m_ui->combAlarmMode, m_limits.alarmModeGiven);
+    for (const SPointOption& mode : m_limits.alarmModes) {
+        m_ui->combAlarmMode->addItem(mode.text, mode.value);
+    }
+    ShowRow(m_ui->labelOsdConfig, m_ui->tableOSDConfig, m_limits.osd);
+}
+
+void PointConfigWidget::SwitchMode() {
+    ClearPointConfigControl();
+    ShowRow(m_ui->labelPointNo, m_ui->editPointNo, true);
+    ShowRow(m_ui->labelPointDescription, m_ui->editPointDescription, true);
+    for (int field = kPointRangeLower; field < kPointFields; ++field) {
+        ShowRow(LabelOf(field), EditOf(field), false);
+    }
+    ShowRow(m_ui->labelAlarmMode, m_ui->combAlarmMode, false);
+    ShowRow(m_ui->labelOsdConfig, m_ui->tableOSDConfig, false);
+}
+
+void PointConfigWidget::OnChannelTypeChanged(int nIndex) {
+    if (nIndex < 0) {
+        return;
+    }
+    ClearPointConfigControl();
+    const int type = SelectedItemValue(m_ui->combChannelType);
+    ShowRow(m_ui->labelSlotNo, m_ui->combSlotNum, type == PointConfigRules::kRs485Channel);
+    m_ui->combChannelNum->clear();
+    const int channels = PointConfigRules::ChannelCount(type, m_sensorCount, m_switchCount, m_rs485Count);
+    for (int channel = 1; channel <= channels; ++channel) {
+        m_ui->combChannelNum->addItem(tr("Channel ") + QString::number(channel), channel);
+    }
+    VariableTypeMode(type);
+    m_ui->framePointConfig->setEnabled(false);
+    m_ui->frameBtn->setEnabled(false);
+}
+
+void PointConfigWidget::OnChannelNoChanged(int) {
+    m_ui->frameBtn->setEnabled(false);
+    m_ui->framePointConfig->setEnabled(false);
+}
+
+void PointConfigWidget::OnVariableTypeChanged(int nIndex) {
+    if (nIndex < 0) {
+        return;
+    }
+    VariableTypeMode(m_ui->combVariantType->itemData(nIndex).toInt());
+}
+
+NET_DVR_INPUT_INFO PointConfigWidget::Condition(int variable) const {
+    return PointConfigRules::Condition(SelectedItemValue(m_ui->combChannelType),
+                                       SelectedItemValue(m_ui->combChannelNum), SelectedItemValue(m_ui->combSlotNum),
+                                       variable);
+}
+
+void PointConfigWidget::OnGetVariableList() {
+    m_ui->combVariantNo->clear();
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr || hub->GetUserID() < 0) {
+        return;
+    }
+    const NET_DVR_INPUT_INFO condition = Condition(0);
+    ChaseDialog busy(this, QString::fromLatin1(kPointBusyAnimation), tr("Please wait..."), false);
+    QObject::disconnect(m_reader.get(), &GetVariableListThread::SignalFinish, nullptr, nullptr);
+    QObject::disconnect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, nullptr, nullptr);
+    connect(m_reader.get(), &GetVariableListThread::SignalFinish, &busy, &ChaseDialog::SetStopChase,
+            Qt::QueuedConnection);
+    connect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, this,
+            &PointConfigWidget::OnFinishGetVariableList, Qt::QueuedConnection);
+    if (!m_reader->Init(hub->GetUserID(), condition)) {
+        Context().ShowLastErrorOf(this, tr("Get Variable List"), true);
+        return;
+    }
+    m_reader->start();
+    CModalSeam::ExecDialog(busy);
+    // The dialog ends on the worker's last signal; the worker is through
+    // its run then, and the next request must not find it still closing
+    // its session.
+    m_reader->wait();
+}
+
+void PointConfigWidget::OnFinishGetVariableList() {
+    m_variables.clear();
+    m_reader->GetResult(m_variables);
+    m_ui->framePointConfig->setEnabled(true);
+    if (m_variables.isEmpty()) {
+        m_ui->combVariantNo->clear();
+        m_ui->combVariantNo->setEnabled(false);
+        return;
+    }
+    m_ui->combVariantNo->setEnabled(true);
+    m_ui->combVariantNo->clear();
+    for (const NET_DVR_ALARM_VARIABLE_CFG& variable : m_variables) {
+        m_ui->combVariantNo->addItem(QString::number(variable.wVariableIndex), variable.wVariableIndex);
+    }
+}
+
+void PointConfigWidget::OnChangeVariableNum(int nIndex) {
+    if (nIndex < 0 || m_variables.isEmpty()) {
+        return;
+    }
+    const int number = m_ui->combVariantNo->itemData(nIndex).toInt();
+    for (const NET_DVR_ALARM_VARIABLE_CFG& variable : m_variables) {
+        if (variable.wVariableIndex != number) {
+            continue;
+        }
+        SelectItemByValue(m_ui->combVariantType, variable.wVariableType);
+        m_ui->editVariantDecription->setText(DeviceFieldText(variable.byVariableName, false));
+        const std::array<bool, 4> shown = PointConfigRules::LimitRows(
+            variable.byLimitLineType, {!m_ui->editAlarmLimit1->isHidden(), !m_ui->editAlarmLimit2->isHidden(),
+                                       !m_ui->editAlarmLimit3->isHidden(), !m_ui->editAlarmLimit4->isHidden()});
+        for (int limit = 0; limit < 4; ++limit) {
+            ShowRow(LabelOf(kPointLimit1 + limit), EditOf(kPointLimit1 + limit), shown[static_cast<size_t>(limit)]);
+        }
+    }
+    m_ui->framePointConfig->setEnabled(false);
+    m_ui->frameBtn->setEnabled(true);
+}
+
+bool PointConfigWidget::ReadPoint(CRecordSlot<AlarmPointParamConfig>& slot) {
+    slot.SetCondition(Condition(SelectedItemValue(m_ui->combVariantNo)));
+    // Always from the panel: the point may have changed since the last Get.
+    if (!slot.Read(true).ok()) {
+        Context().ShowLastErrorOf(this, tr("Point Config"), true);
+        return false;
+    }
+    return true;
+}
+
+void PointConfigWidget::OnGetPointConfig() {
+    if (m_ui->combVariantType->count() == 0) {
+        return;
+    }
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
+    if (!ReadPoint(slot)) {
+        return;
+    }
+    m_ui->framePointConfig->setEnabled(true);
+    const SPointView view = PointConfigRules::View(slot.Get());
+    m_ui->editPointNo->setText(view.values[kPointNumber]);
+    ShowDeviceText(m_ui->editPointDescription, view.description);
+    if (!view.sensor) {
+        return;
+    }
+    for (int field = kPointRangeLower; field < kPointFields; ++field) {
+        EditOf(field)->setText(view.values[static_cast<size_t>(field)]);
+    }
+    SelectItemByValue(m_ui->combAlarmMode, view.alarmMode);
+    ShowMaskInCheckList(m_ui->tableOSDConfig, view.osdMask);
+}
+
+void PointConfigWidget::OnSetPointConfig() {
+    if (m_ui->combVariantType->count() == 0) {
+        return;
+    }
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
+    if (!ReadPoint(slot)) {
+        return;
+    }
+    const auto shown = [this](const QWidget* widget) { return widget->isVisibleTo(this); };
+    SPointForm form;
+    for (int field = kPointNumber; field < kPointFields; ++field) {
+        form.edits[static_cast<size_t>(field)] = {shown(EditOf(field)), EditOf(field)->text()};
+    }
+    form.description = {shown(m_ui->editPointDescription), m_ui->editPointDescription->text()};
+    form.typeShown = shown(m_ui->combVariantType);
+    form.variableType = SelectedItemValue(m_ui->combVariantType);
+    form.modeShown = shown(m_ui->combAlarmMode);
+    form.alarmMode = SelectedItemValue(m_ui->combAlarmMode);
+    form.osdShown = shown(m_ui->tableOSDConfig);
+    form.osdValues = CheckListValues(m_ui->tableOSDConfig);
+    for (int row = 0; row < m_ui->tableOSDConfig->GetRowCount(); ++row) {
+        form.osdTicked.push_back(m_ui->tableOSDConfig->GetCheckState(row, 0) != Qt::Unchecked);
+    }
+    NET_DVR_ALARM_POINT_CFG point = slot.Get();
+    const SPointRefusal refusal = PointConfigRules::Store(form, m_limits, point);
+    if (refusal.Refused()) {
+        Context().TipAt(this, EditOf(refusal.field), refusal.message);
+        return;
+    }
+    slot.Put(point);
+    if (!slot.Send().ok()) {
+        Context().ShowLastErrorOf(this, tr("Point Config"), false);
+    }
+}
 
 }  // namespace YKConfig

@@ -666,6 +666,27 @@ QPixmap PictureAlarmHostAnalogByType(CScreenSite&) {
         600, EConfigWindowFamily::AlarmHostConfig);
 }
 
+// The demo panel's points page as the operator leaves it after reading a
+// point: local sensor 1's variable list read (the busy dialog runs until the
+// panel's list is in), variable 1 chosen and its point got.
+QPixmap PictureAlarmHostPoints(CScreenSite&) {
+    return DeviceConfigPageShot(
+        "192.0.2.40", 5, 4,
+        [](QWidget* window) {
+            auto* list = window->findChild<QPushButton*>(QStringLiteral("btnGetVariableList"));
+            auto* get = window->findChild<QPushButton*>(QStringLiteral("btnGetPointConfig"));
+            if (list == nullptr || get == nullptr) {
+                return QPixmap();
+            }
+            list->click();
+            SettleScreen(200);
+            get->click();
+            SettleScreen(300);
+            return GrabScreen(window);
+        },
+        600, EConfigWindowFamily::AlarmHostConfig);
+}
+
 // The resource usage page, on a copy of the demo recorder of a type that
 // reports its usage (the demo recorder's own type does not, so its window
 // leaves the item out).

@@ -142,6 +142,7 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-points", &PictureAlarmHostPoints},
         {"alarmhost-subsystem",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 0, 3, 600, EConfigWindowFamily::AlarmHostConfig);

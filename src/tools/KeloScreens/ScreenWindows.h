@@ -122,6 +122,8 @@ QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 // alarm, triggers, sirens, the battery and the UPS on port 1, slot 1.
 // The demo panel's analog sensor page in the by-type linkage view.
 QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
+// The demo panel's points page with local sensor 1's first point got.
+QPixmap PictureAlarmHostPoints(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);

@@ -24,10 +24,16 @@ std::vector<SPair> Pairs() {
     auto channelAt = [](size_t offset) {
         return [offset](uint8_t* cond, int n) { PutWord(cond, offset, static_cast<uint32_t>(n)); };
     };
+    auto sensorVariable = [](uint8_t* cond, int n) {
+        cond[4] = 1;
+        PutWord(cond, 8, 1);
+        PutWord(cond, 16, static_cast<uint32_t>(n));
+    };
     return {
         {6190, 6191, 100148, 76, channelAt(4), 1, 3, NET_DVR_CHANNEL_ERROR},
         {5041, 5040, 1468, 76, channelAt(4), 33, 40, NET_DVR_CHANNEL_ERROR},
-        {2058, 2059, 136, 80, channelAt(4), 1, 2, NET_DVR_ERRORALARMPORT},
+        // A local sensor's variables: it lists 1 and 2.
+        {2058, 2059, 136, 80, sensorVariable, 1, 3, NET_DVR_ERRORALARMPORT},
         {2064, 2065, 828, 4, channelAt(0), 16, 17, NET_DVR_CHANNEL_ERROR},
         {3253, 3254, 324, 108, channelAt(72), 2, 3, NET_DVR_ERRORALARMPORT},
         {3251, 3252, 324, 72, channelAt(36), 2, 5, NET_DVR_CHANNEL_ERROR},
@@ -165,15 +171,36 @@ TEST(NetSdkBatchConfigPanelTest, TheDemoAlarmPanelAnswersItsPointsAndReportCentr
     NET_DVR_DEVICEINFO_V30 info = {};
     const LONG panel = NET_DVR_Login_V30("192.0.2.40", 8000, "admin", "Demo12345", &info);
     ASSERT_GE(panel, 0);
-    uint8_t points[2][80] = {};
-    PutWord(points[0], 4, 7);  // the eighth input
-    PutWord(points[1], 4, 8);
-    uint8_t pointRecords[2][136] = {};
-    DWORD status[2] = {};
+    // Local sensor 1's first variable, the first switch's state, and a
+    // second switch variable no switch lists.
+    uint8_t points[3][80] = {};
+    const uint8_t types[3] = {1, 2, 2};
+    const uint32_t variables[3] = {1, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        points[i][4] = types[i];
+        PutWord(points[i], 8, 1);
+        PutWord(points[i], 12, 1);
+        PutWord(points[i], 16, variables[i]);
+    }
+    NET_DVR_ALARM_POINT_CFG pointRecords[3] = {};
+    DWORD status[3] = {};
     ASSERT_TRUE(
-        NET_DVR_GetDeviceConfig(panel, 2058, 2, points, sizeof(points), status, pointRecords, sizeof(pointRecords)));
+        NET_DVR_GetDeviceConfig(panel, 2058, 3, points, sizeof(points), status, pointRecords, sizeof(pointRecords)));
     EXPECT_EQ(status[0], 0u);
-    EXPECT_EQ(status[1], static_cast<DWORD>(NET_DVR_ERRORALARMPORT));
+    EXPECT_EQ(status[1], 0u);
+    EXPECT_EQ(status[2], static_cast<DWORD>(NET_DVR_ERRORALARMPORT));
+    const NET_DVR_ALARM_POINT_CFG& boiler = pointRecords[0];
+    EXPECT_EQ(1u, boiler.dwPointNo);
+    EXPECT_STREQ("Boiler", reinterpret_cast<const char*>(boiler.byPointDescribe));
+    EXPECT_EQ(-20000, boiler.iMeasureLow);
+    EXPECT_EQ(120000, boiler.iMeasureHigh);
+    EXPECT_EQ(14, boiler.byAlarmMode);
+    EXPECT_EQ((std::vector<int>{10000, 20000, 80000, 100000}),
+              std::vector<int>(boiler.iAlarmLimit, boiler.iAlarmLimit + 4));
+    EXPECT_EQ(505u, boiler.dwSensitivity);
+    EXPECT_EQ(1, boiler.byVariableType);
+    EXPECT_EQ(2, pointRecords[1].byVariableType);
+    EXPECT_EQ(0u, pointRecords[1].dwPointNo);
     int groups[2] = {1, 2};
     uint8_t centres[2][828] = {};
     ASSERT_TRUE(NET_DVR_SetDeviceConfig(panel, 2065, 2, groups, sizeof(groups), status, centres, sizeof(centres)));
