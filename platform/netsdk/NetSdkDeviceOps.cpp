@@ -19,6 +19,7 @@
 #include "SimBytes.h"
 #include "SimDeviceChannelQuery.h"
 #include "SimDeviceOps.h"
+#include "SimLedScreen.h"
 #include "SimNetServiceDefaults.h"
 #include "xrnetsdk/NetSdkCore.h"
 #include "xrnetsdk/NetSdkDeviceChannels.h"
@@ -260,6 +261,8 @@ BOOL NET_DVR_RemoteControl(LONG lUserID, DWORD dwCommand, LPVOID lpInBuffer, DWO
     // An alarm panel's arm, bypass and fault alarm controls.
     if (error == 0 && kelosim::CSimAlarmPanelState::TakesRemoteControl(dwCommand)) {
         error = kelosim::CSimAlarmPanelState::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
+    } else if (error == 0 && kelosim::SimTakesLedControl(dwCommand)) {
+        error = kelosim::SimLedControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     } else if (error == 0 && codeCard) {
         error = kelosim::CSimCodeCards::Instance().RemoteControl(lUserID, dwCommand, lpInBuffer, dwInBufferSize);
     } else if (error == 0 && fishEye) {

@@ -6,6 +6,7 @@
 
 #include "CSimDevice.h"
 #include "SimBytes.h"
+#include "SimLedScreen.h"
 #include "SimPanelPeripherals.h"
 #include "xrnetsdk/NetSdkAlarmHost.h"
 #include "xrnetsdk/NetSdkCore.h"
@@ -415,13 +416,13 @@ const std::vector<SConfigRow>& SimAlarmPanelRows() {
     {2021, 2022, 660, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2044, 2045, 20, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
     {2046, 2047, 44, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2009, 2010, 112, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2011, 2012, 552, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2009, 2010, 112, Scope::Device, true, 0, SimFillLedScreen, nullptr, nullptr, nullptr},
+    {2011, 2012, 552, Scope::Device, true, 0, SimFillLedContent, nullptr, nullptr, nullptr},
     // the screen's clock is only set, with a bare time record
     {0, 2020, 8, Scope::Device, false, 0, nullptr, nullptr, nullptr, nullptr},
-    {2023, 0, 68, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2015, 2016, 128, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {2018, 2019, 104, Scope::Device, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {2023, 0, 68, Scope::Device, true, 0, SimFillLedStatus, nullptr, nullptr, nullptr},
+    {2015, 2016, 128, Scope::Device, true, 0, SimFillLedSwitchTimes, nullptr, nullptr, nullptr},
+    {2018, 2019, 104, Scope::Device, true, 0, SimFillLedBrightness, nullptr, nullptr, nullptr},
     {2032, 2033, 276, Scope::Device, true, 0, PanelFillPrinter, nullptr, nullptr, nullptr},
     // points
     {1183, 1182, 728, Scope::PanelZone, true, 0, PanelFillZone, nullptr, nullptr, nullptr},

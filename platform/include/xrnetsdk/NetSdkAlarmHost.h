@@ -16,6 +16,7 @@
 #include <stddef.h>
 
 #include "NetSdkDevice.h"
+#include "NetSdkDeviceSettings.h"
 #include "NetSdkTypes.h"
 
 #ifdef __cplusplus
@@ -104,6 +105,13 @@ extern "C" {
 #define NET_DVR_CANCEL_SUBSYSTEM_BYPASS 2029
 #define NET_DVR_ARM_ALARMHOST_SUBSYSTEM 2036
 #define NET_DVR_CLOSE_ALARMHOST_OVERALL_FAULT_ALARM 2043
+/* The panel's LED screen: on, off and brightness, each with a
+ * NET_DVR_LED_CONTROL block. */
+#define NET_DVR_TURNON_LED 2013
+#define NET_DVR_TURNOFF_LED 2014
+#define NET_DVR_LED_BRIGHTNESS_ADJUST 2017
+#define NET_DVR_LED_SWITCH_ENTRIES 6
+#define NET_DVR_LED_BRIGHTNESS_SEGMENTS 96
 /* The siren control type of NET_DVR_AlarmHostAssistantControl. */
 #define NET_DVR_ALARMHOST_ASSISTANT_SIREN 4
 
@@ -726,6 +734,70 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wDeviceType) == 36, "R
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wDeviceProtocol) == 38, "RS-485 slot: protocol at 38");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wAddress) == 40, "RS-485 slot: address at 40");
 
+/* The LED screen's build (2009/2010); texts in the panel's code page. */
+typedef struct tagNET_DVR_LED_SCREEN_CFG {
+    DWORD dwSize;
+    BYTE sLEDName[32];
+    BYTE byRes1[2];
+    BYTE byColor;        /* 1 monochrome, 2 bicolour, 3 256-grey bicolour, 4 full colour */
+    BYTE byDataPolarity; /* 0 negative, 1 positive */
+    BYTE byOEPolarity;   /* 0 low, 1 high */
+    BYTE byScanMode;     /* 1 1/16, 2 1/8, 3 1/4, 4 1/2, 5 static */
+    BYTE byRes2[2];
+    WORD wLEDWidth;
+    WORD wLEDHeight;
+    BYTE byRes3[64];
+} NET_DVR_LED_SCREEN_CFG, *LPNET_DVR_LED_SCREEN_CFG;
+
+/* What the LED screen shows (2011/2012). */
+typedef struct tagNET_DVR_LED_CONTENT_CFG {
+    DWORD dwSize;
+    BYTE sLEDContent[512];
+    BYTE byContentAct;
+    BYTE byContentSpeed;
+    BYTE byContentStayTime; /* whole units */
+    BYTE byRes[33];
+} NET_DVR_LED_CONTENT_CFG, *LPNET_DVR_LED_CONTENT_CFG;
+
+/* The LED screen's state (2023, read only). */
+typedef struct tagNET_DVR_LED_STATUS {
+    DWORD dwSize;
+    BYTE bySwitchState; /* 1 on, 2 off */
+    BYTE byBrightValue;
+    BYTE byRes[62];
+} NET_DVR_LED_STATUS, *LPNET_DVR_LED_STATUS;
+
+/* One on/off time of the LED screen; the times' hour and minute count. */
+typedef struct tagNET_DVR_LED_SWITCH_ENTRY {
+    BYTE byValid; /* 1 yes, 2 no */
+    BYTE byRes[3];
+    NET_DVR_TIME_EX struTimeOn;
+    NET_DVR_TIME_EX struTimeOff;
+} NET_DVR_LED_SWITCH_ENTRY, *LPNET_DVR_LED_SWITCH_ENTRY;
+
+/* The LED screen's on/off times (2015/2016). */
+typedef struct tagNET_DVR_LED_SWITCH_TIME {
+    DWORD dwSize;
+    NET_DVR_LED_SWITCH_ENTRY struTimeSwitch[NET_DVR_LED_SWITCH_ENTRIES];
+    BYTE byRes[4];
+} NET_DVR_LED_SWITCH_TIME, *LPNET_DVR_LED_SWITCH_TIME;
+
+/* The LED screen's brightness by time segment (2018/2019). */
+typedef struct tagNET_DVR_LED_BRIGHTNESS_STEP {
+    DWORD dwSize;
+    BYTE byValid;
+    BYTE byRes[3];
+    BYTE byValue[NET_DVR_LED_BRIGHTNESS_SEGMENTS];
+} NET_DVR_LED_BRIGHTNESS_STEP, *LPNET_DVR_LED_BRIGHTNESS_STEP;
+
+/* The block of the LED screen's remote controls (2013, 2014, 2017): its
+ * size and, for 2017, the brightness wanted. */
+typedef struct tagNET_DVR_LED_CONTROL {
+    DWORD dwSize;
+    BYTE byBrightness;
+    BYTE byRes[71];
+} NET_DVR_LED_CONTROL, *LPNET_DVR_LED_CONTROL;
+
 /* Records whose pages lay out their fields in place. */
 #define NET_DVR_ALARMHOST_OPAQUE_RECORD(name, bytes) \
     typedef struct tag##name {                       \
@@ -735,11 +807,6 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wAddress) == 40, "RS-4
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_NETCFG, 1060);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOSTDIALCFG, 476);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SCREEN_CFG, 112);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_CONTENT_CFG, 552);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_STATUS, 68);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_SWITCH_TIME, 128);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_LED_BRIGHTNESS_STEP, 104);
 #undef NET_DVR_ALARMHOST_OPAQUE_RECORD
 
 #pragma pack(pop)
@@ -998,10 +1065,33 @@ NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG) == 1344, "NET_DVR_
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOSTDIALCFG) == 476, "NET_DVR_ALARMHOSTDIALCFG is 476 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_FAULT_CFG) == 336, "NET_DVR_ALARMHOST_FAULT_CFG is 336 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_SCREEN_CFG) == 112, "NET_DVR_LED_SCREEN_CFG is 112 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, sLEDName) == 4, "LED screen: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, byColor) == 38, "LED screen: colour at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, byDataPolarity) == 39, "LED screen: data polarity at 39");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, byOEPolarity) == 40, "LED screen: OE polarity at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, byScanMode) == 41, "LED screen: scan mode at 41");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, wLEDWidth) == 44, "LED screen: width at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SCREEN_CFG, wLEDHeight) == 46, "LED screen: height at 46");
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_CONTENT_CFG) == 552, "NET_DVR_LED_CONTENT_CFG is 552 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTENT_CFG, sLEDContent) == 4, "LED content: text at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTENT_CFG, byContentAct) == 516, "LED content: action at 516");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTENT_CFG, byContentSpeed) == 517, "LED content: speed at 517");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTENT_CFG, byContentStayTime) == 518, "LED content: stay time at 518");
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_STATUS) == 68, "NET_DVR_LED_STATUS is 68 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_STATUS, bySwitchState) == 4, "LED status: switch state at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_STATUS, byBrightValue) == 5, "LED status: brightness at 5");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_SWITCH_ENTRY) == 20, "NET_DVR_LED_SWITCH_ENTRY is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SWITCH_ENTRY, struTimeOn) == 4, "LED on/off time: on at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SWITCH_ENTRY, struTimeOn) + offsetof(NET_DVR_TIME_EX, byHour) == 8, "LED on/off time: on hour at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SWITCH_ENTRY, struTimeOff) == 12, "LED on/off time: off at 12");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SWITCH_ENTRY, struTimeOff) + offsetof(NET_DVR_TIME_EX, byMinute) == 17, "LED on/off time: off minute at 17");
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_SWITCH_TIME) == 128, "NET_DVR_LED_SWITCH_TIME is 128 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_SWITCH_TIME, struTimeSwitch) == 4, "LED on/off times: entries at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_BRIGHTNESS_STEP) == 104, "NET_DVR_LED_BRIGHTNESS_STEP is 104 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_BRIGHTNESS_STEP, byValid) == 4, "LED brightness: enable at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_BRIGHTNESS_STEP, byValue) == 8, "LED brightness: segments at 8");
+NET_DVR_LAYOUT(sizeof(NET_DVR_LED_CONTROL) == 76, "NET_DVR_LED_CONTROL is 76 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTROL, byBrightness) == 4, "LED control: brightness at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_PRINTER_CFG) == 276, "NET_DVR_ALARMHOST_PRINTER_CFG is 276 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE) == 140, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE is 140 bytes");
 /* clang-format on */

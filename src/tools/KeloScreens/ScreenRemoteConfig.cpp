@@ -687,6 +687,23 @@ QPixmap PictureAlarmHostPoints(CScreenSite&) {
         600, EConfigWindowFamily::AlarmHostConfig);
 }
 
+// The demo panel's history page after a search: the day's readings of
+// sensor 1 that the panel recorded.
+QPixmap PictureAlarmHostHistory(CScreenSite&) {
+    return DeviceConfigPageShot(
+        "192.0.2.40", 2, 2,
+        [](QWidget* window) {
+            auto* search = window->findChild<QPushButton*>(QStringLiteral("btnSearch"));
+            if (search == nullptr) {
+                return QPixmap();
+            }
+            search->click();
+            SettleScreen(300);
+            return GrabScreen(window);
+        },
+        600, EConfigWindowFamily::AlarmHostConfig);
+}
+
 // The resource usage page, on a copy of the demo recorder of a type that
 // reports its usage (the demo recorder's own type does not, so its window
 // leaves the item out).

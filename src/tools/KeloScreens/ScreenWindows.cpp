@@ -138,11 +138,20 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 9, 1, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-led",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 2, 5, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-led-operation",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 3, 5, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-analog-values",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 4, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
         {"alarmhost-points", &PictureAlarmHostPoints},
+        {"alarmhost-history", &PictureAlarmHostHistory},
         {"alarmhost-subsystem",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 0, 3, 600, EConfigWindowFamily::AlarmHostConfig);

@@ -124,6 +124,8 @@ QPixmap PictureAlarmHostModuleNumber(CScreenSite& site);
 QPixmap PictureAlarmHostAnalogByType(CScreenSite& site);
 // The demo panel's points page with local sensor 1's first point got.
 QPixmap PictureAlarmHostPoints(CScreenSite& site);
+// The demo panel's history page with the readings its search found.
+QPixmap PictureAlarmHostHistory(CScreenSite& site);
 QPixmap PictureAlarmHostZoneStatus(CScreenSite& site);
 QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>

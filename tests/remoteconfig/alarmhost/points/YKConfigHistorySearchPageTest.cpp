@@ -1,0 +1,169 @@
+#include <string>
+#include <vector>
+
+#include <QDateTime>
+#include <QDialog>
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "CFileDialog.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Table/CTableView.h"
+#include "TestDir.h"
+#include "Zul.h"
+#include "integrated/HistorySearchThread.h"
+#include "points/HistorySearchWidget.h"
+#include "remoteconfig/AlarmHostWindowFixture.h"
+#include "sim/AdvanceClock.h"
+#include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
+
+// The history search page of the alarm panel's configuration window: a
+// search runs on its thread behind the busy dialog, its records fill the
+// table, and the table is exported as text into a folder the operator
+// chooses.
+namespace historysearchpage {
+namespace {
+
+using ykremwindow::AlarmHostWindowFixture;
+
+class HistorySearchPageTest : public AlarmHostWindowFixture {
+protected:
+    // The held clock moves only with the test, so the busy dialog's timer
+    // and the export's file name follow it.
+    static constexpr int64_t kClockAt = 1798626030000;  // 2026-12-30 10:20:30 UTC
+
+    void SetUp() override {
+        AlarmHostWindowFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ZUL_Clock_SetManual(kClockAt);
+        m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
+    }
+    void TearDown() override {
+        AlarmHostWindowFixture::TearDown();
+        ZUL_Clock_UseReal();
+    }
+
+    YKConfig::HistorySearchWidget* OpenPage() {
+        if (OpenPanel(kConfigWindow) == nullptr) {
+            return nullptr;
+        }
+        Visit(2, 2);
+        m_page = dynamic_cast<YKConfig::HistorySearchWidget*>(CurrentPage());
+        return m_page;
+    }
+    QPushButton* Button(const char* name) const { return m_page->findChild<QPushButton*>(QString::fromLatin1(name)); }
+    YKConfig::CTableView* Table() const {
+        return m_page->findChild<YKConfig::CTableView*>(QStringLiteral("treeResult"));
+    }
+
+    // The busy dialog gets the clock moved until the search closes it, and
+    // then until the thread is through; the folder chooser answers with
+    // m_folder (empty: cancelled).
+    int Answer(QDialog& dialog) {
+        if (dynamic_cast<YKConfig::ChaseDialog*>(&dialog) != nullptr) {
+            m_events.push_back("busy " + dialog.windowTitle().toStdString());
+            auto* worker = m_page->findChild<YKConfig::HistorySearchThread*>();
+            EXPECT_NE(nullptr, worker);
+            bool done = false;
+            const QMetaObject::Connection finished =
+                QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
+            EXPECT_TRUE(kelotest::AdvanceClockUntil([&done] { return done; }, 10, 60000));
+            QObject::disconnect(finished);
+            if (worker != nullptr) {
+                EXPECT_TRUE(kelotest::AdvanceClockUntil([worker] { return !worker->IsCounted(); }, 10, 60000));
+            }
+            return dialog.result();
+        }
+        if (qobject_cast<YKConfig::CFileDialog*>(&dialog) != nullptr) {
+            m_events.push_back("folder");
+            if (m_folder.isEmpty()) {
+                return QDialog::Rejected;
+            }
+            dialog.findChild<QFileDialog*>()->selectFile(m_folder);
+            return QDialog::Accepted;
+        }
+        m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+        return QDialog::Rejected;
+    }
+
+    std::vector<std::string> Search() {
+        TakeEvents();
+        Button("btnSearch")->click();
+        return TakeEvents();
+    }
+
+    YKConfig::HistorySearchWidget* m_page = nullptr;
+    QString m_folder;
+};
+
+TEST_F(HistorySearchPageTest, ASearchListsWhatThePanelFoundAndEnds) {
+    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, "item,item,item,1002"));
+    ASSERT_NE(nullptr, OpenPage());
+    EXPECT_EQ((std::vector<std::string>{"busy Please wait..."}), Search());
+    ASSERT_EQ(3, Table()->GetRowCount());
+    EXPECT_EQ("1", Table()->GetText(0, 0).toStdString());
+    EXPECT_EQ("Sensor", Table()->GetText(0, 2).toStdString());
+    EXPECT_EQ("--", Table()->GetText(0, 4).toStdString());
+    EXPECT_EQ("18.250", Table()->GetText(0, 7).toStdString());
+    EXPECT_EQ("3", Table()->GetText(2, 0).toStdString());
+    EXPECT_EQ(nullptr, m_page->findChild<YKConfig::HistorySearchThread*>()) << "the thread is gone";
+    EXPECT_EQ(0, simctl::OpenRemoteConfigSessions());
+}
+
+TEST_F(HistorySearchPageTest, AFailedSearchKeepsItsRowsAndSaysSo) {
+    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, "item,item,1003"));
+    ASSERT_NE(nullptr, OpenPage());
+    std::vector<std::string> events = Search();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("busy Please wait...", events[0]);
+    EXPECT_NE(std::string::npos, events[1].find("Save Search History Data failed.")) << events[1];
+    EXPECT_EQ(2, Table()->GetRowCount());
+    EXPECT_EQ(0, simctl::OpenRemoteConfigSessions());
+
+    simctl::FailNextCall("NET_DVR_StartRemoteConfig", 11, 1, 2060);
+    events = Search();
+    ASSERT_EQ(1u, events.size()) << "no busy dialog for a search that never started";
+    EXPECT_NE(std::string::npos, events[0].find("Save Search History Data failed.")) << events[0];
+    EXPECT_EQ(2, Table()->GetRowCount()) << "the rows before stay";
+}
+
+TEST_F(HistorySearchPageTest, TheExportWritesOneLineARowNamedFromTheClock) {
+    ASSERT_NE(nullptr, OpenPage());
+    Search();
+    ASSERT_EQ(3, Table()->GetRowCount());
+    const kelotest::TestDir dir;
+
+    m_folder.clear();
+    Button("btnExport")->click();
+    EXPECT_EQ((std::vector<std::string>{"folder"}), TakeEvents()) << "a cancelled chooser writes nothing";
+
+    m_folder = QString::fromStdString(dir.Path()).chopped(1);
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime()));
+    Button("btnExport")->click();
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_NE(std::string::npos, events[1].find("Import data success.")) << events[1];
+    const std::string name = now.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")).toStdString() + ".txt";
+    const std::string text = kelotest::ReadFileBytes(dir.File(name));
+    ASSERT_EQ(3u * 153u, text.size()) << name;
+    for (size_t line = 0; line < 3; ++line) {
+        EXPECT_EQ('\n', text[line * 153 + 152]);
+        EXPECT_EQ(std::string::npos, text.substr(line * 153, 152).find('\n'));
+        EXPECT_EQ(std::to_string(line + 1), text.substr(line * 153, 8).substr(7)) << "the index, right-aligned";
+    }
+
+    m_folder = QString::fromStdString(dir.File("missing/deeper"));
+    Button("btnExport")->click();
+    events = TakeEvents();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_NE(std::string::npos, events[1].find("Open file failed.")) << events[1];
+    EXPECT_EQ(std::string::npos, events[1].find("success"));
+}
+
+}  // namespace
+}  // namespace historysearchpage
