@@ -57,6 +57,15 @@ std::string Numbers(long first, long second = -1) {
     return text;
 }
 
+// The log shows the control a test sent: the panel keeps none of it.
+std::string AirConditionOf(const NET_DVR_AIR_CONDITION_PARAM* control) {
+    if (control == nullptr) {
+        return std::string();
+    }
+    return " size=" + std::to_string(control->dwSize) + " enable=" + std::to_string(control->byEnable) +
+           " mode=" + std::to_string(control->byMode) + " temperature=" + std::to_string(control->byTemperature);
+}
+
 template <class Change>
 BOOL NumberCall(const char* function, LONG login, std::string detail, Change change) {
     CNetSdkCall call(function, login, std::move(detail));
@@ -118,12 +127,13 @@ BOOL NET_DVR_AlarmHostAssistantControl(LONG lUserID, DWORD dwType, DWORD dwNumbe
 }
 
 BOOL NET_DVR_SetAirCondition(LONG lUserID, LONG lAirConditionNo, LPNET_DVR_AIR_CONDITION_PARAM lpControl) {
-    return NumberCall("NET_DVR_SetAirCondition", lUserID, Numbers(lAirConditionNo), [&]() -> DWORD {
-        if (lpControl == nullptr) {
-            return NET_DVR_PARAMETER_ERROR;
-        }
-        return CSimAlarmPanelState::Instance().AirCondition(lUserID, lAirConditionNo);
-    });
+    return NumberCall("NET_DVR_SetAirCondition", lUserID, Numbers(lAirConditionNo) + AirConditionOf(lpControl),
+                      [&]() -> DWORD {
+                          if (lpControl == nullptr) {
+                              return NET_DVR_PARAMETER_ERROR;
+                          }
+                          return CSimAlarmPanelState::Instance().AirCondition(lUserID, lAirConditionNo);
+                      });
 }
 
 BOOL NET_DVR_GetBatteryVoltage(LONG lUserID, float* pVoltage) {

@@ -36,6 +36,7 @@
 #include "SimExceptionDefaults.h"
 #include "SimNetServiceDefaults.h"
 #include "SimNPlusOneDefaults.h"
+#include "SimPanelUsers.h"
 #include "SimRaidModel.h"
 #include "SimStorageModeDefaults.h"
 #include "SimStorageServer.h"
@@ -765,9 +766,10 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {kSimPtzProtocolBlock, 0, 4016, RegistryScope::Device, true, 0, SimFillPtzProtocols, nullptr, nullptr, nullptr},
     {kSimPtzProtocolExBlock, 0, 4016, RegistryScope::Channel, true, 0, SimFillPtzChannelProtocols, nullptr, nullptr,
      nullptr},
-    {kSimPanelUserBlock, kSimPanelUserBlock, 440, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr,
-     nullptr},
-    {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {kSimPanelUserBlock, kSimPanelUserBlock, 440, RegistryScope::PanelItem, true, 0, SimFillPanelNetUser, nullptr,
+     nullptr, nullptr},
+    {kSimOperatorBlock, kSimOperatorBlock, 116, RegistryScope::PanelItem, true, 0, SimFillPanelKeypadUser, nullptr,
+     nullptr, nullptr},
     {kSimDefaultEffectBlock, 0, 36, RegistryScope::Channel, true, 0, SimFillDefaultEffect, nullptr, nullptr, nullptr},
     // FTP servers by index (device-config calls 6162/6163, server 0 and 1)
     {6162, 6163, 588, RegistryScope::PanelItem, true, 0, SimFillFtp, nullptr, nullptr, nullptr},

@@ -4,6 +4,7 @@ namespace YKConfig {
 
 int NetUserConfig::GetStruFromDev(int channel) {
     return ReadOwn(channel, "NET_DVR_GetAlarmDeviceUser failed!", [this, channel](NET_DVR_ALARM_DEVICE_USER& block) {
+        block.dwSize = sizeof(NET_DVR_ALARM_DEVICE_USER);
         return NET_DVR_GetAlarmDeviceUser(m_lUserID, channel, &block);
     });
 }

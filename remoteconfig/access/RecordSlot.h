@@ -109,6 +109,9 @@ YK_STREAM_CONFIG_HOOKED_ROWS(YK_RECORD_ROW_HOOKED)
 // a page's slot so far; the others' records are not all SDK blocks this
 // header knows.
 YK_RECORD_ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, true, true, false, SNoCondition)
+// An alarm panel's network and keypad users, by user number.
+YK_RECORD_ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, true, true, false, SNoCondition)
+YK_RECORD_ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, true, true, false, SNoCondition)
 
 #define YK_RECORD_ROW_BATCH(Class, Stru, bytes, Cond, condBytes, id, get, set) \
     YK_RECORD_ROW(Class, id, Stru, (get) != -999, false, true, Cond)

@@ -1,6 +1,7 @@
 #include "CDeviceConfig.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -29,8 +30,8 @@
 #include "ConfigFileManager.h"
 #include "ConfigWithDevThread.h"
 #include "CWarnInfoDlg.h"
-#include "DeviceConfig/DeviceUserPageRules.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "system/DeviceUserPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "YKRemShowConfig.h"
@@ -55,10 +56,8 @@
 #include "preview/CStreamConfig.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "system/CDeviceServerConfig.h"
-#include "system/CRemoteUser.h"
 #include "DeviceConfig/AlarmInRecordConvert.h"
-#include "DeviceConfig/CHolidayConfig.h"
-#include "DeviceConfig/CHolidayTempModel.h"
+#include "event/CHolidayPage.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
@@ -69,8 +68,8 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
-#include "DeviceConfig/InfoPageRules.h"
-#include "ResourceUsage.h"
+#include "system/InfoPageRules.h"
+#include "system/CResourceUsagePage.h"
 #include "YKRemOutputDebug.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "alarm/CAlarm.h"
@@ -140,9 +139,6 @@ const int kTempAlarmSchedule = 260;
 const int kIPDeviceSegments = 4;
 const int kFirstAnalogChannelAt = 125;
 const int kEventHoliday = 7;
-const int kHolidaysId = 28;
-// Widths of the holiday table's six columns.
-const int kHolidayColumnWidths[] = {40, 160, 60, 130, 130, 20};
 const int kImageZeroChannel = 5;
 
 // The bytes of a whole setting of the hub, tables of records included.
@@ -161,7 +157,6 @@ size_t HubRecordBytes(int configId) {
 CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DeviceWndConfig>()) {
     m_saveResults.fill(1);
     m_pFileSearchTimer = CTimerFactory::Create(this);
-    m_pResourceTimer = CTimerFactory::Create(this);
 
     m_ui->setupUi(GetSetUpUiWidget());
     setFixedSize(kWindowWidth, kWindowHeight);
@@ -183,64 +178,99 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 }
 
 void CDeviceConfig::InitBuiltInPages() {
-    for (QLineEdit* field :
-         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_HDDNumber,
-          m_ui->m_plineEdit_AlarmInNumber, m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
-        field->setReadOnly(true);
-    }
-    // The resource page never fills the network disk row.
-    m_ui->m_plabel_Dist_RW->hide();
-    m_ui->m_plabel_NetDiskRW->hide();
-    connect(m_pResourceTimer, &CWidgetTimer::SignalTimeout, this, &CDeviceConfig::UpdateResourceUsage);
+    CDeviceInfoPage::SWidgets info;
+    info.deviceType = m_ui->m_plineEdit_DeviceType;
+    info.channels = m_ui->m_plineEdit_ChannelNumber;
+    info.disks = m_ui->m_plineEdit_HDDNumber;
+    info.alarmInputs = m_ui->m_plineEdit_AlarmInNumber;
+    info.alarmOutputs = m_ui->m_plineEdit_AlarmOutNumber;
+    info.serial = m_ui->m_plineEdit_SerialNumber;
+    info.version = m_ui->m_plabel_Version;
+    info.encodeVersion = m_ui->m_plabel_EncodeVersion;
+    info.panelVersion = m_ui->m_plabel_PanelVersion;
+    info.hardwareVersion = m_ui->m_plabel_HardwareVersion;
+    info.firstCard = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
+    info.secondCard = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
+    m_infoPage = std::make_unique<CDeviceInfoPage>(info, this, &CDeviceConfig::FlowTestCallback,
+                                                   &CDeviceConfig::FlowTestCallback2);
+    m_resourceUsagePage = std::make_unique<CResourceUsagePage>(
+        this,
+        CResourceUsagePage::SWidgets{m_ui->m_plabel_Preview, m_ui->m_plabel_Playback, m_ui->m_pLabelIPCModuleValue,
+                                     m_ui->m_plabel_Dist_RW, m_ui->m_plabel_NetDiskRW});
 
-    m_ui->m_plineEdit_DeviceName->setValidator(
-        new CRegExpValidator(static_cast<int>(sizeof(NET_DVR_DEVICECFG_V40::sDVRName)), m_ui->m_plineEdit_DeviceName));
-    m_ui->m_plineEdit_DeviceNumber->setValidator(new CIntValidator(
-        GeneralPageRules::kMinDeviceNumber, GeneralPageRules::kMaxDeviceNumber, m_ui->m_plineEdit_DeviceNumber));
-    m_ui->m_plineEdit_DeviceNumber->setToolTip(tr("Device No. ranges from 1 to 255."));
-    m_ui->m_plineEditRecordPack->setValidator(new CIntValidator(
-        GeneralPageRules::kMinClipMinutes, GeneralPageRules::kMaxClipMinutes, m_ui->m_plineEditRecordPack));
-    m_ui->m_plineEditRecordPack->setToolTip(tr("Ranges from 1 to 300."));
-    ExplainRefusedKeys(m_ui->m_plineEdit_DeviceNumber);
-    ExplainRefusedKeys(m_ui->m_plineEditRecordPack);
-    m_ui->m_pcomboBox_RecordReplace->addItem(tr("No"), 0);
-    m_ui->m_pcomboBox_RecordReplace->addItem(tr("Yes"), 1);
-    for (CComboBox* box : {m_ui->m_pcomboBox_MainScale, m_ui->m_pcomboBox_SubScale}) {
-        box->addItem(tr("Disable"), 0);
-        box->addItem(tr("Enable"), 1);
-    }
-    connect(m_ui->m_pBtnApplyStatus, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyStatus);
+    CDeviceGeneralPage::SWidgets general;
+    general.name = m_ui->m_plineEdit_DeviceName;
+    general.number = m_ui->m_plineEdit_DeviceNumber;
+    general.recordReplace = m_ui->m_pcomboBox_RecordReplace;
+    general.mainScaleCaption = m_ui->m_pMainScaleLable;
+    general.mainScale = m_ui->m_pcomboBox_MainScale;
+    general.spotScaleCaption = m_ui->m_pSpotScaleLable;
+    general.spotScale = m_ui->m_pcomboBox_SubScale;
+    general.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC;
+    general.clipCaption = m_ui->m_plabelRecordPack;
+    general.clipMinutes = m_ui->m_plineEditRecordPack;
+    general.clipUnit = m_ui->m_plabelRecordPackBit;
+    general.apply = m_ui->m_pBtnApplyStatus;
+    CDeviceGeneralPage::SHost generalHost;
+    generalHost.scaleOffered = [this] { return m_basicCapability.m_software.VideoOutScaleConfig; };
+    generalHost.deviceType = [this] { return m_iDeviceType; };
+    generalHost.loginId = [this] { return m_iUserID; };
+    generalHost.readFailed = [this](const QString& record) { ShowReadError(record); };
+    generalHost.saved = [this](bool success) {
+        InformationAfterSave(success ? TRUE : FALSE, QString());
+        InitSaveStatus();
+    };
+    m_generalPage = std::make_unique<CDeviceGeneralPage>(general, std::move(generalHost));
     InitChannelPage();
-    InitUserPage();
+    CDeviceUsersPage::SHost usersHost;
+    usersHost.guestUser = [this] { return m_basicCapability.m_software.GuestUser; };
+    usersHost.apply = [this] {
+        OnClickApplyUser();
+        return SaveResult(kUserSaveResult);
+    };
+    usersHost.resetSaveResults = [this] { InitSaveStatus(); };
+    usersHost.closeWindow = [](int handle) { CloseAfterConfig(handle, 1); };
+    m_usersPage =
+        std::make_unique<CDeviceUsersPage>(this,
+                                           CDeviceUsersPage::SWidgets{m_ui->m_pUserTreeView, m_ui->m_pUserAddBtn,
+                                                                      m_ui->m_pUserModifyBtn, m_ui->m_pUserRemoveBtn},
+                                           std::move(usersHost));
 
-    m_ui->m_pHolidayTreeView->SetOpenMouseState(true);
-    m_ui->m_pHolidayTreeView->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    connect(m_ui->m_pHolidayTreeView, &CTableView::ClickedBtn, this, &CDeviceConfig::OnSlotClickAction);
-    connect(m_ui->m_pHolidayTreeView, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnSlotClickAction);
+    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pHolidayTreeView, m_ui->m_pBtnApplyHoliday);
     connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
     InitZeroAtmPages();
 }
 
+void CDeviceConfig::BindBuiltInPages() {
+    const CPageContext context(GetDevConfigUnify());
+    m_infoPage->SetPageContext(context);
+    m_generalPage->SetPageContext(context);
+    m_usersPage->SetPageContext(context);
+    m_resourceUsagePage->SetPageContext(context);
+    m_holidayPage->SetPageContext(context);
+    m_filesPage->SetPageContext(context);
+    m_channelsPage->SetPageContext(context);
+    BindZeroAtmPages(context);
+}
+
 void CDeviceConfig::InitChannelPage() {
-    CTableView* analog = m_ui->m_pAnalogChannelView;
-    analog->SetHeaderLabels({tr("Enable"), tr("Channel Name")});
-    analog->SetHeaderCheckState(0, false);
-    analog->setColumnWidth(0, 100);
+    CDeviceChannelsPage::SHost host;
+    host.deviceType = [this] { return m_iDeviceType; };
+    host.loginId = [this] { return m_iUserID; };
+    host.readError = [this](const QString& record) { ShowReadError(record); };
+    host.saveError = [this](const QString& record) { ShowSaveError(record); };
+    host.saveFailed = [this] {
+        m_saveResults.at(kChannelSaveResult) = 0;
+        InformationAfterSave(FALSE, tr("Channel "));
+        InitSaveStatus();
+    };
+    host.closeRebooted = [this] { CloseAfterConfig(GetWinHandle(), 1); };
+    host.revisit = [this] { ChangePagetoSystem_Channel(); };
+    host.abilities = &m_mapIPChanAbility;
+    host.nicSelectChannels = &m_lstNICSelectChannels;
+    host.access = &m_accessChannelAbility;
+    m_channelsPage = std::make_unique<CDeviceChannelsPage>(this, *m_ui, std::move(host));
     CTableView* ip = m_ui->m_pIPChannelView;
-    ip->SetHeaderLabels({tr("Is Online"), tr("Channel Name"), tr("Security")});
-    ip->setColumnWidth(0, 100);
-    ip->setSelectionMode(QAbstractItemView::SingleSelection);
-    ip->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_ui->m_pAnalogChannelBtn->setEnabled(false);
-    for (QWidget* button :
-         {static_cast<QWidget*>(m_ui->m_pDigitalModifyBtn), static_cast<QWidget*>(m_ui->m_pDigitalRemBtn),
-          static_cast<QWidget*>(m_ui->m_pIPCNetCfgBtn), static_cast<QWidget*>(m_ui->m_pIPCPasswordCfgBtn),
-          static_cast<QWidget*>(m_ui->m_pBtnActived)}) {
-        button->setEnabled(false);
-    }
-    // Only type-203 recorders page their IP list.
-    m_ui->m_pSpinBoxPage->setRange(1, 1);
-    m_ui->m_pSpinBoxPage->hide();
     connect(m_ui->m_pAnalogChannelBtn, &QPushButton::clicked, this, &CDeviceConfig::SetAnalogChannel);
     connect(m_ui->m_pIPCStateBtn, &QPushButton::clicked, this, &CDeviceConfig::OnIPCState);
     connect(m_ui->m_pRefreshBtn, &QPushButton::clicked, this, &CDeviceConfig::OnRefreshIPCamera);
@@ -262,12 +292,7 @@ CDeviceConfig::~CDeviceConfig() {
     // The paged list's reader works through the hub, which goes with the
     // base; it is stopped and waited for first, and nothing it found after
     // this reaches the window.
-    if (m_pIPParaThread != nullptr) {
-        disconnect(m_pIPParaThread.get(), nullptr, this, nullptr);
-        m_pIPParaThread->ExceptionStopByUser();
-        m_pIPParaThread->wait();
-        m_pIPParaThread.reset();
-    }
+    m_channelsPage->StopReader();
     // So is the channel page host's, and its pages outlive the hub.
     if (auto* host = HostedPage<CChannelConfig>(EHostedPage::ChannelHost)) {
         host->DetachDevConfigUnify();
@@ -275,11 +300,9 @@ CDeviceConfig::~CDeviceConfig() {
     // The flow tests' callbacks carry this window; their stop joins, so no
     // report follows it. A window deleted without a close needs it here.
     StopNetworkFlowTest();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
-    delete m_pHolidayModel;
-    m_pHolidayModel = nullptr;
+    m_resourceUsagePage->Stop();
+    m_holidayPage.reset();
+    DeleteZeroAtmPages();
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);
@@ -301,6 +324,7 @@ void CDeviceConfig::SetUserID(int loginId, const char* userName) {
     m_ui->m_pMainTreeView->setEnabled(true);
     hub->SetUserID(loginId);
     hub->SetUserName(userName);
+    BindBuiltInPages();
     ClearTreeView();
     ClearTableView();
     InitialMembers();
@@ -355,33 +379,19 @@ void CDeviceConfig::AfterParseAbility(void* window) {
 }
 
 // The users page's table; the files page empties its own two.
-void CDeviceConfig::ClearTreeView() {
-    m_ui->m_pUserTreeView->clearSelection();
-    m_ui->m_pUserTreeView->Clear();
-}
+void CDeviceConfig::ClearTreeView() { m_usersPage->Clear(); }
 
 // Each built-in page adds the state it keeps per login.
 void CDeviceConfig::InitialMembers() {
-    m_bInformationShown = false;
-    m_bResourceUsageStarted = false;
-    m_channelGroupsRead.clear();
-    m_bChannelReadFailed = false;
-    m_foundChannels.clear();
-    m_pagedGroupsArrived.clear();
-    if (m_pIPParaThread != nullptr) {
-        m_pIPParaThread->ExceptionStopByUser();
-    }
-    m_generalRecords = GeneralPageRules::SRecords();
+    m_infoPage->Reset();
+    m_channelsPage->Reset();
+    m_generalPage->Reset();
     m_iAlarmInIndex = 0;
-    m_bAllUsersView = false;
-    m_iOwnSlot = -1;
-    m_bFileNeedRefresh = true;
-    m_bUserTableRead = false;
+    m_usersPage->Reset();
+    m_filesPage->Reset();
     InitSaveStatus();
     InitNeedRebootStatus();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
+    m_resourceUsagePage->Reset();
 }
 
 void CDeviceConfig::InitSaveStatus() { m_saveResults.fill(1); }
@@ -420,14 +430,7 @@ void CDeviceConfig::ExpandTree(int row, int column) {
     tree->expand(tree->model()->index(row, column));
 }
 
-void CDeviceConfig::StopNetworkFlowTest() {
-    for (int& handle : m_flowTestHandles) {
-        if (handle != -1) {
-            NET_DVR_StopNetworkFlowTest(handle);
-            handle = -1;
-        }
-    }
-}
+void CDeviceConfig::StopNetworkFlowTest() { m_infoPage->StopFlowTests(); }
 
 void CDeviceConfig::SetIPChannelAbilities(std::map<int, DynChannelAbility> abilities,
                                           std::list<int> nicSelectChannels) {
@@ -461,9 +464,7 @@ void CDeviceConfig::moveEvent(QMoveEvent* event) {
 // close is then refused because the capabilities are still fetched.
 void CDeviceConfig::closeEvent(QCloseEvent* event) {
     StopNetworkFlowTest();
-    if (m_pResourceTimer->IsActive()) {
-        m_pResourceTimer->Stop();
-    }
+    m_resourceUsagePage->Stop();
     if (CHDDConfigGeneral* disks = HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral)) {
         disks->StopAction();
     }
@@ -1265,112 +1266,41 @@ int CDeviceConfig::GetHDDIndexByNo(const NET_DVR_HDCFG& disks, int diskNumber) {
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_Information() {
     ShowBuiltInPage(m_ui->m_pPageStatus, tr("Display device information."));
-    if (!m_bInformationShown) {
-        // A failed read shows the zero record; later visits keep what the
-        // page shows and the tests running.
-        NET_DVR_DEVICECFG_V40 device;
-        std::memset(&device, 0, sizeof(device));
-        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-            hub->GetConfig(kDeviceParametersId, &device, 0);
-        }
-        ShowDeviceInfo_Information(device);
-        m_bInformationShown = true;
-    }
+    m_infoPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_infoPage->Visit();
     return TRUE;
 }
 
 void CDeviceConfig::ShowDeviceInfo_Information(NET_DVR_DEVICECFG_V40& cfg) {
-    const InfoPageRules::STexts texts = InfoPageRules::Texts(cfg);
-    m_ui->m_plineEdit_DeviceType->setText(texts.deviceType);
-    m_ui->m_plineEdit_ChannelNumber->setText(texts.channels);
-    m_ui->m_plineEdit_HDDNumber->setText(texts.disks);
-    m_ui->m_plineEdit_AlarmInNumber->setText(texts.alarmInputs);
-    m_ui->m_plineEdit_AlarmOutNumber->setText(texts.alarmOutputs);
-    m_ui->m_plineEdit_SerialNumber->setText(texts.serial);
-    m_ui->m_plabel_Version->setText(texts.version);
-    m_ui->m_plabel_EncodeVersion->setText(texts.encodeVersion);
-    m_ui->m_plabel_PanelVersion->setText(texts.panelVersion);
-    m_ui->m_plabel_HardwareVersion->setText(texts.hardwareVersion);
-
-    QWidget* const first[] = {m_ui->m_pLabelLan1, m_ui->m_pLan1FlowLable1, m_ui->m_pLan1FlowLable2};
-    QWidget* const second[] = {m_ui->m_pLabelLan2, m_ui->m_pLan2FlowLable1, m_ui->m_pLan2FlowLable2};
-    const auto show = [](QWidget* const(&row)[3], bool visible) {
-        for (QWidget* widget : row) {
-            widget->setVisible(visible);
-        }
-    };
-    // A new binding measures its own device's cards.
-    StopNetworkFlowTest();
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr || !IsSupportNetworkStatus(hub->GetDeviceType())) {
-        show(first, false);
-        show(second, false);
-        return;
-    }
-    show(first, true);
-    show(second, false);
-    // Unread records stay zero: no bond and one card.
-    NET_DVR_NETWORK_BONDING bonding;
-    NET_DVR_NETCFG_MULTI cards;
-    std::memset(&bonding, 0, sizeof(bonding));
-    std::memset(&cards, 0, sizeof(cards));
-    hub->GetConfig(InfoPageRules::kBondingId, &bonding, 0);
-    hub->GetConfig(InfoPageRules::kNetMultiId, &cards, 0);
-    const SFlowCardSetup setup = InfoPageRules::Cards(bonding, cards);
-    m_ui->m_pLabelLan1->setText(tr(setup.firstCaption));
-    if (setup.second) {
-        show(second, true);
-        m_ui->m_pLabelLan2->setText(tr(setup.secondCaption));
-        if (StartFlowTest(1, setup.secondCard, &CDeviceConfig::FlowTestCallback2) == -1) {
-            show(second, false);
-        }
-    }
-    if (StartFlowTest(0, setup.firstCard, &CDeviceConfig::FlowTestCallback) == -1) {
-        show(first, false);
-    }
-}
-
-int CDeviceConfig::StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*)) {
-    int& handle = m_flowTestHandles.at(interfaceIndex);
-    NET_DVR_FLOW_TEST_PARAM& request = m_flowTestParams.at(interfaceIndex);
-    request = InfoPageRules::FlowRequest(card);
-    handle = NET_DVR_StartNetworkFlowTest(m_iUserID, &request, callback, this);
-    return handle;
+    m_infoPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_infoPage->Show(cfg);
 }
 
 namespace {
 
-void PostFlowFigures(int type, const NET_DVR_FLOW_INFO* info, void* window) {
-    if (info == nullptr || window == nullptr) {
-        return;
-    }
-    auto* event = new CCustomEvent(type);
-    event->SetData(QString::number(info->dwSendFlowSize), CDeviceConfig::kFlowSendRole);
-    event->SetData(QString::number(info->dwRecvFlowSize), CDeviceConfig::kFlowReceiveRole);
-    QCoreApplication::postEvent(static_cast<CDeviceConfig*>(window), event);
-}
+QObject* FlowReceiver(void* window) { return window != nullptr ? static_cast<CDeviceConfig*>(window) : nullptr; }
 
 }  // namespace
 
 void CDeviceConfig::FlowTestCallback(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
-    PostFlowFigures(kFirstFlowEvent, pFlowInfo, pUser);
+    CDeviceInfoPage::PostFlowFigures(kFirstFlowEvent, pFlowInfo, FlowReceiver(pUser));
 }
 
 void CDeviceConfig::FlowTestCallback2(LONG, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser) {
-    PostFlowFigures(kSecondFlowEvent, pFlowInfo, pUser);
+    CDeviceInfoPage::PostFlowFigures(kSecondFlowEvent, pFlowInfo, FlowReceiver(pUser));
 }
 
 void CDeviceConfig::customEvent(QEvent* event) {
     const int type = static_cast<int>(event->type());
     if (type == RemoteFileEvent::kType) {
         if (auto* rows = dynamic_cast<RemoteFileEvent*>(event)) {
-            TakeFilePage(*rows);
+            m_filesPage->TakeFilePage(*rows);
             return;
         }
     }
     if (type == RemoteSnapshotEvent::kType) {
         if (auto* rows = dynamic_cast<RemoteSnapshotEvent*>(event)) {
-            TakeSnapshotPage(*rows);
+            m_filesPage->TakeSnapshotPage(*rows);
             return;
         }
     }
@@ -1381,25 +1311,10 @@ void CDeviceConfig::customEvent(QEvent* event) {
         CMainWindow::customEvent(event);
         return;
     }
-    const QString send = tr("Send:%1kbps").arg(report->GetData(kFlowSendRole).toString());
-    const QString receive = tr("Rev:%1kbps").arg(report->GetData(kFlowReceiveRole).toString());
-    if (type == kFirstFlowEvent) {
-        m_ui->m_pLan1FlowLable1->setText(send);
-        m_ui->m_pLan1FlowLable2->setText(receive);
-    } else {
-        m_ui->m_pLan2FlowLable1->setText(send);
-        m_ui->m_pLan2FlowLable2->setText(receive);
-    }
+    m_infoPage->ShowFlow(type, report->GetData(kFlowSendRole).toString(), report->GetData(kFlowReceiveRole).toString());
 }
 
 // ---- general page ----
-
-bool CDeviceConfig::ScaleOffered() const { return m_basicCapability.m_software.VideoOutScaleConfig; }
-
-bool CDeviceConfig::PackRecordOffered() {
-    const CDevConfigUnify* hub = GetDevConfigUnify();
-    return hub != nullptr && hub->GetRecordAbiliy().packRecord;
-}
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_General() {
     ShowBuiltInPage(m_ui->m_pPageGeneral, tr("Configure general parameters of device."));
@@ -1407,227 +1322,36 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_General() {
     return TRUE;
 }
 
-// Every read goes to the hub's cache; a setting that could not be read is
-// shown as failed once here, its fields stay off and Apply never sends it.
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    GeneralPageRules::SRecords records;
-    records.scaleOffered = ScaleOffered();
-    records.synchronousOffered = IsSupportSynchronous(m_iDeviceType);
-    records.packOffered = PackRecordOffered();
-    bool failed = false;
-
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    records.deviceRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kDeviceId, &device, 0) != 0;
-    failed = failed || !records.deviceRead;
-    ShowDeviceInfo_General(device);
-    ZUL_BOOL result = records.deviceRead ? TRUE : FALSE;
-
-    NET_DVR_SYNCHRONOUS_IPC sync;
-    std::memset(&sync, 0, sizeof(sync));
-    if (records.synchronousOffered) {
-        records.synchronousRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kSynchronousId, &sync, 0) != 0;
-        failed = failed || !records.synchronousRead;
-    }
-    ShowDeviceInfo_General_SyncIPC(sync, records.synchronousOffered ? 1 : 0);
-
-    if (records.scaleOffered) {
-        NET_DVR_SCALECFG scale;
-        std::memset(&scale, 0, sizeof(scale));
-        records.scaleRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kScaleId, &scale, 0) != 0;
-        for (QWidget* row :
-             {static_cast<QWidget*>(m_ui->m_pMainScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_MainScale),
-              static_cast<QWidget*>(m_ui->m_pSpotScaleLable), static_cast<QWidget*>(m_ui->m_pcomboBox_SubScale)}) {
-            row->setVisible(records.scaleRead);
-        }
-        if (records.scaleRead) {
-            ShowDeviceInfo_General_Scale(scale);
-        } else {
-            failed = true;
-            result = FALSE;
-        }
-    }
-
-    const bool pack = records.packOffered;
-    m_ui->m_plabelRecordPack->setVisible(pack);
-    m_ui->m_plineEditRecordPack->setVisible(pack);
-    m_ui->m_plabelRecordPackBit->setVisible(pack);
-    if (pack) {
-        NET_DVR_RECORD_PACK record;
-        std::memset(&record, 0, sizeof(record));
-        record.dwSize = sizeof(record);
-        records.packRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kPackId, &record, 0) != 0;
-        failed = failed || !records.packRead;
-        ShowDeviceInfo_General_PackRecord(record);
-    }
-
-    m_generalRecords = records;
-    ApplyGeneralAccess();
-    if (failed && hub != nullptr) {
-        ShowReadError(tr("device parameters"));
-    }
-    return result;
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_generalPage->Read();
 }
 
-void CDeviceConfig::ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg) {
-    GeneralPageRules::SForm form;
-    GeneralPageRules::ShowDevice(cfg, form);
-    m_ui->m_plineEdit_DeviceName->setText(form.name);
-    m_ui->m_plineEdit_DeviceNumber->setText(form.number);
-    m_ui->m_pcomboBox_RecordReplace->setCurrentIndex(m_ui->m_pcomboBox_RecordReplace->findData(form.recordReplace));
-}
+void CDeviceConfig::ShowDeviceInfo_General(NET_DVR_DEVICECFG_V40& cfg) { m_generalPage->ShowDevice(cfg); }
 
-void CDeviceConfig::ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg) {
-    GeneralPageRules::SForm form;
-    GeneralPageRules::ShowScale(cfg, form);
-    m_ui->m_pcomboBox_MainScale->setCurrentIndex(m_ui->m_pcomboBox_MainScale->findData(form.mainScale));
-    m_ui->m_pcomboBox_SubScale->setCurrentIndex(m_ui->m_pcomboBox_SubScale->findData(form.spotScale));
-}
+void CDeviceConfig::ShowDeviceInfo_General_Scale(NET_DVR_SCALECFG& cfg) { m_generalPage->ShowScale(cfg); }
 
 void CDeviceConfig::ShowDeviceInfo_General_SyncIPC(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible) {
-    m_ui->m_pcheckBox_SynchronousIPC->setVisible(visible != 0);
-    if (visible != 0) {
-        m_ui->m_pcheckBox_SynchronousIPC->setChecked(GeneralPageRules::SynchronousOn(cfg));
-    }
+    m_generalPage->ShowSynchronous(cfg, visible);
 }
 
 void CDeviceConfig::ShowDeviceInfo_General_PackRecord(tagNET_DVR_RECORD_PACK& cfg) {
-    m_ui->m_plineEditRecordPack->setText(GeneralPageRules::ClipText(cfg));
+    m_generalPage->ShowPackRecord(cfg);
 }
 
-void CDeviceConfig::ApplyGeneralAccess() {
-    const GeneralPageRules::SRecords& read = m_generalRecords;
-    const bool device = read.deviceRead;
-    m_ui->m_plineEdit_DeviceName->setEnabled(device && m_iDeviceType != 203);
-    m_ui->m_plineEdit_DeviceNumber->setEnabled(device && m_iDeviceType != 200 && m_iDeviceType != 203);
-    m_ui->m_pcomboBox_RecordReplace->setEnabled(device);
-    m_ui->m_pcomboBox_MainScale->setEnabled(read.scaleRead);
-    m_ui->m_pcomboBox_SubScale->setEnabled(read.scaleRead);
-    m_ui->m_pcheckBox_SynchronousIPC->setEnabled(read.synchronousRead);
-    m_ui->m_plineEditRecordPack->setEnabled(read.packRead);
-    m_ui->m_pBtnApplyStatus->setEnabled(!GeneralPageRules::Writable(read).empty());
-}
-
-void CDeviceConfig::OnClickApplyStatus() {
-    if (m_iUserID < 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_iUserID[%d] < 0", m_iUserID);
-        return;
-    }
-    const auto refuse = [](QLineEdit* field, const QString& text) {
-        field->setFocus();
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
-    };
-    // A field whose record was never read holds nothing to check.
-    if (m_generalRecords.deviceRead) {
-        int number = 0;
-        if (!GeneralPageRules::DeviceNumber(m_ui->m_plineEdit_DeviceNumber->text(), &number)) {
-            refuse(m_ui->m_plineEdit_DeviceNumber, tr("Device No. range is 1-255."));
-            YK_REM_OutputDebug(YK_REM_LOG_ERROR, "iDeviceNo[%d] is not right.",
-                               m_ui->m_plineEdit_DeviceNumber->text().trimmed().toInt());
-            return;
-        }
-        if (!GeneralPageRules::NameStorable(m_ui->m_plineEdit_DeviceName->text())) {
-            refuse(m_ui->m_plineEdit_DeviceName, tr("The device name contains characters the device cannot store."));
-            return;
-        }
-    }
-    if (m_generalRecords.packOffered && m_generalRecords.packRead &&
-        !GeneralPageRules::ClipLengthAccepted(m_ui->m_plineEditRecordPack->text())) {
-        refuse(m_ui->m_plineEditRecordPack, tr("Ranges from 1 to 300."));
-        return;
-    }
-    SetDeviceInfo_General();
-    SaveDeviceInfo_General();
-}
+void CDeviceConfig::OnClickApplyStatus() { m_generalPage->Apply(); }
 
 void CDeviceConfig::SetDeviceInfo_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    GeneralPageRules::SForm form;
-    form.name = m_ui->m_plineEdit_DeviceName->text();
-    form.number = m_ui->m_plineEdit_DeviceNumber->text();
-    const auto code = [](const CComboBox* box) {
-        return box->currentIndex() < 0 ? -1 : static_cast<int>(box->itemData(box->currentIndex()).toUInt());
-    };
-    form.recordReplace = code(m_ui->m_pcomboBox_RecordReplace);
-    form.mainScale = code(m_ui->m_pcomboBox_MainScale);
-    form.spotScale = code(m_ui->m_pcomboBox_SubScale);
-    form.synchronousIpc = m_ui->m_pcheckBox_SynchronousIPC->isChecked();
-    form.clipMinutes = m_ui->m_plineEditRecordPack->text();
-
-    // Each record is edited in the hub's working copy it was read into.
-    const auto edit = [hub](int id, auto record, auto store) {
-        std::memset(&record, 0, sizeof(record));
-        if (hub->GetConfig(id, &record, 0) != 0) {
-            store(record);
-            hub->SetConfig(id, &record);
-        }
-    };
-    for (int id : GeneralPageRules::Writable(m_generalRecords)) {
-        switch (id) {
-            case GeneralPageRules::kDeviceId:
-                edit(id, NET_DVR_DEVICECFG_V40{},
-                     [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
-                break;
-            case GeneralPageRules::kScaleId:
-                edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
-                break;
-            case GeneralPageRules::kSynchronousId:
-                edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
-                    GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
-                });
-                break;
-            case GeneralPageRules::kPackId: {
-                NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
-                hub->SetConfig(id, &pack);
-                break;
-            }
-            default:
-                break;
-        }
-    }
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_generalPage->Store();
 }
 
-// Each changed setting is written even when an earlier one failed; the
-// working copy of a failed one keeps the edit for the next Apply.
 void CDeviceConfig::SaveDeviceInfo_General() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    ZUL_BOOL result = TRUE;
-    for (int id :
-         GeneralPageRules::WriteOrder(m_generalRecords, [hub](int configId) { return hub->Changed(configId) != 0; })) {
-        if (hub->UpdateToDevice(id) == 0) {
-            result = FALSE;
-        }
-    }
-    InformationAfterSave(result, QString());
-    InitSaveStatus();
+    m_generalPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_generalPage->Save();
 }
 
 // ---- users page ----
-
-void CDeviceConfig::InitUserPage() {
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->SetHeaderLabels(
-        {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address"), tr("Password Security")});
-    list->setColumnWidth(0, 100);
-    // A MAC address shown whole.
-    list->setColumnWidth(3, 130);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_ui->m_pUserModifyBtn->setEnabled(false);
-    m_ui->m_pUserRemoveBtn->setEnabled(false);
-    connect(m_ui->m_pUserAddBtn, &QPushButton::clicked, this, &CDeviceConfig::AddRemoteUser);
-    connect(m_ui->m_pUserModifyBtn, &QPushButton::clicked, this, &CDeviceConfig::ModifyRemoteUser);
-    connect(m_ui->m_pUserRemoveBtn, &QPushButton::clicked, this, &CDeviceConfig::DeleteRemoteUser);
-    connect(list, &QAbstractItemView::doubleClicked, this, &CDeviceConfig::OnDoubleClicked);
-    connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDeviceConfig::OnSelectionChanged);
-}
 
 ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     ShowBuiltInPage(m_ui->m_pPageUser, tr("Add, modify and delete the user."));
@@ -1637,230 +1361,33 @@ ZUL_BOOL CDeviceConfig::ChangePageToSystem_User() {
     return TRUE;
 }
 
-std::unique_ptr<NET_DVR_USER_V40> CDeviceConfig::ReadUserTable() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40());
-    if (hub == nullptr || table == nullptr ||
-        hub->GetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get(), 0) == 0) {
-        return nullptr;
-    }
-    return table;
-}
-
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_User() {
-    std::unique_ptr<NET_DVR_USER_V40> table = ReadUserTable();
-    if (table == nullptr) {
-        m_bUserTableRead = false;
-        return FALSE;
-    }
-    m_bUserTableRead = true;
-    ShowDeviceInfo_User(*table);
-    return TRUE;
-}
-
-void CDeviceConfig::SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded) {
-    const DeviceUserPageRules::SCells cells = DeviceUserPageRules::Cells(user, slot, m_bAllUsersView, justAdded);
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->SetText(row, 0, cells.name);
-    list->SetText(row, 1, cells.level);
-    list->SetText(row, 2, cells.address);
-    list->SetText(row, 3, cells.mac);
-    list->SetText(row, 4, cells.security);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_usersPage->Read();
 }
 
 void CDeviceConfig::ShowDeviceInfo_User(tagNET_DVR_USER_V40& table) {
-    CTableView* list = m_ui->m_pUserTreeView;
-    list->clearSelection();
-    list->Clear();
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const DeviceUserPageRules::SView view =
-        DeviceUserPageRules::View(table, hub != nullptr ? hub->GetUserName() : nullptr);
-    m_bAllUsersView = view.allUsers;
-    m_iOwnSlot = view.ownSlot;
-    if (!view.allUsers) {
-        m_ui->m_pUserAddBtn->setEnabled(false);
-        SetUserRow(list->AddBottomLevelItem(), table.struUser[view.ownSlot], view.ownSlot, false);
-    } else {
-        m_ui->m_pUserAddBtn->setEnabled(true);
-        for (int slot = 0; slot < DeviceUserPageRules::kSlots; ++slot) {
-            if (DeviceUserPageRules::SlotUsed(table.struUser[slot])) {
-                SetUserRow(list->AddBottomLevelItem(), table.struUser[slot], slot, false);
-            }
-        }
-    }
-    m_ui->m_pUserModifyBtn->setEnabled(false);
-    m_ui->m_pUserRemoveBtn->setEnabled(false);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Show(table);
 }
 
-void CDeviceConfig::OnSelectionChanged(QItemSelection, QItemSelection) {
-    CTableView* list = m_ui->m_pUserTreeView;
-    const QModelIndex current = list->selectionModel()->currentIndex();
-    if (!current.isValid()) {
-        m_ui->m_pUserModifyBtn->setEnabled(false);
-        m_ui->m_pUserRemoveBtn->setEnabled(false);
-        return;
-    }
-    const DeviceUserPageRules::SButtons buttons = DeviceUserPageRules::SelectionButtons(
-        m_bAllUsersView, list->GetText(current.row(), 0), m_basicCapability.m_software.GuestUser);
-    m_ui->m_pUserModifyBtn->setEnabled(buttons.modify);
-    m_ui->m_pUserRemoveBtn->setEnabled(buttons.remove);
-}
+void CDeviceConfig::OnSelectionChanged(QItemSelection, QItemSelection) { m_usersPage->SelectionChanged(); }
 
 void CDeviceConfig::OnDoubleClicked(QModelIndex) { ModifyRemoteUser(); }
 
-int CDeviceConfig::CurrentUserRow() const {
-    const QModelIndex current = m_ui->m_pUserTreeView->currentIndex();
-    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
-        return -1;
-    }
-    return current.row();
-}
-
-bool CDeviceConfig::RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table,
-                                  const NET_DVR_DEVICECFG_V40& device) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    dialog.SetTitle(tr("User Privilege"));
-    *dialog.m_struUserCfg = table;
-    dialog.m_byChanNum = device.byChanNum;
-    dialog.m_wDevType = device.wDevType;
-    NET_DVR_IPPARACFG_V40 block;
-    std::memset(&block, 0, sizeof(block));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, &block, 0) == 0) {
-        std::memset(&block, 0, sizeof(block));
-    }
-    const int groups = std::max(IPChannelPageRules::GroupCount(block), 1);
-    dialog.m_vecIPParaCfg.push_back(block);
-    for (int group = 1; group < groups; ++group) {
-        std::memset(&block, 0, sizeof(block));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, group, &block, 0) == 0) {
-            std::memset(&block, 0, sizeof(block));
-        }
-        dialog.m_vecIPParaCfg.push_back(block);
-    }
-    dialog.SetDevConfigUnify(hub);
-    dialog.ShowRemoteUserInfo();
-    return CModalSeam::ExecDialog(dialog) == 1;
-}
-
 void CDeviceConfig::AddRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    // Only a table this page could show is edited: a slot chosen from an
-    // unread table would overwrite an account the list never showed.
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (table == nullptr) {
-        Inform(tr("Get user information fail."));
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        Inform(tr("Get device information fail."));
-        return;
-    }
-    const int used = DeviceUserPageRules::UsedSlots(*table);
-    m_userAbility = hub->GetUserAbility();
-    const int slot = DeviceUserPageRules::AddSlot(*table, m_userAbility, m_ui->m_pUserTreeView->GetRowCount());
-    if (slot < 0) {
-        Inform(tr("User number already achieved maximum."));
-        return;
-    }
-    auto dialog = std::make_unique<CRemoteUser>(this);
-    dialog->m_nOperType = CRemoteUser::kAddUser;
-    dialog->m_bSupportPriority = DeviceUserPageRules::LevelsOffered(*table);
-    if (!RunUserDialog(*dialog, *table, device)) {
-        return;
-    }
-    YK_REM_OutputDebug(YK_REM_LOG_INFO, "iRowCounts:%d, iNextUser:%d", used, slot);
-    table->struUser[slot] = dialog->m_struUserInfo;
-    dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) != 0) {
-        SetUserRow(m_ui->m_pUserTreeView->AddBottomLevelItem(), table->struUser[slot], slot, true);
-    } else {
-        InitSaveStatus();
-    }
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Add();
 }
 
 void CDeviceConfig::ModifyRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const int row = CurrentUserRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (hub == nullptr || row < 0 || table == nullptr) {
-        return;
-    }
-    int slot = m_iOwnSlot;
-    if (m_bAllUsersView) {
-        slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
-    }
-    if (slot < 0 || slot >= DeviceUserPageRules::kSlots) {
-        return;
-    }
-    NET_DVR_USER_INFO_V40& user = table->struUser[slot];
-    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
-    std::unique_ptr<NET_DVR_USER_INFO_V40> before(own ? new NET_DVR_USER_INFO_V40(user) : nullptr);
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    auto dialog = std::make_unique<CRemoteUser>(this);
-    dialog->m_nOperType = DeviceUserPageRules::ModifyMode(m_bAllUsersView, slot, user.byPriority);
-    dialog->m_struUserInfo = user;
-    if (!RunUserDialog(*dialog, *table, device)) {
-        return;
-    }
-    user = dialog->m_struUserInfo;
-    dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) == 0) {
-        InitSaveStatus();
-        return;
-    }
-    // The login's own account changed: the device drops the login.
-    if (before != nullptr && std::memcmp(before.get(), &user, sizeof(user)) != 0) {
-        CloseAfterConfig(hub->GetHandle(), 1);
-        return;
-    }
-    SetUserRow(row, user, slot, false);
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Modify();
 }
 
 void CDeviceConfig::DeleteRemoteUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const int row = CurrentUserRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_bUserTableRead ? ReadUserTable() : nullptr;
-    if (hub == nullptr || row < 0 || table == nullptr) {
-        return;
-    }
-    const int slot = DeviceUserPageRules::SlotOfRowName(*table, m_ui->m_pUserTreeView->GetText(row, 0));
-    if (slot < 0) {
-        return;
-    }
-    if (DeviceUserPageRules::DeleteRefused(table->struUser[slot].byPriority)) {
-        Inform(tr("Can not delete administrator."));
-        return;
-    }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"), this) ==
-        0) {
-        return;
-    }
-    const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
-    DeviceUserPageRules::ClearSlot(table->struUser[slot]);
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
-    OnClickApplyUser();
-    if (SaveResult(kUserSaveResult) == 0) {
-        InitSaveStatus();
-        return;
-    }
-    if (own) {
-        CloseAfterConfig(hub->GetHandle(), 1);
-    } else {
-        m_ui->m_pUserTreeView->RemoveItem(row);
-    }
+    m_usersPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_usersPage->Delete();
 }
 
 void CDeviceConfig::OnClickApplyUser() {
@@ -1883,819 +1410,72 @@ void CDeviceConfig::OnClickApplyUser() {
 
 ZUL_BOOL CDeviceConfig::ChangePagetoResourceUsage() {
     ShowBuiltInPage(m_ui->m_pPageResource, tr("Network Resource Usage"));
-    if (!m_bResourceUsageStarted) {
-        UpdateResourceUsage();
-        m_pResourceTimer->Start(1000);
-        m_bResourceUsageStarted = true;
-    }
+    m_resourceUsagePage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_resourceUsagePage->Visit();
     return TRUE;
 }
 
-// A failed read shows zeros; the next tick asks again. The failure is told
-// once, not every second, and again only after a read succeeded between.
-void CDeviceConfig::UpdateResourceUsage() {
-    NET_DEVICE_NET_USING_INFO usage;
-    std::memset(&usage, 0, sizeof(usage));
-    if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-        if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
-            if (!operation->GetResourceUsage(usage)) {
-                std::memset(&usage, 0, sizeof(usage));
-                if (!m_bResourceUsageTold && !LastErrorIsNotSupported()) {
-                    m_bResourceUsageTold = true;
-                    ShowReadFailures(this, {ReadFailureText(tr("resource usage"))});
-                }
-            } else {
-                m_bResourceUsageTold = false;
-            }
-        }
-    }
-    m_ui->m_plabel_Preview->setText(InfoPageRules::UsageText(usage.dwPreview));
-    m_ui->m_plabel_Playback->setText(InfoPageRules::UsageText(usage.dwPlayback));
-    m_ui->m_pLabelIPCModuleValue->setText(InfoPageRules::UsageText(usage.dwIPCModule));
-}
+void CDeviceConfig::UpdateResourceUsage() { m_resourceUsagePage->Update(); }
+
+bool CDeviceConfig::ResourceUsageStarted() const { return m_resourceUsagePage->Started(); }
+
+CWidgetTimer* CDeviceConfig::ResourceUsageTimer() const { return m_resourceUsagePage->Timer(); }
 
 // ---- channels page ----
 
 ZUL_BOOL CDeviceConfig::ChangePagetoSystem_Channel() {
     SetHeader(tr("Configure channels."));
-    m_ui->m_pIPCNetCfgBtn->setVisible(IsSupportIPCNetCfg(m_iDeviceType));
-    m_ui->m_pIPCNetCfgBtn->setEnabled(false);
-    m_ui->m_pIPCPasswordCfgBtn->setVisible(IsSupportIPCPassword(m_iDeviceType));
-    m_ui->m_pIPCPasswordCfgBtn->setEnabled(false);
-    m_ui->m_pProManageBtn->setVisible(IsSupportCustomPro(m_iDeviceType));
-    const int start = StartDigitalChannel();
-    m_ui->m_pIPCStateBtn->setVisible(IPCStateOffered(start));
-
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    m_accessChannelAbility = GetAccessDeviceChannelAbility();
-    if (hub != nullptr) {
-        CCapabilityApp::GetGetAccessDeviceChannelAbility(m_accessChannelAbility, 0, hub->GetUserID(), 0);
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    const bool security = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd &&
-                          !IsNotSupportActivate(m_iDeviceType);
-    if (security) {
-        ip->SetHeaderLabel(2, tr("Security"));
-        ip->setColumnWidth(1, 200);
-    }
-    ip->setColumnHidden(2, !security);
-    m_ui->m_pBtnActived->setVisible(security);
-
-    m_ui->m_pStackedWidget->setCurrentWidget(m_ui->m_pPageChannels);
-    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
-        ShowDVRInfo_Channel();
-    } else {
-        ShowDeviceInfo_Channel();
-    }
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->Visit();
     return TRUE;
 }
 
-int CDeviceConfig::StartDigitalChannel() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(whole.get(), 0, sizeof(*whole));
-    if (hub == nullptr || hub->GetConfig(IPChannelPageRules::kIPParamId, whole.get(), 0) == 0) {
-        return 1;
-    }
-    return whole->lStartDigitalChan;
-}
-
-bool CDeviceConfig::IPCStateOffered(int startChannel) const {
-    const auto it = m_mapIPChanAbility.find(startChannel);
-    return it != m_mapIPChanAbility.end() && it->second.m_bCapable && it->second.ipcUpgradeAbility.m_bCapable;
-}
-
-bool CDeviceConfig::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
-    std::memset(&record, 0, sizeof(record));
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    // After Apply the list shows what the device made of the groups (a
-    // camera just bound is online or not), not the copy that was sent.
-    const int refresh = m_bChannelReloadAfterApply ? 1 : 0;
-    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, refresh) != 0) {
-        return true;
-    }
-    if (!m_bChannelReadFailed) {
-        m_bChannelReadFailed = true;
-        m_channelReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
-    }
-    std::memset(&record, 0, sizeof(record));
-    return false;
-}
-
-// Later reads of the same fill may have replaced the thread's error.
-void CDeviceConfig::ReportChannelReadFailure() {
-    if (!m_bChannelReadFailed) {
-        return;
-    }
-    m_bChannelReadFailed = false;
-    if (m_bChannelReloadAfterApply) {
-        return;
-    }
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
-                                                           CYKRemErrorCode::CodeOf(m_channelReadError));
-    ShowReadError(tr("IP channel parameters"));
-}
-
-void CDeviceConfig::ClearIPChannelList() {
-    m_ui->m_pIPChannelView->clearSelection();
-    m_ui->m_pIPChannelView->Clear();
-    ApplyChannelButtons(QItemSelection());
-}
-
 void CDeviceConfig::ShowDeviceInfo_Channel() {
-    m_ui->m_pAnalogChannelBtn->hide();
-    m_ui->m_pSpinBoxPage->hide();
-    m_ui->m_pAnalogChannelView->Clear();
-    ClearIPChannelList();
-    m_bChannelReadFailed = false;
-
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *record);
-    CTableView* analog = m_ui->m_pAnalogChannelView;
-    for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
-        const int at = analog->AddBottomLevelItem();
-        analog->SetCheckState(at, 0, row.enabled);
-        analog->SetText(at, 1, row.name);
-    }
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (int group = 0; group < groups; ++group) {
-        if (group > 0) {
-            m_channelGroupsRead[static_cast<size_t>(group)] = ReadChannelGroup(group, *record);
-        }
-        for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
-            const int at = ip->AddBottomLevelItem();
-            ip->SetText(at, 0, IPChannelPageRules::OnlineText(row.online));
-            ip->SetText(at, 1, row.name);
-            ip->SetUserDefineData(at, 0, row.index, Qt::UserRole);
-            ip->SetUserDefineData(at, 1, row.protocol, Qt::UserRole);
-        }
-    }
-    if (IPCStateOffered(StartDigitalChannel())) {
-        OnIPCState();
-    }
-    ReportChannelReadFailure();
-    m_ui->m_pBtnApplyChannel->setEnabled(std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) !=
-                                         m_channelGroupsRead.end());
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->ShowDeviceInfo_Channel();
 }
 
-void CDeviceConfig::OnIPCState() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    NET_DVR_DIGITAL_CHANNEL_STATE states;
-    std::memset(&states, 0, sizeof(states));
-    const bool statesRead = hub != nullptr && hub->GetConfig(IPChannelPageRules::kLinkStateId, &states, 1) != 0;
-    if (!statesRead) {
-        std::memset(&states, 0, sizeof(states));
-    }
-    if (sender() == m_ui->m_pIPCStateBtn) {
-        CIPCState dialog(this);
-        dialog.SetIPCErrorInfo(states);
-        dialog.ShowIPCState();
-        CModalSeam::ExecDialog(dialog);
-        return;
-    }
-    NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels;
-    std::memset(&levels, 0, sizeof(levels));
-    bool levelsKnown = false;
-    if (hub != nullptr && m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportCheckIPCRiskPwd) {
-        levelsKnown = hub->GetConfig(IPChannelPageRules::kSecurityId, &levels, 1) != 0;
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (int row = 0; row < ip->GetRowCount(); ++row) {
-        const int index = ip->GetUserDefineData(row, 0, Qt::UserRole).toInt();
-        const int code = statesRead ? IPChannelPageRules::LinkState(states, index) : 0;
-        if (code != 0) {
-            ip->SetText(row, 0, IPChannelPageRules::LinkStateText(code));
-        }
-        if (levelsKnown) {
-            const int level = IPChannelPageRules::SecurityLevel(levels, index);
-            ip->SetText(row, 2, IPChannelPageRules::SecurityText(level));
-            ip->SetUserDefineData(row, 2, level, Qt::UserRole);
-        }
-    }
+void CDeviceConfig::ShowDVRInfo_Channel() {
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    m_channelsPage->ShowDVRInfo_Channel();
 }
 
-// The per-channel copies go first, so that every group comes from the
-// device once and the reload shows it from the cache.
-void CDeviceConfig::OnRefreshIPCamera() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub != nullptr) {
-        hub->RestoreChannel(-1);
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(record.get(), 0, sizeof(*record));
-        if (!m_ui->m_pSpinBoxPage->isHidden()) {
-            m_foundChannels.clear();
-            hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
-        } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {
-            for (int group = 1; group < IPChannelPageRules::GroupCount(*record); ++group) {
-                hub->GetConfig(IPChannelPageRules::kGroupId, group, nullptr, 1);
-            }
-        }
-    }
-    ChangePagetoSystem_Channel();
+int CDeviceConfig::StartDigitalChannel() {
+    m_channelsPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_channelsPage->StartDigitalChannel();
 }
+
+void CDeviceConfig::OnIPCState() { m_channelsPage->OnIPCState(sender() == m_ui->m_pIPCStateBtn); }
+
+void CDeviceConfig::OnRefreshIPCamera() { m_channelsPage->OnRefreshIPCamera(); }
 
 void CDeviceConfig::SlotDigitalSelectionChanged(QItemSelection selected, QItemSelection) {
-    ApplyChannelButtons(selected);
+    m_channelsPage->ApplyChannelButtons(selected);
 }
 
-void CDeviceConfig::ApplyChannelButtons(QItemSelection selected) {
-    IPChannelPageRules::SSelection selection;
-    selection.pagedDevice = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    selection.activationOffered = m_accessChannelAbility.m_bCapable && m_accessChannelAbility.supportActivateIPC;
-    selection.empty = selected.isEmpty();
-    if (!selection.empty) {
-        const QModelIndexList cells = selected.indexes();
-        const auto data = [&cells](int column) {
-            for (const QModelIndex& cell : cells) {
-                if (cell.column() == column) {
-                    return cell.data(Qt::UserRole).toInt();
-                }
-            }
-            return 0;
-        };
-        selection.index = data(0);
-        selection.protocol = data(1);
-        selection.securityLevel = data(2);
-        auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        ReadChannelGroup(selection.index / IPChannelPageRules::kGroupChannels, *group);
-        m_bChannelReadFailed = false;
-        selection.online = IPChannelPageRules::Online(*group, selection.index);
-        const int start = StartDigitalChannel();
-        const auto startAbility = m_mapIPChanAbility.find(start);
-        selection.startSelectsNic =
-            startAbility != m_mapIPChanAbility.end() && startAbility->second.chanNICConfig.NICSelect;
-        const int channel = selection.index + start;
-        const auto own = m_mapIPChanAbility.find(channel);
-        if (selection.startSelectsNic && own != m_mapIPChanAbility.end()) {
-            selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
-            NET_DVR_POE_CHANNEL_ADD_MODE mode;
-            std::memset(&mode, 0, sizeof(mode));
-            if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-                if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, &mode, 0) == 0) {
-                    std::memset(&mode, 0, sizeof(mode));
-                }
-            }
-            selection.addMode = mode.byAddMode;
-        }
-    }
-    const IPChannelPageRules::SButtons buttons = IPChannelPageRules::Buttons(selection);
-    m_ui->m_pDigitalModifyBtn->setEnabled(buttons.modify);
-    m_ui->m_pDigitalRemBtn->setEnabled(buttons.remove);
-    m_ui->m_pIPCNetCfgBtn->setEnabled(buttons.netConfig);
-    m_ui->m_pIPCPasswordCfgBtn->setEnabled(buttons.passwordConfig);
-    if (buttons.activationDecided) {
-        m_ui->m_pBtnActived->setEnabled(buttons.activation);
-    }
-}
+void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) { m_channelsPage->OnClickIPChan(miIndex); }
 
-void CDeviceConfig::OnClickIPChan(QModelIndex miIndex) {
-    if (miIndex.row() >= 0 && miIndex.column() >= 0 && miIndex.model() != nullptr) {
-        ModifyIPC();
-    }
-}
+void CDeviceConfig::AddIPC() { m_channelsPage->AddIPC(); }
 
-// ---- IP channel editing and activation ----
+void CDeviceConfig::ModifyIPC() { m_channelsPage->ModifyIPC(); }
 
-bool CDeviceConfig::CurrentIPChannel(int& index) {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    if (ip->GetRowCount() == 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "ui.m_pIPChannelView row count is 0.");
-        return false;
-    }
-    const QModelIndex current = ip->currentIndex();
-    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
-        return false;
-    }
-    index = ip->GetUserDefineData(current.row(), 0, Qt::UserRole).toInt();
-    return index >= 0;
-}
+void CDeviceConfig::DeleteIPC() { m_channelsPage->DeleteIPC(); }
 
-void CDeviceConfig::MarkChannelGroupRead(int group) {
-    if (group < 0) {
-        return;
-    }
-    if (m_channelGroupsRead.size() <= static_cast<size_t>(group)) {
-        m_channelGroupsRead.resize(static_cast<size_t>(group) + 1, false);
-    }
-    m_channelGroupsRead[static_cast<size_t>(group)] = true;
-}
+void CDeviceConfig::OnShowIPCConfig() { m_channelsPage->OnShowIPCConfig(); }
 
-bool CDeviceConfig::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    dialog.SetDevConfigUnify(hub);
-    if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    if (!paged) {
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        for (const int group : handOver.tableGroups) {
-            // A group that cannot be read stays out of the table, so that
-            // nothing of it comes back.
-            if (ReadChannelGroup(group, *record)) {
-                dialog.m_mapIPParaCfgV40[group] = *record;
-            }
-        }
-        m_bChannelReadFailed = false;
-    }
-    dialog.m_byIPChanNum = handOver.ipChannelCount;
-    if (hub->GetConfig(IPChannelPageRules::kProtocolListId, &dialog.m_struProtoList, 0) == 0) {
-        std::memset(&dialog.m_struProtoList, 0, sizeof(dialog.m_struProtoList));
-    }
-    dialog.m_iStartDigitalChan = dialog.m_struIPParaCfgV40.lStartDigitalChan;
-    const auto start = m_mapIPChanAbility.find(dialog.m_iStartDigitalChan);
-    dialog.m_bNICSelect = start != m_mapIPChanAbility.end() && start->second.chanNICConfig.NICSelect;
-    dialog.m_pIPChanAbility = &m_mapIPChanAbility;
-    dialog.m_iFreeChannels = handOver.freeChannels;
-    dialog.m_bModify = handOver.modify;
-    dialog.m_iChannelIndex = handOver.channelIndex;
-    dialog.m_iGroupNo = handOver.groupNo;
-    dialog.SetTitle(tr("IPC Parameters"));
-    dialog.ShowIPCParameterInfo();
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return false;
-    }
-    for (const int group :
-         IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex, dialog.m_mapIPParaCfgV40, groups)) {
-        const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
-        if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
-            MarkChannelGroupRead(group);
-        }
-    }
-    return true;
-}
+void CDeviceConfig::OnShowIPCPasswordCfg() { m_channelsPage->OnShowIPCPasswordCfg(); }
 
-// The channel groups the device lists, from a fresh read of group 0; a
-// failed read is shown and the dialog that needed the count not opened.
-bool CDeviceConfig::ReadChannelGroupCount(int& groups) {
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(0, *group0)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    groups = IPChannelPageRules::GroupCount(*group0);
-    return true;
-}
+void CDeviceConfig::OnShowCustomProCfg() { m_channelsPage->OnShowCustomProCfg(); }
 
-void CDeviceConfig::AddIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        ShowReadError(tr("device parameters"));
-        return;
-    }
-    const int rows = m_ui->m_pIPChannelView->GetRowCount();
-    if (IPChannelPageRules::LimitReached(device, rows)) {
-        Inform(QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
-        return;
-    }
-    int groups = 0;
-    if (!ReadChannelGroupCount(groups)) {
-        return;
-    }
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::AddHandOver(device, rows, paged, groups);
-    auto dialog = std::make_unique<CIPCParameter>(this);
-    if (!RunChannelDialog(*dialog, handOver, groups)) {
-        return;
-    }
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (const int index : dialog->m_vecAddedChannels) {
-        const int at = ip->AddBottomLevelItem();
-        ip->SetText(at, 0, tr("Wait Apply"));
-        ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
-        ip->SetUserDefineData(at, 0, index, Qt::UserRole);
-    }
-}
-
-void CDeviceConfig::ModifyIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    int groups = 0;
-    if (!ReadChannelGroupCount(groups)) {
-        return;
-    }
-    const bool paged = m_iDeviceType == IPChannelPageRules::kPagedDeviceType;
-    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::ModifyHandOver(device, index, paged, groups);
-    auto dialog = std::make_unique<CIPCParameter>(this);
-    if (!RunChannelDialog(*dialog, handOver, groups)) {
-        return;
-    }
-    // The channel's own number, as the selection looks its add mode up. The
-    // device's record is read first: an edit without it never counts as a
-    // change, and Apply would drop it unsaid.
-    if (dialog->m_bPoeModeChanged) {
-        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
-            ShowReadError(tr("PoE add mode"));
-            return;
-        }
-        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
-    }
-}
-
-void CDeviceConfig::DeleteIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"), this) ==
-        0) {
-        return;
-    }
-    const int group = index / IPChannelPageRules::kGroupChannels;
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadChannelGroup(group, *record)) {
-        m_bChannelReadFailed = false;
-        ShowReadError(tr("IP channel parameters"));
-        return;
-    }
-    IPChannelPageRules::RemoveChannel(*record, index);
-    if (hub->SetConfig(IPChannelPageRules::kGroupId, group, record.get()) != 0) {
-        MarkChannelGroupRead(group);
-        m_ui->m_pIPChannelView->RemoveItem(m_ui->m_pIPChannelView->currentIndex().row());
-    }
-}
-
-bool CDeviceConfig::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group) {
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
-    m_bChannelReadFailed = false;
-    if (!read) {
-        ShowReadError(tr("IP channel parameters"));
-        return false;
-    }
-    if (!IPChannelPageRules::CameraReachable(group, index)) {
-        Inform(tr("The channel is offline."));
-        return false;
-    }
-    return true;
-}
-
-QString CDeviceConfig::CurrentIPChannelName() const {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    return ip->GetText(ip->currentIndex().row(), 1);
-}
-
-void CDeviceConfig::OnShowIPCConfig() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
-    CIPCConfig dialog(this);
-    dialog.SetTitle(tr("IPC Net Parameter Config"));
-    dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
-                         CurrentIPChannelName());
-    dialog.ShowIPCInfo();
-    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bNetChanged || !IsSupportIPCNetCfg(m_iDeviceType)) {
-        return;
-    }
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCNetId, channel, &dialog.m_struIPCNetCfg);
-    const bool sent = hub->UpdateToDevice(IPChannelPageRules::kIPCNetId, channel) != 0;
-    hub->RestoreChannel(channel);
-    if (sent) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera network parameters"));
-    }
-}
-
-void CDeviceConfig::OnShowIPCPasswordCfg() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
-    CIPCPawwsord dialog(this);
-    dialog.SetTitle(tr("IPC Password Config"));
-    dialog.ShowIPCInfo(CurrentIPChannelName(), DeviceFieldText(camera.sPassword, true),
-                       DeviceFieldText(camera.sUserName, true));
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return;
-    }
-    const std::string typed = ConvertFromUnicodeQString(dialog.GetNewPassword(), true);
-    const QByteArray password(typed.data(), static_cast<int>(typed.size()));
-    if (!IPChannelPageRules::PasswordFits(password)) {
-        Inform(CActivedIPCDlg::PasswordRangeHint());
-        return;
-    }
-    NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCPasswordId, channel, &record);
-    std::memset(&record, 0, sizeof(record));
-    if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera password"));
-    }
-}
-
-void CDeviceConfig::OnShowCustomProCfg() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    auto dialog = std::make_unique<CIPCCustomProtocol>(this);
-    dialog->SetTitle(tr("Custom Protocol Management"));
-    if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
-        ShowReadError(tr("custom protocol"));
-        return;
-    }
-    dialog->ShowCustomProInfo();
-    if (CModalSeam::ExecDialog(*dialog) == 1) {
-        hub->SetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro);
-    }
-}
-
-void CDeviceConfig::OnActivedIPC() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
-        return;
-    }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
-    m_bChannelReadFailed = false;
-    if (!read) {
-        ShowReadError(tr("IP channel parameters"));
-        return;
-    }
-    const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
-    CActivedIPCDlg dialog(camera != nullptr ? DeviceFieldText(camera->sUserName, true) : QString(), this);
-    dialog.SetTitle(tr("Activation"));
-    if (CModalSeam::ExecDialog(dialog) != 1) {
-        return;
-    }
-    QString typed;
-    bool useOwn = false;
-    dialog.GetPassword(typed, useOwn);
-    QByteArray password;
-    if (useOwn) {
-        const std::string bytes = ConvertFromUnicodeQString(typed, false);
-        password = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
-        if (!IPChannelPageRules::PasswordFits(password)) {
-            Inform(CActivedIPCDlg::PasswordRangeHint());
-            return;
-        }
-    }
-    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
-        IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
-    password.fill('\0');
-    NET_DVR_STD_CONFIG request;
-    std::memset(&request, 0, sizeof(request));
-    request.lpInBuffer = &record;
-    request.dwInSize = sizeof(record);
-    const bool activated = hub->STDSetConfig(IPChannelPageRules::kActivateId, request) != 0;
-    std::memset(&record, 0, sizeof(record));
-    if (activated) {
-        OnRefreshIPCamera();
-    } else {
-        ShowSaveError(tr("IP camera activation"));
-    }
-}
+void CDeviceConfig::OnActivedIPC() { m_channelsPage->OnActivedIPC(); }
 
 void CDeviceConfig::SetAnalogChannel() {}
 
-void CDeviceConfig::ReportChannelSaveFailure() {
-    m_saveResults.at(kChannelSaveResult) = 0;
-    InformationAfterSave(FALSE, tr("Channel "));
-    InitSaveStatus();
-}
+void CDeviceConfig::OnClickApplyChannel() { m_channelsPage->OnClickApplyChannel(); }
 
-// A group is written only when its record was read; a refused one keeps
-// nothing of its edits and the others are still tried.
-bool CDeviceConfig::WriteChannelGroups(bool pagedDevice) {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    bool written = true;
-    const std::vector<int> groups = IPChannelPageRules::GroupsToWrite(
-        m_channelGroupsRead, [hub](int group) { return hub->Changed(IPChannelPageRules::kGroupId, group) != 0; });
-    for (const int group : groups) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kGroupId, group) == 0) {
-            written = false;
-            hub->ResetChannel(IPChannelPageRules::kGroupId, group);
-            ReportChannelSaveFailure();
-        } else if (pagedDevice) {
-            m_foundChannels.clear();
-        }
-    }
-    return written;
-}
+void CDeviceConfig::OnGetIPParaChannel(int iState, int iGroup) { m_channelsPage->OnGetIPParaChannel(iState, iGroup); }
 
-void CDeviceConfig::OnClickApplyChannel() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (m_iUserID < 0 || hub == nullptr) {
-        return;
-    }
-    if (!m_ui->m_pProManageBtn->isHidden() && hub->Changed(IPChannelPageRules::kCustomProtocolId) != 0) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kCustomProtocolId) != 0) {
-            hub->GetConfig(IPChannelPageRules::kProtocolListId, nullptr, 1);
-        } else {
-            hub->ResetConfig(IPChannelPageRules::kCustomProtocolId);
-            ReportChannelSaveFailure();
-        }
-    }
-    if (m_iDeviceType == IPChannelPageRules::kPagedDeviceType) {
-        WriteChannelGroups(true);
-        ReloadChannelsAfterApply();
-        return;
-    }
-    for (const int channel : m_lstNICSelectChannels) {
-        if (hub->Changed(IPChannelPageRules::kPoeAddModeId, channel) != 0 &&
-            hub->UpdateToDevice(IPChannelPageRules::kPoeAddModeId, channel) == 0) {
-            hub->ResetChannel(IPChannelPageRules::kPoeAddModeId, -1);
-        }
-    }
-    bool analogChanged = false;
-    if (!m_channelGroupsRead.empty() && m_channelGroupsRead[0]) {
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, group0.get(), 0) != 0) {
-            std::vector<bool> enabled;
-            CTableView* analog = m_ui->m_pAnalogChannelView;
-            for (int row = 0; row < analog->GetRowCount(); ++row) {
-                enabled.push_back(analog->GetCheckState(row, 0) == Qt::Checked);
-            }
-            analogChanged = IPChannelPageRules::StoreAnalog(enabled, *group0);
-            if (analogChanged &&
-                CWarnInfoDlg::CheckMessageInfo(
-                    tr("Information"),
-                    tr("Modifying analog channel will take effect after rebooting device, are you sure?"), this) == 0) {
-                return;
-            }
-            hub->SetConfig(IPChannelPageRules::kGroupId, 0, group0.get());
-        }
-    }
-    // The host hears of the reboot only once every group is on the device.
-    if (WriteChannelGroups(false) && analogChanged) {
-        CloseAfterConfig(GetWinHandle(), 1);
-        return;
-    }
-    ReloadChannelsAfterApply();
-}
-
-// The operator was told of the groups that could not be read when the page
-// was entered; the reload after a save shows what is there without asking
-// again.
-void CDeviceConfig::ReloadChannelsAfterApply() {
-    m_bChannelReloadAfterApply = true;
-    ChangePagetoSystem_Channel();
-    m_bChannelReloadAfterApply = false;
-}
-
-// ---- paged IP channel list ----
-
-void CDeviceConfig::ShowDVRInfo_Channel() {
-    ClearIPChannelList();
-    CTableView* ip = m_ui->m_pIPChannelView;
-    ip->SetHeaderLabel(2, tr("Record Type"));
-    ip->setColumnWidth(1, 200);
-    m_ui->m_pSpinBoxPage->show();
-    m_bChannelReadFailed = false;
-
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *group0);
-    const auto ability = m_mapIPChanAbility.find(group0->lStartDigitalChan);
-    ip->setColumnHidden(
-        2, ability == m_mapIPChanAbility.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
-
-    disconnect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
-    m_ui->m_pSpinBoxPage->setRange(1, 1);
-    m_ui->m_pSpinBoxPage->setValue(1);
-    connect(m_ui->m_pSpinBoxPage, qOverload<int>(&QSpinBox::valueChanged), this, &CDeviceConfig::OnCVRPageChanged);
-    m_foundChannels.clear();
-
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
-    m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
-    ReportChannelReadFailure();
-    m_ui->m_pBtnApplyChannel->setEnabled(firstRead);
-    if (!firstRead) {
-        return;
-    }
-    if (m_pIPParaThread == nullptr) {
-        m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
-        if (m_pIPParaThread == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            return;
-        }
-        m_pIPParaThread->SetConfigUnify(GetDevConfigUnify());
-        connect(m_pIPParaThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
-                &CDeviceConfig::OnGetIPParaChannel);
-    }
-    QList<int> numbers;
-    for (int group = 0; group < groups; ++group) {
-        numbers.append(group);
-    }
-    m_pIPParaThread->GetConfig(IPChannelPageRules::kGroupId, numbers);
-}
-
-void CDeviceConfig::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
-                                const NET_DVR_CHAN_GROUP_RECORD_STATUS* status) {
-    CTableView* ip = m_ui->m_pIPChannelView;
-    const int at = ip->AddBottomLevelItem();
-    ip->SetText(at, 0, IPChannelPageRules::OnlineText(IPChannelPageRules::Online(group, index)));
-    ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
-    ip->SetUserDefineData(at, 0, index, Qt::UserRole);
-    // A status that could not be read shows nothing rather than a state.
-    if (status != nullptr) {
-        ip->SetText(at, 2,
-                    IPChannelPageRules::RecordStateText(
-                        IPChannelPageRules::RecordState(*status, index % IPChannelPageRules::kGroupChannels)));
-    }
-}
-
-void CDeviceConfig::OnGetIPParaChannel(int iState, int iGroup) {
-    // A group of an earlier fill that was still queued, or one shown already.
-    if (iGroup < 0 || static_cast<size_t>(iGroup) >= m_pagedGroupsArrived.size() ||
-        m_pagedGroupsArrived[static_cast<size_t>(iGroup)]) {
-        return;
-    }
-    m_pagedGroupsArrived[static_cast<size_t>(iGroup)] = true;
-    if (iState != 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YK_REM Get CVR channel Faild, Group No is %d", iGroup);
-        return;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (hub == nullptr) {
-        return;
-    }
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-    std::memset(&status, 0, sizeof(status));
-    const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, iGroup, &status, 0) != 0;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group.get(), 0, sizeof(*group));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, iGroup, group.get(), 0) == 0) {
-        return;
-    }
-    m_channelGroupsRead[static_cast<size_t>(iGroup)] = true;
-    CTableView* ip = m_ui->m_pIPChannelView;
-    for (const IPChannelPageRules::SIPRow& row :
-         IPChannelPageRules::GroupRows(*group, iGroup, IPChannelPageRules::PagedEntries(*group))) {
-        m_foundChannels.push_back(row.index);
-        if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
-            AddPagedRow(row.index, *group, statusRead ? &status : nullptr);
-        }
-    }
-    QSpinBox* page = m_ui->m_pSpinBoxPage;
-    if (m_foundChannels.size() > static_cast<size_t>(page->maximum()) * IPChannelPageRules::kGroupChannels) {
-        page->setMaximum(page->maximum() + 1);
-    }
-}
-
-void CDeviceConfig::OnCVRPageChanged(int iValue) {
-    if (m_iDeviceType != IPChannelPageRules::kPagedDeviceType) {
-        return;
-    }
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    const size_t first = static_cast<size_t>(std::max(iValue - 1, 0)) * IPChannelPageRules::kGroupChannels;
-    if (hub == nullptr || first > m_foundChannels.size()) {
-        return;
-    }
-    ClearIPChannelList();
-    CTableView* ip = m_ui->m_pIPChannelView;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-    for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
-        const int index = m_foundChannels[j];
-        const int number = index / IPChannelPageRules::kGroupChannels;
-        std::memset(&status, 0, sizeof(status));
-        const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, number, &status, 0) != 0;
-        std::memset(group.get(), 0, sizeof(*group));
-        hub->GetConfig(IPChannelPageRules::kGroupId, number, group.get(), 0);
-        AddPagedRow(index, *group, statusRead ? &status : nullptr);
-    }
-}
+void CDeviceConfig::OnCVRPageChanged(int iValue) { m_channelsPage->OnCVRPageChanged(iValue); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
     ShowBuiltInPage(m_ui->m_pPageHoliday, tr("Holiday Settings"));
@@ -2704,42 +1484,11 @@ ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() {
 }
 
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
-    if (m_pHolidayModel == nullptr) {
-        m_pHolidayModel = new (std::nothrow) CHolidayTempModel(this);
-        if (m_pHolidayModel == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            m_ui->m_pBtnApplyHoliday->setEnabled(false);
-            return FALSE;
-        }
-        m_pHolidayModel->SetLocale(locale());
-        CTableView* table = m_ui->m_pHolidayTreeView;
-        table->setModel(m_pHolidayModel);
-        for (int column = 0; column < CHolidayTempModel::kColumnCount; ++column) {
-            table->setColumnWidth(column, kHolidayColumnWidths[column]);
-        }
-    }
-    // A table that could not be read is never sent: Apply would clear the
-    // device's holidays with whatever the model held.
-    std::vector<unsigned char> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    m_bHolidayRead = hub != nullptr && hub->GetConfig(kHolidaysId, table.data(), 0) != 0;
-    if (m_bHolidayRead) {
-        std::memcpy(m_pHolidayModel->GetHolidayParmCfgPtr(), table.data(), table.size());
-    } else if (hub != nullptr) {
-        ShowReadError(tr("holiday parameters"));
-    }
-    m_ui->m_pBtnApplyHoliday->setEnabled(m_bHolidayRead);
-    m_pHolidayModel->Reload();
-    return TRUE;
+    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    return m_holidayPage->Read() ? TRUE : FALSE;
 }
 
-void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) {
-    if (m_pHolidayModel == nullptr || !index.isValid()) {
-        return;
-    }
-    CHolidayConfig dialog(m_pHolidayModel, index.row(), this);
-    CModalSeam::ExecDialog(dialog);
-}
+void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) { m_holidayPage->Edit(index); }
 
 void CDeviceConfig::OnClickApplyHoliday() {
     if (m_iUserID < 0) {
@@ -2755,13 +1504,9 @@ void CDeviceConfig::OnClickApplyHoliday() {
 }
 
 void CDeviceConfig::SaveDeviceInfo_Holiday() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (!IsSupportHolidaySettings(m_iDeviceType) || m_pHolidayModel == nullptr || !m_bHolidayRead || hub == nullptr) {
-        return;
-    }
-    hub->SetConfig(kHolidaysId, m_pHolidayModel->GetHolidayParmCfgPtr());
-    if (hub->Changed(kHolidaysId) != 0) {
-        m_saveResults.at(kHolidaySaveResult) = hub->UpdateToDevice(kHolidaysId);
+    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
+    if (const std::optional<int> sent = m_holidayPage->Save(IsSupportHolidaySettings(m_iDeviceType))) {
+        m_saveResults.at(kHolidaySaveResult) = *sent;
     }
 }
 

@@ -19,12 +19,13 @@
 #include "BasicCapability.h"
 #include "CameraPara.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
-#include "DeviceConfig/DeviceFilesRules.h"
+#include "record/DeviceFilesRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "DeviceConfig/GeneralPageRules.h"
 #include "DeviceConfig/DeviceTreeDispatch.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
+#include "event/CHolidayPage.h"
+#include "ipc/CDeviceChannelsPage.h"
 #include "EventAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "NetAppAbility.h"
@@ -33,9 +34,12 @@
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "Public/Table/RemoteSnapshotEvent.h"
+#include "record/CDeviceFilesPage.h"
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
-#include "UserAbility.h"
+#include "system/CDeviceGeneralPage.h"
+#include "system/CDeviceInfoPage.h"
+#include "system/CDeviceUsersPage.h"
 #include "VQDAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
@@ -55,9 +59,10 @@ namespace YKConfig {
 class CBaseDlgWithBusiness;
 class CConfigTreeView;
 class ConfigWithDevThread;
+class CATMPage;
 class CHolidayTempModel;
-class CIPCParameter;
-class CRemoteUser;
+class CZeroChannelPage;
+class CResourceUsagePage;
 class CTableView;
 class CWidgetTimer;
 class Ui_DeviceWndConfig;
@@ -109,10 +114,10 @@ public:
     // The flow reports of the first (or bonded) card and of the second,
     // posted to the window from the SDK's thread; role 132 carries the send
     // figure, 133 the receive figure, both decimal texts in kbps.
-    static constexpr int kFirstFlowEvent = 1100;
-    static constexpr int kSecondFlowEvent = 1101;
-    static constexpr int kFlowSendRole = 132;
-    static constexpr int kFlowReceiveRole = 133;
+    static constexpr int kFirstFlowEvent = CDeviceInfoPage::kFirstFlowEvent;
+    static constexpr int kSecondFlowEvent = CDeviceInfoPage::kSecondFlowEvent;
+    static constexpr int kFlowSendRole = CDeviceInfoPage::kFlowSendRole;
+    static constexpr int kFlowReceiveRole = CDeviceInfoPage::kFlowReceiveRole;
     // On the SDK's thread, with the window as the user pointer: they post
     // the figures and touch no widget.
     static void FlowTestCallback(LONG lHandle, NET_DVR_FLOW_INFO* pFlowInfo, void* pUser);
@@ -130,8 +135,8 @@ public:
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
     // Which of the general page's settings the last visit could read.
-    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalRecords; }
-    bool ResourceUsageStarted() const { return m_bResourceUsageStarted; }
+    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalPage->Records(); }
+    bool ResourceUsageStarted() const;
 
     // The ability display's per-channel abilities of the IP channels and the
     // channels whose ability offers a network card choice, in that order.
@@ -145,9 +150,9 @@ public:
     void ShowDeviceInfo_Channel();
     void ShowDVRInfo_Channel();
     // The IP channel indexes the paged fill has found so far, in order.
-    const std::vector<int>& FoundChannels() const { return m_foundChannels; }
+    const std::vector<int>& FoundChannels() const { return m_channelsPage->FoundChannels(); }
     // Null until the first paged fill.
-    ConfigWithDevThread* ChannelReader() const { return m_pIPParaThread.get(); }
+    ConfigWithDevThread* ChannelReader() const { return m_channelsPage->Reader(); }
 
     // The hosted page of an id, null until made (or of another class).
     template <class T>
@@ -167,12 +172,12 @@ public:
     void SetSaveResult(int index, int result) { m_saveResults.at(index) = result; }
     bool IsRebootNeeded() const { return m_bNeedReboot; }
     void SetNeedReboot(bool need) { m_bNeedReboot = need; }
-    bool InformationShown() const { return m_bInformationShown; }
-    int FlowTestHandle(int interfaceIndex) const { return m_flowTestHandles.at(interfaceIndex); }
+    bool InformationShown() const { return m_infoPage->Shown(); }
+    int FlowTestHandle(int interfaceIndex) const { return m_infoPage->FlowTestHandle(interfaceIndex); }
     const NET_DVR_FLOW_TEST_PARAM& FlowTestRequest(int interfaceIndex) const {
-        return m_flowTestParams.at(interfaceIndex);
+        return m_infoPage->FlowTestRequest(interfaceIndex);
     }
-    CWidgetTimer* ResourceUsageTimer() const { return m_pResourceTimer; }
+    CWidgetTimer* ResourceUsageTimer() const;
     CWidgetTimer* FileSearchTimer() const { return m_pFileSearchTimer; }
 
     const BasicCapability& BasicAbility() const { return m_basicCapability; }
@@ -203,16 +208,11 @@ public:
     // The files page's rows the device decides: snapshot half (1 shown),
     // backup button, lock filter and status column. Its channel lists are
     // refreshed from the stream page's set-up.
-    struct SFileRows {
-        int snapshot = 0;
-        bool backup = true;
-        bool lockFilter = true;
-        bool statusColumn = true;
-    };
+    using SFileRows = CDeviceFilesPage::SRows;
     void InitDisplaySnapshotFile(int snapshot);
     void ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn);
     void ShowDeviceInfo_File();
-    const SFileRows& FileRows() const { return m_fileRows; }
+    const SFileRows& FileRows() const { return m_filesPage->Rows(); }
 
     Ui_DeviceWndConfig* Form() const { return m_ui.get(); }
     CConfigTreeView* GetTreeView() const;
@@ -222,10 +222,10 @@ public:
     // The files page: the machines its N+1 combo offers by item data, the
     // search threads of its two halves, and the folder the last record
     // download went to.
-    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_mapNPOGuid; }
-    RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
-    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_RemoteSnapshotSearchThread; }
-    const QString& DownloadPath() const { return m_strDownloadPath; }
+    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_filesPage->NPlusOneGuids(); }
+    RemoteFileSearchThread& FileSearchThread() { return m_filesPage->FileSearchThread(); }
+    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_filesPage->SnapshotSearchThread(); }
+    const QString& DownloadPath() const { return m_filesPage->DownloadPath(); }
     // The ticked rows handed to the backup dialog, the half chosen by the
     // radios; the snapshot half only where the device type backs pictures up.
     void BackupRecordFile();
@@ -392,7 +392,7 @@ public:
     void SaveDeviceInfo_Holiday();
     static constexpr int kHolidaySaveResult = 9;
     // Null until the holiday page was first shown.
-    CHolidayTempModel* HolidayModel() const { return m_pHolidayModel; }
+    CHolidayTempModel* HolidayModel() const { return m_holidayPage->Model(); }
 
     // Writes the exception settings (config id 12) when they changed; the
     // outcome, 0 when nothing changed.
@@ -402,8 +402,8 @@ public:
     static constexpr int kUserSaveResult = 2;
     // Fills the user list from a table and decides the view and buttons.
     void ShowDeviceInfo_User(tagNET_DVR_USER_V40& table);
-    bool AllUsersView() const { return m_bAllUsersView; }
-    int OwnUserSlot() const { return m_iOwnSlot; }
+    bool AllUsersView() const { return m_usersPage->AllUsersView(); }
+    int OwnUserSlot() const { return m_usersPage->OwnSlot(); }
 
     static constexpr int kZeroSaveResult = 10;
     static constexpr int kATMSaveResult = 11;
@@ -435,13 +435,8 @@ protected:
 private:
     // The form's fixed set-up of the built-in pages of this window.
     void InitBuiltInPages();
-    // Starts one card's test; the handle, -1 when refused.
-    int StartFlowTest(int interfaceIndex, uint32_t card, void (*callback)(LONG, NET_DVR_FLOW_INFO*, void*));
-    // The general page's enabled state: what was read, and what the device
-    // type leaves editable.
-    void ApplyGeneralAccess();
-    bool PackRecordOffered();
-    bool ScaleOffered() const;
+    // Hands the built-in pages the window's hub, bound to the login.
+    void BindBuiltInPages();
 
     // How one hosted page switch differs from the common sequence.
     struct SHostedSwitch {
@@ -484,58 +479,19 @@ private:
     void ShowHostKind(int kind, const QString& title);
     void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
-    // The channels page's controls and their connections, once.
+    // The channels page over its widgets and their connections, once.
     void InitChannelPage();
     // The device channel number of IP channel index 0; 1 when unreadable.
     int StartDigitalChannel();
     // Says once a window that the IP parameters state a group count or a
     // first IP channel no recorder has; the reads they drive are bounded.
     void TellUnsoundIpParameters();
-    // Whether the ability of the start channel offers the camera upgrade.
-    bool IPCStateOffered(int startChannel) const;
-    // Reads group `group` of the IP channels (cached) into `record`, zeroed
-    // first; false when the read failed. The first failure of a fill keeps
-    // its error for the one report after it.
-    bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
-    bool ReadChannelGroupCount(int& groups);
-    void ReportChannelReadFailure();
-    // Empties the IP list; nothing is selected afterwards.
-    void ClearIPChannelList();
-    void AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group, const NET_DVR_CHAN_GROUP_RECORD_STATUS* status);
-    void ApplyChannelButtons(QItemSelection selected);
-    // Writes the changed groups that were read; false when one failed.
-    bool WriteChannelGroups(bool pagedDevice);
-    void ReportChannelSaveFailure();
-    void ReloadChannelsAfterApply();
-    // The IP channel index of the list's current row; false (with the debug
-    // line for an empty list) when there is none.
-    bool CurrentIPChannel(int& index);
-    QString CurrentIPChannelName() const;
-    // A group the page now holds a working copy of, so Apply may write it.
-    void MarkChannelGroupRead(int group);
-    // Hands the read groups to the dialog, runs it and puts back what it
-    // returned; false when it was not accepted or could not be prepared.
-    bool RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups);
-    // Reads the channel's group and tells the operator when the channel
-    // has no camera that answers.
-    bool ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group);
 
-    // The users page's list and wiring, once.
-    void InitUserPage();
-    // The hub's working copy of the user table in a scratch copy; null when
-    // it cannot be read (or held).
-    std::unique_ptr<NET_DVR_USER_V40> ReadUserTable();
-    void SetUserRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded);
-    // The row of the list's current index, -1 without one.
-    int CurrentUserRow() const;
-    // Hands the table, the analog count and the IP channel groups to the
-    // dialog and runs it; true when accepted.
-    bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table, const NET_DVR_DEVICECFG_V40& device);
-
-    // The zero channel and ATM pages' item lists and wiring, once.
+    // The zero channel and ATM pages over their widgets, once; bound to the
+    // login's hub; gone with the window.
     void InitZeroAtmPages();
-    // The page's record as the hub holds it, zero-filled first.
-    NET_DVR_ATM_FRAMEFORMAT_V30 HubATMFrame();
+    void BindZeroAtmPages(const CPageContext& context);
+    void DeleteZeroAtmPages();
 
     void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
 
@@ -556,7 +512,6 @@ private:
     BasicCapability m_basicCapability;
     NetAppAbility m_netAppAbility;
     AlarmAbility m_alarmAbility;
-    UserAbility m_userAbility;
     EventAbility m_eventAbility;
     CameraPara m_cameraPara;
     GetAccessDeviceChannelAbility m_accessChannelAbility;
@@ -565,79 +520,34 @@ private:
 
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
-    bool m_bInformationShown = false;
-    // What the last visit of the zero channel and ATM pages could read: a
-    // record that failed is never written back.
-    bool m_bZeroRead = false;
-    bool m_bZeroPreviewRead = false;
-    bool m_bATMRead = false;
-    // The protocol lists' failure is told once a visit, however often the
-    // input mode refills the type box.
-    bool m_bATMProtocolTold = false;
+    // Made and deleted by the zero channel and ATM source alone: the ATM
+    // page's dialogs reach the live preview, which reaches the windows.
+    CZeroChannelPage* m_zeroPage = nullptr;
+    CATMPage* m_atmPage = nullptr;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
-    std::array<int, 2> m_flowTestHandles{{-1, -1}};
-    std::array<NET_DVR_FLOW_TEST_PARAM, 2> m_flowTestParams{};
-    bool m_bResourceUsageStarted = false;
-    GeneralPageRules::SRecords m_generalRecords;
+    std::unique_ptr<CDeviceInfoPage> m_infoPage;
+    std::unique_ptr<CDeviceGeneralPage> m_generalPage;
     CWidgetTimer* m_pFileSearchTimer = nullptr;
-    CWidgetTimer* m_pResourceTimer = nullptr;
+    std::unique_ptr<CResourceUsagePage> m_resourceUsagePage;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
     QWidget* m_pEmptyEventPage = nullptr;
 
-    // Channels page: which groups of the last fill were read (a group that
-    // was not is never written), the error of the first failed read, and
-    // the paged fill's found channels and reader.
-    std::vector<bool> m_channelGroupsRead;
-    uint64_t m_channelReadError = 0;
-    bool m_bChannelReadFailed = false;
-    bool m_bChannelReloadAfterApply = false;
-    std::vector<int> m_foundChannels;
-    std::vector<bool> m_pagedGroupsArrived;
-    std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
+    std::unique_ptr<CDeviceChannelsPage> m_channelsPage;
 
-    // Users page: the view of the last fill, and whether the last load read
-    // the table (only then are accounts added, changed or removed).
-    bool m_bAllUsersView = false;
-    int m_iOwnSlot = -1;
-    bool m_bUserTableRead = false;
+    std::unique_ptr<CDeviceUsersPage> m_usersPage;
 
-    // Owned by the window (a Qt child, deleted by its destructor).
-    CHolidayTempModel* m_pHolidayModel = nullptr;
-    // The last visit read the device's table: only then may Apply send it.
-    bool m_bHolidayRead = false;
+    std::unique_ptr<CHolidayPage> m_holidayPage;
 
     SAbilityInputs m_abilityInputs;
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
     void InitFilesPage();
-    void TakeFilePage(RemoteFileEvent& rows);
-    void TakeSnapshotPage(RemoteSnapshotEvent& rows);
-    // Shows what is held in the table, with its progress.
-    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
-    void ClearFileTable();
-    void ClearSnapshotTable();
-    // The "Traversing Virtual Plane" picture type follows the event
-    // capability of the bound login.
-    void OfferTraversingPlaneType();
-    bool SnapshotBackupSupported() const;
-    SFileRows m_fileRows;
-    RemoteFileSearchThread m_RemoteFileSearchThread;
-    RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
-    // Pages a search delivered but the table does not show yet
-    // (DeviceLogPageRules::ShowsHeldRows).
-    CHeldRowPages m_heldFileRows;
-    CHeldRowPages m_heldSnapshotRows;
-    QString m_strDownloadPath;
-    bool m_bFileNeedRefresh = true;
-    int m_iNPOSearchHandle = -1;
-    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;
-    std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
+    std::unique_ptr<CDeviceFilesPage> m_filesPage;
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;
-    bool m_bResourceUsageTold = false;
     QThread* m_pControlDisplayThread = nullptr;
 };
 

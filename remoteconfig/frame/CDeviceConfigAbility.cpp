@@ -23,7 +23,7 @@
 #include "ConfigFileManager.h"
 #include "DeviceConfig/AbilityDisplayRules.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "FishEyeAbility.h"
 #include "GBTAccessAbility.h"
 #include "Message/CBusinessInterfaceMgr.h"
@@ -148,7 +148,7 @@ void CDeviceConfig::ControlDisplay_System() {
         scale->setVisible(flags.scaleRowsShown);
     }
     // What the type leaves editable meets what the last visit could read.
-    ApplyGeneralAccess();
+    m_generalPage->ApplyAccess();
     m_ui->m_pLabelIPCModule->setVisible(flags.ipcModuleRowShown);
     m_ui->m_pLabelIPCModuleValue->setVisible(flags.ipcModuleRowShown);
     InitDisplaySnapshotFile(flags.snapshotFile);

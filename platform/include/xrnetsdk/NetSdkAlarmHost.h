@@ -600,7 +600,11 @@ typedef struct tagNET_DVR_ALARMHOST_ZONE_SET {
 
 /* An air conditioner's control on an RS-485 port. */
 typedef struct tagNET_DVR_AIR_CONDITION_PARAM {
-    BYTE byRes[16];
+    DWORD dwSize;
+    BYTE byEnable;      /* 1 switch on, 0 switch off */
+    BYTE byMode;        /* 0 cooling, 1 heating, 2 drying, 3 automatic */
+    BYTE byTemperature; /* target, degrees Celsius */
+    BYTE byRes[9];
 } NET_DVR_AIR_CONDITION_PARAM, *LPNET_DVR_AIR_CONDITION_PARAM;
 
 /* The prompt audio of the gateways and zones (2021/2022): byte g of the door
@@ -1053,6 +1057,10 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, bySubSystemNo) == 3
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_SUBSYSTEM_CONTROL, dwArmType) == 40, "subsystem control: arm kind at 40");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_ZONE_SET) == 612, "NET_DVR_ALARMHOST_ZONE_SET is 612 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_AIR_CONDITION_PARAM) == 16, "NET_DVR_AIR_CONDITION_PARAM is 16 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AIR_CONDITION_PARAM, byEnable) == 4, "air conditioner: operation at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AIR_CONDITION_PARAM, byMode) == 5, "air conditioner: mode at 5");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AIR_CONDITION_PARAM, byTemperature) == 6, "air conditioner: temperature at 6");
+NET_DVR_LAYOUT(offsetof(NET_DVR_AIR_CONDITION_PARAM, byRes) == 7, "air conditioner: reserved from 7");
 
 NET_DVR_LAYOUT(sizeof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG) == 660, "KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG is 660 bytes");
 NET_DVR_LAYOUT(offsetof(KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG, byEnterDoor) == 4, "audio: enter door at 4");

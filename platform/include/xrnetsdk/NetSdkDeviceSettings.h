@@ -1758,19 +1758,53 @@ typedef struct tagNET_DVR_VIDEOPARA_V40 {
 } NET_DVR_VIDEOPARA_V40, *LPNET_DVR_VIDEOPARA_V40;
 NET_DVR_LAYOUT(sizeof(NET_DVR_VIDEOPARA_V40) == 24, "NET_DVR_VIDEOPARA_V40 is 24 bytes");
 
-/* A network user of an alarm panel. */
+/* A network user of an alarm panel. Texts are zero-padded and have no
+   terminator when they fill their field. The channel bitmaps hold channel c
+   (from 0) in bit c % 8 of byte c / 8. */
 typedef struct tagNET_DVR_ALARM_DEVICE_USER {
     DWORD dwSize;
-    BYTE byRes[436];
+    BYTE sUserName[32];
+    BYTE sPassword[16];
+    NET_DVR_IPADDR struUserIP; /* the bound address; "0.0.0.0" binds none */
+    BYTE byMACAddr[6];         /* the bound MAC address; all zero binds none */
+    BYTE byUserType;           /* 0 guest, 1 administrator */
+    BYTE byAlarmOnRight;       /* 0 no, 1 yes */
+    BYTE byAlarmOffRight;
+    BYTE byBypassRight;
+    BYTE byOtherRight[32];     /* entry n: right 100 + n */
+    BYTE byNetPreviewRight[8]; /* channel bitmaps */
+    BYTE byNetRecordRight[8];
+    BYTE byNetPlaybackRight[8];
+    BYTE byNetPTZRight[8];
+    BYTE byRes2[170];
 } NET_DVR_ALARM_DEVICE_USER, *LPNET_DVR_ALARM_DEVICE_USER;
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_DEVICE_USER) == 440, "NET_DVR_ALARM_DEVICE_USER is 440 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, sUserName) == 4, "panel user: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, sPassword) == 36, "panel user: password at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, struUserIP) == 52, "panel user: IPv4 text at 52");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byMACAddr) == 196, "panel user: MAC at 196");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byUserType) == 202, "panel user: level at 202");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byAlarmOnRight) == 203, "panel user: arm at 203");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byAlarmOffRight) == 204, "panel user: disarm at 204");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byBypassRight) == 205, "panel user: bypass at 205");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byOtherRight) == 206, "panel user: rights at 206");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byNetPreviewRight) == 238, "panel user: preview at 238");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byNetRecordRight) == 246, "panel user: record at 246");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byNetPlaybackRight) == 254, "panel user: playback at 254");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_DEVICE_USER, byNetPTZRight) == 262, "panel user: PTZ at 262");
 
-/* An operator of an alarm panel. */
+/* A keypad user of an alarm panel: the installer (number 0) or an operator. */
 typedef struct tagNET_DVR_OPERATE_USER {
     DWORD dwSize;
-    BYTE byRes[112];
+    BYTE sUserName[32];
+    BYTE sPassword[16];
+    BYTE byPermission; /* an operator's 1..12; 0 for the installer */
+    BYTE byRes[63];
 } NET_DVR_OPERATE_USER, *LPNET_DVR_OPERATE_USER;
 NET_DVR_LAYOUT(sizeof(NET_DVR_OPERATE_USER) == 116, "NET_DVR_OPERATE_USER is 116 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_USER, sUserName) == 4, "keypad user: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_USER, sPassword) == 36, "keypad user: password at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_OPERATE_USER, byPermission) == 52, "keypad user: permission at 52");
 
 /* An alarm panel's analog sensor (2063). */
 typedef struct tagNET_DVR_SENSOR_ALARM {

@@ -1,19 +1,38 @@
 #ifndef YK_CONFIG_ALARMHOST_OPERATION_CACCESSCONTROL_H
 #define YK_CONFIG_ALARMHOST_OPERATION_CACCESSCONTROL_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <memory>
+
+#include "operation/CChannelOperationPage.h"
 
 namespace YKConfig {
 
-// The alarm panel's access control page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CAccessControl : public CBaseDlgWithBusiness {
+class Ui_AccessControl;
+
+// The alarm panel's access-control page: one gate opened or closed.
+class CAccessControl : public CChannelOperationPage {
     Q_OBJECT
 
 public:
     explicit CAccessControl(QWidget* parent = nullptr);
+    ~CAccessControl() override;
 
-    bool ShowWnd() override;
+    Ui_AccessControl* Form() const { return m_ui.get(); }
+    int GetCurrentAccessNo() const { return CurrentNumber(); }
+
+public slots:
+    void OnAccessCboIndexChanged(int index) { ShowName(index); }
+
+protected:
+    int ChannelCount() const override;
+    bool ReadName(int number, QString* name) const override;
+    QString OpenFailText() const override { return tr("Open access control"); }
+    QString CloseFailText() const override { return tr("Close access control"); }
+    EnumOperatorCommandID OpenCommand() const override { return OPERATOR_ACCESS_CONTROL_OPEN; }
+    EnumOperatorCommandID CloseCommand() const override { return OPERATOR_ACCESS_CONTROL_CLOSE; }
+
+private:
+    std::unique_ptr<Ui_AccessControl> m_ui;
 };
 
 }  // namespace YKConfig

@@ -1,10 +1,136 @@
 #include "operation/CTriggerOperation.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+#include <QVariant>
+#include <QWidget>
+
+#include <cstring>
+
+#include <QStringList>
+
+#include "CDevConfigUnify.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
+#include "integrated/AlarmHostStatusRecords.h"
+#include "integrated/CAlarmDeviceIntegratedOperator.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
+#include "operation/AlarmOperationRules.h"
+#include "windows/CAlarmDeviceAbilityHelper.h"
+
+// The form's widgets are the library's classes: its header is read inside
+// the library's namespace, after what it includes.
+namespace YKConfig {
+#include "ui_CTriggerOperation.h"
+}  // namespace YKConfig
+
 namespace YKConfig {
 
-CTriggerOperation::CTriggerOperation(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+namespace {
 
-bool CTriggerOperation::ShowWnd() { return CBaseDlgWithBusiness::ShowWnd(); }
+enum ETriggerColumn { kTriggerColumnNumber = 0, kTriggerColumnName = 1, kTriggerColumnStatus = 2 };
+
+}  // namespace
+
+CTriggerOperation::CTriggerOperation(QWidget* parent)
+    : CAlarmOperationPage(parent), m_ui(std::make_unique<Ui_CTriggerOperation>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    CTableView* table = m_ui->m_pTableView;
+    table->SetHeaderLabels({tr("Trigger No."), tr("Name"), tr("Status")});
+    table->SetHeaderCheckState(kTriggerColumnNumber, false);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(m_ui->m_pPushButtonOpen, &QPushButton::clicked, this, &CTriggerOperation::OnOpen);
+    connect(m_ui->m_pPushButtonClose, &QPushButton::clicked, this, &CTriggerOperation::OnClose);
+}
+
+CTriggerOperation::~CTriggerOperation() = default;
+
+void CTriggerOperation::SetPagingCtrlsVisible(bool show) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_ui->m_pPushButtonFirstPage), static_cast<QWidget*>(m_ui->m_pPushButtonPrevPage),
+          static_cast<QWidget*>(m_ui->m_pLabelCurrentPage), static_cast<QWidget*>(m_ui->m_pPushButtonNextPage),
+          static_cast<QWidget*>(m_ui->m_pPushButtonLastPage)}) {
+        control->setVisible(show);
+    }
+    QLayout* row = m_ui->m_pHLayoutPaging;
+    row->removeItem(m_ui->horizontalSpacer_paging);
+    if (show) {
+        row->addItem(m_ui->horizontalSpacer_paging);
+    }
+}
+
+bool CTriggerOperation::InitUIControl() {
+    m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
+    // All triggers are listed in one table: the paging row is never shown.
+    SetPagingCtrlsVisible(false);
+    CTableView* table = m_ui->m_pTableView;
+    table->Clear();
+    if (m_pDevConfigUnify == nullptr) {
+        return true;
+    }
+    m_iTriggerCount = Counts() != nullptr ? Counts()->GetTotalTriggerNum() : 0;
+    for (int trigger = 0; trigger < m_iTriggerCount; ++trigger) {
+        CRecordSlot<TriggerConfig> slot = m_pDevConfigUnify->Record<TriggerConfig>(trigger);
+        if (!slot.Read(false).ok()) {
+            continue;
+        }
+        const int row = table->AddBottomLevelItem();
+        table->SetText(row, kTriggerColumnNumber, QString::number(trigger + 1));
+        table->SetUserDefineData(row, kTriggerColumnNumber, static_cast<unsigned int>(trigger), Qt::UserRole);
+        table->SetCheckState(row, kTriggerColumnNumber, false);
+        table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
+        UpdateTriggerStatusRow(row);
+    }
+    return true;
+}
+
+void CTriggerOperation::UpdateTriggerStatusRow(int row) {
+    tagStruTriggerStatus status;
+    std::memset(&status, 0, sizeof(status));
+    bool read = false;
+    if (CAlarmDeviceIntegratedStatus* reader = StatusReader()) {
+        tagStruGetStatusParam request{0, 0, &status, 0};
+        read = reader->GetStatus(STATUS_TRIGGER, request) != 0;
+    }
+    CTableView* table = m_ui->m_pTableView;
+    const int trigger = static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt());
+    table->SetText(row, kTriggerColumnStatus,
+                   AlarmOperationRules::TriggerStateText(status.byOutput, sizeof(status.byOutput), trigger, read));
+}
+
+void CTriggerOperation::doExecute(EnumOperatorCommandID id) {
+    CTableView* table = m_ui->m_pTableView;
+    CAlarmDeviceIntegratedOperator* runner = Operator();
+    QStringList failures;
+    for (int row = 0; row < table->GetRowCount() && runner != nullptr; ++row) {
+        if (table->GetCheckState(row, kTriggerColumnNumber) == Qt::Unchecked) {
+            continue;
+        }
+        const int trigger =
+            static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt());
+        if (runner->Execute(id, trigger, nullptr, 0) == 0) {
+            failures << CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
+                this, AlarmOperationRules::TriggerFailureText(id, trigger), false);
+        }
+    }
+    if (!failures.isEmpty()) {
+        CBusinessInterfaceMgr::Instance()->ShowInformation(this, failures, QString());
+    }
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        UpdateTriggerStatusRow(row);
+    }
+}
+
+void CTriggerOperation::OnOpen() { doExecute(OPERATOR_TRIGGER_OUTPUT_OPEN); }
+
+void CTriggerOperation::OnClose() { doExecute(OPERATOR_TRIGGER_OUTPUT_CLOSE); }
 
 }  // namespace YKConfig

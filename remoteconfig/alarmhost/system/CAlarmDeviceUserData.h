@@ -1,19 +1,78 @@
 #ifndef YK_CONFIG_ALARMHOST_SYSTEM_CALARMDEVICEUSERDATA_H
 #define YK_CONFIG_ALARMHOST_SYSTEM_CALARMDEVICEUSERDATA_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <QByteArray>
+#include <QItemSelection>
+#include <QModelIndex>
+
+#include <memory>
+#include <vector>
+
+#include "CRecordPage.h"
+#include "system/AlarmHostUserTypes.h"
 
 namespace YKConfig {
 
-// The alarm panel's device users page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CAlarmDeviceUserData : public CBaseDlgWithBusiness {
+class Ui_DlgUserData;
+
+// The alarm panel's users: the network accounts in a table, added, edited
+// and deleted one at a time through the network user dialog as far as the
+// login may, and the keypad users (the installer and the operators) with
+// their names, passwords and permissions, saved with Apply. Every visit
+// reads the panel again; the records are read per user number, not on the
+// kit's visit.
+class CAlarmDeviceUserData : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CAlarmDeviceUserData(QWidget* parent = nullptr);
+    ~CAlarmDeviceUserData() override;
 
+    Ui_DlgUserData* Form() const { return m_ui.get(); }
+    const std::vector<AlarmHostspace::tagAlarmDeviceNetUser>& Users() const { return m_users; }
+    int LoginType() const { return m_loginType; }
+    int OwnIndex() const { return m_ownIndex; }
+    // The first free list index from 1; -1 when every number is in use.
+    int GetFreeUserIndex() const;
+
+public slots:
+    void OnSlotApply();
     bool ShowWnd() override;
+    void OnAddRemoteUser();
+    void OnModifyRemoteUser();
+    void OnDeleteRemoteUser();
+    void OnUserDoubleClicked(const QModelIndex& index);
+    void OnUserModeSelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void OnUserTypeChanged(int index);
+    void OnUserIndexChanged(int index);
+
+protected:
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override;
+
+private:
+    void InitData();
+    void InitUIControl();
+    void InitUIData();
+    void ShowRow(int row, const NET_DVR_ALARM_DEVICE_USER& user);
+    int CurrentRecord() const;
+    bool RunUserDialog(AlarmHostspace::DlgType type, int index);
+    void ShowKeypadUser(int number);
+    bool InstallerShown() const;
+
+    std::unique_ptr<Ui_DlgUserData> m_ui;
+    int m_loginId = -1;
+    QByteArray m_loginName;
+    std::vector<AlarmHostspace::tagAlarmDeviceNetUser> m_users;
+    int m_loginType = AlarmHostspace::kLoginGuest;
+    int m_ownIndex = -1;
+    int m_firstNumber = 0;
+    int m_installers = 0;
+    int m_operators = 0;
+    // Whether the keypad user shown was read: Apply of one whose read failed
+    // would write the user shown before into it.
+    bool m_keypadRead = false;
 };
 
 }  // namespace YKConfig

@@ -3,15 +3,24 @@
 #include <initializer_list>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+#include <QWidget>
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"

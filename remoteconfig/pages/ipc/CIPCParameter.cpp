@@ -300,6 +300,7 @@ bool CIPCParameter::CheckIsValue() {
     input.password = m_ui->m_plineEditPass->text().trimmed();
     input.channelShown = !m_ui->m_plineEditChannelNO->isHidden();
     input.channelNo = m_ui->m_plineEditChannelNO->text().trimmed();
+    input.deviceCodePage = Paged();
     const IpcDialogRules::SCheck check = IpcDialogRules::Check(input);
     QWidget* field = nullptr;
     switch (check.field) {

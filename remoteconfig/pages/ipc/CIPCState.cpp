@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "Public/Table/CTableView.h"
 
 // The form's table is the library's class: its header is read inside the

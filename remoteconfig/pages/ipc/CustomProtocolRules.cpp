@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -92,14 +93,27 @@ QString CustomProtocolRules::Check(const NET_DVR_CUSTOM_PROTOCAL* records, int i
     if (name.isEmpty()) {
         return WarningText(index, CustomProtocolText("Protocol name cannot be empty."));
     }
+    // Stored in a code page that lacks a character, the name or path would
+    // reach the device with "?" in it.
+    if (!CanEncodeText(name, true)) {
+        return WarningText(index, CustomProtocolText("The protocol name contains characters the device cannot store."));
+    }
     if (PortValue(form.main.port) == 0) {
         return WarningText(index, CustomProtocolText("Main stream port ranges from 1 to 65535."));
+    }
+    if (!CanEncodeText(form.main.path.trimmed(), true)) {
+        return WarningText(index,
+                           CustomProtocolText("The main stream path contains characters the device cannot store."));
     }
     if (!form.subOn) {
         return QString();
     }
     if (PortValue(form.sub.port) == 0) {
         return WarningText(index, CustomProtocolText("Sub stream port ranges from 1 to 65535."));
+    }
+    if (!CanEncodeText(form.sub.path.trimmed(), true)) {
+        return WarningText(index,
+                           CustomProtocolText("The sub stream path contains characters the device cannot store."));
     }
     const QByteArray stored = CustomProtocolStoredName(name);
     for (int other = 0; other < kProtocols; ++other) {

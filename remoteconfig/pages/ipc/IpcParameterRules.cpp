@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/IpChannelRecordRules.h"
 
 namespace YKConfig {
@@ -232,6 +233,16 @@ IpcParameterRules::SCheck IpcParameterRules::Check(const SCheckInput& input) {
     }
     if (input.userName.isEmpty()) {
         return {EField::UserName, IpcParamText("User name cannot be empty.")};
+    }
+    // Stored in a code page that lacks a character, the text would reach the
+    // camera with "?" in it: a login that fails without a word.
+    if (input.deviceCodePage) {
+        if (input.addressShown && !CanEncodeText(input.address, true)) {
+            return {EField::Address, IpcParamText("The address contains characters the device cannot store.")};
+        }
+        if (!CanEncodeText(input.userName, true)) {
+            return {EField::UserName, IpcParamText("The user name contains characters the device cannot store.")};
+        }
     }
     // Cut to its field, a longer password would reach the camera as one
     // nobody typed.

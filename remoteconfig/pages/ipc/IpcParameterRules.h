@@ -94,6 +94,9 @@ public:
         QString password;
         bool channelShown = true;
         QString channelNo;
+        // Whether the save stores the address and user name in the device
+        // code page (the paged recorder), which may not hold every text.
+        bool deviceCodePage = false;
     };
     struct SCheck {
         EField field = EField::None;

@@ -101,6 +101,21 @@ void CCreateCertificateDlg::OnSlotSettings() {
         case ECertificateField::Email:
             field = m_ui->m_lineEdit_Email;
             break;
+        case ECertificateField::Password:
+            field = m_ui->m_plineEdit_Password;
+            break;
+        case ECertificateField::State:
+            field = m_ui->m_plineEdit_State;
+            break;
+        case ECertificateField::Locality:
+            field = m_ui->m_plineEdit_Locality;
+            break;
+        case ECertificateField::Organization:
+            field = m_ui->m_plineEdit_Organization;
+            break;
+        case ECertificateField::Unit:
+            field = m_ui->m_lineEdit_Unit;
+            break;
     }
     RefuseField(this, field, refusal.message);
 }

@@ -6,6 +6,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -64,6 +65,33 @@ SDdnsRefusal CheckTvDdnsDomain(const SDdnsForm& form, const NET_DVR_DDNSPARA_V30
                   "Only the numeric,lowercase letter and hyphen are valid, the string must be started with "
                   "lowercase letter and can't be end with hyphen.",
                   false);
+}
+
+// The device code page may lack a character: stored as it stands the text
+// would arrive as "?", an account the service then refuses without a word.
+SDdnsRefusal CheckStorable(const SDdnsForm& form, const SDdnsFields& fields) {
+    const struct {
+        bool used;
+        const QString& text;
+        EDdnsField field;
+        const char* message;
+    } texts[] = {
+        {fields.server, form.server, EDdnsField::Server,
+         QT_TRANSLATE_NOOP("YKConfig::CDDNSSettings",
+                           "The server address contains characters the device cannot store.")},
+        {fields.account, form.userName, EDdnsField::UserName,
+         QT_TRANSLATE_NOOP("YKConfig::CDDNSSettings", "The user name contains characters the device cannot store.")},
+        {fields.account, form.password, EDdnsField::Password,
+         QT_TRANSLATE_NOOP("YKConfig::CDDNSSettings", "The password contains characters the device cannot store.")},
+        {fields.domain, form.domain, EDdnsField::Domain,
+         QT_TRANSLATE_NOOP("YKConfig::CDDNSSettings", "The domain name contains characters the device cannot store.")},
+    };
+    for (const auto& t : texts) {
+        if (t.used && !CanEncodeText(t.text.trimmed(), true)) {
+            return Refuse(t.field, t.message);
+        }
+    }
+    return SDdnsRefusal();
 }
 
 }  // namespace
@@ -132,6 +160,10 @@ SDdnsRefusal CDDNSSettingsRules::Check(const SDdnsForm& form, int type, const NE
     SDdnsFields fields;
     if (!form.enabled || !FieldsOf(type, fields)) {
         return SDdnsRefusal();
+    }
+    const SDdnsRefusal unstorable = CheckStorable(form, fields);
+    if (unstorable.Refused()) {
+        return unstorable;
     }
     if (type != kPeanutHull && form.server.trimmed().isEmpty()) {
         return Refuse(EDdnsField::Server, "Server address cannot be empty.");

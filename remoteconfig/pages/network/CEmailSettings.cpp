@@ -234,6 +234,10 @@ QWidget* CEmailSettings::FieldOf(const MailRules::SRefusal& refusal) const {
             return m_ui->m_plineEdit_Port;
         case MailRules::EField::Server:
             return m_ui->m_plineEdit_SMTP;
+        case MailRules::EField::UserName:
+            return m_ui->m_plineEdit_UserName;
+        case MailRules::EField::Password:
+            return m_ui->m_plineEdit_Password;
         default:
             return m_ui->m_plineEdit_ConfirmPassword;
     }

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -31,7 +32,35 @@ CEmailSettingsRules::SRefusal CheckPort(const QString& text) {
     return {};
 }
 
+// Stored as it stands, a character the device code page lacks arrives as
+// "?": an account or server the mail then fails on without a word.
+CEmailSettingsRules::SRefusal CheckStorable(const CEmailSettingsRules::SForm& form) {
+    using EField = CEmailSettingsRules::EField;
+    const struct {
+        const QString& text;
+        EField field;
+        const char* message;
+    } texts[] = {
+        {form.userName, EField::UserName,
+         QT_TRANSLATE_NOOP("YKConfig::CEmailSettings", "The user name contains characters the device cannot store.")},
+        {form.password, EField::Password,
+         QT_TRANSLATE_NOOP("YKConfig::CEmailSettings", "The password contains characters the device cannot store.")},
+        {form.server, EField::Server,
+         QT_TRANSLATE_NOOP("YKConfig::CEmailSettings", "The SMTP server contains characters the device cannot store.")},
+    };
+    for (const auto& t : texts) {
+        if (!CanEncodeText(t.text.trimmed(), true)) {
+            return Refuse(t.field, PageText(t.message));
+        }
+    }
+    return {};
+}
+
 CEmailSettingsRules::SRefusal CheckPasswords(const CEmailSettingsRules::SForm& form) {
+    const CEmailSettingsRules::SRefusal unstorable = CheckStorable(form);
+    if (unstorable.Refused()) {
+        return unstorable;
+    }
     if (form.password.trimmed() != form.confirmation.trimmed()) {
         return Refuse(CEmailSettingsRules::EField::ConfirmPassword, PageText("The password you typed do not match."));
     }
@@ -153,12 +182,18 @@ CEmailSettingsRules::SRefusal CEmailSettingsRules::CheckParty(const QString& nam
     if (name.trimmed().isEmpty()) {
         return Refuse(EField::AccountName, DialogText("User Name cannot be empty."));
     }
+    if (!CanEncodeText(name.trimmed(), true)) {
+        return Refuse(EField::AccountName, DialogText("The user name contains characters the device cannot store."));
+    }
     const QString trimmed = address.trimmed();
     if (trimmed.isEmpty()) {
         return Refuse(EField::AccountAddress, DialogText("Address cannot be empty."));
     }
     if (!CheckEmailAddress(trimmed)) {
         return Refuse(EField::AccountAddress, DialogText("Address is illegal."));
+    }
+    if (!CanEncodeText(trimmed, true)) {
+        return Refuse(EField::AccountAddress, DialogText("The address contains characters the device cannot store."));
     }
     return {};
 }

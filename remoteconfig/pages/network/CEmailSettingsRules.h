@@ -27,7 +27,7 @@ public:
         bool accounts = false;
     };
     // The fields a refusal points at.
-    enum class EField { None, ConfirmPassword, Port, AccountName, AccountAddress, Server };
+    enum class EField { None, ConfirmPassword, Port, AccountName, AccountAddress, Server, UserName, Password };
     struct SRefusal {
         EField field = EField::None;
         QString text;
@@ -41,7 +41,8 @@ public:
     // Apply: the passwords always agree (also with authentication off, as
     // the edits keep what they hold), the SMTP server is an address or a host
     // name (and present once an account or the authentication is set), and
-    // the port is one of 1 to 65535.
+    // the port is one of 1 to 65535. A text the device code page cannot
+    // hold is refused at its field.
     static SRefusal CheckSave(const SForm& form);
     // The mail test checks the server as Apply does and the port only for
     // recorders, whose mail always goes to a port of its own.

@@ -8,6 +8,7 @@
 #include "DeviceTypePredicates.h"
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -182,6 +183,10 @@ SFtpRefusal CFTPSettingsRules::Check(const SFtpServerInput& input) {
         if (input.password.trimmed().isEmpty()) {
             return FtpRefuse(EFtpField::Password, "Password cannot be empty.");
         }
+    }
+    // A character the device code page lacks would log in as "?".
+    if (!CanEncodeText(input.userName.trimmed(), true)) {
+        return FtpRefuse(EFtpField::UserName, "The user name contains characters the device cannot store.");
     }
     if (input.port.trimmed().toUShort() == 0) {
         return FtpRefuse(EFtpField::Port, "FTP port ranges from 1 to 65535.");

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/IPAlarmName.h"
 #include "YKConfigInputCheck.h"
 
@@ -124,6 +125,37 @@ SGbtRefusal CGBTAccessSettingsRules::Check(const SGbtInput& input, const SGbtLim
     const unsigned localPort = GbtNumber(input.localPort);
     if (localPort < kLowestSipPort || localPort > kHighestSipPort) {
         return GbtRefuse(EGbtField::LocalPort, GbtText("Local SIP Port ranges from 1024 to 65535."));
+    }
+    // A character the device code page lacks would be stored as "?": a SIP
+    // account the platform then refuses without a word.
+    const struct {
+        const QString& text;
+        EGbtField field;
+        const char* message;
+    } texts[] = {
+        {input.serverId, EGbtField::ServerId,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP server ID contains characters the device cannot store.")},
+        {input.domain, EGbtField::Domain,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP server domain contains characters the device cannot store.")},
+        {input.address, EGbtField::Address,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP server address contains characters the device cannot store.")},
+        {input.userName, EGbtField::UserName,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP user name contains characters the device cannot store.")},
+        {input.authId, EGbtField::AuthId,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP authentication ID contains characters the device cannot store.")},
+        {input.password, EGbtField::Password,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The SIP authentication password contains characters the device cannot store.")},
+    };
+    for (const auto& t : texts) {
+        if (!CanEncodeText(t.text.trimmed(), true)) {
+            return GbtRefuse(t.field, GbtText(t.message));
+        }
     }
     if (GbtEmpty(input.serverId)) {
         return GbtRefuse(EGbtField::ServerId, GbtText("SIP Server ID cannot be empty."));

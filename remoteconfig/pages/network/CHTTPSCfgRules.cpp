@@ -66,6 +66,45 @@ SCertificateRefusal CHTTPSCfgRules::Fill(const SCertificateInput& input, NET_DVR
         refusal.message = CertDialogText("IP/Domain name cannot be empty.");
         return refusal;
     }
+    // A character the device code page lacks would be stored as "?", in a
+    // certificate that then names someone else.
+    const struct {
+        const QString& text;
+        ECertificateField field;
+        const char* message;
+    } texts[] = {
+        {input.country, ECertificateField::Country,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The country contains characters the device cannot store.")},
+        {input.commonName, ECertificateField::CommonName,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The host name or IP contains characters the device cannot store.")},
+        {input.password, ECertificateField::Password,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The password contains characters the device cannot store.")},
+        {input.state, ECertificateField::State,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The state or province contains characters the device cannot store.")},
+        {input.locality, ECertificateField::Locality,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The locality contains characters the device cannot store.")},
+        {input.organization, ECertificateField::Organization,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The organization contains characters the device cannot store.")},
+        {input.unit, ECertificateField::Unit,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The organizational unit contains characters the device cannot store.")},
+        {input.email, ECertificateField::Email,
+         QT_TRANSLATE_NOOP("YKConfig::CCreateCertificateDlg",
+                           "The e-mail contains characters the device cannot store.")},
+    };
+    for (const auto& t : texts) {
+        if (!CanEncodeText(t.text.trimmed(), true)) {
+            refusal.field = t.field;
+            refusal.message = CertDialogText(t.message);
+            return refusal;
+        }
+    }
     record.dwSize = sizeof(NET_DVR_CERT_INFO);
     record.struCertParam.dwSize = sizeof(NET_DVR_CERT_PARAM);
     record.struCertParam.wCertFunc = NET_DVR_CERT_FUNC_HTTPS;

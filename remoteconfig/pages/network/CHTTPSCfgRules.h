@@ -25,7 +25,18 @@ struct SCertificateInput {
 };
 
 // The edit a refusal of the dialog points at.
-enum class ECertificateField { None, Country, CommonName, Validity, Email };
+enum class ECertificateField {
+    None,
+    Country,
+    CommonName,
+    Validity,
+    Email,
+    Password,
+    State,
+    Locality,
+    Organization,
+    Unit,
+};
 
 struct SCertificateRefusal {
     ECertificateField field = ECertificateField::None;
@@ -59,8 +70,8 @@ public:
     // What a save writes: the switch and the port; every other byte stays.
     static void Store(bool enabled, const QString& port, NET_DVR_HTTPS_CFG& record);
 
-    // The dialog's checks in its order (country, host name, validity,
-    // e-mail), writing the record as they pass: a refused e-mail leaves the
+    // The dialog's checks in its order (country, host name, the texts the
+    // device code page cannot hold, validity, e-mail), writing the record as they pass: a refused e-mail leaves the
     // fields before it written, as the next attempt writes them again.
     static SCertificateRefusal Fill(const SCertificateInput& input, NET_DVR_CERT_INFO& record);
 

@@ -10,6 +10,7 @@
 #include "DeviceTypePredicates.h"
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 #include "YKConfigPageHelper.h"
 
@@ -598,6 +599,18 @@ SPppoeRefusal CNetworkCfgRules::CheckPppoe(const SPppoeForm& form) {
     if (password != confirm) {
         return {EPppoeField::Confirm,
                 PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings", "The password you typed do not match."))};
+    }
+    // A character the device code page lacks would be stored as "?": an
+    // account the provider refuses, the device then offline without a word.
+    if (!CanEncodeText(form.userName.trimmed(), true)) {
+        return {EPppoeField::UserName,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings",
+                                            "The user name contains characters the device cannot store."))};
+    }
+    if (!CanEncodeText(password, true)) {
+        return {EPppoeField::Password,
+                PppoeText(QT_TRANSLATE_NOOP("YKConfig::CPPPOESettings",
+                                            "The password contains characters the device cannot store."))};
     }
     return {};
 }

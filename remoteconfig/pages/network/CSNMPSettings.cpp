@@ -313,6 +313,12 @@ SPageRefusal CSNMPSettings::FormFromWidgets() {
             case ESnmpField::PrivConfirm:
                 field = user.privConfirm;
                 break;
+            case ESnmpField::AuthPassword:
+                field = user.authPassword;
+                break;
+            case ESnmpField::PrivPassword:
+                field = user.privPassword;
+                break;
         }
         return {field, refusal.message};
     }

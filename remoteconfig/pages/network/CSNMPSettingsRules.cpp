@@ -1,10 +1,12 @@
 #include "network/CSNMPSettingsRules.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -19,6 +21,23 @@ SSnmpRefusal SnmpRefuse(ESnmpField field, const char* message, ESnmpUser user = 
     refusal.user = user;
     refusal.message = SnmpText(message);
     return refusal;
+}
+
+// Stored as it stands, a character the device code page lacks arrives as
+// "?": a community or password the managers then fail on without a word.
+struct SSnmpText {
+    const QString& text;
+    ESnmpField field;
+    const char* message;
+};
+
+SSnmpRefusal SnmpCheckStorable(std::initializer_list<SSnmpText> texts, ESnmpUser user = ESnmpUser::None) {
+    for (const SSnmpText& t : texts) {
+        if (!CanEncodeText(t.text.trimmed(), true)) {
+            return SnmpRefuse(t.field, t.message, user);
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -44,6 +63,19 @@ SSnmpRefusal SnmpCheckUser(const SSnmpUserInput& user, ESnmpUser which) {
                           which == ESnmpUser::ReadWrite ? "Read and write user name cannot be empty."
                                                         : "Read only user name cannot be empty.",
                           which);
+    }
+    const SSnmpRefusal unstorable = SnmpCheckStorable(
+        {{user.userName, ESnmpField::UserName,
+          QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings", "The user name contains characters the device cannot store.")},
+         {user.authPassword, ESnmpField::AuthPassword,
+          QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings",
+                            "The license password contains characters the device cannot store.")},
+         {user.privPassword, ESnmpField::PrivPassword,
+          QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings",
+                            "The private password contains characters the device cannot store.")}},
+        which);
+    if (unstorable.Refused()) {
+        return unstorable;
     }
     if (user.authPassword.trimmed() != user.authConfirm.trimmed()) {
         return SnmpRefuse(ESnmpField::AuthConfirm, "The password you typed do not match.", which);
@@ -108,6 +140,19 @@ SSnmpRefusal CSNMPSettingsRules::Check(const SSnmpInput& input) {
         }
         if (input.writeCommunity.trimmed().isEmpty()) {
             return SnmpRefuse(ESnmpField::WriteCommunity, "Write community name cannot be empty.");
+        }
+        const SSnmpRefusal unstorable = SnmpCheckStorable(
+            {{input.readCommunity, ESnmpField::ReadCommunity,
+              QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings",
+                                "The read community name contains characters the device cannot store.")},
+             {input.writeCommunity, ESnmpField::WriteCommunity,
+              QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings",
+                                "The write community name contains characters the device cannot store.")},
+             {input.trapCommunity, ESnmpField::TrapCommunity,
+              QT_TRANSLATE_NOOP("YKConfig::CSNMPSettings",
+                                "The trap name contains characters the device cannot store.")}});
+        if (unstorable.Refused()) {
+            return unstorable;
         }
         if (input.trapAddress.trimmed().isEmpty()) {
             return SnmpRefuse(ESnmpField::TrapAddress, "IP cannot be empty.");

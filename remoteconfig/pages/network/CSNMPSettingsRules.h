@@ -54,6 +54,8 @@ enum class ESnmpField {
     UserName,
     AuthConfirm,
     PrivConfirm,
+    AuthPassword,
+    PrivPassword,
 };
 
 // Which v3 user a refusal concerns; the page switches to its panel.

@@ -178,6 +178,10 @@ SPageRefusal CSocksCfg::FormFromWidgets() {
             return {m_ui->m_plineEdit_Address, refusal.message};
         case ESocksField::Port:
             return {m_ui->m_plineEdit_Port, refusal.message};
+        case ESocksField::UserName:
+            return {m_ui->m_plineEdit_Username, refusal.message};
+        case ESocksField::Password:
+            return {m_ui->m_plineEdit_Password, refusal.message};
         case ESocksField::Table: {
             // At the refused row, not at the table's corner.
             CTableView* table = m_ui->m_pTableViewLocalAddress;

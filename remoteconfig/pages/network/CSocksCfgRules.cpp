@@ -6,6 +6,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -111,6 +112,18 @@ SSocksRefusal CSocksCfgRules::Check(const SSocksInput& input) {
     if (!number || port == 0) {
         refusal.field = ESocksField::Port;
         refusal.message = SocksText("Port range is 1 to 65535.");
+        return refusal;
+    }
+    // A character the device code page lacks would be stored as "?": an
+    // account the proxy refuses without a word.
+    if (!CanEncodeText(input.userName.trimmed(), true)) {
+        refusal.field = ESocksField::UserName;
+        refusal.message = SocksText("The user name contains characters the device cannot store.");
+        return refusal;
+    }
+    if (!CanEncodeText(input.password.trimmed(), true)) {
+        refusal.field = ESocksField::Password;
+        refusal.message = SocksText("The password contains characters the device cannot store.");
         return refusal;
     }
     for (int row = 0; row < input.cells.size() && row < kRows; ++row) {

@@ -21,7 +21,7 @@ struct SSocksInput {
 };
 
 // The field a refusal points at.
-enum class ESocksField { None, Address, Port, Table, Length };
+enum class ESocksField { None, Address, Port, Table, Length, UserName, Password };
 
 struct SSocksRefusal {
     ESocksField field = ESocksField::None;

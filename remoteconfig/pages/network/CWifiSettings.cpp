@@ -704,7 +704,8 @@ void CWifiSettings::OnConnectWPSClick() {
         WifiRules::FillConnect(ui.m_pradioButton_PBC->isChecked(), ui.m_plineEdit_Ping->text(),
                                ui.m_plineEdit_EssID->text(), m_struWpsConnect);
     if (refusal.Refused()) {
-        RefuseField(this, ui.m_plineEdit_Ping, refusal.text);
+        QLineEdit* field = refusal.field == WifiRules::EField::Ssid ? ui.m_plineEdit_EssID : ui.m_plineEdit_Ping;
+        RefuseField(this, field, refusal.text);
         return;
     }
     BindSideSlots();
@@ -791,6 +792,8 @@ QWidget* CWifiSettings::FieldOf(WifiRules::EField field) const {
             return ui.m_plineEdit_Username;
         case WifiRules::EField::Identity:
             return ui.m_plineEdit_Identity;
+        case WifiRules::EField::AnonyIdentity:
+            return ui.m_plineEdit_AnonyIdentity;
         case WifiRules::EField::Password:
             return ui.m_plineEdit_Password;
         case WifiRules::EField::Ip:

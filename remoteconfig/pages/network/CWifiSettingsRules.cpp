@@ -353,6 +353,11 @@ CWifiSettingsRules::SRefusal CWifiSettingsRules::CheckSave(const SForm& form, co
     if (form.ssid.trimmed().isEmpty()) {
         return WifiRefuse(EField::Ssid, 0, WifiPageText("SSID cannot be empty."));
     }
+    // A character the device code page lacks would be stored as "?": a
+    // network or account the device then never joins.
+    if (!CanEncodeText(form.ssid.trimmed(), true)) {
+        return WifiRefuse(EField::Ssid, 0, WifiPageText("The SSID contains characters the device cannot store."));
+    }
     if (form.wps && form.apPin && ConvertFromUnicodeQString(form.routerPin, true).size() != kPinBytes) {
         return WifiRefuse(EField::RouterPin, -1, WifiPageText("Pin code is not correct."));
     }
@@ -382,6 +387,30 @@ CWifiSettingsRules::SRefusal CWifiSettingsRules::CheckSave(const SForm& form, co
         }
         if (form.password.trimmed().isEmpty()) {
             return WifiRefuse(EField::Password, 0, WifiPageText("Password cannot be empty."));
+        }
+        const bool tls = form.method == kTls;
+        const struct {
+            bool stored;
+            const QString& text;
+            EField field;
+            const char* message;
+        } texts[] = {
+            {tls, form.identity, EField::Identity,
+             QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "The identity contains characters the device cannot store.")},
+            {!tls, form.anonyIdentity, EField::AnonyIdentity,
+             QT_TRANSLATE_NOOP("YKConfig::CWifiSettings",
+                               "The anonymous identity contains characters the device cannot store.")},
+            {!tls, form.userName, EField::UserName,
+             QT_TRANSLATE_NOOP("YKConfig::CWifiSettings",
+                               "The user name contains characters the device cannot store.")},
+            {true, form.password, EField::Password,
+             QT_TRANSLATE_NOOP("YKConfig::CWifiSettings", "The password contains characters the device cannot store.")},
+        };
+        const bool method = form.method >= kTtls && form.method <= kTls;
+        for (const auto& t : texts) {
+            if (method && t.stored && !CanEncodeText(t.text.trimmed(), true)) {
+                return WifiRefuse(t.field, 0, WifiPageText(t.message));
+            }
         }
     }
     if (!form.dhcp) {
@@ -479,6 +508,9 @@ CWifiSettingsRules::SRefusal CWifiSettingsRules::FillConnect(bool pbc, const QSt
     const std::string converted = ConvertFromUnicodeQString(pin.trimmed(), true);
     if (!pbc && converted.size() != static_cast<size_t>(kPinBytes)) {
         return WifiRefuse(EField::RouterPin, -1, WifiPageText("Pin code is not correct."));
+    }
+    if (!CanEncodeText(ssid, true)) {
+        return WifiRefuse(EField::Ssid, 0, WifiPageText("The SSID contains characters the device cannot store."));
     }
     param.dwSize = sizeof(param);
     param.byConnectType = pbc ? 0 : 1;

@@ -149,6 +149,7 @@ public:
         Dns1,
         Dns2,
         CertPath,
+        AnonyIdentity,
     };
     struct SRefusal {
         EField field = EField::None;

@@ -88,6 +88,13 @@ SUPnPRefusal UPnPSettingsRules::Check(const SUPnPInput& input, const UPNP& capab
             refusal.message = UpnpText("Friendly Name cannot be empty.");
             return refusal;
         }
+        // Stored as it stands, a character the device code page lacks would
+        // show as "?" in every router's device list.
+        if (!CanEncodeText(input.name, true)) {
+            refusal.field = EUPnPField::Name;
+            refusal.message = UpnpText("The friendly name contains characters the device cannot store.");
+            return refusal;
+        }
     }
     if (input.enabled && Automatic(input.modeShown, input.modeCode)) {
         return refusal;

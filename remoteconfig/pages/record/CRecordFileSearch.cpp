@@ -17,6 +17,7 @@
 #include "Zul.h"
 #include "record/CRemoteBackup.h"
 #include "record/FilePageRules.h"
+#include "record/FileSearchSteps.h"
 #include "record/RecordSearchRows.h"
 #include "ui_RecordFileSearch.h"
 
@@ -132,9 +133,7 @@ void CRecordFileSearch::ShowLastError() {
 void CRecordFileSearch::QueryRemoteFile() {
     m_ui->m_pFileTableView->Clear();
     CProgress progress(this);
-    connect(this, &CRecordFileSearch::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CRecordFileSearch::OnCancelFindFile);
+    FileSearchSteps::Follow(progress, this, &CRecordFileSearch::SetProgressChanged, [this] { OnCancelFindFile(); });
 
     const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
     const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
@@ -169,61 +168,37 @@ void CRecordFileSearch::customEvent(QEvent* event) {
     CTableView* table = m_ui->m_pFileTableView;
     table->AddTopLevelItems(rows->GetKvp());
     table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    m_searchThread.StartNow();
-    if (rows->Delivered() >= rows->Total()) {
-        // The last page: the worker has only to return. Joining it here lets
-        // a Search pressed right after the progress closes start at once.
-        m_searchThread.wait();
-    }
+    // Joining the worker after the last page lets a Search pressed right
+    // after the progress closes start at once.
+    FileSearchSteps::Took(m_searchThread, rows->Delivered(), rows->Total());
     emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
 }
 
 void CRecordFileSearch::OnSetFileInfoNullToView() {
-    // Told as the worker's last act.
-    m_searchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_searchThread));
     Inform(tr("No file found!"));
 }
 
 void CRecordFileSearch::OnNoRightSearchToView() {
-    m_searchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_searchThread));
     CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
     ShowLastError();
 }
 
-void CRecordFileSearch::OnCancelFindFile() {
-    m_searchThread.stop();
-    m_searchThread.wait();
-}
+void CRecordFileSearch::OnCancelFindFile() { FileSearchSteps::Stop(m_searchThread); }
 
 void CRecordFileSearch::closeEvent(QCloseEvent* event) {
     if (m_searchThread.isRunning()) {
-        m_searchThread.stop();
-        m_searchThread.wait();
+        FileSearchSteps::Stop(m_searchThread);
     }
     CBaseDlgWithBusiness::closeEvent(event);
 }
 
 void CRecordFileSearch::BackupRecordFile() {
-    const std::vector<FilePageRules::SChosenRow> chosen =
-        FilePageRules::ChosenRows(*m_ui->m_pFileTableView->model(), RemoteFileSearchThread::ColumnRecord);
-    // Declared before the dialog, so that the blocks outlive it.
-    FilePageRules::SRecordBlocks blocks = FilePageRules::RecordBlocks(chosen);
-    if (blocks.blocks.empty()) {
-        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
-        return;
-    }
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CRemoteBackup dialog(this);
-    dialog.SetTitle(tr("Backup"));
-    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
-    dialog.SetBackupRecordInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
-    if (dialog.ShowBackup(1) == 1) {
-        CModalSeam::ExecDialog(dialog);
-    }
+    FileSearchSteps::BackupRecords(
+        this, geometry(), *m_ui->m_pFileTableView->model(), m_pDevConfigUnify,
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { Inform(text); });
 }
 
 }  // namespace YKConfig

@@ -16,6 +16,7 @@
 #include "Zul.h"
 #include "record/CRemoteBackup.h"
 #include "record/FilePageRules.h"
+#include "record/FileSearchSteps.h"
 #include "record/RecordSearchRows.h"
 #include "ui_SnapshotFileSearch.h"
 
@@ -109,9 +110,8 @@ void CSnapshotFileSearch::Inform(const QString& text) {
 void CSnapshotFileSearch::OnSnapshotSearchClick() {
     m_ui->m_pSnapshotFileList->Clear();
     CProgress progress(this);
-    connect(this, &CSnapshotFileSearch::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CSnapshotFileSearch::OnCancelSearchSnapshot);
+    FileSearchSteps::Follow(progress, this, &CSnapshotFileSearch::SetProgressChanged,
+                            [this] { OnCancelSearchSnapshot(); });
 
     const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();
     const QDateTime stop = m_ui->m_pSnapshotStopDateTime->dateTime();
@@ -143,17 +143,13 @@ void CSnapshotFileSearch::customEvent(QEvent* event) {
     CTableView* table = m_ui->m_pSnapshotFileList;
     table->AddTopLevelItems(rows->GetKvp());
     table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    m_searchThread.StartNow();
-    if (rows->Delivered() >= rows->Total()) {
-        m_searchThread.wait();
-    }
+    FileSearchSteps::Took(m_searchThread, rows->Delivered(), rows->Total());
     emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
 }
 
 void CSnapshotFileSearch::OnSnapshotSearchException(int iExceptionType) {
     // Told as the worker's last act.
-    m_searchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    emit SetProgressChanged(FileSearchSteps::Ended(m_searchThread));
     if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
         Inform(tr("No file found."));
     } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
@@ -161,15 +157,11 @@ void CSnapshotFileSearch::OnSnapshotSearchException(int iExceptionType) {
     }
 }
 
-void CSnapshotFileSearch::OnCancelSearchSnapshot() {
-    m_searchThread.stop();
-    m_searchThread.wait();
-}
+void CSnapshotFileSearch::OnCancelSearchSnapshot() { FileSearchSteps::Stop(m_searchThread); }
 
 void CSnapshotFileSearch::closeEvent(QCloseEvent* event) {
     if (m_searchThread.isRunning()) {
-        m_searchThread.stop();
-        m_searchThread.wait();
+        FileSearchSteps::Stop(m_searchThread);
     }
     CBaseDlgWithBusiness::closeEvent(event);
 }
@@ -183,21 +175,10 @@ void CSnapshotFileSearch::BackupSnapshotFile() {
     if (!IsSupportSnapshotBackup(FilePageRules::DeviceType(device))) {
         return;
     }
-    const std::vector<FilePageRules::SChosenRow> chosen =
-        FilePageRules::ChosenRows(*m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
-    // Declared before the dialog, so that the blocks outlive it.
-    FilePageRules::SPictureBlocks blocks = FilePageRules::PictureBlocks(chosen);
-    if (blocks.blocks.empty()) {
-        Inform(chosen.empty() ? QObject::tr("Please select one file at least.") : tr("Memory is not enough."));
-        return;
-    }
-    CRemoteBackup dialog(this);
-    dialog.SetTitle(tr("Backup"));
-    dialog.move(FilePageRules::CentredOn(geometry(), dialog.geometry()));
-    dialog.SetBackupSnapshotInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
-    if (dialog.ShowBackup(0) == 1) {
-        CModalSeam::ExecDialog(dialog);
-    }
+    FileSearchSteps::BackupPictures(
+        this, geometry(), *m_ui->m_pSnapshotFileList->model(), m_pDevConfigUnify,
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { Inform(text); });
 }
 
 }  // namespace YKConfig

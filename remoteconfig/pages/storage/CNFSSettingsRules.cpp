@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "xrnetsdk/NetSdkStorage.h"
 
 namespace YKConfig {
@@ -70,6 +71,13 @@ CNFSSettingsRules::SSaveCheck CNFSSettingsRules::CheckSave(const std::vector<SRo
         }
         if (!address.isEmpty() && !noServer && path.isEmpty()) {
             check.refusal = NfsRefuse(row, ECell::Path, NfsPageText("Please input file path."));
+            return check;
+        }
+        // A character the device code page lacks would be stored as "?": a
+        // directory the server does not have, so the disk never mounts.
+        if (!CanEncodeText(path, true)) {
+            check.refusal =
+                NfsRefuse(row, ECell::Path, NfsPageText("The file path contains characters the device cannot store."));
             return check;
         }
         if (!address.isEmpty() && !path.isEmpty()) {

@@ -7,7 +7,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CDeviceConfig.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "DeviceWindowShot.h"
 #include "DynChannelAbility.h"
 #include "LibraryScreens.h"

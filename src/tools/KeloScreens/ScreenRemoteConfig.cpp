@@ -649,6 +649,18 @@ QPixmap PictureDeviceConfigPage(CScreenSite&, const char* address, int sub, int 
     return DeviceConfigPageShot(address, sub, group, nullptr, settleMs, family);
 }
 
+QPixmap PictureDeviceConfigPageAfter(const char* address, int sub, int group, EConfigWindowFamily family,
+                                     const std::function<void(QWidget* window)>& prepare) {
+    return DeviceConfigPageShot(
+        address, sub, group,
+        [prepare](QWidget* window) {
+            prepare(window);
+            SettleScreen(300);
+            return GrabScreen(window);
+        },
+        600, family);
+}
+
 // The demo panel offers both linkage kinds: the page opens by channel, and
 // the operator's click turns it to the alarm types.
 QPixmap PictureAlarmHostAnalogByType(CScreenSite&) {

@@ -114,6 +114,13 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
         {"alarmhost-siren-status", &PictureAlarmHostSirenStatus},
         {"alarmhost-battery", &PictureAlarmHostBattery},
         {"alarmhost-external-device", &PictureAlarmHostExternalDevice},
+        {"alarmhost-subsystem-operation", &PictureAlarmHostSubsystemOperation},
+        {"alarmhost-zone-operation", &PictureAlarmHostZoneOperation},
+        {"alarmhost-trigger-operation", &PictureAlarmHostTriggerOperation},
+        {"alarmhost-siren-operation", &PictureAlarmHostSirenOperation},
+        {"alarmhost-access-control", &PictureAlarmHostAccessControl},
+        {"alarmhost-fault-sound", &PictureAlarmHostFaultSound},
+        {"alarmhost-power-control", &PictureAlarmHostPowerControl},
         {"alarmhost-base-info",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 0, 0, 600, EConfigWindowFamily::AlarmHostConfig);
@@ -213,6 +220,11 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 8, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
+        {"alarmhost-users",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 6, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-user-dialog", &PictureAlarmHostUserDialog},
         {"device-config-information", &PictureDeviceConfigInformation},
         {"device-config-resource", &PictureDeviceConfigResource},
         {"device-config-general", &PictureDeviceConfigGeneral},

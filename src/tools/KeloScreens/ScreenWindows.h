@@ -131,8 +131,24 @@ QPixmap PictureAlarmHostTriggerStatus(CScreenSite& site);
 QPixmap PictureAlarmHostSirenStatus(CScreenSite& site);
 QPixmap PictureAlarmHostBattery(CScreenSite& site);
 QPixmap PictureAlarmHostExternalDevice(CScreenSite& site);
+// A demo device's window on (sub, group) after `prepare` ran on it, as an
+// operator leaves it.
+QPixmap PictureDeviceConfigPageAfter(const char* address, int sub, int group, EConfigWindowFamily family,
+                                     const std::function<void(QWidget* window)>& prepare);
+// The demo panel's operation pages: subsystem 1 armed away with zone 2 in
+// alarm, two zones checked and one bypassed, trigger 1 on, siren 1, gate 1,
+// the fault-sound entries and the air conditioner.
+QPixmap PictureAlarmHostSubsystemOperation(CScreenSite& site);
+QPixmap PictureAlarmHostZoneOperation(CScreenSite& site);
+QPixmap PictureAlarmHostTriggerOperation(CScreenSite& site);
+QPixmap PictureAlarmHostSirenOperation(CScreenSite& site);
+QPixmap PictureAlarmHostAccessControl(CScreenSite& site);
+QPixmap PictureAlarmHostFaultSound(CScreenSite& site);
+QPixmap PictureAlarmHostPowerControl(CScreenSite& site);
 // The first trigger's settings dialog over the demo panel's trigger page.
 QPixmap PictureAlarmHostTriggerSettings(CScreenSite& site);
+// The network user dialog adding a guest over the demo panel's users page.
+QPixmap PictureAlarmHostUserDialog(CScreenSite& site);
 // The general network page of a camera in IPv6 mode "Manual", and the
 // reboot question over the demo recorder's.
 QPixmap PictureNetworkGeneralCamera(CScreenSite& site);

@@ -73,20 +73,20 @@ TEST_F(NetSdkDeviceOpsTest, VideoEffectIsKeptPerChannelWithinItsRange) {
 
 TEST_F(NetSdkDeviceOpsTest, PanelUsersAndPtzProtocolsAreKeptByIndex) {
     NET_DVR_ALARM_DEVICE_USER user{};
-    user.byRes[0] = 'a';
+    user.sUserName[0] = 'a';
     ASSERT_TRUE(NET_DVR_SetAlarmDeviceUser(m_login, 4, &user));
     NET_DVR_ALARM_DEVICE_USER read{};
     ASSERT_TRUE(NET_DVR_GetAlarmDeviceUser(m_login, 4, &read));
-    EXPECT_EQ(read.byRes[0], 'a');
+    EXPECT_EQ(read.sUserName[0], 'a');
     ASSERT_TRUE(NET_DVR_GetAlarmDeviceUser(m_login, 5, &read));
-    EXPECT_EQ(read.byRes[0], 0);
+    EXPECT_EQ(read.sUserName[0], 0);
 
     NET_DVR_OPERATE_USER op{};
-    op.byRes[1] = 3;
+    op.sUserName[1] = 3;
     ASSERT_TRUE(NET_DVR_SetOperateUser(m_login, 0, &op));
     NET_DVR_OPERATE_USER opRead{};
     ASSERT_TRUE(NET_DVR_GetOperateUser(m_login, 0, &opRead));
-    EXPECT_EQ(opRead.byRes[1], 3);
+    EXPECT_EQ(opRead.sUserName[1], 3);
 
     NET_DVR_PTZCFG ptz{};
     EXPECT_TRUE(NET_DVR_GetPTZProtocol(m_login, &ptz));

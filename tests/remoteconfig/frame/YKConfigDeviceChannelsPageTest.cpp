@@ -25,7 +25,7 @@
 #include "CDevConfigUnify.h"
 #include "ConfigWithDevThread.h"
 #include "DebugOutputOn.h"
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
 #include "MarkedRecord.h"
 #include "Public/Table/CTableView.h"

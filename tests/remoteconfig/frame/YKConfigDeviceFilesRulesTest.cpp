@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/DeviceFilesRules.h"
+#include "record/DeviceFilesRules.h"
 #include "record/FilePageRules.h"
 #include "record/RecordSearchRows.h"
 

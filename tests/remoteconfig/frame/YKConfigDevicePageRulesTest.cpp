@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/GeneralPageRules.h"
-#include "DeviceConfig/InfoPageRules.h"
+#include "system/GeneralPageRules.h"
+#include "system/InfoPageRules.h"
 #include "MarkedRecord.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/DeviceUserPageRules.h"
+#include "system/DeviceUserPageRules.h"
 #include "MarkedRecord.h"
 #include "UserAbility.h"
 

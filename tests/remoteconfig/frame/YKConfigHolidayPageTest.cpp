@@ -22,8 +22,8 @@
 
 #include "CWarnDlg.h"
 #include "DeviceTypePredicates.h"
-#include "DeviceConfig/CHolidayConfig.h"
-#include "DeviceConfig/CHolidayTempModel.h"
+#include "event/CHolidayConfig.h"
+#include "event/CHolidayTempModel.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/HolidayRules.h"
+#include "event/HolidayRules.h"
 #include "XRNetSDK.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/IPChannelPageRules.h"
+#include "ipc/IPChannelPageRules.h"
 #include "MarkedRecord.h"
 
 namespace ipchannelrules {

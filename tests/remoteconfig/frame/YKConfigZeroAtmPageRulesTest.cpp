@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "DeviceConfig/ATMPageRules.h"
-#include "DeviceConfig/ZeroChannelPageRules.h"
+#include "image/ATMPageRules.h"
+#include "image/ZeroChannelPageRules.h"
 #include "XRNetSDK.h"
 
 namespace {

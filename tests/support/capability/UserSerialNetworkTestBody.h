@@ -252,7 +252,7 @@ TEST(UserAbilityDocument, ReadsTheRowsOfItsTables) {
          "C userNum=16 userNameLength(1..32) userPasswordLength(8..16) alarmhostPermission{netUserNo(1..16) "
          "userPriority[admin,manager,operator] adminPermissionType[arm,disarm,bypass,log,reboot,setConfig,getConfig,resume,"
          "siren,upgrade,alarmout,serialControl,getwayControl,sensorControl] managerPermissionType[arm,disarm,bypass,log,"
-         "getConfig,resume,siren,alarmout] operaterPermissionType[arm,disarm,bypass]}"},
+         "getConfig,resume,siren,alarmout] operaterPermissionType[arm,disarm,bypass,log,reboot,getConfig,resume,upgrade]}"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(Describe(capbuild::UserAbility(row.xml)), row.expected) << row.what;

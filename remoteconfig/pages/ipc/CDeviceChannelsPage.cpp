@@ -1,0 +1,858 @@
+#include "ipc/CDeviceChannelsPage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QItemSelection>
+#include <QModelIndex>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include "CDevConfigUnify.h"
+#include "CWarnInfoDlg.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigWithDevThread.h"
+#include "DeviceTypePredicates.h"
+#include "Public/CModalSeam.h"
+#include "Public/DeviceFieldText.h"
+#include "Public/Table/CTableView.h"
+#include "YKRemOutputDebug.h"
+#include "ipc/CActivedIPCDlg.h"
+#include "ipc/CIPCConfig.h"
+#include "ipc/CIPCCustomProtocol.h"
+#include "ipc/CIPCParameter.h"
+#include "ipc/CIPCPawwsord.h"
+#include "ipc/CIPCState.h"
+#include "request/CCapabilityApp.h"
+#include "ui_DeviceWndConfig.h"
+
+namespace YKConfig {
+
+CDeviceChannelsPage::CDeviceChannelsPage(QWidget* window, Ui_DeviceWndConfig& ui, SHost host)
+    : m_window(window),
+      m_ui(ui),
+      m_host(std::move(host)),
+      m_abilities(*m_host.abilities),
+      m_nicSelectChannels(*m_host.nicSelectChannels),
+      m_access(*m_host.access) {
+    CTableView* analog = m_ui.m_pAnalogChannelView;
+    analog->SetHeaderLabels({tr("Enable"), tr("Channel Name")});
+    analog->SetHeaderCheckState(0, false);
+    analog->setColumnWidth(0, 100);
+    CTableView* ip = m_ui.m_pIPChannelView;
+    ip->SetHeaderLabels({tr("Is Online"), tr("Channel Name"), tr("Security")});
+    ip->setColumnWidth(0, 100);
+    ip->setSelectionMode(QAbstractItemView::SingleSelection);
+    ip->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_ui.m_pAnalogChannelBtn->setEnabled(false);
+    for (QWidget* button :
+         {static_cast<QWidget*>(m_ui.m_pDigitalModifyBtn), static_cast<QWidget*>(m_ui.m_pDigitalRemBtn),
+          static_cast<QWidget*>(m_ui.m_pIPCNetCfgBtn), static_cast<QWidget*>(m_ui.m_pIPCPasswordCfgBtn),
+          static_cast<QWidget*>(m_ui.m_pBtnActived)}) {
+        button->setEnabled(false);
+    }
+    // Only type-203 recorders page their IP list.
+    m_ui.m_pSpinBoxPage->setRange(1, 1);
+    m_ui.m_pSpinBoxPage->hide();
+}
+
+void CDeviceChannelsPage::Visit() {
+    m_ui.m_pIPCNetCfgBtn->setVisible(IsSupportIPCNetCfg(m_host.deviceType()));
+    m_ui.m_pIPCNetCfgBtn->setEnabled(false);
+    m_ui.m_pIPCPasswordCfgBtn->setVisible(IsSupportIPCPassword(m_host.deviceType()));
+    m_ui.m_pIPCPasswordCfgBtn->setEnabled(false);
+    m_ui.m_pProManageBtn->setVisible(IsSupportCustomPro(m_host.deviceType()));
+    const int start = StartDigitalChannel();
+    m_ui.m_pIPCStateBtn->setVisible(IPCStateOffered(start));
+
+    CDevConfigUnify* hub = m_context.Hub();
+    m_access = GetAccessDeviceChannelAbility();
+    if (hub != nullptr) {
+        CCapabilityApp::GetGetAccessDeviceChannelAbility(m_access, 0, hub->GetUserID(), 0);
+    }
+    CTableView* ip = m_ui.m_pIPChannelView;
+    const bool security =
+        m_access.m_bCapable && m_access.supportCheckIPCRiskPwd && !IsNotSupportActivate(m_host.deviceType());
+    if (security) {
+        ip->SetHeaderLabel(2, tr("Security"));
+        ip->setColumnWidth(1, 200);
+    }
+    ip->setColumnHidden(2, !security);
+    m_ui.m_pBtnActived->setVisible(security);
+
+    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageChannels);
+    if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
+        ShowDVRInfo_Channel();
+    } else {
+        ShowDeviceInfo_Channel();
+    }
+}
+
+int CDeviceChannelsPage::StartDigitalChannel() {
+    CDevConfigUnify* hub = m_context.Hub();
+    auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(whole.get(), 0, sizeof(*whole));
+    if (hub == nullptr || hub->GetConfig(IPChannelPageRules::kIPParamId, whole.get(), 0) == 0) {
+        return 1;
+    }
+    return whole->lStartDigitalChan;
+}
+
+bool CDeviceChannelsPage::IPCStateOffered(int startChannel) const {
+    const auto it = m_abilities.find(startChannel);
+    return it != m_abilities.end() && it->second.m_bCapable && it->second.ipcUpgradeAbility.m_bCapable;
+}
+
+bool CDeviceChannelsPage::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
+    std::memset(&record, 0, sizeof(record));
+    CDevConfigUnify* hub = m_context.Hub();
+    // After Apply the list shows what the device made of the groups (a
+    // camera just bound is online or not), not the copy that was sent.
+    const int refresh = m_bChannelReloadAfterApply ? 1 : 0;
+    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, refresh) != 0) {
+        return true;
+    }
+    if (!m_bChannelReadFailed) {
+        m_bChannelReadFailed = true;
+        m_channelReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+    }
+    std::memset(&record, 0, sizeof(record));
+    return false;
+}
+
+// Later reads of the same fill may have replaced the thread's error.
+void CDeviceChannelsPage::ReportChannelReadFailure() {
+    if (!m_bChannelReadFailed) {
+        return;
+    }
+    m_bChannelReadFailed = false;
+    if (m_bChannelReloadAfterApply) {
+        return;
+    }
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
+                                                           CYKRemErrorCode::CodeOf(m_channelReadError));
+    m_host.readError(tr("IP channel parameters"));
+}
+
+void CDeviceChannelsPage::ClearIPChannelList() {
+    m_ui.m_pIPChannelView->clearSelection();
+    m_ui.m_pIPChannelView->Clear();
+    ApplyChannelButtons(QItemSelection());
+}
+
+void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
+    m_ui.m_pAnalogChannelBtn->hide();
+    m_ui.m_pSpinBoxPage->hide();
+    m_ui.m_pAnalogChannelView->Clear();
+    ClearIPChannelList();
+    m_bChannelReadFailed = false;
+
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool firstRead = ReadChannelGroup(0, *record);
+    CTableView* analog = m_ui.m_pAnalogChannelView;
+    for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
+        const int at = analog->AddBottomLevelItem();
+        analog->SetCheckState(at, 0, row.enabled);
+        analog->SetText(at, 1, row.name);
+    }
+    const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
+    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
+    m_channelGroupsRead[0] = firstRead;
+    CTableView* ip = m_ui.m_pIPChannelView;
+    for (int group = 0; group < groups; ++group) {
+        if (group > 0) {
+            m_channelGroupsRead[static_cast<size_t>(group)] = ReadChannelGroup(group, *record);
+        }
+        for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
+            const int at = ip->AddBottomLevelItem();
+            ip->SetText(at, 0, IPChannelPageRules::OnlineText(row.online));
+            ip->SetText(at, 1, row.name);
+            ip->SetUserDefineData(at, 0, row.index, Qt::UserRole);
+            ip->SetUserDefineData(at, 1, row.protocol, Qt::UserRole);
+        }
+    }
+    if (IPCStateOffered(StartDigitalChannel())) {
+        OnIPCState(false);
+    }
+    ReportChannelReadFailure();
+    m_ui.m_pBtnApplyChannel->setEnabled(std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) !=
+                                        m_channelGroupsRead.end());
+}
+
+void CDeviceChannelsPage::OnIPCState(bool fromButton) {
+    CDevConfigUnify* hub = m_context.Hub();
+    NET_DVR_DIGITAL_CHANNEL_STATE states;
+    std::memset(&states, 0, sizeof(states));
+    const bool statesRead = hub != nullptr && hub->GetConfig(IPChannelPageRules::kLinkStateId, &states, 1) != 0;
+    if (!statesRead) {
+        std::memset(&states, 0, sizeof(states));
+    }
+    if (fromButton) {
+        CIPCState dialog(m_window);
+        dialog.SetIPCErrorInfo(states);
+        dialog.ShowIPCState();
+        CModalSeam::ExecDialog(dialog);
+        return;
+    }
+    NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels;
+    std::memset(&levels, 0, sizeof(levels));
+    bool levelsKnown = false;
+    if (hub != nullptr && m_access.m_bCapable && m_access.supportCheckIPCRiskPwd) {
+        levelsKnown = hub->GetConfig(IPChannelPageRules::kSecurityId, &levels, 1) != 0;
+    }
+    CTableView* ip = m_ui.m_pIPChannelView;
+    for (int row = 0; row < ip->GetRowCount(); ++row) {
+        const int index = ip->GetUserDefineData(row, 0, Qt::UserRole).toInt();
+        const int code = statesRead ? IPChannelPageRules::LinkState(states, index) : 0;
+        if (code != 0) {
+            ip->SetText(row, 0, IPChannelPageRules::LinkStateText(code));
+        }
+        if (levelsKnown) {
+            const int level = IPChannelPageRules::SecurityLevel(levels, index);
+            ip->SetText(row, 2, IPChannelPageRules::SecurityText(level));
+            ip->SetUserDefineData(row, 2, level, Qt::UserRole);
+        }
+    }
+}
+
+// The per-channel copies go first, so that every group comes from the
+// device once and the reload shows it from the cache.
+void CDeviceChannelsPage::OnRefreshIPCamera() {
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub != nullptr) {
+        hub->RestoreChannel(-1);
+        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(record.get(), 0, sizeof(*record));
+        if (!m_ui.m_pSpinBoxPage->isHidden()) {
+            m_foundChannels.clear();
+            hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
+        } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {
+            for (int group = 1; group < IPChannelPageRules::GroupCount(*record); ++group) {
+                hub->GetConfig(IPChannelPageRules::kGroupId, group, nullptr, 1);
+            }
+        }
+    }
+    m_host.revisit();
+}
+
+void CDeviceChannelsPage::ApplyChannelButtons(QItemSelection selected) {
+    IPChannelPageRules::SSelection selection;
+    selection.pagedDevice = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
+    selection.activationOffered = m_access.m_bCapable && m_access.supportActivateIPC;
+    selection.empty = selected.isEmpty();
+    if (!selection.empty) {
+        const QModelIndexList cells = selected.indexes();
+        const auto data = [&cells](int column) {
+            for (const QModelIndex& cell : cells) {
+                if (cell.column() == column) {
+                    return cell.data(Qt::UserRole).toInt();
+                }
+            }
+            return 0;
+        };
+        selection.index = data(0);
+        selection.protocol = data(1);
+        selection.securityLevel = data(2);
+        auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        ReadChannelGroup(selection.index / IPChannelPageRules::kGroupChannels, *group);
+        m_bChannelReadFailed = false;
+        selection.online = IPChannelPageRules::Online(*group, selection.index);
+        const int start = StartDigitalChannel();
+        const auto startAbility = m_abilities.find(start);
+        selection.startSelectsNic = startAbility != m_abilities.end() && startAbility->second.chanNICConfig.NICSelect;
+        const int channel = selection.index + start;
+        const auto own = m_abilities.find(channel);
+        if (selection.startSelectsNic && own != m_abilities.end()) {
+            selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
+            NET_DVR_POE_CHANNEL_ADD_MODE mode;
+            std::memset(&mode, 0, sizeof(mode));
+            if (CDevConfigUnify* hub = m_context.Hub()) {
+                if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, &mode, 0) == 0) {
+                    std::memset(&mode, 0, sizeof(mode));
+                }
+            }
+            selection.addMode = mode.byAddMode;
+        }
+    }
+    const IPChannelPageRules::SButtons buttons = IPChannelPageRules::Buttons(selection);
+    m_ui.m_pDigitalModifyBtn->setEnabled(buttons.modify);
+    m_ui.m_pDigitalRemBtn->setEnabled(buttons.remove);
+    m_ui.m_pIPCNetCfgBtn->setEnabled(buttons.netConfig);
+    m_ui.m_pIPCPasswordCfgBtn->setEnabled(buttons.passwordConfig);
+    if (buttons.activationDecided) {
+        m_ui.m_pBtnActived->setEnabled(buttons.activation);
+    }
+}
+
+void CDeviceChannelsPage::OnClickIPChan(QModelIndex miIndex) {
+    if (miIndex.row() >= 0 && miIndex.column() >= 0 && miIndex.model() != nullptr) {
+        ModifyIPC();
+    }
+}
+
+bool CDeviceChannelsPage::CurrentIPChannel(int& index) {
+    CTableView* ip = m_ui.m_pIPChannelView;
+    if (ip->GetRowCount() == 0) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "ui.m_pIPChannelView row count is 0.");
+        return false;
+    }
+    const QModelIndex current = ip->currentIndex();
+    if (current.row() < 0 || current.column() < 0 || current.model() == nullptr) {
+        return false;
+    }
+    index = ip->GetUserDefineData(current.row(), 0, Qt::UserRole).toInt();
+    return index >= 0;
+}
+
+void CDeviceChannelsPage::MarkChannelGroupRead(int group) {
+    if (group < 0) {
+        return;
+    }
+    if (m_channelGroupsRead.size() <= static_cast<size_t>(group)) {
+        m_channelGroupsRead.resize(static_cast<size_t>(group) + 1, false);
+    }
+    m_channelGroupsRead[static_cast<size_t>(group)] = true;
+}
+
+bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver,
+                                           int groups) {
+    CDevConfigUnify* hub = m_context.Hub();
+    const bool paged = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
+    dialog.SetDevConfigUnify(hub);
+    if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
+        m_bChannelReadFailed = false;
+        m_host.readError(tr("IP channel parameters"));
+        return false;
+    }
+    if (!paged) {
+        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        for (const int group : handOver.tableGroups) {
+            // A group that cannot be read stays out of the table, so that
+            // nothing of it comes back.
+            if (ReadChannelGroup(group, *record)) {
+                dialog.m_mapIPParaCfgV40[group] = *record;
+            }
+        }
+        m_bChannelReadFailed = false;
+    }
+    dialog.m_byIPChanNum = handOver.ipChannelCount;
+    if (hub->GetConfig(IPChannelPageRules::kProtocolListId, &dialog.m_struProtoList, 0) == 0) {
+        std::memset(&dialog.m_struProtoList, 0, sizeof(dialog.m_struProtoList));
+    }
+    dialog.m_iStartDigitalChan = dialog.m_struIPParaCfgV40.lStartDigitalChan;
+    const auto start = m_abilities.find(dialog.m_iStartDigitalChan);
+    dialog.m_bNICSelect = start != m_abilities.end() && start->second.chanNICConfig.NICSelect;
+    dialog.m_pIPChanAbility = &m_abilities;
+    dialog.m_iFreeChannels = handOver.freeChannels;
+    dialog.m_bModify = handOver.modify;
+    dialog.m_iChannelIndex = handOver.channelIndex;
+    dialog.m_iGroupNo = handOver.groupNo;
+    dialog.SetTitle(tr("IPC Parameters"));
+    dialog.ShowIPCParameterInfo();
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return false;
+    }
+    for (const int group :
+         IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex, dialog.m_mapIPParaCfgV40, groups)) {
+        const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
+        if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
+            MarkChannelGroupRead(group);
+        }
+    }
+    return true;
+}
+
+// The channel groups the device lists, from a fresh read of group 0; a
+// failed read is shown and the dialog that needed the count not opened.
+bool CDeviceChannelsPage::ReadChannelGroupCount(int& groups) {
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(0, *group0)) {
+        m_bChannelReadFailed = false;
+        m_host.readError(tr("IP channel parameters"));
+        return false;
+    }
+    groups = IPChannelPageRules::GroupCount(*group0);
+    return true;
+}
+
+void CDeviceChannelsPage::AddIPC() {
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
+        m_host.readError(tr("device parameters"));
+        return;
+    }
+    const int rows = m_ui.m_pIPChannelView->GetRowCount();
+    if (IPChannelPageRules::LimitReached(device, rows)) {
+        m_context.Inform(m_window, QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
+        return;
+    }
+    int groups = 0;
+    if (!ReadChannelGroupCount(groups)) {
+        return;
+    }
+    const bool paged = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
+    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::AddHandOver(device, rows, paged, groups);
+    auto dialog = std::make_unique<CIPCParameter>(m_window);
+    if (!RunChannelDialog(*dialog, handOver, groups)) {
+        return;
+    }
+    CTableView* ip = m_ui.m_pIPChannelView;
+    for (const int index : dialog->m_vecAddedChannels) {
+        const int at = ip->AddBottomLevelItem();
+        ip->SetText(at, 0, tr("Wait Apply"));
+        ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
+        ip->SetUserDefineData(at, 0, index, Qt::UserRole);
+    }
+}
+
+void CDeviceChannelsPage::ModifyIPC() {
+    CDevConfigUnify* hub = m_context.Hub();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
+        std::memset(&device, 0, sizeof(device));
+    }
+    int groups = 0;
+    if (!ReadChannelGroupCount(groups)) {
+        return;
+    }
+    const bool paged = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
+    const IPChannelPageRules::SHandOver handOver = IPChannelPageRules::ModifyHandOver(device, index, paged, groups);
+    auto dialog = std::make_unique<CIPCParameter>(m_window);
+    if (!RunChannelDialog(*dialog, handOver, groups)) {
+        return;
+    }
+    // The channel's own number, as the selection looks its add mode up. The
+    // device's record is read first: an edit without it never counts as a
+    // change, and Apply would drop it unsaid.
+    if (dialog->m_bPoeModeChanged) {
+        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
+            m_host.readError(tr("PoE add mode"));
+            return;
+        }
+        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
+    }
+}
+
+void CDeviceChannelsPage::DeleteIPC() {
+    CDevConfigUnify* hub = m_context.Hub();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    if (CWarnInfoDlg::CheckMessageInfo(tr("Delete Channel"), tr("Are you sure you want to delete channel?"),
+                                       m_window) == 0) {
+        return;
+    }
+    const int group = index / IPChannelPageRules::kGroupChannels;
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadChannelGroup(group, *record)) {
+        m_bChannelReadFailed = false;
+        m_host.readError(tr("IP channel parameters"));
+        return;
+    }
+    IPChannelPageRules::RemoveChannel(*record, index);
+    if (hub->SetConfig(IPChannelPageRules::kGroupId, group, record.get()) != 0) {
+        MarkChannelGroupRead(group);
+        m_ui.m_pIPChannelView->RemoveItem(m_ui.m_pIPChannelView->currentIndex().row());
+    }
+}
+
+bool CDeviceChannelsPage::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group) {
+    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
+    m_bChannelReadFailed = false;
+    if (!read) {
+        m_host.readError(tr("IP channel parameters"));
+        return false;
+    }
+    if (!IPChannelPageRules::CameraReachable(group, index)) {
+        m_context.Inform(m_window, tr("The channel is offline."));
+        return false;
+    }
+    return true;
+}
+
+QString CDeviceChannelsPage::CurrentIPChannelName() const {
+    CTableView* ip = m_ui.m_pIPChannelView;
+    return ip->GetText(ip->currentIndex().row(), 1);
+}
+
+void CDeviceChannelsPage::OnShowIPCConfig() {
+    CDevConfigUnify* hub = m_context.Hub();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadReachableCamera(index, *group)) {
+        return;
+    }
+    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    CIPCConfig dialog(m_window);
+    dialog.SetTitle(tr("IPC Net Parameter Config"));
+    dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
+                         CurrentIPChannelName());
+    dialog.ShowIPCInfo();
+    if (CModalSeam::ExecDialog(dialog) != 1 || !dialog.m_bNetChanged || !IsSupportIPCNetCfg(m_host.deviceType())) {
+        return;
+    }
+    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    hub->SetConfig(IPChannelPageRules::kIPCNetId, channel, &dialog.m_struIPCNetCfg);
+    const bool sent = hub->UpdateToDevice(IPChannelPageRules::kIPCNetId, channel) != 0;
+    hub->RestoreChannel(channel);
+    if (sent) {
+        OnRefreshIPCamera();
+    } else {
+        m_host.saveError(tr("IP camera network parameters"));
+    }
+}
+
+void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
+    CDevConfigUnify* hub = m_context.Hub();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (!ReadReachableCamera(index, *group)) {
+        return;
+    }
+    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    CIPCPawwsord dialog(m_window);
+    dialog.SetTitle(tr("IPC Password Config"));
+    dialog.ShowIPCInfo(CurrentIPChannelName(), DeviceFieldText(camera.sPassword, true),
+                       DeviceFieldText(camera.sUserName, true));
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    const std::string typed = ConvertFromUnicodeQString(dialog.GetNewPassword(), true);
+    const QByteArray password(typed.data(), static_cast<int>(typed.size()));
+    if (!IPChannelPageRules::PasswordFits(password)) {
+        m_context.Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
+        return;
+    }
+    NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
+    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
+    hub->SetConfig(IPChannelPageRules::kIPCPasswordId, channel, &record);
+    std::memset(&record, 0, sizeof(record));
+    if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
+        OnRefreshIPCamera();
+    } else {
+        m_host.saveError(tr("IP camera password"));
+    }
+}
+
+void CDeviceChannelsPage::OnShowCustomProCfg() {
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    auto dialog = std::make_unique<CIPCCustomProtocol>(m_window);
+    dialog->SetTitle(tr("Custom Protocol Management"));
+    if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
+        m_host.readError(tr("custom protocol"));
+        return;
+    }
+    dialog->ShowCustomProInfo();
+    if (CModalSeam::ExecDialog(*dialog) == 1) {
+        hub->SetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro);
+    }
+}
+
+void CDeviceChannelsPage::OnActivedIPC() {
+    CDevConfigUnify* hub = m_context.Hub();
+    int index = 0;
+    if (hub == nullptr || !CurrentIPChannel(index)) {
+        return;
+    }
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
+    m_bChannelReadFailed = false;
+    if (!read) {
+        m_host.readError(tr("IP channel parameters"));
+        return;
+    }
+    const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
+    CActivedIPCDlg dialog(camera != nullptr ? DeviceFieldText(camera->sUserName, true) : QString(), m_window);
+    dialog.SetTitle(tr("Activation"));
+    if (CModalSeam::ExecDialog(dialog) != 1) {
+        return;
+    }
+    QString typed;
+    bool useOwn = false;
+    dialog.GetPassword(typed, useOwn);
+    QByteArray password;
+    if (useOwn) {
+        const std::string bytes = ConvertFromUnicodeQString(typed, false);
+        password = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
+        if (!IPChannelPageRules::PasswordFits(password)) {
+            m_context.Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
+            return;
+        }
+    }
+    NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
+        IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
+    password.fill('\0');
+    NET_DVR_STD_CONFIG request;
+    std::memset(&request, 0, sizeof(request));
+    request.lpInBuffer = &record;
+    request.dwInSize = sizeof(record);
+    const bool activated = hub->STDSetConfig(IPChannelPageRules::kActivateId, request) != 0;
+    std::memset(&record, 0, sizeof(record));
+    if (activated) {
+        OnRefreshIPCamera();
+    } else {
+        m_host.saveError(tr("IP camera activation"));
+    }
+}
+
+void CDeviceChannelsPage::ReportChannelSaveFailure() { m_host.saveFailed(); }
+
+// A group is written only when its record was read; a refused one keeps
+// nothing of its edits and the others are still tried.
+bool CDeviceChannelsPage::WriteChannelGroups(bool pagedDevice) {
+    CDevConfigUnify* hub = m_context.Hub();
+    bool written = true;
+    const std::vector<int> groups = IPChannelPageRules::GroupsToWrite(
+        m_channelGroupsRead, [hub](int group) { return hub->Changed(IPChannelPageRules::kGroupId, group) != 0; });
+    for (const int group : groups) {
+        if (hub->UpdateToDevice(IPChannelPageRules::kGroupId, group) == 0) {
+            written = false;
+            hub->ResetChannel(IPChannelPageRules::kGroupId, group);
+            ReportChannelSaveFailure();
+        } else if (pagedDevice) {
+            m_foundChannels.clear();
+        }
+    }
+    return written;
+}
+
+void CDeviceChannelsPage::OnClickApplyChannel() {
+    CDevConfigUnify* hub = m_context.Hub();
+    if (m_host.loginId() < 0 || hub == nullptr) {
+        return;
+    }
+    if (!m_ui.m_pProManageBtn->isHidden() && hub->Changed(IPChannelPageRules::kCustomProtocolId) != 0) {
+        if (hub->UpdateToDevice(IPChannelPageRules::kCustomProtocolId) != 0) {
+            hub->GetConfig(IPChannelPageRules::kProtocolListId, nullptr, 1);
+        } else {
+            hub->ResetConfig(IPChannelPageRules::kCustomProtocolId);
+            ReportChannelSaveFailure();
+        }
+    }
+    if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
+        WriteChannelGroups(true);
+        ReloadChannelsAfterApply();
+        return;
+    }
+    for (const int channel : m_nicSelectChannels) {
+        if (hub->Changed(IPChannelPageRules::kPoeAddModeId, channel) != 0 &&
+            hub->UpdateToDevice(IPChannelPageRules::kPoeAddModeId, channel) == 0) {
+            hub->ResetChannel(IPChannelPageRules::kPoeAddModeId, -1);
+        }
+    }
+    bool analogChanged = false;
+    if (!m_channelGroupsRead.empty() && m_channelGroupsRead[0]) {
+        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(group0.get(), 0, sizeof(*group0));
+        if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, group0.get(), 0) != 0) {
+            std::vector<bool> enabled;
+            CTableView* analog = m_ui.m_pAnalogChannelView;
+            for (int row = 0; row < analog->GetRowCount(); ++row) {
+                enabled.push_back(analog->GetCheckState(row, 0) == Qt::Checked);
+            }
+            analogChanged = IPChannelPageRules::StoreAnalog(enabled, *group0);
+            if (analogChanged &&
+                CWarnInfoDlg::CheckMessageInfo(
+                    tr("Information"),
+                    tr("Modifying analog channel will take effect after rebooting device, are you sure?"),
+                    m_window) == 0) {
+                return;
+            }
+            hub->SetConfig(IPChannelPageRules::kGroupId, 0, group0.get());
+        }
+    }
+    // The host hears of the reboot only once every group is on the device.
+    if (WriteChannelGroups(false) && analogChanged) {
+        m_host.closeRebooted();
+        return;
+    }
+    ReloadChannelsAfterApply();
+}
+
+// The operator was told of the groups that could not be read when the page
+// was entered; the reload after a save shows what is there without asking
+// again.
+void CDeviceChannelsPage::ReloadChannelsAfterApply() {
+    m_bChannelReloadAfterApply = true;
+    m_host.revisit();
+    m_bChannelReloadAfterApply = false;
+}
+
+void CDeviceChannelsPage::ShowDVRInfo_Channel() {
+    ClearIPChannelList();
+    CTableView* ip = m_ui.m_pIPChannelView;
+    ip->SetHeaderLabel(2, tr("Record Type"));
+    ip->setColumnWidth(1, 200);
+    m_ui.m_pSpinBoxPage->show();
+    m_bChannelReadFailed = false;
+
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    const bool firstRead = ReadChannelGroup(0, *group0);
+    const auto ability = m_abilities.find(group0->lStartDigitalChan);
+    ip->setColumnHidden(2,
+                        ability == m_abilities.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
+
+    // The reset of the page box is no page change.
+    m_settingPageBox = true;
+    m_ui.m_pSpinBoxPage->setRange(1, 1);
+    m_ui.m_pSpinBoxPage->setValue(1);
+    m_settingPageBox = false;
+    m_foundChannels.clear();
+
+    const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
+    m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
+    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
+    m_channelGroupsRead[0] = firstRead;
+    ReportChannelReadFailure();
+    m_ui.m_pBtnApplyChannel->setEnabled(firstRead);
+    if (!firstRead) {
+        return;
+    }
+    if (m_pIPParaThread == nullptr) {
+        m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
+        if (m_pIPParaThread == nullptr) {
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            return;
+        }
+        m_pIPParaThread->SetConfigUnify(m_context.Hub());
+        QObject::connect(m_pIPParaThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_window,
+                         [this](int state, int group) { OnGetIPParaChannel(state, group); });
+    }
+    QList<int> numbers;
+    for (int group = 0; group < groups; ++group) {
+        numbers.append(group);
+    }
+    m_pIPParaThread->GetConfig(IPChannelPageRules::kGroupId, numbers);
+}
+
+void CDeviceChannelsPage::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
+                                      const NET_DVR_CHAN_GROUP_RECORD_STATUS* status) {
+    CTableView* ip = m_ui.m_pIPChannelView;
+    const int at = ip->AddBottomLevelItem();
+    ip->SetText(at, 0, IPChannelPageRules::OnlineText(IPChannelPageRules::Online(group, index)));
+    ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
+    ip->SetUserDefineData(at, 0, index, Qt::UserRole);
+    // A status that could not be read shows nothing rather than a state.
+    if (status != nullptr) {
+        ip->SetText(at, 2,
+                    IPChannelPageRules::RecordStateText(
+                        IPChannelPageRules::RecordState(*status, index % IPChannelPageRules::kGroupChannels)));
+    }
+}
+
+void CDeviceChannelsPage::OnGetIPParaChannel(int iState, int iGroup) {
+    // A group of an earlier fill that was still queued, or one shown already.
+    if (iGroup < 0 || static_cast<size_t>(iGroup) >= m_pagedGroupsArrived.size() ||
+        m_pagedGroupsArrived[static_cast<size_t>(iGroup)]) {
+        return;
+    }
+    m_pagedGroupsArrived[static_cast<size_t>(iGroup)] = true;
+    if (iState != 0) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YK_REM Get CVR channel Faild, Group No is %d", iGroup);
+        return;
+    }
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
+    std::memset(&status, 0, sizeof(status));
+    const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, iGroup, &status, 0) != 0;
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    std::memset(group.get(), 0, sizeof(*group));
+    if (hub->GetConfig(IPChannelPageRules::kGroupId, iGroup, group.get(), 0) == 0) {
+        return;
+    }
+    m_channelGroupsRead[static_cast<size_t>(iGroup)] = true;
+    CTableView* ip = m_ui.m_pIPChannelView;
+    for (const IPChannelPageRules::SIPRow& row :
+         IPChannelPageRules::GroupRows(*group, iGroup, IPChannelPageRules::PagedEntries(*group))) {
+        m_foundChannels.push_back(row.index);
+        if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
+            AddPagedRow(row.index, *group, statusRead ? &status : nullptr);
+        }
+    }
+    QSpinBox* page = m_ui.m_pSpinBoxPage;
+    if (m_foundChannels.size() > static_cast<size_t>(page->maximum()) * IPChannelPageRules::kGroupChannels) {
+        page->setMaximum(page->maximum() + 1);
+    }
+}
+
+void CDeviceChannelsPage::OnCVRPageChanged(int iValue) {
+    if (m_settingPageBox) {
+        return;
+    }
+    if (m_host.deviceType() != IPChannelPageRules::kPagedDeviceType) {
+        return;
+    }
+    CDevConfigUnify* hub = m_context.Hub();
+    const size_t first = static_cast<size_t>(std::max(iValue - 1, 0)) * IPChannelPageRules::kGroupChannels;
+    if (hub == nullptr || first > m_foundChannels.size()) {
+        return;
+    }
+    ClearIPChannelList();
+    CTableView* ip = m_ui.m_pIPChannelView;
+    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
+    for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
+        const int index = m_foundChannels[j];
+        const int number = index / IPChannelPageRules::kGroupChannels;
+        std::memset(&status, 0, sizeof(status));
+        const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, number, &status, 0) != 0;
+        std::memset(group.get(), 0, sizeof(*group));
+        hub->GetConfig(IPChannelPageRules::kGroupId, number, group.get(), 0);
+        AddPagedRow(index, *group, statusRead ? &status : nullptr);
+    }
+}
+
+CDeviceChannelsPage::~CDeviceChannelsPage() { StopReader(); }
+
+// The reader works through the hub: it is stopped and waited for, and
+// nothing it found after this reaches the page.
+void CDeviceChannelsPage::StopReader() {
+    if (m_pIPParaThread != nullptr) {
+        QObject::disconnect(m_pIPParaThread.get(), nullptr, m_window, nullptr);
+        m_pIPParaThread->ExceptionStopByUser();
+        m_pIPParaThread->wait();
+        m_pIPParaThread.reset();
+    }
+}
+
+void CDeviceChannelsPage::Reset() {
+    m_channelGroupsRead.clear();
+    m_bChannelReadFailed = false;
+    m_foundChannels.clear();
+    m_pagedGroupsArrived.clear();
+    if (m_pIPParaThread != nullptr) {
+        m_pIPParaThread->ExceptionStopByUser();
+    }
+}
+
+}  // namespace YKConfig

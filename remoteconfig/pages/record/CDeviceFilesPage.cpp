@@ -1,0 +1,565 @@
+#include "record/CDeviceFilesPage.h"
+
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QMetaType>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSizePolicy>
+#include <QSpacerItem>
+#include <QStackedWidget>
+
+#include "CDevConfigUnify.h"
+#include "CFileDialog.h"
+#include "CWarnInfoDlg.h"
+#include "CYKRemErrorCode.h"
+#include "DeviceTypePredicates.h"
+#include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Base/CWidgetTimer.h"
+#include "Public/CModalSeam.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Dialog/CProgress.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Table/CTableView.h"
+#include "RaidOperator.h"
+#include "YKConfigUtility.h"
+#include "devlog/DeviceLogPageRules.h"
+#include "YKRemOutputDebug.h"
+#include "Zul.h"
+#include "record/CExportPicture.h"
+#include "record/DeviceFilesRules.h"
+#include "record/CRemoteBackup.h"
+#include "record/FileDownloadDialog.h"
+#include "record/FilePageRules.h"
+#include "record/FileSearchSteps.h"
+#include "record/RecordSearchRows.h"
+#include "ui_DeviceWndConfig.h"
+
+namespace YKConfig {
+
+namespace {
+
+constexpr int kDeviceFilesWidths[] = {60, 170, 50, 130, 130, 50};
+constexpr int kDeviceSnapshotWidths[] = {60, 260, 140, 80};
+// Recorders of this type download nothing from the page.
+constexpr int kNoDownloadType = 203;
+// The picture searches' code for a login without the right; the window's
+// own thread does not send it.
+constexpr int kSnapshotNoPrivilege = 1;
+
+// Today by the settable clock, in local time.
+QDate DeviceFilesToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
+
+}  // namespace
+
+CDeviceFilesPage::CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWidgetTimer* pollTimer, SHost host)
+    : m_window(window), m_ui(ui), m_pollTimer(pollTimer), m_host(std::move(host)) {
+    qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
+    RegisterRecordSearchTypes();
+    for (QDateTimeEdit* edit : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit,
+                                m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime}) {
+        edit->setLocale(QLocale::system());
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    const QDate today = DeviceFilesToday();
+    for (QDateTimeEdit* start : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pSnapshotStartDateTime}) {
+        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    }
+    for (QDateTimeEdit* stop : {m_ui.m_pFileStopDateTimeEdit, m_ui.m_pSnapshotStopDateTime}) {
+        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
+    CTableView* table = m_ui.m_pFileTableView;
+    table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")});
+    table->SetHeaderCheckState(0, false);
+    for (int column = 0; column < static_cast<int>(sizeof(kDeviceFilesWidths) / sizeof(int)); ++column) {
+        table->setColumnWidth(column, kDeviceFilesWidths[column]);
+    }
+    table->SetOpenMouseState(true);
+    // Every row is one line of the same cells: with uniform heights, keeping
+    // the last row in view after each page measures no row's text.
+    table->setUniformRowHeights(true);
+    CTableView* pictures = m_ui.m_pSnapshotFileList;
+    pictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
+    pictures->SetHeaderCheckState(0, false);
+    for (int column = 0; column < static_cast<int>(sizeof(kDeviceSnapshotWidths) / sizeof(int)); ++column) {
+        pictures->setColumnWidth(column, kDeviceSnapshotWidths[column]);
+    }
+    pictures->SetOpenMouseState(true);
+    pictures->setUniformRowHeights(true);
+    for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::FilesPage)) {
+        m_ui.m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
+    }
+    CComboBox* attribute = m_ui.m_pcomboBoxAttribute;
+    for (const FilePageRules::SItem& item : FilePageRules::AttributeItems()) {
+        attribute->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
+    }
+    m_ui.m_pComboBoxChannelNPO->hide();
+    m_ui.m_pCheckBoxNPlusOne->hide();
+    m_ui.m_pComboBoxNPlusOne->hide();
+    m_pollTimer->SetInterval(DeviceFilesRules::kNPlusOnePollMs);
+
+    QObject::connect(m_pollTimer, &CWidgetTimer::SignalTimeout, m_window, [this] { OnTimeOutToSearch(); });
+    QObject::connect(m_ui.m_pFileBackupBtn, &QPushButton::clicked, m_window, [this] { BackupFile(); });
+    QObject::connect(m_ui.m_pFileDownloadBtn, &QPushButton::clicked, m_window, [this] { OnDownloadFile(); });
+    QObject::connect(m_ui.m_pSnapshotSearchBtn, &QPushButton::clicked, m_window, [this] { OnSnapshotSearchClick(); });
+    QObject::connect(m_ui.m_pCheckBoxNPlusOne, &QCheckBox::stateChanged, m_window,
+                     [this](int state) { OnNPlusOneFileCheckBox(state); });
+    QObject::connect(m_ui.m_pCheckBoxBackup, &QCheckBox::stateChanged, m_window,
+                     [this](int state) { OnCheckBoxBackup(state); });
+    QObject::connect(m_ui.m_pFileSearchBtn, &QPushButton::clicked, m_window, [this] { QueryRemoteFile(); });
+    QObject::connect(m_ui.m_pRecordFileRadio, &QRadioButton::clicked, m_window, [this] { OnRecordFileRadioClick(); });
+    QObject::connect(m_ui.m_pSnapshotFileRadio, &QRadioButton::clicked, m_window,
+                     [this] { OnSnapshotFileRadioClick(); });
+    // The workers report from their threads: queued to the window's.
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, m_window,
+                     [this] { OnSetFileInfoNullToView(); });
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, m_window,
+                     [this](QList<CTreeViewItem*> rows, int shown, int total) {
+                         OnSetFileInfoToView(std::move(rows), shown, total);
+                     });
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, m_window,
+                     [this] { OnNoRightSearchToView(); });
+    QObject::connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
+                     m_window, [this](int exception) { OnSnapshotSearchException(exception); });
+    QObject::connect(
+        &m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, m_window,
+        [this](QList<CTreeViewItem*> rows, int shown, int total) { OnSetSnapshotInfo(std::move(rows), shown, total); });
+}
+
+void CDeviceFilesPage::ClearTableView() {
+    ClearFileTable();
+    ClearSnapshotTable();
+}
+
+void CDeviceFilesPage::ClearFileTable() {
+    m_heldFileRows.Drop();
+    m_ui.m_pFileTableView->Clear();
+}
+
+void CDeviceFilesPage::ClearSnapshotTable() {
+    m_heldSnapshotRows.Drop();
+    m_ui.m_pSnapshotFileList->Clear();
+}
+
+void CDeviceFilesPage::ShowHeldRows(CTableView* table, CHeldRowPages& held) {
+    if (held.ShowIn(table)) {
+        m_host.progressChanged(held.Progress());
+    }
+}
+
+bool CDeviceFilesPage::SnapshotBackupSupported() const { return IsSupportSnapshotBackup(m_host.deviceType()); }
+
+// Without snapshot backup the radios go and the record half stays; the
+// spacer after them closes up so the buttons keep their place.
+void CDeviceFilesPage::InitDisplaySnapshotFile(int snapshot) {
+    m_fileRows.snapshot = snapshot;
+    m_ui.m_pRecordFileRadio->setVisible(snapshot != 0);
+    m_ui.m_pSnapshotFileRadio->setVisible(snapshot != 0);
+    if (snapshot != 0) {
+        m_ui.m_pFileRadioSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+    } else {
+        m_ui.m_pFileRadioSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    m_ui.m_pFileTopLayout->invalidate();
+    m_ui.m_pFileStackWidget->setCurrentIndex(0);
+    m_ui.m_pRecordFileRadio->setChecked(true);
+    m_ui.m_pSnapshotFileRadio->setChecked(false);
+    m_ui.m_pFileDownloadBtn->setVisible(m_host.deviceType() != kNoDownloadType);
+}
+
+void CDeviceFilesPage::ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn) {
+    m_fileRows.backup = backup;
+    m_fileRows.lockFilter = lockFilter;
+    m_fileRows.statusColumn = statusColumn;
+    m_ui.m_pFileBackupBtn->setVisible(backup);
+    m_ui.label_20->setVisible(lockFilter);
+    m_ui.m_pcomboBoxAttribute->setVisible(lockFilter);
+    m_ui.m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnLock, !statusColumn);
+}
+
+void CDeviceFilesPage::Visit() {
+    ClearTableView();
+    if (m_bFileNeedRefresh) {
+        Refresh();
+        m_bFileNeedRefresh = false;
+    }
+}
+
+void CDeviceFilesPage::Refresh() {
+    OfferTraversingPlaneType();
+    ShowDeviceInfo_File();
+}
+
+void CDeviceFilesPage::OfferTraversingPlaneType() {
+    CComboBox* types = m_ui.m_pSnapshotTypeCmb;
+    const CDevConfigUnify* hub = m_context.Hub();
+    const bool offered = hub != nullptr && DeviceFilesRules::OffersTraversingPlane(hub->GetEventAbility());
+    const int index = types->findData(DeviceFilesRules::kTraversingPlaneType, Qt::UserRole, Qt::MatchExactly);
+    if (offered && index < 0) {
+        types->addItem(tr("Traversing Virtual Plane"), DeviceFilesRules::kTraversingPlaneType);
+    } else if (!offered && index >= 0) {
+        types->removeItem(index);
+    }
+}
+
+void CDeviceFilesPage::ShowDeviceInfo_File() {
+    const QDate today = DeviceFilesToday();
+    for (QDateTimeEdit* start : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pSnapshotStartDateTime}) {
+        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
+    }
+    for (QDateTimeEdit* stop : {m_ui.m_pFileStopDateTimeEdit, m_ui.m_pSnapshotStopDateTime}) {
+        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    }
+    m_ui.m_pcomboBoxChannel->clear();
+    m_ui.m_pSnapshotChannelCmb->clear();
+    m_ui.m_pComboBoxChannelNPO->clear();
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub != nullptr) {
+        auto device = std::make_unique<NET_DVR_DEVICECFG_V40>();
+        std::memset(device.get(), 0, sizeof(*device));
+        hub->GetConfig(FilePageRules::kDeviceConfigId, device.get(), 0);
+        std::vector<FilePageRules::SChannelItem> items =
+            FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(*device), tr("Camera "));
+
+        auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        std::memset(whole.get(), 0, sizeof(*whole));
+        hub->GetConfig(FilePageRules::kIpChannelConfigId, whole.get(), 0);
+        const int first = FilePageRules::FirstIpChannel(*whole);
+        std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> groups;
+        std::vector<const NET_DVR_IPPARACFG_V40*> groupViews;
+        for (int g = 0; g < DeviceFilesRules::IpGroupCount(*whole); ++g) {
+            auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
+            std::memset(group.get(), 0, sizeof(*group));
+            hub->GetConfig(DeviceFilesRules::kIpGroupConfigId, g, group.get(), 0);
+            groupViews.push_back(group.get());
+            groups.push_back(std::move(group));
+        }
+        const auto ip = FilePageRules::IpItems(first, groupViews, tr("IP Camera "));
+        items.insert(items.end(), ip.begin(), ip.end());
+        for (const FilePageRules::SChannelItem& item : items) {
+            m_ui.m_pcomboBoxChannel->addItem(item.text, item.data);
+            m_ui.m_pSnapshotChannelCmb->addItem(item.text, item.data);
+        }
+        for (const FilePageRules::SChannelItem& item : DeviceFilesRules::NPlusOneChannelItems(
+                 first, DeviceFilesRules::DigitalChannelCount(*whole), tr("IP Camera "))) {
+            m_ui.m_pComboBoxChannelNPO->addItem(item.text, item.data);
+        }
+    }
+    m_ui.m_pComboBoxChannelNPO->hide();
+    m_ui.m_pCheckBoxNPlusOne->setChecked(false);
+    m_ui.m_pcomboBoxChannel->show();
+    OnInitNPlusOneFile();
+    m_ui.m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playBack.playbackBackupRecordAbility);
+}
+
+// The spare-machine list is read only from a spare machine that names its
+// peers by GUID; everywhere else its two controls stay hidden. The busy
+// dialog lives only while the session is polled, so that no earlier one
+// stays tied to the window's stop signal.
+void CDeviceFilesPage::OnInitNPlusOneFile() {
+    m_mapNPOGuid.clear();
+    CDevConfigUnify* hub = m_context.Hub();
+    bool lists = false;
+    if (hub != nullptr) {
+        const NPlusOneAbility& ability = hub->GetNPlusOneAbility();
+        if (ability.m_bCapable && ability.deviceInfo.workingDeviceInfo.supportGUID) {
+            NET_DVR_N_PLUS_ONE_WORK_MODE_CFG mode;
+            std::memset(&mode, 0, sizeof(mode));
+            if (hub->GetConfig(DeviceFilesRules::kWorkModeConfigId, &mode, 0) == 0) {
+                std::memset(&mode, 0, sizeof(mode));
+            }
+            lists = DeviceFilesRules::ListsMachines(true, true, mode);
+        }
+    }
+    m_ui.m_pCheckBoxNPlusOne->setVisible(lists);
+    m_ui.m_pComboBoxNPlusOne->setVisible(lists);
+    if (!lists) {
+        return;
+    }
+    m_ui.m_pComboBoxNPlusOne->clear();
+    RaidOperator* raid = hub->GetRaidOperatorPtr();
+    m_iNPOSearchHandle = raid != nullptr ? static_cast<int>(raid->GetAddedMachine()) : -1;
+    m_vecNPOMachine.clear();
+    {
+        ChaseDialog busy(m_window, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
+        m_host.followStop(busy);
+        QObject::connect(&busy, &ChaseDialog::SignalCancel, m_pollTimer, [this] { m_pollTimer->Stop(); });
+        m_pollTimer->Start(DeviceFilesRules::kNPlusOnePollMs);
+        CModalSeam::ExecDialog(busy);
+    }
+    // However the dialog went, nothing polls the session once it is ended.
+    m_pollTimer->Stop();
+    if (raid != nullptr && m_iNPOSearchHandle >= 0) {
+        raid->StopRemoteConfig(m_iNPOSearchHandle);
+    }
+    m_iNPOSearchHandle = -1;
+    for (const DeviceFilesRules::SMachineItem& item : DeviceFilesRules::MachineItems(m_vecNPOMachine)) {
+        m_mapNPOGuid[item.data] = item.guid;
+        m_ui.m_pComboBoxNPlusOne->addItem(item.text, item.data);
+    }
+}
+
+void CDeviceFilesPage::OnTimeOutToSearch() {
+    CDevConfigUnify* hub = m_context.Hub();
+    RaidOperator* raid = hub != nullptr ? hub->GetRaidOperatorPtr() : nullptr;
+    NET_DVR_N_PLUS_ONE_DEVICE_INFO record;
+    std::memset(&record, 0, sizeof(record));
+    const int result = raid != nullptr ? static_cast<int>(raid->GetNextAddedMachine(m_iNPOSearchHandle, &record)) : -1;
+    YK_REM_OutputDebug(YK_REM_LOG_INFO, "m_pDeviceCfgBusiness->GetNextAddedMachine_iRet:%d", result);
+    switch (DeviceFilesRules::Poll(result)) {
+        case DeviceFilesRules::EPoll::Again:
+            return;
+        case DeviceFilesRules::EPoll::Append:
+            m_vecNPOMachine.push_back(record);
+            return;
+        case DeviceFilesRules::EPoll::End:
+            m_pollTimer->Stop();
+            m_host.stopChase();
+            return;
+    }
+}
+
+void CDeviceFilesPage::OnNPlusOneFileCheckBox(int iState) {
+    const bool nPlusOne = iState == Qt::Checked;
+    m_ui.m_pcomboBoxChannel->setVisible(!nPlusOne);
+    m_ui.m_pComboBoxChannelNPO->setVisible(nPlusOne);
+}
+
+void CDeviceFilesPage::OnCheckBoxBackup(int iState) {
+    ClearFileTable();
+    m_ui.m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnName, iState == Qt::Checked);
+}
+
+void CDeviceFilesPage::OnRecordFileRadioClick() {
+    m_ui.m_pFileStackWidget->setCurrentIndex(0);
+    m_ui.m_pSnapshotFileRadio->setChecked(false);
+}
+
+void CDeviceFilesPage::OnSnapshotFileRadioClick() {
+    m_ui.m_pFileStackWidget->setCurrentIndex(1);
+    m_ui.m_pRecordFileRadio->setChecked(false);
+}
+
+void CDeviceFilesPage::OnSnapshotSearchClick() {
+    ClearSnapshotTable();
+    const QDateTime start = m_ui.m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = m_ui.m_pSnapshotStopDateTime->dateTime();
+    NET_DVR_FIND_PICTURE_PARAM condition =
+        FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui.m_pSnapshotChannelCmb->currentData()),
+                                        m_ui.m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
+    if (FilePageRules::SpanRefused(start, stop)) {
+        m_context.Inform(m_window, QObject::tr("The start time should be earlier than end time."));
+        return;
+    }
+    CDevConfigUnify* hub = m_context.Hub();
+    if (m_RemoteSnapshotSearchThread.isRunning() || hub == nullptr) {
+        return;
+    }
+    // Made only once the search runs, and gone when it closes.
+    CProgress progress(m_window);
+    m_host.follow(progress, [this] { OnCancelSearchSnapshot(); });
+    m_RemoteSnapshotSearchThread.SetSearchInfo(hub->GetDiskListConfigPtr(), condition);
+    m_RemoteSnapshotSearchThread.start(QThread::InheritPriority);
+    CModalSeam::ExecDialog(progress);
+}
+
+void CDeviceFilesPage::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
+    QCoreApplication::postEvent(m_window, new RemoteSnapshotEvent(listItems, iCurrent, iTotal));
+}
+
+void CDeviceFilesPage::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
+    m_heldSnapshotRows.Take(rows);
+    const bool lastPage = FileSearchSteps::Took(m_RemoteSnapshotSearchThread, rows.Delivered(), rows.Total());
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui.m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.Size(),
+                                          lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
+        ShowHeldRows(m_ui.m_pSnapshotFileList, m_heldSnapshotRows);
+    }
+}
+
+void CDeviceFilesPage::OnSnapshotSearchException(int iExceptionType) {
+    // Told as the worker's last act.
+    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteSnapshotSearchThread));
+    if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
+        m_context.Inform(m_window, tr("No file found."));
+    } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
+        m_context.Inform(m_window, tr("Query remote snapshot file failed!"));
+    } else if (iExceptionType == kSnapshotNoPrivilege) {
+        m_context.Inform(m_window, tr("No query file privilege."));
+    }
+}
+
+void CDeviceFilesPage::OnCancelSearchSnapshot() {
+    FileSearchSteps::Stop(m_RemoteSnapshotSearchThread);
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui.m_pSnapshotFileList, m_heldSnapshotRows);
+}
+
+void CDeviceFilesPage::QueryRemoteFile() {
+    ClearFileTable();
+    const QDateTime start = m_ui.m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = m_ui.m_pFileStopDateTimeEdit->dateTime();
+    NET_DVR_FILECOND_V40 condition =
+        FilePageRules::RecordCondition(FilePageRules::SearchedChannel(m_ui.m_pcomboBoxChannel->currentData()),
+                                       m_ui.m_pcomboBoxAttribute->currentData().toInt(), start, stop);
+    DeviceFilesRules::SNPlusOneChoice nPlusOne;
+    nPlusOne.on = m_ui.m_pCheckBoxNPlusOne->isEnabled() && m_ui.m_pCheckBoxNPlusOne->isChecked();
+    if (nPlusOne.on) {
+        nPlusOne.channel = FilePageRules::SearchedChannel(m_ui.m_pComboBoxChannelNPO->currentData());
+        nPlusOne.guid =
+            DeviceFilesRules::GuidFor(m_mapNPOGuid, static_cast<int>(m_ui.m_pComboBoxNPlusOne->currentData().toUInt()));
+    }
+    DeviceFilesRules::ApplySearchScope(condition, nPlusOne,
+                                       m_ui.m_pCheckBoxBackup->isEnabled() && m_ui.m_pCheckBoxBackup->isChecked());
+    if (FilePageRules::SpanRefused(start, stop)) {
+        m_context.Inform(m_window, QObject::tr("The start time should be earlier than end time."));
+        return;
+    }
+    CDevConfigUnify* hub = m_context.Hub();
+    if (m_RemoteFileSearchThread.isRunning() || hub == nullptr) {
+        return;
+    }
+    if (m_RemoteFileSearchThread.SetFileInfo(hub->GetDiskListConfigPtr(), condition) == 0) {
+        m_host.readError();
+        return;
+    }
+    // The worker reads the device while the dialog is made: its pages come
+    // as events, taken only once the dialog runs.
+    m_RemoteFileSearchThread.StartThread();
+    // Made only once the search runs, and gone when it closes.
+    CProgress progress(m_window);
+    m_host.follow(progress, [this] { OnCancelFindFile(); });
+    CModalSeam::ExecDialog(progress);
+}
+
+void CDeviceFilesPage::OnCancelFindFile() {
+    FileSearchSteps::Stop(m_RemoteFileSearchThread);
+    // What was delivered stays: the held pages go in too.
+    ShowHeldRows(m_ui.m_pFileTableView, m_heldFileRows);
+}
+
+void CDeviceFilesPage::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
+    QCoreApplication::postEvent(m_window, new RemoteFileEvent(listItems, iCurrent, iTotal));
+}
+
+// The view lays every row out again whenever rows go in: pages are held
+// until they are worth a layout, and the worker reads the next page
+// meanwhile.
+void CDeviceFilesPage::TakeFilePage(RemoteFileEvent& rows) {
+    m_heldFileRows.Take(rows);
+    const bool lastPage = FileSearchSteps::Took(m_RemoteFileSearchThread, rows.Delivered(), rows.Total());
+    if (DeviceLogPageRules::ShowsHeldRows(m_ui.m_pFileTableView->GetRowCount(), m_heldFileRows.Size(),
+                                          lastPage || !m_RemoteFileSearchThread.isRunning())) {
+        ShowHeldRows(m_ui.m_pFileTableView, m_heldFileRows);
+    }
+}
+
+void CDeviceFilesPage::OnSetFileInfoNullToView() {
+    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
+    m_context.Inform(m_window, tr("No file found!"));
+}
+
+void CDeviceFilesPage::OnNoRightSearchToView() {
+    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    m_host.readError();
+}
+
+// ---- download and backup ----
+
+void CDeviceFilesPage::BackupFile() {
+    if (m_ui.m_pRecordFileRadio->isChecked()) {
+        BackupRecordFile();
+    } else {
+        BackupSnapshotFile();
+    }
+}
+
+void CDeviceFilesPage::OnDownloadFile() {
+    if (m_ui.m_pRecordFileRadio->isChecked()) {
+        DownloadFile();
+    } else {
+        DownloadSnapShot();
+    }
+}
+
+void CDeviceFilesPage::BackupRecordFile() {
+    FileSearchSteps::BackupRecords(
+        m_window, m_window->geometry(), *m_ui.m_pFileTableView->model(), m_context.Hub(),
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { m_context.Inform(m_window, text); });
+}
+
+void CDeviceFilesPage::BackupSnapshotFile() {
+    if (!SnapshotBackupSupported()) {
+        return;
+    }
+    FileSearchSteps::BackupPictures(
+        m_window, m_window->geometry(), *m_ui.m_pSnapshotFileList->model(), m_context.Hub(),
+        {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
+        [this](const QString& text) { m_context.Inform(m_window, text); });
+}
+
+// A volume whose free space cannot be read is not taken as big enough: the
+// operator decides whether to download all the same.
+void CDeviceFilesPage::DownloadFile() {
+    DeviceFilesRules::SRecordDownload download = DeviceFilesRules::RecordDownload(*m_ui.m_pFileTableView->model());
+    if (download.items.empty()) {
+        m_context.Inform(m_window, QObject::tr("Please select one file at least."));
+        return;
+    }
+    const QString folder = CFileDialog::getExistingDirectory(
+        m_window, tr("Select Directory"), DeviceFilesRules::ChooserStart(m_strDownloadPath), QFileDialog::ShowDirsOnly);
+    if (folder.isEmpty()) {
+        return;
+    }
+    m_strDownloadPath = folder;
+    unsigned long long total = 0;
+    unsigned long long free = 0;
+    const bool read = GetHDSpace(folder, total, free);
+    switch (DeviceFilesRules::Space(read, free, download.totalKB)) {
+        case DeviceFilesRules::ESpace::Enough:
+            break;
+        case DeviceFilesRules::ESpace::Short:
+            m_context.Inform(m_window, tr("Free disk space is not enough!"));
+            return;
+        case DeviceFilesRules::ESpace::Unreadable:
+            if (CWarnInfoDlg::CheckMessageInfo(
+                    tr("Information"), tr("The free disk space cannot be read. Download anyway?"), m_window) != 1) {
+                return;
+            }
+            break;
+    }
+    FileDownloadDialog dialog(m_window);
+    dialog.Init(std::move(download.items), folder, m_host.loginId());
+    CModalSeam::ExecDialog(dialog);
+}
+
+void CDeviceFilesPage::DownloadSnapShot() {
+    if (!SnapshotBackupSupported()) {
+        return;
+    }
+    if (m_ui.m_pSnapshotFileList->GetRowCount() == 0) {
+        m_context.Inform(m_window, tr("No pictures can be exported."));
+        return;
+    }
+    DeviceFilesRules::SPictureDownload download =
+        DeviceFilesRules::PictureDownload(*m_ui.m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
+    if (download.pictures.empty()) {
+        m_context.Inform(m_window, tr("Please select one file at least."));
+        return;
+    }
+    CExportPicture dialog(download.pictures, download.totalBytes, m_host.loginId(), QString(), QString(), m_window);
+    CModalSeam::ExecDialog(dialog);
+}
+
+}  // namespace YKConfig

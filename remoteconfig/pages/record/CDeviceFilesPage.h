@@ -1,0 +1,143 @@
+#ifndef YK_CONFIG_PAGES_RECORD_CDEVICEFILESPAGE_H
+#define YK_CONFIG_PAGES_RECORD_CDEVICEFILESPAGE_H
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include "CPageContext.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
+#include "Public/Table/CTreeViewItem.h"
+#include "Public/Table/RemoteFileEvent.h"
+#include "Public/Table/RemoteSnapshotEvent.h"
+#include "XRNetSDK.h"
+#include "record/DeviceFilesRules.h"
+#include "record/RemoteFileSearchThread.h"
+#include "record/RemoteSnapshotSearchThread.h"
+
+class QWidget;
+
+namespace YKConfig {
+
+class CProgress;
+class CTableView;
+class CWidgetTimer;
+class ChaseDialog;
+class Ui_DeviceWndConfig;
+
+// The device window's files page: the channel lists of its two halves, the
+// record and picture searches delivered page by page, the N+1 machine list,
+// and the downloads and backups of the ticked rows. It works over the
+// window's form, whose files page it fills; the workers' pages arrive as
+// events of the window, which hands them on.
+class CDeviceFilesPage {
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+
+public:
+    // The rows the device decides: snapshot half (1 shown), backup button,
+    // lock filter and status column.
+    struct SRows {
+        int snapshot = 0;
+        bool backup = true;
+        bool lockFilter = true;
+        bool statusColumn = true;
+    };
+    // What the page asks of its window: its progress signal (emitted, and
+    // followed by a progress dialog whose cancel runs the given step), its
+    // stop of the busy dialog, the device type and login, and its report
+    // of the last error.
+    struct SHost {
+        std::function<void(ProgressInfo)> progressChanged;
+        std::function<void(CProgress&, std::function<void()> cancel)> follow;
+        std::function<void()> stopChase;
+        std::function<void(ChaseDialog&)> followStop;
+        std::function<int()> deviceType;
+        std::function<int()> loginId;
+        std::function<void()> readError;
+    };
+    // The dialogs are the window's children; `pollTimer` polls the N+1
+    // machine session.
+    CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWidgetTimer* pollTimer, SHost host);
+
+    void SetPageContext(const CPageContext& context) { m_context = context; }
+    // Every visit empties both tables; the first of a login fills the
+    // channel lists.
+    void Visit();
+    void Refresh();
+    void Reset() { m_bFileNeedRefresh = true; }
+
+    void InitDisplaySnapshotFile(int snapshot);
+    void ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn);
+    void ShowDeviceInfo_File();
+    void ClearTableView();
+
+    void OnInitNPlusOneFile();
+    void OnTimeOutToSearch();
+    void QueryRemoteFile();
+    void OnCancelFindFile();
+    void OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void TakeFilePage(RemoteFileEvent& rows);
+    void OnSetFileInfoNullToView();
+    void OnNoRightSearchToView();
+    void OnCheckBoxBackup(int iState);
+    void OnNPlusOneFileCheckBox(int iState);
+    void OnRecordFileRadioClick();
+    void OnSnapshotFileRadioClick();
+    void OnSnapshotSearchClick();
+    void OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
+    void TakeSnapshotPage(RemoteSnapshotEvent& rows);
+    void OnSnapshotSearchException(int iExceptionType);
+    void OnCancelSearchSnapshot();
+    void BackupFile();
+    void OnDownloadFile();
+    void DownloadFile();
+    void DownloadSnapShot();
+    // The ticked rows handed to the backup dialog; the snapshot half only
+    // where the device type backs pictures up.
+    void BackupRecordFile();
+    void BackupSnapshotFile();
+
+    const SRows& Rows() const { return m_fileRows; }
+    const std::map<int, DeviceFilesRules::Guid>& NPlusOneGuids() const { return m_mapNPOGuid; }
+    RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
+    RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_RemoteSnapshotSearchThread; }
+    const QString& DownloadPath() const { return m_strDownloadPath; }
+
+private:
+    // Shows what is held in the table, with its progress.
+    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
+    void ClearFileTable();
+    void ClearSnapshotTable();
+    // The "Traversing Virtual Plane" picture type follows the event
+    // capability of the bound login.
+    void OfferTraversingPlaneType();
+    bool SnapshotBackupSupported() const;
+
+    QWidget* m_window;
+    Ui_DeviceWndConfig& m_ui;
+    CWidgetTimer* m_pollTimer;
+    SHost m_host;
+    CPageContext m_context;
+    SRows m_fileRows;
+    // Pages a search delivered but the table does not show yet
+    // (DeviceLogPageRules::ShowsHeldRows).
+    CHeldRowPages m_heldFileRows;
+    CHeldRowPages m_heldSnapshotRows;
+    QString m_strDownloadPath;
+    bool m_bFileNeedRefresh = true;
+    int m_iNPOSearchHandle = -1;
+    std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;
+    std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;
+    // Last, so that they are stopped and joined before the rest goes.
+    RemoteFileSearchThread m_RemoteFileSearchThread;
+    RemoteSnapshotSearchThread m_RemoteSnapshotSearchThread;
+};
+
+}  // namespace YKConfig
+
+#endif

@@ -1,0 +1,125 @@
+#include "system/CDeviceInfoPage.h"
+
+#include <cstring>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "CDevConfigUnify.h"
+#include "DeviceTypePredicates.h"
+#include "Public/CCustomEvent.h"
+#include "system/InfoPageRules.h"
+
+namespace YKConfig {
+
+CDeviceInfoPage::CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCallback first, FlowCallback second)
+    : m_widgets(widgets), m_flowUser(flowUser), m_firstCallback(first), m_secondCallback(second) {
+    for (QLineEdit* field : {m_widgets.deviceType, m_widgets.channels, m_widgets.disks, m_widgets.alarmInputs,
+                             m_widgets.alarmOutputs, m_widgets.serial}) {
+        field->setReadOnly(true);
+    }
+}
+
+// The flow tests' callbacks carry the user pointer; their stop joins, so
+// no report follows the page.
+CDeviceInfoPage::~CDeviceInfoPage() { StopFlowTests(); }
+
+void CDeviceInfoPage::Visit() {
+    if (m_shown) {
+        return;
+    }
+    // A failed read shows the zero record.
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    if (CDevConfigUnify* hub = m_context.Hub()) {
+        hub->GetConfig(InfoPageRules::kDeviceParametersId, &device, 0);
+    }
+    Show(device);
+    m_shown = true;
+}
+
+void CDeviceInfoPage::Show(NET_DVR_DEVICECFG_V40& cfg) {
+    const InfoPageRules::STexts texts = InfoPageRules::Texts(cfg);
+    m_widgets.deviceType->setText(texts.deviceType);
+    m_widgets.channels->setText(texts.channels);
+    m_widgets.disks->setText(texts.disks);
+    m_widgets.alarmInputs->setText(texts.alarmInputs);
+    m_widgets.alarmOutputs->setText(texts.alarmOutputs);
+    m_widgets.serial->setText(texts.serial);
+    m_widgets.version->setText(texts.version);
+    m_widgets.encodeVersion->setText(texts.encodeVersion);
+    m_widgets.panelVersion->setText(texts.panelVersion);
+    m_widgets.hardwareVersion->setText(texts.hardwareVersion);
+
+    const auto show = [](const std::array<QLabel*, 3>& row, bool visible) {
+        for (QLabel* widget : row) {
+            widget->setVisible(visible);
+        }
+    };
+    // A new binding measures its own device's cards.
+    StopFlowTests();
+    CDevConfigUnify* hub = m_context.Hub();
+    if (hub == nullptr || !IsSupportNetworkStatus(hub->GetDeviceType())) {
+        show(m_widgets.firstCard, false);
+        show(m_widgets.secondCard, false);
+        return;
+    }
+    show(m_widgets.firstCard, true);
+    show(m_widgets.secondCard, false);
+    // Unread records stay zero: no bond and one card.
+    NET_DVR_NETWORK_BONDING bonding;
+    NET_DVR_NETCFG_MULTI cards;
+    std::memset(&bonding, 0, sizeof(bonding));
+    std::memset(&cards, 0, sizeof(cards));
+    hub->GetConfig(InfoPageRules::kBondingId, &bonding, 0);
+    hub->GetConfig(InfoPageRules::kNetMultiId, &cards, 0);
+    const SFlowCardSetup setup = InfoPageRules::Cards(bonding, cards);
+    m_widgets.firstCard[0]->setText(tr(setup.firstCaption));
+    if (setup.second) {
+        show(m_widgets.secondCard, true);
+        m_widgets.secondCard[0]->setText(tr(setup.secondCaption));
+        if (StartFlowTest(1, setup.secondCard, m_secondCallback) == -1) {
+            show(m_widgets.secondCard, false);
+        }
+    }
+    if (StartFlowTest(0, setup.firstCard, m_firstCallback) == -1) {
+        show(m_widgets.firstCard, false);
+    }
+}
+
+int CDeviceInfoPage::StartFlowTest(int interfaceIndex, uint32_t card, FlowCallback callback) {
+    int& handle = m_handles.at(interfaceIndex);
+    NET_DVR_FLOW_TEST_PARAM& request = m_requests.at(interfaceIndex);
+    request = InfoPageRules::FlowRequest(card);
+    const CDevConfigUnify* hub = m_context.Hub();
+    handle = NET_DVR_StartNetworkFlowTest(hub != nullptr ? hub->GetUserID() : -1, &request, callback, m_flowUser);
+    return handle;
+}
+
+void CDeviceInfoPage::StopFlowTests() {
+    for (int& handle : m_handles) {
+        if (handle != -1) {
+            NET_DVR_StopNetworkFlowTest(handle);
+            handle = -1;
+        }
+    }
+}
+
+void CDeviceInfoPage::ShowFlow(int type, const QString& sendKbps, const QString& receiveKbps) {
+    const std::array<QLabel*, 3>& row = type == kFirstFlowEvent ? m_widgets.firstCard : m_widgets.secondCard;
+    row[1]->setText(tr("Send:%1kbps").arg(sendKbps));
+    row[2]->setText(tr("Rev:%1kbps").arg(receiveKbps));
+}
+
+void CDeviceInfoPage::PostFlowFigures(int type, const NET_DVR_FLOW_INFO* info, QObject* receiver) {
+    if (info == nullptr || receiver == nullptr) {
+        return;
+    }
+    auto* event = new CCustomEvent(type);
+    event->SetData(QString::number(info->dwSendFlowSize), kFlowSendRole);
+    event->SetData(QString::number(info->dwRecvFlowSize), kFlowReceiveRole);
+    QCoreApplication::postEvent(receiver, event);
+}
+
+}  // namespace YKConfig

@@ -1,0 +1,71 @@
+#include "system/CResourceUsagePage.h"
+
+#include <cstring>
+
+#include <QLabel>
+
+#include "CDevConfigUnify.h"
+#include "Public/Base/CTimerFactory.h"
+#include "Public/Base/CWidgetTimer.h"
+#include "ResourceUsage.h"
+#include "YKConfigPageHelper.h"
+#include "system/InfoPageRules.h"
+
+namespace YKConfig {
+
+namespace {
+
+const int kUsageIntervalMs = 1000;
+
+}  // namespace
+
+CResourceUsagePage::CResourceUsagePage(QWidget* window, const SWidgets& widgets)
+    : m_window(window), m_widgets(widgets), m_timer(CTimerFactory::Create(window)) {
+    m_widgets.netDiskCaption->hide();
+    m_widgets.netDiskValue->hide();
+    QObject::connect(m_timer, &CWidgetTimer::SignalTimeout, m_window, [this] { Update(); });
+}
+
+void CResourceUsagePage::Visit() {
+    if (!m_started) {
+        Update();
+        m_timer->Start(kUsageIntervalMs);
+        m_started = true;
+    }
+}
+
+// A failed read shows zeros; the next tick asks again. The failure is told
+// once, not every second, and again only after a read succeeded between.
+void CResourceUsagePage::Update() {
+    NET_DEVICE_NET_USING_INFO usage;
+    std::memset(&usage, 0, sizeof(usage));
+    if (CDevConfigUnify* hub = m_context.Hub()) {
+        if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
+            if (!operation->GetResourceUsage(usage)) {
+                std::memset(&usage, 0, sizeof(usage));
+                if (!m_told && !LastErrorIsNotSupported()) {
+                    m_told = true;
+                    ShowReadFailures(m_window, {ReadFailureText(tr("resource usage"))});
+                }
+            } else {
+                m_told = false;
+            }
+        }
+    }
+    m_widgets.preview->setText(InfoPageRules::UsageText(usage.dwPreview));
+    m_widgets.playback->setText(InfoPageRules::UsageText(usage.dwPlayback));
+    m_widgets.ipcModule->setText(InfoPageRules::UsageText(usage.dwIPCModule));
+}
+
+void CResourceUsagePage::Reset() {
+    m_started = false;
+    Stop();
+}
+
+void CResourceUsagePage::Stop() {
+    if (m_timer->IsActive()) {
+        m_timer->Stop();
+    }
+}
+
+}  // namespace YKConfig

@@ -1,0 +1,57 @@
+#ifndef YK_CONFIG_PAGES_SYSTEM_CRESOURCEUSAGEPAGE_H
+#define YK_CONFIG_PAGES_SYSTEM_CRESOURCEUSAGEPAGE_H
+
+#include <QCoreApplication>
+
+#include "CPageContext.h"
+
+class QLabel;
+class QWidget;
+
+namespace YKConfig {
+
+class CWidgetTimer;
+
+// The device window's resource usage page: the network bandwidth the
+// device spends on preview, playback and its IP cameras, read at once on
+// the first visit of a login and then once a second. It works over the
+// labels of the window's form, which keeps its texts and layout.
+class CResourceUsagePage {
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+
+public:
+    struct SWidgets {
+        QLabel* preview = nullptr;
+        QLabel* playback = nullptr;
+        QLabel* ipcModule = nullptr;
+        // The network disk row, which the page never fills.
+        QWidget* netDiskCaption = nullptr;
+        QWidget* netDiskValue = nullptr;
+    };
+    // The timer is a child of `window`, which also parents the messages.
+    CResourceUsagePage(QWidget* window, const SWidgets& widgets);
+
+    void SetPageContext(const CPageContext& context) { m_context = context; }
+    // The first visit of a login reads at once and starts the clock.
+    void Visit();
+    // One read of the usage record into the three figures.
+    void Update();
+    // A new login starts again; a close or the window's end stops the clock.
+    void Reset();
+    void Stop();
+
+    bool Started() const { return m_started; }
+    CWidgetTimer* Timer() const { return m_timer; }
+
+private:
+    QWidget* m_window;
+    SWidgets m_widgets;
+    CPageContext m_context;
+    CWidgetTimer* m_timer;
+    bool m_started = false;
+    bool m_told = false;
+};
+
+}  // namespace YKConfig
+
+#endif
