@@ -29,8 +29,9 @@ void AlarmHostListEntry(NET_DVR_DEVICE_LIST_ENTRY& entry, uint32_t value, const 
 
 extern "C" {
 
-// The RS-485 device types a test gave the panel, none until then; so
-// every type's protocol list is unknown until set.
+// The RS-485 device types a test gave the panel, else those of its
+// description, else none; a type not listed has no protocol list. The count
+// word may claim more entries than the record holds when a test says so.
 BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDeviceTypeList) {
     CNetSdkCall call("NET_DVR_GetDeviceTypeList", lUserID);
     DWORD error = call.Begin();
@@ -48,6 +49,8 @@ BOOL NET_DVR_GetDeviceTypeList(LONG lUserID, LPNET_DVR_DEVICE_TYPE_LIST lpDevice
         for (const kelosim::CSimAlarmPanelState::SDeviceType& type : types) {
             AlarmHostListEntry(lpDeviceTypeList->struDeviceType[lpDeviceTypeList->dwTypeNum++], type.value, type.name);
         }
+        lpDeviceTypeList->dwTypeNum =
+            kelosim::CSimAlarmPanelState::Instance().ClaimedCount(lUserID, lpDeviceTypeList->dwTypeNum);
     }
     return call.Finish(error);
 }
@@ -74,6 +77,8 @@ BOOL NET_DVR_GetDeviceProtoList(LONG lUserID, LONG lDeviceType, LPNET_DVR_DEVICE
                 AlarmHostListEntry(lpProtoList->struProtoType[lpProtoList->dwProtoNum++], protocol.first,
                                    protocol.second);
             }
+            lpProtoList->dwProtoNum =
+                kelosim::CSimAlarmPanelState::Instance().ClaimedCount(lUserID, lpProtoList->dwProtoNum);
             error = 0;
             break;
         }

@@ -96,6 +96,7 @@ void CSimAlarmPanelState::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_panels.clear();
     m_deviceTypes.clear();
+    m_listClaims.clear();
 }
 
 uint32_t CSimAlarmPanelState::SetDeviceTypes(const std::string& device, std::vector<SDeviceType> types) {
@@ -124,9 +125,49 @@ uint32_t CSimAlarmPanelState::SetDeviceTypes(const std::string& device, std::vec
 
 std::vector<CSimAlarmPanelState::SDeviceType> CSimAlarmPanelState::DeviceTypes(int32_t login) {
     const std::string device = CSimWorld::Instance().DeviceIdOfLogin(login);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_deviceTypes.find(device);
+        if (found != m_deviceTypes.end()) {
+            return found->second;
+        }
+    }
+    SDeviceDesc desc;
+    int64_t clock = 0;
+    std::vector<SDeviceType> described;
+    if (CSimWorld::Instance().DescribeLogin(login, &desc, &clock) != 0) {
+        return described;
+    }
+    for (const SPanelDeviceTypeDesc& type : desc.panel.deviceTypes) {
+        SDeviceType copy;
+        copy.value = type.value;
+        copy.name = type.name;
+        copy.protocols = type.protocols;
+        described.push_back(copy);
+    }
+    return described;
+}
+
+uint32_t CSimAlarmPanelState::SetListClaim(const std::string& device, uint32_t claimed) {
+    SDeviceDesc desc;
+    bool online = false;
+    int64_t clock = 0;
+    if (!CSimWorld::Instance().DescribeDevice(device, &desc, &online, &clock)) {
+        return NET_DVR_PARAMETER_ERROR;
+    }
+    if (!SimIsAlarmHost(desc.deviceType)) {
+        return NET_DVR_NOSUPPORT;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_deviceTypes.find(device);
-    return found != m_deviceTypes.end() ? found->second : std::vector<SDeviceType>();
+    m_listClaims[device] = claimed;
+    return 0;
+}
+
+uint32_t CSimAlarmPanelState::ClaimedCount(int32_t login, uint32_t held) {
+    const std::string device = CSimWorld::Instance().DeviceIdOfLogin(login);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_listClaims.find(device);
+    return found != m_listClaims.end() && found->second != 0 ? found->second : held;
 }
 
 CSimAlarmPanelState::SPanel& CSimAlarmPanelState::PanelLocked(CSimDevice& device) {

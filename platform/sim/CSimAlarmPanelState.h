@@ -80,8 +80,14 @@ public:
     };
     // The types the device lists from now on; 0 or the error.
     uint32_t SetDeviceTypes(const std::string& device, std::vector<SDeviceType> types);
-    // The types a login's panel lists: none until set.
+    // The types a login's panel lists: those a test set, else its
+    // description's, else none.
     std::vector<SDeviceType> DeviceTypes(int32_t login);
+    // The count word the type and protocol lists of the device report from
+    // now on, whatever entries they hold; 0 reports the true count.
+    uint32_t SetListClaim(const std::string& device, uint32_t claimed);
+    // The count a login's list reports for `held` entries.
+    uint32_t ClaimedCount(int32_t login, uint32_t held);
 
     void Clear();
 
@@ -115,6 +121,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, SPanel> m_panels;
     std::map<std::string, std::vector<SDeviceType>> m_deviceTypes;  // key: device id
+    std::map<std::string, uint32_t> m_listClaims;                   // key: device id
 };
 
 // The rows of the panel's status records, for the configuration registry.

@@ -702,7 +702,7 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     // channel -1; its CMS centres and transparent ports are items.
     {2061, 2062, 36, RegistryScope::Device, true, 0, RegistryFillDataUploadMode, nullptr, nullptr, nullptr},
     {2070, 2071, 440, RegistryScope::PanelItem, true, 0, RegistryFillCmsParam, nullptr, nullptr, nullptr},
-    {10003, 10004, 1000, RegistryScope::PanelItem, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {10003, 10004, 1000, RegistryScope::PanelSerialPort, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1252, 1253, 92, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {1278, 1279, 160, RegistryScope::Channel, true, 0, SimFillDiskQuota, nullptr, nullptr, nullptr},
     {1280, 1281, 1840, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

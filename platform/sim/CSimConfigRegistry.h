@@ -29,6 +29,9 @@ enum class EConfigScope {
     PanelRs485Port,  // an RS-485 port, from 1
     PanelRs485Slot,  // (port << 16) | slot, each from 1
     PanelModule,     // an expansion module's address
+    // A serial port of a panel: RS-485 port n as n, RS-232 port n as n with
+    // bit 31 set; the two are kept apart.
+    PanelSerialPort,
 };
 
 struct SConfigContext {

@@ -52,6 +52,10 @@ uint32_t CSimDevice::CheckChannel(EConfigScope scope, int32_t channel) const {
             return channel >= 1 && channel <= m_desc.zeroChannels ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::PanelItem:
             return channel >= 0 && channel < kPanelItems ? 0 : NET_DVR_CHANNEL_ERROR;
+        case EConfigScope::PanelSerialPort: {
+            const uint32_t port = static_cast<uint32_t>(channel) & 0x7FFFFFFFu;
+            return port < static_cast<uint32_t>(kPanelItems) ? 0 : NET_DVR_CHANNEL_ERROR;
+        }
         case EConfigScope::DisplayChannel:
             return CSimCodeCards::FindDisplay(m_desc, channel, nullptr) ? 0 : NET_DVR_CHANNEL_ERROR;
         case EConfigScope::PanelZone:

@@ -554,7 +554,7 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
         int64_t offset = 0;
         if (!entry.OnlyKnown({"command", "channel", "offset", "u8", "u16", "u32", "text", "width", "hex"}) ||
             !entry.Integer("command", &command, 1, 0xFFFFFFFFll, true) ||
-            !entry.Integer("channel", &channel, -1, 65535, false) ||
+            !entry.Integer("channel", &channel, -1, 0xFFFFFFFFll, false) ||
             !entry.Integer("offset", &offset, 0, 0xFFFFFFFll, true)) {
             return false;
         }
@@ -568,7 +568,9 @@ bool ScenarioParsePatches(CScenarioFields& fields, SDeviceDesc* s, std::string* 
         }
         patch.command = CSimConfigRegistry::StoreKey(*row);
         patch.allChannels = !entry.Has("channel");
-        patch.channel = static_cast<int32_t>(channel);
+        // The channel word as the device takes it: an RS-485 slot is
+        // (port << 16) | slot, an RS-232 port carries bit 31.
+        patch.channel = static_cast<int32_t>(static_cast<uint32_t>(channel));
         patch.offset = static_cast<uint32_t>(offset);
 
         if (!ScenarioPatchValue(entry, path, &patch.bytes)) {
@@ -752,6 +754,48 @@ bool ScenarioParseExternalDevices(CScenarioFields& panel, const QJsonArray& devi
     return true;
 }
 
+// The RS-485 external device types the panel lists: a value, a name and
+// the type's protocols as [value, name] pairs; at most 256 of each, as
+// one list record holds.
+bool ScenarioParseDeviceTypes(CScenarioFields& panel, const QJsonArray& types, SPanelDesc* d, std::string* error) {
+    constexpr int kListEntries = 256;
+    constexpr size_t kNameBytes = 16;
+    if (types.size() > kListEntries) {
+        return panel.Fail(panel.Field("deviceTypes"), "more than 256 types");
+    }
+    for (int k = 0; k < types.size(); ++k) {
+        const std::string path = ScenarioItemPath(panel.Field("deviceTypes"), k);
+        QJsonObject item;
+        if (!ScenarioObjectAt(types, k, path, &item, error)) {
+            return false;
+        }
+        CScenarioFields entry(item, path, error);
+        SPanelDeviceTypeDesc type;
+        QJsonArray protocols;
+        if (!entry.OnlyKnown({"value", "name", "protocols"}) ||
+            !entry.Number("value", &type.value, 0, 0xFFFFFFFFll, true) ||
+            !entry.String("name", &type.name, kNameBytes, true) || !entry.Array("protocols", &protocols, false)) {
+            return false;
+        }
+        if (protocols.size() > kListEntries) {
+            return entry.Fail(entry.Field("protocols"), "more than 256 protocols");
+        }
+        for (const QJsonValue& pair : protocols) {
+            const QJsonArray values = pair.toArray();
+            const double value = values.size() == 2 ? values.at(0).toDouble(-1.0) : -1.0;
+            const std::string name = values.size() == 2 ? values.at(1).toString().toStdString() : std::string();
+            if (values.size() != 2 || !values.at(0).isDouble() || !values.at(1).isString() || value < 0.0 ||
+                value > 4294967295.0 || value != static_cast<double>(static_cast<int64_t>(value)) ||
+                name.size() > kNameBytes) {
+                return entry.Fail(entry.Field("protocols"), "expected [value, name of at most 16 bytes] pairs");
+            }
+            type.protocols.emplace_back(static_cast<uint32_t>(value), name);
+        }
+        d->deviceTypes.push_back(type);
+    }
+    return true;
+}
+
 // An alarm panel's points. Subsystems list their zones as the panel shows
 // them, from 1; a zone listed in two subsystems is refused, since the panel
 // keeps one subsystem per zone.
@@ -769,11 +813,12 @@ bool ScenarioParsePanel(CScenarioFields& fields, SDeviceDesc* s, std::string* er
     QJsonArray modules;
     QJsonArray subsystems;
     QJsonArray externalDevices;
+    QJsonArray deviceTypes;
     if (!panel.OnlyKnown({"zones", "triggers", "modules", "sirens", "sensors", "extendedSensors", "gateways", "rs485",
-                          "subsystems", "externalDevices"}) ||
-        !panel.Array("externalDevices", &externalDevices, false) || !panel.Number("zones", &d.localZones, 0, 512) ||
-        !panel.Number("triggers", &d.localTriggers, 0, 512) || !panel.Number("sirens", &d.sirens, 0, 8) ||
-        !panel.Number("sensors", &d.localSensors, 0, 64) ||
+                          "subsystems", "externalDevices", "deviceTypes"}) ||
+        !panel.Array("externalDevices", &externalDevices, false) || !panel.Array("deviceTypes", &deviceTypes, false) ||
+        !panel.Number("zones", &d.localZones, 0, 512) || !panel.Number("triggers", &d.localTriggers, 0, 512) ||
+        !panel.Number("sirens", &d.sirens, 0, 8) || !panel.Number("sensors", &d.localSensors, 0, 64) ||
         !panel.Number("extendedSensors", &d.extendedSensors, 0, 64) || !panel.Number("gateways", &d.gateways, 0, 8) ||
         !panel.Array("modules", &modules, false) || !panel.Array("subsystems", &subsystems, false)) {
         return false;
@@ -838,7 +883,8 @@ bool ScenarioParsePanel(CScenarioFields& fields, SDeviceDesc* s, std::string* er
         }
         d.subsystems.push_back(zones);
     }
-    return ScenarioParseExternalDevices(panel, externalDevices, &d, error);
+    return ScenarioParseExternalDevices(panel, externalDevices, &d, error) &&
+           ScenarioParseDeviceTypes(panel, deviceTypes, &d, error);
 }
 
 bool ScenarioParseSearch(CScenarioFields& fields, SDeviceDesc* s, std::string* error) {

@@ -30,6 +30,10 @@ uint32_t SetAlarmHostDeviceTypes(const std::string& device, const std::vector<Al
     return kelosim::CSimAlarmPanelState::Instance().SetDeviceTypes(device, std::move(kept));
 }
 
+uint32_t SetAlarmHostListClaim(const std::string& device, uint32_t claimed) {
+    return kelosim::CSimAlarmPanelState::Instance().SetListClaim(device, claimed);
+}
+
 AlarmHostPanelState AlarmHostState(const std::string& device) {
     AlarmHostPanelState state;
     kelosim::CSimAlarmPanelState::SView view;

@@ -2,6 +2,8 @@
 #define KELOSIM_SIMPANELDESC_H
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace kelosim {
@@ -25,6 +27,14 @@ struct SPanelExternalDesc {
     std::vector<uint8_t> readings;  // 544 bytes
 };
 
+// An RS-485 external device type the panel lists, with its protocols
+// (value and name); names keep at most 16 bytes, as the list records do.
+struct SPanelDeviceTypeDesc {
+    uint32_t value = 0;
+    std::string name;
+    std::vector<std::pair<uint32_t, std::string>> protocols;
+};
+
 // What an alarm panel has. Zones and triggers count from 0, the other
 // points from 1. A device without a panel description answers as one with
 // its alarm inputs as zones, its alarm outputs as triggers, one siren and
@@ -46,6 +56,8 @@ struct SPanelDesc {
     // subsystem.
     std::vector<std::vector<int>> subsystems;
     std::vector<SPanelExternalDesc> externalDevices;
+    // The type list the panel answers until a test sets its own.
+    std::vector<SPanelDeviceTypeDesc> deviceTypes;
 
     int Zones() const;
     int Triggers() const;

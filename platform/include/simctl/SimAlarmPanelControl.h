@@ -53,10 +53,15 @@ struct AlarmHostDeviceType {
 };
 // The types the panel lists (NET_DVR_GetDeviceTypeList) and each type's
 // protocols (NET_DVR_GetDeviceProtoList) from now on; until set the list is
-// empty and every type unknown (23). 0, or the error: 17 for an unknown
+// the description's ("deviceTypes" of its "panel" block), else empty, and a
+// type not listed unknown (23). 0, or the error: 17 for an unknown
 // device or more than 256 types or protocols of one type, 23 for a device
 // that is no alarm panel.
 SIMCTL_API uint32_t SetAlarmHostDeviceTypes(const std::string& device, const std::vector<AlarmHostDeviceType>& types);
+// The count word those lists report from now on, whatever entries they
+// hold (a panel claiming more than its record's 256); 0 reports the true
+// count. 0, or the error as above.
+SIMCTL_API uint32_t SetAlarmHostListClaim(const std::string& device, uint32_t claimed);
 
 }  // namespace simctl
 

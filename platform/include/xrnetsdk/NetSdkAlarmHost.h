@@ -697,6 +697,51 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDomainName) == 132, "wirele
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, byReportProtocol) == 196, "wireless centre: protocol at 196");
 NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_NETPARAM, sDevID) == 197, "wireless centre: device id at 197");
 
+/* An RS-485 port (1188/1189): the external device on it, its line settings
+ * (codes of the port page's lists), its duplex (1 full) and its work mode
+ * (0 control panel, 1 transparent channel). */
+typedef struct tagNET_DVR_ALARM_RS485CFG {
+    DWORD dwSize;
+    BYTE sDeviceName[32];
+    WORD wDeviceType;
+    WORD wDeviceProtocol;
+    DWORD dwBaudRate;
+    BYTE byDataBit;
+    BYTE byStopBit;
+    BYTE byParity;
+    BYTE byFlowcontrol;
+    BYTE byDuplex;
+    BYTE byWorkMode;
+    BYTE byRes[38];
+} NET_DVR_ALARM_RS485CFG, *LPNET_DVR_ALARM_RS485CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_RS485CFG) == 88, "NET_DVR_ALARM_RS485CFG is 88 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, sDeviceName) == 4, "RS-485 port: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, wDeviceType) == 36, "RS-485 port: device type at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, wDeviceProtocol) == 38, "RS-485 port: protocol at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, dwBaudRate) == 40, "RS-485 port: bit rate at 40");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byDataBit) == 44, "RS-485 port: data bits at 44");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byStopBit) == 45, "RS-485 port: stop bits at 45");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byParity) == 46, "RS-485 port: parity at 46");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byFlowcontrol) == 47, "RS-485 port: flow control at 47");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byDuplex) == 48, "RS-485 port: duplex at 48");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARM_RS485CFG, byWorkMode) == 49, "RS-485 port: work mode at 49");
+
+/* The external device in one slot of an RS-485 port (2055/2056, channel
+ * (port << 16) | slot): its name, type, protocol and bus address. */
+typedef struct tagNET_DVR_ALARMHOST_RS485_SLOT_CFG {
+    DWORD dwSize;
+    BYTE sDeviceName[32];
+    WORD wDeviceType;
+    WORD wDeviceProtocol;
+    WORD wAddress;
+    BYTE byRes[62];
+} NET_DVR_ALARMHOST_RS485_SLOT_CFG, *LPNET_DVR_ALARMHOST_RS485_SLOT_CFG;
+NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_RS485_SLOT_CFG) == 104, "NET_DVR_ALARMHOST_RS485_SLOT_CFG is 104 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, sDeviceName) == 4, "RS-485 slot: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wDeviceType) == 36, "RS-485 slot: device type at 36");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wDeviceProtocol) == 38, "RS-485 slot: protocol at 38");
+NET_DVR_LAYOUT(offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wAddress) == 40, "RS-485 slot: address at 40");
+
 /* The LED screen's build (2009/2010); texts in the panel's code page. */
 typedef struct tagNET_DVR_LED_SCREEN_CFG {
     DWORD dwSize;
@@ -770,8 +815,6 @@ typedef struct tagNET_DVR_LED_CONTROL {
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_NETCFG, 1060);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_WIRELESS_NETWORK_CFG, 1344);
 NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOSTDIALCFG, 476);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARM_RS485CFG, 88);
-NET_DVR_ALARMHOST_OPAQUE_RECORD(NET_DVR_ALARMHOST_RS485_SLOT_CFG, 104);
 #undef NET_DVR_ALARMHOST_OPAQUE_RECORD
 
 #pragma pack(pop)
@@ -917,6 +960,9 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_LIST_ENTRY, byName) == 4, "list entry: na
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_TYPE_LIST) == 5140, "NET_DVR_DEVICE_TYPE_LIST is 5140 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_TYPE_LIST, dwTypeNum) == 4, "type list: count at 4");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_TYPE_LIST, struDeviceType) == 8, "type list: entries at 8");
+NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_LIST_ENTRY) == 20, "a list entry is 20 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_LIST_ENTRY, byName) == 4, "list entry: name at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_PROTO_LIST, dwProtoNum) == 4, "protocol list: count at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_DEVICE_PROTO_LIST) == 5140, "NET_DVR_DEVICE_PROTO_LIST is 5140 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_DEVICE_PROTO_LIST, struProtoType) == 8, "protocol list: entries at 8");
 
@@ -1063,8 +1109,6 @@ NET_DVR_LAYOUT(offsetof(NET_DVR_LED_BRIGHTNESS_STEP, byValue) == 8, "LED brightn
 NET_DVR_LAYOUT(sizeof(NET_DVR_LED_CONTROL) == 76, "NET_DVR_LED_CONTROL is 76 bytes");
 NET_DVR_LAYOUT(offsetof(NET_DVR_LED_CONTROL, byBrightness) == 4, "LED control: brightness at 4");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_PRINTER_CFG) == 276, "NET_DVR_ALARMHOST_PRINTER_CFG is 276 bytes");
-NET_DVR_LAYOUT(sizeof(NET_DVR_ALARM_RS485CFG) == 88, "NET_DVR_ALARM_RS485CFG is 88 bytes");
-NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_RS485_SLOT_CFG) == 104, "NET_DVR_ALARMHOST_RS485_SLOT_CFG is 104 bytes");
 NET_DVR_LAYOUT(sizeof(NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE) == 140, "NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE is 140 bytes");
 /* clang-format on */
 

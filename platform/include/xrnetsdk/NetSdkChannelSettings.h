@@ -102,10 +102,41 @@ typedef struct tagNET_DVR_VIDEO_AUDIOIN_CFG {
     BYTE byRes[31];
 } NET_DVR_VIDEO_AUDIOIN_CFG, *LPNET_DVR_VIDEO_AUDIOIN_CFG;
 
-/* An alarm panel's transparent channel (10003/10004). */
+/* The transparent channels of an alarm panel's serial port (10003/10004;
+ * channel: RS-485 port n as n, RS-232 port n as n | 0x80000000). The work
+ * mode (1 client, 2 server) chooses which layout follows it: as a client
+ * each channel names the host it connects to, as a server the port listens
+ * on one local port and each channel names the host it takes. Addresses are
+ * dotted IPv4 text, NUL-padded. */
+#define NET_DVR_TRANSPARENT_CHANNELS 5
+typedef struct tagNET_DVR_TRANSPARENT_CLIENT_CHAN {
+    BYTE byEnable;
+    BYTE byRes1[3];
+    char sIpAddress[16];
+    BYTE byRes2[128];
+    WORD wRemotePort;
+    BYTE byRes3[18];
+} NET_DVR_TRANSPARENT_CLIENT_CHAN, *LPNET_DVR_TRANSPARENT_CLIENT_CHAN;
+typedef struct tagNET_DVR_TRANSPARENT_SERVER_CHAN {
+    BYTE byEnable;
+    BYTE byRes1[3];
+    char sIpAddress[16];
+    BYTE byRes2[144];
+} NET_DVR_TRANSPARENT_SERVER_CHAN, *LPNET_DVR_TRANSPARENT_SERVER_CHAN;
+typedef struct tagNET_DVR_TRANSPARENT_SERVER_CFG {
+    WORD wLocalPort;
+    BYTE byRes[2];
+    NET_DVR_TRANSPARENT_SERVER_CHAN struChan[NET_DVR_TRANSPARENT_CHANNELS];
+} NET_DVR_TRANSPARENT_SERVER_CFG, *LPNET_DVR_TRANSPARENT_SERVER_CFG;
 typedef struct tagNET_DVR_TRANSPARENT_CHAN_CFG {
     DWORD dwSize;
-    BYTE byRes[996];
+    BYTE byWorkMode;
+    BYTE byRes1[3];
+    union {
+        NET_DVR_TRANSPARENT_CLIENT_CHAN struClient[NET_DVR_TRANSPARENT_CHANNELS];
+        NET_DVR_TRANSPARENT_SERVER_CFG struServer;
+    };
+    BYTE byRes2[152];
 } NET_DVR_TRANSPARENT_CHAN_CFG, *LPNET_DVR_TRANSPARENT_CHAN_CFG;
 
 /* An alarm panel's data upload mode (2061/2062). */
@@ -331,7 +362,17 @@ static_assert(offsetof(NET_DVR_EXCEPTION_V40, byRes) == 530696, "exception handl
 static_assert(sizeof(NET_DVR_VIDEO_AUDIOIN_CFG) == 40, "NET_DVR_VIDEO_AUDIOIN_CFG is 40 bytes");
 static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, dwChanNo) == 4, "the bound camera at 4");
 static_assert(offsetof(NET_DVR_VIDEO_AUDIOIN_CFG, bEnable) == 8, "the enable byte at 8");
-static_assert(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
+NET_DVR_LAYOUT(sizeof(NET_DVR_TRANSPARENT_CHAN_CFG) == 1000, "NET_DVR_TRANSPARENT_CHAN_CFG is 1000 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_CHAN_CFG, byWorkMode) == 4, "transparent: work mode at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_CHAN_CFG, struClient) == 8, "transparent: client channels at 8");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_CHAN_CFG, struServer) == 8, "transparent: server layout at 8");
+NET_DVR_LAYOUT(sizeof(NET_DVR_TRANSPARENT_CLIENT_CHAN) == 168, "a client channel is 168 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_CLIENT_CHAN, sIpAddress) == 4, "client channel: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_CLIENT_CHAN, wRemotePort) == 148, "client channel: remote port at 148");
+NET_DVR_LAYOUT(sizeof(NET_DVR_TRANSPARENT_SERVER_CHAN) == 164, "a server channel is 164 bytes");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_SERVER_CHAN, sIpAddress) == 4, "server channel: address at 4");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_SERVER_CFG, wLocalPort) == 0, "server: local port at 8 of the record");
+NET_DVR_LAYOUT(offsetof(NET_DVR_TRANSPARENT_SERVER_CFG, struChan) == 4, "server: channels at 12 of the record");
 static_assert(sizeof(NET_DVR_ALARMHOST_ALARM_MODE_CFG) == 36, "NET_DVR_ALARMHOST_ALARM_MODE_CFG is 36 bytes");
 static_assert(offsetof(NET_DVR_ALARMHOST_ALARM_MODE_CFG, byDataUploadMode) == 4, "data upload mode at 4");
 static_assert(sizeof(NET_DVR_CHAN_RECORD_STATUS) == 16, "NET_DVR_CHAN_RECORD_STATUS is 16 bytes");

@@ -1,19 +1,76 @@
 #ifndef YK_CONFIG_ALARMHOST_SYSTEM_CRS485CONFIG_H
 #define YK_CONFIG_ALARMHOST_SYSTEM_CRS485CONFIG_H
 
-#include "CBaseDlgWithBusiness.h"
+#include <memory>
+
+#include <QStringList>
+
+#include "CRecordPage.h"
+#include "system/RS485ConfigRules.h"
+
+class QComboBox;
+class QKeyEvent;
 
 namespace YKConfig {
 
-// The alarm panel's RS-485 page, made by the panel windows' page factories.
-// It holds no form yet: the windows can already build, keep and show it.
-class CRS485Config : public CBaseDlgWithBusiness {
+class CIntValidator;
+class Ui_DlgRS485Config;
+
+// The alarm panel's RS-485 ports, one at a time: the external device on the
+// port, or in the chosen slot of it on a bus with slots (name, type,
+// protocol and, in a slot, its bus address), and the port's line settings,
+// duplex and work mode. Apply writes the slot's record, then the port's; a
+// record whose read failed was named once and is never written.
+class CRS485Config : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CRS485Config(QWidget* parent = nullptr);
+    ~CRS485Config() override;
 
     bool ShowWnd() override;
+    bool InitData();
+    // False when the panel has no RS-485 port: the page is then disabled.
+    bool InitUIControl();
+    void InitUIData();
+    Ui_DlgRS485Config* Form() const { return m_ui.get(); }
+
+public slots:
+    void OnSlotApply();
+    void OnRS485NoChanged(int iIndex);
+    void OnSlotNoChanged(int iIndex);
+    void OnDevTypeChanged(int iIndex);
+    void OnWorkModeChanged(int iIndex);
+
+protected:
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override;
+    // Return, Enter and Select apply, as the button does.
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void Connect(bool on);
+    void FillTypeList();
+    // The port's record, then (on a bus with slots) the slot's; what failed
+    // to read is added to `failures`.
+    void ShowPort(QStringList& failures);
+    void ShowSlot(QStringList& failures);
+    // The device's type, its type's protocols and its protocol.
+    void ShowDevice(const SRS485DeviceForm& device);
+    void FillProtocols(const std::vector<SRS485Item>& protocols);
+    const std::vector<SRS485Item>* ProtocolsOf(int type);
+    SRS485DeviceForm DeviceFromForm() const;
+    SRS485LineForm LineFromForm() const;
+    bool HasSlots() const;
+
+    std::unique_ptr<Ui_DlgRS485Config> m_ui;
+    RS485ConfigRules m_rules;
+    // Made again for each port and slot shown, from the page's hub: one
+    // never read is never sent.
+    CRecordSlot<RS485Config> m_port;
+    CRecordSlot<RS485SlotConfig> m_slot;
+    CIntValidator* m_addressValidator = nullptr;
 };
 
 }  // namespace YKConfig

@@ -217,6 +217,14 @@ const std::vector<ScreenWindow>& AllScreenWindows() {
              return PictureDeviceConfigPage(site, "192.0.2.40", 7, 4, 600, EConfigWindowFamily::AlarmHostConfig);
          }},
         {"alarmhost-prompt-audio", &PictureAlarmHostPromptAudio},
+        {"alarmhost-rs485",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 4, 0, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
+        {"alarmhost-transparent",
+         +[](CScreenSite& site) {
+             return PictureDeviceConfigPage(site, "192.0.2.40", 8, 4, 600, EConfigWindowFamily::AlarmHostConfig);
+         }},
         {"alarmhost-users",
          +[](CScreenSite& site) {
              return PictureDeviceConfigPage(site, "192.0.2.40", 6, 0, 600, EConfigWindowFamily::AlarmHostConfig);

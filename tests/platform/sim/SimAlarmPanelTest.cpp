@@ -188,7 +188,7 @@ TEST_F(SimAlarmPanelTest, PanelCallsRefuseWhatTheyCannotTake) {
         DWORD error;
     } cases[] = {
         {"NET_DVR_GetDeviceTypeList", NET_DVR_GetDeviceTypeList(m_login, &types) != FALSE, NET_DVR_PARAMETER_ERROR},
-        {"NET_DVR_GetDeviceProtoList", NET_DVR_GetDeviceProtoList(m_login, 1, &protocols) != FALSE, NET_DVR_NOSUPPORT},
+        {"NET_DVR_GetDeviceProtoList", NET_DVR_GetDeviceProtoList(m_login, 2, &protocols) != FALSE, NET_DVR_NOSUPPORT},
         {"NET_DVR_AlarmHostSetupAlarmChan", NET_DVR_AlarmHostSetupAlarmChan(m_login, &zones) != FALSE, 0},
         {"NET_DVR_BypassAlarmChan", NET_DVR_BypassAlarmChan(m_login, nullptr) != FALSE, NET_DVR_PARAMETER_ERROR},
         {"NET_DVR_SetAlarmHostOut", NET_DVR_SetAlarmHostOut(m_login, 0, 1) != FALSE, 0},
@@ -255,6 +255,76 @@ TEST_F(SimAlarmPanelTest, DeviceListsAreTheTypesItWasGiven) {
     EXPECT_EQ(simctl::SetAlarmHostDeviceTypes("nobody", given), static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR));
     EXPECT_EQ(simctl::SetAlarmHostDeviceTypes("alarm-panel", std::vector<simctl::AlarmHostDeviceType>(257)),
               static_cast<uint32_t>(NET_DVR_PARAMETER_ERROR));
+}
+
+// The demo panel's RS-485 bus as its records hold it: port 1 with its line
+// settings, the devices on port 1's first two slots, the type list of its
+// description, and the transparent channels of RS-485 port 1 and RS-232
+// port 1 kept as two records.
+TEST_F(SimAlarmPanelTest, TheDemoBusHoldsItsPortsSlotsTypesAndChannels) {
+    const auto text = [](const BYTE* field, size_t width) {
+        return std::string(reinterpret_cast<const char*>(field), strnlen(reinterpret_cast<const char*>(field), width));
+    };
+    const NET_DVR_ALARM_RS485CFG port = Read<NET_DVR_ALARM_RS485CFG>(1189, 1);
+    EXPECT_EQ(text(port.sDeviceName, 32), "Bus 1");
+    EXPECT_EQ(port.dwBaudRate, 9u);
+    EXPECT_EQ(port.byDataBit, 3);
+    EXPECT_EQ(port.byStopBit, 0);
+    EXPECT_EQ(port.byParity, 0);
+    EXPECT_EQ(port.byFlowcontrol, 0);
+    EXPECT_EQ(port.byDuplex, 0);
+    EXPECT_EQ(port.byWorkMode, 0);
+    EXPECT_EQ(Read<NET_DVR_ALARM_RS485CFG>(1189, 2).byDuplex, 0) << "only port 1 runs full duplex";
+
+    const struct {
+        LONG channel;
+        const char* name;
+        WORD type;
+        WORD protocol;
+        WORD address;
+    } slots[] = {
+        {(1 << 16) | 1, "UPS Hall", 1, 1, 1},
+        {(1 << 16) | 2, "Climate Hall", 4, 1, 2},
+        {(1 << 16) | 3, "", 0, 0, 0},
+    };
+    for (const auto& c : slots) {
+        SCOPED_TRACE(c.channel);
+        const NET_DVR_ALARMHOST_RS485_SLOT_CFG slot = Read<NET_DVR_ALARMHOST_RS485_SLOT_CFG>(2056, c.channel);
+        EXPECT_EQ(text(slot.sDeviceName, 32), c.name);
+        EXPECT_EQ(slot.wDeviceType, c.type);
+        EXPECT_EQ(slot.wDeviceProtocol, c.protocol);
+        EXPECT_EQ(slot.wAddress, c.address);
+    }
+
+    NET_DVR_DEVICE_TYPE_LIST types{};
+    types.dwSize = sizeof(types);
+    ASSERT_TRUE(NET_DVR_GetDeviceTypeList(m_login, &types));
+    ASSERT_EQ(types.dwTypeNum, 3u);
+    EXPECT_EQ(text(types.struDeviceType[1].byName, 16), "Temp Humidity");
+    EXPECT_EQ(types.struDeviceType[2].dwValue, 8u);
+    NET_DVR_DEVICE_PROTO_LIST protocols{};
+    protocols.dwSize = sizeof(protocols);
+    ASSERT_TRUE(NET_DVR_GetDeviceProtoList(m_login, 8, &protocols));
+    EXPECT_EQ(protocols.dwProtoNum, 2u);
+    ASSERT_EQ(simctl::SetAlarmHostListClaim("alarm-panel", 300), 0u);
+    ASSERT_TRUE(NET_DVR_GetDeviceTypeList(m_login, &types));
+    EXPECT_EQ(types.dwTypeNum, 300u) << "the count word claims what the record cannot hold";
+    EXPECT_EQ(types.struDeviceType[3].dwValue, 0u);
+    EXPECT_EQ(simctl::SetAlarmHostListClaim("recorder", 300), static_cast<uint32_t>(NET_DVR_NOSUPPORT));
+
+    NET_DVR_TRANSPARENT_CHAN_CFG rs485 = Read<NET_DVR_TRANSPARENT_CHAN_CFG>(10003, 1);
+    EXPECT_EQ(rs485.byWorkMode, 1);
+    EXPECT_EQ(rs485.struClient[0].byEnable, 1);
+    EXPECT_EQ(text(reinterpret_cast<const BYTE*>(rs485.struClient[0].sIpAddress), 16), "198.51.100.40");
+    EXPECT_EQ(rs485.struClient[0].wRemotePort, 9000);
+    const LONG rs232Port1 = static_cast<LONG>(0x80000001u);
+    NET_DVR_TRANSPARENT_CHAN_CFG rs232 = Read<NET_DVR_TRANSPARENT_CHAN_CFG>(10003, rs232Port1);
+    EXPECT_EQ(rs232.byWorkMode, 2);
+    EXPECT_EQ(rs232.struServer.wLocalPort, 9100);
+    rs232.struServer.wLocalPort = 9200;
+    ASSERT_TRUE(Write(10004, rs232Port1, rs232));
+    EXPECT_EQ(Read<NET_DVR_TRANSPARENT_CHAN_CFG>(10003, rs232Port1).struServer.wLocalPort, 9200);
+    EXPECT_EQ(Read<NET_DVR_TRANSPARENT_CHAN_CFG>(10003, 1).struClient[0].wRemotePort, 9000) << "a block of its own";
 }
 
 // A panel description that could not be a panel is refused with the field

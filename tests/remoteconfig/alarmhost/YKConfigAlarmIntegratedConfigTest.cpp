@@ -236,7 +236,7 @@ TEST_F(AlarmIntegratedConfigTest, DeviceListsReplaceTheCallersOnlyWhenRead) {
     NET_DVR_DEVICE_TYPE_LIST types = kelotest::Marked<NET_DVR_DEVICE_TYPE_LIST>();
     ASSERT_EQ(m_config.GetDeviceTypeList(types), 1);
     EXPECT_EQ(types.dwSize, 5140u);
-    EXPECT_EQ(types.dwTypeNum, 0u);
+    EXPECT_EQ(types.dwTypeNum, 3u) << "the demo panel's UPS, climate sensor and card reader";
 
     const NET_DVR_DEVICE_PROTO_LIST marked = kelotest::Marked<NET_DVR_DEVICE_PROTO_LIST>();
     NET_DVR_DEVICE_PROTO_LIST protocols = marked;
