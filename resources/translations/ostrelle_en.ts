@@ -1421,6 +1421,49 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>CTransparentConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Local Port:</source>
+        <translation>Local Port:</translation>
+    </message>
+    <message>
+        <source>Remote Port:</source>
+        <translation>Remote Port:</translation>
+    </message>
+    <message>
+        <source>Serial No:</source>
+        <translation>Serial No:</translation>
+    </message>
+    <message>
+        <source>Serial Type:</source>
+        <translation>Serial Type:</translation>
+    </message>
+    <message>
+        <source>Transparent Channel Model:</source>
+        <translation>Transparent Channel Model:</translation>
+    </message>
+    <message>
+        <source>Transparent No:</source>
+        <translation>Transparent No:</translation>
+    </message>
+</context>
+<context>
     <name>CTriggerOperation</name>
     <message>
         <source>1/1</source>
@@ -13007,6 +13050,109 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CRS485Config</name>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>115.2k</source>
+        <translation>115.2k</translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation>1200</translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation>19200</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation>2400</translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation>38400</translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation>4800</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation>57600</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation>9600</translation>
+    </message>
+    <message>
+        <source>Address range from 1-255.</source>
+        <translation>Address range from 1-255.</translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation>Control Panel</translation>
+    </message>
+    <message>
+        <source>Even parity</source>
+        <translation>Even parity</translation>
+    </message>
+    <message>
+        <source>Full Duplex</source>
+        <translation>Full Duplex</translation>
+    </message>
+    <message>
+        <source>Half Duplex</source>
+        <translation>Half Duplex</translation>
+    </message>
+    <message>
+        <source>Hardware flow control</source>
+        <translation>Hardware flow control</translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation>NULL</translation>
+    </message>
+    <message>
+        <source>Odd parity</source>
+        <translation>Odd parity</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Software flow control</source>
+        <translation>Software flow control</translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation>Transparent Channel</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CRaidConfigDlg</name>
     <message>
         <source>Array</source>
@@ -15035,6 +15181,37 @@ Settings</translation>
     <message>
         <source>WithDraw</source>
         <translation>WithDraw</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTransparentConfig</name>
+    <message>
+        <source>,</source>
+        <translation>,</translation>
+    </message>
+    <message>
+        <source>Client Mode</source>
+        <translation>Client Mode</translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation>Port ranges from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation>RS232</translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>Server Mode</source>
+        <translation>Server Mode</translation>
+    </message>
+    <message>
+        <source>Transparent Channel Config</source>
+        <translation>Transparent Channel Config</translation>
     </message>
 </context>
 <context>
@@ -17162,6 +17339,69 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>User Name:</source>
         <translation>User Name:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgRS485Config</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Communication Mode:</source>
+        <translation>Communication Mode:</translation>
+    </message>
+    <message>
+        <source>Data Bit:</source>
+        <translation>Data Bit:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>External Device Address:</source>
+        <translation>External Device Address:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation>Protocol Type:</translation>
+    </message>
+    <message>
+        <source>RS485:</source>
+        <translation>RS485:</translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation>Slot No.:</translation>
+    </message>
+    <message>
+        <source>Stop Bit:</source>
+        <translation>Stop Bit:</translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
+        <translation>Working Mode:</translation>
     </message>
 </context>
 <context>

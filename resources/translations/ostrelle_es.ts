@@ -1418,6 +1418,49 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>CTransparentConfig</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent No:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CTriggerOperation</name>
     <message>
         <source>1/1</source>
@@ -12994,6 +13037,109 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CRS485Config</name>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>115.2k</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>19200</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>38400</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4800</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>57600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9600</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address range from 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Even parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Half Duplex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NULL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odd parity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CRaidConfigDlg</name>
     <message>
         <source>Array</source>
@@ -15019,6 +15165,37 @@ Settings</source>
     </message>
     <message>
         <source>WithDraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTransparentConfig</name>
+    <message>
+        <source>,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port ranges from 0 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS232</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transparent Channel Config</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17138,6 +17315,69 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DlgRS485Config</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Communication Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External Device Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RS485:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slot No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Mode:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
