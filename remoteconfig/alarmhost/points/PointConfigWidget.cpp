@@ -336,30 +336,31 @@ void PointConfigWidget::OnChangeVariableNum(int nIndex) {
     m_ui->frameBtn->setEnabled(true);
 }
 
-bool PointConfigWidget::ReadPoint(CRecordSlot<AlarmPointParamConfig>& slot) {
+std::optional<CRecordSlot<AlarmPointParamConfig>> PointConfigWidget::ReadPoint() {
+    if (m_ui->combVariantType->count() == 0) {
+        return std::nullopt;
+    }
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return std::nullopt;
+    }
+    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
     slot.SetCondition(Condition(SelectedItemValue(m_ui->combVariantNo)));
     // Always from the panel: the point may have changed since the last Get.
     if (!slot.Read(true).ok()) {
         Context().ShowLastErrorOf(this, tr("Point Config"), true);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return slot;
 }
 
 void PointConfigWidget::OnGetPointConfig() {
-    if (m_ui->combVariantType->count() == 0) {
-        return;
-    }
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
-    if (!ReadPoint(slot)) {
+    std::optional<CRecordSlot<AlarmPointParamConfig>> slot = ReadPoint();
+    if (!slot) {
         return;
     }
     m_ui->framePointConfig->setEnabled(true);
-    const SPointView view = PointConfigRules::View(slot.Get());
+    const SPointView view = PointConfigRules::View(slot->Get());
     m_ui->editPointNo->setText(view.values[kPointNumber]);
     ShowDeviceText(m_ui->editPointDescription, view.description);
     if (!view.sensor) {
@@ -373,15 +374,8 @@ void PointConfigWidget::OnGetPointConfig() {
 }
 
 void PointConfigWidget::OnSetPointConfig() {
-    if (m_ui->combVariantType->count() == 0) {
-        return;
-    }
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
-    if (!ReadPoint(slot)) {
+    std::optional<CRecordSlot<AlarmPointParamConfig>> slot = ReadPoint();
+    if (!slot) {
         return;
     }
     const auto shown = [this](const QWidget* widget) { return widget->isVisibleTo(this); };
@@ -399,14 +393,14 @@ void PointConfigWidget::OnSetPointConfig() {
     for (int row = 0; row < m_ui->tableOSDConfig->GetRowCount(); ++row) {
         form.osdTicked.push_back(m_ui->tableOSDConfig->GetCheckState(row, 0) != Qt::Unchecked);
     }
-    NET_DVR_ALARM_POINT_CFG point = slot.Get();
+    NET_DVR_ALARM_POINT_CFG point = slot->Get();
     const SPointRefusal refusal = PointConfigRules::Store(form, m_limits, point);
     if (refusal.Refused()) {
         Context().TipAt(this, EditOf(refusal.field), refusal.message);
         return;
     }
-    slot.Put(point);
-    if (!slot.Send().ok()) {
+    slot->Put(point);
+    if (!slot->Send().ok()) {
         Context().ShowLastErrorOf(this, tr("Point Config"), false);
     }
 }

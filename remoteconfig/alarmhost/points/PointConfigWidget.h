@@ -2,6 +2,7 @@
 #define YK_CONFIG_ALARMHOST_POINTS_POINTCONFIGWIDGET_H
 
 #include <memory>
+#include <optional>
 
 #include <QList>
 
@@ -64,9 +65,9 @@ private:
     void Disconnect();
     // The condition of the chosen channel and slot, with `variable`.
     NET_DVR_INPUT_INFO Condition(int variable) const;
-    // Reads the chosen variable's point from the panel into the slot; false,
-    // and the failure shown, when it cannot.
-    bool ReadPoint(CRecordSlot<AlarmPointParamConfig>& slot);
+    // The chosen variable's point, read afresh from the panel; none without
+    // a variable or a hub, or when the read fails (the failure shown).
+    std::optional<CRecordSlot<AlarmPointParamConfig>> ReadPoint();
     void LineEditByAbility(QLabel* label, QLineEdit* edit, const SPointRange& range);
     void ShowRow(QWidget* label, QWidget* field, bool shown);
     QLineEdit* EditOf(int field) const;
