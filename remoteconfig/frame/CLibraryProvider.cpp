@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "CFileDialog.h"
+#include "CLibraryPageServices.h"
 #include "CYKRemErrorCode.h"
 #include "CYKStyle.h"
 #include "ConfigFileManager.h"
@@ -74,6 +75,7 @@ QStringList CLibraryProvider::ChooseFiles(FileChoice choice, QWidget* parent, co
 void CLibraryProvider::Install() {
     static CLibraryProvider provider;
     CVariantProvider::Install(&provider);
+    CLibraryPageServices::Install();
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "CPageContext.h"
 
+#include <atomic>
+
 #include <QCoreApplication>
 
 #include "CDevConfigUnify.h"
@@ -10,6 +12,23 @@
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
+
+namespace {
+
+// What a process without the library's services gets: nothing to show and
+// nothing set, as a device without the service answers.
+class CNoPageServices : public IPageServices {
+public:
+    CPreviewWndMgr* Previews() override { return nullptr; }
+    CMatrix* Matrix() override { return nullptr; }
+    QLocale ConfigLocale() override { return QLocale(); }
+    QString DefaultFilePath() override { return QString(); }
+    int ShowOnlyItemCount() override { return 0; }
+};
+
+std::atomic<IPageServices*> g_libraryServices{nullptr};
+
+}  // namespace
 
 const BasicCapability* CPageContext::Basic() const { return m_hub != nullptr ? &m_hub->GetBasicAbility() : nullptr; }
 
@@ -58,6 +77,39 @@ void CPageContext::SetLastError(int kind, int code) const {
 }
 
 void CPageContext::TakeSdkError() const { SetLastError(1, static_cast<int>(NET_DVR_GetLastError())); }
+
+uint64_t CPageContext::LastError() const { return CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
+
+bool CPageContext::LastErrorIsNotSupported() const {
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr && service->IsNotSupportForXRNetSDK();
+}
+
+QString CPageContext::LastErrorText(QWidget* page, const QString& prefix) const {
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr ? service->ShowLastErrorInfo(page, prefix, false) : QString();
+}
+
+QString CPageContext::ChannelFailuresText(QWidget* page, const std::map<int, int>& failed,
+                                          const std::vector<int>& channels, const QString& name,
+                                          int firstIpChannel) const {
+    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    return service != nullptr ? service->ShowLastErrorInfoInConfig(page, failed, channels, name, 0, firstIpChannel)
+                              : QString();
+}
+
+IPageServices& CPageContext::Services() const {
+    if (m_services) {
+        return *m_services;
+    }
+    if (IPageServices* installed = g_libraryServices.load()) {
+        return *installed;
+    }
+    static CNoPageServices none;
+    return none;
+}
+
+void CPageContext::InstallLibraryServices(IPageServices* services) { g_libraryServices.store(services); }
 
 void CPageContext::TipAt(QWidget* page, QWidget* field, const QString& text, bool focus) const {
     RefuseField(page, field, text, focus);

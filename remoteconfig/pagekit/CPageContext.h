@@ -1,12 +1,16 @@
 #ifndef YK_CONFIG_PAGEKIT_CPAGECONTEXT_H
 #define YK_CONFIG_PAGEKIT_CPAGECONTEXT_H
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include <QString>
 
 #include "BasicCapability.h"
+#include "IPageServices.h"
 #include "NetAppAbility.h"
 
 class QWidget;
@@ -61,10 +65,29 @@ public:
     void SetLastError(int kind, int code) const;
     // The SDK's own error of its last failed call becomes the library's.
     void TakeSdkError() const;
+    // The library's last error of the calling thread as the error store
+    // packs it (CYKRemErrorCode::KindOf, CodeOf).
+    uint64_t LastError() const;
+    // Whether the last error is the SDK's "not supported".
+    bool LastErrorIsNotSupported() const;
+    // The prefix followed by the last error's text, left unshown; empty
+    // when the calling thread has no error.
+    QString LastErrorText(QWidget* page, const QString& prefix) const;
+    // Which of several channels failed to save one setting, left unshown,
+    // for a page that gathers such texts and shows them together.
+    QString ChannelFailuresText(QWidget* page, const std::map<int, int>& failed, const std::vector<int>& channels,
+                                const QString& name, int firstIpChannel) const;
     // The library's tool tip at a field, the field's tab made current.
     void TipAt(QWidget* page, QWidget* field, const QString& text, bool focus = true) const;
     // Null puts back the library's message service.
     void SetReporter(std::shared_ptr<IPageReporter> reporter) { m_reporter = std::move(reporter); }
+
+    // The library's services (previews, matrix session, settings); the
+    // ones set on this context, else the library's own.
+    IPageServices& Services() const;
+    void SetServices(std::shared_ptr<IPageServices> services) { m_services = std::move(services); }
+    // The library's own, installed as it loads.
+    static void InstallLibraryServices(IPageServices* services);
 
     // The window closes itself with the reason; a context of a window that
     // gave none leaves it to the window dispatch.
@@ -81,6 +104,7 @@ private:
     CDevConfigUnify* m_hub = nullptr;
     int m_channel = -1;
     std::shared_ptr<IPageReporter> m_reporter;
+    std::shared_ptr<IPageServices> m_services;
     std::function<void(int)> m_close;
 };
 

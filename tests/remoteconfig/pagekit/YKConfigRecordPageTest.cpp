@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "CDevConfigUnify.h"
+#include "CMatrix.h"
 #include "CRecordPage.h"
 #include "network/CGBTAccessSettingsRules.h"
+#include "preview/CPreviewWndMgr.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
@@ -347,6 +349,37 @@ TEST_F(RecordPageTest, ABatchSlotReadsAndSendsOnlyTheRecordOfItsCondition) {
     first.SetCondition(Rules::AlarmInCondition(2));
     EXPECT_FALSE(first.WasRead());
     EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::NotRead);
+}
+
+// Services a test hands its pages: a locale and folder of its own, no
+// previews and no matrix.
+class CTestServices : public YKConfig::IPageServices {
+public:
+    YKConfig::CPreviewWndMgr* Previews() override { return nullptr; }
+    YKConfig::CMatrix* Matrix() override { return nullptr; }
+    QLocale ConfigLocale() override { return QLocale(QLocale::French); }
+    QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
+    int ShowOnlyItemCount() override { return 1; }
+};
+
+TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {
+    // The library installs its own as it loads: the same previews and
+    // matrix session every window shares.
+    const YKConfig::CPageContext library;
+    EXPECT_EQ(library.Services().Previews(), YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance());
+    EXPECT_EQ(library.Services().Matrix(), YKConfig::Singleton<YKConfig::CMatrix>::instance());
+
+    // A context given services keeps them through the copies a window
+    // hands its pages, and leaves every other context with the library's.
+    YKConfig::CPageContext own;
+    own.SetServices(std::make_shared<CTestServices>());
+    const YKConfig::CPageContext handed = own;
+    EXPECT_EQ(handed.Services().Previews(), nullptr);
+    EXPECT_EQ(handed.Services().Matrix(), nullptr);
+    EXPECT_EQ(handed.Services().ConfigLocale().language(), QLocale::French);
+    EXPECT_EQ(handed.Services().DefaultFilePath(), QStringLiteral("/saved/here/"));
+    EXPECT_EQ(handed.Services().ShowOnlyItemCount(), 1);
+    EXPECT_NE(library.Services().Previews(), nullptr);
 }
 
 }  // namespace
