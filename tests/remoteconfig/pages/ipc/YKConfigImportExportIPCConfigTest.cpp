@@ -16,12 +16,15 @@
 #include <vector>
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
+#include "IPageServices.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 #include "ipc/CImportExportIPCConfig.h"
+#include "xrnetsdk/NetSdkIpcList.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
@@ -225,6 +228,73 @@ protected:
     int m_busyElapsedMs = 0;
     std::function<void()> m_beforeCancel;
 };
+
+// The SDK as the dialog's context hands it out: every call recorded, the
+// download handed out as handle 41 with the states given, in order.
+class CIpcListStubServices : public YKConfig::IPageServices {
+public:
+    YKConfig::CPreviewWndMgr* Previews() override { return nullptr; }
+    YKConfig::CMatrix* Matrix() override { return nullptr; }
+    QLocale ConfigLocale() override { return QLocale(); }
+    QString DefaultFilePath() override { return QString(); }
+    int ShowOnlyItemCount() override { return 0; }
+    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
+    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
+    int StartRemoteConfig(int user, unsigned command, void*, unsigned, void (*)(unsigned, void*, unsigned, void*),
+                          void*) override {
+        calls.push_back("start " + std::to_string(command) + " user " + std::to_string(user));
+        return -1;
+    }
+    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
+    bool StopRemoteConfig(int) override { return false; }
+    int StartDownload(int user, unsigned kind, void*, unsigned, char* fileName) override {
+        calls.push_back("download " + std::to_string(kind) + " user " + std::to_string(user) + " " + fileName);
+        return 41;
+    }
+    int GetDownloadState(int handle, unsigned*) override {
+        const int state = states.empty() ? 2 : states.front();
+        if (!states.empty()) {
+            states.erase(states.begin());
+        }
+        calls.push_back("state " + std::to_string(handle));
+        return state;
+    }
+    bool StopDownload(int handle) override {
+        calls.push_back("stop " + std::to_string(handle));
+        return true;
+    }
+    unsigned SdkLastError() override { return 23; }
+
+    std::vector<std::string> calls;
+    std::vector<int> states;
+};
+
+// The dialog reaches the SDK only through its context's services: a stand-in
+// there is what the transfers talk to, and the SDK itself is never asked.
+TEST_F(ImportExportIpcTest, TheTransfersGoThroughTheContextsServices) {
+    CImportExportIPCConfig* dialog = Dialog();
+    auto stub = std::make_shared<CIpcListStubServices>();
+    stub->states = {2, 1};
+    YKConfig::CPageContext context(m_hub.get());
+    context.SetServices(stub);
+    dialog->SetPageContext(context);
+    const std::string user = std::to_string(m_hub->GetUserID());
+    simctl::ClearCallLog();
+
+    Import(Write("list.xls", IpcListDialogSheet("2201", "English", IpcListDialogRows())));
+    EXPECT_EQ(std::vector<std::string>({"Information: Import Remote config file failed!"}), TakeEvents());
+
+    const QString out = File("out.xls");
+    Export(out);
+    EXPECT_EQ("Export succeed.", ExportLabel());
+    EXPECT_EQ(std::vector<std::string>({"busy Exporting..."}), TakeEvents());
+    EXPECT_EQ(stub->calls, (std::vector<std::string>{"start " + std::to_string(kIpcListDialogImport) + " user " + user,
+                                                     "download " + std::to_string(NET_DVR_DOWNLOAD_IPC_CFG_FILE) +
+                                                         " user " + user + " " + out.toStdString(),
+                                                     "state 41", "state 41", "stop 41"}));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig"));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartDownload"));
+}
 
 // ---- through the window ----
 
