@@ -204,17 +204,7 @@ public:
             result.state = ESlotSend::Failed;
             return result;
         }
-        if (!evenUnchanged && IsChanged() == 0) {
-            result.state = ESlotSend::Unchanged;
-            return result;
-        }
-        if (Update() == 0) {
-            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
-            result.state = ESlotSend::Failed;
-            return result;
-        }
-        result.state = ESlotSend::Sent;
-        return result;
+        return SendHubBytes(evenUnchanged);
     }
 
     // Hands the held bytes to the hub without sending them, so the hub can
@@ -264,22 +254,12 @@ public:
     // holds (its lists and dialogs put them there): nothing when it equals
     // the device's, and the hub tells a change only of a record it read.
     SSlotSendResult SendHubCopy() {
-        SSlotSendResult result;
         if (m_hub == nullptr) {
+            SSlotSendResult result;
             result.state = ESlotSend::NotRead;
             return result;
         }
-        if (IsChanged() == 0) {
-            result.state = ESlotSend::Unchanged;
-            return result;
-        }
-        if (Update() == 0) {
-            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
-            result.state = ESlotSend::Failed;
-            return result;
-        }
-        result.state = ESlotSend::Sent;
-        return result;
+        return SendHubBytes(false);
     }
 
     // Whether the hub's copy holds edits the device has not taken.
@@ -320,6 +300,23 @@ public:
     static constexpr int ConfigId() { return Row::kConfigId; }
 
 private:
+    // Sends what the hub holds, unless it equals the device's bytes and
+    // `evenUnchanged` is not set.
+    SSlotSendResult SendHubBytes(bool evenUnchanged) {
+        SSlotSendResult result;
+        if (!evenUnchanged && IsChanged() == 0) {
+            result.state = ESlotSend::Unchanged;
+            return result;
+        }
+        if (Update() == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.state = ESlotSend::Failed;
+            return result;
+        }
+        result.state = ESlotSend::Sent;
+        return result;
+    }
+
     int Get(Record* out, int refresh) {
         if constexpr (Row::kBatch) {
             return m_hub->GetConfig(Row::kConfigId, out, &m_condition, 1, refresh);
