@@ -17,7 +17,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
-#include "IPageServices.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -26,6 +25,7 @@
 #include "ipc/CImportExportIPCConfig.h"
 #include "xrnetsdk/NetSdkIpcList.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
 #include "system/CSystemMaintenance.h"
@@ -229,52 +229,13 @@ protected:
     std::function<void()> m_beforeCancel;
 };
 
-// The SDK as the dialog's context hands it out: every call recorded, the
-// download handed out as handle 41 with the states given, in order.
-class CIpcListStubServices : public YKConfig::IPageServices {
-public:
-    YKConfig::CPreviewWndMgr* Previews() override { return nullptr; }
-    YKConfig::CMatrix* Matrix() override { return nullptr; }
-    QLocale ConfigLocale() override { return QLocale(); }
-    QString DefaultFilePath() override { return QString(); }
-    int ShowOnlyItemCount() override { return 0; }
-    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
-    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
-    int StartRemoteConfig(int user, unsigned command, void*, unsigned, void (*)(unsigned, void*, unsigned, void*),
-                          void*) override {
-        calls.push_back("start " + std::to_string(command) + " user " + std::to_string(user));
-        return -1;
-    }
-    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
-    bool StopRemoteConfig(int) override { return false; }
-    int StartDownload(int user, unsigned kind, void*, unsigned, char* fileName) override {
-        calls.push_back("download " + std::to_string(kind) + " user " + std::to_string(user) + " " + fileName);
-        return 41;
-    }
-    int GetDownloadState(int handle, unsigned*) override {
-        const int state = states.empty() ? 2 : states.front();
-        if (!states.empty()) {
-            states.erase(states.begin());
-        }
-        calls.push_back("state " + std::to_string(handle));
-        return state;
-    }
-    bool StopDownload(int handle) override {
-        calls.push_back("stop " + std::to_string(handle));
-        return true;
-    }
-    unsigned SdkLastError() override { return 23; }
-
-    std::vector<std::string> calls;
-    std::vector<int> states;
-};
-
 // The dialog reaches the SDK only through its context's services: a stand-in
 // there is what the transfers talk to, and the SDK itself is never asked.
 TEST_F(ImportExportIpcTest, TheTransfersGoThroughTheContextsServices) {
     CImportExportIPCConfig* dialog = Dialog();
-    auto stub = std::make_shared<CIpcListStubServices>();
-    stub->states = {2, 1};
+    auto stub = std::make_shared<kelotest::CRecordingPageServices>();
+    stub->sessionRefused = true;
+    stub->downloadStates = {2, 1};
     YKConfig::CPageContext context(m_hub.get());
     context.SetServices(stub);
     dialog->SetPageContext(context);
@@ -291,7 +252,7 @@ TEST_F(ImportExportIpcTest, TheTransfersGoThroughTheContextsServices) {
     EXPECT_EQ(stub->calls, (std::vector<std::string>{"start " + std::to_string(kIpcListDialogImport) + " user " + user,
                                                      "download " + std::to_string(NET_DVR_DOWNLOAD_IPC_CFG_FILE) +
                                                          " user " + user + " " + out.toStdString(),
-                                                     "state 41", "state 41", "stop 41"}));
+                                                     "state 41", "state 41", "stop download 41"}));
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig"));
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartDownload"));
 }
