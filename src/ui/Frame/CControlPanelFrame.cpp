@@ -95,8 +95,8 @@ void CControlPanelFrame::FitIconsToFont() {
         option.decorationSize = list->iconSize();
         option.decorationPosition = QStyleOptionViewItem::Top;
         option.displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
-        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration |
-                          QStyleOptionViewItem::WrapText;
+        option.features =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
         // The widest word decides the width, the wrapped lines at that width
         // the height.
         int width = form.width();

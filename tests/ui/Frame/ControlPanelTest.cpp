@@ -94,8 +94,8 @@ TEST_F(ControlPanelTest, EveryIconLabelIsWholeAtASmallFontAndAtTheProgramFont) {
             option.fontMetrics = list->fontMetrics();
             option.decorationSize = list->iconSize();
             option.decorationPosition = QStyleOptionViewItem::Top;
-            option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration |
-                              QStyleOptionViewItem::WrapText;
+            option.features =
+                QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
             for (int i = 0; i < list->count(); ++i) {
                 const QModelIndex index = list->model()->index(i, 0);
                 const QRect cell = list->visualRect(index);
