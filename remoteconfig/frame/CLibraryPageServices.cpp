@@ -4,6 +4,7 @@
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
+#include "XRNetSDK.h"
 #include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
@@ -30,6 +31,11 @@ int CLibraryPageServices::ShowOnlyItemCount() {
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
+}
+
+long CLibraryPageServices::FindMatrixLog(int login, int mode, unsigned major, unsigned minor,
+                                         tagVEDIOPLATLOG* condition, tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) {
+    return NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, condition, start, stop);
 }
 
 }  // namespace YKConfig

@@ -15,6 +15,8 @@ public:
     QLocale ConfigLocale() override;
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
+    long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                       tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override;
 
     static void Install();
 };

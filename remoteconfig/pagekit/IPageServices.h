@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QString>
 
+struct tagNET_DVR_TIME;
+struct tagVEDIOPLATLOG;
+
 namespace YKConfig {
 
 class CMatrix;
@@ -31,6 +34,9 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
+    // Opens a log search of the matrix login; the SDK's handle, -1 refused.
+    virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                               tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
 };
 
 }  // namespace YKConfig

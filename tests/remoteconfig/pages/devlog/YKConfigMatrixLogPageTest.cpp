@@ -35,6 +35,7 @@
 #include "devlog/CRemoteLog.h"
 #include "devlog/RemoteLogEventMatrix.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/LogPageTestData.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -85,36 +86,6 @@ std::vector<simctl::DeviceLogEntry> MxLogEntries(int count, bool otherBoards = f
         }
     }
     return entries;
-}
-
-QStringList MxLogColumn(const CTableView& table, int column) {
-    QStringList texts;
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-        texts << table.GetText(row, column);
-    }
-    return texts;
-}
-
-QStringList MxLogItems(const QComboBox& box, int role = Qt::DisplayRole) {
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i) {
-        texts << box.itemData(i, role).toString();
-    }
-    return texts;
-}
-
-std::vector<int> MxLogCodes(const QComboBox& box) {
-    std::vector<int> codes;
-    for (int i = 0; i < box.count(); ++i) {
-        codes.push_back(box.itemData(i).toInt());
-    }
-    return codes;
-}
-
-void MxLogChoose(QComboBox* box, int data) {
-    const int index = box->findData(data);
-    ASSERT_GE(index, 0) << data;
-    box->setCurrentIndex(index);
 }
 
 std::vector<std::string> MxLogSearchDetails() {
@@ -239,9 +210,9 @@ protected:
     CTableView& Table() const { return *m_page->Form()->m_pLogTreeView; }
 
     void ChooseQuery(int mode, int major = 0, int minor = 0) {
-        MxLogChoose(Ui().m_pcomboBox_Mode, mode);
-        MxLogChoose(Ui().m_pcomboBox_Main, major);
-        MxLogChoose(Ui().m_pcomboBox_Minor, minor);
+        logpagedata::Choose(Ui().m_pcomboBox_Mode, mode);
+        logpagedata::Choose(Ui().m_pcomboBox_Main, major);
+        logpagedata::Choose(Ui().m_pcomboBox_Minor, minor);
     }
 
     SMxLogRun Search(std::function<void(CProgress&)> during = nullptr) {
@@ -336,11 +307,12 @@ TEST_F(MatrixLogPageTest, TheFormHasItsCellsSizesAndTabOrder) {
 }
 
 TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsTooltip) {
-    EXPECT_EQ(QStringList({"All", "By Type", "By Time", "By Type and Time"}), MxLogItems(*Ui().m_pcomboBox_Mode));
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), MxLogCodes(*Ui().m_pcomboBox_Mode));
-    EXPECT_EQ(QStringList({"All", "Exception", "Operation"}), MxLogItems(*Ui().m_pcomboBox_Main));
-    EXPECT_EQ((std::vector<int>{0, 2, 3}), MxLogCodes(*Ui().m_pcomboBox_Main));
-    EXPECT_EQ(QStringList({"All"}), MxLogItems(*Ui().m_pcomboBox_Minor));
+    EXPECT_EQ(QStringList({"All", "By Type", "By Time", "By Type and Time"}),
+              logpagedata::Items(*Ui().m_pcomboBox_Mode));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), logpagedata::Codes(*Ui().m_pcomboBox_Mode));
+    EXPECT_EQ(QStringList({"All", "Exception", "Operation"}), logpagedata::Items(*Ui().m_pcomboBox_Main));
+    EXPECT_EQ((std::vector<int>{0, 2, 3}), logpagedata::Codes(*Ui().m_pcomboBox_Main));
+    EXPECT_EQ(QStringList({"All"}), logpagedata::Items(*Ui().m_pcomboBox_Minor));
     for (QWidget* off : std::initializer_list<QWidget*>{Ui().m_pcomboBox_Main, Ui().m_pcomboBox_Minor,
                                                         Ui().m_pdateTimeEdit_Start, Ui().m_pdateTimeEdit_Stop}) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
@@ -368,21 +340,21 @@ TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsToolti
                          {0xA5, "Set Plan Cyclle Group"}, {0xA8, "Matrix Switch to Stop Trans Audio"}}},
     };
     // clang-format on
-    MxLogChoose(Ui().m_pcomboBox_Mode, 1);
+    logpagedata::Choose(Ui().m_pcomboBox_Mode, 1);
     for (const auto& m : mains) {
         SCOPED_TRACE(m.major);
-        MxLogChoose(Ui().m_pcomboBox_Main, m.major);
+        logpagedata::Choose(Ui().m_pcomboBox_Main, m.major);
         QComboBox& minor = *Ui().m_pcomboBox_Minor;
-        EXPECT_EQ(m.codes, MxLogCodes(minor));
-        EXPECT_EQ(MxLogItems(minor), MxLogItems(minor, Qt::ToolTipRole));
-        EXPECT_FALSE(MxLogItems(minor).contains(QString())) << "every code has its text";
+        EXPECT_EQ(m.codes, logpagedata::Codes(minor));
+        EXPECT_EQ(logpagedata::Items(minor), logpagedata::Items(minor, Qt::ToolTipRole));
+        EXPECT_FALSE(logpagedata::Items(minor).contains(QString())) << "every code has its text";
         for (const auto& text : m.texts) {
             EXPECT_EQ(text.second, minor.itemText(minor.findData(text.first))) << text.first;
         }
     }
-    MxLogChoose(Ui().m_pcomboBox_Main, 0);
-    EXPECT_EQ(QStringList({"All"}), MxLogItems(*Ui().m_pcomboBox_Minor));
-    EXPECT_EQ(QStringList({""}), MxLogItems(*Ui().m_pcomboBox_Minor, Qt::ToolTipRole));
+    logpagedata::Choose(Ui().m_pcomboBox_Main, 0);
+    EXPECT_EQ(QStringList({"All"}), logpagedata::Items(*Ui().m_pcomboBox_Minor));
+    EXPECT_EQ(QStringList({""}), logpagedata::Items(*Ui().m_pcomboBox_Minor, Qt::ToolTipRole));
     // The tables stay whole whatever the box was given.
     EXPECT_EQ(exceptions.size(), m_page->ExceptionTexts().size());
     EXPECT_EQ(operations.size(), m_page->OperationTexts().size());
@@ -397,7 +369,7 @@ TEST_F(MatrixLogPageTest, ModesEnableTheirFiltersAndAHiddenChoiceStillGoesToTheS
     } modes[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
     for (const auto& m : modes) {
         SCOPED_TRACE(m.mode);
-        MxLogChoose(Ui().m_pcomboBox_Mode, m.mode);
+        logpagedata::Choose(Ui().m_pcomboBox_Mode, m.mode);
         EXPECT_EQ(m.types, Ui().m_pcomboBox_Main->isEnabled());
         EXPECT_EQ(m.types, Ui().m_pcomboBox_Minor->isEnabled());
         EXPECT_EQ(m.times, Ui().m_pdateTimeEdit_Start->isEnabled());
@@ -470,7 +442,7 @@ TEST_F(MatrixLogPageTest, ASearchListsThePanelsOwnEntriesFiftyAtATimeAndAnEmptyR
     for (int i = 1; i <= 120; ++i) {
         expected << QStringLiteral("entry %1").arg(i);
     }
-    EXPECT_EQ(expected, MxLogColumn(Table(), 8)) << "no entry of another board";
+    EXPECT_EQ(expected, logpagedata::Column(Table(), 8)) << "no entry of another board";
     EXPECT_EQ(QString("1"), Table().GetText(0, 0));
     EXPECT_EQ(QString("120"), Table().GetText(119, 0));
     EXPECT_EQ(QString("2026-03-10 12:00:00"), Table().GetText(0, 1));
