@@ -151,4 +151,12 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
 }
 
+void CPageContext::Inform(QWidget* page, const QString& text, const QString& title) const {
+    if (m_reporter) {
+        m_reporter->Inform(page, text);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, title, page);
+    }
+}
+
 }  // namespace YKConfig

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,15 +13,14 @@
 #include <memory>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/RecordSettings/AdvancedRecordCfg.h"
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Validator/CIntValidator.h"
+#include "RecordSlot.h"
 #include "preview/StreamCfgCopy.h"
 #include "request/CCapabilityApp.h"
 #include "ui_EventScheduleCfg.h"
@@ -65,7 +65,15 @@ bool CEventScheduleConfig::ShowWnd() {
     return true;
 }
 
-void CEventScheduleConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CEventScheduleConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CEventScheduleConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CEventScheduleConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                               int firstIpChannel) {
@@ -177,11 +185,7 @@ bool CEventScheduleConfig::StatusShown() const {
     return !m_ui->m_pcheckBox_OfflineRecord->isHidden() || !m_ui->m_pcomboBoxRelatedHD->isHidden();
 }
 
-void CEventScheduleConfig::ShowLastError(const QString& name) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), name, true, true);
-    }
-}
+void CEventScheduleConfig::ShowLastError(const QString& name) { m_context.ShowLastErrorOf(parentWidget(), name, true); }
 
 void CEventScheduleConfig::UpdateApplyState() {
     m_ui->m_pbtnScheduleSave->setEnabled(m_read.record || m_read.holiday || m_read.captureSched || m_read.capture ||
@@ -257,9 +261,8 @@ void CEventScheduleConfig::SetChannelNo(int channel) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    m_iDeviceType = device.Read().ok() ? device.Get().wDevType : m_pDevConfigUnify->GetDeviceType();
     m_basicCapability = m_pDevConfigUnify->GetBasicAbility();
     m_iUserID = m_pDevConfigUnify->GetUserID();
     m_iMatrixUserID = m_pDevConfigUnify->GetMatrixUserID();
@@ -433,14 +436,12 @@ void CEventScheduleConfig::ShowRelatedDisk() {
     }
     m_ui->m_pcheckBox_DVR->setVisible(false);
     SetRecordState(Qt::Checked);
-    auto disks = std::make_unique<NET_DVR_HDCFG>();
-    std::memset(disks.get(), 0, sizeof(*disks));
-    if (m_pDevConfigUnify->GetConfig(kDiskId, disks.get(), 0) == 0) {
-        std::memset(disks.get(), 0, sizeof(*disks));
-    }
+    // Disks that cannot be read offer none.
+    auto disks = std::make_unique<CRecordSlot<HDConfig>>(m_pDevConfigUnify, -1);
+    disks->Read();
     QComboBox* combo = m_ui->m_pcomboBoxRelatedHD;
     combo->clear();
-    for (const ScheduleRules::SDiskItem& item : ScheduleRules::RelatedDiskItems(*disks)) {
+    for (const ScheduleRules::SDiskItem& item : ScheduleRules::RelatedDiskItems(disks->Get())) {
         combo->addItem(item.text, item.data);
     }
     NET_DVR_CHAN_GROUP_RECORD_STATUS status;
@@ -550,9 +551,7 @@ void CEventScheduleConfig::OnShowRecordTemp() {
     const ScheduleWeek week = editor.GetRecordParameters();
     if (m_iDeviceType == ScheduleRules::kStorageServerType &&
         !ScheduleRules::StorageServerAccepts(week, HolidaySettings())) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Unsupported record type."), this);
-        }
+        m_context.Inform(this, tr("Unsupported record type."));
         return;
     }
     SetComboText(m_ui->m_pcomboBox_RecordSchedule, editor.GetTempText());
@@ -786,10 +785,9 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     if (channelResult) {
         error = CErrorInfoMgr::GetErrorInfo();
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
-                                 CBusinessInterfaceMgr::tr("Error"), parentWidget());
-    }
+    // The title is the message service's own, in its translation context.
+    m_context.Inform(parentWidget(), ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
+                     QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error"));
 }
 
 }  // namespace YKConfig

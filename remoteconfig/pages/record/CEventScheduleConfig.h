@@ -8,6 +8,7 @@
 #include "AudioVideoCompressInfo.h"
 #include "BasicCapability.h"
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "ChannelInputAbility.h"
 #include "device/DynChannelAbility.h"
 #include "device/JpegCaptureAbility.h"
@@ -35,14 +36,14 @@ class CEventScheduleConfig : public CBaseDlgWithChannel {
 
 public:
     using Rules = EventScheduleRules;
-    static constexpr int kDeviceId = 8;
-    static constexpr int kDiskId = 39;
 
     CEventScheduleConfig(int channel, QWidget* parent);
     ~CEventScheduleConfig() override;
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -111,6 +112,7 @@ private:
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventScheduleCfg> m_ui;
+    CPageContext m_context;
     int m_iChannelNo = -1;
     int m_iDeviceType = 0;
     int m_iUserID = -1;
