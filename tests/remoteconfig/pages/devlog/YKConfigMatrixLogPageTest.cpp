@@ -21,6 +21,7 @@
 #endif
 
 #include "CMatrix.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -666,6 +667,56 @@ TEST_F(MatrixLogPageTest, DestroyingThePageWhileTheThreadWaitsJoinsItAndFreesEve
         EXPECT_TRUE(__asan_address_is_poisoned(row)) << "row freed";
     }
 #endif
+}
+
+// Services a context hands the page: the matrix session they name, and the
+// searches they are asked to open, passed on to the SDK.
+class MxLogServices : public YKConfig::IPageServices {
+public:
+    explicit MxLogServices(CMatrix* matrix) : m_matrix(matrix) {}
+    YKConfig::CPreviewWndMgr* Previews() override { return nullptr; }
+    CMatrix* Matrix() override { return m_matrix; }
+    QLocale ConfigLocale() override { return QLocale(); }
+    QString DefaultFilePath() override { return QString(); }
+    int ShowOnlyItemCount() override { return 0; }
+    long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                       tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override {
+        logins.push_back(login);
+        boards.push_back(condition->byDevSequence);
+        return NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, condition, start, stop);
+    }
+
+    std::vector<int> logins;
+    std::vector<int> boards;
+
+private:
+    CMatrix* m_matrix;
+};
+
+TEST_F(MatrixLogPageTest, TheSessionAndTheSearchComeFromTheContextsServices) {
+    ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(7)));
+    // Services without a session: nothing is asked of the SDK, though the
+    // process's matrix model is logged in.
+    auto none = std::make_shared<MxLogServices>(nullptr);
+    YKConfig::CPageContext context;
+    context.SetServices(none);
+    m_page->SetPageContext(context);
+    ChooseQuery(0);
+    EXPECT_EQ(0, Search().shown);
+    EXPECT_EQ(std::vector<std::string>{"Information: No log found!"}, TakeEvents());
+    EXPECT_TRUE(none->logins.empty());
+    EXPECT_TRUE(simctl::CallLog().empty());
+
+    // Services with the session: the search opens through them, for the
+    // main panel's own board, and its rows reach the table.
+    auto own = std::make_shared<MxLogServices>(YKConfig::Singleton<CMatrix>::instance());
+    context.SetServices(own);
+    m_page->SetPageContext(context);
+    EXPECT_EQ(1, Search().shown);
+    EXPECT_EQ(std::vector<int>{m_panel}, own->logins);
+    EXPECT_EQ(std::vector<int>{0xFE}, own->boards);
+    EXPECT_EQ(7, Table().GetRowCount());
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_FindDVRLog_Matrix"));
 }
 
 }  // namespace mxlogpage
