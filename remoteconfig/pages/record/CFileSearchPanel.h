@@ -40,6 +40,14 @@ public:
         std::function<void(ProgressInfo)> progressChanged;
         std::function<void(CProgress&, std::function<void()> cancel)> follow;
     };
+    // The host of a page whose own signal `changed` the dialog follows.
+    template <class Page>
+    static SHost HostOf(Page* page, void (Page::*changed)(ProgressInfo)) {
+        return {[page, changed](ProgressInfo info) { (page->*changed)(info); },
+                [page, changed](CProgress& progress, std::function<void()> cancel) {
+                    FileSearchSteps::Follow(progress, page, changed, std::move(cancel));
+                }};
+    }
     // With `holdsRows` the delivered pages wait until they are worth a
     // layout (DeviceLogPageRules::ShowsHeldRows); without, each goes in as
     // it comes.

@@ -22,12 +22,7 @@ namespace YKConfig {
 CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_RecordFileSearch>()),
-      m_panel(this, m_context,
-              {[this](ProgressInfo info) { emit SetProgressChanged(info); },
-               [this](CProgress& progress, std::function<void()> cancel) {
-                   FileSearchSteps::Follow(progress, this, &CRecordFileSearch::SetProgressChanged, std::move(cancel));
-               }},
-              false) {
+      m_panel(this, m_context, CFileSearchPanel::HostOf(this, &CRecordFileSearch::SetProgressChanged), false) {
     m_ui->setupUi(GetSetUpUiWidget());
     CFileSearchPanel::LayTimes(m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit);
     m_panel.Attach(m_ui->m_pFileTableView,

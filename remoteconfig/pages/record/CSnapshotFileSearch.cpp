@@ -22,12 +22,7 @@ namespace YKConfig {
 CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_SnapshotFileSearch>()),
-      m_panel(this, m_context,
-              {[this](ProgressInfo info) { emit SetProgressChanged(info); },
-               [this](CProgress& progress, std::function<void()> cancel) {
-                   FileSearchSteps::Follow(progress, this, &CSnapshotFileSearch::SetProgressChanged, std::move(cancel));
-               }},
-              false) {
+      m_panel(this, m_context, CFileSearchPanel::HostOf(this, &CSnapshotFileSearch::SetProgressChanged), false) {
     m_ui->setupUi(GetSetUpUiWidget());
     CFileSearchPanel::LayTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
     m_panel.Attach(m_ui->m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},

@@ -74,82 +74,8 @@ std::vector<simctl::DeviceLogEntry> DevLogEntries(int count, int board = simctl:
     return entries;
 }
 
-// What one press of Search showed: how often the progress dialog came up,
-// the table's rows and the bar at each progress step, the dialog's result.
-struct SDevLogRun {
-    int shown = 0;
-    std::vector<std::pair<int, int>> steps;
-    int result = -1;
-};
-
-// The page's dialogs answered as an operator would: the progress dialog
-// runs until it closes (after `during`, once it is up), the backup dialog
-// takes m_backupPath, the busy dialog waits for the export to end.
-class DevLogDialogs {
-public:
-    DevLogDialogs(CRemoteLog*& page, std::vector<std::string>& events) : m_page(page), m_events(events) {}
-
-    int Answer(QDialog& dialog) {
-        if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
-            return RunProgress(*progress);
-        }
-        if (auto* backup = qobject_cast<CLogBackup*>(&dialog)) {
-            m_events.push_back("backup dialog");
-            backup->PathBox()->ClearAll();
-            backup->PathBox()->addItem(m_backupPath);
-            backup->PathBox()->setCurrentIndex(0);
-            backup->OnAccepted();
-            return backup->result();
-        }
-        if (qobject_cast<ChaseDialog*>(&dialog) != nullptr) {
-            m_events.push_back("busy " + dialog.windowTitle().toStdString());
-            bool ended = false;
-            QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-            EXPECT_TRUE(kelotest::AdvanceClockUntil(
-                [&] {
-                    QCoreApplication::processEvents();
-                    return ended;
-                },
-                10));
-            return dialog.result();
-        }
-        m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
-        return 0;
-    }
-
-    SDevLogRun run;
-    std::function<void(CProgress&)> during;
-    QString m_backupPath;
-
-private:
-    int RunProgress(CProgress& progress) {
-        ++run.shown;
-        bool done = false;
-        CTableView* table = m_page->Form()->m_pLogTreeView;
-        QObject::connect(m_page, &CRemoteLog::SetProgressChanged, &progress, [this, table, &progress](ProgressInfo) {
-            run.steps.emplace_back(table->GetRowCount(), progress.Percent());
-        });
-        QObject::connect(&progress, &QDialog::finished, [&](int code) {
-            done = true;
-            run.result = code;
-        });
-        if (during) {
-            const auto once = std::move(during);
-            during = nullptr;
-            once(progress);
-        }
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return done;
-            },
-            5));
-        return progress.result();
-    }
-
-    CRemoteLog*& m_page;
-    std::vector<std::string>& m_events;
-};
+using SDevLogRun = logpagedata::SLogRun;
+using DevLogDialogs = logpagedata::LogPageDialogs<CRemoteLog>;
 
 // The demo recorder's window on its log item, on a clock held at noon.
 class DeviceLogPageTest : public DeviceConfigWindowFixture {
