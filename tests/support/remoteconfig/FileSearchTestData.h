@@ -11,7 +11,17 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "Public/Table/CTableView.h"
+#include "record/CRemoteBackup.h"
+#include "sim/AdvanceClock.h"
 
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -63,6 +73,37 @@ inline std::vector<std::string> Details(const char* function) {
         }
     }
     return details;
+}
+
+// Ticks the rows, counted from 1.
+inline void Tick(YKConfig::CTableView& table, const std::vector<int>& rows) {
+    for (const int row : rows) {
+        table.SetCheckState(row - 1, 0, true);
+    }
+}
+
+// What the backup dialog shows as it comes up: the space it needs.
+inline std::string BackupShown(YKConfig::CRemoteBackup& backup) {
+    return "backup " + backup.findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString();
+}
+
+// Starts the backup on the first disk, runs it to its end and returns the
+// lines it reported.
+inline std::vector<std::string> RunBackup(YKConfig::CRemoteBackup& backup) {
+    backup.findChild<QPushButton*>(QStringLiteral("m_pStartBtn"))->click();
+    auto* lines = backup.findChild<QListWidget*>(QStringLiteral("m_listErrInfo"));
+    EXPECT_TRUE(kelotest::AdvanceClockUntil(
+        [&] {
+            QCoreApplication::processEvents();
+            return !backup.IsRunning() && lines->count() > 0 &&
+                   lines->item(lines->count() - 1)->text() == QLatin1String("Backup ends");
+        },
+        500, 30 * 60 * 1000));
+    std::vector<std::string> reported;
+    for (int i = 0; i < lines->count(); ++i) {
+        reported.push_back(lines->item(i)->text().toStdString());
+    }
+    return reported;
 }
 
 }  // namespace filesearchdata

@@ -165,20 +165,14 @@ protected:
         return m_run;
     }
 
-    static void Tick(CTableView& table, const std::vector<int>& rows) {
-        for (const int row : rows) {
-            table.SetCheckState(row - 1, 0, true);
-        }
-    }
+    static void Tick(CTableView& table, const std::vector<int>& rows) { filesearchdata::Tick(table, rows); }
 
     int Answer(QDialog& dialog) {
         if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
             return RunProgress(*progress);
         }
         if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back(
-                "backup " +
-                backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString());
+            m_events.push_back(filesearchdata::BackupShown(*backup));
             if (m_runBackup) {
                 RunBackup(*backup);
             }
@@ -232,19 +226,9 @@ protected:
         return m_run.result;
     }
 
-    // Starts the backup on the first disk and runs it to its end.
     void RunBackup(CRemoteBackup& backup) {
-        backup.findChild<QPushButton*>(QStringLiteral("m_pStartBtn"))->click();
-        auto* lines = backup.findChild<QListWidget*>(QStringLiteral("m_listErrInfo"));
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !backup.IsRunning() && lines->count() > 0 &&
-                       lines->item(lines->count() - 1)->text() == QLatin1String("Backup ends");
-            },
-            500, 30 * 60 * 1000));
-        for (int i = 0; i < lines->count(); ++i) {
-            m_backupLines.push_back(lines->item(i)->text().toStdString());
+        for (const std::string& line : filesearchdata::RunBackup(backup)) {
+            m_backupLines.push_back(line);
         }
     }
 
