@@ -12,7 +12,10 @@
 namespace YKConfig {
 
 CFileSearchPanel::CFileSearchPanel(QWidget* page, const CPageContext& context, SHost host, bool holdsRows)
-    : m_page(page), m_context(context), m_host(std::move(host)), m_holdsRows(holdsRows) {}
+    : m_page(page), m_context(&context), m_host(std::move(host)), m_holdsRows(holdsRows) {}
+
+CFileSearchPanel::CFileSearchPanel(QWidget* page, SHost host, bool holdsRows)
+    : m_page(page), m_context(&m_own), m_host(std::move(host)), m_holdsRows(holdsRows) {}
 
 QDate CFileSearchPanel::Today() {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date();

@@ -51,7 +51,10 @@ public:
     // With `holdsRows` the delivered pages wait until they are worth a
     // layout (DeviceLogPageRules::ShowsHeldRows); without, each goes in as
     // it comes.
+    // Over the page's context, which the page keeps.
     CFileSearchPanel(QWidget* page, const CPageContext& context, SHost host, bool holdsRows);
+    // Over a context of its own, for a page that keeps none.
+    CFileSearchPanel(QWidget* page, SHost host, bool holdsRows);
     CFileSearchPanel(const CFileSearchPanel&) = delete;
     CFileSearchPanel& operator=(const CFileSearchPanel&) = delete;
 
@@ -65,6 +68,10 @@ public:
     // The result table: its header, the tick column and the widths.
     void Attach(CTableView* table, const QStringList& labels, const std::vector<int>& widths);
     CTableView* Table() const { return m_table; }
+    const CPageContext& Context() const { return *m_context; }
+    // The page's hub and context, into the panel's own context.
+    void SetHub(CDevConfigUnify* hub) { m_own.SetHub(hub); }
+    void SetContext(const CPageContext& context) { m_own = context; }
     void Clear();
 
     // A Search pressed: the table empties; a reversed span is refused; with
@@ -76,10 +83,10 @@ public:
              std::function<void()> cancel) {
         Clear();
         if (FilePageRules::SpanRefused(start, stop)) {
-            m_context.Inform(m_page, QObject::tr("The start time should be earlier than end time."));
+            m_context->Inform(m_page, QObject::tr("The start time should be earlier than end time."));
             return;
         }
-        if (worker.isRunning() || m_context.Hub() == nullptr || !begin()) {
+        if (worker.isRunning() || m_context->Hub() == nullptr || !begin()) {
             return;
         }
         // Made only once the search runs, and gone when it closes; the
@@ -115,7 +122,7 @@ public:
     void Ended(Worker& worker, const QString& text) {
         m_host.progressChanged(FileSearchSteps::Ended(worker));
         if (!text.isEmpty()) {
-            m_context.Inform(m_page, text);
+            m_context->Inform(m_page, text);
         }
     }
 
@@ -124,7 +131,7 @@ public:
     template <class Worker>
     void Refused(Worker& worker) {
         m_host.progressChanged(FileSearchSteps::Ended(worker));
-        m_context.TakeSdkError();
+        m_context->TakeSdkError();
     }
 
     // A cancelled search: the worker ends; what it delivered stays.
@@ -148,7 +155,8 @@ private:
     void ShowHeld();
 
     QWidget* m_page;
-    const CPageContext& m_context;
+    CPageContext m_own;
+    const CPageContext* m_context;
     SHost m_host;
     bool m_holdsRows;
     CTableView* m_table = nullptr;

@@ -22,7 +22,7 @@ namespace YKConfig {
 CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_RecordFileSearch>()),
-      m_panel(this, m_context, CFileSearchPanel::HostOf(this, &CRecordFileSearch::SetProgressChanged), false) {
+      m_panel(this, CFileSearchPanel::HostOf(this, &CRecordFileSearch::SetProgressChanged), false) {
     m_ui->setupUi(GetSetUpUiWidget());
     CFileSearchPanel::LayTimes(m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit);
     m_panel.Attach(m_ui->m_pFileTableView,
@@ -43,12 +43,12 @@ CRecordFileSearch::~CRecordFileSearch() = default;
 
 void CRecordFileSearch::SetDevConfigUnify(CDevConfigUnify* hub) {
     CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
+    m_panel.SetHub(hub);
 }
 
 void CRecordFileSearch::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
+    m_panel.SetContext(context);
+    CBaseDlgWithBusiness::SetPageContext(context);
 }
 
 bool CRecordFileSearch::ShowWnd() {
@@ -105,9 +105,9 @@ void CRecordFileSearch::BusinessControlDisplay() {
     }
 }
 
-void CRecordFileSearch::Inform(const QString& text) { m_context.Inform(this, text); }
+void CRecordFileSearch::Inform(const QString& text) { Context().Inform(this, text); }
 
-void CRecordFileSearch::ShowLastError() { m_context.ShowLastErrorOf(this, tr("record files"), true); }
+void CRecordFileSearch::ShowLastError() { Context().ShowLastErrorOf(this, tr("record files"), true); }
 
 void CRecordFileSearch::QueryRemoteFile() {
     const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();

@@ -34,7 +34,7 @@ public:
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
     void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
+    const CPageContext& Context() const { return m_panel.Context(); }
     void InitUIControl();
     void InitData();
     void BusinessControlDisplay();
@@ -62,7 +62,6 @@ private:
     void ShowLastError();
 
     std::unique_ptr<Ui_RecordFileSearch> m_ui;
-    CPageContext m_context;
     CFileSearchPanel m_panel;
     BasicCapability m_basicAbility;
     // Last, so that it is stopped and joined before the table goes.

@@ -22,7 +22,7 @@ namespace YKConfig {
 CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_SnapshotFileSearch>()),
-      m_panel(this, m_context, CFileSearchPanel::HostOf(this, &CSnapshotFileSearch::SetProgressChanged), false) {
+      m_panel(this, CFileSearchPanel::HostOf(this, &CSnapshotFileSearch::SetProgressChanged), false) {
     m_ui->setupUi(GetSetUpUiWidget());
     CFileSearchPanel::LayTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
     m_panel.Attach(m_ui->m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},
@@ -43,12 +43,12 @@ CSnapshotFileSearch::~CSnapshotFileSearch() = default;
 
 void CSnapshotFileSearch::SetDevConfigUnify(CDevConfigUnify* hub) {
     CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
+    m_panel.SetHub(hub);
 }
 
 void CSnapshotFileSearch::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
+    m_panel.SetContext(context);
+    CBaseDlgWithBusiness::SetPageContext(context);
 }
 
 bool CSnapshotFileSearch::ShowWnd() {
@@ -90,7 +90,7 @@ void CSnapshotFileSearch::BusinessControlDisplay() {
     }
 }
 
-void CSnapshotFileSearch::Inform(const QString& text) { m_context.Inform(this, text); }
+void CSnapshotFileSearch::Inform(const QString& text) { Context().Inform(this, text); }
 
 void CSnapshotFileSearch::OnSnapshotSearchClick() {
     const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();

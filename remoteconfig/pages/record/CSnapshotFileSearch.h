@@ -32,7 +32,7 @@ public:
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
     void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
+    const CPageContext& Context() const { return m_panel.Context(); }
     void InitUIControl();
     void BusinessControlDisplay();
 
@@ -57,7 +57,6 @@ private:
     void Inform(const QString& text);
 
     std::unique_ptr<Ui_SnapshotFileSearch> m_ui;
-    CPageContext m_context;
     CFileSearchPanel m_panel;
     // Last, so that it is stopped and joined before the table goes.
     RemoteSnapshotSearchThread m_searchThread;
