@@ -37,6 +37,7 @@
 #include "devlog/RemoteLogEventMatrix.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/LogPageTestData.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -595,14 +596,10 @@ TEST_F(MatrixLogPageTest, DestroyingThePageWhileTheThreadWaitsJoinsItAndFreesEve
 
 // Services a context hands the page: the matrix session they name, and the
 // searches they are asked to open, passed on to the SDK.
-class MxLogServices : public YKConfig::IPageServices {
+class MxLogServices : public kelotest::CRecordingPageServices {
 public:
     explicit MxLogServices(CMatrix* matrix) : m_matrix(matrix) {}
-    YKConfig::CPreviewWndMgr* Previews() override { return nullptr; }
     CMatrix* Matrix() override { return m_matrix; }
-    QLocale ConfigLocale() override { return QLocale(); }
-    QString DefaultFilePath() override { return QString(); }
-    int ShowOnlyItemCount() override { return 0; }
     long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
                        tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override {
         logins.push_back(login);
