@@ -4,6 +4,7 @@
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
+#include "XRNetSDK.h"
 #include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
@@ -30,6 +31,10 @@ int CLibraryPageServices::ShowOnlyItemCount() {
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
+}
+
+bool CLibraryPageServices::UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) {
+    return NET_DVR_UploadLogo(login, static_cast<DWORD>(channel), &desc, picture.data()) != 0;
 }
 
 }  // namespace YKConfig

@@ -16,6 +16,8 @@ public:
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
 
+    bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) override;
+
     static void Install();
 };
 

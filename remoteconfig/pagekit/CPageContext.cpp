@@ -24,6 +24,8 @@ public:
     QLocale ConfigLocale() override { return QLocale(); }
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
+
+    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};

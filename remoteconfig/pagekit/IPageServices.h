@@ -1,8 +1,11 @@
 #ifndef YK_CONFIG_PAGEKIT_IPAGESERVICES_H
 #define YK_CONFIG_PAGEKIT_IPAGESERVICES_H
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
+
+struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
@@ -31,6 +34,9 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
+
+    // Sends a logo picture to a channel of the login's device; false when the SDK refused it.
+    virtual bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) = 0;
 };
 
 }  // namespace YKConfig

@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_PAGES_IMAGE_CCDPAGESTATE_H
 #define YK_CONFIG_PAGES_IMAGE_CCDPAGESTATE_H
 
+#include "CPageContext.h"
 #include "CameraPara.h"
 #include "Exposure.h"
 #include "PTZAbility.h"
@@ -22,6 +23,8 @@ struct CCDPageState {
     Ui_CCDParamClass* ui = nullptr;
     QWidget* page = nullptr;
     CDevConfigUnify* hub = nullptr;
+    // How the page speaks and reaches the library's services.
+    CPageContext context;
     // The window's live previews, null without them.
     CPreviewWndMgr* previews = nullptr;
     int userId = -1;

@@ -23,16 +23,13 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
 #include "DeviceConfigInterface.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CSingleton.h"
+#include "RecordSlot.h"
 #include "Public/CameraImageTables.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
-#include "Singleton.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
 #include "preview/CPreviewWndMgr.h"
@@ -54,15 +51,15 @@ namespace YKConfig {
 
 namespace {
 
-const int kCcdIspId = 1;
-const int kCcdLowLightId = 60;
-const int kCcdFocusId = 61;
-const int kCcdInfraredId = 62;
-const int kCcdAeModeId = 63;
-const int kCcdMotionTrackId = 67;
-const int kCcdParkActionId = 68;
-const int kCcdPictureId = 8205;
-const int kCcdVideoOutId = 8216;
+// The page's records by their rows in the accessor tables.
+constexpr int kCcdIspId = RecordRow<CameraConfigIsp>::kConfigId;
+constexpr int kCcdLowLightId = RecordRow<LowLightConfig>::kConfigId;
+constexpr int kCcdFocusId = RecordRow<FocusModeConfig>::kConfigId;
+constexpr int kCcdInfraredId = RecordRow<InfrareConfig>::kConfigId;
+constexpr int kCcdAeModeId = RecordRow<AeModeConfig>::kConfigId;
+constexpr int kCcdMotionTrackId = RecordRow<MotionTrackConfig>::kConfigId;
+constexpr int kCcdParkActionId = RecordRow<ParkActionConfig>::kConfigId;
+constexpr int kCcdPictureId = RecordRow<PictureV40Config>::kConfigId;
 const int kCcdChannel = CCDSubPage::kChannel;
 
 // Rows of the sub-page list (and pages of the stack).
@@ -115,6 +112,12 @@ CCDParam::~CCDParam() = default;
 void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
     CBaseDlgWithBusiness::SetDevConfigUnify(hub);
     m_state.hub = hub;
+    m_state.context.SetHub(hub);
+}
+
+void CCDParam::SetPageContext(const CPageContext& context) {
+    m_state.context = context;
+    SetDevConfigUnify(context.Hub());
 }
 
 void CCDParam::MakeConnections() {
@@ -226,11 +229,11 @@ int CCDParam::InitCCD(int userID) {
     m_state.userId = userID;
     m_state.previewChannel = kCcdChannel;
     if (m_state.previews == nullptr) {
-        m_state.previews = Singleton<CPreviewWndMgr>::instance();
+        m_state.previews = m_state.context.Services().Previews();
         if (m_state.previews != nullptr) {
             m_state.previews->SetChannelNo(PreviewHandle(), m_state.previewChannel);
         } else {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_state.context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
     }
     CDevConfigUnify* hub = m_pDevConfigUnify;
@@ -292,9 +295,7 @@ bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
         record.read = true;
         return true;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(this, OptionalRecordName(record.id), true, true);
-    }
+    m_state.context.ShowLastErrorOf(this, OptionalRecordName(record.id), true);
     return false;
 }
 
@@ -452,8 +453,7 @@ void CCDParam::GetHidedRowList(QList<int>& rows) {
 void CCDParam::OnListItemChanged(int row) {
     m_iRow = row;
     int page = row;
-    QList<YK_REM_TreeItem> items;
-    if (CSingleton<ConfigFileManager>::Instance()->GetConfigItem(items) && items.size() == 1 && m_bFirstShow) {
+    if (m_state.context.Services().ShowOnlyItemCount() == 1 && m_bFirstShow) {
         m_bFirstShow = false;
         page = kCcdLoadingPage;
     }
@@ -481,9 +481,7 @@ void CCDParam::SaveOptionalRecord(SOptionalRecord& record) {
     }
     accessor->SetConfig(record.record);
     if (accessor->Changed() && accessor->UpdateToDevice() == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, OptionalRecordName(record.id), false, true);
-        }
+        m_state.context.ShowLastErrorOf(this, OptionalRecordName(record.id), false);
     }
 }
 
@@ -524,31 +522,23 @@ void CCDParam::OnApply() {
         return;
     }
     const bool reboot = m_pIspConfig->IsNeedReboot(0) != 0;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_pIspConfig->UpdateToDevice() == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("ISP parameters"), false, true);
-        }
+        m_state.context.ShowLastErrorOf(this, tr("ISP parameters"), false);
         return;
     }
     if (reboot) {
         m_pDevConfigUnify->GetConfig(kCcdPictureId, m_state.previewChannel, nullptr, 1);
-        if (service != nullptr) {
-            service->ShowInformation(
-                tr("Save successful. The parameter of flicker filter will take effect after rebooting device."), this);
-        }
+        m_state.context.Inform(
+            this, tr("Save successful. The parameter of flicker filter will take effect after rebooting device."));
     }
     m_cameraPara = m_pDevConfigUnify->GetCameraAbility();
     if (m_cameraPara.ChannelList.empty()) {
         m_state.channelAbilityCopy = m_state.channelAbility;
         // The error the refresh met is the thread's last one.
         m_dwAbilityError = static_cast<unsigned int>(
-            CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()));
-        if (service != nullptr) {
-            service->ShowInformation(tr(" Network anomalies, fails to obtain capability set. Error code: %2.")
-                                         .replace(QLatin1String("%2"), QString::number(m_dwAbilityError)),
-                                     this);
-        }
+            CYKRemErrorCode::CodeOf(m_state.context.LastError()));
+        m_state.context.Inform(this, tr(" Network anomalies, fails to obtain capability set. Error code: %2.")
+                                         .replace(QLatin1String("%2"), QString::number(m_dwAbilityError)));
         return;
     }
     m_state.channelAbilityCopy = m_cameraPara.ChannelList.front();
@@ -575,9 +565,7 @@ void CCDParam::DialogCloseSlot() {
             }
             m_pIspConfig->SetConfig(&m_state.isp);
             if (m_pIspConfig->UpdateToDevice() == 0) {
-                if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                    service->ShowLastErrorInfoInConfig(this, tr("ISP parameters"), false, true);
-                }
+                m_state.context.ShowLastErrorOf(this, tr("ISP parameters"), false);
             }
         }
     }
@@ -595,9 +583,7 @@ void CCDParam::OnCancel() { DialogCloseSlot(); }
 
 void CCDParam::RestoreFrontParam() {
     if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->DomeRestoreDefautCameraParam(kCcdChannel) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Restore default parameters failed."), true);
-        }
+        m_state.context.ShowLastError(this, tr("Restore default parameters failed."));
     }
 }
 

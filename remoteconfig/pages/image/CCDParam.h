@@ -43,8 +43,9 @@ public:
     explicit CCDParam(QWidget* parent);
     ~CCDParam() override;
 
-    // The sub-pages work over the same hub.
+    // The sub-pages work over the same hub and context.
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
 
     // Prepares the page for the login: 1, or 0 when the image record cannot
     // be read or the camera capability names no channel.

@@ -360,6 +360,8 @@ public:
     QLocale ConfigLocale() override { return QLocale(QLocale::French); }
     QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
     int ShowOnlyItemCount() override { return 1; }
+
+    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {
