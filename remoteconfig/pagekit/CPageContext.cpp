@@ -150,4 +150,16 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
 }
 
+void CPageContext::InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(parent, texts, title);
+    }
+}
+
+void CPageContext::Notify(QWidget* page, const QString& text) const {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(text, page, false);
+    }
+}
+
 }  // namespace YKConfig

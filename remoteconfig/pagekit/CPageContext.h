@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QList>
 #include <QString>
 
 #include "BasicCapability.h"
@@ -99,6 +100,12 @@ public:
     // on a yes, reboots and closes the window as rebooted; a failed reboot
     // is named and the window stays.
     void AskReboot(QWidget* page, const QString& question) const;
+
+    // Several texts of one save in one box under the title, for a page that
+    // gathers the failures of its copies.
+    void InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const;
+    // A short note at the screen's corner that needs no answer.
+    void Notify(QWidget* page, const QString& text) const;
 
 private:
     CDevConfigUnify* m_hub = nullptr;

@@ -38,8 +38,8 @@ CCDDayNightPage::~CCDDayNightPage() = default;
 void CCDDayNightPage::SetNoiseRemovePageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
     EnableWidgets({ui.m_pComboBoxDNRMode, ui.m_pComboBoxDNRLevel, ui.m_pSliderDNRLevel, ui.m_pSliderDNRSpeciralLevel,
-               ui.m_pSliderDNRTemporalLevel},
-              enable);
+                   ui.m_pSliderDNRTemporalLevel},
+                  enable);
 }
 
 void CCDDayNightPage::OnSwitchDayNight_DNR(int row) {
@@ -61,16 +61,16 @@ void CCDDayNightPage::OnSwitchDayNight_DNR(int row) {
 
 bool CCDDayNightPage::InitDayNightFilter() {
     Ui_CCDParamClass& ui = *m_ui;
-    const NET_DVR_CAMERAPARAMCFG& common = m_state.isp.struCommonParam.struBase;
+    const NET_DVR_CAMERAPARAMCFG& common = m_state.m_struIspParam.struCommonParam.struBase;
     ui.m_pComBoxAlarmTrigger->setCurrentIndex(ui.m_pComBoxAlarmTrigger->findData(int(common.byAlarmTrigState)));
     ui.m_pEditBeginTime->setTime(KELO_CORE_NS::CameraFilterScheduleBegin(common));
     ui.m_pEditEndTime->setTime(KELO_CORE_NS::CameraFilterScheduleEnd(common));
 
-    const CCDDayNightRules::SFilterOffer offer = CCDDayNightRules::FilterOffer(m_state.channelAbility);
+    const CCDDayNightRules::SFilterOffer offer = CCDDayNightRules::FilterOffer(m_state.m_channelAbility);
     QComboBox* type = ui.m_pComboBoxDayNightFilterMode;
     const QSignalBlocker quietType(type);
     type->clear();
-    for (const auto& row : CCDDayNightRules::FilterTypeRows(m_state.channelAbility)) {
+    for (const auto& row : CCDDayNightRules::FilterTypeRows(m_state.m_channelAbility)) {
         ui.m_pComboBoxDayNightFilterMode->addItem(tr(row.second), row.first);
     }
 
@@ -78,26 +78,26 @@ bool CCDDayNightPage::InitDayNightFilter() {
     ShowWidgets({ui.m_pLabelDayToNight, ui.m_pSliderDayToNight}, offer.dayToNight);
     if (offer.dayToNight) {
         SetSliderRange(ui.m_pSliderDayToNight, offer.dayToNightMin, offer.dayToNightMax,
-                         common.byDayToNightFilterLevel);
+                       common.byDayToNightFilterLevel);
     }
     m_bNightToDayLevel = offer.nightToDay;
     ShowWidgets({ui.m_pLabelNightToDay, ui.m_pSliderNightToDay}, offer.nightToDay);
     if (offer.nightToDay) {
         SetSliderRange(ui.m_pSliderNightToDay, offer.nightToDayMin, offer.nightToDayMax,
-                         common.byNightToDayFilterLevel);
+                       common.byNightToDayFilterLevel);
     }
 
-    const MinMaxOrRangeElement& time = m_state.channelAbility.DayNightFilter.SwitchSchedule.DayNightFilterTime;
+    const MinMaxOrRangeElement& time = m_state.m_channelAbility.DayNightFilter.SwitchSchedule.DayNightFilterTime;
     m_bFilterTimeSlider = offer.timeSlider;
     ShowWidgets({ui.m_pLabelDayNightFilterTime, ui.m_pSliderDayNightFilterTime, ui.label_3}, offer.timeSlider);
     if (offer.timeSlider) {
         SetSliderRange(ui.m_pSliderDayNightFilterTime, static_cast<int>(time.m_minMax.m_nMin),
-                         static_cast<int>(time.m_minMax.m_nMax), common.byDayNightFilterTime);
+                       static_cast<int>(time.m_minMax.m_nMax), common.byDayNightFilterTime);
     }
     {
         const QSignalBlocker quietTime(ui.m_pComboBoxDayNightFilterTime);
         ui.m_pComboBoxDayNightFilterTime->clear();
-        for (const auto& row : CCDDayNightRules::FilterTimeRows(m_state.channelAbility)) {
+        for (const auto& row : CCDDayNightRules::FilterTimeRows(m_state.m_channelAbility)) {
             ui.m_pComboBoxDayNightFilterTime->addItem(row.second, row.first);
         }
         m_bFilterTimeList = !offer.timeSlider && ui.m_pComboBoxDayNightFilterTime->count() > 0;
@@ -126,7 +126,7 @@ void CCDDayNightPage::OnDayNightFilterChanged(int index) {
     offer.timeSlider = m_bFilterTimeSlider;
     offer.timeList = m_bFilterTimeList;
     const int type = std::max(0, RowValue(ui.m_pComboBoxDayNightFilterMode, index));
-    const CCDDayNightRules::SFilterView view = CCDDayNightRules::FilterView(type, offer, m_state.channelAbility);
+    const CCDDayNightRules::SFilterView view = CCDDayNightRules::FilterView(type, offer, m_state.m_channelAbility);
     if (!view.changes) {
         return;
     }
@@ -161,7 +161,7 @@ bool CCDDayNightPage::TransDayNightFilter() {
     form.end = ui.m_pEditEndTime->time();
     form.alarmTriggerShown = !ui.m_pComBoxAlarmTrigger->isHidden();
     form.alarmTrigger = CurrentValue(ui.m_pComBoxAlarmTrigger);
-    if (!CCDDayNightRules::StoreFilter(m_state.isp.struCommonParam.struBase, form)) {
+    if (!CCDDayNightRules::StoreFilter(m_state.m_struIspParam.struCommonParam.struBase, form)) {
         CToolTip::showText(ui.m_pEditBeginTime->mapToGlobal(QPoint(0, 0)),
                            tr("The day start time should be earlier than end time."));
         return false;
@@ -171,12 +171,12 @@ bool CCDDayNightPage::TransDayNightFilter() {
 
 bool CCDDayNightPage::InitGammaCorrection() {
     Ui_CCDParamClass& ui = *m_ui;
-    const NET_DVR_CAMERAPARAMCFG& common = m_state.isp.struCommonParam.struBase;
+    const NET_DVR_CAMERAPARAMCFG& common = m_state.m_struIspParam.struCommonParam.struBase;
     bool shown = false;
     {
         const QSignalBlocker quiet(ui.m_pComboBoxGammaCorrection);
         ui.m_pComboBoxGammaCorrection->clear();
-        for (const auto& row : CCDDayNightRules::GammaRows(m_state.channelAbility)) {
+        for (const auto& row : CCDDayNightRules::GammaRows(m_state.m_channelAbility)) {
             ui.m_pComboBoxGammaCorrection->addItem(tr(row.second), row.first);
         }
         shown = ui.m_pComboBoxGammaCorrection->count() > 0;
@@ -186,13 +186,13 @@ bool CCDDayNightPage::InitGammaCorrection() {
                 ui.m_pComboBoxGammaCorrection->findData(int(common.byGammaCorrectionEnabled)));
         }
     }
-    const MinMaxElement& level = m_state.channelAbility.GammaCorrection.GammaCorrectionLevel;
+    const MinMaxElement& level = m_state.m_channelAbility.GammaCorrection.GammaCorrectionLevel;
     ShowWidgets({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel}, level.m_bCapable);
     if (level.m_bCapable) {
-        SetSliderRange(ui.m_pSliderGammaCorrectionLevel, static_cast<int>(level.m_nMin),
-                         static_cast<int>(level.m_nMax), common.byGammaCorrectionLevel);
+        SetSliderRange(ui.m_pSliderGammaCorrectionLevel, static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax),
+                       common.byGammaCorrectionLevel);
         EnableWidgets({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
-                       KELO_CORE_NS::CameraGammaLevelWritable(common));
+                      KELO_CORE_NS::CameraGammaLevelWritable(common));
         shown = true;
     }
     return shown;
@@ -200,28 +200,29 @@ bool CCDDayNightPage::InitGammaCorrection() {
 
 bool CCDDayNightPage::TransGammaCorrection() {
     const Ui_CCDParamClass& ui = *m_ui;
-    CCDDayNightRules::StoreGamma(m_state.isp.struCommonParam.struBase, !ui.m_pComboBoxGammaCorrection->isHidden(),
-                                 CurrentValue(ui.m_pComboBoxGammaCorrection),
-                                 !ui.m_pSliderGammaCorrectionLevel->isHidden(),
-                                 ui.m_pSliderGammaCorrectionLevel->value());
+    CCDDayNightRules::StoreGamma(
+        m_state.m_struIspParam.struCommonParam.struBase, !ui.m_pComboBoxGammaCorrection->isHidden(),
+        CurrentValue(ui.m_pComboBoxGammaCorrection), !ui.m_pSliderGammaCorrectionLevel->isHidden(),
+        ui.m_pSliderGammaCorrectionLevel->value());
     return true;
 }
 
 void CCDDayNightPage::OnGammaCorrectionChanged(int index) {
     const Ui_CCDParamClass& ui = *m_ui;
     EnableWidgets({ui.m_pLabelGammaCorrectionLevel, ui.m_pSliderGammaCorrectionLevel},
-                   RowValue(ui.m_pComboBoxGammaCorrection, index) > 0);
+                  RowValue(ui.m_pComboBoxGammaCorrection, index) > 0);
 }
 
 bool CCDDayNightPage::InitDigitalNoiseReduction() {
     Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_DNR);
-    const int mode = CCDDayNightRules::StoredNoise(m_state.isp, m_state.channelAbility, w, CCDDayNightRules::kNoiseMode);
+    const int mode = CCDDayNightRules::StoredNoise(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                                   CCDDayNightRules::kNoiseMode);
     bool shown = false;
     {
         const QSignalBlocker quiet(ui.m_pComboBoxDNRMode);
         ui.m_pComboBoxDNRMode->clear();
-        for (const auto& row : CCDDayNightRules::NoiseModeRows(m_state.channelAbility)) {
+        for (const auto& row : CCDDayNightRules::NoiseModeRows(m_state.m_channelAbility)) {
             ui.m_pComboBoxDNRMode->addItem(tr(row.second), row.first);
         }
         shown = ui.m_pComboBoxDNRMode->count() > 0;
@@ -230,10 +231,10 @@ bool CCDDayNightPage::InitDigitalNoiseReduction() {
             ui.m_pComboBoxDNRMode->setCurrentIndex(ui.m_pComboBoxDNRMode->findData(mode));
         }
     }
-    const DigitalNoiseReduction& noise = m_state.channelAbility.DigitalNoiseReduction;
+    const DigitalNoiseReduction& noise = m_state.m_channelAbility.DigitalNoiseReduction;
     const MinMaxOrRangeElement& level = noise.DigitalNoiseReductionLevel;
-    const int storedLevel =
-        CCDDayNightRules::StoredNoise(m_state.isp, m_state.channelAbility, w, CCDDayNightRules::kNoiseLevel);
+    const int storedLevel = CCDDayNightRules::StoredNoise(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                                          CCDDayNightRules::kNoiseLevel);
     const bool levelOn = mode != 0 && mode != 2;
     const std::initializer_list<QWidget*> levelWidgets = {ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel,
                                                           ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel};
@@ -241,13 +242,13 @@ bool CCDDayNightPage::InitDigitalNoiseReduction() {
         ShowWidgets({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel}, true);
         ShowWidgets({ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel}, false);
         SetSliderRange(ui.m_pSliderDNRLevel, static_cast<int>(level.m_minMax.m_nMin),
-                         static_cast<int>(level.m_minMax.m_nMax), storedLevel);
+                       static_cast<int>(level.m_minMax.m_nMax), storedLevel);
         EnableWidgets(levelWidgets, levelOn);
         shown = true;
     } else if (level.m_range.m_bCapable) {
         const QSignalBlocker quiet(ui.m_pComboBoxDNRLevel);
         ui.m_pComboBoxDNRLevel->clear();
-        for (const auto& row : CCDDayNightRules::NoiseLevelRows(m_state.channelAbility)) {
+        for (const auto& row : CCDDayNightRules::NoiseLevelRows(m_state.m_channelAbility)) {
             ui.m_pComboBoxDNRLevel->addItem(tr(row.second), row.first);
         }
         const bool rows = ui.m_pComboBoxDNRLevel->count() > 0;
@@ -277,8 +278,9 @@ bool CCDDayNightPage::InitDigitalNoiseReduction() {
         if (!each.element.m_bCapable) {
             continue;
         }
-        SetSliderRange(each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
-                         CCDDayNightRules::StoredNoise(m_state.isp, m_state.channelAbility, w, each.control));
+        SetSliderRange(
+            each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
+            CCDDayNightRules::StoredNoise(m_state.m_struIspParam, m_state.m_channelAbility, w, each.control));
         EnableWidgets({each.label, each.slider}, mode >= 2);
         shown = true;
     }
@@ -301,22 +303,22 @@ bool CCDDayNightPage::TransDigitalNoiseReduction() {
     form.value[CCDDayNightRules::kNoiseSpectral] = ui.m_pSliderDNRSpeciralLevel->value();
     form.shown[CCDDayNightRules::kNoiseTemporal] = !ui.m_pSliderDNRTemporalLevel->isHidden();
     form.value[CCDDayNightRules::kNoiseTemporal] = ui.m_pSliderDNRTemporalLevel->value();
-    CCDDayNightRules::StoreNoise(m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_DNR), form);
+    CCDDayNightRules::StoreNoise(m_state.m_struIspParam, m_state.m_channelAbility,
+                                 SwitchValue(ui.m_pcomboBox_Switch_DNR), form);
     return true;
 }
 
 void CCDDayNightPage::OnDNRChanged(int index) {
     const Ui_CCDParamClass& ui = *m_ui;
-    const CCDDayNightRules::SNoiseEnable enable =
-        CCDDayNightRules::NoiseEnable(RowValue(ui.m_pComboBoxDNRMode, index));
+    const CCDDayNightRules::SNoiseEnable enable = CCDDayNightRules::NoiseEnable(RowValue(ui.m_pComboBoxDNRMode, index));
     if (!enable.changes) {
         return;
     }
     EnableWidgets({ui.m_pLabelDNRLevel, ui.m_pSliderDNRLevel, ui.m_pLabelDNRLevel_1, ui.m_pComboBoxDNRLevel},
-                   enable.level);
+                  enable.level);
     EnableWidgets({ui.m_pLabelDNRSpeciralLevel, ui.m_pSliderDNRSpeciralLevel, ui.m_pLabelDNRTemporalLevel,
-                    ui.m_pSliderDNRTemporalLevel},
-                   enable.expert);
+                   ui.m_pSliderDNRTemporalLevel},
+                  enable.expert);
 }
 
 }  // namespace YKConfig

@@ -71,7 +71,7 @@ CCDDomePage::~CCDDomePage() = default;
 
 void CCDDomePage::DisplayIris(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
-    const IrisSet& iris = m_state.channelAbility.AutoExposureMode.IrisSet;
+    const IrisSet& iris = m_state.m_channelAbility.AutoExposureMode.IrisSet;
     if (hide || !iris.m_bCapable) {
         ShowWidgets({ui.labelIrisSet, ui.combIrisSet}, false);
         return;
@@ -79,12 +79,12 @@ void CCDDomePage::DisplayIris(bool hide) {
     ShowWidgets({ui.labelIrisSet, ui.combIrisSet}, true);
     ui.combIrisSet->clear();
     AddRows(ui.combIrisSet, CCDExposureRules::DomeIrisRows(iris.IrisValueSet.m_values, iris.Multiple));
-    ui.combIrisSet->setCurrentIndex(ui.combIrisSet->findData(m_state.aeMode.iIrisSet));
+    ui.combIrisSet->setCurrentIndex(ui.combIrisSet->findData(m_state.m_struAeMode.iIrisSet));
 }
 
 void CCDDomePage::DisplayShutter(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
-    const ShutterSet& shutters = m_state.channelAbility.AutoExposureMode.ShutterSet;
+    const ShutterSet& shutters = m_state.m_channelAbility.AutoExposureMode.ShutterSet;
     if (hide || !shutters.m_bCapable) {
         ShowWidgets({ui.labelShutter, ui.combShutter}, false);
         return;
@@ -94,7 +94,7 @@ void CCDDomePage::DisplayShutter(bool hide) {
     for (int code : CCDExposureRules::DomeShutterCodes(shutters, ExposureNtsc())) {
         AddShutterSet(code);
     }
-    ui.combShutter->setCurrentIndex(ui.combShutter->findData(static_cast<int>(m_state.aeMode.byShutterSet)));
+    ui.combShutter->setCurrentIndex(ui.combShutter->findData(static_cast<int>(m_state.m_struAeMode.byShutterSet)));
 }
 
 void CCDDomePage::AddShutterSet(int code) {
@@ -106,7 +106,7 @@ void CCDDomePage::AddShutterSet(int code) {
 
 void CCDDomePage::DisplayGain(bool hide) {
     Ui_CCDParamClass& ui = *m_ui;
-    const GainSet& gain = m_state.channelAbility.AutoExposureMode.GainSet;
+    const GainSet& gain = m_state.m_channelAbility.AutoExposureMode.GainSet;
     if (hide || !gain.m_bCapable) {
         ShowWidgets({ui.labelGainSet, ui.lineEditGainSet, ui.labelGainSet_2, ui.combGainSet}, false);
         return;
@@ -120,13 +120,13 @@ void CCDDomePage::DisplayGain(bool hide) {
         const int maximum = static_cast<int>(range.m_nMax);
         ui.lineEditGainSet->setToolTip(CCDExposureRules::DomeGainTip(minimum, maximum));
         ui.lineEditGainSet->setValidator(new CIntValidator(minimum, maximum, m_page));
-        ui.lineEditGainSet->setText(QString::number(m_state.aeMode.iGainSet));
+        ui.lineEditGainSet->setText(QString::number(m_state.m_struAeMode.iGainSet));
     } else if (gain.GainValueSet.m_range.m_bCapable) {
         ShowWidgets({ui.labelGainSet, ui.lineEditGainSet}, false);
         ShowWidgets({ui.labelGainSet_2, ui.combGainSet}, true);
         ui.combGainSet->clear();
         AddRows(ui.combGainSet, CCDExposureRules::DomeGainRows(gain.GainValueSet.m_range.m_values, gain.Multiple));
-        ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_state.aeMode.iGainSet));
+        ui.combGainSet->setCurrentIndex(ui.combGainSet->findData(m_state.m_struAeMode.iGainSet));
     }
 }
 
@@ -157,7 +157,9 @@ void CCDDomePage::DomeFillField(QWidget* label, QLineEdit* field, const QString&
     field->setText(QString::number(stored));
 }
 
-void CCDDomePage::AddLowLightMode(int value) { DomeAddRow(m_ui->combLowLightMode, &CCDDomeRules::LowLightModeRow, value); }
+void CCDDomePage::AddLowLightMode(int value) {
+    DomeAddRow(m_ui->combLowLightMode, &CCDDomeRules::LowLightModeRow, value);
+}
 
 void CCDDomePage::AddLowLightLevel(int level) {
     DomeAddRow(m_ui->combLowLightLevel, &CCDDomeRules::LowLightLevelRow, level);
@@ -177,11 +179,13 @@ void CCDDomePage::AddInfraredCorrect(int value) {
     DomeAddRow(m_ui->combIrCorrect, &CCDDomeRules::InfraredCorrectRow, value);
 }
 
-void CCDDomePage::AddExposureMode(int value) { DomeAddRow(m_ui->combExposureMode, &CCDDomeRules::ExposureModeRow, value); }
+void CCDDomePage::AddExposureMode(int value) {
+    DomeAddRow(m_ui->combExposureMode, &CCDDomeRules::ExposureModeRow, value);
+}
 
 bool CCDDomePage::InitDomeLowLight() {
     Ui_CCDParamClass& ui = *m_ui;
-    const auto& lowLight = m_state.channelAbility.LowLightLimit;
+    const auto& lowLight = m_state.m_channelAbility.LowLightLimit;
     bool shown = false;
     if (lowLight.LowLightLimitEnabled.m_bCapable) {
         if (!m_bLowLightConnected) {
@@ -194,7 +198,7 @@ bool CCDDomePage::InitDomeLowLight() {
         for (int value : lowLight.LowLightLimitEnabled.m_values) {
             AddLowLightMode(value);
         }
-        DomeSelect(ui.combLowLightMode, m_state.lowLight.byLowLightLimit);
+        DomeSelect(ui.combLowLightMode, m_state.m_struLowLight.byLowLightLimit);
         shown = true;
     } else {
         ShowWidgets({ui.labelLowLightMode, ui.combLowLightMode}, false);
@@ -208,7 +212,7 @@ bool CCDDomePage::InitDomeLowLight() {
     for (int level : lowLight.LowLightLimitLevel.m_values) {
         AddLowLightLevel(level);
     }
-    DomeSelect(ui.combLowLightLevel, m_state.lowLight.byLowLightLimitLevel);
+    DomeSelect(ui.combLowLightLevel, m_state.m_struLowLight.byLowLightLimitLevel);
     return true;
 }
 
@@ -228,14 +232,14 @@ bool CCDDomePage::TransLowLight() {
     // The level goes back while the slow shutter is off too: it is only
     // disabled then, and keeps what the operator chose.
     CCDDomeRules::StoreLowLight({DomeComboValue(m_ui->combLowLightMode), DomeComboValue(m_ui->combLowLightLevel)},
-                                m_state.lowLight);
+                                m_state.m_struLowLight);
     return true;
 }
 
 bool CCDDomePage::InitDomeFocus() {
     Ui_CCDParamClass& ui = *m_ui;
-    const auto& focus = m_state.channelAbility.FocusMode;
-    const auto& zoom = m_state.channelAbility.ZoomPara;
+    const auto& focus = m_state.m_channelAbility.FocusMode;
+    const auto& zoom = m_state.m_channelAbility.ZoomPara;
     bool shown = false;
     if (focus.FocusModeSet.m_bCapable) {
         ShowWidgets({ui.labelFocusMode, ui.combFocusMode}, true);
@@ -243,18 +247,18 @@ bool CCDDomePage::InitDomeFocus() {
         for (int value : focus.FocusModeSet.m_values) {
             AddFocusMode(value);
         }
-        DomeSelect(ui.combFocusMode, m_state.focusMode.byFocusMode);
+        DomeSelect(ui.combFocusMode, m_state.m_struFocusMode.byFocusMode);
         shown = true;
     } else {
         ShowWidgets({ui.labelFocusMode, ui.combFocusMode}, false);
     }
-    if (focus.FocusModeSet.m_bCapable && focus.AFModeChoose.m_bCapable && m_state.focusMode.byFocusMode == 0) {
+    if (focus.FocusModeSet.m_bCapable && focus.AFModeChoose.m_bCapable && m_state.m_struFocusMode.byFocusMode == 0) {
         ShowWidgets({ui.labelAutoFocusMode, ui.combAutoFocusMode}, true);
         ui.combAutoFocusMode->clear();
         for (int value : focus.AFModeChoose.m_values) {
             AddAutoFocusMode(value);
         }
-        DomeSelect(ui.combAutoFocusMode, m_state.focusMode.byAutoFocusMode);
+        DomeSelect(ui.combAutoFocusMode, m_state.m_struFocusMode.byAutoFocusMode);
         shown = true;
     } else {
         ShowWidgets({ui.labelAutoFocusMode, ui.combAutoFocusMode}, false);
@@ -265,7 +269,7 @@ bool CCDDomePage::InitDomeFocus() {
         for (int value : focus.MinFocusDistance.m_values) {
             AddMinFocusDistance(value);
         }
-        DomeSelect(ui.combMinFocusDistance, m_state.focusMode.wMinFocusDistance);
+        DomeSelect(ui.combMinFocusDistance, m_state.m_struFocusMode.wMinFocusDistance);
         shown = true;
     } else {
         ShowWidgets({ui.labelMinFocusDistance, ui.combMinFocusDistance}, false);
@@ -278,9 +282,9 @@ bool CCDDomePage::InitDomeFocus() {
         int stored;
     } speeds[] = {
         {focus.ZoomSpeedLevel, ui.labelZoomSpeedLevel, ui.lineEditZoomSpeedLevel,
-         QT_TR_NOOP("Zoom speed level range from %1 to %2"), m_state.focusMode.byZoomSpeedLevel},
+         QT_TR_NOOP("Zoom speed level range from %1 to %2"), m_state.m_struFocusMode.byZoomSpeedLevel},
         {focus.FocusSpeedLevel, ui.labelFocusSpeedLevel, ui.lineEditFocusSpeedLevel,
-         QT_TR_NOOP("Focus speed level range from %1 to %2"), m_state.focusMode.byFocusSpeedLevel},
+         QT_TR_NOOP("Focus speed level range from %1 to %2"), m_state.m_struFocusMode.byFocusSpeedLevel},
     };
     for (const auto& speed : speeds) {
         if (!speed.range.m_bCapable) {
@@ -299,18 +303,18 @@ bool CCDDomePage::InitDomeFocus() {
             ui.labelDigitalZoom->setText(tr("Zoom Limit:"));
             DomeFillCombo(ui.labelDigitalZoom, ui.combDigitalZoom,
                           CCDDomeRules::ZoomLimitRows(zoom.OpticalZoom.m_values.front(), zoom.DigitalZoom.m_values),
-                          m_state.focusMode.byDigitalZoom);
+                          m_state.m_struFocusMode.byDigitalZoom);
             return true;
         }
         DomeFillCombo(ui.labelOpticalZoom, ui.combOpticalZoom, CCDDomeRules::NumberRows(zoom.OpticalZoom.m_values),
-                      m_state.focusMode.byOpticalZoom);
+                      m_state.m_struFocusMode.byOpticalZoom);
         shown = true;
     } else {
         ShowWidgets({ui.labelOpticalZoom, ui.combOpticalZoom}, false);
     }
     if (zoom.DigitalZoom.m_bCapable) {
         DomeFillCombo(ui.labelDigitalZoom, ui.combDigitalZoom, CCDDomeRules::NumberRows(zoom.DigitalZoom.m_values),
-                      m_state.focusMode.byDigitalZoom);
+                      m_state.m_struFocusMode.byDigitalZoom);
         shown = true;
     } else {
         ShowWidgets({ui.labelDigitalZoom, ui.combDigitalZoom}, false);
@@ -326,7 +330,7 @@ void CCDDomePage::FocusModeChange(int index) {
         ShowWidgets({ui.labelAutoFocusMode, ui.combAutoFocusMode}, false);
         return;
     }
-    const auto& choices = m_state.channelAbility.FocusMode.AFModeChoose;
+    const auto& choices = m_state.m_channelAbility.FocusMode.AFModeChoose;
     if (!choices.m_bCapable) {
         return;
     }
@@ -335,7 +339,7 @@ void CCDDomePage::FocusModeChange(int index) {
     for (int value : choices.m_values) {
         AddAutoFocusMode(value);
     }
-    DomeSelect(ui.combAutoFocusMode, m_state.focusMode.byAutoFocusMode);
+    DomeSelect(ui.combAutoFocusMode, m_state.m_struFocusMode.byAutoFocusMode);
 }
 
 bool CCDDomePage::TransFocus() {
@@ -344,19 +348,20 @@ bool CCDDomePage::TransFocus() {
                               DomeComboValue(ui.combMinFocusDistance), DomeFieldValue(ui.lineEditZoomSpeedLevel),
                               DomeFieldValue(ui.lineEditFocusSpeedLevel), DomeComboValue(ui.combOpticalZoom),
                               DomeComboValue(ui.combDigitalZoom)},
-                             m_state.focusMode);
+                             m_state.m_struFocusMode);
     return true;
 }
 
 bool CCDDomePage::InitDomeInfrared() {
     Ui_CCDParamClass& ui = *m_ui;
-    const auto& infrared = m_state.channelAbility.IrDomeCfg;
+    const auto& infrared = m_state.m_channelAbility.IrDomeCfg;
     bool shown = false;
     if (infrared.IrBrightness.m_bCapable) {
         const int bottom = static_cast<int>(infrared.IrBrightness.m_nMin);
         const int top = static_cast<int>(infrared.IrBrightness.m_nMax);
         DomeFillField(ui.labelIrBrightness, ui.lineEditIrBrightness,
-                      tr("Brightness range %1 to %2").arg(bottom).arg(top), bottom, top, m_state.infrared.byIrBrightness);
+                      tr("Brightness range %1 to %2").arg(bottom).arg(top), bottom, top,
+                      m_state.m_struInfrared.byIrBrightness);
         shown = true;
     } else {
         ShowWidgets({ui.labelIrBrightness, ui.lineEditIrBrightness}, false);
@@ -370,7 +375,7 @@ bool CCDDomePage::InitDomeInfrared() {
                 ui.m_pComboBoxIrTrigMode->addItem(row.text, row.value);
             }
         }
-        DomeSelect(ui.m_pComboBoxIrTrigMode, m_state.infrared.byIrTrigMode);
+        DomeSelect(ui.m_pComboBoxIrTrigMode, m_state.m_struInfrared.byIrTrigMode);
     } else {
         ShowWidgets({ui.m_pLabelIrTrigMode, ui.m_pComboBoxIrTrigMode}, false);
     }
@@ -378,7 +383,7 @@ bool CCDDomePage::InitDomeInfrared() {
         ShowWidgets({ui.m_pLabelBrightnessLimit, ui.m_pSliderBrightnessLimit}, true);
         ui.m_pSliderBrightnessLimit->setRange(static_cast<int>(infrared.IrBrightnessLimit.m_nMin),
                                               static_cast<int>(infrared.IrBrightnessLimit.m_nMax));
-        ui.m_pSliderBrightnessLimit->setValue(m_state.infrared.byIrBrightnessLimit);
+        ui.m_pSliderBrightnessLimit->setValue(m_state.m_struInfrared.byIrBrightnessLimit);
     } else {
         ShowWidgets({ui.m_pLabelBrightnessLimit, ui.m_pSliderBrightnessLimit}, false);
     }
@@ -387,7 +392,7 @@ bool CCDDomePage::InitDomeInfrared() {
         const int top = static_cast<int>(infrared.IrSensitivity.m_nMax);
         DomeFillField(ui.labelIrSensitivity, ui.lineEditIrSensitivity,
                       tr("Sensitivity range from %1 to %2").arg(bottom).arg(top), bottom, top,
-                      m_state.infrared.byIrSensitivity);
+                      m_state.m_struInfrared.byIrSensitivity);
         shown = true;
     } else {
         ShowWidgets({ui.labelIrSensitivity, ui.lineEditIrSensitivity}, false);
@@ -400,7 +405,7 @@ bool CCDDomePage::InitDomeInfrared() {
     for (int value : infrared.IrControlMode.m_values) {
         modes.push_back(CCDDomeRules::IrControlModeRow(value));
     }
-    DomeFillCombo(ui.labelIrControlMode, ui.combIrControlMode, modes, m_state.infrared.byIrControlMode);
+    DomeFillCombo(ui.labelIrControlMode, ui.combIrControlMode, modes, m_state.m_struInfrared.byIrControlMode);
     return true;
 }
 
@@ -410,7 +415,7 @@ void CCDDomePage::InfraredModeChanged(int index) {
     if (index < 0 || !data.isValid()) {
         return;
     }
-    const auto& infrared = m_state.channelAbility.IrDomeCfg;
+    const auto& infrared = m_state.m_channelAbility.IrDomeCfg;
     CCDDomeRules::SInfraredRows declared;
     declared.brightness = infrared.IrBrightness.m_bCapable;
     declared.sensitivity = infrared.IrSensitivity.m_bCapable;
@@ -433,13 +438,13 @@ bool CCDDomePage::TranInfrared() {
     }
     form.brightness = DomeFieldValue(ui.lineEditIrBrightness);
     form.sensitivity = DomeFieldValue(ui.lineEditIrSensitivity);
-    CCDDomeRules::StoreInfrared(form, m_state.infrared);
+    CCDDomeRules::StoreInfrared(form, m_state.m_struInfrared);
     return true;
 }
 
 bool CCDDomePage::InitDomeAeMode() {
     Ui_CCDParamClass& ui = *m_ui;
-    const auto& exposure = m_state.channelAbility.AutoExposureMode;
+    const auto& exposure = m_state.m_channelAbility.AutoExposureMode;
     bool shown = false;
     // Iris, gain and shutter do not make the sub-page present; the exposure
     // mode decides below which of them stay.
@@ -461,11 +466,12 @@ bool CCDDomePage::InitDomeAeMode() {
     } scaled[] = {
         {exposure.GainLimit.GainValueLimit, exposure.GainLimit.m_bCapable, exposure.GainLimit.Multiple,
          ui.labelGainLimit, ui.lineEditGainLimit, ui.labelGainLimit_2, ui.combGainLimit,
-         QT_TR_NOOP("Gain limit value range from %1 to %2"), &CCDDomeRules::GainLimitRows, m_state.aeMode.iGainLimit},
+         QT_TR_NOOP("Gain limit value range from %1 to %2"), &CCDDomeRules::GainLimitRows,
+         m_state.m_struAeMode.iGainLimit},
         {exposure.ExposureComp.ExposureValueComp, exposure.ExposureComp.m_bCapable, exposure.ExposureComp.Multiple,
          ui.labelExposureCompensate, ui.lineEditExposureCompenste, ui.labelExposureCompensate_2,
          ui.combExposureCompensate, QT_TR_NOOP("Exposure Compensate value range from %1 to %2"),
-         &CCDDomeRules::CompensationRows, m_state.aeMode.iExposureCompensate},
+         &CCDDomeRules::CompensationRows, m_state.m_struAeMode.iExposureCompensate},
     };
     for (const auto& each : scaled) {
         if (!each.declared) {
@@ -490,50 +496,51 @@ bool CCDDomePage::InitDomeAeMode() {
     DisplayShutter(false);
     // The level is set on the stabilisation sub-page when the camera can
     // switch stabilisation on and off there.
-    const auto& stabilize = m_state.channelAbility.ImageStabilize;
+    const auto& stabilize = m_state.m_channelAbility.ImageStabilize;
     if (!stabilize.enable.m_bCapable && stabilize.ImageStabilizeLevel.m_bCapable) {
         const int bottom = static_cast<int>(stabilize.ImageStabilizeLevel.m_nMin);
         const int top = static_cast<int>(stabilize.ImageStabilizeLevel.m_nMax);
         DomeFillField(ui.labelImageStabilizeLevel, ui.lineEditImageStabilizeLevel,
                       tr("Image stabilize value from %1 to %2").arg(bottom).arg(top), bottom, top,
-                      m_state.aeMode.byImageStabilizeLevel);
+                      m_state.m_struAeMode.byImageStabilizeLevel);
         shown = true;
     } else {
         ShowWidgets({ui.labelImageStabilizeLevel, ui.lineEditImageStabilizeLevel}, false);
     }
-    if (m_state.channelAbility.CameraIRCorrection.m_bCapable) {
+    if (m_state.m_channelAbility.CameraIRCorrection.m_bCapable) {
         ShowWidgets({ui.labelCameraIrCorrect, ui.combIrCorrect}, true);
         ui.combIrCorrect->clear();
-        for (int value : m_state.channelAbility.CameraIRCorrection.m_values) {
+        for (int value : m_state.m_channelAbility.CameraIRCorrection.m_values) {
             AddInfraredCorrect(value);
         }
-        DomeSelect(ui.combIrCorrect, m_state.aeMode.byCameraIrCorrect);
+        DomeSelect(ui.combIrCorrect, m_state.m_struAeMode.byCameraIrCorrect);
         shown = true;
     } else {
         ShowWidgets({ui.labelCameraIrCorrect, ui.combIrCorrect}, false);
     }
-    if (m_state.channelAbility.HighSensitivitySupport) {
+    if (m_state.m_channelAbility.HighSensitivitySupport) {
         DomeFillCombo(ui.labelHighSensitivity, ui.combHighSensitivity, CCDDomeRules::HighSensitivityRows(),
-                      m_state.aeMode.byHighSensitivity);
+                      m_state.m_struAeMode.byHighSensitivity);
         shown = true;
     } else {
         ShowWidgets({ui.labelHighSensitivity, ui.combHighSensitivity}, false);
     }
-    if (m_state.channelAbility.InitializeLensSupport.m_bCapable) {
-        DomeFillCombo(ui.labelInitLens, ui.combInitLens,
-                      CCDDomeRules::RowsOf(m_state.channelAbility.InitializeLensSupport.m_values, &CCDDomeRules::InitLensRow),
-                      m_state.aeMode.byInitializeLens);
+    if (m_state.m_channelAbility.InitializeLensSupport.m_bCapable) {
+        DomeFillCombo(
+            ui.labelInitLens, ui.combInitLens,
+            CCDDomeRules::RowsOf(m_state.m_channelAbility.InitializeLensSupport.m_values, &CCDDomeRules::InitLensRow),
+            m_state.m_struAeMode.byInitializeLens);
         shown = true;
     } else {
         ShowWidgets({ui.labelInitLens, ui.combInitLens}, false);
     }
-    const auto& chroma = m_state.channelAbility.ChromaSuppress;
+    const auto& chroma = m_state.m_channelAbility.ChromaSuppress;
     if (chroma.m_bCapable) {
         const int bottom = static_cast<int>(chroma.m_nMin);
         const int top = static_cast<int>(chroma.m_nMax);
         DomeFillField(ui.labelChromaSuppress, ui.lineEditChromaSuppress,
                       tr("Chroma Suppress value from %1 to %2").arg(bottom).arg(top), bottom, top,
-                      m_state.aeMode.byChromaSuppress);
+                      m_state.m_struAeMode.byChromaSuppress);
         shown = true;
     } else {
         ShowWidgets({ui.labelChromaSuppress, ui.lineEditChromaSuppress}, false);
@@ -547,7 +554,7 @@ bool CCDDomePage::InitDomeAeMode() {
     for (int value : exposure.ExposureSet.m_values) {
         AddExposureMode(value);
     }
-    DomeSelect(ui.combExposureMode, m_state.aeMode.byExposureModeSet);
+    DomeSelect(ui.combExposureMode, m_state.m_struAeMode.byExposureModeSet);
     return true;
 }
 
@@ -581,7 +588,7 @@ bool CCDDomePage::TransAutoExposure() {
     if (DomeOnScreen(ui.lineEditChromaSuppress)) {
         form.chroma = ui.lineEditChromaSuppress->text();
     }
-    if (!CCDDomeRules::StoreAutoExposure(form, m_state.aeMode)) {
+    if (!CCDDomeRules::StoreAutoExposure(form, m_state.m_struAeMode)) {
         CToolTip::showText(ui.lineEditChromaSuppress->mapToGlobal(QPoint(0, 0)),
                            tr("Chroma Suppress cannot be empty."));
     }

@@ -47,13 +47,14 @@ CCDExposureLightPage::~CCDExposureLightPage() = default;
 
 void CCDExposureLightPage::SetWDRPageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
-    EnableWidgets({ui.m_pComboBoxWDRMode, ui.m_pSliderWDRLevel1, ui.m_pSliderWDRLevel2, ui.m_pSliderWDRContrast}, enable);
+    EnableWidgets({ui.m_pComboBoxWDRMode, ui.m_pSliderWDRLevel1, ui.m_pSliderWDRLevel2, ui.m_pSliderWDRContrast},
+                  enable);
 }
 
 void CCDExposureLightPage::SetBackLightPageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
     EnableWidgets({ui.m_pComboBoxBackLightMode, ui.m_pSliderBackLightLevel, ui.frameVideo, ui.btnWhole, ui.btnDelete},
-              enable);
+                  enable);
 }
 
 void CCDExposureLightPage::OnSwitchDayNight_WDR(int row) {
@@ -91,19 +92,19 @@ void CCDExposureLightPage::OnSwitchDayNight_Backlight(int row) {
 void CCDExposureLightPage::ApplyWdrBacklightExclusion(int value) {
     const Ui_CCDParamClass& ui = *m_ui;
     EnableWidgets({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, ui.m_pBtnApplyWDR},
-              CCDSetRule::WdrRowEnabled(m_state.isp, m_state.channelAbility, value));
+                  CCDSetRule::WdrRowEnabled(m_state.m_struIspParam, m_state.m_channelAbility, value));
     EnableWidgets({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
-              CCDSetRule::BacklightRowEnabled(m_state.isp, m_state.channelAbility, value));
+                  CCDSetRule::BacklightRowEnabled(m_state.m_struIspParam, m_state.m_channelAbility, value));
 }
 
 void CCDExposureLightPage::StartPreview() {
     m_ui->frameVideo->show();
     m_ui->btnDelete->show();
     m_ui->btnWhole->hide();
-    if (m_state.previews == nullptr) {
+    if (m_state.m_pPreviewWndMgr == nullptr) {
         return;
     }
-    CRecordSlot<VideoOutConfig> videoOut(m_state.hub, m_state.previewChannel);
+    CRecordSlot<VideoOutConfig> videoOut(m_state.hub, m_state.m_iPreviewChannel);
     const bool read = m_state.hub != nullptr && videoOut.Read().ok();
     if (read && videoOut.Get().byVideoFormat != 0) {
         m_ui->frameVideo->setFixedSize(kCcdPreviewWidth, kCcdNtscHeight);
@@ -112,8 +113,8 @@ void CCDExposureLightPage::StartPreview() {
         m_ui->frameVideo->setFixedSize(kCcdPreviewWidth, kCcdPalHeight);
     }
     const int handle = PreviewHandle();
-    m_state.previews->InitDrawFunctionAndControl(handle, true, CStreamPreviewWnd::DRAW_MODE_BACKLIGHT);
-    m_state.previews->PlayStart(handle, m_ui->frameVideo);
+    m_state.m_pPreviewWndMgr->InitDrawFunctionAndControl(handle, true, CStreamPreviewWnd::DRAW_MODE_BACKLIGHT);
+    m_state.m_pPreviewWndMgr->PlayStart(handle, m_ui->frameVideo);
     SetBackLightRect();
 }
 
@@ -121,13 +122,13 @@ void CCDExposureLightPage::StopPreview() {
     m_ui->frameVideo->hide();
     m_ui->btnDelete->hide();
     m_ui->btnWhole->hide();
-    if (m_state.previews != nullptr) {
-        m_state.previews->PlayStop(PreviewHandle());
+    if (m_state.m_pPreviewWndMgr != nullptr) {
+        m_state.m_pPreviewWndMgr->PlayStop(PreviewHandle());
     }
 }
 
 CStreamPreviewWnd* CCDExposureLightPage::BacklightPreview() const {
-    return m_state.previews != nullptr ? m_state.previews->GetPreWndByHandle(PreviewHandle()) : nullptr;
+    return m_state.m_pPreviewWndMgr != nullptr ? m_state.m_pPreviewWndMgr->GetPreWndByHandle(PreviewHandle()) : nullptr;
 }
 
 bool CCDExposureLightPage::InitWDR() {
@@ -139,20 +140,20 @@ bool CCDExposureLightPage::InitWDR() {
         // request) run once below, not once per row the refill adds.
         const QSignalBlocker quiet(ui.m_pComboBoxWDRMode);
         ui.m_pComboBoxWDRMode->clear();
-        for (const auto& row : CCDExposureLightRules::WdrModeRows(m_state.channelAbility)) {
+        for (const auto& row : CCDExposureLightRules::WdrModeRows(m_state.m_channelAbility)) {
             ui.m_pComboBoxWDRMode->addItem(tr(row.second), row.first);
         }
         shown = ui.m_pComboBoxWDRMode->count() > 0;
         ShowWidgets({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode}, shown);
         if (shown) {
             ui.m_pComboBoxWDRMode->setCurrentIndex(ui.m_pComboBoxWDRMode->findData(
-                CCDExposureLightRules::StoredWdrMode(m_state.isp, m_state.channelAbility, w)));
+                CCDExposureLightRules::StoredWdrMode(m_state.m_struIspParam, m_state.m_channelAbility, w)));
         }
     }
     if (shown && ui.m_pComboBoxWDRMode->currentIndex() >= 0) {
         OnWDRModeChanged(ui.m_pComboBoxWDRMode->currentIndex());
     }
-    const WDR& wdr = m_state.channelAbility.WDR;
+    const WDR& wdr = m_state.m_channelAbility.WDR;
     const struct {
         const MinMaxElement& element;
         QLabel* label;
@@ -169,12 +170,13 @@ bool CCDExposureLightPage::InitWDR() {
         if (!declared) {
             continue;
         }
-        SetSliderRange(each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
-                         CCDExposureLightRules::StoredWdrLevel(m_state.isp, m_state.channelAbility, w, level));
+        SetSliderRange(
+            each.slider, static_cast<int>(each.element.m_nMin), static_cast<int>(each.element.m_nMax),
+            CCDExposureLightRules::StoredWdrLevel(m_state.m_struIspParam, m_state.m_channelAbility, w, level));
         // A level counts where it is stored: in its own set, while that set's
         // WDR is on.
-        EnableWidgets({each.label, each.slider},
-                       CCDExposureLightRules::WdrLevelActive(m_state.isp, m_state.channelAbility, w, level));
+        EnableWidgets({each.label, each.slider}, CCDExposureLightRules::WdrLevelActive(
+                                                     m_state.m_struIspParam, m_state.m_channelAbility, w, level));
         shown = true;
     }
     return shown;
@@ -190,7 +192,8 @@ bool CCDExposureLightPage::TransWDR() {
         form.levelShown[level] = !sliders[level]->isHidden();
         form.level[level] = sliders[level]->value();
     }
-    CCDExposureLightRules::StoreWdr(m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WDR), form);
+    CCDExposureLightRules::StoreWdr(m_state.m_struIspParam, m_state.m_channelAbility,
+                                    SwitchValue(ui.m_pcomboBox_Switch_WDR), form);
     return true;
 }
 
@@ -198,22 +201,22 @@ void CCDExposureLightPage::OnWDRModeChanged(int index) {
     const Ui_CCDParamClass& ui = *m_ui;
     const bool on = RowValue(ui.m_pComboBoxWDRMode, index) > 0;
     EnableWidgets({ui.m_pLabelWDRLevel1, ui.m_pSliderWDRLevel1, ui.m_pLabelWDRLevel2, ui.m_pSliderWDRLevel2,
-                    ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
-                   on);
+                   ui.m_pLabelWDRContrast, ui.m_pSliderWDRContrast},
+                  on);
     if (on) {
         EnableWidgets({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
-                       CCDExposureLightRules::WdrBesideBacklight(m_state.channelAbility));
+                      CCDExposureLightRules::WdrBesideBacklight(m_state.m_channelAbility));
     } else {
         EnableWidgets({ui.m_plabel_Switch_BackLight, ui.m_pcomboBox_Switch_BackLight, ui.m_pLabelBackLightMode,
-                        ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
-                       true);
+                       ui.m_pComboBoxBackLightMode, ui.m_pBtnApplyBackLight},
+                      true);
     }
 }
 
 bool CCDExposureLightPage::InitBackLight() {
     Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_BackLight);
-    const int stored = CCDExposureLightRules::StoredBacklightMode(m_state.isp, m_state.channelAbility, w);
+    const int stored = CCDExposureLightRules::StoredBacklightMode(m_state.m_struIspParam, m_state.m_channelAbility, w);
     // A new fill: the preview holds this fill's area only once it is handed
     // to it again.
     m_bBackLightAreaHanded = false;
@@ -222,7 +225,7 @@ bool CCDExposureLightPage::InitBackLight() {
     {
         const QSignalBlocker quiet(ui.m_pComboBoxBackLightMode);
         ui.m_pComboBoxBackLightMode->clear();
-        for (const auto& row : CCDExposureLightRules::BacklightModeRows(m_state.channelAbility)) {
+        for (const auto& row : CCDExposureLightRules::BacklightModeRows(m_state.m_channelAbility)) {
             if (row.first == kCcdBacklightCustom && stored == kCcdBacklightCustom) {
                 ShowWidgets({ui.frameVideo, ui.btnDelete}, true);
                 ui.btnWhole->hide();
@@ -230,7 +233,7 @@ bool CCDExposureLightPage::InitBackLight() {
             ui.m_pComboBoxBackLightMode->addItem(tr(row.second), row.first);
         }
         // A camera may list only modes without a text: the combo stays, empty.
-        shown = !m_state.channelAbility.Backlight.BacklightMode.m_values.empty();
+        shown = !m_state.m_channelAbility.Backlight.BacklightMode.m_values.empty();
         ShowWidgets({ui.m_pLabelBackLightMode, ui.m_pComboBoxBackLightMode}, shown);
         if (shown) {
             ui.m_pComboBoxBackLightMode->setCurrentIndex(ui.m_pComboBoxBackLightMode->findData(stored));
@@ -252,11 +255,12 @@ bool CCDExposureLightPage::InitBackLight() {
     if (shown) {
         OnBackLightChanged(ui.m_pComboBoxBackLightMode->currentIndex());
     }
-    const MinMaxElement& level = m_state.channelAbility.Backlight.BacklightLevel;
+    const MinMaxElement& level = m_state.m_channelAbility.Backlight.BacklightLevel;
     ShowWidgets({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, level.m_bCapable);
     if (level.m_bCapable) {
-        SetSliderRange(ui.m_pSliderBackLightLevel, static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax),
-                         CCDExposureLightRules::StoredBacklightLevel(m_state.isp, m_state.channelAbility, w));
+        SetSliderRange(
+            ui.m_pSliderBackLightLevel, static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax),
+            CCDExposureLightRules::StoredBacklightLevel(m_state.m_struIspParam, m_state.m_channelAbility, w));
         shown = true;
     }
     return shown;
@@ -270,14 +274,14 @@ bool CCDExposureLightPage::TransBackLight() {
     form.mode = CurrentValue(ui.m_pComboBoxBackLightMode);
     form.levelShown = !ui.m_pSliderBackLightLevel->isHidden();
     form.level = ui.m_pSliderBackLightLevel->value();
-    CCDExposureLightRules::StoreBacklight(m_state.isp, m_state.channelAbility, w, form);
+    CCDExposureLightRules::StoreBacklight(m_state.m_struIspParam, m_state.m_channelAbility, w, form);
     // The preview holds the camera's area only after this fill handed it
     // over; before that it holds nothing (or another fill's set), and taking
     // it would write zeros over the camera's area.
     if (form.mode != kCcdBacklightCustom || !m_bBackLightAreaHanded) {
         return true;
     }
-    NET_DVR_BACKLIGHT* area = CCDExposureLightRules::BacklightArea(m_state.isp, m_state.channelAbility, w);
+    NET_DVR_BACKLIGHT* area = CCDExposureLightRules::BacklightArea(m_state.m_struIspParam, m_state.m_channelAbility, w);
     CStreamPreviewWnd* preview = BacklightPreview();
     // The window's other pages share the preview: once one of them has
     // drawn its own shapes on it, rectangle 0 is not the backlight area.
@@ -293,7 +297,7 @@ void CCDExposureLightPage::OnBackLightChanged(int mode) {
     if (value != 0) {
         EnableWidgets({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, true);
         EnableWidgets({ui.m_pLabelWDR, ui.m_pComboBoxWDRMode, ui.m_pBtnApplyWDR},
-                       CCDExposureLightRules::WdrBesideBacklight(m_state.channelAbility));
+                      CCDExposureLightRules::WdrBesideBacklight(m_state.m_channelAbility));
         if (value == kCcdBacklightCustom && ui.m_pStackedWidget->currentIndex() == kBackLightRow) {
             StartPreview();
             return;
@@ -301,8 +305,8 @@ void CCDExposureLightPage::OnBackLightChanged(int mode) {
     } else {
         EnableWidgets({ui.m_pLabelBackLightLevel, ui.m_pSliderBackLightLevel}, false);
         EnableWidgets({ui.m_plabel_Switch_WDR, ui.m_pcomboBox_Switch_WDR, ui.m_pLabelWDR, ui.m_pComboBoxWDRMode,
-                        ui.m_pBtnApplyWDR},
-                       true);
+                       ui.m_pBtnApplyWDR},
+                      true);
     }
     StopPreview();
 }
@@ -317,7 +321,7 @@ void CCDExposureLightPage::SetBackLightRect() {
         return;
     }
     preview->InitBackLightArea(CCDExposureLightRules::BacklightPreviewArea(
-        m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_BackLight)));
+        m_state.m_struIspParam, m_state.m_channelAbility, SwitchValue(ui.m_pcomboBox_Switch_BackLight)));
     m_bBackLightAreaHanded = true;
 }
 

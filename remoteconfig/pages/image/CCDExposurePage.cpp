@@ -60,30 +60,30 @@ void CCDExposurePage::OnSwitchDayNight_Exposure(int row) {
     InitExposure();
     // The exposure times follow the WDR mode of the set this switch shows,
     // as the record holds it.
-    if (m_state.channelAbility.WDR.m_bCapable && AnalyzeISP(CCDSetRule::ISP_WDR_ENABLED)) {
+    if (m_state.m_channelAbility.WDR.m_bCapable && AnalyzeISP(CCDSetRule::ISP_WDR_ENABLED)) {
         const NET_DVR_ISP_PARAMSET* set =
-            CCDSetRule::SelectSet(m_state.isp, m_state.channelAbility, SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row),
-                                  CCDSetRule::ISP_WDR_ENABLED);
+            CCDSetRule::SelectSet(m_state.m_struIspParam, m_state.m_channelAbility,
+                                  SwitchRowValue(ui.m_pcomboBox_Switch_Exposure, row), CCDSetRule::ISP_WDR_ENABLED);
         if (set != nullptr) {
             RequestDynamicExposure(CCDSetRule::DYNAMIC_WDR_ENABLE, set->struBase.byWDREnabled,
                                    "SetWDREnableLinktoExposure");
         }
-    } else if (m_state.channelAbility.IrisMode.m_bCapable) {
+    } else if (m_state.m_channelAbility.IrisMode.m_bCapable) {
         SetIrisModeLinktoExposure(-1);
     }
 }
 
 void CCDExposurePage::RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller) {
-    if (!CCDSetRule::AnalyzeDynamicAbility(m_state.channelAbility, kind)) {
+    if (!CCDSetRule::AnalyzeDynamicAbility(m_state.m_channelAbility, kind)) {
         return;
     }
     unsigned int error = 0;
-    if (!CCapabilityApp::GetDynamicAbility(m_state.exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
-                                           m_state.userId, m_state.previewChannel)) {
+    if (!CCapabilityApp::GetDynamicAbility(m_state.m_exposureAbility, CCDSetRule::DynamicAbilityXml(kind, value), error,
+                                           m_state.m_lUserID, m_state.m_iPreviewChannel)) {
         qDebug().noquote() << QStringLiteral("[tekrav] %1:Get Dynamic ability failed!").arg(QLatin1String(caller));
         return;
     }
-    BuildExposureTimeRows(m_state.exposureAbility.ExposureSet.Range.m_values);
+    BuildExposureTimeRows(m_state.m_exposureAbility.ExposureSet.Range.m_values);
 }
 
 void CCDExposurePage::SetWDREnableLinktoExposure(int row) {
@@ -107,10 +107,10 @@ int CCDExposurePage::ExposureSwitchValue() const { return SwitchValue(m_ui->m_pc
 bool CCDExposurePage::BuildExposureTimeRows(const std::vector<int>& codes) {
     Ui_CCDParamClass& ui = *m_ui;
     const bool ntsc = ExposureNtsc();
-    const NET_DVR_ISP_PARAMSET* set =
-        CCDSetRule::SelectSet(m_state.isp, m_state.channelAbility, ExposureSwitchValue(), CCDSetRule::ISP_EXPOSURE_SET);
+    const NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(m_state.m_struIspParam, m_state.m_channelAbility,
+                                                            ExposureSwitchValue(), CCDSetRule::ISP_EXPOSURE_SET);
     const DWORD stored = set != nullptr ? set->struBase.dwExposureUserSet : 0;
-    const MinMaxElement& userSet = m_state.channelAbility.Exposure.exposureUSERSET;
+    const MinMaxElement& userSet = m_state.m_channelAbility.Exposure.exposureUSERSET;
     const CCDExposureRules::SExposureTimeForm form = CCDExposureRules::ExposureTimeForm(codes, ntsc, userSet, stored);
     ui.m_pComboBoxExposureTime->clear();
     FillExposureCombo(ui.m_pComboBoxExposureTime, form.rows);
@@ -121,8 +121,8 @@ bool CCDExposurePage::BuildExposureTimeRows(const std::vector<int>& codes) {
     }
     if (!form.shown) {
         ShowWidgets({ui.m_pLabelExposureTime, ui.m_pComboBoxExposureTime, ui.m_pLineEditExposureTime,
-                    ui.m_pLabelExposureTimeUs},
-                   false);
+                     ui.m_pLabelExposureTimeUs},
+                    false);
         return false;
     }
     ui.m_pLineEditExposureTime->setText(form.fieldText);
@@ -137,10 +137,10 @@ bool CCDExposurePage::BuildExposureTimeRows(const std::vector<int>& codes) {
 bool CCDExposurePage::InitExposure() {
     Ui_CCDParamClass& ui = *m_ui;
     ShowWidgets({ui.m_pLabelExposureMode, ui.m_pComboBoxExposureMode}, false);
-    bool result = BuildExposureTimeRows(m_state.channelAbility.Exposure.ExposureSet.Range.m_values);
-    const NET_DVR_CAMERAPARAMCFG& common = m_state.isp.struCommonParam.struBase;
+    bool result = BuildExposureTimeRows(m_state.m_channelAbility.Exposure.ExposureSet.Range.m_values);
+    const NET_DVR_CAMERAPARAMCFG& common = m_state.m_struIspParam.struCommonParam.struBase;
 
-    const IrisMode& iris = m_state.channelAbility.IrisMode;
+    const IrisMode& iris = m_state.m_channelAbility.IrisMode;
     if (iris.Range.m_values.empty()) {
         ShowWidgets({ui.m_pLabelIrisMode, ui.m_pComboBoxIrisMode}, false);
     } else {
@@ -158,7 +158,7 @@ bool CCDExposurePage::InitExposure() {
     }
 
     const PIris1& piris = iris.Piris.Piris1;
-    const NET_DVR_ISP_PARAMSET& commonSet = m_state.isp.struCommonParam;
+    const NET_DVR_ISP_PARAMSET& commonSet = m_state.m_struIspParam.struCommonParam;
     bool pirisRows = false;
     if (piris.m_bCapable) {
         ui.m_pComboBoxPIrisMode->clear();
@@ -172,11 +172,12 @@ bool CCDExposurePage::InitExposure() {
         SliderFrom(ui.m_pSliderPIrisAperture, piris.PIrisAperture, commonSet.byPIrisAperture);
     }
     if (!pirisRows) {
-        ShowWidgets({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                   false);
+        ShowWidgets(
+            {ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+            false);
     }
 
-    const MinMaxElement& aperture = m_state.channelAbility.AutoApertureLevel;
+    const MinMaxElement& aperture = m_state.m_channelAbility.AutoApertureLevel;
     if (common.byIrisMode == 0 && aperture.m_bCapable) {
         ShowWidgets({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
         SliderFrom(ui.m_pSliderAutoApertureLevel, aperture, common.byAutoApertureLevel);
@@ -189,11 +190,11 @@ bool CCDExposurePage::InitExposure() {
 
 bool CCDExposurePage::TransExposure() {
     Ui_CCDParamClass& ui = *m_ui;
-    NET_DVR_ISP_PARAMSET& common = m_state.isp.struCommonParam;
+    NET_DVR_ISP_PARAMSET& common = m_state.m_struIspParam.struCommonParam;
     if (!ui.m_pComboBoxExposureTime->isHidden()) {
         const QVariant row = ui.m_pComboBoxExposureTime->currentData();
-        NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(m_state.isp, m_state.channelAbility, ExposureSwitchValue(),
-                                                          CCDSetRule::ISP_EXPOSURE_SET);
+        NET_DVR_ISP_PARAMSET* set = CCDSetRule::SelectSet(m_state.m_struIspParam, m_state.m_channelAbility,
+                                                          ExposureSwitchValue(), CCDSetRule::ISP_EXPOSURE_SET);
         if (row.isValid() && set != nullptr) {
             set->struBase.dwExposureUserSet =
                 CCDExposureRules::ExposureTimeToStore(row.toInt(), ui.m_pLineEditExposureTime->text());
@@ -205,7 +206,7 @@ bool CCDExposurePage::TransExposure() {
             common.struBase.byIrisMode = static_cast<BYTE>(mode);
         }
         ShowWidgets({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel},
-                   mode == 0 && m_state.channelAbilityCopy.AutoApertureLevel.m_bCapable);
+                    mode == 0 && m_state.m_channelAbilityCopy.AutoApertureLevel.m_bCapable);
     }
     if (!ui.m_pSliderAutoApertureLevel->isHidden()) {
         common.struBase.byAutoApertureLevel = static_cast<BYTE>(ui.m_pSliderAutoApertureLevel->value());
@@ -227,7 +228,7 @@ bool CCDExposurePage::CheckCustomExposureTime() {
         return true;
     }
     return CCDExposureRules::CustomTimeInBounds(m_ui->m_pLineEditExposureTime->text(),
-                                                m_state.channelAbility.Exposure.exposureUSERSET);
+                                                m_state.m_channelAbility.Exposure.exposureUSERSET);
 }
 
 void CCDExposurePage::OnExposureTimeChanged(int index) {
@@ -246,14 +247,15 @@ void CCDExposurePage::OnIrisModeChanged(int index) {
         OnPIrisModeChanged(ui.m_pComboBoxPIrisMode->currentIndex());
     } else if (mode == 1) {
         ShowWidgets({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel, ui.m_pLabelPIrisMode,
-                    ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                   false);
-    } else if (mode == 0 && m_state.channelAbility.AutoApertureLevel.m_bCapable) {
+                     ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+                    false);
+    } else if (mode == 0 && m_state.m_channelAbility.AutoApertureLevel.m_bCapable) {
         ShowWidgets({ui.m_pLabelAutoApertureLevel, ui.m_pSliderAutoApertureLevel}, true);
-        SliderFrom(ui.m_pSliderAutoApertureLevel, m_state.channelAbility.AutoApertureLevel,
-                         m_state.isp.struCommonParam.struBase.byAutoApertureLevel);
-        ShowWidgets({ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
-                   false);
+        SliderFrom(ui.m_pSliderAutoApertureLevel, m_state.m_channelAbility.AutoApertureLevel,
+                   m_state.m_struIspParam.struCommonParam.struBase.byAutoApertureLevel);
+        ShowWidgets(
+            {ui.m_pLabelPIrisMode, ui.m_pComboBoxPIrisMode, ui.m_pLabelPIrisAperture, ui.m_pSliderPIrisAperture},
+            false);
     }
 }
 
@@ -275,7 +277,7 @@ void CCDExposurePage::OnPIrisModeChanged(int index) {
 
 void CCDExposurePage::OnPowerLineFrequencyChanged(int index) {
     Ui_CCDParamClass& ui = *m_ui;
-    if (index == -1 || !m_state.channelAbility.CaptureMode.m_bCapable) {
+    if (index == -1 || !m_state.m_channelAbility.CaptureMode.m_bCapable) {
         return;
     }
     const QVariant data = ui.m_pComboBoxPowerLineFrequency->itemData(index);
@@ -285,8 +287,8 @@ void CCDExposurePage::OnPowerLineFrequencyChanged(int index) {
     }
     QComboBox* modes = ui.m_pcomboBox_CaptureMode;
     modes->clear();
-    AddRows(modes, CCDExposureRules::CaptureModeRows(m_state.channelAbility.CaptureMode, frequency));
-    const NET_DVR_ISP_PARAMSET& common = m_state.isp.struCommonParam;
+    AddRows(modes, CCDExposureRules::CaptureModeRows(m_state.m_channelAbility.CaptureMode, frequency));
+    const NET_DVR_ISP_PARAMSET& common = m_state.m_struIspParam.struCommonParam;
     const int stored = frequency == CCDExposureRules::kFrequency60Hz ? common.byCaptureModeN : common.byCaptureModeP;
     modes->setCurrentIndex(modes->findData(stored));
 }

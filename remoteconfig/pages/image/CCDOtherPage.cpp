@@ -39,7 +39,9 @@ CCDOtherPage::CCDOtherPage(CCDPageState& state) : CCDSubPage(state) {
 
 CCDOtherPage::~CCDOtherPage() = default;
 
-void CCDOtherPage::SetDehazePageEnable(bool enable) { EnableWidgets({m_ui->combDehazeMode, m_ui->sliderDehazeLevel}, enable); }
+void CCDOtherPage::SetDehazePageEnable(bool enable) {
+    EnableWidgets({m_ui->combDehazeMode, m_ui->sliderDehazeLevel}, enable);
+}
 
 void CCDOtherPage::SetStbPageEnable(bool enable) {
     EnableWidgets({m_ui->m_pCBoxElecStabMode, m_ui->m_psliderElecStabLevel}, enable);
@@ -114,13 +116,14 @@ bool CCDOtherPage::InitDehaze() {
     Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Dehaze);
     bool shown = false;
-    if (CCDOtherRules::DehazeLevelOffered(m_state.channelAbility)) {
-        const MinMaxElement& level = m_state.channelAbility.Dehaze.DehazeLevel;
+    if (CCDOtherRules::DehazeLevelOffered(m_state.m_channelAbility)) {
+        const MinMaxElement& level = m_state.m_channelAbility.Dehaze.DehazeLevel;
         ui.labelDehazeLevel->show();
         ui.sliderDehazeLevel->show();
         ui.sliderDehazeLevel->setRange(static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax));
-        const std::optional<int> stored = CCDOtherRules::SwitchedValue(
-            m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_DEHAZE_LEVEL, &NET_DVR_ISP_PARAMSET::byDehazeLevel);
+        const std::optional<int> stored =
+            CCDOtherRules::SwitchedValue(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                         CCDSetRule::ISP_DEHAZE_LEVEL, &NET_DVR_ISP_PARAMSET::byDehazeLevel);
         if (stored) {
             ui.sliderDehazeLevel->setValue(*stored);
         }
@@ -131,16 +134,16 @@ bool CCDOtherPage::InitDehaze() {
         ui.labelDehazeLevel->hide();
         ui.sliderDehazeLevel->hide();
     }
-    if (!CCDOtherRules::DehazeModeOffered(m_state.channelAbility)) {
+    if (!CCDOtherRules::DehazeModeOffered(m_state.m_channelAbility)) {
         ui.labelDehazeMode->hide();
         ui.combDehazeMode->hide();
         return shown;
     }
     ui.labelDehazeMode->show();
     ui.combDehazeMode->show();
-    FillOtherCombo(ui.combDehazeMode, CCDOtherRules::DehazeModes(m_state.channelAbility.Dehaze.DehazeEnable),
-                   CCDOtherRules::SwitchedValue(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_DEHAZE_ENABLE,
-                                                &NET_DVR_ISP_PARAMSET::byDehazeMode));
+    FillOtherCombo(ui.combDehazeMode, CCDOtherRules::DehazeModes(m_state.m_channelAbility.Dehaze.DehazeEnable),
+                   CCDOtherRules::SwitchedValue(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                                CCDSetRule::ISP_DEHAZE_ENABLE, &NET_DVR_ISP_PARAMSET::byDehazeMode));
     return true;
 }
 
@@ -158,16 +161,16 @@ bool CCDOtherPage::TransDehaze() {
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Dehaze);
     if (OnDisplayedSubPage(ui.combDehazeMode)) {
         const std::optional<int> mode = OtherComboValue(ui.combDehazeMode);
-        BYTE* byte = CCDOtherRules::SwitchedByte(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_DEHAZE_ENABLE,
-                                                 &NET_DVR_ISP_PARAMSET::byDehazeMode);
+        BYTE* byte = CCDOtherRules::SwitchedByte(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                                 CCDSetRule::ISP_DEHAZE_ENABLE, &NET_DVR_ISP_PARAMSET::byDehazeMode);
         if (mode && byte != nullptr) {
             *byte = static_cast<BYTE>(*mode);
         }
     }
     // The level goes back also while the mode leaves it disabled.
     if (OnDisplayedSubPage(ui.sliderDehazeLevel)) {
-        BYTE* byte = CCDOtherRules::SwitchedByte(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_DEHAZE_LEVEL,
-                                                 &NET_DVR_ISP_PARAMSET::byDehazeLevel);
+        BYTE* byte = CCDOtherRules::SwitchedByte(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                                 CCDSetRule::ISP_DEHAZE_LEVEL, &NET_DVR_ISP_PARAMSET::byDehazeLevel);
         if (byte != nullptr) {
             *byte = static_cast<BYTE>(ui.sliderDehazeLevel->value());
         }
@@ -182,15 +185,15 @@ void CCDOtherPage::HideParkNumber() {
 
 bool CCDOtherPage::InitParkAction() {
     Ui_CCDParamClass& ui = *m_ui;
-    const bool offered = CCDOtherRules::ParkActionOffered(m_state.ptzAbility);
-    m_parkTimeRange = CCDOtherRules::ParkTimeRange(m_state.ptzAbility);
+    const bool offered = CCDOtherRules::ParkActionOffered(m_state.m_ptzAbility);
+    m_parkTimeRange = CCDOtherRules::ParkTimeRange(m_state.m_ptzAbility);
     m_parkNumberRange.reset();
     if (m_parkTimeRange) {
         SetOtherValidator(ui.m_pLineEditParkTime, m_parkTimeRange->min, m_parkTimeRange->max);
         ui.m_pLabelParkTime->show();
         ui.m_pLineEditParkTime->show();
         ui.label_2->show();
-        ui.m_pLineEditParkTime->setText(QString::number(m_state.parkAction.iParkTime));
+        ui.m_pLineEditParkTime->setText(QString::number(m_state.m_struParkAction.iParkTime));
         ui.m_pLineEditParkTime->setToolTip(CCDOtherRules::ParkTimeTip(*m_parkTimeRange));
     } else {
         ui.m_pLabelParkTime->hide();
@@ -205,8 +208,8 @@ bool CCDOtherPage::InitParkAction() {
         // Filling the list must not put each new row's range minimum over
         // the stored number; the one call after the fill sets the range.
         disconnect(type, changed, this, &CCDOtherPage::OnParkActionTypeChanged);
-        FillOtherCombo(type, CCDOtherRules::ParkActionTypes(m_state.ptzAbility.parkAction.actionType.m_options),
-                       m_state.parkAction.wActionType);
+        FillOtherCombo(type, CCDOtherRules::ParkActionTypes(m_state.m_ptzAbility.parkAction.actionType.m_options),
+                       m_state.m_struParkAction.wActionType);
         if (type->count() > 0) {
             ui.m_pLabelActionType->show();
             type->show();
@@ -223,8 +226,8 @@ bool CCDOtherPage::InitParkAction() {
         HideParkNumber();
     }
 
-    if (offered && CCDOtherRules::ParkNumberOffered(m_state.ptzAbility)) {
-        ui.m_pLineEditID->setText(CCDOtherRules::ParkNumberText(m_state.parkAction));
+    if (offered && CCDOtherRules::ParkNumberOffered(m_state.m_ptzAbility)) {
+        ui.m_pLineEditID->setText(CCDOtherRules::ParkNumberText(m_state.m_struParkAction));
     } else {
         HideParkNumber();
     }
@@ -234,7 +237,7 @@ bool CCDOtherPage::InitParkAction() {
         return false;
     }
     ui.m_pCheckBoxEnable->show();
-    ui.m_pCheckBoxEnable->setChecked(m_state.parkAction.byEnable != 0);
+    ui.m_pCheckBoxEnable->setChecked(m_state.m_struParkAction.byEnable != 0);
     OnParkActionEnabled();
     return true;
 }
@@ -249,7 +252,7 @@ void CCDOtherPage::OnParkActionTypeChanged(int index) {
         HideParkNumber();
         return;
     }
-    m_parkNumberRange = CCDOtherRules::ParkNumberRange(m_state.ptzAbility, type);
+    m_parkNumberRange = CCDOtherRules::ParkNumberRange(m_state.m_ptzAbility, type);
     ui.m_pLabelID->show();
     ui.m_pLineEditID->show();
     if (!m_parkNumberRange) {
@@ -317,14 +320,14 @@ bool CCDOtherPage::TransParkAction() {
     if (!ui.m_pLineEditID->isHidden() && ui.m_pLineEditID->isEnabled()) {
         form.number = ui.m_pLineEditID->text();
     }
-    CCDOtherRules::StoreParkAction(m_state.parkAction, form);
+    CCDOtherRules::StoreParkAction(m_state.m_struParkAction, form);
     return true;
 }
 
 bool CCDOtherPage::InitElecStabilization() {
     Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
-    if (!CCDOtherRules::StabilisationOffered(m_state.channelAbility)) {
+    if (!CCDOtherRules::StabilisationOffered(m_state.m_channelAbility)) {
         for (QWidget* widget :
              {static_cast<QWidget*>(ui.m_plabelElecStabMode), static_cast<QWidget*>(ui.m_pCBoxElecStabMode),
               static_cast<QWidget*>(ui.m_plabelElecStabLevel), static_cast<QWidget*>(ui.m_psliderElecStabLevel)}) {
@@ -336,16 +339,16 @@ bool CCDOtherPage::InitElecStabilization() {
     ui.m_pCBoxElecStabMode->show();
     FillOtherCombo(
         ui.m_pCBoxElecStabMode, CCDOtherRules::StabilisationModes(),
-        CCDOtherRules::SwitchedValue(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
-                                     &NET_DVR_ISP_PARAMSET::byElecStabEnable));
-    if (CCDOtherRules::StabilisationLevelOffered(m_state.channelAbility)) {
-        const MinMaxElement& level = m_state.channelAbility.ImageStabilize.ImageStabilizeLevel;
+        CCDOtherRules::SwitchedValue(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                     CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE, &NET_DVR_ISP_PARAMSET::byElecStabEnable));
+    if (CCDOtherRules::StabilisationLevelOffered(m_state.m_channelAbility)) {
+        const MinMaxElement& level = m_state.m_channelAbility.ImageStabilize.ImageStabilizeLevel;
         ui.m_plabelElecStabLevel->show();
         ui.m_psliderElecStabLevel->show();
         ui.m_psliderElecStabLevel->setRange(static_cast<int>(level.m_nMin), static_cast<int>(level.m_nMax));
         const std::optional<int> stored =
-            CCDOtherRules::SwitchedValue(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
-                                         &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+            CCDOtherRules::SwitchedValue(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                         CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL, &NET_DVR_ISP_PARAMSET::byElecStabLevel);
         if (stored) {
             ui.m_psliderElecStabLevel->setValue(*stored);
         }
@@ -367,22 +370,22 @@ void CCDOtherPage::OnElecStabModeChanged(int index) {
 }
 
 bool CCDOtherPage::TransElecStab() {
-    if (!CCDOtherRules::StabilisationOffered(m_state.channelAbility)) {
+    if (!CCDOtherRules::StabilisationOffered(m_state.m_channelAbility)) {
         return false;
     }
     const Ui_CCDParamClass& ui = *m_ui;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Stabilization);
     const std::optional<int> mode = OtherComboValue(ui.m_pCBoxElecStabMode);
     BYTE* enable =
-        CCDOtherRules::SwitchedByte(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE,
-                                    &NET_DVR_ISP_PARAMSET::byElecStabEnable);
+        CCDOtherRules::SwitchedByte(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                    CCDSetRule::ISP_IMAGE_STABILIZE_ENABLE, &NET_DVR_ISP_PARAMSET::byElecStabEnable);
     if (mode && enable != nullptr) {
         *enable = static_cast<BYTE>(*mode);
     }
-    if (CCDOtherRules::StabilisationLevelOffered(m_state.channelAbility)) {
+    if (CCDOtherRules::StabilisationLevelOffered(m_state.m_channelAbility)) {
         BYTE* level =
-            CCDOtherRules::SwitchedByte(m_state.isp, m_state.channelAbility, w, CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL,
-                                        &NET_DVR_ISP_PARAMSET::byElecStabLevel);
+            CCDOtherRules::SwitchedByte(m_state.m_struIspParam, m_state.m_channelAbility, w,
+                                        CCDSetRule::ISP_IMAGE_STABILIZE_LEVEL, &NET_DVR_ISP_PARAMSET::byElecStabLevel);
         if (level != nullptr) {
             *level = static_cast<BYTE>(ui.m_psliderElecStabLevel->value());
         }
@@ -392,9 +395,9 @@ bool CCDOtherPage::TransElecStab() {
 
 bool CCDOtherPage::InitOther(bool trackRead) {
     Ui_CCDParamClass& ui = *m_ui;
-    const NET_DVR_ISP_PARAMSET& common = m_state.isp.struCommonParam;
+    const NET_DVR_ISP_PARAMSET& common = m_state.m_struIspParam.struCommonParam;
     const NET_DVR_CAMERAPARAMCFG& base = common.struBase;
-    const CameraParaChannelEntry& ability = m_state.channelAbility;
+    const CameraParaChannelEntry& ability = m_state.m_channelAbility;
     bool shown = ShowOtherRow(ui.m_pLabelPowerLineFrequency, ui.m_pComboBoxPowerLineFrequency,
                               CCDOtherRules::PowerLineFrequencies(ability.PowerLineFrequencyMode.m_values),
                               base.byPowerLineFrequencyMode);
@@ -455,12 +458,12 @@ bool CCDOtherPage::InitOther(bool trackRead) {
 
     EventAbility events;
     unsigned int error = 0;
-    CCapabilityApp::GetEventAbility(events, error, m_state.userId, kChannel);
+    CCapabilityApp::GetEventAbility(events, error, m_state.m_lUserID, kChannel);
     // A tracking switch whose record could not be read would show a value
     // the camera never sent and save nothing.
     if (events.track.m_bCapable && events.track.trackEnable.m_bCapable && trackRead) {
         shown = ShowOtherRow(ui.m_pLabelMotionTrack, ui.m_pComboBoxMotionTrack, CCDOtherRules::EnableDisable(),
-                             m_state.motionTrack.byEnableTrack) ||
+                             m_state.m_struMotionTrack.byEnableTrack) ||
                 shown;
     } else {
         ui.m_pLabelMotionTrack->hide();
@@ -471,7 +474,7 @@ bool CCDOtherPage::InitOther(bool trackRead) {
 
 bool CCDOtherPage::TransOther() {
     const Ui_CCDParamClass& ui = *m_ui;
-    NET_DVR_ISP_PARAMSET& common = m_state.isp.struCommonParam;
+    NET_DVR_ISP_PARAMSET& common = m_state.m_struIspParam.struCommonParam;
     const auto shownValue = [](const QComboBox* combo) {
         return combo->isHidden() ? std::nullopt : OtherComboValue(combo);
     };
@@ -496,7 +499,7 @@ bool CCDOtherPage::TransOther() {
         form.corridor = OtherComboValue(ui.combCorridorMode);
     }
     CCDOtherRules::StoreOther(common, form);
-    CCDOtherRules::StoreMotionTrack(m_state.motionTrack, shownValue(ui.m_pComboBoxMotionTrack));
+    CCDOtherRules::StoreMotionTrack(m_state.m_struMotionTrack, shownValue(ui.m_pComboBoxMotionTrack));
     return true;
 }
 

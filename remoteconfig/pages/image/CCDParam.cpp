@@ -74,7 +74,6 @@ const int kCcdParkActionRow = 13;
 const int kCcdIspRow = 16;
 const int kCcdLoadingPage = 17;
 
-
 }  // namespace
 
 CCDParam::CCDParam(QWidget* parent)
@@ -89,12 +88,12 @@ CCDParam::CCDParam(QWidget* parent)
     m_dome = std::make_unique<CCDDomePage>(m_state);
     m_other = std::make_unique<CCDOtherPage>(m_state);
     m_set = std::make_unique<CCDSetPage>(m_state, *m_light);
-    m_optional[0] = {kCcdLowLightId, &m_state.lowLight, &m_pLowLightConfig, false};
-    m_optional[1] = {kCcdFocusId, &m_state.focusMode, &m_pFocusModeConfig, false};
-    m_optional[2] = {kCcdInfraredId, &m_state.infrared, &m_pInfraredConfig, false};
-    m_optional[3] = {kCcdAeModeId, &m_state.aeMode, &m_pAeModeConfig, false};
-    m_optional[4] = {kCcdParkActionId, &m_state.parkAction, &m_pParkActionConfig, false};
-    m_optional[5] = {kCcdMotionTrackId, &m_state.motionTrack, &m_pMotionTrackConfig, false};
+    m_optional[0] = {kCcdLowLightId, &m_state.m_struLowLight, &m_pLowLightConfig, false};
+    m_optional[1] = {kCcdFocusId, &m_state.m_struFocusMode, &m_pFocusModeConfig, false};
+    m_optional[2] = {kCcdInfraredId, &m_state.m_struInfrared, &m_pInfraredConfig, false};
+    m_optional[3] = {kCcdAeModeId, &m_state.m_struAeMode, &m_pAeModeConfig, false};
+    m_optional[4] = {kCcdParkActionId, &m_state.m_struParkAction, &m_pParkActionConfig, false};
+    m_optional[5] = {kCcdMotionTrackId, &m_state.m_struMotionTrack, &m_pMotionTrackConfig, false};
 
     m_ui->m_pListWidget->hide();
     m_ui->m_pBtnApply->hide();
@@ -226,12 +225,12 @@ bool CCDParam::ListRowHidden(int row) const {
 }
 
 int CCDParam::InitCCD(int userID) {
-    m_state.userId = userID;
-    m_state.previewChannel = kCcdChannel;
-    if (m_state.previews == nullptr) {
-        m_state.previews = m_state.context.Services().Previews();
-        if (m_state.previews != nullptr) {
-            m_state.previews->SetChannelNo(PreviewHandle(), m_state.previewChannel);
+    m_state.m_lUserID = userID;
+    m_state.m_iPreviewChannel = kCcdChannel;
+    if (m_state.m_pPreviewWndMgr == nullptr) {
+        m_state.m_pPreviewWndMgr = m_state.context.Services().Previews();
+        if (m_state.m_pPreviewWndMgr != nullptr) {
+            m_state.m_pPreviewWndMgr->SetChannelNo(PreviewHandle(), m_state.m_iPreviewChannel);
         } else {
             m_state.context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
@@ -241,7 +240,7 @@ int CCDParam::InitCCD(int userID) {
         return 0;
     }
     m_pIspConfig = hub->GetDvrConfigByID(kCcdIspId);
-    if (m_pIspConfig == nullptr || m_pIspConfig->GetConfig(&m_state.isp, 0) == 0) {
+    if (m_pIspConfig == nullptr || m_pIspConfig->GetConfig(&m_state.m_struIspParam, 0) == 0) {
         return 0;
     }
     m_cameraPara = hub->GetCameraAbility();
@@ -249,9 +248,9 @@ int CCDParam::InitCCD(int userID) {
         YK_REM_OutputDebug(YK_REM_LOG_DEBUG, "--wrfo-- get IPC ability failed");
         return 0;
     }
-    m_state.channelAbility = m_cameraPara.ChannelList.front();
+    m_state.m_channelAbility = m_cameraPara.ChannelList.front();
     ClearComboxValues();
-    const bool restore = m_state.channelAbility.CameraRestoreSupport;
+    const bool restore = m_state.m_channelAbility.CameraRestoreSupport;
     m_ui->label->setVisible(restore);
     m_ui->line_2->setVisible(restore);
     m_ui->btnResoreFrontPara->setVisible(restore);
@@ -301,19 +300,19 @@ bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
 
 int CCDParam::UpdateUI() {
     if (m_pIspConfig != nullptr) {
-        m_pIspConfig->GetConfig(&m_state.isp, 1);
+        m_pIspConfig->GetConfig(&m_state.m_struIspParam, 1);
     }
-    m_state.channelAbilityCopy = m_state.channelAbility;
+    m_state.m_channelAbilityCopy = m_state.m_channelAbility;
     int result = 1;
     // A record the camera announces but that cannot be read is said so once
     // and left out: its sub-page stays hidden and nothing of it is sent.
     const struct {
         int id;
         bool announced;
-    } dome[] = {{kCcdLowLightId, m_state.channelAbility.LowLightLimit.m_bCapable},
-                {kCcdFocusId, m_state.channelAbility.FocusMode.m_bCapable},
-                {kCcdInfraredId, m_state.channelAbility.IrDomeCfg.m_bCapable},
-                {kCcdAeModeId, m_state.channelAbility.AutoExposureMode.m_bCapable}};
+    } dome[] = {{kCcdLowLightId, m_state.m_channelAbility.LowLightLimit.m_bCapable},
+                {kCcdFocusId, m_state.m_channelAbility.FocusMode.m_bCapable},
+                {kCcdInfraredId, m_state.m_channelAbility.IrDomeCfg.m_bCapable},
+                {kCcdAeModeId, m_state.m_channelAbility.AutoExposureMode.m_bCapable}};
     for (const auto& record : dome) {
         SOptionalRecord* optional = OptionalRecord(record.id);
         optional->read = false;
@@ -321,16 +320,16 @@ int CCDParam::UpdateUI() {
             result = 0;
         }
     }
-    m_state.ptzAbility = PTZAbility();
+    m_state.m_ptzAbility = PTZAbility();
     unsigned int error = 0;
-    CCapabilityApp::GetPTZAbility(m_state.ptzAbility, error, m_state.userId, kCcdChannel);
+    CCapabilityApp::GetPTZAbility(m_state.m_ptzAbility, error, m_state.m_lUserID, kCcdChannel);
     SOptionalRecord* park = OptionalRecord(kCcdParkActionId);
     park->read = false;
-    if (m_state.ptzAbility.m_bCapable && m_state.ptzAbility.parkAction.m_bCapable && !ReadOptionalRecord(*park)) {
+    if (m_state.m_ptzAbility.m_bCapable && m_state.m_ptzAbility.parkAction.m_bCapable && !ReadOptionalRecord(*park)) {
         result = 0;
     }
     EventAbility events;
-    CCapabilityApp::GetEventAbility(events, error, m_state.userId, kCcdChannel);
+    CCapabilityApp::GetEventAbility(events, error, m_state.m_lUserID, kCcdChannel);
     SOptionalRecord* track = OptionalRecord(kCcdMotionTrackId);
     track->read = false;
     if (events.m_bCapable && events.track.m_bCapable && !ReadOptionalRecord(*track)) {
@@ -468,8 +467,8 @@ void CCDParam::OnListItemChanged(int row) {
             m_ui->m_pcomboBox_Switch_WDR->setCurrentIndex(0);
         }
         const NET_DVR_ISP_PARAMSET& set = m_ui->m_pcomboBox_Switch_BackLight->isHidden()
-                                              ? m_state.isp.struCommonParam
-                                              : m_state.isp.struDayParam;
+                                              ? m_state.m_struIspParam.struCommonParam
+                                              : m_state.m_struIspParam.struDayParam;
         OnBackLightChanged(m_ui->m_pComboBoxBackLightMode->findData(int(set.struBase.struBackLight.byBacklightMode)));
     }
 }
@@ -502,10 +501,10 @@ void CCDParam::OnApply() {
         int id;
         bool wanted;
     } optional[] = {
-        {kCcdLowLightId, m_state.channelAbility.LowLightLimit.m_bCapable},
-        {kCcdFocusId, m_state.channelAbility.FocusMode.m_bCapable},
-        {kCcdInfraredId, m_state.channelAbility.IrDomeCfg.m_bCapable},
-        {kCcdAeModeId, m_state.channelAbility.AutoExposureMode.m_bCapable},
+        {kCcdLowLightId, m_state.m_channelAbility.LowLightLimit.m_bCapable},
+        {kCcdFocusId, m_state.m_channelAbility.FocusMode.m_bCapable},
+        {kCcdInfraredId, m_state.m_channelAbility.IrDomeCfg.m_bCapable},
+        {kCcdAeModeId, m_state.m_channelAbility.AutoExposureMode.m_bCapable},
         {kCcdParkActionId, !ListRowHidden(kCcdParkActionRow)},
         {kCcdMotionTrackId, !m_ui->m_pComboBoxMotionTrack->isHidden()},
     };
@@ -517,7 +516,7 @@ void CCDParam::OnApply() {
     if (m_pIspConfig == nullptr) {
         return;
     }
-    m_pIspConfig->SetConfig(&m_state.isp);
+    m_pIspConfig->SetConfig(&m_state.m_struIspParam);
     if (!m_pIspConfig->Changed()) {
         return;
     }
@@ -527,24 +526,23 @@ void CCDParam::OnApply() {
         return;
     }
     if (reboot) {
-        m_pDevConfigUnify->GetConfig(kCcdPictureId, m_state.previewChannel, nullptr, 1);
+        m_pDevConfigUnify->GetConfig(kCcdPictureId, m_state.m_iPreviewChannel, nullptr, 1);
         m_state.context.Inform(
             this, tr("Save successful. The parameter of flicker filter will take effect after rebooting device."));
     }
     m_cameraPara = m_pDevConfigUnify->GetCameraAbility();
     if (m_cameraPara.ChannelList.empty()) {
-        m_state.channelAbilityCopy = m_state.channelAbility;
+        m_state.m_channelAbilityCopy = m_state.m_channelAbility;
         // The error the refresh met is the thread's last one.
-        m_dwAbilityError = static_cast<unsigned int>(
-            CYKRemErrorCode::CodeOf(m_state.context.LastError()));
+        m_dwAbilityError = static_cast<unsigned int>(CYKRemErrorCode::CodeOf(m_state.context.LastError()));
         m_state.context.Inform(this, tr(" Network anomalies, fails to obtain capability set. Error code: %2.")
                                          .replace(QLatin1String("%2"), QString::number(m_dwAbilityError)));
         return;
     }
-    m_state.channelAbilityCopy = m_cameraPara.ChannelList.front();
-    if (m_state.channelAbilityCopy.SourceXml != m_state.channelAbility.SourceXml) {
+    m_state.m_channelAbilityCopy = m_cameraPara.ChannelList.front();
+    if (m_state.m_channelAbilityCopy.SourceXml != m_state.m_channelAbility.SourceXml) {
         ClearComboxValues();
-        m_state.channelAbility = m_state.channelAbilityCopy;
+        m_state.m_channelAbility = m_state.m_channelAbilityCopy;
         const int row = m_ui->m_pListWidget->currentRow();
         InitCCDParam();
         m_ui->m_pListWidget->setCurrentRow(row);
@@ -554,7 +552,7 @@ void CCDParam::OnApply() {
 void CCDParam::DialogCloseSlot() {
     TransCCDParam();
     if (m_pIspConfig != nullptr) {
-        m_pIspConfig->SetConfig(&m_state.isp);
+        m_pIspConfig->SetConfig(&m_state.m_struIspParam);
         if (m_pIspConfig->Changed() && !m_bClosed &&
             CWarnInfoDlg::CheckMessageInfo(tr("Information"), tr("Settings modified, do you want to save?"), this) ==
                 1) {
@@ -563,7 +561,7 @@ void CCDParam::DialogCloseSlot() {
                                    tr("Input exposure time is not correct."));
                 return;
             }
-            m_pIspConfig->SetConfig(&m_state.isp);
+            m_pIspConfig->SetConfig(&m_state.m_struIspParam);
             if (m_pIspConfig->UpdateToDevice() == 0) {
                 m_state.context.ShowLastErrorOf(this, tr("ISP parameters"), false);
             }
@@ -573,8 +571,8 @@ void CCDParam::DialogCloseSlot() {
     m_ui->frameVideo->hide();
     m_ui->btnDelete->hide();
     m_ui->btnWhole->hide();
-    if (m_state.previews != nullptr) {
-        m_state.previews->PlayStop(PreviewHandle());
+    if (m_state.m_pPreviewWndMgr != nullptr) {
+        m_state.m_pPreviewWndMgr->PlayStop(PreviewHandle());
     }
     close();
 }
@@ -594,9 +592,9 @@ void CCDParam::hideEvent(QHideEvent* event) {
 }
 
 void CCDParam::SetPCNVRInfo(long, long channel) {
-    m_state.previewChannel = static_cast<int>(channel);
-    if (m_state.previews != nullptr) {
-        m_state.previews->SetChannelNo(PreviewHandle(), m_state.previewChannel);
+    m_state.m_iPreviewChannel = static_cast<int>(channel);
+    if (m_state.m_pPreviewWndMgr != nullptr) {
+        m_state.m_pPreviewWndMgr->SetChannelNo(PreviewHandle(), m_state.m_iPreviewChannel);
     }
 }
 
@@ -648,7 +646,9 @@ void CCDParam::OnSliderHueValueChanged(int value) { CCDSubPage::SetSliderLabel(m
 void CCDParam::OnSliderSharpnessValueChanged(int value) {
     CCDSubPage::SetSliderLabel(m_ui->m_pLabelSharpness, tr("Sharpness"), value);
 }
-void CCDParam::OnSliderGainValueChanged(int value) { CCDSubPage::SetSliderLabel(m_ui->m_pLabelGain, tr("Gain"), value); }
+void CCDParam::OnSliderGainValueChanged(int value) {
+    CCDSubPage::SetSliderLabel(m_ui->m_pLabelGain, tr("Gain"), value);
+}
 void CCDParam::OnSliderLightInhibitValueChanged(int value) {
     CCDSubPage::SetSliderLabel(m_ui->m_pLaberLightInhibit, CCDSubPage::FormText("LightInhibit:"), value);
 }
@@ -679,10 +679,12 @@ void CCDParam::OnSliderWDRContrastValueChanged(int value) {
 
 // ---- ISP scene switching ----
 
-int CCDParam::AnalyzeISP(CCD_ISP_Support kind) { return CCDSetRule::AnalyzeISP(m_state.channelAbility, kind) ? 1 : 0; }
+int CCDParam::AnalyzeISP(CCD_ISP_Support kind) {
+    return CCDSetRule::AnalyzeISP(m_state.m_channelAbility, kind) ? 1 : 0;
+}
 
 int CCDParam::AnalyzeDynamicAbility(CCD_Dynamic_Ability kind) {
-    return CCDSetRule::AnalyzeDynamicAbility(m_state.channelAbility, kind) ? 1 : 0;
+    return CCDSetRule::AnalyzeDynamicAbility(m_state.m_channelAbility, kind) ? 1 : 0;
 }
 
 std::string CCDParam::DynamicAbilityXml(CCD_Dynamic_Ability kind, int row) {
@@ -744,7 +746,6 @@ void CCDParam::OnISPChanged(int row) {
     SetStbPageEnable(true);
     InitElecStabilization();
 }
-
 
 void CCDParam::OnDynamicIris(int) { SetIrisModeLinktoExposure(-1); }
 

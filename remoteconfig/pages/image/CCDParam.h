@@ -143,11 +143,11 @@ public:
     // The sub-page the window asked for last, -1 before.
     int CurrentRow() const { return m_iRow; }
     // The working copies the sub-pages edit and Apply sends.
-    NET_DVR_ISP_CAMERAPARAMCFG& IspParam() { return m_state.isp; }
-    tagNET_DVR_LOW_LIGHT_CFG& LowLight() { return m_state.lowLight; }
-    tagNET_DVR_FOCUSMODE_CFG& FocusMode() { return m_state.focusMode; }
-    tagNET_DVR_AEMODECFG& AeMode() { return m_state.aeMode; }
-    const CameraParaChannelEntry& ChannelAbility() const { return m_state.channelAbility; }
+    NET_DVR_ISP_CAMERAPARAMCFG& IspParam() { return m_state.m_struIspParam; }
+    tagNET_DVR_LOW_LIGHT_CFG& LowLight() { return m_state.m_struLowLight; }
+    tagNET_DVR_FOCUSMODE_CFG& FocusMode() { return m_state.m_struFocusMode; }
+    tagNET_DVR_AEMODECFG& AeMode() { return m_state.m_struAeMode; }
+    const CameraParaChannelEntry& ChannelAbility() const { return m_state.m_channelAbility; }
 
 public slots:
     void DialogCloseSlot();

@@ -37,7 +37,7 @@ CCDSetPage::CCDSetPage(CCDPageState& state, CCDExposureLightPage& light) : CCDSu
 CCDSetPage::~CCDSetPage() = default;
 
 int CCDSetPage::InitISP() {
-    const ISPAdvanceCfg& advance = m_state.channelAbility.ISPAdvanceCfg;
+    const ISPAdvanceCfg& advance = m_state.m_channelAbility.ISPAdvanceCfg;
     if (!advance.m_bCapable || !advance.ISPCfgSupport.m_bCapable) {
         ISPChange(0);
         return 0;
@@ -51,22 +51,23 @@ int CCDSetPage::InitISP() {
             mode->addItem(tr("Scheduled- Switch"), 1);
         }
     }
-    mode->setCurrentIndex(mode->findData(static_cast<int>(m_state.isp.byWorkType)));
+    mode->setCurrentIndex(mode->findData(static_cast<int>(m_state.m_struIspParam.byWorkType)));
     return 1;
 }
 
 void CCDSetPage::TransISP() {
-    if (!m_state.channelAbility.ISPAdvanceCfg.m_bCapable) {
+    if (!m_state.m_channelAbility.ISPAdvanceCfg.m_bCapable) {
         return;
     }
     const QVariant mode = m_ui->m_pcomboBox_SwitchDayAndNight->currentData();
     if (mode.isValid()) {
-        m_state.isp.byWorkType = static_cast<BYTE>(mode.toInt());
+        m_state.m_struIspParam.byWorkType = static_cast<BYTE>(mode.toInt());
     }
     if (m_ui->m_ptimeEdit_Start->isHidden() || m_ui->m_ptimeEdit_End->isHidden()) {
         return;
     }
-    if (!CCDSetRule::StoreDayWindow(m_state.isp, m_ui->m_ptimeEdit_Start->time(), m_ui->m_ptimeEdit_End->time())) {
+    if (!CCDSetRule::StoreDayWindow(m_state.m_struIspParam, m_ui->m_ptimeEdit_Start->time(),
+                                    m_ui->m_ptimeEdit_End->time())) {
         CToolTip::showText(m_ui->m_ptimeEdit_Start->mapTo(m_page, QPoint(0, 0)) + m_page->mapToGlobal(QPoint(0, 0)),
                            tr("The day start time should be earlier than end time."));
     }
@@ -93,8 +94,8 @@ void CCDSetPage::ISPChange(int mode) {
             combo->show();
             combo->clear();
         }
-        if (m_state.channelAbility.ISPAdvanceCfg.m_bCapable) {
-            for (const std::string& word : m_state.channelAbility.ISPAdvanceCfg.ISPSupportMode.m_options) {
+        if (m_state.m_channelAbility.ISPAdvanceCfg.m_bCapable) {
+            for (const std::string& word : m_state.m_channelAbility.ISPAdvanceCfg.ISPSupportMode.m_options) {
                 const bool day = word == "dayMode";
                 if (!day && word != "nightMode") {
                     continue;
@@ -107,8 +108,8 @@ void CCDSetPage::ISPChange(int mode) {
         for (QWidget* time : times) {
             time->show();
         }
-        ui.m_ptimeEdit_Start->setTime(CCDSetRule::DayStart(m_state.isp));
-        ui.m_ptimeEdit_End->setTime(CCDSetRule::DayEnd(m_state.isp));
+        ui.m_ptimeEdit_Start->setTime(CCDSetRule::DayStart(m_state.m_struIspParam));
+        ui.m_ptimeEdit_End->setTime(CCDSetRule::DayEnd(m_state.m_struIspParam));
     } else if (mode == 0) {
         for (QWidget* label : labels) {
             label->hide();

@@ -84,7 +84,7 @@ void CCDSubPage::FillExposureCombo(QComboBox* combo, const std::vector<CCDExposu
 }
 
 bool CCDSubPage::AnalyzeISP(CCDSetRule::CCD_ISP_Support kind) const {
-    return CCDSetRule::AnalyzeISP(m_state.channelAbility, kind);
+    return CCDSetRule::AnalyzeISP(m_state.m_channelAbility, kind);
 }
 
 void CCDSubPage::EnableForSwitch(const QComboBox* combo, int row, const std::function<void(bool)>& pageEnable,

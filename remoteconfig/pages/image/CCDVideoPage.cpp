@@ -74,8 +74,8 @@ void CCDVideoPage::SetVideoParamPageEnable(bool enable) {
 void CCDVideoPage::SetWhiteBalancePageEnable(bool enable) {
     const Ui_CCDParamClass& ui = *m_ui;
     EnableWidgets({ui.m_pComboBoxWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode_B, ui.m_pSliderWhiteBalanceRGain,
-               ui.m_pSliderWhiteBalanceBGain},
-              enable);
+                   ui.m_pSliderWhiteBalanceBGain},
+                  enable);
 }
 
 void CCDVideoPage::OnSwitchDayNight_Video(int row) {
@@ -127,18 +127,20 @@ void CCDVideoPage::OnBtnDefault() {
     shown.sharpnessSlider = !ui.m_pSliderSharpness->isHidden();
     shown.sharpnessCombo = !ui.m_pcomboBoxSharpness->isHidden();
     shown.gain = !ui.m_pSliderGain->isHidden();
-    CCDSetRule::ApplyVideoDefaults(m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), shown);
+    CCDSetRule::ApplyVideoDefaults(m_state.m_struIspParam, m_state.m_channelAbility,
+                                   SwitchValue(ui.m_pcomboBox_Switch_Video), shown);
     InitVideoParameters();
 }
 
 bool CCDVideoPage::InitVideoParameters() {
     Ui_CCDParamClass& ui = *m_ui;
-    const CameraParaChannelEntry& entry = m_state.channelAbility;
+    const CameraParaChannelEntry& entry = m_state.m_channelAbility;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_Video);
     const auto setOf = [&](CCD_ISP_Support kind) {
-        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_state.isp), entry, w, kind);
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_state.m_struIspParam), entry, w,
+                                     kind);
     };
-    const NET_DVR_ISP_PARAMSET* common = &m_state.isp.struCommonParam;
+    const NET_DVR_ISP_PARAMSET* common = &m_state.m_struIspParam.struCommonParam;
     using Base = NET_DVR_CAMERAPARAMCFG;
 
     CcdExpLevelRow(ui.m_pLabelBrightness, ui.m_pSliderBrightness, entry.BrightnessLevel,
@@ -265,8 +267,10 @@ bool CCDVideoPage::TransVideoParameters() {
     form.lightInhibitLevel = CcdExpSliderControl(ui.m_pSliderLightInhibit);
     // A filter-type list without a row leaves the stored type in force.
     const QVariant filter = ui.m_pComboBoxDayNightFilterMode->currentData();
-    form.filterType = filter.isValid() ? filter.toInt() : m_state.isp.struCommonParam.struBase.byDayNightFilterType;
-    CCDVideoRules::StoreVideo(m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_Video), form);
+    form.filterType =
+        filter.isValid() ? filter.toInt() : m_state.m_struIspParam.struCommonParam.struBase.byDayNightFilterType;
+    CCDVideoRules::StoreVideo(m_state.m_struIspParam, m_state.m_channelAbility,
+                              SwitchValue(ui.m_pcomboBox_Switch_Video), form);
     return true;
 }
 
@@ -282,19 +286,19 @@ void CCDVideoPage::OnSharpnessType(int index) {
 
 bool CCDVideoPage::InitWhiteBalance() {
     Ui_CCDParamClass& ui = *m_ui;
-    const WhiteBalance& balance = m_state.channelAbility.WhiteBalance;
+    const WhiteBalance& balance = m_state.m_channelAbility.WhiteBalance;
     const int w = SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance);
     const auto setOf = [&](CCD_ISP_Support kind) {
-        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_state.isp), m_state.channelAbility,
-                                     w, kind);
+        return CCDSetRule::SelectSet(static_cast<const NET_DVR_ISP_CAMERAPARAMCFG&>(m_state.m_struIspParam),
+                                     m_state.m_channelAbility, w, kind);
     };
     ui.m_pComboBoxWhiteBalanceMode->clear();
     ui.m_pComboBoxWhiteBalanceMode_B->clear();
     int selected = -1;
     if (balance.WhiteBalanceMode.m_values.empty()) {
         ShowWidgets({ui.m_pLabelWhiteBalanceMode, ui.m_pComboBoxWhiteBalanceMode, ui.m_pLabelWhiteBalanceMode_B,
-                    ui.m_pComboBoxWhiteBalanceMode_B},
-                   false);
+                     ui.m_pComboBoxWhiteBalanceMode_B},
+                    false);
     } else {
         FillExposureCombo(ui.m_pComboBoxWhiteBalanceMode,
                           CCDVideoRules::WhiteBalanceModeRows(balance.WhiteBalanceMode.m_values));
@@ -321,7 +325,7 @@ bool CCDVideoPage::InitWhiteBalance() {
         ui.m_pComboBoxWhiteBalanceMode->setCurrentIndex(selected);
         OnWhiteModeChanged(selected);
     }
-    return CCDVideoRules::WhiteBalancePresent(m_state.channelAbility);
+    return CCDVideoRules::WhiteBalancePresent(m_state.m_channelAbility);
 }
 
 bool CCDVideoPage::TransWhiteBalance() {
@@ -331,8 +335,8 @@ bool CCDVideoPage::TransWhiteBalance() {
     form.modeB = CcdExpComboControl(ui.m_pComboBoxWhiteBalanceMode_B);
     form.redGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceRGain);
     form.blueGain = CcdExpSliderControl(ui.m_pSliderWhiteBalanceBGain);
-    CCDVideoRules::StoreWhiteBalance(m_state.isp, m_state.channelAbility, SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance),
-                                     form);
+    CCDVideoRules::StoreWhiteBalance(m_state.m_struIspParam, m_state.m_channelAbility,
+                                     SwitchValue(ui.m_pcomboBox_Switch_WhiteBalance), form);
     return true;
 }
 
@@ -372,7 +376,7 @@ void CCDVideoPage::OnSmartIRChanged(int) {
 void CCDVideoPage::OnCheckLightInhibit() {
     const Ui_CCDParamClass& ui = *m_ui;
     const bool level = ui.m_pCheckBoxLightInhibit->isVisible() && ui.m_pCheckBoxLightInhibit->isChecked() &&
-                       m_state.channelAbility.LightInhibit.level.m_bCapable;
+                       m_state.m_channelAbility.LightInhibit.level.m_bCapable;
     ShowWidgets({ui.m_pSliderLightInhibit, ui.m_pLaberLightInhibit}, level);
 }
 

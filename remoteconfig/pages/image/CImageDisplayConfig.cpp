@@ -8,7 +8,6 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
@@ -466,9 +465,7 @@ void CImageDisplayConfig::OnBtnSaveDisplay() {
     }
     m_vecCopyTo.clear();
     if (!failures.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(parentWidget(), failures, QObject::tr("Error"));
-        }
+        m_context.InformAll(parentWidget(), failures, QObject::tr("Error"));
     }
 }
 

@@ -12,7 +12,6 @@
 #include "CDevConfigUnify.h"
 #include "CWarnDlg.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/StreamEncodeText.h"
 #include "RecordSlot.h"
@@ -833,9 +832,7 @@ bool CImageQualityCfg::SaveCompressionCfg() {
             m_context.ChannelFailuresText(this, audioFailures, channels, tr("audio parameters"), m_iStartIPChannel));
     }
     if (!messages.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(parentWidget(), messages, tr("Error"));
-        }
+        m_context.InformAll(parentWidget(), messages, tr("Error"));
     }
     return saved;
 }
@@ -865,11 +862,8 @@ void CImageQualityCfg::OnVelo264Changed(int) {
         PutSmartCodecBack();
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_pDevConfigUnify->RebootDevice() == 0) {
-        if (service != nullptr) {
-            service->ShowInformationAtScreenRightBottom(QStringLiteral("Reboot failed"), this, false);
-        }
+        m_context.Notify(this, QStringLiteral("Reboot failed"));
         return;
     }
     m_context.Inform(this, tr("Reboot successful."));
