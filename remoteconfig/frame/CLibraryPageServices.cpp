@@ -82,4 +82,8 @@ long CLibraryPageServices::FindMatrixLog(int login, int mode, unsigned major, un
     return NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, condition, start, stop);
 }
 
+bool CLibraryPageServices::UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) {
+    return NET_DVR_UploadLogo(login, static_cast<DWORD>(channel), &desc, picture.data()) != 0;
+}
+
 }  // namespace YKConfig

@@ -32,6 +32,7 @@ public:
 
     long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
                        tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override;
+    bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) override;
 
     static void Install();
 };

@@ -40,6 +40,8 @@ public:
     long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
         return -1;
     }
+
+    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};
@@ -169,6 +171,18 @@ void CPageContext::Inform(QWidget* page, const QString& text, const QString& tit
         m_reporter->Inform(page, text);
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(text, title, page);
+    }
+}
+
+void CPageContext::InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(parent, texts, title);
+    }
+}
+
+void CPageContext::Notify(QWidget* page, const QString& text) const {
+    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformationAtScreenRightBottom(text, page, false);
     }
 }
 

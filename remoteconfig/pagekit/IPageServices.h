@@ -1,11 +1,13 @@
 #ifndef YK_CONFIG_PAGEKIT_IPAGESERVICES_H
 #define YK_CONFIG_PAGEKIT_IPAGESERVICES_H
 
+#include <QByteArray>
 #include <QLocale>
 #include <QString>
 
 struct tagNET_DVR_TIME;
 struct tagVEDIOPLATLOG;
+struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
@@ -63,6 +65,8 @@ public:
     // Opens a log search of the matrix login; the SDK's handle, -1 refused.
     virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
                                tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
+    // Sends a logo picture to a channel of the login's device; false when the SDK refused it.
+    virtual bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) = 0;
 };
 
 }  // namespace YKConfig

@@ -14,6 +14,7 @@
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "RecordSlot.h"
 #include "Public/Validator/CIntValidator.h"
 #include "image/ATMPageRules.h"
 #include "image/CPacketSet.h"
@@ -24,10 +25,10 @@ namespace YKConfig {
 
 namespace {
 
-const int kAtmDeviceParametersId = 8;
-const int kAtmIPParaId = 27;
-const int kAtmFrameId = 29;
-const int kAtmProtocolId = 30;
+constexpr int kAtmDeviceParametersId = RecordRow<SoftHardwareConfig>::kConfigId;
+constexpr int kAtmIPParaId = RecordRow<IPParamConfig>::kConfigId;
+constexpr int kAtmFrameId = RecordRow<ATMConfig>::kConfigId;
+constexpr int kAtmProtocolId = RecordRow<ATMProtocol>::kConfigId;
 
 template <class Record>
 Record AtmZeroed() {

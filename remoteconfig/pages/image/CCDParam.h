@@ -9,24 +9,21 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CameraPara.h"
-#include "Exposure.h"
-#include "PTZAbility.h"
-#include "XRNetSDK.h"
-#include "image/CCDDomeRules.h"
-#include "image/CCDExposureRules.h"
+#include "image/CCDPageState.h"
 #include "image/CCDSetRule.h"
-#include "image/CCDOtherRules.h"
 
-class QComboBox;
 class QHideEvent;
-class QLabel;
-class QLineEdit;
 class Ui_CCDParamClass;
 
 namespace YKConfig {
 
-class CPreviewWndMgr;
-class CStreamPreviewWnd;
+class CCDDayNightPage;
+class CCDDomePage;
+class CCDExposureLightPage;
+class CCDExposurePage;
+class CCDOtherPage;
+class CCDSetPage;
+class CCDVideoPage;
 class DeviceConfigInterface;
 
 // The image (ISP) parameters of a camera channel: seventeen sub-pages over
@@ -45,6 +42,10 @@ public:
 
     explicit CCDParam(QWidget* parent);
     ~CCDParam() override;
+
+    // The sub-pages work over the same hub and context.
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
 
     // Prepares the page for the login: 1, or 0 when the image record cannot
     // be read or the camera capability names no channel.
@@ -125,15 +126,28 @@ public:
     void SetIrisModeLinktoExposure(int row);
     // The backlight area of the record handed to the preview.
     void SetBackLightRect();
+    // The dome's iris, shutter and gain of the automatic exposure: true
+    // hides the control; false shows it when the camera declares it, filled
+    // from the dome's exposure record.
+    void DisplayIris(bool hide);
+    void DisplayShutter(bool hide);
+    void DisplayGain(bool hide);
+    // Appends the dome shutter row of a code (0-49) to the shutter list.
+    void AddShutterSet(int code);
+    // Every number field of the dome sub-pages that Apply would send holds
+    // a number in its range; the first that does not is refused at the
+    // field, and nothing is saved.
+    bool CheckDomeFields();
 
     Ui_CCDParamClass* Form() const { return m_ui.get(); }
     // The sub-page the window asked for last, -1 before.
     int CurrentRow() const { return m_iRow; }
     // The working copies the sub-pages edit and Apply sends.
-    NET_DVR_ISP_CAMERAPARAMCFG& IspParam() { return m_struIspParam; }
-    tagNET_DVR_LOW_LIGHT_CFG& LowLight() { return m_struLowLight; }
-    tagNET_DVR_FOCUSMODE_CFG& FocusMode() { return m_struFocusMode; }
-    const CameraParaChannelEntry& ChannelAbility() const { return m_channelAbility; }
+    NET_DVR_ISP_CAMERAPARAMCFG& IspParam() { return m_state.m_struIspParam; }
+    tagNET_DVR_LOW_LIGHT_CFG& LowLight() { return m_state.m_struLowLight; }
+    tagNET_DVR_FOCUSMODE_CFG& FocusMode() { return m_state.m_struFocusMode; }
+    tagNET_DVR_AEMODECFG& AeMode() { return m_state.m_struAeMode; }
+    const CameraParaChannelEntry& ChannelAbility() const { return m_state.m_channelAbility; }
 
 public slots:
     void DialogCloseSlot();
@@ -226,141 +240,20 @@ private:
     static QString OptionalRecordName(int id);
     void SaveOptionalRecord(SOptionalRecord& record);
     SOptionalRecord* OptionalRecord(int id);
-    // The switch value of a sub-page: the item data of the switch's current
-    // row, -1 while the switch is hidden.
-    int SwitchValue(const QComboBox* combo) const;
-    // The item data of a row of a switch combo; -1 for the common set while
-    // the switch is hidden or has no such row.
-    int SwitchRowValue(const QComboBox* combo, int row) const;
-    void ApplyWdrBacklightExclusion(int value);
-    // A sub-page's rows that a scheduled switch row gives back, each with
-    // the kind the camera must support for it.
-    struct SSwitchedRows {
-        CCD_ISP_Support kind;
-        std::vector<QWidget*> widgets;
-    };
-    // A sub-page as its switch's row shows it: on the row whose item data is
-    // 1 the page is off but for the rows the camera's set supports; on any
-    // other row the whole page is on.
-    void EnableForSwitch(const QComboBox* combo, int row, void (CCDParam::*pageEnable)(bool),
-                         const std::vector<SSwitchedRows>& rows);
-    // Asks the camera how its exposure times change with the kind's value;
-    // the answer replaces m_exposureAbility, a refusal changes nothing.
-    void RequestDynamicExposure(CCD_Dynamic_Ability kind, int value, const char* caller);
-    void SetSliderLabel(QLabel* label, const QString& caption, int value);
-    QString FormText(const char* text) const;
     bool ListRowHidden(int row) const;
     int PreviewHandle() const;
 
-    // ---- exposure, iris, video parameters and white balance ----
-
-public:
-    // The dome's iris, shutter and gain of the automatic exposure: true
-    // hides the control; false shows it when the camera declares it, filled
-    // from the dome's exposure record.
-    void DisplayIris(bool hide);
-    void DisplayShutter(bool hide);
-    void DisplayGain(bool hide);
-    // Appends the dome shutter row of a code (0-49) to the shutter list.
-    void AddShutterSet(int code);
-    tagNET_DVR_AEMODECFG& AeMode() { return m_struAeMode; }
-
-private:
-    // The video standard of the channel: NTSC when the video output record
-    // says so, PAL otherwise and when it cannot be read.
-    bool ExposureNtsc();
-    // Rebuilds the exposure time list from a list of time codes; true when
-    // the exposure time is shown.
-    bool BuildExposureTimeRows(const std::vector<int>& codes);
-    // The switch value of the exposure time's set.
-    int ExposureSwitchValue() const;
-    void FillExposureCombo(QComboBox* combo, const std::vector<CCDExposureRules::SRow>& rows);
-    // Whether the sharpness slider was filled from the record.
-    bool m_bSharpnessLoaded = false;
-    bool m_bRGainSupported = false;
-    bool m_bBGainSupported = false;
-
-    // ---- end of exposure ----
-
-    // ---- WDR, backlight, day/night filter, gamma and noise reduction ----
-
-    // The window's preview, null without a preview manager.
-    CStreamPreviewWnd* BacklightPreview() const;
-    // What the automatic day/night type offers, kept for its slot.
-    bool m_bDayToNightLevel = false;
-    bool m_bNightToDayLevel = false;
-    bool m_bFilterTimeSlider = false;
-    bool m_bFilterTimeList = false;
-    bool m_bBackLightConnected = false;
-    // Set once this fill handed the stored custom area to the preview; only
-    // then is the preview's rectangle the area Apply may store.
-    bool m_bBackLightAreaHanded = false;
-
-    // ---- end of WDR ----
-
-    // ---- the dome's lens functions, Smart IR and highlight compensation ----
-
-    // Append the row of one value to their list; a value without a row adds
-    // nothing.
-    void AddLowLightMode(int value);
-    void AddLowLightLevel(int level);
-    void AddFocusMode(int value);
-    void AddAutoFocusMode(int value);
-    void AddMinFocusDistance(int centimetres);
-    void AddInfraredCorrect(int value);
-    void AddExposureMode(int value);
-    // A control counts as on screen while it and every parent are shown, so
-    // only the displayed sub-page writes; not hidden whatever is displayed.
-    static bool DomeOnScreen(const QWidget* widget);
-    static bool DomeNotHidden(const QWidget* widget);
-    // Shows a label and its list, refills the list with the rows and
-    // selects the stored value (no row when none holds it).
-    void DomeFillCombo(QWidget* label, QComboBox* combo, const CCDDomeRules::Rows& rows, int stored);
-    // Shows a label and its number field with its range as tooltip and
-    // validator, and the stored value as text.
-    void DomeFillField(QWidget* label, QLineEdit* field, const QString& tip, int bottom, int top, int stored);
-    // Every number field of the dome sub-pages that Apply would send holds
-    // a number in its range; the first that does not is refused at the
-    // field, and nothing is saved.
-    bool CheckDomeFields();
-    bool m_bLowLightConnected = false;
-
-    // ---- end of the dome's lens functions ----
-
-    // ---- dehaze, park action, stabilisation and the other settings ----
-
-    // Refills a combo with option rows; the library's combo gives each row
-    // its text as tip. Selects the row of `stored`, none when it has none.
-    void FillOtherCombo(QComboBox* combo, const CCDOtherRules::SOptions& rows, std::optional<int> stored);
-    // An option row of the other settings: shown with its label when the
-    // camera offers any of its values, hidden otherwise.
-    bool ShowOtherRow(QWidget* label, QComboBox* combo, const CCDOtherRules::SOptions& rows, int stored);
-    // The value of the combo's selected row, none without one.
-    static std::optional<int> OtherComboValue(const QComboBox* combo);
-    // Whether a control is on its sub-page as displayed: it and every parent
-    // up to the page are shown.
-    bool OnDisplayedSubPage(const QWidget* widget) const;
-    // Gives a field a fresh validator over the range, dropping the last one
-    // the page gave it.
-    void SetOtherValidator(QLineEdit* field, int bottom, int top);
-    void HideParkNumber();
-    // The ranges Apply checks the park time and the number against; none
-    // while the camera gives none for the field (the number's follows the
-    // selected action type).
-    std::optional<CCDOtherRules::SRange> m_parkTimeRange;
-    std::optional<CCDOtherRules::SRange> m_parkNumberRange;
-
-    // ---- end of dehaze ----
-
+    // The form first: the state and the sub-pages point into it.
     std::unique_ptr<Ui_CCDParamClass> m_ui;
+    CCDPageState m_state;
+    std::unique_ptr<CCDVideoPage> m_video;
+    std::unique_ptr<CCDExposurePage> m_exposure;
+    std::unique_ptr<CCDExposureLightPage> m_light;
+    std::unique_ptr<CCDDayNightPage> m_dayNight;
+    std::unique_ptr<CCDDomePage> m_dome;
+    std::unique_ptr<CCDOtherPage> m_other;
+    std::unique_ptr<CCDSetPage> m_set;
 
-    NET_DVR_ISP_CAMERAPARAMCFG m_struIspParam;
-    tagNET_DVR_LOW_LIGHT_CFG m_struLowLight;
-    tagNET_DVR_FOCUSMODE_CFG m_struFocusMode;
-    tagNET_DVR_INFRARE_CFG m_struInfrared;
-    tagNET_DVR_AEMODECFG m_struAeMode;
-    tagNET_DVR_PTZ_PARKACTION_CFG m_struParkAction;
-    tagNET_DVR_MOTION_TRACK_CFG m_struMotionTrack;
     DeviceConfigInterface* m_pIspConfig = nullptr;
     DeviceConfigInterface* m_pLowLightConfig = nullptr;
     DeviceConfigInterface* m_pFocusModeConfig = nullptr;
@@ -371,14 +264,7 @@ private:
     SOptionalRecord m_optional[6];
 
     CameraPara m_cameraPara;
-    CameraParaChannelEntry m_channelAbility;
-    CameraParaChannelEntry m_channelAbilityCopy;
-    PTZAbility m_ptzAbility;
-    Exposure m_exposureAbility;
     unsigned int m_dwAbilityError = 0;
-    CPreviewWndMgr* m_pPreviewWndMgr = nullptr;
-    int m_lUserID = -1;
-    int m_iPreviewChannel = -1;
     bool m_bClosed = false;
     bool m_bFirstShow = true;
     bool m_bDynamicConnected = false;

@@ -6,11 +6,9 @@
 #include <QHeaderView>
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
@@ -39,7 +37,7 @@ NET_DVR_LOGO_OVERLAYCFG OsdBlankLogo() {
 CImageDisplayConfig::CImageDisplayConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_ImageDisplayCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
-    m_pPreviewWndMgr = Singleton<CPreviewWndMgr>::instance();
+    m_pPreviewWndMgr = m_context.Services().Previews();
     InitUIControl();
 
     connect(m_ui->m_pcheckBox_Tampering, &QCheckBox::stateChanged, this,
@@ -98,7 +96,7 @@ void CImageDisplayConfig::InitUIControl() {
     m_ui->m_pcomboBox_DateFormat->setEnabled(false);
     m_ui->m_pcomboBox_TimeFormat->setEnabled(false);
 
-    const QLocale locale = CSingleton<ConfigFileManager>::Instance()->GetConfigLocale();
+    const QLocale locale = m_context.Services().ConfigLocale();
     FillCombo(m_ui->m_pcomboBox_DateFormat, ImageDisplayRules::DefaultDateFormats(locale.language()));
     FillCombo(m_ui->m_pcomboBox_TimeFormat, ImageDisplayRules::DefaultHourFormats());
     FillCombo(m_ui->m_pComboOSDFontSize, ImageDisplayRules::DefaultFontSizes());
@@ -120,7 +118,15 @@ void CImageDisplayConfig::ReInit() {
     InitUIControl();
 }
 
-void CImageDisplayConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CImageDisplayConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CImageDisplayConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CImageDisplayConfig::SetChannelNo(int channel) {
     m_iChannelNo = channel;
@@ -168,7 +174,7 @@ void CImageDisplayConfig::InitData() {
     // zones then stay as stored. The buttons are connected at the first
     // show that has one.
     if (m_pPreviewWndMgr == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
     } else if (!m_bDeleteConnected) {
         if (CStreamPreviewWnd* preview = m_pPreviewWndMgr->GetPreWndByHandle(HubHandle())) {
             connect(m_ui->m_pbtnDelForDisplay, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
@@ -213,9 +219,7 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
     std::memset(picture.get(), 0, sizeof(*picture));
     m_bPictureRead = m_pDevConfigUnify->GetConfig(ImageDisplayRules::kPictureId, m_iChannelNo, picture.get(), 1) != 0;
     if (!m_bPictureRead) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("picture"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("picture"), true);
     }
     const ImageDisplayRules::SDisplay display = ImageDisplayRules::DisplayOf(*picture);
     m_ui->m_pcheckBox_DisplayName->setChecked(display.showName);
@@ -286,8 +290,8 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
         m_bLogoRead = m_pDevConfigUnify->GetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo, 0) != 0;
         if (m_bLogoRead) {
             m_ui->m_pCBDisplayLogo->setChecked(logo.byEnable != 0);
-        } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Get logo overlay parameter failed."), true);
+        } else {
+            m_context.ShowLastError(this, tr("Get logo overlay parameter failed."));
         }
     }
 
@@ -433,11 +437,10 @@ QString CImageDisplayConfig::CopySetting(int id, const QString& name) {
         return QString();
     }
     const std::map<int, int> failures = m_pDevConfigUnify->CopyToWithError(id, m_iChannelNo, channels);
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (failures.empty() || service == nullptr) {
+    if (failures.empty()) {
         return QString();
     }
-    return service->ShowLastErrorInfoInConfig(this, failures, channels, name, 0, m_iStartIPChannel);
+    return m_context.ChannelFailuresText(this, failures, channels, name, m_iStartIPChannel);
 }
 
 void CImageDisplayConfig::OnBtnSaveDisplay() {
@@ -462,9 +465,7 @@ void CImageDisplayConfig::OnBtnSaveDisplay() {
     }
     m_vecCopyTo.clear();
     if (!failures.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(parentWidget(), failures, QObject::tr("Error"));
-        }
+        m_context.InformAll(parentWidget(), failures, QObject::tr("Error"));
     }
 }
 
@@ -486,11 +487,10 @@ void CImageDisplayConfig::OnUploadLogo() {
     dialog.SetTitle(tr("Upload Logo"));
     NET_DVR_LOGO_OVERLAYCFG logo = OsdBlankLogo();
     if (m_pDevConfigUnify->GetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("logo overlay"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("logo overlay"), true);
         return;
     }
+    dialog.SetPageContext(m_context);
     dialog.SetChannelInfo(m_pDevConfigUnify, m_iChannelNo);
     dialog.InitLogoInfo(logo);
     CModalSeam::ExecDialog(dialog);

@@ -9,6 +9,7 @@
 class QComboBox;
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "VideoPicAbility.h"
 #include "XRNetSDK.h"
 #include "image/ImageDisplayRules.h"
@@ -34,6 +35,9 @@ public:
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    // The context the window made the page with: how it speaks and reaches
+    // the library's services.
+    void SetPageContext(const CPageContext& context) override;
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<Ui_ImageDisplayCfg> m_ui;
     int m_iChannelNo = -1;
     int m_iUserID = -1;
+    CPageContext m_context;
     CPreviewWndMgr* m_pPreviewWndMgr = nullptr;
     bool m_bDeleteConnected = false;
     VideoPicAbility m_videoPicAbility;

@@ -12,9 +12,9 @@
 #include "CDevConfigUnify.h"
 #include "CWarnDlg.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/StreamEncodeText.h"
+#include "RecordSlot.h"
 #include "WindowCloser.h"
 #include "preview/StreamCfgCopy.h"
 #include "request/CCapabilityApp.h"
@@ -26,10 +26,10 @@ namespace {
 
 using Rules = ImageQualityRules;
 
-constexpr int kQualityStreamsId = 3216;
-constexpr int kQualityAudioInputId = 8197;
-constexpr int kQualityAudioOutputId = 8198;
-constexpr int kQualityPictureId = 8205;
+constexpr int kQualityStreamsId = RecordRow<MultiStreamConfig>::kConfigId;
+constexpr int kQualityAudioInputId = RecordRow<AudioInputConfig>::kConfigId;
+constexpr int kQualityAudioOutputId = RecordRow<AudioOutputConfig>::kConfigId;
+constexpr int kQualityPictureId = RecordRow<PictureV40Config>::kConfigId;
 constexpr size_t kQualityPictureSize = sizeof(NET_DVR_PICCFG_V40);
 constexpr int kQualityNtsc = 1;
 constexpr int kQualityPal = 2;
@@ -100,7 +100,15 @@ CImageQualityCfg::~CImageQualityCfg() = default;
 
 bool CImageQualityCfg::ShowWnd() { return true; }
 
-void CImageQualityCfg::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CImageQualityCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CImageQualityCfg::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CImageQualityCfg::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                           int firstIpChannel) {
@@ -221,9 +229,7 @@ void CImageQualityCfg::GetCompressionCfg() {
             }
         }
         if (m_setReadStreamTypes.size() != n) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("video parameters"), true, true);
-            }
+            m_context.ShowLastErrorOf(this, tr("video parameters"), true);
         }
     }
     bool audioFailed = false;
@@ -237,9 +243,7 @@ void CImageQualityCfg::GetCompressionCfg() {
         audioFailed = audioFailed || !m_bAudioOutputRead;
     }
     if (audioFailed) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("audio parameters"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("audio parameters"), true);
     }
 }
 
@@ -742,7 +746,6 @@ bool CImageQualityCfg::SaveCompressionCfg() {
     if (!m_compressInfo.m_bCapable || m_pDevConfigUnify == nullptr) {
         return true;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     bool saved = true;
     QList<QString> messages;
     std::vector<int> channels = m_vecCopyTargets;
@@ -765,9 +768,7 @@ bool CImageQualityCfg::SaveCompressionCfg() {
             m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
             if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
                 saved = false;
-                if (service != nullptr) {
-                    service->ShowLastErrorInfoInConfig(this, tr("video parameters"), false, true);
-                }
+                m_context.ShowLastErrorOf(this, tr("video parameters"), false);
             }
         } else {
             std::map<int, int> failures;
@@ -777,16 +778,14 @@ bool CImageQualityCfg::SaveCompressionCfg() {
                 }
                 m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
                 if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
-                    const uint64_t last = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+                    const uint64_t last = m_context.LastError();
                     failures[channel] = static_cast<int>(last >> 32);
                 }
             }
             if (!failures.empty()) {
                 saved = false;
-                if (service != nullptr) {
-                    messages.append(service->ShowLastErrorInfoInConfig(this, failures, channels, tr("video parameters"),
-                                                                       0, m_iStartIPChannel));
-                }
+                messages.append(
+                    m_context.ChannelFailuresText(this, failures, channels, tr("video parameters"), m_iStartIPChannel));
             }
         }
     }
@@ -816,9 +815,9 @@ bool CImageQualityCfg::SaveCompressionCfg() {
         if (m_vecCopyTargets.empty()) {
             if (m_pDevConfigUnify->UpdateToDevice(a.id, m_iChannelNo) == 0) {
                 saved = false;
-                if (service != nullptr && !audioShown) {
+                if (!audioShown) {
                     audioShown = true;
-                    service->ShowLastErrorInfoInConfig(this, tr("audio parameters"), false, true);
+                    m_context.ShowLastErrorOf(this, tr("audio parameters"), false);
                 }
             }
         } else {
@@ -829,13 +828,11 @@ bool CImageQualityCfg::SaveCompressionCfg() {
     }
     if (!audioFailures.empty()) {
         saved = false;
-        if (service != nullptr) {
-            messages.append(service->ShowLastErrorInfoInConfig(this, audioFailures, channels, tr("audio parameters"), 0,
-                                                               m_iStartIPChannel));
-        }
+        messages.append(
+            m_context.ChannelFailuresText(this, audioFailures, channels, tr("audio parameters"), m_iStartIPChannel));
     }
-    if (!messages.isEmpty() && service != nullptr) {
-        service->ShowInformation(parentWidget(), messages, tr("Error"));
+    if (!messages.isEmpty()) {
+        m_context.InformAll(parentWidget(), messages, tr("Error"));
     }
     return saved;
 }
@@ -865,16 +862,11 @@ void CImageQualityCfg::OnVelo264Changed(int) {
         PutSmartCodecBack();
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (m_pDevConfigUnify->RebootDevice() == 0) {
-        if (service != nullptr) {
-            service->ShowInformationAtScreenRightBottom(QStringLiteral("Reboot failed"), this, false);
-        }
+        m_context.Notify(this, QStringLiteral("Reboot failed"));
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Reboot successful."), this);
-    }
+    m_context.Inform(this, tr("Reboot successful."));
     CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kQualityRebootedReason);
 }
 

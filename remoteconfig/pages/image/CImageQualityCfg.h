@@ -9,6 +9,7 @@
 
 #include "AudioVideoCompressInfo.h"
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "image/ImageQualityRules.h"
 
@@ -34,6 +35,8 @@ public:
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    // The context the window made the page with: how it speaks.
+    void SetPageContext(const CPageContext& context) override;
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -100,6 +103,7 @@ private:
     AudioVideoCompressInfo m_compressInfo;
     ChannelEntryOfVCI m_videoEntry;
     ChannelEntryOfAudio m_audioEntry;
+    CPageContext m_context;
     std::vector<uint8_t> m_vecPicture;  // NET_DVR_PICCFG_V40, only its video standard read
     NET_DVR_AUDIO_INPUT_PARAM m_struAudioInput;
     NET_DVR_AUDIOOUT_VOLUME m_struAudioOutput;

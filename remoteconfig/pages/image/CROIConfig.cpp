@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "image/ROIConfigRules.h"
@@ -35,7 +35,7 @@ CROIConfig::CROIConfig(QWidget* parent) : CBaseDlgWithChannel(parent), m_ui(std:
     m_ui->setupUi(GetSetUpUiWidget());
     m_iPlayWndWidth = m_ui->m_pPlayWnd->width();
     m_iPlayWndHeight = m_ui->m_pPlayWnd->height();
-    m_pPreviewWndMgr = Singleton<CPreviewWndMgr>::instance();
+    m_pPreviewWndMgr = m_context.Services().Previews();
     m_ui->m_pLaStreamType->setFixedWidth(m_ui->m_pLaFixImageQualityLevel->sizeHint().width());
 
     connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CROIConfig::OnSlotApply);
@@ -174,7 +174,12 @@ bool CROIConfig::ReadArea(int type, NET_DVR_ROI_DETECT_CFG& record) {
     return m_pDevConfigUnify->GetConfig(ROIConfigRules::kConfigId, &record, &condition, 1, 0) != 0;
 }
 
-void CROIConfig::NoteReadFailure() { m_uReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError(); }
+void CROIConfig::NoteReadFailure() { m_uReadError = m_context.LastError(); }
+
+void CROIConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 bool CROIConfig::GetRoiDetectCfg(bool report) {
     if (!m_roiAbility.m_bCapable) {
@@ -203,9 +208,7 @@ bool CROIConfig::GetRoiDetectCfg(bool report) {
     }
     NoteReadFailure();
     if (report) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, failed, true, true);
-        }
+        m_context.ShowLastErrorOf(this, failed, true);
     }
     return false;
 }
@@ -287,16 +290,12 @@ bool CROIConfig::SetRoiDetectCfg() {
     if (!m_roiAbility.m_bCapable || m_pDevConfigUnify == nullptr) {
         return false;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (!m_bFixRead) {
         // What the page shows is not the device's: writing it would replace
         // the device's area with an empty one.
         const uint64_t error = m_uReadError;
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(static_cast<int>(error & 0xffffffffu),
-                                                               static_cast<int>(error >> 32));
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("Fix ROI"), true, true);
-        }
+        m_context.SetLastError(static_cast<int>(error & 0xffffffffu), static_cast<int>(error >> 32));
+        m_context.ShowLastErrorOf(this, tr("Fix ROI"), true);
         return false;
     }
     QString failed;
@@ -308,9 +307,7 @@ bool CROIConfig::SetRoiDetectCfg() {
     if (failed.isEmpty()) {
         return true;
     }
-    if (service != nullptr) {
-        service->ShowLastErrorInfoInConfig(this, failed, false, true);
-    }
+    m_context.ShowLastErrorOf(this, failed, false);
     return false;
 }
 

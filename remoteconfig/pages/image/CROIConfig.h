@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "ROIAbility.h"
 #include "XRNetSDK.h"
 
@@ -31,6 +32,9 @@ public:
 
     bool ShowWnd() override;
     void SetChannelNo(int channel) override;
+    // The context the window made the page with: how it speaks and reaches
+    // the library's services.
+    void SetPageContext(const CPageContext& context) override;
     void ReInit() override;
 
     // The channel shown, -1 before the first.
@@ -80,6 +84,7 @@ private:
     int m_iPlayWndWidth = 0;
     int m_iPlayWndHeight = 0;
     CPtzCtrlWnd* m_pPtzCtrlWnd = nullptr;
+    CPageContext m_context;
     CPreviewWndMgr* m_pPreviewWndMgr = nullptr;
     ROIAbility m_roiAbility;
     QValidator* m_pNameValidator = nullptr;

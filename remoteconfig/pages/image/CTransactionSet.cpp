@@ -24,6 +24,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
@@ -153,9 +154,10 @@ void CTransactionSet::SetInitInfo() {
     if (m_pPreviewWndMgr != nullptr) {
         return;
     }
-    m_pPreviewWndMgr = Singleton<CPreviewWndMgr>::instance();
+    const CPageContext context(m_pDevConfigUnify);
+    m_pPreviewWndMgr = context.Services().Previews();
     if (m_pPreviewWndMgr == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+        context.SetLastError(0, 1);
         return;
     }
     const int handle = PreviewHandle();

@@ -9,8 +9,7 @@
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
@@ -20,7 +19,7 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kLogoConfigId = 8224;
+constexpr int kLogoConfigId = RecordRow<CLogoOverLayConfig>::kConfigId;
 constexpr DWORD kLogoSettingBytes = 36;
 
 }  // namespace
@@ -109,7 +108,13 @@ CUploadLogo::~CUploadLogo() = default;
 
 void CUploadLogo::SetChannelInfo(CDevConfigUnify* hub, int channel) {
     m_pDevConfigUnify = hub;
+    m_context.SetHub(hub);
     m_iChannelNo = channel;
+}
+
+void CUploadLogo::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    m_context.SetHub(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify : context.Hub());
 }
 
 void CUploadLogo::InitLogoInfo(NET_DVR_LOGO_OVERLAYCFG setting) {
@@ -135,11 +140,7 @@ void CUploadLogo::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void CUploadLogo::ShowLogoInformation(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CUploadLogo::ShowLogoInformation(const QString& text) { m_context.Inform(this, text); }
 
 void CUploadLogo::EnableUploadControls(bool enable) {
     m_ui->m_plabelUploadPic->setEnabled(enable);
@@ -168,7 +169,7 @@ void CUploadLogo::OnUploadLogo() {
 
     EnableUploadControls(false);
     const LONG login = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1;
-    if (NET_DVR_UploadLogo(login, static_cast<DWORD>(m_iChannelNo), &m_struDesc, logo.bytes.data())) {
+    if (m_context.Services().UploadLogo(login, m_iChannelNo, m_struDesc, logo.bytes)) {
         NET_DVR_LOGO_OVERLAYCFG setting;
         std::memset(&setting, 0, sizeof(setting));
         setting.dwSize = kLogoSettingBytes;
@@ -181,10 +182,8 @@ void CUploadLogo::OnUploadLogo() {
         m_ui->m_pLEditPicHeight->setText(QString::number(setting.wPicHeight));
         ShowLogoInformation(tr("Upload Picture Succeed !"));
     } else {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Upload logo failed."), true);
-        }
+        m_context.TakeSdkError();
+        m_context.ShowLastError(this, tr("Upload logo failed."));
     }
     EnableUploadControls(true);
 }

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -47,6 +48,8 @@ public:
     ~CUploadLogo() override;
 
     void SetChannelInfo(CDevConfigUnify* hub, int channel);
+    // The opening page's context: how the dialog speaks and uploads.
+    void SetPageContext(const CPageContext& context);
     // Position and size that every upload of this dialog sends.
     void InitLogoInfo(NET_DVR_LOGO_OVERLAYCFG setting);
 
@@ -66,6 +69,7 @@ private:
 
     std::unique_ptr<Ui_CUploadLogo> m_ui;
     CDevConfigUnify* m_pDevConfigUnify = nullptr;
+    CPageContext m_context;
     int m_iChannelNo = 0;
     NET_DVR_LOGO_UPLOAD_DESC m_struDesc;
 };

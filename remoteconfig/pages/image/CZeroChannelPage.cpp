@@ -10,6 +10,7 @@
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "RecordSlot.h"
 #include "decoder/CZeroOrder.h"
 #include "image/ZeroChannelPageRules.h"
 
@@ -17,10 +18,10 @@ namespace YKConfig {
 
 namespace {
 
-const int kZeroDeviceParametersId = 8;
-const int kZeroIPParaId = 27;
-const int kZeroChannelId = 31;
-const int kZeroPreviewId = 32;
+constexpr int kZeroDeviceParametersId = RecordRow<SoftHardwareConfig>::kConfigId;
+constexpr int kZeroIPParaId = RecordRow<IPParamConfig>::kConfigId;
+constexpr int kZeroChannelId = RecordRow<ZeroChannelConfig>::kConfigId;
+constexpr int kZeroPreviewId = RecordRow<ZeroChannelPreviewPara>::kConfigId;
 
 void ZeroFillBox(QComboBox* box, const std::vector<ZeroChannelPageRules::SItem>& items) {
     box->clear();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "Public/ShowStringOverlays.h"
+#include "RecordSlot.h"
 #include "VideoPicAbility.h"
 #include "XRNetSDK.h"
 
@@ -18,9 +19,9 @@ namespace YKConfig {
 // lists, which entry a stored code selects, and what a store writes.
 class ImageDisplayRules {
 public:
-    static constexpr int kPictureId = 8205;
-    static constexpr int kStringsId = 8206;
-    static constexpr int kLogoId = 8224;
+    static constexpr int kPictureId = RecordRow<PictureV40Config>::kConfigId;
+    static constexpr int kStringsId = RecordRow<ShowStringConfig>::kConfigId;
+    static constexpr int kLogoId = RecordRow<CLogoOverLayConfig>::kConfigId;
     static constexpr int kDrawPrivacy = 3;
     static constexpr int kDrawOsd = 4;
     static constexpr unsigned kZones =

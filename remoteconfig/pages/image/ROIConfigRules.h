@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "ROIAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -82,7 +83,7 @@ public:
     static QString LevelText(int value);
     static QString ModeText(int mode);
 
-    static const int kConfigId = 3350;
+    static constexpr int kConfigId = RecordRow<ROIConfig>::kConfigId;
     static const int kNameBytes = 32;
     static const int kPtzRowHeight = 110;
     static const int kConditionBytes = 152;

@@ -375,6 +375,8 @@ public:
     long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
         return -1;
     }
+
+    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {

@@ -88,6 +88,7 @@ public:
         calls.push_back("matrix log user " + std::to_string(login));
         return -1;
     }
+    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
 
     int handle = 41;
     bool sessionRefused = false;
