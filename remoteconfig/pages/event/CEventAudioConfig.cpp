@@ -78,6 +78,11 @@ void InputVolumeCallback(unsigned int /*type*/, void* buffer, unsigned int lengt
 CEventAudioConfig::CEventAudioConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventAudioCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Audio_Monitor, m_ui->m_pcheckBox_Audio_Audio, m_ui->m_pcheckBox_Audio_Upcenter,
+                      m_ui->m_pcheckBox_Audio_Alarmout, m_ui->m_pcheckBox_Audio_Email, nullptr,
+                      m_ui->m_pPicToFtpAudioCheck);
+    m_panel.BindTables(m_ui->m_ptableWidget_Audio_Alarmout, m_ui->m_ptableWidget_Audio_Record);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_AudioSchedule);
     connect(m_ui->m_pbtnAudioSave, &QPushButton::clicked, this, &CEventAudioConfig::OnBtnSaveAudio);
     connect(m_ui->m_pcheckBox_AudioInExcption, &QCheckBox::stateChanged, this,
             &CEventAudioConfig::OnExceptiomCheckStateChanged);
@@ -132,49 +137,22 @@ int CEventAudioConfig::MaxSegments() const {
     return AudioLinkage::MaxSegments(voice.m_bCapable, voice.alarmTime);
 }
 
-QCheckBox* CEventAudioConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Audio_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Audio_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Audio_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Audio_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Audio_Email;
-        case EBox::Ftp:
-            return m_ui->m_pPicToFtpAudioCheck;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventAudioConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_AudioSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventAudioConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 // The schedule, "Actions", the five linkage boxes and "Trigger Alarm Output".
 void CEventAudioConfig::SetActionsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pcomboBox_AudioSchedule->setEnabled(enabled);
     m_ui->m_pLabelAction->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    SetAudioBoxesEnabled(enabled);
 }
 
-void CEventAudioConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
+void CEventAudioConfig::SetAudioBoxesEnabled(bool enabled) {
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut},
+                            enabled);
 }
+
+void CEventAudioConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventAudioConfig::InitUIControl() {
     SetActionsEnabled(false);
@@ -185,11 +163,7 @@ void CEventAudioConfig::InitUIControl() {
         slider->setEnabled(false);
     }
     SetScheduleText(tr("Custom"));
-    for (CTableView* table : {m_ui->m_ptableWidget_Audio_Alarmout, m_ui->m_ptableWidget_Audio_Record}) {
-        table->SetColumnCount(1);
-        table->SetHeaderLabel(0, tr("All"));
-        table->SetHeaderCheckState(0, false);
-    }
+    m_panel.ResetTables(tr("All"));
     m_ui->m_pWidget_AudioShow->SetWidgetSize(m_iChartWidth, m_iChartHeight);
     m_ui->m_pWidget_AudioShow->SetShowLine(true);
 }
@@ -218,14 +192,7 @@ void CEventAudioConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_Audio_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_Audio_Alarmout->setVisible(outputs);
     // The boxes keep their places in the form; the list only hides some.
-    for (const AudioLinkage::SPlace& place :
-         AudioLinkage::Place(AudioLinkage::AudioLayout(), m_struEventAbility.voiceDetection.alarmHandleType)) {
-        if (place.show == AudioLinkage::EShow::Show) {
-            Box(place.box)->setVisible(true);
-        } else if (place.show == AudioLinkage::EShow::Hide) {
-            Box(place.box)->setVisible(false);
-        }
-    }
+    m_panel.Place(AudioLinkage::Place(AudioLinkage::AudioLayout(), m_struEventAbility.voiceDetection.alarmHandleType));
 }
 
 void CEventAudioConfig::SetChannelNo(int channel) {
@@ -289,13 +256,9 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
         // The combo names the week as read, before any all-day arming.
         ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
         editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(
-            AudioLinkage::TemplateSlot(editor.CompareRecordParameters(CEventBatchRules::ShowWeek(*item)))));
+        m_panel.ShowScheduleMatch(editor, CEventBatchRules::ShowWeek(*item));
     }
-
-    for (const auto& entry : form.boxes) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowBoxes(form.boxes);
     if (m_iDeviceType == AudioLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Audio_Monitor->hide();
     }
@@ -306,25 +269,20 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
 }
 
 void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    CEventLinkageTables::Fill(table, CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType),
-                              marks);
+    m_panel.FillOutputs(CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
 void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Record;
-    table->Clear();
     NET_DVR_DEVICECFG_V40 device{};
     m_pDevConfigUnify->GetConfig(kAudioDeviceId, &device, 0);
     auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
     std::memset(ipParams.get(), 0, sizeof(*ipParams));
     m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0);
-    CEventLinkageTables::Fill(table, AudioLinkage::RecordRowsOfDevice(device, *ipParams), marks);
+    m_panel.FillRecords(AudioLinkage::RecordRowsOfDevice(device, *ipParams), marks);
 }
 
 std::vector<int> CEventAudioConfig::CheckedNumbers(bool outputs) const {
-    const CTableView* table = outputs ? m_ui->m_ptableWidget_Audio_Alarmout : m_ui->m_ptableWidget_Audio_Record;
-    return CEventLinkageTables::Checked(table);
+    return outputs ? m_panel.CheckedOutputs() : m_panel.CheckedRecords();
 }
 
 void CEventAudioConfig::OnExceptiomCheckStateChanged() { EnableHandling(); }
@@ -349,9 +307,7 @@ void CEventAudioConfig::EnableHandling() {
     if (on) {
         SetActionsEnabled(true);
         if (IsMatrixEncDev(m_iDeviceType)) {
-            for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
-                Box(box)->setEnabled(false);
-            }
+            SetAudioBoxesEnabled(false);
         }
         m_ui->m_ptableWidget_Audio_Record->setEnabled(true);
         SetTableEnabled(m_ui->m_pcheckBox_Audio_Alarmout->isChecked());
@@ -433,9 +389,7 @@ bool CEventAudioConfig::SavePageAudio() {
     form.sensitivity = m_ui->m_pSlider_Sensitivity->value();
     form.threshold = m_ui->m_pSlider_Threshold->value();
     // Hidden boxes count with what they were loaded with.
-    for (const AudioLinkage::SBit& bit : AudioLinkage::AudioBits()) {
-        form.boxes[bit.box] = Box(bit.box)->isChecked();
-    }
+    form.boxes = m_panel.BoxStates(AudioLinkage::AudioBits());
     CEventBatchRules::StoreAudio(form, CheckedNumbers(true), CheckedNumbers(false),
                                  m_iDeviceType == AudioLinkage::kStorageServerType, *item);
     WriteItem(*item);

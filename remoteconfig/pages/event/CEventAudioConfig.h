@@ -8,7 +8,7 @@
 
 #include "CBaseDlgWithChannel.h"
 #include "EventAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 class QHideEvent;
@@ -94,13 +94,13 @@ protected:
 private:
     typedef CEventLinkageRules::EBox EBox;
 
-    QCheckBox* Box(EBox box) const;
     bool ReadItem(NET_DVR_AUDIO_EXCEPTION& item);
     void WriteItem(NET_DVR_AUDIO_EXCEPTION& item);
     bool Ready() const;
     bool VoicePresent() const;
     int MaxSegments() const;
     void SetScheduleText(const QString& text);
+    void SetAudioBoxesEnabled(bool enabled);
     void SetActionsEnabled(bool enabled);
     void SetTableEnabled(bool enabled);
     void EnableHandling();
@@ -113,6 +113,7 @@ private:
     void StopLevel();
 
     std::unique_ptr<Ui_EventAudioCfg> m_ui;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     int m_iUserID = -1;

@@ -1,7 +1,6 @@
 #include "event/CEventCoverConfig.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QToolButton>
 
 #include <cstring>
@@ -11,9 +10,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "event/CEventCoverRules.h"
 #include "event/CEventMotionRules.h"
@@ -36,6 +33,12 @@ constexpr int kCoverCellPixels = 16;
 CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventCoverCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Cover_Monitor, m_ui->m_pcheckBox_Cover_Audio, m_ui->m_pcheckBox_Cover_Upcenter,
+                      m_ui->m_pcheckBox_Cover_Alarmout, m_ui->m_pcheckBox_Cover_Email,
+                      m_ui->m_pcheckBox_Cover_Wirelesslight);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_Cover_Alarmout, nullptr);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_CoverSchedule);
     connect(m_ui->m_pbtnCoverSave, &QPushButton::clicked, this, &CEventCoverConfig::OnBtnSaveCover);
     connect(m_ui->m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CEventCoverConfig::OnCoverCheckStateChanged);
     connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
@@ -75,40 +78,13 @@ CStreamPreviewWnd* CEventCoverConfig::Preview() const {
     return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
 }
 
-QCheckBox* CEventCoverConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Cover_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Cover_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Cover_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Cover_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Cover_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_Cover_Wirelesslight;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventCoverConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_CoverSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventCoverConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventCoverConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetTableEnabled(false);
     SetScheduleText(tr("Custom"));
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
+    CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All"));
 }
 
 // Both labels, the schedule, the five linkage boxes and "Trigger Alarm
@@ -117,18 +93,11 @@ void CEventCoverConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pcomboBox_CoverSchedule->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut},
+                            enabled);
 }
 
-void CEventCoverConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
-}
+void CEventCoverConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 bool CEventCoverConfig::HolidayEnabled() {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
@@ -248,25 +217,8 @@ void CEventCoverConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_Cover_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_Cover_Alarmout->setVisible(outputs);
 
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<CoverLinkage::SPlace> places =
-        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType);
-    for (const CoverLinkage::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const CoverLinkage::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == CoverLinkage::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == CoverLinkage::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(
+        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType));
 }
 
 void CEventCoverConfig::ShowStreamInfoCover(int) {
@@ -284,16 +236,9 @@ void CEventCoverConfig::ShowStreamInfoCover(int) {
 
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    {
-        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = CoverLinkage::ShowWeek(tamper.struAlarmTime, holidayShown ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(CoverLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
-
-    for (const auto& entry : CoverLinkage::BoxesOf(tamper.dwHandleType, CoverLinkage::PictureBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), tamper.struAlarmTime,
+                                holidayShown ? &holiday : nullptr);
+    m_panel.ShowWord(tamper.dwHandleType, CoverLinkage::PictureBits());
     if (m_iDeviceType == CoverLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Cover_Monitor->hide();
     }
@@ -321,24 +266,16 @@ void CEventCoverConfig::InitDrawFunctionAndControl() {
 // ---- the tables ----
 
 void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
-std::vector<int> CEventCoverConfig::CheckedOutputs() const {
-    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_Cover_Alarmout);
-}
+std::vector<int> CEventCoverConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
-    CoverLinkage::BoxStates boxes;
-    for (const CoverLinkage::SBit& bit : CoverLinkage::PictureBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(CoverLinkage::PictureBits());
 }
 
 // ---- the switches ----
@@ -363,9 +300,7 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
             CoverLinkage::SetAllDay(holiday);
             m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
         }
-        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(0));
+        m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
     }
     InitDrawFunctionAndControl();
 }
@@ -381,8 +316,6 @@ void CEventCoverConfig::OnShowCoverTemp() {
         return;
     }
     const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(CoverLinkage::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     if (m_bPictureRead && !ReadPicture(*picture)) {
@@ -391,19 +324,15 @@ void CEventCoverConfig::OnShowCoverTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        CoverLinkage::ShowWeek(picture->struHideAlarm.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
+    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struHideAlarm.struAlarmTime,
+                                     m_bPictureRead ? &picture->struHideAlarm.struAlarmTime : nullptr,
+                                     holidayShown ? &holiday : nullptr)) {
         return;
     }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
     if (m_bPictureRead) {
-        CoverLinkage::StoreWeek(week, picture->struHideAlarm.struAlarmTime);
         m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
     }
     if (holidayShown) {
-        CoverLinkage::StoreHoliday(week, holidayRow, holiday);
         m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "CBaseDlgWithChannel.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 
@@ -93,11 +93,11 @@ private:
     void FillAlarmOutTable(const std::set<int>& marks);
     std::vector<int> CheckedOutputs() const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventCoverCfg> m_ui;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;

@@ -7,7 +7,7 @@
 
 #include "CBaseDlgWithChannel.h"
 #include "EventAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 
@@ -65,7 +65,6 @@ public slots:
 private:
     typedef CEventLinkageRules::EBox EBox;
 
-    QCheckBox* Box(EBox box) const;
     bool ReadItem(NET_VCA_DEFOCUSPARAM& item);
     void SetLinkageEnabled(bool enabled);
     void SetTableEnabled(bool enabled);
@@ -75,6 +74,7 @@ private:
     void ShowLastError(const QString& record, bool get);
 
     std::unique_ptr<Ui_EventDefocusCfg> m_ui;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     int m_iMatrixUserID = -1;

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -14,9 +13,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -43,6 +40,12 @@ CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
       m_pMemberCopy(std::make_unique<NET_DVR_PICCFG_V40>()) {
     std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Motion_Monitor, m_ui->m_pcheckBox_Motion_Audio, m_ui->m_pcheckBox_Motion_Upcenter,
+                      m_ui->m_pcheckBox_Motion_Alarmout, m_ui->m_pcheckBox_Motion_Email,
+                      m_ui->m_pcheckBox_Motion_Wirelesslight, m_ui->m_pcheckBox_Motion_Ftp);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_MotionSchedule);
     connect(m_ui->m_pbtnMotionSave, &QPushButton::clicked, this, &CEventMotionConfig::OnBtnSaveMotion);
     connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
             &CEventMotionConfig::OnSliderSensitivityValueChanged);
@@ -96,42 +99,14 @@ CStreamPreviewWnd* CEventMotionConfig::Preview() const {
     return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
 }
 
-QCheckBox* CEventMotionConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Motion_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Motion_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Motion_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Motion_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Motion_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_Motion_Wirelesslight;
-        case EBox::Ftp:
-            return m_ui->m_pcheckBox_Motion_Ftp;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventMotionConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_MotionSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventMotionConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventMotionConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetScheduleText(tr("Custom"));
     for (CTableView* table : {m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record}) {
         SetTableEnabled(table, false);
-        table->SetColumnCount(1);
-        table->SetHeaderLabel(0, tr("All"));
-        table->SetHeaderCheckState(0, false);
+        CEventLinkagePanel::ResetTable(table, tr("All"));
     }
 }
 
@@ -143,10 +118,8 @@ void CEventMotionConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pLabelTriggerRecord->setEnabled(enabled);
     m_ui->m_pcheckBox_MotionDisplay->setEnabled(enabled);
-    for (const EBox box :
-         {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled(
+        {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::Wireless, EBox::AlarmOut}, enabled);
     SetTableEnabled(m_ui->m_ptableWidget_Motion_Record, enabled);
     if (!enabled) {
         SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout, false);
@@ -327,25 +300,8 @@ void CEventMotionConfig::BusinessControlDisplay() {
     if (m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP) {
         alsoShown.insert(EBox::Ftp);
     }
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<MotionLinkage::SPlace> places = MotionLinkage::Place(
-        MotionLinkage::PictureLayout(true), m_struVideoPicAbility.motionDetection.alarmHandleType, alsoShown);
-    for (const MotionLinkage::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const MotionLinkage::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == MotionLinkage::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == MotionLinkage::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(MotionLinkage::Place(MotionLinkage::PictureLayout(true),
+                                       m_struVideoPicAbility.motionDetection.alarmHandleType, alsoShown));
 }
 
 // The combo ends with "Normal" alone whatever the capability offers, so a
@@ -394,16 +350,9 @@ void CEventMotionConfig::ShowStreamInfoMotion(int) {
 
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    {
-        ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = MotionLinkage::ShowWeek(motion.struAlarmTime, holidayShown ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(MotionLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
-
-    for (const auto& entry : MotionLinkage::BoxesOf(motion.dwHandleType, MotionLinkage::MotionBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), motion.struAlarmTime,
+                                holidayShown ? &holiday : nullptr);
+    m_panel.ShowWord(motion.dwHandleType, MotionLinkage::MotionBits());
     if (m_iDeviceType == MotionLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Motion_Monitor->hide();
     }
@@ -468,18 +417,15 @@ void CEventMotionConfig::InitDrawFunctionAndControl() {
 // ---- the tables ----
 
 void CEventMotionConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Motion_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
 void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Motion_Record;
-    table->Clear();
     if (m_pDevConfigUnify == nullptr) {
+        m_panel.FillRecords({}, marks);
         return;
     }
     NET_DVR_DEVICECFG_V40 device{};
@@ -491,7 +437,7 @@ void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) == 0) {
         std::memset(group0.get(), 0, sizeof(*group0));
     }
-    CEventLinkageTables::Fill(table, MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
+    m_panel.FillRecords(MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
 }
 
 std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
@@ -499,11 +445,7 @@ std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) con
 }
 
 CEventLinkageRules::BoxStates CEventMotionConfig::BoxStates() const {
-    MotionLinkage::BoxStates boxes;
-    for (const MotionLinkage::SBit& bit : MotionLinkage::MotionBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(MotionLinkage::MotionBits());
 }
 
 // ---- the switches ----
@@ -524,9 +466,7 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
         // Switching on a detector the device holds as off arms it all day;
         // a record that could not be read is left alone.
         if (m_bPictureRead && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
-            ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-            editor.SetMaxItemNum(MaxSegments());
-            SetScheduleText(editor.GetTempTextByIndex(0));
+            m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
             MotionLinkage::SetAllDay(picture->struMotion.struAlarmTime);
             m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
             NET_DVR_HOLIDAY_HANDLE holiday{};
@@ -552,8 +492,6 @@ void CEventMotionConfig::OnShowMotionTemp() {
         return;
     }
     const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(MotionLinkage::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     if (m_bPictureRead && !ReadPicture(*picture)) {
@@ -562,19 +500,15 @@ void CEventMotionConfig::OnShowMotionTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        MotionLinkage::ShowWeek(picture->struMotion.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
+    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struMotion.struAlarmTime,
+                                     m_bPictureRead ? &picture->struMotion.struAlarmTime : nullptr,
+                                     holidayShown ? &holiday : nullptr)) {
         return;
     }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
     if (m_bPictureRead) {
-        MotionLinkage::StoreWeek(week, picture->struMotion.struAlarmTime);
         m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
     }
     if (holidayShown) {
-        MotionLinkage::StoreHoliday(week, holidayRow, holiday);
         m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
     }
 }

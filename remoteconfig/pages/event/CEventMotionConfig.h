@@ -7,7 +7,7 @@
 
 #include "CBaseDlgWithChannel.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
 #include "event/CEventMotionRules.h"
 
 class QCheckBox;
@@ -122,7 +122,6 @@ private:
     void FillRecordTable(const std::set<int>& marks);
     std::vector<int> CheckedNumbers(const CTableView* table) const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     CEventMotionRules::SForm CurrentForm() const;
     // The grid drawn on the preview into the record's first grid rows.
     void StoreDrawnGrid(NET_DVR_PICCFG_V40& picture);
@@ -131,6 +130,7 @@ private:
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventMotionCfg> m_ui;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;

@@ -1,15 +1,10 @@
 #include "event/CEventSceneCfg.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include <cstring>
 
 #include "CDevConfigUnify.h"
-#include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "event/CEventLinkageTables.h"
 #include "ui_EventSceneCfg.h"
 
@@ -34,6 +29,12 @@ CEventSceneCfg::CEventSceneCfg(QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventSceneCfg>()), m_struRecord(SceneEmptyRecord()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pChck_Handle_Emap->hide();
+    m_panel.BindGroupBoxes(m_ui->m_pChck_Handle_Monitor, m_ui->m_pChck_Handle_Audio, m_ui->m_pChck_Handle_Upload2Center,
+                           m_ui->m_pChck_Handle_AlarmOutput, m_ui->m_pChck_Handle_EmailLinkage,
+                           m_ui->m_pChck_Handle_WirelessLight, m_ui->m_pChck_Handle_Emap, m_ui->m_pChck_Handle_Upload2Ftp);
+    m_panel.BindGrid(m_ui->m_pLayoutHandleType);
+    m_panel.BindTables(m_ui->m_pTableAlarmOut, m_ui->m_pTableRecordChans);
+    m_panel.BindSchedule(m_ui->m_pComboArmSchedule);
     connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CEventSceneCfg::OnSlotApply);
     connect(m_ui->m_pComboArmSchedule, &CScheduleComBoBox::ShowDialog, this, &CEventSceneCfg::OnSlotArmSchedule);
     connect(m_ui->m_pChckSceneDetectEnable, &QCheckBox::clicked, this, &CEventSceneCfg::OnSlotSceneDetectEnabled);
@@ -48,7 +49,16 @@ void CEventSceneCfg::SetEventAbility(const EventAbility& ability) { m_struEventA
 
 bool CEventSceneCfg::ShowWnd() { return true; }
 
-void CEventSceneCfg::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CEventSceneCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+    m_groups.Bind(hub);
+}
+
+void CEventSceneCfg::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CEventSceneCfg::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                         int firstIpChannel) {
@@ -61,54 +71,21 @@ void CEventSceneCfg::ReInit() {}
 
 bool CEventSceneCfg::Supported() const { return m_struEventAbility.sceneChangeDetection.m_bCapable; }
 
-QCheckBox* CEventSceneCfg::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pChck_Handle_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pChck_Handle_Audio;
-        case EBox::Center:
-            return m_ui->m_pChck_Handle_Upload2Center;
-        case EBox::AlarmOut:
-            return m_ui->m_pChck_Handle_AlarmOutput;
-        case EBox::Email:
-            return m_ui->m_pChck_Handle_EmailLinkage;
-        case EBox::Wireless:
-            return m_ui->m_pChck_Handle_WirelessLight;
-        case EBox::Emap:
-            return m_ui->m_pChck_Handle_Emap;
-        case EBox::Ftp:
-            return m_ui->m_pChck_Handle_Upload2Ftp;
-    }
-    return nullptr;
-}
-
-bool CEventSceneCfg::AnyGroupRead() const {
-    for (const bool read : m_vecGroupRead) {
-        if (read) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CEventSceneCfg::SetChannelNo(int channel) {
     m_bAlarmOutOffered = false;
     m_iChannelNo = channel;
-    m_vecGroups.clear();
-    m_vecGroupRead.clear();
+    m_groups.Reset(0);
     InitCtrlState();
     InitGrouInfo();
     GetSceneDetectCfg(true);
     OnSlotSceneDetectEnabled();
-    m_ui->m_pTableAlarmOut->setEnabled(m_ui->m_pChck_Handle_AlarmOutput->isChecked());
-    m_ui->m_pBtnApply->setEnabled(AnyGroupRead());
+    OnSlotAlarmOutEnabled();
+    m_ui->m_pBtnApply->setEnabled(m_groups.AnyRead());
     setEnabled(Supported());
 }
 
 void CEventSceneCfg::InitCtrlState() {
-    CEventLinkageTables::Reset(m_ui->m_pTableAlarmOut, tr("All"));
-    CEventLinkageTables::Reset(m_ui->m_pTableRecordChans, tr("All"));
+    m_panel.ResetTables(tr("All"));
     UpdateUIByAbility();
 }
 
@@ -129,111 +106,61 @@ void CEventSceneCfg::UpdateUIByAbility() {
     m_ui->m_pLaAlarmSchedule->setVisible(m_bScheduleOffered);
     m_ui->m_pComboArmSchedule->setVisible(m_bScheduleOffered);
     m_ui->m_pGbTriggerRecord->setVisible(element.sceneChangeDetectionRecord);
-    const SceneRules::SArrangement arrangement = SceneRules::Arrange(element.alarmHandleType);
-    m_bAlarmOutOffered = arrangement.alarmOut;
+    m_bAlarmOutOffered = SceneRules::Arrange(element.alarmHandleType).alarmOut;
     m_ui->m_pWidgetAlarmOut->setVisible(m_bAlarmOutOffered);
     m_ui->m_pWidgetHandleException->setVisible(CEventLinkageRules::HasTokens(element.alarmHandleType));
     ArrageHandleTypeLayout();
 }
 
 void CEventSceneCfg::ArrageHandleTypeLayout() {
-    QGridLayout* grid = m_ui->m_pLayoutHandleType;
-    for (const EBox box : SceneRules::Boxes()) {
-        grid->removeWidget(Box(box));
-        Box(box)->hide();
-    }
-    const SceneRules::SArrangement arrangement =
-        SceneRules::Arrange(m_struEventAbility.sceneChangeDetection.alarmHandleType);
-    for (const SceneRules::SCell& cell : arrangement.cells) {
-        grid->addWidget(Box(cell.box), cell.row, cell.column);
-        Box(cell.box)->show();
-    }
-    m_ui->m_pChck_Handle_AlarmOutput->setVisible(arrangement.alarmOut);
+    m_panel.Arrange(SceneRules::Arrange(m_struEventAbility.sceneChangeDetection.alarmHandleType));
 }
 
 void CEventSceneCfg::InitGrouInfo() {
-    m_iGroupCount = 1;
-    m_vecOutputRows.clear();
-    m_vecRecordRows.clear();
+    m_panel.SetOutputRows({});
+    m_panel.SetRecordRows({});
     if (!Supported() || m_pDevConfigUnify == nullptr) {
         return;
     }
     InitAlarmOutChans();
     InitRecordChans();
-    m_iGroupCount =
-        SceneRules::GroupCount(static_cast<int>(m_vecOutputRows.size()), static_cast<int>(m_vecRecordRows.size()));
 }
 
 void CEventSceneCfg::InitAlarmOutChans() {
-    m_vecOutputRows.clear();
-    if (!m_bAlarmOutOffered) {
-        return;
-    }
-    m_vecOutputRows = CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_pDevConfigUnify->GetDeviceType());
+    m_panel.SetOutputRows(m_bAlarmOutOffered ? CEventLinkageTables::OutputRows(*m_pDevConfigUnify,
+                                                                               m_pDevConfigUnify->GetDeviceType())
+                                             : std::vector<CEventLinkageRules::SRow>());
 }
 
 void CEventSceneCfg::InitRecordChans() {
-    m_vecRecordRows.clear();
-    if (!m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord) {
-        return;
-    }
-    m_vecRecordRows = CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify);
+    m_panel.SetRecordRows(m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord
+                              ? CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify)
+                              : std::vector<CEventLinkageRules::SRow>());
 }
 
 void CEventSceneCfg::GetSceneDetectCfg(bool report) {
     if (!Supported() || m_pDevConfigUnify == nullptr) {
         return;
     }
-    m_vecGroups.assign(m_iGroupCount, SceneEmptyRecord());
-    m_vecGroupRead.assign(m_iGroupCount, false);
-    bool reported = false;
-    int last = -1;
-    for (int group = 1; group <= m_iGroupCount; ++group) {
-        NET_DVR_CHANNEL_GROUP condition = SceneRules::Condition(m_iChannelNo, group);
-        NET_DVR_SCENECHANGE_DETECTION& record = m_vecGroups[group - 1];
-        if (m_pDevConfigUnify->GetConfig(kConfigId, &record, &condition, 1, 0) != 0) {
-            m_vecGroupRead[group - 1] = true;
-            last = group - 1;
-            continue;
+    const int last = m_panel.ReadGroups(m_groups, m_iChannelNo, [this, report] {
+        if (report) {
+            m_context.ShowLastErrorOf(this, tr("Scece detection"), true);
         }
-        record = SceneEmptyRecord();
-        if (report && !reported) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("Scece detection"), true, true);
-            }
-            reported = true;
-        }
-    }
-    if (last < 0) {
+    });
+    if (last == 0) {
         return;
     }
-    m_struRecord = m_vecGroups[last];
-    if (m_bAlarmOutOffered) {
-        CEventLinkageTables::Fill(m_ui->m_pTableAlarmOut, m_vecOutputRows, {});
-    }
-    if (m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord) {
-        CEventLinkageTables::Fill(m_ui->m_pTableRecordChans, m_vecRecordRows, {});
-    }
+    const std::vector<BYTE> bytes = m_groups.Bytes(last);
+    std::memcpy(&m_struRecord, bytes.data(), sizeof(m_struRecord));
+    m_panel.FillGroupTables(m_bAlarmOutOffered, m_struEventAbility.sceneChangeDetection.sceneChangeDetectionRecord);
     SetGroupChansToWnd();
     SetSceneDetectCfgToWnd();
 }
 
-void CEventSceneCfg::SetGroupChansToWnd() {
-    std::set<DWORD> outputs;
-    std::set<DWORD> records;
-    for (size_t group = 0; group < m_vecGroups.size(); ++group) {
-        if (m_vecGroupRead[group]) {
-            SceneRules::MarkGroup(SceneBytes(m_vecGroups[group]), SceneRules::SceneForm(), outputs, records);
-        }
-    }
-    CEventLinkageTables::Mark(m_ui->m_pTableAlarmOut, outputs);
-    CEventLinkageTables::Mark(m_ui->m_pTableRecordChans, records);
-}
+void CEventSceneCfg::SetGroupChansToWnd() { m_panel.MarkGroups(m_groups, SceneRules::SceneForm()); }
 
-void CEventSceneCfg::GetGroupChansFromWnd(int group, NET_DVR_SCENECHANGE_DETECTION& record) const {
-    SceneRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut),
-                           CEventLinkageTables::States(m_ui->m_pTableRecordChans), group, SceneRules::SceneForm(),
-                           SceneBytes(record));
+void CEventSceneCfg::GetGroupChansFromWnd(int group, BYTE* record) const {
+    m_panel.WriteGroupLists(group, SceneRules::SceneForm(), record);
 }
 
 void CEventSceneCfg::SetSceneDetectCfgToWnd() {
@@ -241,14 +168,9 @@ void CEventSceneCfg::SetSceneDetectCfgToWnd() {
     m_ui->m_pChckSceneDetectEnable->setChecked(fields.enable);
     m_ui->m_pSldDetectSensitivity->setValue(fields.sensitivity);
     OnSlotDetectSensitivityChanged(fields.sensitivity);
-    for (const auto& entry : SceneRules::BoxesOf(fields.handle)) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowGroupWord(fields.handle);
     if (m_bScheduleOffered) {
-        ScheduleWidget editor(SceneRules::kScheduleOptions, this);
-        editor.SetMaxItemNum(SceneRules::MaxSegments(m_struEventAbility.sceneChangeDetection.alarmTime));
-        const ScheduleWeek week = SceneRules::ShowWeek(m_struRecord.struAlarmTime, SceneRules::kSegments);
-        SetScheduleText(editor.GetTempTextByIndex(SceneRules::TemplateSlot(editor.CompareRecordParameters(week))));
+        m_panel.ShowGroupSchedule(this, m_struRecord.struAlarmTime, m_struEventAbility.sceneChangeDetection.alarmTime);
     }
 }
 
@@ -256,65 +178,36 @@ void CEventSceneCfg::GetSceneDetectCfgFromWnd(NET_DVR_SCENECHANGE_DETECTION& rec
     SceneRules::SFields fields;
     fields.enable = m_ui->m_pChckSceneDetectEnable->isChecked();
     fields.sensitivity = m_ui->m_pSldDetectSensitivity->value();
-    SceneRules::BoxStates boxes;
     // Hidden boxes count with what they were loaded with: the e-map bit
     // passes through.
-    for (const EBox box : SceneRules::Boxes()) {
-        boxes[box] = Box(box)->isChecked();
-    }
-    fields.handle = SceneRules::WordOf(boxes);
+    fields.handle = m_panel.GroupWord();
     SceneRules::WriteFields(fields, SceneRules::SceneForm(), SceneBytes(record));
 }
 
-void CEventSceneCfg::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pComboArmSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
-
 void CEventSceneCfg::SetSceneDetectCfg() {
-    if (!Supported() || m_pDevConfigUnify == nullptr || !AnyGroupRead()) {
+    if (!Supported() || m_pDevConfigUnify == nullptr || !m_groups.AnyRead()) {
         return;
     }
     GetSceneDetectCfgFromWnd(m_struRecord);
-    for (int group = 1; group <= m_iGroupCount && group <= static_cast<int>(m_vecGroups.size()); ++group) {
-        if (!m_vecGroupRead[group - 1]) {
-            continue;
-        }
-        NET_DVR_SCENECHANGE_DETECTION& record = m_vecGroups[group - 1];
+    const bool sent = m_panel.SendGroups(m_groups, [this](int group, BYTE* bytes) {
+        auto& record = *reinterpret_cast<NET_DVR_SCENECHANGE_DETECTION*>(bytes);
         GetSceneDetectCfgFromWnd(record);
         if (m_bScheduleOffered) {
             std::memcpy(record.struAlarmTime, m_struRecord.struAlarmTime, sizeof(record.struAlarmTime));
         }
-        GetGroupChansFromWnd(group, record);
-        NET_DVR_CHANNEL_GROUP condition = SceneRules::Condition(m_iChannelNo, group);
-        if (m_pDevConfigUnify->SetConfig(kConfigId, &record, &condition, 1) == 0 ||
-            m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("Scene detection"), false, true);
-            }
-            return;
-        }
+        GetGroupChansFromWnd(group, bytes);
+    });
+    if (!sent) {
+        m_context.ShowLastErrorOf(this, tr("Scene detection"), false);
     }
 }
 
 void CEventSceneCfg::OnSlotApply() { SetSceneDetectCfg(); }
 
 void CEventSceneCfg::OnSlotArmSchedule() {
-    if (!m_bScheduleOffered || !AnyGroupRead()) {
-        return;
+    if (m_bScheduleOffered && m_groups.AnyRead()) {
+        m_panel.EditGroupSchedule(this, m_struRecord.struAlarmTime, m_struEventAbility.sceneChangeDetection.alarmTime);
     }
-    const int segments = SceneRules::MaxSegments(m_struEventAbility.sceneChangeDetection.alarmTime);
-    ScheduleWidget editor(SceneRules::kScheduleOptions, this);
-    editor.SetMaxItemNum(segments);
-    editor.SetRecordParameters(SceneRules::ShowWeek(m_struRecord.struAlarmTime, segments));
-    if (CModalSeam::ExecDialog(editor) != 1) {
-        return;
-    }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
-    SceneRules::StoreWeek(week, segments, m_struRecord.struAlarmTime);
 }
 
 void CEventSceneCfg::OnSlotSceneDetectEnabled() {

@@ -5,23 +5,20 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventGroupLinkageRules.h"
-#include "event/CEventLinkageRules.h"
-
-class QCheckBox;
+#include "event/CEventGroupSlots.h"
+#include "event/CEventLinkagePanel.h"
 
 namespace YKConfig {
 
-class CTableView;
 class Ui_EventSceneCfg;
 
 // The scene change detection page of one channel: whether the device
 // watches the channel for a change of scene, how sensitive it is, when it
 // is armed, how it alarms, which outputs it drives and which channels it
 // records. The setting is a batch record per channel and group of 64 linked
-// outputs and channels (config 3356), so recorders with many of them link
-// all. The channel page host makes it once and hands it the hub, the
+// outputs and channels, so recorders with many of them link all. The channel page host makes it once and hands it the hub, the
 // capability and the channel to show.
 //
 // A group whose read failed is never written: the page reports the failure
@@ -30,8 +27,6 @@ class CEventSceneCfg : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kConfigId = 3356;
-
     explicit CEventSceneCfg(QWidget* parent);
     ~CEventSceneCfg() override;
 
@@ -40,6 +35,8 @@ public:
     const EventAbility& GetEventAbility() const { return m_struEventAbility; }
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -54,7 +51,7 @@ public:
     const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
-    int GroupCount() const { return m_iGroupCount; }
+    int GroupCount() const { return m_panel.GroupCount(); }
     // The channel's settings as the page holds them (the last group read,
     // with the schedule edited since).
     const NET_DVR_SCENECHANGE_DETECTION& Record() const { return m_struRecord; }
@@ -68,8 +65,6 @@ public slots:
     void OnSlotDetectSensitivityChanged(int value);
 
 private:
-    typedef CEventGroupLinkageRules::EBox EBox;
-
     bool Supported() const;
     void InitCtrlState();
     void UpdateUIByAbility();
@@ -78,14 +73,13 @@ private:
     void InitAlarmOutChans();
     void InitRecordChans();
     void SetGroupChansToWnd();
-    void GetGroupChansFromWnd(int group, NET_DVR_SCENECHANGE_DETECTION& record) const;
+    void GetGroupChansFromWnd(int group, BYTE* record) const;
     void SetSceneDetectCfgToWnd();
     void GetSceneDetectCfgFromWnd(NET_DVR_SCENECHANGE_DETECTION& record) const;
-    void SetScheduleText(const QString& text);
-    QCheckBox* Box(EBox box) const;
-    bool AnyGroupRead() const;
 
     std::unique_ptr<Ui_EventSceneCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
@@ -94,13 +88,9 @@ private:
     NET_DVR_SCENECHANGE_DETECTION m_struRecord;
     bool m_bAlarmOutOffered = false;
     bool m_bScheduleOffered = false;
-    int m_iGroupCount = 1;
     // Each group as read, so the bytes the page does not name go back as
-    // the device sent them; empty entries for groups whose read failed.
-    std::vector<NET_DVR_SCENECHANGE_DETECTION> m_vecGroups;
-    std::vector<bool> m_vecGroupRead;
-    std::vector<CEventLinkageRules::SRow> m_vecOutputRows;
-    std::vector<CEventLinkageRules::SRow> m_vecRecordRows;
+    // the device sent them; a group whose read failed is never sent.
+    CEventGroupSlots<SceneConfig> m_groups;
 };
 
 }  // namespace YKConfig

@@ -1,7 +1,6 @@
 #include "event/CEventVedioLossConfig.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include <cstring>
 #include <new>
@@ -10,9 +9,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
 #include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -30,6 +27,12 @@ using VideoLossRules = CEventLinkageRules;
 CEventVedioLossConfig::CEventVedioLossConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventVedioLossCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_VideoLoss_Monitor, m_ui->m_pcheckBox_VideoLoss_Audio,
+                      m_ui->m_pcheckBox_VideoLoss_Upcenter, m_ui->m_pcheckBox_VideoLoss_Alarmout,
+                      m_ui->m_pcheckBox_VideoLoss_Email, m_ui->m_pcheckBox_VideoLoss_Wirelesslight);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_VideoLoss_Alarmout, nullptr);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_VideoLossSchedule);
     connect(m_ui->m_pbtnVideoLossSave, &QPushButton::clicked, this, &CEventVedioLossConfig::OnBtnSaveVedioLoss);
     connect(m_ui->m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this,
             &CEventVedioLossConfig::OnVideoLossCheckStateChanged);
@@ -55,40 +58,13 @@ int CEventVedioLossConfig::HubHandle() const {
     return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
 }
 
-QCheckBox* CEventVedioLossConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_VideoLoss_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_VideoLoss_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_VideoLoss_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_VideoLoss_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_VideoLoss_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_VideoLoss_Wirelesslight;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventVedioLossConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_VideoLossSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventVedioLossConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventVedioLossConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetTableEnabled(false);
     SetScheduleText(tr("Custom"));
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
+    CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All"));
 }
 
 // The schedule, the linkage boxes and "Trigger Alarm Output"; the table
@@ -97,18 +73,11 @@ void CEventVedioLossConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pcomboBox_VideoLossSchedule->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut},
+                            enabled);
 }
 
-void CEventVedioLossConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
-}
+void CEventVedioLossConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventVedioLossConfig::SetChannelNo(int channel) {
     // Without video loss detection the page has nothing to offer; it keeps
@@ -161,25 +130,8 @@ void CEventVedioLossConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_VideoLoss_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_VideoLoss_Alarmout->setVisible(outputs);
 
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<VideoLossRules::SPlace> places = VideoLossRules::Place(
-        VideoLossRules::PictureLayout(false), m_struVideoPicAbility.viLostDetection.alarmHandleType);
-    for (const VideoLossRules::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const VideoLossRules::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == VideoLossRules::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == VideoLossRules::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(VideoLossRules::Place(VideoLossRules::PictureLayout(false),
+                                        m_struVideoPicAbility.viLostDetection.alarmHandleType));
 }
 
 bool CEventVedioLossConfig::HolidayEnabled() {
@@ -235,18 +187,12 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
     m_ui->m_pcheckBox_VideoLoss->setChecked(on);
     SetControlsEnabled(on);
 
-    {
-        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = VideoLossRules::ShowWeek(lost.struAlarmTime, m_bHolidayRead ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(VideoLossRules::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
+    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), lost.struAlarmTime,
+                                m_bHolidayRead ? &holiday : nullptr);
 
     const std::set<int> marks =
         VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
-    for (const auto& entry : VideoLossRules::BoxesOf(lost.dwHandleType, VideoLossRules::PictureBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowWord(lost.dwHandleType, VideoLossRules::PictureBits());
     if (m_iDeviceType == VideoLossRules::kStorageServerType) {
         m_ui->m_pcheckBox_VideoLoss_Monitor->hide();
     }
@@ -255,24 +201,16 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
 }
 
 void CEventVedioLossConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
-std::vector<int> CEventVedioLossConfig::CheckedOutputs() const {
-    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_VideoLoss_Alarmout);
-}
+std::vector<int> CEventVedioLossConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 CEventLinkageRules::BoxStates CEventVedioLossConfig::BoxStates() const {
-    VideoLossRules::BoxStates boxes;
-    for (const VideoLossRules::SBit& bit : VideoLossRules::PictureBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(VideoLossRules::PictureBits());
 }
 
 void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
@@ -295,9 +233,7 @@ void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
             VideoLossRules::SetAllDay(holiday);
             m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
         }
-        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(0));
+        m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
     }
     InitDrawFunctionAndControl();
 }
@@ -307,8 +243,6 @@ void CEventVedioLossConfig::OnShowVideoLossTemp() {
         return;
     }
     const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(VideoLossRules::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     if (m_bPictureRead && !ReadPicture(*picture)) {
         ShowLastError(tr("video loss"), true);
@@ -316,19 +250,15 @@ void CEventVedioLossConfig::OnShowVideoLossTemp() {
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
     const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        VideoLossRules::ShowWeek(picture->struVILost.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
+    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struVILost.struAlarmTime,
+                                     m_bPictureRead ? &picture->struVILost.struAlarmTime : nullptr,
+                                     holidayShown ? &holiday : nullptr)) {
         return;
     }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
     if (m_bPictureRead) {
-        VideoLossRules::StoreWeek(week, picture->struVILost.struAlarmTime);
         m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
     }
     if (holidayShown) {
-        VideoLossRules::StoreHoliday(week, holidayRow, holiday);
         m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
     }
 }

@@ -7,7 +7,7 @@
 
 #include "CBaseDlgWithChannel.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 
@@ -83,11 +83,11 @@ private:
     void FillAlarmOutTable(const std::set<int>& marks);
     std::vector<int> CheckedOutputs() const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventVedioLossCfg> m_ui;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     CPreviewWndMgr* m_pPreviewMgr = nullptr;

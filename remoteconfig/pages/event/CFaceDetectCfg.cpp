@@ -1,15 +1,10 @@
 #include "event/CFaceDetectCfg.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include <cstring>
 
 #include "CDevConfigUnify.h"
-#include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "event/CEventLinkageTables.h"
 #include "ui_FaceDetectCfg.h"
 
@@ -34,6 +29,12 @@ CFaceDetectCfg::CFaceDetectCfg(QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_FaceDetectCfg>()), m_struRecord(FaceEmptyRecord()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pChck_Handle_Emap->hide();
+    m_panel.BindGroupBoxes(m_ui->m_pChck_Handle_Monitor, m_ui->m_pChck_Handle_Audio, m_ui->m_pChck_Handle_Upload2Center,
+                           m_ui->m_pChck_Handle_AlarmOutput, m_ui->m_pChck_Handle_EmailLinkage,
+                           m_ui->m_pChck_Handle_WirelessLight, m_ui->m_pChck_Handle_Emap, m_ui->m_pChck_Handle_Upload2Ftp);
+    m_panel.BindGrid(m_ui->m_pLayoutHandleType);
+    m_panel.BindTables(m_ui->m_pTableAlarmOut, m_ui->m_pTableRecordChans);
+    m_panel.BindSchedule(m_ui->m_pComboArmSchedule);
     connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CFaceDetectCfg::OnSlotApply);
     connect(m_ui->m_pComboArmSchedule, &CScheduleComBoBox::ShowDialog, this, &CFaceDetectCfg::OnSlotArmSchedule);
     connect(m_ui->m_pChckFaceDetectEnable, &QCheckBox::clicked, this, &CFaceDetectCfg::OnSlotFaceDetectEnabled);
@@ -48,7 +49,16 @@ void CFaceDetectCfg::SetEventAbility(const EventAbility& ability) { m_struEventA
 
 bool CFaceDetectCfg::ShowWnd() { return true; }
 
-void CFaceDetectCfg::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CFaceDetectCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+    m_groups.Bind(hub);
+}
+
+void CFaceDetectCfg::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CFaceDetectCfg::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                         int firstIpChannel) {
@@ -61,54 +71,21 @@ void CFaceDetectCfg::ReInit() {}
 
 bool CFaceDetectCfg::Supported() const { return m_struEventAbility.faceDetection.m_bCapable; }
 
-QCheckBox* CFaceDetectCfg::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pChck_Handle_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pChck_Handle_Audio;
-        case EBox::Center:
-            return m_ui->m_pChck_Handle_Upload2Center;
-        case EBox::AlarmOut:
-            return m_ui->m_pChck_Handle_AlarmOutput;
-        case EBox::Email:
-            return m_ui->m_pChck_Handle_EmailLinkage;
-        case EBox::Wireless:
-            return m_ui->m_pChck_Handle_WirelessLight;
-        case EBox::Emap:
-            return m_ui->m_pChck_Handle_Emap;
-        case EBox::Ftp:
-            return m_ui->m_pChck_Handle_Upload2Ftp;
-    }
-    return nullptr;
-}
-
-bool CFaceDetectCfg::AnyGroupRead() const {
-    for (const bool read : m_vecGroupRead) {
-        if (read) {
-            return true;
-        }
-    }
-    return false;
-}
-
 void CFaceDetectCfg::SetChannelNo(int channel) {
     m_bAlarmOutOffered = false;
     m_iChannelNo = channel;
-    m_vecGroups.clear();
-    m_vecGroupRead.clear();
+    m_groups.Reset(0);
     InitCtrlState();
     InitGrouInfo();
     GetFaceDetectCfg(true);
     OnSlotFaceDetectEnabled();
-    m_ui->m_pTableAlarmOut->setEnabled(m_ui->m_pChck_Handle_AlarmOutput->isChecked());
-    m_ui->m_pBtnApply->setEnabled(AnyGroupRead());
+    OnSlotAlarmOutEnabled();
+    m_ui->m_pBtnApply->setEnabled(m_groups.AnyRead());
     setEnabled(Supported());
 }
 
 void CFaceDetectCfg::InitCtrlState() {
-    CEventLinkageTables::Reset(m_ui->m_pTableAlarmOut, tr("All"));
-    CEventLinkageTables::Reset(m_ui->m_pTableRecordChans, tr("All"));
+    m_panel.ResetTables(tr("All"));
     UpdateUIByAbility();
 }
 
@@ -130,110 +107,61 @@ void CFaceDetectCfg::UpdateUIByAbility() {
     m_ui->m_pLaAlarmSchedule->setVisible(m_bScheduleOffered);
     m_ui->m_pComboArmSchedule->setVisible(m_bScheduleOffered);
     m_ui->m_pGbTriggerRecord->setVisible(element.triggerRecord);
-    const FaceRules::SArrangement arrangement = FaceRules::Arrange(element.alarmHandleType);
-    m_bAlarmOutOffered = arrangement.alarmOut;
+    m_bAlarmOutOffered = FaceRules::Arrange(element.alarmHandleType).alarmOut;
     m_ui->m_pWidgetAlarmOut->setVisible(m_bAlarmOutOffered);
     m_ui->m_pWidgetHandleException->setVisible(CEventLinkageRules::HasTokens(element.alarmHandleType));
     ArrageHandleTypeLayout();
 }
 
 void CFaceDetectCfg::ArrageHandleTypeLayout() {
-    QGridLayout* grid = m_ui->m_pLayoutHandleType;
-    for (const EBox box : FaceRules::Boxes()) {
-        grid->removeWidget(Box(box));
-        Box(box)->hide();
-    }
-    const FaceRules::SArrangement arrangement = FaceRules::Arrange(m_struEventAbility.faceDetection.alarmHandleType);
-    for (const FaceRules::SCell& cell : arrangement.cells) {
-        grid->addWidget(Box(cell.box), cell.row, cell.column);
-        Box(cell.box)->show();
-    }
-    m_ui->m_pChck_Handle_AlarmOutput->setVisible(arrangement.alarmOut);
+    m_panel.Arrange(FaceRules::Arrange(m_struEventAbility.faceDetection.alarmHandleType));
 }
 
 void CFaceDetectCfg::InitGrouInfo() {
-    m_iGroupCount = 1;
-    m_vecOutputRows.clear();
-    m_vecRecordRows.clear();
+    m_panel.SetOutputRows({});
+    m_panel.SetRecordRows({});
     if (!Supported() || m_pDevConfigUnify == nullptr) {
         return;
     }
     InitAlarmOutChans();
     InitRecordChans();
-    m_iGroupCount =
-        FaceRules::GroupCount(static_cast<int>(m_vecOutputRows.size()), static_cast<int>(m_vecRecordRows.size()));
 }
 
 void CFaceDetectCfg::InitAlarmOutChans() {
-    m_vecOutputRows.clear();
-    if (!m_bAlarmOutOffered) {
-        return;
-    }
-    m_vecOutputRows = CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_pDevConfigUnify->GetDeviceType());
+    m_panel.SetOutputRows(m_bAlarmOutOffered ? CEventLinkageTables::OutputRows(*m_pDevConfigUnify,
+                                                                               m_pDevConfigUnify->GetDeviceType())
+                                             : std::vector<CEventLinkageRules::SRow>());
 }
 
 void CFaceDetectCfg::InitRecordChans() {
-    m_vecRecordRows.clear();
-    if (!m_struEventAbility.faceDetection.triggerRecord) {
-        return;
-    }
-    m_vecRecordRows = CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify);
+    m_panel.SetRecordRows(m_struEventAbility.faceDetection.triggerRecord
+                              ? CEventLinkageTables::DeviceRecordRows(*m_pDevConfigUnify)
+                              : std::vector<CEventLinkageRules::SRow>());
 }
 
 void CFaceDetectCfg::GetFaceDetectCfg(bool report) {
     if (!Supported() || m_pDevConfigUnify == nullptr) {
         return;
     }
-    m_vecGroups.assign(m_iGroupCount, FaceEmptyRecord());
-    m_vecGroupRead.assign(m_iGroupCount, false);
-    bool reported = false;
-    int last = -1;
-    for (int group = 1; group <= m_iGroupCount; ++group) {
-        NET_DVR_CHANNEL_GROUP condition = FaceRules::Condition(m_iChannelNo, group);
-        NET_DVR_DETECT_FACE& record = m_vecGroups[group - 1];
-        if (m_pDevConfigUnify->GetConfig(kConfigId, &record, &condition, 1, 0) != 0) {
-            m_vecGroupRead[group - 1] = true;
-            last = group - 1;
-            continue;
+    const int last = m_panel.ReadGroups(m_groups, m_iChannelNo, [this, report] {
+        if (report) {
+            m_context.ShowLastErrorOf(this, tr("face detection"), true);
         }
-        record = FaceEmptyRecord();
-        if (report && !reported) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("face detection"), true, true);
-            }
-            reported = true;
-        }
-    }
-    if (last < 0) {
+    });
+    if (last == 0) {
         return;
     }
-    m_struRecord = m_vecGroups[last];
-    if (m_bAlarmOutOffered) {
-        CEventLinkageTables::Fill(m_ui->m_pTableAlarmOut, m_vecOutputRows, {});
-    }
-    if (m_struEventAbility.faceDetection.triggerRecord) {
-        CEventLinkageTables::Fill(m_ui->m_pTableRecordChans, m_vecRecordRows, {});
-    }
+    const std::vector<BYTE> bytes = m_groups.Bytes(last);
+    std::memcpy(&m_struRecord, bytes.data(), sizeof(m_struRecord));
+    m_panel.FillGroupTables(m_bAlarmOutOffered, m_struEventAbility.faceDetection.triggerRecord);
     SetGroupChansToWnd();
     SetFaceDetectCfgToWnd();
 }
 
-void CFaceDetectCfg::SetGroupChansToWnd() {
-    std::set<DWORD> outputs;
-    std::set<DWORD> records;
-    for (size_t group = 0; group < m_vecGroups.size(); ++group) {
-        if (m_vecGroupRead[group]) {
-            FaceRules::MarkGroup(FaceBytes(m_vecGroups[group]), FaceRules::FaceForm(), outputs, records);
-        }
-    }
-    CEventLinkageTables::Mark(m_ui->m_pTableAlarmOut, outputs);
-    CEventLinkageTables::Mark(m_ui->m_pTableRecordChans, records);
-}
+void CFaceDetectCfg::SetGroupChansToWnd() { m_panel.MarkGroups(m_groups, FaceRules::FaceForm()); }
 
-void CFaceDetectCfg::GetGroupChansFromWnd(int group, NET_DVR_DETECT_FACE& record) const {
-    FaceRules::WriteGroup(CEventLinkageTables::States(m_ui->m_pTableAlarmOut),
-                          CEventLinkageTables::States(m_ui->m_pTableRecordChans), group, FaceRules::FaceForm(),
-                          FaceBytes(record));
+void CFaceDetectCfg::GetGroupChansFromWnd(int group, BYTE* record) const {
+    m_panel.WriteGroupLists(group, FaceRules::FaceForm(), record);
 }
 
 void CFaceDetectCfg::SetFaceDetectCfgToWnd() {
@@ -243,14 +171,9 @@ void CFaceDetectCfg::SetFaceDetectCfgToWnd() {
     // The label follows the slider only when its value changes, so a first
     // load of the slider's own value keeps the form's text.
     m_ui->m_pSldDetectSensitivity->setValue(fields.sensitivity);
-    for (const auto& entry : FaceRules::BoxesOf(fields.handle)) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowGroupWord(fields.handle);
     if (m_bScheduleOffered) {
-        ScheduleWidget editor(FaceRules::kScheduleOptions, this);
-        editor.SetMaxItemNum(FaceRules::MaxSegments(m_struEventAbility.faceDetection.alarmTime));
-        const ScheduleWeek week = FaceRules::ShowWeek(m_struRecord.struAlarmTime, FaceRules::kSegments);
-        SetScheduleText(editor.GetTempTextByIndex(FaceRules::TemplateSlot(editor.CompareRecordParameters(week))));
+        m_panel.ShowGroupSchedule(this, m_struRecord.struAlarmTime, m_struEventAbility.faceDetection.alarmTime);
     }
 }
 
@@ -259,65 +182,36 @@ void CFaceDetectCfg::GetFaceDetectCfgFromWnd(NET_DVR_DETECT_FACE& record) const 
     fields.enable = m_ui->m_pChckFaceDetectEnable->isChecked();
     fields.display = m_ui->m_pChckDisplayEnable->isChecked();
     fields.sensitivity = m_ui->m_pSldDetectSensitivity->value();
-    FaceRules::BoxStates boxes;
     // Hidden boxes count with what they were loaded with: the e-map bit
     // passes through.
-    for (const EBox box : FaceRules::Boxes()) {
-        boxes[box] = Box(box)->isChecked();
-    }
-    fields.handle = FaceRules::WordOf(boxes);
+    fields.handle = m_panel.GroupWord();
     FaceRules::WriteFields(fields, FaceRules::FaceForm(), FaceBytes(record));
 }
 
-void CFaceDetectCfg::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pComboArmSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
-
 void CFaceDetectCfg::SetFaceDetectCfg() {
-    if (!Supported() || m_pDevConfigUnify == nullptr || !AnyGroupRead()) {
+    if (!Supported() || m_pDevConfigUnify == nullptr || !m_groups.AnyRead()) {
         return;
     }
     GetFaceDetectCfgFromWnd(m_struRecord);
-    for (int group = 1; group <= m_iGroupCount && group <= static_cast<int>(m_vecGroups.size()); ++group) {
-        if (!m_vecGroupRead[group - 1]) {
-            continue;
-        }
-        NET_DVR_DETECT_FACE& record = m_vecGroups[group - 1];
+    const bool sent = m_panel.SendGroups(m_groups, [this](int group, BYTE* bytes) {
+        auto& record = *reinterpret_cast<NET_DVR_DETECT_FACE*>(bytes);
         GetFaceDetectCfgFromWnd(record);
         if (m_bScheduleOffered) {
             std::memcpy(record.struAlarmTime, m_struRecord.struAlarmTime, sizeof(record.struAlarmTime));
         }
-        GetGroupChansFromWnd(group, record);
-        NET_DVR_CHANNEL_GROUP condition = FaceRules::Condition(m_iChannelNo, group);
-        if (m_pDevConfigUnify->SetConfig(kConfigId, &record, &condition, 1) == 0 ||
-            m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("face detection"), false, true);
-            }
-            return;
-        }
+        GetGroupChansFromWnd(group, bytes);
+    });
+    if (!sent) {
+        m_context.ShowLastErrorOf(this, tr("face detection"), false);
     }
 }
 
 void CFaceDetectCfg::OnSlotApply() { SetFaceDetectCfg(); }
 
 void CFaceDetectCfg::OnSlotArmSchedule() {
-    if (!m_bScheduleOffered || !AnyGroupRead()) {
-        return;
+    if (m_bScheduleOffered && m_groups.AnyRead()) {
+        m_panel.EditGroupSchedule(this, m_struRecord.struAlarmTime, m_struEventAbility.faceDetection.alarmTime);
     }
-    const int segments = FaceRules::MaxSegments(m_struEventAbility.faceDetection.alarmTime);
-    ScheduleWidget editor(FaceRules::kScheduleOptions, this);
-    editor.SetMaxItemNum(segments);
-    editor.SetRecordParameters(FaceRules::ShowWeek(m_struRecord.struAlarmTime, segments));
-    if (CModalSeam::ExecDialog(editor) != 1) {
-        return;
-    }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
-    FaceRules::StoreWeek(week, segments, m_struRecord.struAlarmTime);
 }
 
 void CFaceDetectCfg::OnSlotFaceDetectEnabled() {
@@ -325,11 +219,11 @@ void CFaceDetectCfg::OnSlotFaceDetectEnabled() {
     m_ui->m_pWidgetHandleException->setEnabled(on);
     m_ui->m_pGbTriggerRecord->setEnabled(on);
     m_ui->m_pWidgetAlarmOut->setEnabled(on);
-    m_ui->m_pChckDisplayEnable->setEnabled(on);
     m_ui->m_pLaDetectSensitivity->setEnabled(on);
     m_ui->m_pSldDetectSensitivity->setEnabled(on);
     m_ui->m_pLaAlarmSchedule->setEnabled(on);
     m_ui->m_pComboArmSchedule->setEnabled(on);
+    m_ui->m_pChckDisplayEnable->setEnabled(on);
 }
 
 void CFaceDetectCfg::OnSlotAlarmOutEnabled() {

@@ -5,21 +5,19 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventGroupLinkageRules.h"
-#include "event/CEventLinkageRules.h"
-
-class QCheckBox;
+#include "event/CEventGroupSlots.h"
+#include "event/CEventLinkagePanel.h"
 
 namespace YKConfig {
 
-class CTableView;
 class Ui_FaceDetectCfg;
 
 // The face detection page of one channel: whether the device looks for
 // faces and shows what it finds, how sensitive it is, when it is armed, how
 // it alarms, which outputs it drives and which channels it records. It
-// works as the scene change page, on the face record (config 3352). The
+// works as the scene change page, on the face record. The
 // channel page host makes it once and hands it the hub, the capability and
 // the channel to show.
 //
@@ -29,8 +27,6 @@ class CFaceDetectCfg : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kConfigId = 3352;
-
     explicit CFaceDetectCfg(QWidget* parent);
     ~CFaceDetectCfg() override;
 
@@ -39,6 +35,8 @@ public:
     const EventAbility& GetEventAbility() const { return m_struEventAbility; }
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -53,7 +51,7 @@ public:
     const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
-    int GroupCount() const { return m_iGroupCount; }
+    int GroupCount() const { return m_panel.GroupCount(); }
     // The channel's settings as the page holds them (the last group read,
     // with the schedule edited since).
     const NET_DVR_DETECT_FACE& Record() const { return m_struRecord; }
@@ -67,8 +65,6 @@ public slots:
     void OnSlotDetectSensitivityChanged(int value);
 
 private:
-    typedef CEventGroupLinkageRules::EBox EBox;
-
     bool Supported() const;
     void InitCtrlState();
     void UpdateUIByAbility();
@@ -77,14 +73,13 @@ private:
     void InitAlarmOutChans();
     void InitRecordChans();
     void SetGroupChansToWnd();
-    void GetGroupChansFromWnd(int group, NET_DVR_DETECT_FACE& record) const;
+    void GetGroupChansFromWnd(int group, BYTE* record) const;
     void SetFaceDetectCfgToWnd();
     void GetFaceDetectCfgFromWnd(NET_DVR_DETECT_FACE& record) const;
-    void SetScheduleText(const QString& text);
-    QCheckBox* Box(EBox box) const;
-    bool AnyGroupRead() const;
 
     std::unique_ptr<Ui_FaceDetectCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
@@ -93,13 +88,9 @@ private:
     NET_DVR_DETECT_FACE m_struRecord;
     bool m_bAlarmOutOffered = false;
     bool m_bScheduleOffered = false;
-    int m_iGroupCount = 1;
     // Each group as read, so the bytes the page does not name go back as
-    // the device sent them; empty entries for groups whose read failed.
-    std::vector<NET_DVR_DETECT_FACE> m_vecGroups;
-    std::vector<bool> m_vecGroupRead;
-    std::vector<CEventLinkageRules::SRow> m_vecOutputRows;
-    std::vector<CEventLinkageRules::SRow> m_vecRecordRows;
+    // the device sent them; a group whose read failed is never sent.
+    CEventGroupSlots<FaceDetectConfig> m_groups;
 };
 
 }  // namespace YKConfig
