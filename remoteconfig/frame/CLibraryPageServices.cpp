@@ -4,6 +4,7 @@
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
+#include "XRNetSDK.h"
 #include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
@@ -31,5 +32,14 @@ void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
 }
+
+int CLibraryPageServices::StartRemoteConfig(int userId, unsigned int command, void* condition,
+                                            unsigned int conditionSize,
+                                            void (*callback)(unsigned int, void*, unsigned int, void*),
+                                            void* userData) {
+    return NET_DVR_StartRemoteConfig(userId, command, condition, conditionSize, callback, userData);
+}
+
+bool CLibraryPageServices::StopRemoteConfig(int handle) { return NET_DVR_StopRemoteConfig(handle) != 0; }
 
 }  // namespace YKConfig

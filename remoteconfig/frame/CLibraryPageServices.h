@@ -16,6 +16,10 @@ public:
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
 
+    int StartRemoteConfig(int userId, unsigned int command, void* condition, unsigned int conditionSize,
+                          void (*callback)(unsigned int, void*, unsigned int, void*), void* userData) override;
+    bool StopRemoteConfig(int handle) override;
+
     static void Install();
 };
 

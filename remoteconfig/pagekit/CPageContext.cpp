@@ -24,6 +24,11 @@ public:
     QLocale ConfigLocale() override { return QLocale(); }
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
+    int StartRemoteConfig(int, unsigned int, void*, unsigned int, void (*)(unsigned int, void*, unsigned int, void*),
+                          void*) override {
+        return -1;
+    }
+    bool StopRemoteConfig(int) override { return false; }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};

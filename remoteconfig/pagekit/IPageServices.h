@@ -31,6 +31,11 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
+    // Opens a remote-configuration session of a login; -1, the SDK's error standing, when refused.
+    virtual int StartRemoteConfig(int userId, unsigned int command, void* condition, unsigned int conditionSize,
+                                  void (*callback)(unsigned int, void*, unsigned int, void*), void* userData) = 0;
+    // Ends a session: no record of it reaches its callback once this returns.
+    virtual bool StopRemoteConfig(int handle) = 0;
 };
 
 }  // namespace YKConfig

@@ -13,7 +13,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "XRNetSDK.h"
@@ -27,8 +26,6 @@ namespace {
 
 using AudioLinkage = CEventLinkageRules;
 
-constexpr int kAudioDeviceId = 8;
-constexpr int kAudioIpParamId = 27;
 // The editor that names the all-day week: the alarm kind with its confirm.
 constexpr int kAudioAllDayOptions = 66;
 
@@ -118,6 +115,11 @@ void CEventAudioConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_vecAnalogChannels = analogChannels;
     m_vecIPChannels = ipChannels;
     m_iStartIPChannel = firstIpChannel;
+}
+
+void CEventAudioConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
 }
 
 void CEventAudioConfig::ReInit() {
@@ -213,23 +215,13 @@ void CEventAudioConfig::SetChannelNo(int channel) {
     StartLevel();
 }
 
-bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) {
-    item = CEventBatchRules::BlankAudio();
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    return m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(CEventBatchRules::kAudioId, &item, &condition, 1, 0) != 0;
-}
+bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) { return m_item.Read(item, CEventBatchRules::BlankAudio()); }
 
-void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) {
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    m_pDevConfigUnify->SetConfig(CEventBatchRules::kAudioId, &item, &condition, 1);
-}
+void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) { m_item.Stage(item); }
 
 // A bare error code would not say which record of the page failed.
 void CEventAudioConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventAudioConfig::ShowStreamInfoAudio(int) {
@@ -237,12 +229,12 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
         return;
     }
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
-    m_bItemRead = ReadItem(*item);
-    if (!m_bItemRead) {
+    m_item.Visit(m_pDevConfigUnify, CEventBatchRules::Condition(m_iChannelNo));
+    if (!ReadItem(*item)) {
         ShowLastError(tr("audio exception"), true);
         *item = CEventBatchRules::BlankAudio();
     }
-    m_ui->m_pbtnAudioSave->setEnabled(m_bItemRead);
+    m_ui->m_pbtnAudioSave->setEnabled(m_item.WasRead());
 
     const CEventBatchRules::SAudioForm form = CEventBatchRules::AudioFormOf(*item);
     m_ui->m_pcheckBox_AudioInExcption->setChecked(form.exception);
@@ -273,12 +265,12 @@ void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
 }
 
 void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
-    NET_DVR_DEVICECFG_V40 device{};
-    m_pDevConfigUnify->GetConfig(kAudioDeviceId, &device, 0);
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0);
-    m_panel.FillRecords(AudioLinkage::RecordRowsOfDevice(device, *ipParams), marks);
+    // A record that cannot be read counts as empty.
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    device.Read();
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    ipParams->Read();
+    m_panel.FillRecords(AudioLinkage::RecordRowsOfDevice(device.Get(), ipParams->Get()), marks);
 }
 
 std::vector<int> CEventAudioConfig::CheckedNumbers(bool outputs) const {
@@ -315,7 +307,7 @@ void CEventAudioConfig::EnableHandling() {
         // a week that one of the stored detections uses stays, and an item
         // that was never read is left alone.
         auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
-        if (m_bItemRead && ReadItem(*item) && CEventBatchRules::ArmsAllDay(*item)) {
+        if (m_item.WasRead() && ReadItem(*item) && CEventBatchRules::ArmsAllDay(*item)) {
             ScheduleWidget editor(kAudioAllDayOptions, m_pDevConfigUnify->ParaseAllHolidayEnable() != 0, this, false);
             editor.SetMaxItemNum(MaxSegments());
             SetScheduleText(editor.GetTempTextByIndex(0));
@@ -335,7 +327,7 @@ void CEventAudioConfig::EnableHandling() {
 }
 
 void CEventAudioConfig::OnShowAudioTemp() {
-    if (!Ready() || !m_bItemRead) {
+    if (!Ready() || !m_item.WasRead()) {
         return;
     }
     ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
@@ -376,7 +368,7 @@ void CEventAudioConfig::OnSliderThresholdValueChanged(int value) {
 }
 
 bool CEventAudioConfig::SavePageAudio() {
-    if (!Ready() || !m_bItemRead) {
+    if (!Ready() || !m_item.WasRead()) {
         return false;
     }
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
@@ -400,8 +392,7 @@ void CEventAudioConfig::OnBtnSaveAudio() {
     if (m_pDevConfigUnify == nullptr || !SavePageAudio()) {
         return;
     }
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kAudioId, &condition, 1) == 0) {
+    if (!m_item.Send()) {
         ShowLastError(tr("audio exception"), false);
     }
 }
@@ -417,12 +408,12 @@ void CEventAudioConfig::StartLevel() {
     std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition =
         CEventBatchRules::LevelCondition(m_iChannelNo);
     const uintptr_t key = AudioLevelPages::Instance().Add(this);
-    const LONG handle = NET_DVR_StartRemoteConfig(m_iUserID, CEventBatchRules::kLevelCommand, condition.data(),
-                                                  static_cast<DWORD>(condition.size()), InputVolumeCallback,
-                                                  reinterpret_cast<void*>(key));
+    const LONG handle = m_context.Services().StartRemoteConfig(
+        m_iUserID, CEventBatchRules::kLevelCommand, condition.data(), static_cast<unsigned int>(condition.size()),
+        InputVolumeCallback, reinterpret_cast<void*>(key));
     if (handle == -1) {
         AudioLevelPages::Instance().Remove(key);
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_context.TakeSdkError();
         return;
     }
     m_lInputVolumeHandle = handle;
@@ -437,8 +428,9 @@ void CEventAudioConfig::StopLevel() {
     // Forgotten first: whatever the stop says, no level of this connection
     // reaches the page any more.
     AudioLevelPages::Instance().Remove(m_levelKey);
-    if (!NET_DVR_StopRemoteConfig(m_lInputVolumeHandle)) {
-        qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << NET_DVR_GetLastError();
+    if (!m_context.Services().StopRemoteConfig(m_lInputVolumeHandle)) {
+        m_context.TakeSdkError();
+        qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << CYKRemErrorCode::CodeOf(m_context.LastError());
     }
     m_lInputVolumeHandle = -1;
     m_iLevelChannel = -1;

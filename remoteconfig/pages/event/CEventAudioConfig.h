@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
+#include "event/CEventBatchItem.h"
 #include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
@@ -54,6 +56,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -70,7 +75,7 @@ public:
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
     Ui_EventAudioCfg* Form() const { return m_ui.get(); }
-    bool ItemRead() const { return m_bItemRead; }
+    bool ItemRead() const { return m_item.WasRead(); }
     // The open level connection, -1 when none, and its channel.
     int LevelHandle() const { return m_lInputVolumeHandle; }
     int LevelChannel() const { return m_iLevelChannel; }
@@ -113,6 +118,7 @@ private:
     void StopLevel();
 
     std::unique_ptr<Ui_EventAudioCfg> m_ui;
+    CPageContext m_context;
     CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
@@ -128,7 +134,7 @@ private:
     int m_iStartIPChannel = 0;
     EventAbility m_struEventAbility;
     bool m_bAbilitySet = false;
-    bool m_bItemRead = false;
+    CEventBatchItem<AudioExceptionConfig> m_item;
 };
 
 }  // namespace YKConfig

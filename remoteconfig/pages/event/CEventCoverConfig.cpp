@@ -9,8 +9,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CSingleton.h"
 #include "YKConfigPageHelper.h"
 #include "event/CEventCoverRules.h"
 #include "event/CEventMotionRules.h"
@@ -67,6 +65,11 @@ void CEventCoverConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_iStartIPChannel = firstIpChannel;
 }
 
+void CEventCoverConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventCoverConfig::ReInit() { InitUIControl(); }
 
 int CEventCoverConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
@@ -110,24 +113,16 @@ int CEventCoverConfig::MaxSegments() const {
     return CoverLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
 }
 
-bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventCoverConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventCoverConfig::UpdateApplyState() { m_ui->m_pbtnCoverSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+void CEventCoverConfig::UpdateApplyState() { m_ui->m_pbtnCoverSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead()); }
 
 // ---- showing a channel ----
 
@@ -151,24 +146,22 @@ void CEventCoverConfig::SetChannelNo(int channel) {
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    m_bPictureRead = ReadPicture(*picture);
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*picture)) {
         ShowLastError(tr("video tampering"), true);
         reported = true;
     }
-    m_bHolidayRead = false;
     if (HolidayInUse()) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        m_bHolidayRead = ReadHoliday(holiday);
-        if (!m_bHolidayRead && !reported) {
+        if (!ReadHoliday(holiday) && !reported) {
             ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
 
     unsigned format = 0;
-    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
     const int rows = CEventMotionRules::GridRows(formatRead, format, m_iReferenceHeight / kCoverCellPixels);
     m_iReferenceHeight = rows * kCoverCellPixels;
     if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
@@ -185,9 +178,9 @@ void CEventCoverConfig::SetChannelNo(int channel) {
 
 void CEventCoverConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
     }
@@ -204,9 +197,7 @@ void CEventCoverConfig::InitData() {
         connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventCoverConfig::BusinessControlDisplay() {
@@ -223,7 +214,7 @@ void CEventCoverConfig::BusinessControlDisplay() {
 
 void CEventCoverConfig::ShowStreamInfoCover(int) {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*picture);
     } else {
         std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
@@ -235,7 +226,7 @@ void CEventCoverConfig::ShowStreamInfoCover(int) {
     OnCoverCheckStateChanged();
 
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
     m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), tamper.struAlarmTime,
                                 holidayShown ? &holiday : nullptr);
     m_panel.ShowWord(tamper.dwHandleType, CoverLinkage::PictureBits());
@@ -255,7 +246,7 @@ void CEventCoverConfig::InitDrawFunctionAndControl() {
     QSlider* slider = m_ui->m_pSlider_Sensitivity;
     slider->setRange(CoverRules::kMinSensitivity, CoverRules::kMaxSensitivity);
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    const bool read = m_bPictureRead && ReadPicture(*picture);
+    const bool read = m_records.PictureRead() && ReadPicture(*picture);
     slider->setValue(CoverRules::SliderValue(read ? picture->struHideAlarm.dwEnableHideAlarm : 0));
     OnSliderSensitivityValueChanged(slider->value());
     if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
@@ -292,13 +283,13 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
     // Switching on a detector the device holds as off arms it all day; a
     // record that could not be read is left alone.
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && ReadPicture(*picture) && picture->struHideAlarm.dwEnableHideAlarm == 0) {
+    if (m_records.PictureRead() && ReadPicture(*picture) && picture->struHideAlarm.dwEnableHideAlarm == 0) {
         CoverLinkage::SetAllDay(picture->struHideAlarm.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        m_records.StagePicture(*picture);
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+        if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
             CoverLinkage::SetAllDay(holiday);
-            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+            m_records.StageHoliday(holiday);
         }
         m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
     }
@@ -312,35 +303,35 @@ void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventCoverConfig::OnShowCoverTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
         return;
     }
     const bool holidayRow = HolidayEnabled();
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_bPictureRead && !ReadPicture(*picture)) {
+    if (m_records.PictureRead() && !ReadPicture(*picture)) {
         ShowLastError(tr("video tampering"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
     if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struHideAlarm.struAlarmTime,
-                                     m_bPictureRead ? &picture->struHideAlarm.struAlarmTime : nullptr,
+                                     m_records.PictureRead() ? &picture->struHideAlarm.struAlarmTime : nullptr,
                                      holidayShown ? &holiday : nullptr)) {
         return;
     }
-    if (m_bPictureRead) {
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    if (m_records.PictureRead()) {
+        m_records.StagePicture(*picture);
     }
     if (holidayShown) {
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+        m_records.StageHoliday(holiday);
     }
 }
 
 // ---- saving ----
 
 bool CEventCoverConfig::SavePageCover() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return false;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -359,7 +350,7 @@ bool CEventCoverConfig::SavePageCover() {
     // Hidden boxes count with what they were loaded with.
     tamper.dwHandleType = CoverRules::HandleWord(BoxStates(), m_iDeviceType);
     CoverLinkage::WriteList(CheckedOutputs(), CoverLinkage::kPictureOutputs, tamper.dwRelAlarmOut);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return true;
 }
 
@@ -367,13 +358,13 @@ void CEventCoverConfig::OnBtnSaveCover() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_bPictureRead) {
-        if (!SavePageCover() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+    if (m_records.PictureRead()) {
+        if (!SavePageCover() || !m_records.SendPicture()) {
             ShowLastError(tr("video tampering"), false);
             return;
         }
     }
-    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
 }

@@ -7,7 +7,6 @@
 
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "event/CEventBatchRules.h"
 #include "event/CEventLinkageTables.h"
 #include "ui_EventDefocusCfg.h"
@@ -61,6 +60,11 @@ void CEventDefocusConfig::SetCopytoPamameter(std::vector<int>& analogChannels, s
     m_vecAnalogChannels = analogChannels;
     m_vecIPChannels = ipChannels;
     m_iStartIPChannel = firstIpChannel;
+}
+
+void CEventDefocusConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
 }
 
 void CEventDefocusConfig::ReInit() { InitUIControl(); }
@@ -119,17 +123,12 @@ void CEventDefocusConfig::BusinessControlDisplay() {
 }
 
 bool CEventDefocusConfig::ReadItem(NET_VCA_DEFOCUSPARAM& item) {
-    item = CEventBatchRules::BlankDefocus();
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    return m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1, 0) != 0;
+    return m_item.Read(item, CEventBatchRules::BlankDefocus());
 }
 
 // A bare error code would not say which record of the page failed.
 void CEventDefocusConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
@@ -137,12 +136,12 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
         return;
     }
     NET_VCA_DEFOCUSPARAM item;
-    m_bItemRead = ReadItem(item);
-    if (!m_bItemRead) {
+    m_item.Visit(m_pDevConfigUnify, CEventBatchRules::Condition(m_iChannelNo));
+    if (!ReadItem(item)) {
         ShowLastError(tr("defocus detection"), true);
         item = CEventBatchRules::BlankDefocus();
     }
-    m_ui->m_pBtnApplyDefocus->setEnabled(m_bItemRead);
+    m_ui->m_pBtnApplyDefocus->setEnabled(m_item.WasRead());
 
     const CEventBatchRules::SDefocusForm form = CEventBatchRules::DefocusFormOf(item);
     m_ui->m_pcheckBox_Defocus->setChecked(form.enabled);
@@ -186,15 +185,14 @@ void CEventDefocusConfig::OnSetDefocusAlarmOutState() {
 
 bool CEventDefocusConfig::SavePageDefocus() {
     NET_VCA_DEFOCUSPARAM item;
-    if (!m_bItemRead || !ReadItem(item)) {
+    if (!m_item.WasRead() || !ReadItem(item)) {
         return false;
     }
     // Hidden boxes count with what they were loaded with.
     CEventBatchRules::StoreDefocus(m_ui->m_pcheckBox_Defocus->isChecked(),
                                    m_panel.BoxStates(DefocusLinkage::DefocusBits()), CheckedOutputs(),
                                    m_iDeviceType == DefocusLinkage::kStorageServerType, item);
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    m_pDevConfigUnify->SetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1);
+    m_item.Stage(item);
     return true;
 }
 
@@ -202,8 +200,7 @@ void CEventDefocusConfig::OnBtnSaveDefocus() {
     if (m_pDevConfigUnify == nullptr || !SavePageDefocus()) {
         return;
     }
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kDefocusId, &condition, 1) == 0) {
+    if (!m_item.Send()) {
         ShowLastError(tr("defocus detection"), false);
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "DeviceTypePredicates.h"
 #include "Public/Table/CTableView.h"
 
@@ -94,6 +95,11 @@ std::vector<CEventLinkageTables::SRow> CEventLinkageTables::DeviceRecordRows(CDe
         std::memset(ipParams.get(), 0, sizeof(*ipParams));
     }
     return CEventLinkageRules::RecordRowsOfDevice(device, *ipParams);
+}
+
+int CEventLinkageTables::DeviceType(CDevConfigUnify& hub) {
+    CRecordSlot<SoftHardwareConfig> device(&hub, -1);
+    return device.Read().ok() ? device.Get().wDevType : hub.GetDeviceType();
 }
 
 void CEventLinkageTables::Reset(CTableView* table, const QString& header) {

@@ -12,8 +12,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CSingleton.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -27,7 +25,6 @@ namespace {
 using MotionLinkage = CEventLinkageRules;
 using MotionRules = CEventMotionRules;
 
-constexpr int kMotionIpGroupId = 8223;
 constexpr int kMotionPalPreview = 0;
 constexpr int kMotionNtscPreview = 1;
 
@@ -86,6 +83,11 @@ void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, st
     m_vecAnalogChannels = analogChannels;
     m_vecIPChannels = ipChannels;
     m_iStartIPChannel = firstIpChannel;
+}
+
+void CEventMotionConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
 }
 
 void CEventMotionConfig::ReInit() { InitUIControl(); }
@@ -188,24 +190,16 @@ bool CEventMotionConfig::FtpUpload() const {
            (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP);
 }
 
-bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventMotionConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventMotionConfig::UpdateApplyState() { m_ui->m_pbtnMotionSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+void CEventMotionConfig::UpdateApplyState() { m_ui->m_pbtnMotionSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead()); }
 
 // ---- showing a channel ----
 
@@ -230,24 +224,22 @@ void CEventMotionConfig::SetChannelNo(int channel) {
 
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
-    m_bPictureRead = ReadPicture(*m_pMemberCopy);
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*m_pMemberCopy)) {
         ShowLastError(tr("motion detection"), true);
         reported = true;
     }
-    m_bHolidayRead = false;
     if (HolidayInUse()) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        m_bHolidayRead = ReadHoliday(holiday);
-        if (!m_bHolidayRead && !reported) {
+        if (!ReadHoliday(holiday) && !reported) {
             ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
 
     unsigned format = 0;
-    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
     m_iGridRows = MotionRules::GridRows(formatRead, format, m_iGridRows);
     if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
         preview->SetPreviewSize(m_iGridRows == MotionRules::kPalRows ? kMotionPalPreview : kMotionNtscPreview);
@@ -264,9 +256,9 @@ void CEventMotionConfig::SetChannelNo(int channel) {
 
 void CEventMotionConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
     }
@@ -283,9 +275,7 @@ void CEventMotionConfig::InitData() {
         connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventMotionConfig::BusinessControlDisplay() {
@@ -333,7 +323,7 @@ void CEventMotionConfig::OnConfiguration(int index) {
 
 void CEventMotionConfig::ShowStreamInfoMotion(int) {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*picture);
     } else {
         std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
@@ -349,7 +339,7 @@ void CEventMotionConfig::ShowStreamInfoMotion(int) {
     OnMotionCheckStateChanged(-1);
 
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
     m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), motion.struAlarmTime,
                                 holidayShown ? &holiday : nullptr);
     m_panel.ShowWord(motion.dwHandleType, MotionLinkage::MotionBits());
@@ -428,16 +418,13 @@ void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
         m_panel.FillRecords({}, marks);
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group0.get(), 0, sizeof(*group0));
-    if (m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    if (m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) == 0) {
-        std::memset(group0.get(), 0, sizeof(*group0));
-    }
-    m_panel.FillRecords(MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
+    // A record that cannot be read counts as empty: no channel of it is
+    // listed.
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    device.Read();
+    auto group0 = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, 0);
+    group0->Read();
+    m_panel.FillRecords(MotionLinkage::RecordRowsOfGroup(device.Get(), group0->Get()), marks);
 }
 
 std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
@@ -455,9 +442,9 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
         return;
     }
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (state != -1 && m_bPictureRead && ReadPicture(*picture)) {
+    if (state != -1 && m_records.PictureRead() && ReadPicture(*picture)) {
         StoreDrawnGrid(*picture);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        m_records.StagePicture(*picture);
     }
     const bool checked = m_ui->m_pcheckBox_Motion->isChecked();
     SetControlsEnabled(checked);
@@ -465,14 +452,14 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
         SetMotionAlarmOutState();
         // Switching on a detector the device holds as off arms it all day;
         // a record that could not be read is left alone.
-        if (m_bPictureRead && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
+        if (m_records.PictureRead() && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
             m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
             MotionLinkage::SetAllDay(picture->struMotion.struAlarmTime);
-            m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+            m_records.StagePicture(*picture);
             NET_DVR_HOLIDAY_HANDLE holiday{};
-            if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+            if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
                 MotionLinkage::SetAllDay(holiday);
-                m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+                m_records.StageHoliday(holiday);
             }
         }
     }
@@ -488,28 +475,28 @@ void CEventMotionConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventMotionConfig::OnShowMotionTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
         return;
     }
     const bool holidayRow = HolidayEnabled();
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
     std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_bPictureRead && !ReadPicture(*picture)) {
+    if (m_records.PictureRead() && !ReadPicture(*picture)) {
         ShowLastError(tr("motion detection"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
     if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struMotion.struAlarmTime,
-                                     m_bPictureRead ? &picture->struMotion.struAlarmTime : nullptr,
+                                     m_records.PictureRead() ? &picture->struMotion.struAlarmTime : nullptr,
                                      holidayShown ? &holiday : nullptr)) {
         return;
     }
-    if (m_bPictureRead) {
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    if (m_records.PictureRead()) {
+        m_records.StagePicture(*picture);
     }
     if (holidayShown) {
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+        m_records.StageHoliday(holiday);
     }
 }
 
@@ -644,7 +631,7 @@ void CEventMotionConfig::StoreDrawnGrid(NET_DVR_PICCFG_V40& picture) {
 }
 
 CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return ESave::Failed;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -673,7 +660,7 @@ CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
                              motion.dwRelAlarmOut);
     MotionLinkage::WriteList(CheckedNumbers(m_ui->m_ptableWidget_Motion_Record), MotionLinkage::kMotionRecords,
                              motion.dwRelRecordChan);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return ESave::Saved;
 }
 
@@ -684,21 +671,21 @@ void CEventMotionConfig::OnBtnSaveMotion() {
         return;
     }
     bool sent = true;
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         const ESave saved = SaveForm();
         if (saved == ESave::Refused) {
             return;
         }
-        if (saved != ESave::Saved || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+        if (saved != ESave::Saved || !m_records.SendPicture()) {
             ShowLastError(tr("motion detection"), false);
             sent = false;
         }
     }
-    if (sent && m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (sent && m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
     // The page's copy follows what was written, or kept for the next try.
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*m_pMemberCopy);
     }
     InitDrawFunctionAndControl();

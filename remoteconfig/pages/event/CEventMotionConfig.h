@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "VideoPicAbility.h"
 #include "event/CEventLinkagePanel.h"
+#include "event/CEventPictureRecords.h"
 #include "event/CEventMotionRules.h"
 
 class QCheckBox;
@@ -36,10 +38,6 @@ class CEventMotionConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kPictureId = 8205;
-    static constexpr int kHolidayId = 8207;
-    static constexpr int kDeviceId = 8;
-
     CEventMotionConfig(int channel, QWidget* parent);
     ~CEventMotionConfig() override;
 
@@ -52,6 +50,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -74,8 +75,8 @@ public:
     int GetDeviceType() const { return m_iDeviceType; }
     Ui_EventMotionCfg* Form() const { return m_ui.get(); }
     // What the last showing of a channel could read.
-    bool PictureRead() const { return m_bPictureRead; }
-    bool HolidayRead() const { return m_bHolidayRead; }
+    bool PictureRead() const { return m_records.PictureRead(); }
+    bool HolidayRead() const { return m_records.HolidayRead(); }
     int GridRows() const { return m_iGridRows; }
     int SelectedArea() const { return m_iSelectedArea; }
     // The page's copy of the channel's picture record.
@@ -130,6 +131,7 @@ private:
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventMotionCfg> m_ui;
+    CPageContext m_context;
     CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
@@ -144,8 +146,7 @@ private:
     int m_iSelectedArea = 0;
     // While a channel is shown the enable box is loaded, not clicked.
     bool m_bShowingChannel = false;
-    bool m_bPictureRead = false;
-    bool m_bHolidayRead = false;
+    CEventPictureRecords<MotionHolidayConfig> m_records;
 };
 
 }  // namespace YKConfig

@@ -8,8 +8,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CSingleton.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -52,6 +50,11 @@ bool CEventVedioLossConfig::ShowWnd() {
     return true;
 }
 
+void CEventVedioLossConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventVedioLossConfig::ReInit() { InitUIControl(); }
 
 int CEventVedioLossConfig::HubHandle() const {
@@ -85,7 +88,7 @@ void CEventVedioLossConfig::SetChannelNo(int channel) {
     if (m_struVideoPicAbility.m_bCapable && !m_struVideoPicAbility.viLostDetection.m_bCapable) {
         setEnabled(false);
         if (m_pPreviewMgr == nullptr) {
-            m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+            m_pPreviewMgr = m_context.Services().Previews();
         }
         if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
             m_pPreviewMgr->PlayStop(HubHandle());
@@ -109,17 +112,15 @@ void CEventVedioLossConfig::SetChannelNo(int channel) {
 
 void CEventVedioLossConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
     }
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventVedioLossConfig::BusinessControlDisplay() {
@@ -145,39 +146,32 @@ int CEventVedioLossConfig::MaxSegments() const {
     return VideoLossRules::MaxSegments(element.m_bCapable, element.alarmTime);
 }
 
-bool CEventVedioLossConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventVedioLossConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventVedioLossConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventVedioLossConfig::UpdateApplyState() {
-    m_ui->m_pbtnVideoLossSave->setEnabled(m_bPictureRead || m_bHolidayRead);
+    m_ui->m_pbtnVideoLossSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
 }
 
 void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
+    // Both records are read once a visit; what could not be read is never
+    // written back.
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    m_bPictureRead = ReadPicture(*picture);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*picture)) {
         ShowLastError(tr("video loss"), true);
         reported = true;
     }
     const bool holidayInUse = HolidayInUse();
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    m_bHolidayRead = holidayInUse && ReadHoliday(holiday);
-    if (holidayInUse && !m_bHolidayRead && !reported) {
+    if (holidayInUse && !ReadHoliday(holiday) && !reported) {
         ShowLastError(tr("holiday schedule"), true);
     }
     UpdateApplyState();
@@ -188,7 +182,7 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
     SetControlsEnabled(on);
 
     m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), lost.struAlarmTime,
-                                m_bHolidayRead ? &holiday : nullptr);
+                                m_records.HolidayRead() ? &holiday : nullptr);
 
     const std::set<int> marks =
         VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
@@ -225,13 +219,13 @@ void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
     // Switching a detector on that the device holds as off arms it all day;
     // a record that could not be read is left alone.
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && ReadPicture(*picture) && picture->struVILost.dwEnableVILostAlarm == 0) {
+    if (m_records.PictureRead() && ReadPicture(*picture) && picture->struVILost.dwEnableVILostAlarm == 0) {
         VideoLossRules::SetAllDay(picture->struVILost.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        m_records.StagePicture(*picture);
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
+        if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
             VideoLossRules::SetAllDay(holiday);
-            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+            m_records.StageHoliday(holiday);
         }
         m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
     }
@@ -239,27 +233,27 @@ void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
 }
 
 void CEventVedioLossConfig::OnShowVideoLossTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
+    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
         return;
     }
     const bool holidayRow = HolidayEnabled();
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && !ReadPicture(*picture)) {
+    if (m_records.PictureRead() && !ReadPicture(*picture)) {
         ShowLastError(tr("video loss"), true);
         return;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
+    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
     if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struVILost.struAlarmTime,
-                                     m_bPictureRead ? &picture->struVILost.struAlarmTime : nullptr,
+                                     m_records.PictureRead() ? &picture->struVILost.struAlarmTime : nullptr,
                                      holidayShown ? &holiday : nullptr)) {
         return;
     }
-    if (m_bPictureRead) {
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    if (m_records.PictureRead()) {
+        m_records.StagePicture(*picture);
     }
     if (holidayShown) {
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+        m_records.StageHoliday(holiday);
     }
 }
 
@@ -274,7 +268,7 @@ void CEventVedioLossConfig::InitDrawFunctionAndControl() {
 }
 
 bool CEventVedioLossConfig::SavePageVedioLoss() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return false;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -289,7 +283,7 @@ bool CEventVedioLossConfig::SavePageVedioLoss() {
     // of a storage server too.
     lost.dwHandleType = VideoLossRules::WordOf(BoxStates(), VideoLossRules::PictureBits());
     VideoLossRules::WriteList(CheckedOutputs(), VideoLossRules::kPictureOutputs, lost.dwRelAlarmOut);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return true;
 }
 
@@ -297,13 +291,13 @@ void CEventVedioLossConfig::OnBtnSaveVedioLoss() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_bPictureRead) {
-        if (!SavePageVedioLoss() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+    if (m_records.PictureRead()) {
+        if (!SavePageVedioLoss() || !m_records.SendPicture()) {
             ShowLastError(tr("video loss"), false);
             return;
         }
     }
-    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
 }

@@ -360,6 +360,11 @@ public:
     QLocale ConfigLocale() override { return QLocale(QLocale::French); }
     QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
     int ShowOnlyItemCount() override { return 1; }
+    int StartRemoteConfig(int, unsigned int, void*, unsigned int, void (*)(unsigned int, void*, unsigned int, void*),
+                          void*) override {
+        return -1;
+    }
+    bool StopRemoteConfig(int) override { return false; }
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {
