@@ -33,8 +33,8 @@ CAlarmAction::CAlarmAction(QWidget* parent)
                       m_ui->m_pPicToFtpAlarmCheck);
     m_panel.BindGrid(m_ui->gridLayout_Actions);
     m_panel.BindTables(m_ui->m_ptableWidget_Alarmout, m_ui->m_ptableWidget_Record);
-    m_ptz.Bind(this, m_ui->m_pcomboBox_Channel, m_ui->m_pcheckBox_Preset, m_ui->m_pspinBox_Preset, m_ui->m_pcheckBox_Patrol,
-               m_ui->m_pspinBox_Patrol, m_ui->m_pcheckBox_Pattern, m_ui->m_pspinBox_Pattern);
+    m_ptz.Bind(this, m_ui->m_pcomboBox_Channel, m_ui->m_pcheckBox_Preset, m_ui->m_pspinBox_Preset,
+               m_ui->m_pcheckBox_Patrol, m_ui->m_pspinBox_Patrol, m_ui->m_pcheckBox_Pattern, m_ui->m_pspinBox_Pattern);
     m_ptz.Clear();
     connect(m_ui->m_pcheckBox_Alarmout, &QCheckBox::stateChanged, this, &CAlarmAction::SetAlarmOutState);
     RouteConfirmToSave(this, &CAlarmAction::SaveAlarmActionInfo);
@@ -135,10 +135,10 @@ void CAlarmAction::SetAlarmOutState() {
 
 void CAlarmAction::SaveAlarmActionInfo() {
     m_struAlarmInCfg.dwHandleType = m_panel.Word(CEventLinkageRules::AlarmBits());
-    m_struAlarmInCfg.dwRelAlarmOutNum = CEventLinkageRules::WriteList(m_panel.CheckedOutputs(), CEventLinkageRules::kAlarmInputOutputs,
-                                                                      m_struAlarmInCfg.dwRelAlarmOut);
-    m_struAlarmInCfg.dwRelRecordChanNum = CEventLinkageRules::WriteList(m_panel.CheckedRecords(), CEventLinkageRules::kAlarmInputRecords,
-                                                                        m_struAlarmInCfg.dwRelRecordChan);
+    m_struAlarmInCfg.dwRelAlarmOutNum = CEventLinkageRules::WriteList(
+        m_panel.CheckedOutputs(), CEventLinkageRules::kAlarmInputOutputs, m_struAlarmInCfg.dwRelAlarmOut);
+    m_struAlarmInCfg.dwRelRecordChanNum = CEventLinkageRules::WriteList(
+        m_panel.CheckedRecords(), CEventLinkageRules::kAlarmInputRecords, m_struAlarmInCfg.dwRelRecordChan);
 
     m_ptz.StoreCurrent();
     m_ptzStore.ConvertPTZParamsToSDK(m_struAlarmInCfg);

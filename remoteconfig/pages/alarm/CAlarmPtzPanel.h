@@ -24,8 +24,8 @@ public:
     CAlarmPtzPanel(IAlarmPtzStore& store, const char* tipContext);
 
     // The widgets' signals reach this panel while `context` lives.
-    void Bind(QObject* context, QComboBox* channels, QCheckBox* preset, QSpinBox* presetNo, QCheckBox* patrol, QSpinBox* patrolNo,
-              QCheckBox* pattern, QSpinBox* patternNo);
+    void Bind(QObject* context, QComboBox* channels, QCheckBox* preset, QSpinBox* presetNo, QCheckBox* patrol,
+              QSpinBox* patrolNo, QCheckBox* pattern, QSpinBox* patternNo);
 
     // The boxes unticked and the fields off, as the dialog first shows.
     void Clear();

@@ -34,7 +34,9 @@ std::vector<CEventLinkageRules::SRow> AuxActionRows(const std::vector<CAuxAlarmR
     return out;
 }
 
-std::set<int> AuxActionChecked(const std::vector<int>& numbers) { return std::set<int>(numbers.begin(), numbers.end()); }
+std::set<int> AuxActionChecked(const std::vector<int>& numbers) {
+    return std::set<int>(numbers.begin(), numbers.end());
+}
 
 }  // namespace
 
@@ -117,8 +119,8 @@ void CAuxAlarmAction::OnSaveActionInfo() {
         // A hidden box was checked from the word: its bit goes back as it
         // came, bits without a box go back as 0.
         *fields.word = m_panel.Word(CEventLinkageRules::AlarmBits());
-        CAuxAlarmRules::StoreOutputFlags(AuxActionChecked(m_panel.CheckedOutputs()),
-                                         m_struDeviceCfg.byAlarmOutPortNum, *fields.outputs);
+        CAuxAlarmRules::StoreOutputFlags(AuxActionChecked(m_panel.CheckedOutputs()), m_struDeviceCfg.byAlarmOutPortNum,
+                                         *fields.outputs);
         CAuxAlarmRules::StoreRecordFlags(AuxActionChecked(m_panel.CheckedRecords()), m_struDeviceCfg.byChanNum,
                                          *fields.records);
     }

@@ -29,8 +29,8 @@ CVCADetectPTZAction::CVCADetectPTZAction(QWidget* parent)
     SetFixedSizeWithMargin(371, 147);
     SetConfirmBtnText(tr("Save"));
     SetBottomFixLocation(true);
-    m_ptz.Bind(this, m_ui->m_pcomboBox_Channel, m_ui->m_pcheckBox_Preset, m_ui->m_pspinBox_Preset, m_ui->m_pcheckBox_Patrol,
-               m_ui->m_pspinBox_Patrol, m_ui->m_pcheckBox_Pattern, m_ui->m_pspinBox_Pattern);
+    m_ptz.Bind(this, m_ui->m_pcomboBox_Channel, m_ui->m_pcheckBox_Preset, m_ui->m_pspinBox_Preset,
+               m_ui->m_pcheckBox_Patrol, m_ui->m_pspinBox_Patrol, m_ui->m_pcheckBox_Pattern, m_ui->m_pspinBox_Pattern);
     m_ptz.Clear();
     RouteConfirmToSave(this, &CVCADetectPTZAction::SaveAlarmActionInfo);
 }

@@ -39,7 +39,6 @@ public slots:
     void ShowPTZInfo();
 
 private:
-
     std::unique_ptr<Ui_DlgVCADetectPTZAction> m_ui;
     VcaPtzStore m_store;
     CAlarmPtzPanel m_ptz;

@@ -215,7 +215,9 @@ void CEventAudioConfig::SetChannelNo(int channel) {
     StartLevel();
 }
 
-bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) { return m_item.Read(item, CEventBatchRules::BlankAudio()); }
+bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) {
+    return m_item.Read(item, CEventBatchRules::BlankAudio());
+}
 
 void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) { m_item.Stage(item); }
 

@@ -122,7 +122,9 @@ void CEventCoverConfig::ShowLastError(const QString& record, bool get) {
     m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventCoverConfig::UpdateApplyState() { m_ui->m_pbtnCoverSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead()); }
+void CEventCoverConfig::UpdateApplyState() {
+    m_ui->m_pbtnCoverSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
+}
 
 // ---- showing a channel ----
 

@@ -18,7 +18,7 @@ namespace {
 using DefocusLinkage = CEventLinkageRules;
 using DefocusBox = CEventLinkageRules::EBox;
 
-const std::vector<DefocusBox> kDefocusBoxes = {DefocusBox::Center,  DefocusBox::Audio, DefocusBox::Email,
+const std::vector<DefocusBox> kDefocusBoxes = {DefocusBox::Center,   DefocusBox::Audio,   DefocusBox::Email,
                                                DefocusBox::Wireless, DefocusBox::Monitor, DefocusBox::Focus,
                                                DefocusBox::AlarmOut};
 

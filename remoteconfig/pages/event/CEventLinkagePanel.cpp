@@ -20,8 +20,8 @@ void CEventLinkagePanel::BindBoxes(QCheckBox* monitor, QCheckBox* audio, QCheckB
 
 void CEventLinkagePanel::BindGroupBoxes(QCheckBox* monitor, QCheckBox* audio, QCheckBox* center, QCheckBox* alarmOut,
                                         QCheckBox* email, QCheckBox* wireless, QCheckBox* emap, QCheckBox* ftp) {
-    m_groupBoxes = {{EGroupBox::Monitor, monitor}, {EGroupBox::Audio, audio},       {EGroupBox::Center, center},
-                    {EGroupBox::AlarmOut, alarmOut}, {EGroupBox::Email, email},     {EGroupBox::Wireless, wireless},
+    m_groupBoxes = {{EGroupBox::Monitor, monitor},   {EGroupBox::Audio, audio}, {EGroupBox::Center, center},
+                    {EGroupBox::AlarmOut, alarmOut}, {EGroupBox::Email, email}, {EGroupBox::Wireless, wireless},
                     {EGroupBox::Emap, emap},         {EGroupBox::Ftp, ftp}};
 }
 

@@ -45,8 +45,8 @@ public:
                    QCheckBox* wireless, QCheckBox* ftp = nullptr, QCheckBox* focus = nullptr);
     void BindGroupBox(EGroupBox box, QCheckBox* widget) { m_groupBoxes[box] = widget; }
     // The batch pages' eight boxes in the handling word's order.
-    void BindGroupBoxes(QCheckBox* monitor, QCheckBox* audio, QCheckBox* center, QCheckBox* alarmOut,
-                        QCheckBox* email, QCheckBox* wireless, QCheckBox* emap, QCheckBox* ftp);
+    void BindGroupBoxes(QCheckBox* monitor, QCheckBox* audio, QCheckBox* center, QCheckBox* alarmOut, QCheckBox* email,
+                        QCheckBox* wireless, QCheckBox* emap, QCheckBox* ftp);
     void BindGrid(QGridLayout* grid) { m_grid = grid; }
     void BindTables(CTableView* outputs, CTableView* records) {
         m_outputs = outputs;
@@ -136,13 +136,15 @@ public:
                              const NET_DVR_HOLIDAY_HANDLE* holiday);
     bool EditPictureSchedule(QWidget* parent, bool holidayRow, int maxSegments,
                              const NET_DVR_SCHEDTIME (&shown)[GroupRules::kDays][GroupRules::kSegments],
-                             NET_DVR_SCHEDTIME (*days)[GroupRules::kDays][GroupRules::kSegments], NET_DVR_HOLIDAY_HANDLE* holiday);
+                             NET_DVR_SCHEDTIME (*days)[GroupRules::kDays][GroupRules::kSegments],
+                             NET_DVR_HOLIDAY_HANDLE* holiday);
     void ShowFirstTemplate(QWidget* parent, bool holidayRow, int maxSegments);
     // The name of the stored template the week matches (the custom entry
     // when none does) in the combo.
     template <class Editor>
     void ShowScheduleMatch(Editor& editor, const ScheduleWeek& week) {
-        SetScheduleText(editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
+        SetScheduleText(
+            editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
     }
 
 private:

@@ -37,9 +37,10 @@ CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
       m_pMemberCopy(std::make_unique<NET_DVR_PICCFG_V40>()) {
     std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     m_ui->setupUi(GetSetUpUiWidget());
-    m_panel.BindBoxes(m_ui->m_pcheckBox_Motion_Monitor, m_ui->m_pcheckBox_Motion_Audio, m_ui->m_pcheckBox_Motion_Upcenter,
-                      m_ui->m_pcheckBox_Motion_Alarmout, m_ui->m_pcheckBox_Motion_Email,
-                      m_ui->m_pcheckBox_Motion_Wirelesslight, m_ui->m_pcheckBox_Motion_Ftp);
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Motion_Monitor, m_ui->m_pcheckBox_Motion_Audio,
+                      m_ui->m_pcheckBox_Motion_Upcenter, m_ui->m_pcheckBox_Motion_Alarmout,
+                      m_ui->m_pcheckBox_Motion_Email, m_ui->m_pcheckBox_Motion_Wirelesslight,
+                      m_ui->m_pcheckBox_Motion_Ftp);
     m_panel.BindGrid(m_ui->gridLayoutActions);
     m_panel.BindTables(m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record);
     m_panel.BindSchedule(m_ui->m_pcomboBox_MotionSchedule);
@@ -199,7 +200,9 @@ void CEventMotionConfig::ShowLastError(const QString& record, bool get) {
     m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventMotionConfig::UpdateApplyState() { m_ui->m_pbtnMotionSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead()); }
+void CEventMotionConfig::UpdateApplyState() {
+    m_ui->m_pbtnMotionSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
+}
 
 // ---- showing a channel ----
 

@@ -18,8 +18,8 @@ class Ui_EventSceneCfg;
 // watches the channel for a change of scene, how sensitive it is, when it
 // is armed, how it alarms, which outputs it drives and which channels it
 // records. The setting is a batch record per channel and group of 64 linked
-// outputs and channels, so recorders with many of them link all. The channel page host makes it once and hands it the hub, the
-// capability and the channel to show.
+// outputs and channels, so recorders with many of them link all. The channel page host makes it once and hands it the
+// hub, the capability and the channel to show.
 //
 // A group whose read failed is never written: the page reports the failure
 // once when it loads, and "Apply" sends only the groups it read.

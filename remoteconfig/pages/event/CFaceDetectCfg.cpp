@@ -31,7 +31,8 @@ CFaceDetectCfg::CFaceDetectCfg(QWidget* parent)
     m_ui->m_pChck_Handle_Emap->hide();
     m_panel.BindGroupBoxes(m_ui->m_pChck_Handle_Monitor, m_ui->m_pChck_Handle_Audio, m_ui->m_pChck_Handle_Upload2Center,
                            m_ui->m_pChck_Handle_AlarmOutput, m_ui->m_pChck_Handle_EmailLinkage,
-                           m_ui->m_pChck_Handle_WirelessLight, m_ui->m_pChck_Handle_Emap, m_ui->m_pChck_Handle_Upload2Ftp);
+                           m_ui->m_pChck_Handle_WirelessLight, m_ui->m_pChck_Handle_Emap,
+                           m_ui->m_pChck_Handle_Upload2Ftp);
     m_panel.BindGrid(m_ui->m_pLayoutHandleType);
     m_panel.BindTables(m_ui->m_pTableAlarmOut, m_ui->m_pTableRecordChans);
     m_panel.BindSchedule(m_ui->m_pComboArmSchedule);
@@ -128,9 +129,9 @@ void CFaceDetectCfg::InitGrouInfo() {
 }
 
 void CFaceDetectCfg::InitAlarmOutChans() {
-    m_panel.SetOutputRows(m_bAlarmOutOffered ? CEventLinkageTables::OutputRows(*m_pDevConfigUnify,
-                                                                               m_pDevConfigUnify->GetDeviceType())
-                                             : std::vector<CEventLinkageRules::SRow>());
+    m_panel.SetOutputRows(m_bAlarmOutOffered
+                              ? CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_pDevConfigUnify->GetDeviceType())
+                              : std::vector<CEventLinkageRules::SRow>());
 }
 
 void CFaceDetectCfg::InitRecordChans() {

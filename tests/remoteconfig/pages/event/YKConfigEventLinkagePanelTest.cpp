@@ -276,7 +276,7 @@ TEST_F(EventLinkagePanelTest, MoreRowsThanOneRecordHoldsSpreadOverGroupsAndNoLis
     // A count far past the list's 64 entries names nothing beyond them.
     boasting.dwRelAlarmOutNum = 5000;
     boasting.dwRelAlarmOut[63] = 64;  // output 63
-    boasting.byRes3[0] = 0xA5;         // right behind the list
+    boasting.byRes3[0] = 0xA5;        // right behind the list
     groups.device = {{1, boasting}, {2, PanelEmptyScene()}, {3, PanelEmptyScene()}, {4, PanelEmptyScene()}};
 
     EXPECT_EQ(4, Load(200, 0, groups));
