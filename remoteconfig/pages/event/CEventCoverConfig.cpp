@@ -26,6 +26,12 @@ using CoverRules = CEventCoverRules;
 
 constexpr int kCoverCellPixels = 16;
 
+NET_DVR_SCHEDTIME (&CoverWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struHideAlarm.struAlarmTime;
+}
+
+bool CoverOff(const NET_DVR_PICCFG_V40& picture) { return picture.struHideAlarm.dwEnableHideAlarm == 0; }
+
 }  // namespace
 
 CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
@@ -107,6 +113,10 @@ bool CEventCoverConfig::HolidayEnabled() {
 }
 
 bool CEventCoverConfig::HolidayInUse() { return CoverLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
+
+CEventPictureRecords<VideoHideHolidayConfig>::SSchedule CEventCoverConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
 
 int CEventCoverConfig::MaxSegments() const {
     const HideDetection& element = m_struVideoPicAbility.hideDetection;
@@ -227,10 +237,7 @@ void CEventCoverConfig::ShowStreamInfoCover(int) {
     m_ui->m_pcheckBox_Cover->setChecked(tamper.dwEnableHideAlarm != 0);
     OnCoverCheckStateChanged();
 
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
-    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), tamper.struAlarmTime,
-                                holidayShown ? &holiday : nullptr);
+    m_records.ShowSchedule(m_panel, this, Schedule(), tamper.struAlarmTime);
     m_panel.ShowWord(tamper.dwHandleType, CoverLinkage::PictureBits());
     if (m_iDeviceType == CoverLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Cover_Monitor->hide();
@@ -282,19 +289,7 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
         return;
     }
     SetTamperingAlarmOutState();
-    // Switching on a detector the device holds as off arms it all day; a
-    // record that could not be read is left alone.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_records.PictureRead() && ReadPicture(*picture) && picture->struHideAlarm.dwEnableHideAlarm == 0) {
-        CoverLinkage::SetAllDay(picture->struHideAlarm.struAlarmTime);
-        m_records.StagePicture(*picture);
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
-            CoverLinkage::SetAllDay(holiday);
-            m_records.StageHoliday(holiday);
-        }
-        m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
-    }
+    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &CoverWeek, &CoverOff);
     InitDrawFunctionAndControl();
 }
 
@@ -305,28 +300,9 @@ void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventCoverConfig::OnShowCoverTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_records.PictureRead() && !ReadPicture(*picture)) {
-        ShowLastError(tr("video tampering"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
-    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struHideAlarm.struAlarmTime,
-                                     m_records.PictureRead() ? &picture->struHideAlarm.struAlarmTime : nullptr,
-                                     holidayShown ? &holiday : nullptr)) {
-        return;
-    }
-    if (m_records.PictureRead()) {
-        m_records.StagePicture(*picture);
-    }
-    if (holidayShown) {
-        m_records.StageHoliday(holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &CoverWeek,
+                               [this] { ShowLastError(tr("video tampering"), true); });
     }
 }
 

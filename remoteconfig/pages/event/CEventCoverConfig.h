@@ -86,6 +86,8 @@ private:
     bool HolidayEnabled();
     bool HolidayInUse();
     int MaxSegments() const;
+    // How the arm schedule is shown now.
+    CEventPictureRecords<VideoHideHolidayConfig>::SSchedule Schedule();
     bool ReadPicture(NET_DVR_PICCFG_V40& picture);
     bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
     void SetScheduleText(const QString& text);

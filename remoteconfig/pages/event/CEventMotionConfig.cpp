@@ -28,6 +28,12 @@ using MotionRules = CEventMotionRules;
 constexpr int kMotionPalPreview = 0;
 constexpr int kMotionNtscPreview = 1;
 
+NET_DVR_SCHEDTIME (&MotionWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struMotion.struAlarmTime;
+}
+
+bool MotionOff(const NET_DVR_PICCFG_V40& picture) { return picture.struMotion.byEnableHandleMotion == 0; }
+
 }  // namespace
 
 CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
@@ -180,6 +186,10 @@ bool CEventMotionConfig::HolidayEnabled() {
 }
 
 bool CEventMotionConfig::HolidayInUse() { return MotionLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
+
+CEventPictureRecords<MotionHolidayConfig>::SSchedule CEventMotionConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
 
 int CEventMotionConfig::MaxSegments() const {
     const MotionDetection& element = m_struVideoPicAbility.motionDetection;
@@ -341,10 +351,7 @@ void CEventMotionConfig::ShowStreamInfoMotion(int) {
     }
     OnMotionCheckStateChanged(-1);
 
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
-    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), motion.struAlarmTime,
-                                holidayShown ? &holiday : nullptr);
+    m_records.ShowSchedule(m_panel, this, Schedule(), motion.struAlarmTime);
     m_panel.ShowWord(motion.dwHandleType, MotionLinkage::MotionBits());
     if (m_iDeviceType == MotionLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Motion_Monitor->hide();
@@ -453,18 +460,7 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
     SetControlsEnabled(checked);
     if (checked) {
         SetMotionAlarmOutState();
-        // Switching on a detector the device holds as off arms it all day;
-        // a record that could not be read is left alone.
-        if (m_records.PictureRead() && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
-            m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
-            MotionLinkage::SetAllDay(picture->struMotion.struAlarmTime);
-            m_records.StagePicture(*picture);
-            NET_DVR_HOLIDAY_HANDLE holiday{};
-            if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
-                MotionLinkage::SetAllDay(holiday);
-                m_records.StageHoliday(holiday);
-            }
-        }
+        m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &MotionWeek, &MotionOff);
     }
     InitDrawFunctionAndControl();
 }
@@ -478,28 +474,9 @@ void CEventMotionConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventMotionConfig::OnShowMotionTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_records.PictureRead() && !ReadPicture(*picture)) {
-        ShowLastError(tr("motion detection"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
-    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struMotion.struAlarmTime,
-                                     m_records.PictureRead() ? &picture->struMotion.struAlarmTime : nullptr,
-                                     holidayShown ? &holiday : nullptr)) {
-        return;
-    }
-    if (m_records.PictureRead()) {
-        m_records.StagePicture(*picture);
-    }
-    if (holidayShown) {
-        m_records.StageHoliday(holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &MotionWeek,
+                               [this] { ShowLastError(tr("motion detection"), true); });
     }
 }
 

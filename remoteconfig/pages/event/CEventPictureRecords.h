@@ -2,9 +2,11 @@
 #define YK_CONFIG_PAGES_EVENT_CEVENTPICTURERECORDS_H
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "RecordSlot.h"
+#include "event/CEventLinkagePanel.h"
 
 namespace YKConfig {
 
@@ -18,6 +20,19 @@ class CEventPictureRecords {
 public:
     using PictureSlot = CRecordSlot<PictureV40Config>;
     using HolidaySlot = CRecordSlot<HolidayAccessor>;
+    using Week = NET_DVR_SCHEDTIME[CEventLinkageRules::kDays][CEventLinkageRules::kSegments];
+    // Where the page's detector keeps its week in the picture record.
+    using WeekOf = Week& (*)(NET_DVR_PICCFG_V40& picture);
+    // Whether the page's detector is off in the picture record.
+    using IsOff = bool (*)(const NET_DVR_PICCFG_V40& picture);
+
+    // How the page's schedule is shown: the editor's holiday row, whether
+    // the holiday record takes part, the most segments a day.
+    struct SSchedule {
+        bool holidayRow;
+        bool holidayInUse;
+        int maxSegments;
+    };
 
     // A visit of `channel`: what an earlier visit read no longer counts.
     void Visit(CDevConfigUnify* hub, int channel) {
@@ -38,6 +53,65 @@ public:
     // The working copy to the device.
     bool SendPicture() { return m_picture != nullptr && m_picture->Send(true).ok(); }
     bool SendHoliday() { return m_holiday != nullptr && m_holiday->Send(true).ok(); }
+
+    // The week as read (with the holiday's day when it takes part) named in
+    // the panel's combo.
+    void ShowSchedule(CEventLinkagePanel& panel, QWidget* parent, const SSchedule& schedule, const Week& days) {
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        const bool holidayShown = HolidayRead() && schedule.holidayInUse && ReadHoliday(holiday);
+        panel.ShowPictureSchedule(parent, schedule.holidayRow, schedule.maxSegments, days,
+                                  holidayShown ? &holiday : nullptr);
+    }
+
+    // The schedule editor over the records read; what it accepts is staged.
+    // `readFailed` names a picture record that can no longer be read, and
+    // nothing is edited then.
+    void EditSchedule(CEventLinkagePanel& panel, QWidget* parent, const SSchedule& schedule, WeekOf week,
+                      const std::function<void()>& readFailed) {
+        if (!PictureRead() && !HolidayRead()) {
+            return;
+        }
+        auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+        std::memset(static_cast<void*>(picture.get()), 0, sizeof(NET_DVR_PICCFG_V40));
+        if (PictureRead() && !ReadPicture(*picture)) {
+            if (readFailed) {
+                readFailed();
+            }
+            return;
+        }
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        const bool holidayShown = HolidayRead() && schedule.holidayInUse && ReadHoliday(holiday);
+        Week& days = week(*picture);
+        if (!panel.EditPictureSchedule(parent, schedule.holidayRow, schedule.maxSegments, days,
+                                       PictureRead() ? &days : nullptr, holidayShown ? &holiday : nullptr)) {
+            return;
+        }
+        if (PictureRead()) {
+            StagePicture(*picture);
+        }
+        if (holidayShown) {
+            StageHoliday(holiday);
+        }
+    }
+
+    // Switching on a detector the device holds as off arms it all day, its
+    // holiday too when that takes part, and names the all-day template; a
+    // record that could not be read is left alone.
+    void ArmAllDayWhenOff(CEventLinkagePanel& panel, QWidget* parent, const SSchedule& schedule, WeekOf week,
+                          IsOff off) {
+        auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
+        if (!PictureRead() || !ReadPicture(*picture) || !off(*picture)) {
+            return;
+        }
+        panel.ShowFirstTemplate(parent, schedule.holidayRow, schedule.maxSegments);
+        CEventLinkageRules::SetAllDay(week(*picture));
+        StagePicture(*picture);
+        NET_DVR_HOLIDAY_HANDLE holiday{};
+        if (HolidayRead() && schedule.holidayInUse && ReadHoliday(holiday)) {
+            CEventLinkageRules::SetAllDay(holiday);
+            StageHoliday(holiday);
+        }
+    }
 
 private:
     template <class Slot, class Record>

@@ -20,6 +20,12 @@ namespace {
 
 using VideoLossRules = CEventLinkageRules;
 
+NET_DVR_SCHEDTIME (&VideoLossWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struVILost.struAlarmTime;
+}
+
+bool VideoLossOff(const NET_DVR_PICCFG_V40& picture) { return picture.struVILost.dwEnableVILostAlarm == 0; }
+
 }  // namespace
 
 CEventVedioLossConfig::CEventVedioLossConfig(int channel, QWidget* parent)
@@ -141,6 +147,10 @@ bool CEventVedioLossConfig::HolidayEnabled() {
 
 bool CEventVedioLossConfig::HolidayInUse() { return VideoLossRules::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
 
+CEventPictureRecords<VideoLostHolidayConfig>::SSchedule CEventVedioLossConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
+
 int CEventVedioLossConfig::MaxSegments() const {
     const VILostDetection& element = m_struVideoPicAbility.viLostDetection;
     return VideoLossRules::MaxSegments(element.m_bCapable, element.alarmTime);
@@ -181,8 +191,7 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
     m_ui->m_pcheckBox_VideoLoss->setChecked(on);
     SetControlsEnabled(on);
 
-    m_panel.ShowPictureSchedule(this, HolidayEnabled(), MaxSegments(), lost.struAlarmTime,
-                                m_records.HolidayRead() ? &holiday : nullptr);
+    m_records.ShowSchedule(m_panel, this, Schedule(), lost.struAlarmTime);
 
     const std::set<int> marks =
         VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
@@ -216,44 +225,14 @@ void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
         return;
     }
     SetTableEnabled(m_ui->m_pcheckBox_VideoLoss_Alarmout->isChecked());
-    // Switching a detector on that the device holds as off arms it all day;
-    // a record that could not be read is left alone.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_records.PictureRead() && ReadPicture(*picture) && picture->struVILost.dwEnableVILostAlarm == 0) {
-        VideoLossRules::SetAllDay(picture->struVILost.struAlarmTime);
-        m_records.StagePicture(*picture);
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday)) {
-            VideoLossRules::SetAllDay(holiday);
-            m_records.StageHoliday(holiday);
-        }
-        m_panel.ShowFirstTemplate(this, HolidayEnabled(), MaxSegments());
-    }
+    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &VideoLossWeek, &VideoLossOff);
     InitDrawFunctionAndControl();
 }
 
 void CEventVedioLossConfig::OnShowVideoLossTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_records.PictureRead() && !m_records.HolidayRead())) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_records.PictureRead() && !ReadPicture(*picture)) {
-        ShowLastError(tr("video loss"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_records.HolidayRead() && HolidayInUse() && ReadHoliday(holiday);
-    if (!m_panel.EditPictureSchedule(this, holidayRow, MaxSegments(), picture->struVILost.struAlarmTime,
-                                     m_records.PictureRead() ? &picture->struVILost.struAlarmTime : nullptr,
-                                     holidayShown ? &holiday : nullptr)) {
-        return;
-    }
-    if (m_records.PictureRead()) {
-        m_records.StagePicture(*picture);
-    }
-    if (holidayShown) {
-        m_records.StageHoliday(holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &VideoLossWeek,
+                               [this] { ShowLastError(tr("video loss"), true); });
     }
 }
 

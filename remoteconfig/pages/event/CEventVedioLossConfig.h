@@ -75,6 +75,8 @@ private:
     bool HolidayInUse();
     bool HolidayEnabled();
     int MaxSegments() const;
+    // How the arm schedule is shown now.
+    CEventPictureRecords<VideoLostHolidayConfig>::SSchedule Schedule();
     // Reads the channel's records into the buffers; false when it failed.
     bool ReadPicture(NET_DVR_PICCFG_V40& picture);
     bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
