@@ -19,7 +19,7 @@ public:
     using Slot = CRecordSlot<Accessor>;
     using Record = typename Slot::Record;
 
-    void Bind(CDevConfigUnify* hub) { m_hub = hub; }
+    void Bind(CDevConfigUnify* hub) override { m_hub = hub; }
 
     void Reset(int groups) override {
         m_slots.clear();

@@ -7,6 +7,8 @@
 
 namespace YKConfig {
 
+class CDevConfigUnify;
+
 // The batch records of one channel, one per group of 64 linked outputs and
 // channels, as the linkage panel reads, edits and sends them. Groups count
 // from 1; a group never read is never sent.
@@ -14,6 +16,8 @@ class IEventGroupRecords {
 public:
     virtual ~IEventGroupRecords() = default;
 
+    // The hub the records are read through and sent to.
+    virtual void Bind(CDevConfigUnify* hub) = 0;
     // Forgets every record and makes room for `groups`.
     virtual void Reset(int groups) = 0;
     virtual int Count() const = 0;

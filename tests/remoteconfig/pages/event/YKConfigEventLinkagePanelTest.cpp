@@ -43,6 +43,7 @@ public:
     std::vector<int> sent;
     std::vector<int> channelsAsked;
 
+    void Bind(YKConfig::CDevConfigUnify*) override {}
     void Reset(int groups) override {
         m_held.assign(static_cast<size_t>(groups), std::vector<BYTE>());
         m_read.assign(static_cast<size_t>(groups), false);
