@@ -9,10 +9,8 @@
 #include "EventAbility.h"
 #include "XRNetSDK.h"
 #include "alarm/AlarmInputPtzStore.h"
-#include "alarm/AlarmPtzLinkage.h"
-#include "event/CEventLinkageRules.h"
-
-class QCheckBox;
+#include "alarm/CAlarmPtzPanel.h"
+#include "event/CEventLinkagePanel.h"
 
 namespace YKConfig {
 
@@ -53,17 +51,15 @@ public slots:
     void ShowPTZInfo();
 
 private:
-    QCheckBox* Box(CEventLinkageRules::EBox box) const;
     void PlaceBoxes(const EventAbility& eventAbility, const BasicCapability& basicAbility);
     void FillTables();
     void ApplyDecoderForm();
-    SAlarmPtzAction WidgetAction() const;
-    void ChangeState(AlarmPtzLinkage::EKind kind);
 
     std::unique_ptr<Ui_DlgAlarmAction> m_ui;
     bool m_bDecoder = false;
     AlarmInputPtzStore m_ptzStore;
-    AlarmPtzLinkage m_linkage;
+    CEventLinkagePanel m_panel;
+    CAlarmPtzPanel m_ptz;
 };
 
 }  // namespace YKConfig

@@ -4,10 +4,8 @@
 #include <set>
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QPushButton>
 
-#include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "alarm/CAuxAlarmRules.h"
 #include "ui_CAuxAlarmAction.h"
@@ -16,27 +14,28 @@ namespace YKConfig {
 
 namespace {
 
-// Rows carry their index under the role the linkage tables share.
-constexpr int kAuxActionRole = 32;
-using AuxActionBox = CEventLinkageRules::EBox;
-
-std::vector<std::pair<QString, int>> AuxActionRows(const std::vector<CAuxAlarmRules::SRow>& rows) {
-    std::vector<std::pair<QString, int>> out;
+// The flagged rows' indexes; a row past the flags is never marked.
+template <size_t N>
+std::set<int> AuxActionMarks(const std::vector<CAuxAlarmRules::SRow>& rows, const BYTE (&flags)[N]) {
+    std::set<int> marks;
     for (const CAuxAlarmRules::SRow& row : rows) {
-        out.emplace_back(row.text, row.index);
+        if (row.index >= 0 && static_cast<size_t>(row.index) < N && flags[row.index] != 0) {
+            marks.insert(row.index);
+        }
+    }
+    return marks;
+}
+
+std::vector<CEventLinkageRules::SRow> AuxActionRows(const std::vector<CAuxAlarmRules::SRow>& rows) {
+    std::vector<CEventLinkageRules::SRow> out;
+    for (const CAuxAlarmRules::SRow& row : rows) {
+        out.push_back({row.text, row.index});
     }
     return out;
 }
 
-std::set<int> AuxActionChecked(const CTableView* table) {
-    std::set<int> indexes;
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-        // Partly checked counts as checked.
-        if (table->GetCheckState(row, 0) != Qt::Unchecked) {
-            indexes.insert(table->GetUserDefineData(row, 0, kAuxActionRole).toInt());
-        }
-    }
-    return indexes;
+std::set<int> AuxActionChecked(const std::vector<int>& numbers) {
+    return std::set<int>(numbers.begin(), numbers.end());
 }
 
 }  // namespace
@@ -52,38 +51,17 @@ CAuxAlarmAction::CAuxAlarmAction(QWidget* parent)
     SetShowCloseBtn(true);
     SetConfirmBtnText(QObject::tr("Save"));
     SetBottomFixLocation(true);
-    for (CTableView* table : {m_ui->m_ptableWidget_Alarmout, m_ui->m_ptableWidget_Record}) {
-        table->SetColumnCount(1);
-        table->SetHeaderLabel(0, tr("All"));
-        table->SetHeaderCheckState(0, false);
-    }
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Monitor, m_ui->m_pcheckBox_Audio, m_ui->m_pcheckBox_Upcenter,
+                      m_ui->m_pcheckBox_Alarmout, m_ui->m_pcheckBox_Email, m_ui->m_pWerelessAlarmCheck,
+                      m_ui->m_pPicToFtpAlarmCheck);
+    m_panel.BindGrid(m_ui->gridLayout_Actions);
+    m_panel.BindTables(m_ui->m_ptableWidget_Alarmout, m_ui->m_ptableWidget_Record);
+    m_panel.ResetTables(tr("All"));
     RouteConfirmToSave(this, &CAuxAlarmAction::OnSaveActionInfo);
     connect(m_ui->m_pcheckBox_Alarmout, &QCheckBox::stateChanged, this, &CAuxAlarmAction::OnAlarmCheckChanged);
 }
 
 CAuxAlarmAction::~CAuxAlarmAction() = default;
-
-QCheckBox* CAuxAlarmAction::Box(AuxActionBox box) const {
-    switch (box) {
-        case AuxActionBox::Monitor:
-            return m_ui->m_pcheckBox_Monitor;
-        case AuxActionBox::Audio:
-            return m_ui->m_pcheckBox_Audio;
-        case AuxActionBox::Center:
-            return m_ui->m_pcheckBox_Upcenter;
-        case AuxActionBox::AlarmOut:
-            return m_ui->m_pcheckBox_Alarmout;
-        case AuxActionBox::Email:
-            return m_ui->m_pcheckBox_Email;
-        case AuxActionBox::Wireless:
-            return m_ui->m_pWerelessAlarmCheck;
-        case AuxActionBox::Ftp:
-            return m_ui->m_pPicToFtpAlarmCheck;
-        case AuxActionBox::Focus:
-            break;
-    }
-    return nullptr;
-}
 
 CAuxAlarmAction::SFields CAuxAlarmAction::Fields() {
     SFields fields;
@@ -109,36 +87,7 @@ void CAuxAlarmAction::PlacePirBoxes() {
     const OptElement none;
     const channelEntry* entry = m_pAbility != nullptr ? CAuxAlarmRules::Entry(*m_pAbility) : nullptr;
     const OptElement& tokens = entry != nullptr ? entry->PIRAlarm.alarmHandleType : none;
-    const auto places = CEventLinkageRules::Place(CEventLinkageRules::AuxPirLayout(), tokens);
-    QGridLayout* grid = m_ui->gridLayout_Actions;
-    for (const auto& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const auto& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show != CEventLinkageRules::EShow::Keep) {
-            box->setVisible(place.show == CEventLinkageRules::EShow::Show);
-        }
-    }
-}
-
-void CAuxAlarmAction::FillTable(CTableView* table, const std::vector<std::pair<QString, int>>& rows,
-                                const BYTE* flags) {
-    table->Clear();
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
-    for (const auto& entry : rows) {
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, 0, entry.first);
-        table->SetUserDefineData(row, 0, QVariant(entry.second), kAuxActionRole);
-        table->SetCheckState(row, 0, flags[entry.second] != 0);
-    }
+    m_panel.Place(CEventLinkageRules::Place(CEventLinkageRules::AuxPirLayout(), tokens));
 }
 
 void CAuxAlarmAction::ShowActionInfo(int type) {
@@ -151,14 +100,12 @@ void CAuxAlarmAction::ShowActionInfo(int type) {
     if (m_iType == kPir) {
         PlacePirBoxes();
     }
-    for (const auto& state : CEventLinkageRules::BoxesOf(*fields.word, CEventLinkageRules::AlarmBits())) {
-        Box(state.first)->setChecked(state.second);
-    }
-    FillTable(m_ui->m_ptableWidget_Record, AuxActionRows(CAuxAlarmRules::CameraRows(m_struDeviceCfg.byChanNum)),
-              *fields.records);
-    FillTable(m_ui->m_ptableWidget_Alarmout,
-              AuxActionRows(CAuxAlarmRules::OutputRows(m_vecAlarmOutCfg.data(), m_vecAlarmOutCfg.size())),
-              *fields.outputs);
+    m_panel.ShowWord(*fields.word, CEventLinkageRules::AlarmBits());
+    m_panel.ResetTables(tr("All"));
+    const auto cameras = CAuxAlarmRules::CameraRows(m_struDeviceCfg.byChanNum);
+    m_panel.FillRecords(AuxActionRows(cameras), AuxActionMarks(cameras, *fields.records));
+    const auto outputs = CAuxAlarmRules::OutputRows(m_vecAlarmOutCfg.data(), m_vecAlarmOutCfg.size());
+    m_panel.FillOutputs(AuxActionRows(outputs), AuxActionMarks(outputs, *fields.outputs));
     m_ui->m_ptableWidget_Alarmout->setEnabled(m_ui->m_pcheckBox_Alarmout->isChecked());
 }
 
@@ -171,14 +118,10 @@ void CAuxAlarmAction::OnSaveActionInfo() {
     if (fields.word != nullptr) {
         // A hidden box was checked from the word: its bit goes back as it
         // came, bits without a box go back as 0.
-        CEventLinkageRules::BoxStates boxes;
-        for (const auto& bit : CEventLinkageRules::AlarmBits()) {
-            boxes[bit.box] = Box(bit.box)->isChecked();
-        }
-        *fields.word = CEventLinkageRules::WordOf(boxes, CEventLinkageRules::AlarmBits());
-        CAuxAlarmRules::StoreOutputFlags(AuxActionChecked(m_ui->m_ptableWidget_Alarmout),
-                                         m_struDeviceCfg.byAlarmOutPortNum, *fields.outputs);
-        CAuxAlarmRules::StoreRecordFlags(AuxActionChecked(m_ui->m_ptableWidget_Record), m_struDeviceCfg.byChanNum,
+        *fields.word = m_panel.Word(CEventLinkageRules::AlarmBits());
+        CAuxAlarmRules::StoreOutputFlags(AuxActionChecked(m_panel.CheckedOutputs()), m_struDeviceCfg.byAlarmOutPortNum,
+                                         *fields.outputs);
+        CAuxAlarmRules::StoreRecordFlags(AuxActionChecked(m_panel.CheckedRecords()), m_struDeviceCfg.byChanNum,
                                          *fields.records);
     }
     accept();

@@ -7,15 +7,11 @@
 #include "AlarmAbility.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
-#include "event/CEventLinkageRules.h"
-
-class QCheckBox;
-class QGridLayout;
+#include "event/CEventLinkagePanel.h"
 
 namespace YKConfig {
 
 class Ui_CAuxAlarmAction;
-class CTableView;
 
 // What one auxiliary alarm of a camera sets off: the action boxes of its
 // handling word, the outputs it triggers and the channels it records. It
@@ -62,11 +58,10 @@ private:
         BYTE (*records)[NET_IPC_AUX_ALARM_RECORDS] = nullptr;
     };
     SFields Fields();
-    QCheckBox* Box(CEventLinkageRules::EBox box) const;
     void PlacePirBoxes();
-    void FillTable(CTableView* table, const std::vector<std::pair<QString, int>>& rows, const BYTE* flags);
 
     std::unique_ptr<Ui_CAuxAlarmAction> m_ui;
+    CEventLinkagePanel m_panel;
     AlarmAbility* m_pAbility = nullptr;
     int m_iType = -1;
 };

@@ -5,7 +5,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "XRNetSDK.h"
-#include "alarm/AlarmPtzLinkage.h"
+#include "alarm/CAlarmPtzPanel.h"
 #include "alarm/VcaPtzStore.h"
 
 namespace YKConfig {
@@ -39,12 +39,9 @@ public slots:
     void ShowPTZInfo();
 
 private:
-    SAlarmPtzAction WidgetAction() const;
-    void ChangeState(AlarmPtzLinkage::EKind kind);
-
     std::unique_ptr<Ui_DlgVCADetectPTZAction> m_ui;
     VcaPtzStore m_store;
-    AlarmPtzLinkage m_linkage;
+    CAlarmPtzPanel m_ptz;
 };
 
 }  // namespace YKConfig

@@ -13,7 +13,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "XRNetSDK.h"
@@ -27,8 +26,6 @@ namespace {
 
 using AudioLinkage = CEventLinkageRules;
 
-constexpr int kAudioDeviceId = 8;
-constexpr int kAudioIpParamId = 27;
 // The editor that names the all-day week: the alarm kind with its confirm.
 constexpr int kAudioAllDayOptions = 66;
 
@@ -78,6 +75,11 @@ void InputVolumeCallback(unsigned int /*type*/, void* buffer, unsigned int lengt
 CEventAudioConfig::CEventAudioConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventAudioCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Audio_Monitor, m_ui->m_pcheckBox_Audio_Audio, m_ui->m_pcheckBox_Audio_Upcenter,
+                      m_ui->m_pcheckBox_Audio_Alarmout, m_ui->m_pcheckBox_Audio_Email, nullptr,
+                      m_ui->m_pPicToFtpAudioCheck);
+    m_panel.BindTables(m_ui->m_ptableWidget_Audio_Alarmout, m_ui->m_ptableWidget_Audio_Record);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_AudioSchedule);
     connect(m_ui->m_pbtnAudioSave, &QPushButton::clicked, this, &CEventAudioConfig::OnBtnSaveAudio);
     connect(m_ui->m_pcheckBox_AudioInExcption, &QCheckBox::stateChanged, this,
             &CEventAudioConfig::OnExceptiomCheckStateChanged);
@@ -115,6 +117,11 @@ void CEventAudioConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_iStartIPChannel = firstIpChannel;
 }
 
+void CEventAudioConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventAudioConfig::ReInit() {
     InitUIControl();
     InitData();
@@ -132,49 +139,22 @@ int CEventAudioConfig::MaxSegments() const {
     return AudioLinkage::MaxSegments(voice.m_bCapable, voice.alarmTime);
 }
 
-QCheckBox* CEventAudioConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Audio_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Audio_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Audio_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Audio_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Audio_Email;
-        case EBox::Ftp:
-            return m_ui->m_pPicToFtpAudioCheck;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventAudioConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_AudioSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventAudioConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 // The schedule, "Actions", the five linkage boxes and "Trigger Alarm Output".
 void CEventAudioConfig::SetActionsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pcomboBox_AudioSchedule->setEnabled(enabled);
     m_ui->m_pLabelAction->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    SetAudioBoxesEnabled(enabled);
 }
 
-void CEventAudioConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
+void CEventAudioConfig::SetAudioBoxesEnabled(bool enabled) {
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut},
+                            enabled);
 }
+
+void CEventAudioConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventAudioConfig::InitUIControl() {
     SetActionsEnabled(false);
@@ -185,11 +165,7 @@ void CEventAudioConfig::InitUIControl() {
         slider->setEnabled(false);
     }
     SetScheduleText(tr("Custom"));
-    for (CTableView* table : {m_ui->m_ptableWidget_Audio_Alarmout, m_ui->m_ptableWidget_Audio_Record}) {
-        table->SetColumnCount(1);
-        table->SetHeaderLabel(0, tr("All"));
-        table->SetHeaderCheckState(0, false);
-    }
+    m_panel.ResetTables(tr("All"));
     m_ui->m_pWidget_AudioShow->SetWidgetSize(m_iChartWidth, m_iChartHeight);
     m_ui->m_pWidget_AudioShow->SetShowLine(true);
 }
@@ -218,14 +194,7 @@ void CEventAudioConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_Audio_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_Audio_Alarmout->setVisible(outputs);
     // The boxes keep their places in the form; the list only hides some.
-    for (const AudioLinkage::SPlace& place :
-         AudioLinkage::Place(AudioLinkage::AudioLayout(), m_struEventAbility.voiceDetection.alarmHandleType)) {
-        if (place.show == AudioLinkage::EShow::Show) {
-            Box(place.box)->setVisible(true);
-        } else if (place.show == AudioLinkage::EShow::Hide) {
-            Box(place.box)->setVisible(false);
-        }
-    }
+    m_panel.Place(AudioLinkage::Place(AudioLinkage::AudioLayout(), m_struEventAbility.voiceDetection.alarmHandleType));
 }
 
 void CEventAudioConfig::SetChannelNo(int channel) {
@@ -247,22 +216,14 @@ void CEventAudioConfig::SetChannelNo(int channel) {
 }
 
 bool CEventAudioConfig::ReadItem(NET_DVR_AUDIO_EXCEPTION& item) {
-    item = CEventBatchRules::BlankAudio();
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    return m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(CEventBatchRules::kAudioId, &item, &condition, 1, 0) != 0;
+    return m_item.Read(item, CEventBatchRules::BlankAudio());
 }
 
-void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) {
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    m_pDevConfigUnify->SetConfig(CEventBatchRules::kAudioId, &item, &condition, 1);
-}
+void CEventAudioConfig::WriteItem(NET_DVR_AUDIO_EXCEPTION& item) { m_item.Stage(item); }
 
 // A bare error code would not say which record of the page failed.
 void CEventAudioConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventAudioConfig::ShowStreamInfoAudio(int) {
@@ -270,12 +231,12 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
         return;
     }
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
-    m_bItemRead = ReadItem(*item);
-    if (!m_bItemRead) {
+    m_item.Visit(m_pDevConfigUnify, CEventBatchRules::Condition(m_iChannelNo));
+    if (!ReadItem(*item)) {
         ShowLastError(tr("audio exception"), true);
         *item = CEventBatchRules::BlankAudio();
     }
-    m_ui->m_pbtnAudioSave->setEnabled(m_bItemRead);
+    m_ui->m_pbtnAudioSave->setEnabled(m_item.WasRead());
 
     const CEventBatchRules::SAudioForm form = CEventBatchRules::AudioFormOf(*item);
     m_ui->m_pcheckBox_AudioInExcption->setChecked(form.exception);
@@ -289,13 +250,9 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
         // The combo names the week as read, before any all-day arming.
         ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
         editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(
-            AudioLinkage::TemplateSlot(editor.CompareRecordParameters(CEventBatchRules::ShowWeek(*item)))));
+        m_panel.ShowScheduleMatch(editor, CEventBatchRules::ShowWeek(*item));
     }
-
-    for (const auto& entry : form.boxes) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowBoxes(form.boxes);
     if (m_iDeviceType == AudioLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Audio_Monitor->hide();
     }
@@ -306,25 +263,20 @@ void CEventAudioConfig::ShowStreamInfoAudio(int) {
 }
 
 void CEventAudioConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Alarmout;
-    CEventLinkageTables::Fill(table, CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType),
-                              marks);
+    m_panel.FillOutputs(CEventLinkageTables::LocalAndIpOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
 void CEventAudioConfig::FillRecordTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Audio_Record;
-    table->Clear();
-    NET_DVR_DEVICECFG_V40 device{};
-    m_pDevConfigUnify->GetConfig(kAudioDeviceId, &device, 0);
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    m_pDevConfigUnify->GetConfig(kAudioIpParamId, ipParams.get(), 0);
-    CEventLinkageTables::Fill(table, AudioLinkage::RecordRowsOfDevice(device, *ipParams), marks);
+    // A record that cannot be read counts as empty.
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    device.Read();
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    ipParams->Read();
+    m_panel.FillRecords(AudioLinkage::RecordRowsOfDevice(device.Get(), ipParams->Get()), marks);
 }
 
 std::vector<int> CEventAudioConfig::CheckedNumbers(bool outputs) const {
-    const CTableView* table = outputs ? m_ui->m_ptableWidget_Audio_Alarmout : m_ui->m_ptableWidget_Audio_Record;
-    return CEventLinkageTables::Checked(table);
+    return outputs ? m_panel.CheckedOutputs() : m_panel.CheckedRecords();
 }
 
 void CEventAudioConfig::OnExceptiomCheckStateChanged() { EnableHandling(); }
@@ -349,9 +301,7 @@ void CEventAudioConfig::EnableHandling() {
     if (on) {
         SetActionsEnabled(true);
         if (IsMatrixEncDev(m_iDeviceType)) {
-            for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::AlarmOut}) {
-                Box(box)->setEnabled(false);
-            }
+            SetAudioBoxesEnabled(false);
         }
         m_ui->m_ptableWidget_Audio_Record->setEnabled(true);
         SetTableEnabled(m_ui->m_pcheckBox_Audio_Alarmout->isChecked());
@@ -359,7 +309,7 @@ void CEventAudioConfig::EnableHandling() {
         // a week that one of the stored detections uses stays, and an item
         // that was never read is left alone.
         auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
-        if (m_bItemRead && ReadItem(*item) && CEventBatchRules::ArmsAllDay(*item)) {
+        if (m_item.WasRead() && ReadItem(*item) && CEventBatchRules::ArmsAllDay(*item)) {
             ScheduleWidget editor(kAudioAllDayOptions, m_pDevConfigUnify->ParaseAllHolidayEnable() != 0, this, false);
             editor.SetMaxItemNum(MaxSegments());
             SetScheduleText(editor.GetTempTextByIndex(0));
@@ -379,7 +329,7 @@ void CEventAudioConfig::EnableHandling() {
 }
 
 void CEventAudioConfig::OnShowAudioTemp() {
-    if (!Ready() || !m_bItemRead) {
+    if (!Ready() || !m_item.WasRead()) {
         return;
     }
     ScheduleWidget editor(AudioLinkage::kScheduleOptions, this);
@@ -420,7 +370,7 @@ void CEventAudioConfig::OnSliderThresholdValueChanged(int value) {
 }
 
 bool CEventAudioConfig::SavePageAudio() {
-    if (!Ready() || !m_bItemRead) {
+    if (!Ready() || !m_item.WasRead()) {
         return false;
     }
     auto item = std::make_unique<NET_DVR_AUDIO_EXCEPTION>();
@@ -433,9 +383,7 @@ bool CEventAudioConfig::SavePageAudio() {
     form.sensitivity = m_ui->m_pSlider_Sensitivity->value();
     form.threshold = m_ui->m_pSlider_Threshold->value();
     // Hidden boxes count with what they were loaded with.
-    for (const AudioLinkage::SBit& bit : AudioLinkage::AudioBits()) {
-        form.boxes[bit.box] = Box(bit.box)->isChecked();
-    }
+    form.boxes = m_panel.BoxStates(AudioLinkage::AudioBits());
     CEventBatchRules::StoreAudio(form, CheckedNumbers(true), CheckedNumbers(false),
                                  m_iDeviceType == AudioLinkage::kStorageServerType, *item);
     WriteItem(*item);
@@ -446,8 +394,7 @@ void CEventAudioConfig::OnBtnSaveAudio() {
     if (m_pDevConfigUnify == nullptr || !SavePageAudio()) {
         return;
     }
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kAudioId, &condition, 1) == 0) {
+    if (!m_item.Send()) {
         ShowLastError(tr("audio exception"), false);
     }
 }
@@ -463,12 +410,12 @@ void CEventAudioConfig::StartLevel() {
     std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition =
         CEventBatchRules::LevelCondition(m_iChannelNo);
     const uintptr_t key = AudioLevelPages::Instance().Add(this);
-    const LONG handle = NET_DVR_StartRemoteConfig(m_iUserID, CEventBatchRules::kLevelCommand, condition.data(),
-                                                  static_cast<DWORD>(condition.size()), InputVolumeCallback,
-                                                  reinterpret_cast<void*>(key));
+    const LONG handle = m_context.Services().StartRemoteConfig(
+        m_iUserID, CEventBatchRules::kLevelCommand, condition.data(), static_cast<unsigned int>(condition.size()),
+        InputVolumeCallback, reinterpret_cast<void*>(key));
     if (handle == -1) {
         AudioLevelPages::Instance().Remove(key);
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_context.TakeSdkError();
         return;
     }
     m_lInputVolumeHandle = handle;
@@ -483,8 +430,9 @@ void CEventAudioConfig::StopLevel() {
     // Forgotten first: whatever the stop says, no level of this connection
     // reaches the page any more.
     AudioLevelPages::Instance().Remove(m_levelKey);
-    if (!NET_DVR_StopRemoteConfig(m_lInputVolumeHandle)) {
-        qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << NET_DVR_GetLastError();
+    if (!m_context.Services().StopRemoteConfig(m_lInputVolumeHandle)) {
+        m_context.TakeSdkError();
+        qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << CYKRemErrorCode::CodeOf(m_context.LastError());
     }
     m_lInputVolumeHandle = -1;
     m_iLevelChannel = -1;

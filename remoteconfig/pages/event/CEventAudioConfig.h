@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventBatchItem.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 class QHideEvent;
@@ -54,6 +56,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -70,7 +75,7 @@ public:
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
     Ui_EventAudioCfg* Form() const { return m_ui.get(); }
-    bool ItemRead() const { return m_bItemRead; }
+    bool ItemRead() const { return m_item.WasRead(); }
     // The open level connection, -1 when none, and its channel.
     int LevelHandle() const { return m_lInputVolumeHandle; }
     int LevelChannel() const { return m_iLevelChannel; }
@@ -94,13 +99,13 @@ protected:
 private:
     typedef CEventLinkageRules::EBox EBox;
 
-    QCheckBox* Box(EBox box) const;
     bool ReadItem(NET_DVR_AUDIO_EXCEPTION& item);
     void WriteItem(NET_DVR_AUDIO_EXCEPTION& item);
     bool Ready() const;
     bool VoicePresent() const;
     int MaxSegments() const;
     void SetScheduleText(const QString& text);
+    void SetAudioBoxesEnabled(bool enabled);
     void SetActionsEnabled(bool enabled);
     void SetTableEnabled(bool enabled);
     void EnableHandling();
@@ -113,6 +118,8 @@ private:
     void StopLevel();
 
     std::unique_ptr<Ui_EventAudioCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     int m_iUserID = -1;
@@ -127,7 +134,7 @@ private:
     int m_iStartIPChannel = 0;
     EventAbility m_struEventAbility;
     bool m_bAbilitySet = false;
-    bool m_bItemRead = false;
+    CEventBatchItem<AudioExceptionConfig> m_item;
 };
 
 }  // namespace YKConfig

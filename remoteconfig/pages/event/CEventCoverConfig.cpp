@@ -1,7 +1,6 @@
 #include "event/CEventCoverConfig.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QToolButton>
 
 #include <cstring>
@@ -10,10 +9,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "event/CEventCoverRules.h"
 #include "event/CEventMotionRules.h"
@@ -31,11 +26,23 @@ using CoverRules = CEventCoverRules;
 
 constexpr int kCoverCellPixels = 16;
 
+NET_DVR_SCHEDTIME (&CoverWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struHideAlarm.struAlarmTime;
+}
+
+bool CoverOff(const NET_DVR_PICCFG_V40& picture) { return picture.struHideAlarm.dwEnableHideAlarm == 0; }
+
 }  // namespace
 
 CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventCoverCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Cover_Monitor, m_ui->m_pcheckBox_Cover_Audio, m_ui->m_pcheckBox_Cover_Upcenter,
+                      m_ui->m_pcheckBox_Cover_Alarmout, m_ui->m_pcheckBox_Cover_Email,
+                      m_ui->m_pcheckBox_Cover_Wirelesslight);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_Cover_Alarmout, nullptr);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_CoverSchedule);
     connect(m_ui->m_pbtnCoverSave, &QPushButton::clicked, this, &CEventCoverConfig::OnBtnSaveCover);
     connect(m_ui->m_pcheckBox_Cover, &QCheckBox::stateChanged, this, &CEventCoverConfig::OnCoverCheckStateChanged);
     connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
@@ -64,6 +71,11 @@ void CEventCoverConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std
     m_iStartIPChannel = firstIpChannel;
 }
 
+void CEventCoverConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventCoverConfig::ReInit() { InitUIControl(); }
 
 int CEventCoverConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
@@ -75,40 +87,13 @@ CStreamPreviewWnd* CEventCoverConfig::Preview() const {
     return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
 }
 
-QCheckBox* CEventCoverConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Cover_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Cover_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Cover_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Cover_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Cover_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_Cover_Wirelesslight;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventCoverConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_CoverSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventCoverConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventCoverConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetTableEnabled(false);
     SetScheduleText(tr("Custom"));
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
+    CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All"));
 }
 
 // Both labels, the schedule, the five linkage boxes and "Trigger Alarm
@@ -117,18 +102,11 @@ void CEventCoverConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pcomboBox_CoverSchedule->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut},
+                            enabled);
 }
 
-void CEventCoverConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
-}
+void CEventCoverConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 bool CEventCoverConfig::HolidayEnabled() {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
@@ -136,29 +114,27 @@ bool CEventCoverConfig::HolidayEnabled() {
 
 bool CEventCoverConfig::HolidayInUse() { return CoverLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
 
+CEventPictureRecords<VideoHideHolidayConfig>::SSchedule CEventCoverConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
+
 int CEventCoverConfig::MaxSegments() const {
     const HideDetection& element = m_struVideoPicAbility.hideDetection;
     return CoverLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
 }
 
-bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventCoverConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventCoverConfig::UpdateApplyState() { m_ui->m_pbtnCoverSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+void CEventCoverConfig::UpdateApplyState() {
+    m_ui->m_pbtnCoverSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
+}
 
 // ---- showing a channel ----
 
@@ -182,24 +158,22 @@ void CEventCoverConfig::SetChannelNo(int channel) {
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    m_bPictureRead = ReadPicture(*picture);
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*picture)) {
         ShowLastError(tr("video tampering"), true);
         reported = true;
     }
-    m_bHolidayRead = false;
     if (HolidayInUse()) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        m_bHolidayRead = ReadHoliday(holiday);
-        if (!m_bHolidayRead && !reported) {
+        if (!ReadHoliday(holiday) && !reported) {
             ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
 
     unsigned format = 0;
-    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
     const int rows = CEventMotionRules::GridRows(formatRead, format, m_iReferenceHeight / kCoverCellPixels);
     m_iReferenceHeight = rows * kCoverCellPixels;
     if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
@@ -216,9 +190,9 @@ void CEventCoverConfig::SetChannelNo(int channel) {
 
 void CEventCoverConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
     }
@@ -235,9 +209,7 @@ void CEventCoverConfig::InitData() {
         connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventCoverConfig::BusinessControlDisplay() {
@@ -248,30 +220,13 @@ void CEventCoverConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_Cover_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_Cover_Alarmout->setVisible(outputs);
 
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<CoverLinkage::SPlace> places =
-        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType);
-    for (const CoverLinkage::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const CoverLinkage::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == CoverLinkage::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == CoverLinkage::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(
+        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType));
 }
 
 void CEventCoverConfig::ShowStreamInfoCover(int) {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*picture);
     } else {
         std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
@@ -282,18 +237,8 @@ void CEventCoverConfig::ShowStreamInfoCover(int) {
     m_ui->m_pcheckBox_Cover->setChecked(tamper.dwEnableHideAlarm != 0);
     OnCoverCheckStateChanged();
 
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    {
-        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = CoverLinkage::ShowWeek(tamper.struAlarmTime, holidayShown ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(CoverLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
-
-    for (const auto& entry : CoverLinkage::BoxesOf(tamper.dwHandleType, CoverLinkage::PictureBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_records.ShowSchedule(m_panel, this, Schedule(), tamper.struAlarmTime);
+    m_panel.ShowWord(tamper.dwHandleType, CoverLinkage::PictureBits());
     if (m_iDeviceType == CoverLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Cover_Monitor->hide();
     }
@@ -310,7 +255,7 @@ void CEventCoverConfig::InitDrawFunctionAndControl() {
     QSlider* slider = m_ui->m_pSlider_Sensitivity;
     slider->setRange(CoverRules::kMinSensitivity, CoverRules::kMaxSensitivity);
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    const bool read = m_bPictureRead && ReadPicture(*picture);
+    const bool read = m_records.PictureRead() && ReadPicture(*picture);
     slider->setValue(CoverRules::SliderValue(read ? picture->struHideAlarm.dwEnableHideAlarm : 0));
     OnSliderSensitivityValueChanged(slider->value());
     if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
@@ -321,24 +266,16 @@ void CEventCoverConfig::InitDrawFunctionAndControl() {
 // ---- the tables ----
 
 void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Cover_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
-std::vector<int> CEventCoverConfig::CheckedOutputs() const {
-    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_Cover_Alarmout);
-}
+std::vector<int> CEventCoverConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
-    CoverLinkage::BoxStates boxes;
-    for (const CoverLinkage::SBit& bit : CoverLinkage::PictureBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(CoverLinkage::PictureBits());
 }
 
 // ---- the switches ----
@@ -352,21 +289,7 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
         return;
     }
     SetTamperingAlarmOutState();
-    // Switching on a detector the device holds as off arms it all day; a
-    // record that could not be read is left alone.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && ReadPicture(*picture) && picture->struHideAlarm.dwEnableHideAlarm == 0) {
-        CoverLinkage::SetAllDay(picture->struHideAlarm.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
-            CoverLinkage::SetAllDay(holiday);
-            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
-        }
-        ScheduleWidget editor(CoverLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(0));
-    }
+    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &CoverWeek, &CoverOff);
     InitDrawFunctionAndControl();
 }
 
@@ -377,41 +300,16 @@ void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventCoverConfig::OnShowCoverTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(CoverLinkage::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError(tr("video tampering"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        CoverLinkage::ShowWeek(picture->struHideAlarm.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
-        return;
-    }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
-    if (m_bPictureRead) {
-        CoverLinkage::StoreWeek(week, picture->struHideAlarm.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-    }
-    if (holidayShown) {
-        CoverLinkage::StoreHoliday(week, holidayRow, holiday);
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &CoverWeek,
+                               [this] { ShowLastError(tr("video tampering"), true); });
     }
 }
 
 // ---- saving ----
 
 bool CEventCoverConfig::SavePageCover() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return false;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -430,7 +328,7 @@ bool CEventCoverConfig::SavePageCover() {
     // Hidden boxes count with what they were loaded with.
     tamper.dwHandleType = CoverRules::HandleWord(BoxStates(), m_iDeviceType);
     CoverLinkage::WriteList(CheckedOutputs(), CoverLinkage::kPictureOutputs, tamper.dwRelAlarmOut);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return true;
 }
 
@@ -438,13 +336,13 @@ void CEventCoverConfig::OnBtnSaveCover() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_bPictureRead) {
-        if (!SavePageCover() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+    if (m_records.PictureRead()) {
+        if (!SavePageCover() || !m_records.SendPicture()) {
             ShowLastError(tr("video tampering"), false);
             return;
         }
     }
-    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
 }

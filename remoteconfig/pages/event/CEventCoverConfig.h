@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
+#include "event/CEventPictureRecords.h"
 
 class QCheckBox;
 
@@ -33,10 +35,6 @@ class CEventCoverConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kPictureId = 8205;
-    static constexpr int kHolidayId = 8209;
-    static constexpr int kDeviceId = 8;
-
     CEventCoverConfig(int channel, QWidget* parent);
     ~CEventCoverConfig() override;
 
@@ -49,6 +47,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -67,8 +68,8 @@ public:
     int GetDeviceType() const { return m_iDeviceType; }
     Ui_EventCoverCfg* Form() const { return m_ui.get(); }
     // What the last showing of a channel could read.
-    bool PictureRead() const { return m_bPictureRead; }
-    bool HolidayRead() const { return m_bHolidayRead; }
+    bool PictureRead() const { return m_records.PictureRead(); }
+    bool HolidayRead() const { return m_records.HolidayRead(); }
 
 public slots:
     void OnBtnSaveCover();
@@ -85,6 +86,8 @@ private:
     bool HolidayEnabled();
     bool HolidayInUse();
     int MaxSegments() const;
+    // How the arm schedule is shown now.
+    CEventPictureRecords<VideoHideHolidayConfig>::SSchedule Schedule();
     bool ReadPicture(NET_DVR_PICCFG_V40& picture);
     bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
     void SetScheduleText(const QString& text);
@@ -93,11 +96,12 @@ private:
     void FillAlarmOutTable(const std::set<int>& marks);
     std::vector<int> CheckedOutputs() const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventCoverCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
@@ -109,8 +113,7 @@ private:
     // The preview's reference height of the channel's standard: a drawn
     // area never reaches below it.
     int m_iReferenceHeight = 288;
-    bool m_bPictureRead = false;
-    bool m_bHolidayRead = false;
+    CEventPictureRecords<VideoHideHolidayConfig> m_records;
 };
 
 }  // namespace YKConfig

@@ -1,14 +1,12 @@
 #include "event/CEventDefocusConfig.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include <cstring>
 #include <memory>
 
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "event/CEventBatchRules.h"
 #include "event/CEventLinkageTables.h"
 #include "ui_EventDefocusCfg.h"
@@ -18,12 +16,23 @@ namespace YKConfig {
 namespace {
 
 using DefocusLinkage = CEventLinkageRules;
+using DefocusBox = CEventLinkageRules::EBox;
+
+const std::vector<DefocusBox> kDefocusBoxes = {DefocusBox::Center,   DefocusBox::Audio,   DefocusBox::Email,
+                                               DefocusBox::Wireless, DefocusBox::Monitor, DefocusBox::Focus,
+                                               DefocusBox::AlarmOut};
 
 }  // namespace
 
 CEventDefocusConfig::CEventDefocusConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventDefocusCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Defocus_Monitor, m_ui->m_pDefocuscheckBox_Audio,
+                      m_ui->m_pDefocuscheckBox_Upcenter, m_ui->m_pDefocuscheckBox_Alarmout,
+                      m_ui->m_pDefocuscheckBox_Email, m_ui->m_pDefocuscheckBo_Wirelesslight, nullptr,
+                      m_ui->m_pCheck_focus);
+    m_panel.BindGrid(m_ui->gridLayoutLinkage);
+    m_panel.BindTables(m_ui->m_pAnalogTreeView, nullptr);
     connect(m_ui->m_pBtnApplyDefocus, &QPushButton::clicked, this, &CEventDefocusConfig::OnBtnSaveDefocus);
     connect(m_ui->m_pcheckBox_Defocus, &QCheckBox::stateChanged, this,
             &CEventDefocusConfig::OnDefocusCheckStateChanged);
@@ -53,56 +62,26 @@ void CEventDefocusConfig::SetCopytoPamameter(std::vector<int>& analogChannels, s
     m_iStartIPChannel = firstIpChannel;
 }
 
+void CEventDefocusConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventDefocusConfig::ReInit() { InitUIControl(); }
 
-QCheckBox* CEventDefocusConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Defocus_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pDefocuscheckBox_Audio;
-        case EBox::Center:
-            return m_ui->m_pDefocuscheckBox_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pDefocuscheckBox_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pDefocuscheckBox_Email;
-        case EBox::Wireless:
-            return m_ui->m_pDefocuscheckBo_Wirelesslight;
-        case EBox::Focus:
-            return m_ui->m_pCheck_focus;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventDefocusConfig::ResetTableHeader() {
-    CTableView* table = m_ui->m_pAnalogTreeView;
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
-}
+void CEventDefocusConfig::ResetTableHeader() { CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All")); }
 
 // The six linkage boxes, "Trigger Alarm Output", the section labels and
 // lines; the table follows its own rule.
 void CEventDefocusConfig::SetLinkageEnabled(bool enabled) {
-    for (const EBox box :
-         {EBox::Center, EBox::Audio, EBox::Email, EBox::Wireless, EBox::Monitor, EBox::Focus, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled(kDefocusBoxes, enabled);
     m_ui->label_138->setEnabled(enabled);
     m_ui->line_11->setEnabled(enabled);
     m_ui->m_pLabelAlarmOut->setEnabled(enabled);
     m_ui->m_pLineAlarmOut->setEnabled(enabled);
 }
 
-void CEventDefocusConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_pAnalogTreeView;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
-}
+void CEventDefocusConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventDefocusConfig::InitUIControl() {
     SetLinkageEnabled(false);
@@ -139,39 +118,17 @@ void CEventDefocusConfig::BusinessControlDisplay() {
     m_ui->m_pDefocuscheckBox_Alarmout->setVisible(outputs);
     m_ui->m_pAnalogTreeView->setVisible(outputs);
 
-    QGridLayout* grid = m_ui->gridLayoutLinkage;
-    const std::vector<DefocusLinkage::SPlace> places =
-        DefocusLinkage::Place(DefocusLinkage::DefocusLayout(), m_struEventAbility.defocusDetection.alarmHandleType);
-    for (const DefocusLinkage::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const DefocusLinkage::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == DefocusLinkage::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == DefocusLinkage::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(
+        DefocusLinkage::Place(DefocusLinkage::DefocusLayout(), m_struEventAbility.defocusDetection.alarmHandleType));
 }
 
 bool CEventDefocusConfig::ReadItem(NET_VCA_DEFOCUSPARAM& item) {
-    item = CEventBatchRules::BlankDefocus();
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    return m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1, 0) != 0;
+    return m_item.Read(item, CEventBatchRules::BlankDefocus());
 }
 
 // A bare error code would not say which record of the page failed.
 void CEventDefocusConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
@@ -179,19 +136,17 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
         return;
     }
     NET_VCA_DEFOCUSPARAM item;
-    m_bItemRead = ReadItem(item);
-    if (!m_bItemRead) {
+    m_item.Visit(m_pDevConfigUnify, CEventBatchRules::Condition(m_iChannelNo));
+    if (!ReadItem(item)) {
         ShowLastError(tr("defocus detection"), true);
         item = CEventBatchRules::BlankDefocus();
     }
-    m_ui->m_pBtnApplyDefocus->setEnabled(m_bItemRead);
+    m_ui->m_pBtnApplyDefocus->setEnabled(m_item.WasRead());
 
     const CEventBatchRules::SDefocusForm form = CEventBatchRules::DefocusFormOf(item);
     m_ui->m_pcheckBox_Defocus->setChecked(form.enabled);
     OnDefocusCheckStateChanged();
-    for (const auto& entry : form.boxes) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowBoxes(form.boxes);
     if (m_iDeviceType == DefocusLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Defocus_Monitor->hide();
     }
@@ -200,23 +155,17 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
 }
 
 void CEventDefocusConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_pAnalogTreeView;
-    CEventLinkageTables::Fill(table, CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
 
-std::vector<int> CEventDefocusConfig::CheckedOutputs() const {
-    return CEventLinkageTables::Checked(m_ui->m_pAnalogTreeView);
-}
+std::vector<int> CEventDefocusConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 void CEventDefocusConfig::OnDefocusCheckStateChanged() {
     if (m_ui->m_pcheckBox_Defocus->isChecked()) {
         SetLinkageEnabled(true);
         // A matrix encoder keeps its linkage as it is.
         if (IsMatrixEncDev(m_iDeviceType)) {
-            for (const EBox box :
-                 {EBox::Center, EBox::Audio, EBox::Email, EBox::Wireless, EBox::Monitor, EBox::Focus, EBox::AlarmOut}) {
-                Box(box)->setEnabled(false);
-            }
+            m_panel.SetBoxesEnabled(kDefocusBoxes, false);
         }
         SetTableEnabled(m_ui->m_pDefocuscheckBox_Alarmout->isChecked());
     } else {
@@ -236,18 +185,14 @@ void CEventDefocusConfig::OnSetDefocusAlarmOutState() {
 
 bool CEventDefocusConfig::SavePageDefocus() {
     NET_VCA_DEFOCUSPARAM item;
-    if (!m_bItemRead || !ReadItem(item)) {
+    if (!m_item.WasRead() || !ReadItem(item)) {
         return false;
     }
     // Hidden boxes count with what they were loaded with.
-    DefocusLinkage::BoxStates boxes;
-    for (const DefocusLinkage::SBit& bit : DefocusLinkage::DefocusBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    CEventBatchRules::StoreDefocus(m_ui->m_pcheckBox_Defocus->isChecked(), boxes, CheckedOutputs(),
+    CEventBatchRules::StoreDefocus(m_ui->m_pcheckBox_Defocus->isChecked(),
+                                   m_panel.BoxStates(DefocusLinkage::DefocusBits()), CheckedOutputs(),
                                    m_iDeviceType == DefocusLinkage::kStorageServerType, item);
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    m_pDevConfigUnify->SetConfig(CEventBatchRules::kDefocusId, &item, &condition, 1);
+    m_item.Stage(item);
     return true;
 }
 
@@ -255,8 +200,7 @@ void CEventDefocusConfig::OnBtnSaveDefocus() {
     if (m_pDevConfigUnify == nullptr || !SavePageDefocus()) {
         return;
     }
-    NET_DVR_CHANNEL_GROUP condition = CEventBatchRules::Condition(m_iChannelNo);
-    if (m_pDevConfigUnify->UpdateToDevice(CEventBatchRules::kDefocusId, &condition, 1) == 0) {
+    if (!m_item.Send()) {
         ShowLastError(tr("defocus detection"), false);
     }
 }

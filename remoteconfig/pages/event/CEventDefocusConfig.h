@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventBatchItem.h"
+#include "event/CEventLinkagePanel.h"
 
 class QCheckBox;
 
@@ -40,6 +42,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -55,7 +60,7 @@ public:
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
     Ui_EventDefocusCfg* Form() const { return m_ui.get(); }
-    bool ItemRead() const { return m_bItemRead; }
+    bool ItemRead() const { return m_item.WasRead(); }
 
 public slots:
     void OnDefocusCheckStateChanged();
@@ -65,7 +70,6 @@ public slots:
 private:
     typedef CEventLinkageRules::EBox EBox;
 
-    QCheckBox* Box(EBox box) const;
     bool ReadItem(NET_VCA_DEFOCUSPARAM& item);
     void SetLinkageEnabled(bool enabled);
     void SetTableEnabled(bool enabled);
@@ -75,6 +79,8 @@ private:
     void ShowLastError(const QString& record, bool get);
 
     std::unique_ptr<Ui_EventDefocusCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     int m_iMatrixUserID = -1;
@@ -83,7 +89,7 @@ private:
     int m_iStartIPChannel = 0;
     EventAbility m_struEventAbility;
     bool m_bAbilitySet = false;
-    bool m_bItemRead = false;
+    CEventBatchItem<DefocusConfig> m_item;
 };
 
 }  // namespace YKConfig

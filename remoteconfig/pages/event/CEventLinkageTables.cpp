@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "DeviceTypePredicates.h"
 #include "Public/Table/CTableView.h"
 
@@ -13,14 +14,21 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kTablesDeviceId = 8;
+// The output settings are an array row the slots do not hold: read whole,
+// though only the first 32 can be local.
 constexpr int kTablesAlarmOutId = 13;
-// The output settings read whole, though only the first 32 can be local.
 constexpr size_t kTablesAlarmOutEntries = 96;
-constexpr int kTablesIpAlarmOutId = 19;
-constexpr int kTablesIpParamsId = 27;
-constexpr int kTablesIpAlarmOutV40Id = 21;
-constexpr int kTablesIpGroupId = 8223;
+
+// A record of the hub's read into a slot of its own on the heap (the IP
+// tables are large); null when it cannot be read.
+template <class Accessor>
+std::unique_ptr<CRecordSlot<Accessor>> TablesRead(CDevConfigUnify& hub, int channel = -1) {
+    auto slot = std::make_unique<CRecordSlot<Accessor>>(&hub, channel);
+    if (!slot->Read().ok()) {
+        return nullptr;
+    }
+    return slot;
+}
 
 std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub) {
     std::vector<NET_DVR_ALARMOUTCFG_V30> local(kTablesAlarmOutEntries);
@@ -34,14 +42,11 @@ std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub) {
 
 std::vector<CEventLinkageTables::SRow> CEventLinkageTables::LocalAndIpOutputRows(CDevConfigUnify& hub, int deviceType) {
     std::vector<SRow> rows = TablesLocalRows(hub);
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (hub.GetConfig(kTablesIpAlarmOutId, ipOutputs.get(), 0) != 0 &&
-        hub.GetConfig(kTablesIpParamsId, ipParams.get(), 0) != 0) {
+    const auto ipOutputs = TablesRead<IPAlarmOutConfig>(hub);
+    const auto ipParams = ipOutputs != nullptr ? TablesRead<IPParamConfig>(hub) : nullptr;
+    if (ipParams != nullptr) {
         const std::vector<SRow> ip = CEventLinkageRules::IpOutputRows(
-            *ipOutputs, *ipParams, deviceType == CEventLinkageRules::kStorageServerType);
+            ipOutputs->Get(), ipParams->Get(), deviceType == CEventLinkageRules::kStorageServerType);
         rows.insert(rows.end(), ip.begin(), ip.end());
     }
     return rows;
@@ -59,41 +64,38 @@ std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(CD
         return CEventLinkageRules::IoGroupRows(hub.GetAlarmDeviceAlarmOutCount());
     }
     std::vector<SRow> rows = TablesLocalRows(hub);
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group0.get(), 0, sizeof(*group0));
-    if (hub.GetConfig(kTablesIpAlarmOutV40Id, ipOutputs.get(), 0) == 0 ||
-        hub.GetConfig(kTablesIpGroupId, 0, group0.get(), 0) == 0) {
+    const auto ipOutputs = TablesRead<IPAlarmOutV40Config>(hub);
+    const auto group0 = ipOutputs != nullptr ? TablesRead<IPPramWithGroupConfig>(hub, 0) : nullptr;
+    if (group0 == nullptr) {
         return rows;
     }
-    std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> others;
-    std::vector<const NET_DVR_IPPARACFG_V40*> groups{group0.get()};
-    const int count = CEventLinkageRules::IpGroupCount(*group0);
+    std::vector<std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> others;
+    std::vector<const NET_DVR_IPPARACFG_V40*> groups{&group0->Get()};
+    const int count = CEventLinkageRules::IpGroupCount(group0->Get());
     for (int group = 1; group < count; ++group) {
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(record.get(), 0, sizeof(*record));
-        groups.push_back(hub.GetConfig(kTablesIpGroupId, group, record.get(), 0) != 0 ? record.get() : nullptr);
-        others.push_back(std::move(record));
+        others.push_back(TablesRead<IPPramWithGroupConfig>(hub, group));
+        groups.push_back(others.back() != nullptr ? &others.back()->Get() : nullptr);
     }
-    const std::vector<SRow> ip =
-        CEventLinkageRules::IpOutputRows(*ipOutputs, groups, deviceType == CEventLinkageRules::kStorageServerType);
+    const std::vector<SRow> ip = CEventLinkageRules::IpOutputRows(ipOutputs->Get(), groups,
+                                                                  deviceType == CEventLinkageRules::kStorageServerType);
     rows.insert(rows.end(), ip.begin(), ip.end());
     return rows;
 }
 
 std::vector<CEventLinkageTables::SRow> CEventLinkageTables::DeviceRecordRows(CDevConfigUnify& hub) {
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub.GetConfig(kTablesDeviceId, &device, 0) == 0) {
+    const auto device = TablesRead<SoftHardwareConfig>(hub);
+    if (device == nullptr) {
         return {};
     }
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (hub.GetConfig(kTablesIpParamsId, ipParams.get(), 0) == 0) {
-        std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    }
-    return CEventLinkageRules::RecordRowsOfDevice(device, *ipParams);
+    // A device without IP channels refuses their parameters: none listed.
+    const auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(&hub, -1);
+    ipParams->Read();
+    return CEventLinkageRules::RecordRowsOfDevice(device->Get(), ipParams->Get());
+}
+
+int CEventLinkageTables::DeviceType(CDevConfigUnify& hub) {
+    CRecordSlot<SoftHardwareConfig> device(&hub, -1);
+    return device.Read().ok() ? device.Get().wDevType : hub.GetDeviceType();
 }
 
 void CEventLinkageTables::Reset(CTableView* table, const QString& header) {

@@ -42,6 +42,10 @@ public:
     // channels refuses their parameters (27): its analog channels still count.
     static std::vector<SRow> DeviceRecordRows(CDevConfigUnify& hub);
 
+    // The type the device settings (config 8) name; the hub's own when they
+    // cannot be read.
+    static int DeviceType(CDevConfigUnify& hub);
+
     // An empty one-column table under its header, the header box unticked.
     static void Reset(CTableView* table, const QString& header);
     // The table cleared and the rows added, each ticked when its number is

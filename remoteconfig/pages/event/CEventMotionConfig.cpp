@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -13,10 +12,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -30,9 +25,14 @@ namespace {
 using MotionLinkage = CEventLinkageRules;
 using MotionRules = CEventMotionRules;
 
-constexpr int kMotionIpGroupId = 8223;
 constexpr int kMotionPalPreview = 0;
 constexpr int kMotionNtscPreview = 1;
+
+NET_DVR_SCHEDTIME (&MotionWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struMotion.struAlarmTime;
+}
+
+bool MotionOff(const NET_DVR_PICCFG_V40& picture) { return picture.struMotion.byEnableHandleMotion == 0; }
 
 }  // namespace
 
@@ -43,6 +43,13 @@ CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
       m_pMemberCopy(std::make_unique<NET_DVR_PICCFG_V40>()) {
     std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_Motion_Monitor, m_ui->m_pcheckBox_Motion_Audio,
+                      m_ui->m_pcheckBox_Motion_Upcenter, m_ui->m_pcheckBox_Motion_Alarmout,
+                      m_ui->m_pcheckBox_Motion_Email, m_ui->m_pcheckBox_Motion_Wirelesslight,
+                      m_ui->m_pcheckBox_Motion_Ftp);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_MotionSchedule);
     connect(m_ui->m_pbtnMotionSave, &QPushButton::clicked, this, &CEventMotionConfig::OnBtnSaveMotion);
     connect(m_ui->m_pSlider_Sensitivity, &QSlider::valueChanged, this,
             &CEventMotionConfig::OnSliderSensitivityValueChanged);
@@ -85,6 +92,11 @@ void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, st
     m_iStartIPChannel = firstIpChannel;
 }
 
+void CEventMotionConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventMotionConfig::ReInit() { InitUIControl(); }
 
 int CEventMotionConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
@@ -96,42 +108,14 @@ CStreamPreviewWnd* CEventMotionConfig::Preview() const {
     return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
 }
 
-QCheckBox* CEventMotionConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_Motion_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_Motion_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_Motion_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_Motion_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_Motion_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_Motion_Wirelesslight;
-        case EBox::Ftp:
-            return m_ui->m_pcheckBox_Motion_Ftp;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventMotionConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_MotionSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventMotionConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventMotionConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetScheduleText(tr("Custom"));
     for (CTableView* table : {m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record}) {
         SetTableEnabled(table, false);
-        table->SetColumnCount(1);
-        table->SetHeaderLabel(0, tr("All"));
-        table->SetHeaderCheckState(0, false);
+        CEventLinkagePanel::ResetTable(table, tr("All"));
     }
 }
 
@@ -143,10 +127,8 @@ void CEventMotionConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pLabelTriggerRecord->setEnabled(enabled);
     m_ui->m_pcheckBox_MotionDisplay->setEnabled(enabled);
-    for (const EBox box :
-         {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled(
+        {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Ftp, EBox::Wireless, EBox::AlarmOut}, enabled);
     SetTableEnabled(m_ui->m_ptableWidget_Motion_Record, enabled);
     if (!enabled) {
         SetTableEnabled(m_ui->m_ptableWidget_Motion_Alarmout, false);
@@ -205,6 +187,10 @@ bool CEventMotionConfig::HolidayEnabled() {
 
 bool CEventMotionConfig::HolidayInUse() { return MotionLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
 
+CEventPictureRecords<MotionHolidayConfig>::SSchedule CEventMotionConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
+
 int CEventMotionConfig::MaxSegments() const {
     const MotionDetection& element = m_struVideoPicAbility.motionDetection;
     return MotionLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
@@ -215,24 +201,18 @@ bool CEventMotionConfig::FtpUpload() const {
            (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP);
 }
 
-bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventMotionConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
-void CEventMotionConfig::UpdateApplyState() { m_ui->m_pbtnMotionSave->setEnabled(m_bPictureRead || m_bHolidayRead); }
+void CEventMotionConfig::UpdateApplyState() {
+    m_ui->m_pbtnMotionSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
+}
 
 // ---- showing a channel ----
 
@@ -257,24 +237,22 @@ void CEventMotionConfig::SetChannelNo(int channel) {
 
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
-    m_bPictureRead = ReadPicture(*m_pMemberCopy);
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*m_pMemberCopy)) {
         ShowLastError(tr("motion detection"), true);
         reported = true;
     }
-    m_bHolidayRead = false;
     if (HolidayInUse()) {
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        m_bHolidayRead = ReadHoliday(holiday);
-        if (!m_bHolidayRead && !reported) {
+        if (!ReadHoliday(holiday) && !reported) {
             ShowLastError(tr("holiday schedule"), true);
         }
     }
     UpdateApplyState();
 
     unsigned format = 0;
-    const bool formatRead = m_bPictureRead && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
+    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
     m_iGridRows = MotionRules::GridRows(formatRead, format, m_iGridRows);
     if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
         preview->SetPreviewSize(m_iGridRows == MotionRules::kPalRows ? kMotionPalPreview : kMotionNtscPreview);
@@ -291,9 +269,9 @@ void CEventMotionConfig::SetChannelNo(int channel) {
 
 void CEventMotionConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
     }
@@ -310,9 +288,7 @@ void CEventMotionConfig::InitData() {
         connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
         connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventMotionConfig::BusinessControlDisplay() {
@@ -327,25 +303,8 @@ void CEventMotionConfig::BusinessControlDisplay() {
     if (m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP) {
         alsoShown.insert(EBox::Ftp);
     }
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<MotionLinkage::SPlace> places = MotionLinkage::Place(
-        MotionLinkage::PictureLayout(true), m_struVideoPicAbility.motionDetection.alarmHandleType, alsoShown);
-    for (const MotionLinkage::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const MotionLinkage::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == MotionLinkage::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == MotionLinkage::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(MotionLinkage::Place(MotionLinkage::PictureLayout(true),
+                                       m_struVideoPicAbility.motionDetection.alarmHandleType, alsoShown));
 }
 
 // The combo ends with "Normal" alone whatever the capability offers, so a
@@ -377,7 +336,7 @@ void CEventMotionConfig::OnConfiguration(int index) {
 
 void CEventMotionConfig::ShowStreamInfoMotion(int) {
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*picture);
     } else {
         std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
@@ -392,18 +351,8 @@ void CEventMotionConfig::ShowStreamInfoMotion(int) {
     }
     OnMotionCheckStateChanged(-1);
 
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    {
-        ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = MotionLinkage::ShowWeek(motion.struAlarmTime, holidayShown ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(MotionLinkage::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
-
-    for (const auto& entry : MotionLinkage::BoxesOf(motion.dwHandleType, MotionLinkage::MotionBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_records.ShowSchedule(m_panel, this, Schedule(), motion.struAlarmTime);
+    m_panel.ShowWord(motion.dwHandleType, MotionLinkage::MotionBits());
     if (m_iDeviceType == MotionLinkage::kStorageServerType) {
         m_ui->m_pcheckBox_Motion_Monitor->hide();
     }
@@ -468,30 +417,24 @@ void CEventMotionConfig::InitDrawFunctionAndControl() {
 // ---- the tables ----
 
 void CEventMotionConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Motion_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
 void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_Motion_Record;
-    table->Clear();
     if (m_pDevConfigUnify == nullptr) {
+        m_panel.FillRecords({}, marks);
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group0.get(), 0, sizeof(*group0));
-    if (m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
-    if (m_pDevConfigUnify->GetConfig(kMotionIpGroupId, 0, group0.get(), 0) == 0) {
-        std::memset(group0.get(), 0, sizeof(*group0));
-    }
-    CEventLinkageTables::Fill(table, MotionLinkage::RecordRowsOfGroup(device, *group0), marks);
+    // A record that cannot be read counts as empty: no channel of it is
+    // listed.
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    device.Read();
+    auto group0 = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, 0);
+    group0->Read();
+    m_panel.FillRecords(MotionLinkage::RecordRowsOfGroup(device.Get(), group0->Get()), marks);
 }
 
 std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) const {
@@ -499,11 +442,7 @@ std::vector<int> CEventMotionConfig::CheckedNumbers(const CTableView* table) con
 }
 
 CEventLinkageRules::BoxStates CEventMotionConfig::BoxStates() const {
-    MotionLinkage::BoxStates boxes;
-    for (const MotionLinkage::SBit& bit : MotionLinkage::MotionBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(MotionLinkage::MotionBits());
 }
 
 // ---- the switches ----
@@ -513,28 +452,15 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
         return;
     }
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (state != -1 && m_bPictureRead && ReadPicture(*picture)) {
+    if (state != -1 && m_records.PictureRead() && ReadPicture(*picture)) {
         StoreDrawnGrid(*picture);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+        m_records.StagePicture(*picture);
     }
     const bool checked = m_ui->m_pcheckBox_Motion->isChecked();
     SetControlsEnabled(checked);
     if (checked) {
         SetMotionAlarmOutState();
-        // Switching on a detector the device holds as off arms it all day;
-        // a record that could not be read is left alone.
-        if (m_bPictureRead && ReadPicture(*picture) && picture->struMotion.byEnableHandleMotion == 0) {
-            ScheduleWidget editor(MotionLinkage::kScheduleOptions, HolidayEnabled(), this, false);
-            editor.SetMaxItemNum(MaxSegments());
-            SetScheduleText(editor.GetTempTextByIndex(0));
-            MotionLinkage::SetAllDay(picture->struMotion.struAlarmTime);
-            m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-            NET_DVR_HOLIDAY_HANDLE holiday{};
-            if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
-                MotionLinkage::SetAllDay(holiday);
-                m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
-            }
-        }
+        m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &MotionWeek, &MotionOff);
     }
     InitDrawFunctionAndControl();
 }
@@ -548,34 +474,9 @@ void CEventMotionConfig::OnSliderSensitivityValueChanged(int value) {
 }
 
 void CEventMotionConfig::OnShowMotionTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(MotionLinkage::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(NET_DVR_PICCFG_V40));
-    if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError(tr("motion detection"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        MotionLinkage::ShowWeek(picture->struMotion.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
-        return;
-    }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
-    if (m_bPictureRead) {
-        MotionLinkage::StoreWeek(week, picture->struMotion.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-    }
-    if (holidayShown) {
-        MotionLinkage::StoreHoliday(week, holidayRow, holiday);
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &MotionWeek,
+                               [this] { ShowLastError(tr("motion detection"), true); });
     }
 }
 
@@ -710,7 +611,7 @@ void CEventMotionConfig::StoreDrawnGrid(NET_DVR_PICCFG_V40& picture) {
 }
 
 CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return ESave::Failed;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -739,7 +640,7 @@ CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
                              motion.dwRelAlarmOut);
     MotionLinkage::WriteList(CheckedNumbers(m_ui->m_ptableWidget_Motion_Record), MotionLinkage::kMotionRecords,
                              motion.dwRelRecordChan);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return ESave::Saved;
 }
 
@@ -750,21 +651,21 @@ void CEventMotionConfig::OnBtnSaveMotion() {
         return;
     }
     bool sent = true;
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         const ESave saved = SaveForm();
         if (saved == ESave::Refused) {
             return;
         }
-        if (saved != ESave::Saved || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+        if (saved != ESave::Saved || !m_records.SendPicture()) {
             ShowLastError(tr("motion detection"), false);
             sent = false;
         }
     }
-    if (sent && m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (sent && m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
     // The page's copy follows what was written, or kept for the next try.
-    if (m_bPictureRead) {
+    if (m_records.PictureRead()) {
         ReadPicture(*m_pMemberCopy);
     }
     InitDrawFunctionAndControl();

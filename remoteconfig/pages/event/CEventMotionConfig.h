@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
+#include "event/CEventPictureRecords.h"
 #include "event/CEventMotionRules.h"
 
 class QCheckBox;
@@ -36,10 +38,6 @@ class CEventMotionConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kPictureId = 8205;
-    static constexpr int kHolidayId = 8207;
-    static constexpr int kDeviceId = 8;
-
     CEventMotionConfig(int channel, QWidget* parent);
     ~CEventMotionConfig() override;
 
@@ -52,6 +50,9 @@ public:
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -74,8 +75,8 @@ public:
     int GetDeviceType() const { return m_iDeviceType; }
     Ui_EventMotionCfg* Form() const { return m_ui.get(); }
     // What the last showing of a channel could read.
-    bool PictureRead() const { return m_bPictureRead; }
-    bool HolidayRead() const { return m_bHolidayRead; }
+    bool PictureRead() const { return m_records.PictureRead(); }
+    bool HolidayRead() const { return m_records.HolidayRead(); }
     int GridRows() const { return m_iGridRows; }
     int SelectedArea() const { return m_iSelectedArea; }
     // The page's copy of the channel's picture record.
@@ -104,6 +105,8 @@ private:
     bool HolidayEnabled();
     bool HolidayInUse();
     int MaxSegments() const;
+    // How the arm schedule is shown now.
+    CEventPictureRecords<MotionHolidayConfig>::SSchedule Schedule();
     bool FtpUpload() const;
     bool ReadPicture(NET_DVR_PICCFG_V40& picture);
     bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
@@ -122,7 +125,6 @@ private:
     void FillRecordTable(const std::set<int>& marks);
     std::vector<int> CheckedNumbers(const CTableView* table) const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     CEventMotionRules::SForm CurrentForm() const;
     // The grid drawn on the preview into the record's first grid rows.
     void StoreDrawnGrid(NET_DVR_PICCFG_V40& picture);
@@ -131,6 +133,8 @@ private:
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventMotionCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
@@ -144,8 +148,7 @@ private:
     int m_iSelectedArea = 0;
     // While a channel is shown the enable box is loaded, not clicked.
     bool m_bShowingChannel = false;
-    bool m_bPictureRead = false;
-    bool m_bHolidayRead = false;
+    CEventPictureRecords<MotionHolidayConfig> m_records;
 };
 
 }  // namespace YKConfig

@@ -2,62 +2,38 @@
 #define YK_CONFIG_PAGES_EVENT_CEVENTSCENECFG_H
 
 #include <memory>
-#include <vector>
 
-#include "CBaseDlgWithChannel.h"
-#include "EventAbility.h"
-#include "event/CEventGroupLinkageRules.h"
-#include "event/CEventLinkageRules.h"
-
-class QCheckBox;
+#include "event/CEventGroupDetectPage.h"
+#include "event/CEventGroupSlots.h"
 
 namespace YKConfig {
 
-class CTableView;
 class Ui_EventSceneCfg;
 
 // The scene change detection page of one channel: whether the device
 // watches the channel for a change of scene, how sensitive it is, when it
 // is armed, how it alarms, which outputs it drives and which channels it
 // records. The setting is a batch record per channel and group of 64 linked
-// outputs and channels (config 3356), so recorders with many of them link
-// all. The channel page host makes it once and hands it the hub, the
-// capability and the channel to show.
+// outputs and channels, so recorders with many of them link all. The channel page host makes it once and hands it the
+// hub, the capability and the channel to show.
 //
 // A group whose read failed is never written: the page reports the failure
 // once when it loads, and "Apply" sends only the groups it read.
-class CEventSceneCfg : public CBaseDlgWithChannel {
+class CEventSceneCfg : public CEventGroupDetectPage {
     Q_OBJECT
 
 public:
-    static constexpr int kConfigId = 3356;
-
     explicit CEventSceneCfg(QWidget* parent);
     ~CEventSceneCfg() override;
 
-    // The event capability of the channel the host shows.
-    void SetEventAbility(const EventAbility& ability);
-    const EventAbility& GetEventAbility() const { return m_struEventAbility; }
-    bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetChannelNo(int channel) override;
-    void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                            int firstIpChannel) override;
-    void ReInit() override;
-
-    // Reads every group of the channel; with report a failure is shown.
     void GetSceneDetectCfg(bool report);
     void SetSceneDetectCfg();
 
-    // The channel shown, -1 before the first.
-    int GetChannelNo() const { return m_iChannelNo; }
-    const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
-    const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
-    int StartIPChannel() const { return m_iStartIPChannel; }
-    int GroupCount() const { return m_iGroupCount; }
     // The channel's settings as the page holds them (the last group read,
     // with the schedule edited since).
-    const NET_DVR_SCENECHANGE_DETECTION& Record() const { return m_struRecord; }
+    const NET_DVR_SCENECHANGE_DETECTION& Record() const {
+        return *reinterpret_cast<const NET_DVR_SCENECHANGE_DETECTION*>(RecordBytes());
+    }
     Ui_EventSceneCfg* Form() const { return m_ui.get(); }
 
 public slots:
@@ -68,39 +44,21 @@ public slots:
     void OnSlotDetectSensitivityChanged(int value);
 
 private:
-    typedef CEventGroupLinkageRules::EBox EBox;
+    SElement Element() const override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override;
+    QString AllText() const override;
+    void SensitivityShown(int value) override { OnSlotDetectSensitivityChanged(value); }
+    bool LabelFollowsLoad() const override { return true; }
+    void SetSceneDetectCfgToWnd() { ShowFields(); }
+    void GetSceneDetectCfgFromWnd(NET_DVR_SCENECHANGE_DETECTION& record) const {
+        FieldsFromWidgets(reinterpret_cast<BYTE*>(&record));
+    }
 
-    bool Supported() const;
-    void InitCtrlState();
-    void UpdateUIByAbility();
-    void ArrageHandleTypeLayout();
-    void InitGrouInfo();
-    void InitAlarmOutChans();
-    void InitRecordChans();
-    void SetGroupChansToWnd();
-    void GetGroupChansFromWnd(int group, NET_DVR_SCENECHANGE_DETECTION& record) const;
-    void SetSceneDetectCfgToWnd();
-    void GetSceneDetectCfgFromWnd(NET_DVR_SCENECHANGE_DETECTION& record) const;
-    void SetScheduleText(const QString& text);
-    QCheckBox* Box(EBox box) const;
-    bool AnyGroupRead() const;
-
-    std::unique_ptr<Ui_EventSceneCfg> m_ui;
-    int m_iChannelNo = -1;
-    std::vector<int> m_vecAnalogChannels;
-    std::vector<int> m_vecIPChannels;
-    int m_iStartIPChannel = 0;
-    EventAbility m_struEventAbility;
-    NET_DVR_SCENECHANGE_DETECTION m_struRecord;
-    bool m_bAlarmOutOffered = false;
-    bool m_bScheduleOffered = false;
-    int m_iGroupCount = 1;
     // Each group as read, so the bytes the page does not name go back as
-    // the device sent them; empty entries for groups whose read failed.
-    std::vector<NET_DVR_SCENECHANGE_DETECTION> m_vecGroups;
-    std::vector<bool> m_vecGroupRead;
-    std::vector<CEventLinkageRules::SRow> m_vecOutputRows;
-    std::vector<CEventLinkageRules::SRow> m_vecRecordRows;
+    // the device sent them; a group whose read failed is never sent.
+    CEventGroupSlots<SceneConfig> m_groups;
+    std::unique_ptr<Ui_EventSceneCfg> m_ui;
 };
 
 }  // namespace YKConfig

@@ -1,7 +1,6 @@
 #include "event/CEventVedioLossConfig.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 
 #include <cstring>
 #include <new>
@@ -9,10 +8,6 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
-#include "Public/Schedule/ScheduleWidget.h"
 #include "YKConfigPageHelper.h"
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
@@ -25,11 +20,23 @@ namespace {
 
 using VideoLossRules = CEventLinkageRules;
 
+NET_DVR_SCHEDTIME (&VideoLossWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
+    return picture.struVILost.struAlarmTime;
+}
+
+bool VideoLossOff(const NET_DVR_PICCFG_V40& picture) { return picture.struVILost.dwEnableVILostAlarm == 0; }
+
 }  // namespace
 
 CEventVedioLossConfig::CEventVedioLossConfig(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventVedioLossCfg>()), m_iChannelNo(channel) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_panel.BindBoxes(m_ui->m_pcheckBox_VideoLoss_Monitor, m_ui->m_pcheckBox_VideoLoss_Audio,
+                      m_ui->m_pcheckBox_VideoLoss_Upcenter, m_ui->m_pcheckBox_VideoLoss_Alarmout,
+                      m_ui->m_pcheckBox_VideoLoss_Email, m_ui->m_pcheckBox_VideoLoss_Wirelesslight);
+    m_panel.BindGrid(m_ui->gridLayoutActions);
+    m_panel.BindTables(m_ui->m_ptableWidget_VideoLoss_Alarmout, nullptr);
+    m_panel.BindSchedule(m_ui->m_pcomboBox_VideoLossSchedule);
     connect(m_ui->m_pbtnVideoLossSave, &QPushButton::clicked, this, &CEventVedioLossConfig::OnBtnSaveVedioLoss);
     connect(m_ui->m_pcheckBox_VideoLoss, &QCheckBox::stateChanged, this,
             &CEventVedioLossConfig::OnVideoLossCheckStateChanged);
@@ -49,46 +56,24 @@ bool CEventVedioLossConfig::ShowWnd() {
     return true;
 }
 
+void CEventVedioLossConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
+
 void CEventVedioLossConfig::ReInit() { InitUIControl(); }
 
 int CEventVedioLossConfig::HubHandle() const {
     return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle();
 }
 
-QCheckBox* CEventVedioLossConfig::Box(EBox box) const {
-    switch (box) {
-        case EBox::Monitor:
-            return m_ui->m_pcheckBox_VideoLoss_Monitor;
-        case EBox::Audio:
-            return m_ui->m_pcheckBox_VideoLoss_Audio;
-        case EBox::Center:
-            return m_ui->m_pcheckBox_VideoLoss_Upcenter;
-        case EBox::AlarmOut:
-            return m_ui->m_pcheckBox_VideoLoss_Alarmout;
-        case EBox::Email:
-            return m_ui->m_pcheckBox_VideoLoss_Email;
-        case EBox::Wireless:
-            return m_ui->m_pcheckBox_VideoLoss_Wirelesslight;
-        default:
-            return nullptr;
-    }
-}
-
-void CEventVedioLossConfig::SetScheduleText(const QString& text) {
-    CScheduleComBoBox* combo = m_ui->m_pcomboBox_VideoLossSchedule;
-    combo->clear();
-    combo->addItem(text);
-    combo->setToolTip(text);
-}
+void CEventVedioLossConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
 
 void CEventVedioLossConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetTableEnabled(false);
     SetScheduleText(tr("Custom"));
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    table->SetColumnCount(1);
-    table->SetHeaderLabel(0, tr("All"));
-    table->SetHeaderCheckState(0, false);
+    CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All"));
 }
 
 // The schedule, the linkage boxes and "Trigger Alarm Output"; the table
@@ -97,18 +82,11 @@ void CEventVedioLossConfig::SetControlsEnabled(bool enabled) {
     m_ui->m_pLabelArmSchedule->setEnabled(enabled);
     m_ui->m_pLabelActions->setEnabled(enabled);
     m_ui->m_pcomboBox_VideoLossSchedule->setEnabled(enabled);
-    for (const EBox box : {EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut}) {
-        Box(box)->setEnabled(enabled);
-    }
+    m_panel.SetBoxesEnabled({EBox::Center, EBox::Audio, EBox::Email, EBox::Monitor, EBox::Wireless, EBox::AlarmOut},
+                            enabled);
 }
 
-void CEventVedioLossConfig::SetTableEnabled(bool enabled) {
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    if (!enabled) {
-        table->setCurrentIndex(QModelIndex());
-    }
-    table->setEnabled(enabled);
-}
+void CEventVedioLossConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventVedioLossConfig::SetChannelNo(int channel) {
     // Without video loss detection the page has nothing to offer; it keeps
@@ -116,7 +94,7 @@ void CEventVedioLossConfig::SetChannelNo(int channel) {
     if (m_struVideoPicAbility.m_bCapable && !m_struVideoPicAbility.viLostDetection.m_bCapable) {
         setEnabled(false);
         if (m_pPreviewMgr == nullptr) {
-            m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+            m_pPreviewMgr = m_context.Services().Previews();
         }
         if (m_pPreviewMgr != nullptr && m_pDevConfigUnify != nullptr) {
             m_pPreviewMgr->PlayStop(HubHandle());
@@ -140,17 +118,15 @@ void CEventVedioLossConfig::SetChannelNo(int channel) {
 
 void CEventVedioLossConfig::InitData() {
     if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = Singleton<CPreviewWndMgr>::instance();
+        m_pPreviewMgr = m_context.Services().Previews();
         if (m_pPreviewMgr == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
     }
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
 }
 
 void CEventVedioLossConfig::BusinessControlDisplay() {
@@ -161,25 +137,8 @@ void CEventVedioLossConfig::BusinessControlDisplay() {
     m_ui->m_pcheckBox_VideoLoss_Alarmout->setVisible(outputs);
     m_ui->m_ptableWidget_VideoLoss_Alarmout->setVisible(outputs);
 
-    QGridLayout* grid = m_ui->gridLayoutActions;
-    const std::vector<VideoLossRules::SPlace> places = VideoLossRules::Place(
-        VideoLossRules::PictureLayout(false), m_struVideoPicAbility.viLostDetection.alarmHandleType);
-    for (const VideoLossRules::SPlace& place : places) {
-        if (place.move) {
-            grid->removeWidget(Box(place.box));
-        }
-    }
-    for (const VideoLossRules::SPlace& place : places) {
-        QCheckBox* box = Box(place.box);
-        if (place.move) {
-            grid->addWidget(box, place.cell.row, place.cell.column);
-        }
-        if (place.show == VideoLossRules::EShow::Show) {
-            box->setVisible(true);
-        } else if (place.show == VideoLossRules::EShow::Hide) {
-            box->setVisible(false);
-        }
-    }
+    m_panel.Place(VideoLossRules::Place(VideoLossRules::PictureLayout(false),
+                                        m_struVideoPicAbility.viLostDetection.alarmHandleType));
 }
 
 bool CEventVedioLossConfig::HolidayEnabled() {
@@ -188,44 +147,41 @@ bool CEventVedioLossConfig::HolidayEnabled() {
 
 bool CEventVedioLossConfig::HolidayInUse() { return VideoLossRules::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
 
+CEventPictureRecords<VideoLostHolidayConfig>::SSchedule CEventVedioLossConfig::Schedule() {
+    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
+}
+
 int CEventVedioLossConfig::MaxSegments() const {
     const VILostDetection& element = m_struVideoPicAbility.viLostDetection;
     return VideoLossRules::MaxSegments(element.m_bCapable, element.alarmTime);
 }
 
-bool CEventVedioLossConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) {
-    std::memset(&picture, 0, sizeof(picture));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kPictureId, m_iChannelNo, &picture, 0) != 0;
-}
+bool CEventVedioLossConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
 
-bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kHolidayId, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventVedioLossConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
 
 // A bare error code would not say which record of the page failed.
 void CEventVedioLossConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), record, get, true);
-    }
+    m_context.ShowLastErrorOf(parentWidget(), record, get);
 }
 
 void CEventVedioLossConfig::UpdateApplyState() {
-    m_ui->m_pbtnVideoLossSave->setEnabled(m_bPictureRead || m_bHolidayRead);
+    m_ui->m_pbtnVideoLossSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
 }
 
 void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
+    // Both records are read once a visit; what could not be read is never
+    // written back.
+    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
     auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    m_bPictureRead = ReadPicture(*picture);
     bool reported = false;
-    if (!m_bPictureRead) {
+    if (!ReadPicture(*picture)) {
         ShowLastError(tr("video loss"), true);
         reported = true;
     }
     const bool holidayInUse = HolidayInUse();
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    m_bHolidayRead = holidayInUse && ReadHoliday(holiday);
-    if (holidayInUse && !m_bHolidayRead && !reported) {
+    if (holidayInUse && !ReadHoliday(holiday) && !reported) {
         ShowLastError(tr("holiday schedule"), true);
     }
     UpdateApplyState();
@@ -235,18 +191,11 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
     m_ui->m_pcheckBox_VideoLoss->setChecked(on);
     SetControlsEnabled(on);
 
-    {
-        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        const ScheduleWeek week = VideoLossRules::ShowWeek(lost.struAlarmTime, m_bHolidayRead ? &holiday : nullptr);
-        SetScheduleText(editor.GetTempTextByIndex(VideoLossRules::TemplateSlot(editor.CompareRecordParameters(week))));
-    }
+    m_records.ShowSchedule(m_panel, this, Schedule(), lost.struAlarmTime);
 
     const std::set<int> marks =
         VideoLossRules::Marks(lost.dwRelAlarmOut, lost.dwRelAlarmOutNum, VideoLossRules::kPictureOutputs);
-    for (const auto& entry : VideoLossRules::BoxesOf(lost.dwHandleType, VideoLossRules::PictureBits())) {
-        Box(entry.first)->setChecked(entry.second);
-    }
+    m_panel.ShowWord(lost.dwHandleType, VideoLossRules::PictureBits());
     if (m_iDeviceType == VideoLossRules::kStorageServerType) {
         m_ui->m_pcheckBox_VideoLoss_Monitor->hide();
     }
@@ -255,24 +204,16 @@ void CEventVedioLossConfig::ShowStreamInfoVedioLoss(int) {
 }
 
 void CEventVedioLossConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    CTableView* table = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-    table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CEventLinkageTables::Fill(table, CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
+    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
+                            ? std::vector<CEventLinkageRules::SRow>()
+                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                        marks);
 }
 
-std::vector<int> CEventVedioLossConfig::CheckedOutputs() const {
-    return CEventLinkageTables::Checked(m_ui->m_ptableWidget_VideoLoss_Alarmout);
-}
+std::vector<int> CEventVedioLossConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 CEventLinkageRules::BoxStates CEventVedioLossConfig::BoxStates() const {
-    VideoLossRules::BoxStates boxes;
-    for (const VideoLossRules::SBit& bit : VideoLossRules::PictureBits()) {
-        boxes[bit.box] = Box(bit.box)->isChecked();
-    }
-    return boxes;
+    return m_panel.BoxStates(VideoLossRules::PictureBits());
 }
 
 void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
@@ -284,52 +225,14 @@ void CEventVedioLossConfig::OnVideoLossCheckStateChanged() {
         return;
     }
     SetTableEnabled(m_ui->m_pcheckBox_VideoLoss_Alarmout->isChecked());
-    // Switching a detector on that the device holds as off arms it all day;
-    // a record that could not be read is left alone.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && ReadPicture(*picture) && picture->struVILost.dwEnableVILostAlarm == 0) {
-        VideoLossRules::SetAllDay(picture->struVILost.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday)) {
-            VideoLossRules::SetAllDay(holiday);
-            m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
-        }
-        ScheduleWidget editor(VideoLossRules::kScheduleOptions, HolidayEnabled(), this, false);
-        editor.SetMaxItemNum(MaxSegments());
-        SetScheduleText(editor.GetTempTextByIndex(0));
-    }
+    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &VideoLossWeek, &VideoLossOff);
     InitDrawFunctionAndControl();
 }
 
 void CEventVedioLossConfig::OnShowVideoLossTemp() {
-    if (m_pDevConfigUnify == nullptr || (!m_bPictureRead && !m_bHolidayRead)) {
-        return;
-    }
-    const bool holidayRow = HolidayEnabled();
-    ScheduleWidget editor(VideoLossRules::kScheduleOptions, holidayRow, this, false);
-    editor.SetMaxItemNum(MaxSegments());
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    if (m_bPictureRead && !ReadPicture(*picture)) {
-        ShowLastError(tr("video loss"), true);
-        return;
-    }
-    NET_DVR_HOLIDAY_HANDLE holiday{};
-    const bool holidayShown = m_bHolidayRead && HolidayInUse() && ReadHoliday(holiday);
-    editor.SetRecordParameters(
-        VideoLossRules::ShowWeek(picture->struVILost.struAlarmTime, holidayShown ? &holiday : nullptr));
-    if (CModalSeam::ExecDialog(editor) != 1) {
-        return;
-    }
-    const ScheduleWeek week = editor.GetRecordParameters();
-    SetScheduleText(editor.GetTempText());
-    if (m_bPictureRead) {
-        VideoLossRules::StoreWeek(week, picture->struVILost.struAlarmTime);
-        m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
-    }
-    if (holidayShown) {
-        VideoLossRules::StoreHoliday(week, holidayRow, holiday);
-        m_pDevConfigUnify->SetConfig(kHolidayId, m_iChannelNo, &holiday);
+    if (m_pDevConfigUnify != nullptr) {
+        m_records.EditSchedule(m_panel, this, Schedule(), &VideoLossWeek,
+                               [this] { ShowLastError(tr("video loss"), true); });
     }
 }
 
@@ -344,7 +247,7 @@ void CEventVedioLossConfig::InitDrawFunctionAndControl() {
 }
 
 bool CEventVedioLossConfig::SavePageVedioLoss() {
-    if (m_pDevConfigUnify == nullptr || !m_bPictureRead) {
+    if (m_pDevConfigUnify == nullptr || !m_records.PictureRead()) {
         return false;
     }
     // The working copy keeps what the schedule editor and the enable switch
@@ -359,7 +262,7 @@ bool CEventVedioLossConfig::SavePageVedioLoss() {
     // of a storage server too.
     lost.dwHandleType = VideoLossRules::WordOf(BoxStates(), VideoLossRules::PictureBits());
     VideoLossRules::WriteList(CheckedOutputs(), VideoLossRules::kPictureOutputs, lost.dwRelAlarmOut);
-    m_pDevConfigUnify->SetConfig(kPictureId, m_iChannelNo, picture.get());
+    m_records.StagePicture(*picture);
     return true;
 }
 
@@ -367,13 +270,13 @@ void CEventVedioLossConfig::OnBtnSaveVedioLoss() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_bPictureRead) {
-        if (!SavePageVedioLoss() || m_pDevConfigUnify->UpdateToDevice(kPictureId, m_iChannelNo) == 0) {
+    if (m_records.PictureRead()) {
+        if (!SavePageVedioLoss() || !m_records.SendPicture()) {
             ShowLastError(tr("video loss"), false);
             return;
         }
     }
-    if (m_bHolidayRead && HolidayInUse() && m_pDevConfigUnify->UpdateToDevice(kHolidayId, m_iChannelNo) == 0) {
+    if (m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
         ShowLastError(tr("holiday schedule"), false);
     }
 }

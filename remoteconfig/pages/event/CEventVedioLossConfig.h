@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "VideoPicAbility.h"
-#include "event/CEventLinkageRules.h"
+#include "event/CEventLinkagePanel.h"
+#include "event/CEventPictureRecords.h"
 
 class QCheckBox;
 
@@ -30,10 +32,6 @@ class CEventVedioLossConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
 public:
-    static constexpr int kPictureId = 8205;
-    static constexpr int kHolidayId = 8208;
-    static constexpr int kDeviceId = 8;
-
     CEventVedioLossConfig(int channel, QWidget* parent);
     ~CEventVedioLossConfig() override;
 
@@ -43,6 +41,9 @@ public:
     bool ShowWnd() override;
     void SetChannelNo(int channel) override;
     void ReInit() override;
+    // The window's context: its hub, and how the page speaks and reaches
+    // the previews.
+    void SetPageContext(const CPageContext& context) override;
 
     void InitUIControl();
     void InitData();
@@ -58,8 +59,8 @@ public:
     int GetDeviceType() const { return m_iDeviceType; }
     Ui_EventVedioLossCfg* Form() const { return m_ui.get(); }
     // What the last load could read.
-    bool PictureRead() const { return m_bPictureRead; }
-    bool HolidayRead() const { return m_bHolidayRead; }
+    bool PictureRead() const { return m_records.PictureRead(); }
+    bool HolidayRead() const { return m_records.HolidayRead(); }
 
 public slots:
     void OnBtnSaveVedioLoss();
@@ -74,6 +75,8 @@ private:
     bool HolidayInUse();
     bool HolidayEnabled();
     int MaxSegments() const;
+    // How the arm schedule is shown now.
+    CEventPictureRecords<VideoLostHolidayConfig>::SSchedule Schedule();
     // Reads the channel's records into the buffers; false when it failed.
     bool ReadPicture(NET_DVR_PICCFG_V40& picture);
     bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
@@ -83,17 +86,17 @@ private:
     void FillAlarmOutTable(const std::set<int>& marks);
     std::vector<int> CheckedOutputs() const;
     CEventLinkageRules::BoxStates BoxStates() const;
-    QCheckBox* Box(EBox box) const;
     void ShowLastError(const QString& record, bool get);
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventVedioLossCfg> m_ui;
+    CPageContext m_context;
+    CEventLinkagePanel m_panel;
     int m_iChannelNo = -1;
     int m_iDeviceType = -1;
     CPreviewWndMgr* m_pPreviewMgr = nullptr;
     VideoPicAbility m_struVideoPicAbility;
-    bool m_bPictureRead = false;
-    bool m_bHolidayRead = false;
+    CEventPictureRecords<VideoLostHolidayConfig> m_records;
 };
 
 }  // namespace YKConfig

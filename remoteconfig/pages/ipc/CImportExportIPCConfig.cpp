@@ -26,25 +26,25 @@ namespace YKConfig {
 
 namespace {
 
-using Rules = IpcListTransferRules;
+using TransferRules = IpcListTransferRules;
 
 constexpr int kExportPollMs = 500;
 constexpr int kErrorCollectionMs = 2000;
 const char* const kBusyAnimation = ":/images/Loading.gif";
 
-static_assert(Rules::kRequestSize == sizeof(NET_DVR_IPC_CFG_FILE_IMPORT_COND), "the request the SDK takes");
-static_assert(Rules::kErrorRecordSize == sizeof(NET_DVR_IPC_CFG_FILE_ERR_INFO), "the record the SDK reports");
+static_assert(TransferRules::kRequestSize == sizeof(NET_DVR_IPC_CFG_FILE_IMPORT_COND), "the request the SDK takes");
+static_assert(TransferRules::kErrorRecordSize == sizeof(NET_DVR_IPC_CFG_FILE_ERR_INFO), "the record the SDK reports");
 
 // The path box's text, trimmed and encoded, or the tooltip at the box.
 bool ImportExportPath(CPathComboBox* box, bool import, std::string* encoded) {
     const QString path = box->currentText().trimmed();
     *encoded = ConvertFromUnicodeQString(path, true);
-    const Rules::Path verdict = Rules::CheckPath(path, *encoded);
-    if (verdict == Rules::Path::Ok) {
+    const TransferRules::Path verdict = TransferRules::CheckPath(path, *encoded);
+    if (verdict == TransferRules::Path::Ok) {
         return true;
     }
     box->setFocus();
-    CToolTip::showText(box->mapToGlobal(QPoint(0, 0)), Rules::PathTip(import, verdict), box);
+    CToolTip::showText(box->mapToGlobal(QPoint(0, 0)), TransferRules::PathTip(import, verdict), box);
     return false;
 }
 
@@ -53,7 +53,7 @@ bool ImportExportPath(CPathComboBox* box, bool import, std::string* encoded) {
 CImportExportIPCConfig::CImportExportIPCConfig(QWidget* parent)
     : CIpcDialog(parent, true, true, false, false, true),
       m_ui(std::make_unique<Ui_CImportExportIPCConfig>()),
-      m_pImport(new RemoteConfigSession(Rules::kErrorRecordSize, this)),
+      m_pImport(new RemoteConfigSession(TransferRules::kErrorRecordSize, this)),
       m_pExportTimer(CTimerFactory::Create(this)),
       m_pErrorTimer(CTimerFactory::Create(this)) {
     m_ui->setupUi(GetSetUpUiWidget());
@@ -94,7 +94,7 @@ CImportExportIPCConfig::~CImportExportIPCConfig() {
 
 void CImportExportIPCConfig::IPCCfgImportCallback(unsigned int iState, void* pData, unsigned int uLength, void* pUser) {
     // States the dialog has no use for never cross to the GUI thread.
-    if (!Rules::IsImportState(iState)) {
+    if (!TransferRules::IsImportState(iState)) {
         return;
     }
     RemoteConfigSession::Relay(iState, pData, uLength, pUser);
@@ -121,7 +121,7 @@ void CImportExportIPCConfig::OnImportIPCCfg() {
     if (!ImportExportPath(m_ui->m_pcomboBox_Import, true, &encoded)) {
         return;
     }
-    const QByteArray request = Rules::ImportRequest(encoded);
+    const QByteArray request = TransferRules::ImportRequest(encoded);
     // A new import drops what an earlier one still had to report.
     m_pErrorTimer->Stop();
     if (!m_pImport->Start(Context().Services(), UserID(), NET_DVR_IPC_CFG_FILE_IMPORT, request.constData(),
@@ -134,7 +134,7 @@ void CImportExportIPCConfig::OnImportIPCCfg() {
 }
 
 void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteArray& record) {
-    const Rules::ImportStep step = Rules::ForImportState(iState);
+    const TransferRules::ImportStep step = TransferRules::ForImportState(iState);
     if (step.collectErrors) {
         m_pErrorTimer->Stop();
         m_pErrorTimer->Start(kErrorCollectionMs);
@@ -151,14 +151,14 @@ void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteA
 }
 
 void CImportExportIPCConfig::GetImportErrorInfo(const QByteArray& record) {
-    m_strErrorInfo += Rules::ErrorLines(record);
+    m_strErrorInfo += TransferRules::ErrorLines(record);
 }
 
 void CImportExportIPCConfig::OnErrorTimer() {
     emit SignalStopChase();
     m_pErrorTimer->Stop();
     if (m_strErrorInfo.isEmpty()) {
-        m_strErrorInfo = Rules::GetErrorReason(-1);
+        m_strErrorInfo = TransferRules::GetErrorReason(-1);
     }
     Context().Inform(nullptr, m_strErrorInfo);
     OnStopImport();
@@ -176,7 +176,7 @@ void CImportExportIPCConfig::OnExportIPCCfg() {
     if (!ImportExportPath(m_ui->m_pcomboBox_Export, false, &encoded)) {
         return;
     }
-    QByteArray path = Rules::ExportPath(encoded);
+    QByteArray path = TransferRules::ExportPath(encoded);
     // One download at a time: a handle still held is given back first.
     IPageServices& sdk = Context().Services();
     if (m_lDownloadHandle >= 0) {
@@ -202,8 +202,8 @@ void CImportExportIPCConfig::OnExportTimer() {
         return;
     }
     unsigned progress = 0;
-    const Rules::ExportStep step =
-        Rules::ForDownloadState(Context().Services().GetDownloadState(m_lDownloadHandle, &progress));
+    const TransferRules::ExportStep step =
+        TransferRules::ForDownloadState(Context().Services().GetDownloadState(m_lDownloadHandle, &progress));
     if (step.ends) {
         emit SignalStopChase();
         OnStopExport();

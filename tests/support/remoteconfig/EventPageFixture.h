@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "widgets/ScheduleTemplates.h"
@@ -58,7 +59,8 @@ protected:
     std::unique_ptr<NET_DVR_PICCFG_V40> WorkingPicture() const {
         auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
         std::memset(picture.get(), 0, sizeof(*picture));
-        EXPECT_NE(0, Hub()->GetConfig(Page::kPictureId, m_page->GetChannelNo(), picture.get(), 0));
+        EXPECT_NE(0, Hub()->GetConfig(YKConfig::CRecordSlot<YKConfig::PictureV40Config>::ConfigId(),
+                                      m_page->GetChannelNo(), picture.get(), 0));
         return picture;
     }
 

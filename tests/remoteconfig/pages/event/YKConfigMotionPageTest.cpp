@@ -429,7 +429,8 @@ TEST_F(MotionPageTest, SwitchingOnAStoredOffDetectorArmsItAndItsHolidayAllDay) {
         EXPECT_EQ(0, std::memcmp(&allDay, &working->struMotion.struAlarmTime[day][0], sizeof(allDay))) << day;
     }
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    ASSERT_NE(0, Hub()->GetConfig(CEventMotionConfig::kHolidayId, kMotionChannel, &holiday, 0));
+    ASSERT_NE(0, Hub()->GetConfig(YKConfig::CRecordSlot<YKConfig::MotionHolidayConfig>::ConfigId(), kMotionChannel,
+                                  &holiday, 0));
     EXPECT_EQ(24, holiday.struAlarmTime[0].byStopHour) << "the demo recorder has holidays enabled";
     ScheduleWidget names(YKConfig::CEventLinkageRules::kScheduleOptions, false, nullptr, false);
     EXPECT_EQ(names.GetTempTextByIndex(0), Get<QComboBox>("m_pcomboBox_MotionSchedule")->itemText(0));

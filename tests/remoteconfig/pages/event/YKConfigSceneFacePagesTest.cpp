@@ -388,7 +388,7 @@ TEST_F(SceneFacePagesTest, HiddenBoxesKeepTheEmapBitAndDropUnknownBits) {
     std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), 0xFFFFFFFFu);
     std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), 0xFFFFFFFFu);
     record.struAlarmTime[0][0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
-    Seed(CEventSceneCfg::kConfigId, 1, 1, record);
+    Seed(YKConfig::CRecordSlot<YKConfig::SceneConfig>::ConfigId(), 1, 1, record);
     page->SetChannelNo(1);
     EXPECT_FALSE(Get<QWidget>("m_pWidgetAlarmOut")->isVisibleTo(page));
     EXPECT_FALSE(Get<QWidget>("m_pGbTriggerRecord")->isVisibleTo(page));
@@ -490,7 +490,7 @@ TEST_F(SceneFacePagesTest, FaceSwitchesGoBackAsLoadedWhetherShownOrNot) {
         record.byRes3[5] = 0x77;
         std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), 0xFFFFFFFFu);
         std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), 0xFFFFFFFFu);
-        Seed(CFaceDetectCfg::kConfigId, 1, 1, record);
+        Seed(YKConfig::CRecordSlot<YKConfig::FaceDetectConfig>::ConfigId(), 1, 1, record);
         page->SetChannelNo(1);
         QCheckBox* enable = Get<QCheckBox>("m_pChckFaceDetectEnable");
         QCheckBox* display = Get<QCheckBox>("m_pChckDisplayEnable");
@@ -523,7 +523,7 @@ TEST_F(SceneFacePagesTest, FaceOutputsUncheckedSinceAreEndedAndNeverComeBack) {
     for (DWORD k = 0; k < 5; ++k) {
         record.dwRelAlarmOut[k] = k + 1;
     }
-    Seed(CFaceDetectCfg::kConfigId, 1, 1, record);
+    Seed(YKConfig::CRecordSlot<YKConfig::FaceDetectConfig>::ConfigId(), 1, 1, record);
     page->SetChannelNo(1);
     ASSERT_EQ(6, Outputs()->GetRowCount());
     EXPECT_EQ(5, Checked(Outputs()));

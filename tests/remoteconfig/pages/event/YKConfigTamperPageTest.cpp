@@ -158,7 +158,8 @@ TEST_F(TamperPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayUntilItIsStoredO
     auto working = WorkingPicture();
     EXPECT_TRUE(TamperAllDayWeek(working->struHideAlarm.struAlarmTime));
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    ASSERT_NE(0, Hub()->GetConfig(CEventCoverConfig::kHolidayId, kTamperChannel, &holiday, 0));
+    ASSERT_NE(0, Hub()->GetConfig(YKConfig::CRecordSlot<YKConfig::VideoHideHolidayConfig>::ConfigId(), kTamperChannel,
+                                  &holiday, 0));
     const NET_DVR_SCHEDTIME allDay{0, 0, 24, 0};
     EXPECT_EQ(0, std::memcmp(&allDay, &holiday.struAlarmTime[0], sizeof(allDay))) << "a holiday device";
     ScheduleWidget names(YKConfig::CEventLinkageRules::kScheduleOptions, false, nullptr, false);

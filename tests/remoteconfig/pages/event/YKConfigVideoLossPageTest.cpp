@@ -123,7 +123,8 @@ protected:
 
     NET_DVR_HOLIDAY_HANDLE WorkingHoliday() const {
         NET_DVR_HOLIDAY_HANDLE holiday{};
-        EXPECT_NE(0, Hub()->GetConfig(CEventVedioLossConfig::kHolidayId, m_page->GetChannelNo(), &holiday, 0));
+        EXPECT_NE(0, Hub()->GetConfig(YKConfig::CRecordSlot<YKConfig::VideoLostHolidayConfig>::ConfigId(),
+                                      m_page->GetChannelNo(), &holiday, 0));
         return holiday;
     }
 
