@@ -148,4 +148,15 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
 }
 
+void CPageContext::InformAll(QWidget* page, const QStringList& texts, const QString& title) const {
+    if (texts.isEmpty()) {
+        return;
+    }
+    if (m_reporter) {
+        m_reporter->Inform(page, texts.join(QLatin1Char('\n')));
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(page, texts, title);
+    }
+}
+
 }  // namespace YKConfig

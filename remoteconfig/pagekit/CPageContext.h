@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "BasicCapability.h"
 #include "IPageServices.h"
@@ -99,6 +100,10 @@ public:
     // on a yes, reboots and closes the window as rebooted; a failed reboot
     // is named and the window stays.
     void AskReboot(QWidget* page, const QString& question) const;
+
+    // Several texts in one box under the title (none: the standard one),
+    // for a page that gathers the failures of one load or save.
+    void InformAll(QWidget* page, const QStringList& texts, const QString& title) const;
 
 private:
     CDevConfigUnify* m_hub = nullptr;
