@@ -361,8 +361,8 @@ SPageRefusal CEventVCADetectConfig::FormFromWidgets() {
         VcaCheckedRows(m_ui->m_ptableWidget_VCADetect_Record), record);
     if (written != CEventVCADetectRules::EWrite::Written) {
         const bool outputs = written == CEventVCADetectRules::EWrite::TooManyOutputs;
-        const QString text =
-            outputs ? tr("At most %1 alarm outputs can be linked.") : tr("At most %1 recording channels can be linked.");
+        const QString text = outputs ? tr("At most %1 alarm outputs can be linked.")
+                                     : tr("At most %1 recording channels can be linked.");
         Context().Inform(this, text.arg(CEventVCADetectRules::kListEntries));
         SPageRefusal refusal;
         refusal.field = outputs ? m_ui->m_ptableWidget_VCADetect_Alarmout : m_ui->m_ptableWidget_VCADetect_Record;

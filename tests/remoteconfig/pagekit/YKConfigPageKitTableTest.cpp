@@ -113,8 +113,7 @@ SCommands CommandsOf(int configId) {
     // A per-channel row whose device keeps one block: the slot asks it as
     // channel 0.
     if (const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId)) {
-        if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 &&
-            stream->setCommand >= 0) {
+        if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 && stream->setCommand >= 0) {
             return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
         }
     }
@@ -264,7 +263,7 @@ protected:
 
     // Opens the family's window on its device and runs `steps` in it; false
     // when the window does not open.
-    bool InFamily(EHostFamily family, const std::function<void()>& steps, const char* address = nullptr) {
+    bool InFamily(EHostFamily family, const std::function<void()>& steps) {
         if (family == EHostFamily::ControlPanel) {
             m_treeName = "m_treeView";
             return OpenMatrix() != nullptr && RunPanel([&steps](YKConfig::CMainContorlPanelCfg&) { steps(); });
@@ -279,7 +278,7 @@ protected:
                 window = Open<YKConfig::CZHVServerConfig>(kZHVDemo);
                 break;
             default:
-                window = address != nullptr ? Open(address) : Open();
+                window = m_openAt != nullptr ? Open(m_openAt) : Open();
                 break;
         }
         if (window == nullptr) {
@@ -327,6 +326,7 @@ protected:
         std::vector<std::string> faults;
         auto fault = [&faults, &place](const std::string& text) { faults.push_back(place.name + ": " + text); };
         const char* device = place.deviceId != nullptr ? place.deviceId : DeviceOf(place.family);
+        m_openAt = place.address;
 
         // Untouched Apply: every record keeps the device's bytes.
         std::vector<int> ids;
@@ -362,7 +362,7 @@ protected:
             if (!TakeEvents().empty()) {
                 fault("an untouched Apply spoke");
             }
-        }, place.address);
+        });
         if (!opened) {
             fault("the window does not open");
             return faults;
@@ -420,7 +420,7 @@ protected:
                     (!commands.batch && HeldBlock(commands.get, device, ChannelOf(place.family, commands)) != held)) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
-            }, place.address);
+            });
             if (!reopened) {
                 fault("the window does not open");
             }
@@ -438,6 +438,9 @@ protected:
 
     // Run after each fresh world is made, before the window opens.
     std::function<void()> m_beforeVisit;
+    // The device window's address for the place checked; null: the demo
+    // recorder.
+    const char* m_openAt = nullptr;
 };
 
 SPlaceRun DevicePlaceOf(const SKitRow& row) {
