@@ -349,6 +349,8 @@ void CEventVCADetectConfig::ShowPTZActionDlg() {
     StoreRecord(record);
 }
 
+bool CEventVCADetectConfig::SavePageVCADetect() { return m_vca.WasRead() && !FormFromWidgets().Refused(); }
+
 SPageRefusal CEventVCADetectConfig::FormFromWidgets() {
     alignas(8) NET_DVR_VCA_DETION_CFG record = m_vca.Get();
     CEventVCADetectRules::BoxStates boxes;

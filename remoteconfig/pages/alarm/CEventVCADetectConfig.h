@@ -62,6 +62,9 @@ private:
     void ShowStreamInfoVCADetect();
     void SetLinkageEnabled(bool enabled);
     void ClearForm();
+    // The widgets into the channel's working copy; false (with the reason
+    // shown) when nothing was stored.
+    bool SavePageVCADetect();
     // Into the slot and the hub's working copy, which the schedule editor,
     // the PTZ dialog and the switch change at once.
     void StoreRecord(const NET_DVR_VCA_DETION_CFG& record);
