@@ -72,7 +72,7 @@ bool CAuxAlarmCfg::ShowWnd() {
     m_bSuppress = true;
     m_iCurrentType = CAuxAlarmRules::kPir;
     // The edits of the last show that were never applied go.
-    m_pDevConfigUnify->ResetConfig(m_aux.ConfigId());
+    m_aux.Reset();
     CRecordPage::ShowWnd();
     BuildKinds();
     ShowCurrentKind();
