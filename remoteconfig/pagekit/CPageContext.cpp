@@ -37,6 +37,9 @@ public:
     int GetDownloadState(int, unsigned*) override { return -1; }
     bool StopDownload(int) override { return false; }
     unsigned SdkLastError() override { return NET_DVR_NOINIT; }
+    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
+        return -1;
+    }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};
@@ -161,14 +164,17 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
 }
 
-void CPageContext::InformAll(QWidget* page, const QStringList& texts, const QString& title) const {
-    if (texts.isEmpty()) {
-        return;
-    }
+void CPageContext::Inform(QWidget* page, const QString& text, const QString& title) const {
     if (m_reporter) {
-        m_reporter->Inform(page, texts.join(QLatin1Char('\n')));
+        m_reporter->Inform(page, text);
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(page, texts, title);
+        service->ShowInformation(text, title, page);
+    }
+}
+
+void CPageContext::InformAll(QWidget* page, const QStringList& texts, const QString& title) const {
+    if (!texts.isEmpty()) {
+        Inform(page, texts.join(QLatin1Char('\n')), title);
     }
 }
 

@@ -101,6 +101,10 @@ public:
     // is named and the window stays.
     void AskReboot(QWidget* page, const QString& question) const;
 
+    // Inform under a title of the page's own ("Error" for a save that went
+    // only part of the way); a recording reporter takes the text alone.
+    void Inform(QWidget* page, const QString& text, const QString& title) const;
+
     // Several texts in one box under the title (none: the standard one),
     // for a page that gathers the failures of one load or save.
     void InformAll(QWidget* page, const QStringList& texts, const QString& title) const;

@@ -82,6 +82,13 @@ public:
     }
     unsigned SdkLastError() override { return lastError; }
 
+    // A matrix log search is written down and refused.
+    long FindMatrixLog(int login, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*,
+                       tagNET_DVR_TIME*) override {
+        calls.push_back("matrix log user " + std::to_string(login));
+        return -1;
+    }
+
     int handle = 41;
     bool sessionRefused = false;
     int idleAnswer = -1;
