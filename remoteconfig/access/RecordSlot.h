@@ -124,6 +124,18 @@ YK_RECORD_ROW(AlarmInConfig, 14, SAlarmInList, true, false, false, SNoCondition)
     YK_RECORD_ROW(Class, id, Stru, (get) != -999, false, true, Cond)
 YK_BATCH_CONFIG_ROWS(YK_RECORD_ROW_BATCH)
 #undef YK_RECORD_ROW_BATCH
+
+// A whole-device list that the hub moves in one piece: every alarm
+// output's settings, which the event and alarm pages read for the outputs'
+// names.
+template <class Entry, int Entries>
+struct SRecordList {
+    Entry entries[Entries];
+    static constexpr int kEntries = Entries;
+};
+using SAlarmOutList = SRecordList<NET_DVR_ALARMOUTCFG_V30, 96>;
+static_assert(sizeof(SAlarmOutList) == 96 * 280, "the output list is the accessor's 96 entries");
+YK_RECORD_ROW(AlarmOutConfig, 13, SAlarmOutList, true, false, false, SNoCondition)
 #undef YK_RECORD_ROW
 
 // One record of one device (and channel) as a page holds it: the bytes last

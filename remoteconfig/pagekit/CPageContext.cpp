@@ -175,7 +175,13 @@ void CPageContext::Inform(QWidget* page, const QString& text, const QString& tit
 }
 
 void CPageContext::InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (texts.isEmpty()) {
+        return;
+    }
+    if (m_reporter) {
+        m_reporter->Inform(parent, QStringList(texts).join(QLatin1Char('
+')));
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(parent, texts, title);
     }
 }

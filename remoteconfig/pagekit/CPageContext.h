@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "BasicCapability.h"
 #include "IPageServices.h"
@@ -104,8 +105,8 @@ public:
     // Inform under a title of the page's own ("Error" for a save that went
     // only part of the way); a recording reporter takes the text alone.
     void Inform(QWidget* page, const QString& text, const QString& title) const;
-    // Several texts of one save in one box under the title, for a page that
-    // gathers the failures of its copies.
+    // Several texts of one load or save in one box under the title, for a
+    // page that gathers its failures; none shows nothing.
     void InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const;
     // A short note at the screen's corner that needs no answer.
     void Notify(QWidget* page, const QString& text) const;

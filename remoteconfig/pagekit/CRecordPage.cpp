@@ -73,7 +73,7 @@ bool CRecordPage::ShowWnd() {
         all = false;
         // One message for the visit, however many slots failed: the error
         // pair is the first failure's, shown before a later read replaces it.
-        if (read.state == ESlotRead::NotSupported) {
+        if (read.state == ESlotRead::NotSupported && !ReportsLackingAsFailure()) {
             lacking = true;
         } else if (!failed) {
             failed = true;

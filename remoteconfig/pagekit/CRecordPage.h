@@ -130,6 +130,11 @@ protected:
 
     void keyPressEvent(QKeyEvent* e) override;
 
+    // Whether a slot the device answers "not supported" for is told as a
+    // failed read, and the page stays usable, rather than disabled without
+    // a word: for a page whose device refuses a record it has.
+    virtual bool ReportsLackingAsFailure() const { return false; }
+
 private:
     class ISlotEntry {
     public:

@@ -16,7 +16,6 @@
 #include "CWarnInfoDlg.h"
 #include "DeviceArrayConfig.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
@@ -127,6 +126,11 @@ CAlarm::CAlarm(QWidget* parent)
 
 CAlarm::~CAlarm() = default;
 
+void CAlarm::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
+
 void CAlarm::keyPressEvent(QKeyEvent* event) {
     if (IsSaveKey(event)) {
         OnClickApplyAlarm();
@@ -208,12 +212,9 @@ bool CAlarm::GetDeviceConfig_Alarm() {
     if (!ipInputs || !ipOutputs || !outputs) {
         return false;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     QStringList failures;
-    const auto failed = [this, service, &failures](const char* name) {
-        if (service != nullptr) {
-            failures << service->ShowLastErrorInfoInConfig(this, tr(name), true, false);
-        }
+    const auto failed = [this, &failures](const char* name) {
+        failures << m_context.LastErrorTextOf(this, tr(name), true);
     };
     const bool ipInputsRead = hub->GetConfig(AlarmRules::kIPAlarmInId, ipInputs.get(), 0) != 0;
     if (!ipInputsRead) {
@@ -245,12 +246,7 @@ bool CAlarm::GetDeviceConfig_Alarm() {
 }
 
 void CAlarm::ShowFailures(const QStringList& failures, const QString& title, QWidget* over) {
-    if (failures.isEmpty()) {
-        return;
-    }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(over, failures, title);
-    }
+    m_context.InformAll(over, failures, title);
 }
 
 void CAlarm::ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
@@ -622,7 +618,6 @@ void CAlarm::OnClickApplyAlarm() {
 
 void CAlarm::SaveDeviceInfo_Alarm() {
     CDevConfigUnify* hub = m_pDevConfigUnify;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     AlarmRules::SSaveCalls calls;
     calls.changed = [this, hub](int id) {
         // A table the load could not read holds nothing of the device's.
@@ -632,9 +627,7 @@ void CAlarm::SaveDeviceInfo_Alarm() {
         return hub->Changed(id) != 0;
     };
     calls.send = [hub](int id) { return hub->UpdateToDevice(id) != 0; };
-    calls.failure = [this, service](const QString& name) {
-        return service != nullptr ? service->ShowLastErrorInfoInConfig(this, name, false, false) : name;
-    };
+    calls.failure = [this](const QString& name) { return m_context.LastErrorTextOf(this, name, false); };
     calls.inputsSent = [this, hub]() {
         SInputTable inputs;
         if (!FetchInputs(inputs)) {
@@ -660,11 +653,8 @@ void CAlarm::SaveDeviceInfo_Alarm() {
         ShowFailures(result.failures, QString(), parentWidget());
         return;
     }
-    if (service == nullptr) {
-        return;
-    }
     if (m_iSelfReboot != 0) {
-        service->ShowInformation(tr("Save settings successful. Device is rebooting now..."), this);
+        m_context.Inform(this, tr("Save settings successful. Device is rebooting now..."));
         CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
     } else if (m_iRebootQuestion != 0) {
         if (CWarnInfoDlg::CheckMessageInfo(
@@ -674,10 +664,10 @@ void CAlarm::SaveDeviceInfo_Alarm() {
             return;
         }
         if (hub->RebootDevice() > 0) {
-            service->ShowInformation(tr("Reboot successful."), this);
+            m_context.Inform(this, tr("Reboot successful."));
             CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         } else {
-            service->ShowInformation(tr("Reboot failed!"), this);
+            m_context.Inform(this, tr("Reboot failed!"));
         }
     }
 }

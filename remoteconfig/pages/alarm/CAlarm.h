@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "alarm/CAlarmRules.h"
 
@@ -37,6 +38,8 @@ public:
     // Reads every table the page needs and fills it; false when the input
     // table's memory could not be had.
     bool GetDeviceConfig_Alarm();
+    // The page keeps the whole context: its messages go through it.
+    void SetPageContext(const CPageContext& context) override;
 
 public slots:
     void GetAlarmIn(int row);
@@ -94,6 +97,7 @@ private:
     bool m_bOutputsRead = false;
     bool m_bLastReloaded = false;
     int m_iInputSelections = 0;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

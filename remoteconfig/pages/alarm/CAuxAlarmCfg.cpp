@@ -11,7 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
@@ -27,21 +27,14 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kAuxAlarmConfigId = 51;
-constexpr int kAuxDeviceParametersId = 8;
-constexpr int kAuxAlarmOutId = 13;
-constexpr int kAuxAlarmOutEntries = 96;
 constexpr int kAuxAbilityChannel = 1;
 
 }  // namespace
 
 CAuxAlarmCfg::CAuxAlarmCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+    : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_AuxAlarmCfg>()),
-      m_pAuxAlarmCfg(new (std::nothrow) NET_IPC_AUX_ALARMCFG) {
-    if (m_pAuxAlarmCfg) {
-        std::memset(m_pAuxAlarmCfg.get(), 0, sizeof(*m_pAuxAlarmCfg));
-    }
+      m_aux(AddSlot<AuxAlarmConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pBtnSaveAuxAlarm, &QPushButton::clicked, this, &CAuxAlarmCfg::OnSlotApply);
     connect(m_ui->m_pcomboBox_AlarmInput, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -55,34 +48,32 @@ CAuxAlarmCfg::CAuxAlarmCfg(QWidget* parent)
 
 CAuxAlarmCfg::~CAuxAlarmCfg() = default;
 
-bool CAuxAlarmCfg::ReadRecord(NET_IPC_AUX_ALARMCFG& record) {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kAuxAlarmConfigId, &record, 0) != 0;
+QPushButton* CAuxAlarmCfg::ApplyButton() { return m_ui->m_pBtnSaveAuxAlarm; }
+
+std::unique_ptr<NET_IPC_AUX_ALARMCFG> CAuxAlarmCfg::ReadRecord() const {
+    if (!m_aux.WasRead()) {
+        return nullptr;
+    }
+    return std::make_unique<NET_IPC_AUX_ALARMCFG>(m_aux.Get());
 }
 
-void CAuxAlarmCfg::HandToHub(NET_IPC_AUX_ALARMCFG& record) {
+void CAuxAlarmCfg::HandToHub(const NET_IPC_AUX_ALARMCFG& record) {
     // A record that could not be read is never written back.
-    if (m_bRead && m_pDevConfigUnify != nullptr) {
-        m_pDevConfigUnify->SetConfig(kAuxAlarmConfigId, &record);
+    if (m_aux.WasRead()) {
+        m_aux.Put(record);
+        m_aux.Stage();
     }
 }
 
 bool CAuxAlarmCfg::ShowWnd() {
-    if (m_pDevConfigUnify == nullptr || !m_pAuxAlarmCfg) {
+    if (m_pDevConfigUnify == nullptr) {
         return false;
     }
     m_bSuppress = true;
     m_iCurrentType = CAuxAlarmRules::kPir;
-    m_pDevConfigUnify->ResetConfig(kAuxAlarmConfigId);
-    // One read decides for the whole show whether the record is the
-    // device's; its failure is told once, here.
-    m_bRead = ReadRecord(*m_pAuxAlarmCfg);
-    if (!m_bRead) {
-        std::memset(m_pAuxAlarmCfg.get(), 0, sizeof(*m_pAuxAlarmCfg));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("aux alarm"), true, true);
-        }
-    }
-    m_ui->m_pBtnSaveAuxAlarm->setEnabled(m_bRead);
+    // The edits of the last show that were never applied go.
+    m_aux.Reset();
+    CRecordPage::ShowWnd();
     BuildKinds();
     ShowCurrentKind();
     ChangeAuxAlarmStats(0);
@@ -142,12 +133,7 @@ void CAuxAlarmCfg::SetScheduleText(const QString& text) {
 
 void CAuxAlarmCfg::ShowCurrentKind() {
     m_bSuppress = false;
-    // Reads after the show's first are not told again: a failed one leaves
-    // the copy as it is.
-    if (m_bRead) {
-        ReadRecord(*m_pAuxAlarmCfg);
-    }
-    const NET_IPC_AUX_ALARMCFG& record = *m_pAuxAlarmCfg;
+    const NET_IPC_AUX_ALARMCFG& record = m_aux.Get();
     const int at = CAuxAlarmRules::FirstEntry(record, m_iCurrentType);
     if (at < 0) {
         return;
@@ -201,9 +187,8 @@ void CAuxAlarmCfg::FillPirSchedule(const NET_IPC_AUX_ALARM_ENTRY& entry) {
 }
 
 void CAuxAlarmCfg::OnShowPIRTemp() {
-    auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-    std::memset(copy.get(), 0, sizeof(*copy));
-    if (!m_bRead || !ReadRecord(*copy) || m_iCurrentType != CAuxAlarmRules::kPir) {
+    std::unique_ptr<NET_IPC_AUX_ALARMCFG> copy = ReadRecord();
+    if (!copy || m_iCurrentType != CAuxAlarmRules::kPir) {
         return;
     }
     const int at = CAuxAlarmRules::FirstEntry(*copy, CAuxAlarmRules::kPir);
@@ -222,9 +207,8 @@ void CAuxAlarmCfg::OnShowPIRTemp() {
 }
 
 void CAuxAlarmCfg::StoreShownKind() {
-    auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-    std::memset(copy.get(), 0, sizeof(*copy));
-    if (!m_bRead || !ReadRecord(*copy)) {
+    std::unique_ptr<NET_IPC_AUX_ALARMCFG> copy = ReadRecord();
+    if (!copy) {
         return;
     }
     const bool stored =
@@ -249,9 +233,8 @@ void CAuxAlarmCfg::OnWirelessChanged(int iIndex) {
     if (iIndex < 0) {
         return;
     }
-    auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-    std::memset(copy.get(), 0, sizeof(*copy));
-    ReadRecord(*copy);
+    // Unread, the zeros the page shows: their edits go nowhere.
+    auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>(m_aux.Get());
     if (CAuxAlarmRules::FirstEntry(*copy, CAuxAlarmRules::kWireless) < 0) {
         YK_REM_OutputDebug(YK_REM_LOG_DEBUG, "OnWerelessActionSet: iIndex = -1.");
         return;
@@ -275,9 +258,8 @@ void CAuxAlarmCfg::ChangeAuxAlarmStats(int) {
 }
 
 void CAuxAlarmCfg::OnActionSet() {
-    auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>();
-    std::memset(copy.get(), 0, sizeof(*copy));
-    if (m_pDevConfigUnify == nullptr || !m_bRead || !ReadRecord(*copy)) {
+    std::unique_ptr<NET_IPC_AUX_ALARMCFG> copy = ReadRecord();
+    if (m_pDevConfigUnify == nullptr || !copy) {
         return;
     }
     const int at = CAuxAlarmRules::FirstEntry(*copy, m_iCurrentType);
@@ -287,18 +269,20 @@ void CAuxAlarmCfg::OnActionSet() {
     }
     std::unique_ptr<CAuxAlarmAction> dialog(new (std::nothrow) CAuxAlarmAction(this));
     if (!dialog) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
         return;
     }
     dialog->SetAbility(&m_struAlarmAbility);
     dialog->m_iAlarmOutCount = m_pDevConfigUnify->GetAlarmOutCount();
-    m_pDevConfigUnify->GetConfig(kAuxDeviceParametersId, &dialog->m_struDeviceCfg, 0);
-    dialog->m_vecAlarmOutCfg.assign(kAuxAlarmOutEntries, NET_DVR_ALARMOUTCFG_V30{});
-    std::memset(dialog->m_vecAlarmOutCfg.data(), 0, kAuxAlarmOutEntries * sizeof(NET_DVR_ALARMOUTCFG_V30));
-    if (m_pDevConfigUnify->GetConfig(kAuxAlarmOutId, dialog->m_vecAlarmOutCfg.data(), 0) == 0) {
-        // No settings read: no output the dialog could list.
-        std::memset(dialog->m_vecAlarmOutCfg.data(), 0, kAuxAlarmOutEntries * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    if (device.Read().ok()) {
+        dialog->m_struDeviceCfg = device.Get();
     }
+    // No settings read: zeros, so no output the dialog could list.
+    auto outputs = std::make_unique<CRecordSlot<AlarmOutConfig>>(m_pDevConfigUnify, -1);
+    outputs->Read();
+    const SAlarmOutList& list = outputs->Get();
+    dialog->m_vecAlarmOutCfg.assign(list.entries, list.entries + SAlarmOutList::kEntries);
     NET_IPC_AUX_ALARM_UNION& section = copy->struAlarm[at].uAlarm;
     switch (m_iCurrentType) {
         case CAuxAlarmRules::kPir:
@@ -334,23 +318,13 @@ void CAuxAlarmCfg::OnActionSet() {
     HandToHub(*copy);
 }
 
-void CAuxAlarmCfg::OnSlotApply() {
-    if (m_pDevConfigUnify == nullptr || !m_bRead) {
-        return;
-    }
+SPageRefusal CAuxAlarmCfg::FormFromWidgets() {
     // Without the document the shown fields may not be the camera's kinds:
     // only what the dialogs changed goes.
     if (m_struAlarmAbility.m_bCapable) {
         StoreShownKind();
     }
-    if (m_pDevConfigUnify->Changed(kAuxAlarmConfigId) == 0) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(kAuxAlarmConfigId) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("aux alarm"), false, true);
-        }
-    }
+    return {};
 }
 
 }  // namespace YKConfig

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "AlarmAbility.h"
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -15,7 +15,7 @@ class Ui_AuxAlarmCfg;
 // each with its name, its switch, the PIR arm schedule and the linkage
 // actions. It edits the hub's working copy of the camera's one record of
 // them and sends it with Apply.
-class CAuxAlarmCfg : public CBaseDlgWithBusiness {
+class CAuxAlarmCfg : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -32,7 +32,18 @@ public slots:
     void OnWirelessChanged(int iIndex);
     void OnShowPIRTemp();
     void ChangeAuxAlarmStats(int);
-    void OnSlotApply();
+    void OnSlotApply() { Save(); }
+
+protected:
+    // The kinds come from the camera's document, asked after the read:
+    // ShowWnd shows the first of them.
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override { return tr("aux alarm"); }
+    QString SaveFailureName() const override { return tr("aux alarm"); }
+    QPushButton* ApplyButton() override;
+    // The device's refusal of the record is told as any failed read.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
     void BuildKinds();
@@ -41,8 +52,10 @@ private:
     // The shown name and switch into the hub's working copy; nothing when
     // the record has no entry of the kind.
     void StoreShownKind();
-    bool ReadRecord(NET_IPC_AUX_ALARMCFG& record);
-    void HandToHub(NET_IPC_AUX_ALARMCFG& record);
+    // The working copy, when the record was read; null else, and nothing
+    // of it may be edited.
+    std::unique_ptr<NET_IPC_AUX_ALARMCFG> ReadRecord() const;
+    void HandToHub(const NET_IPC_AUX_ALARMCFG& record);
     void SetScheduleText(const QString& text);
     void SetScheduleRowVisible(bool visible);
 
@@ -51,10 +64,9 @@ private:
     int m_iCurrentType = 1;
     int m_iCurrentWirelessIndex = 0;
     bool m_bSuppress = true;
-    // False when the record could not be read at the last show: the page
-    // then shows what it holds but writes nothing back.
-    bool m_bRead = false;
-    std::unique_ptr<NET_IPC_AUX_ALARMCFG> m_pAuxAlarmCfg;
+    // Every edit goes to the hub as it is made, so the kinds and inputs the
+    // operator moves between keep theirs until Apply or the next show.
+    CRecordSlot<AuxAlarmConfig>& m_aux;
 };
 
 }  // namespace YKConfig

@@ -7,7 +7,7 @@
 
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "ui_DlgException.h"
@@ -17,15 +17,13 @@ namespace YKConfig {
 namespace {
 
 constexpr int kExceptionRowRole = 32;
-constexpr int kExceptionLocalOutputsId = 13;
-constexpr int kExceptionLocalOutputRecords = 96;
-constexpr int kExceptionIpOutputsId = 21;
-constexpr int kExceptionIpGroupsId = 8223;
 
 }  // namespace
 
 CEventException::CEventException(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_Exception>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_Exception>()),
+      m_exception(AddSlot<ExceptionV40Config>(0)) {
     std::memset(&m_struException, 0, sizeof(m_struException));
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pAnalogTreeView->SetColumnCount(1);
@@ -37,6 +35,8 @@ CEventException::CEventException(QWidget* parent)
 }
 
 CEventException::~CEventException() = default;
+
+QPushButton* CEventException::ApplyButton() { return m_ui->m_pBtnApplyException; }
 
 QCheckBox* CEventException::Box(EBox box) const {
     switch (box) {
@@ -61,7 +61,22 @@ bool CEventException::ShowWnd() {
     }
     BuildTypeList();
     BuildBoxesAndTable();
+    // Nothing of a record never read is shown or stored: the kit sends no
+    // such record, and the boxes show no earlier device's handling.
+    std::memset(&m_struException, 0, sizeof(m_struException));
+    CRecordPage::ShowWnd();
+    CComboBox* combo = m_ui->m_pcomboBox_ExceptionType;
+    m_dwCurrentType = combo->count() > 0 ? combo->currentData().toUInt() : 0;
+    ShowType(m_dwCurrentType);
+    m_ui->m_pBtnApplyException->setEnabled(AnySlotRead() && combo->count() > 0);
     return true;
+}
+
+void CEventException::ShowForm() { m_struException = m_exception.Get(); }
+
+SPageRefusal CEventException::FormFromWidgets() {
+    StoreType();
+    return {};
 }
 
 void CEventException::BuildTypeList() {
@@ -86,26 +101,12 @@ void CEventException::BuildTypeList() {
 void CEventException::BuildBoxesAndTable() {
     m_iLocalRowCount = 0;
     m_iIpRowCount = 0;
-    m_bRecordRead = m_pDevConfigUnify->GetConfig(kConfigId, 0, &m_struException, 0) != 0;
-    if (!m_bRecordRead) {
-        // Nothing of an unread record is shown or stored: Apply would send
-        // zeros (or an earlier visit's values) over the device's handling.
-        std::memset(&m_struException, 0, sizeof(m_struException));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Exception"), true, true);
-        }
-    }
-
-    std::vector<NET_DVR_ALARMOUTCFG_V30> locals(kExceptionLocalOutputRecords);
-    std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
-    if (m_pDevConfigUnify->GetConfig(kExceptionLocalOutputsId, locals.data(), 0) == 0) {
-        std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
-    }
-    auto ipOutputs = std::make_unique<NET_DVR_IPALARMOUTCFG_V40>();
-    std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    if (m_pDevConfigUnify->GetConfig(kExceptionIpOutputsId, ipOutputs.get(), 0) == 0) {
-        std::memset(ipOutputs.get(), 0, sizeof(*ipOutputs));
-    }
+    // The outputs' settings and the IP tables only name the rows: one that
+    // cannot be read leaves its names out, and none of them is written.
+    auto locals = std::make_unique<CRecordSlot<AlarmOutConfig>>(m_pDevConfigUnify, -1);
+    locals->Read();
+    auto ipOutputs = std::make_unique<CRecordSlot<IPAlarmOutV40Config>>(m_pDevConfigUnify, -1);
+    ipOutputs->Read();
 
     const EventAbility& ability = m_pDevConfigUnify->GetEventAbility();
     QGridLayout* grid = m_ui->m_pLayoutActions;
@@ -134,22 +135,20 @@ void CEventException::BuildBoxesAndTable() {
     table->SetHeaderLabel(0, tr("All"));
     table->SetHeaderCheckState(0, false);
 
-    std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> owned;
+    std::vector<std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> owned;
     std::vector<const NET_DVR_IPPARACFG_V40*> groups;
     const int deviceType = m_pDevConfigUnify->GetDeviceType();
     if (!IsAlarmIOGroupDevice(deviceType)) {
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (m_pDevConfigUnify->GetConfig(kExceptionIpGroupsId, 0, group0.get(), 0) != 0) {
-            const int count = CEventLinkageRules::IpGroupCount(*group0);
-            groups.push_back(group0.get());
+        auto group0 = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, 0);
+        if (group0->Read().ok()) {
+            const int count = CEventLinkageRules::IpGroupCount(group0->Get());
+            groups.push_back(&group0->Get());
             owned.push_back(std::move(group0));
             for (int group = 1; group < count; ++group) {
-                auto block = std::make_unique<NET_DVR_IPPARACFG_V40>();
-                std::memset(block.get(), 0, sizeof(*block));
+                auto block = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
                 // An unread group only leaves its names out.
-                if (m_pDevConfigUnify->GetConfig(kExceptionIpGroupsId, group, block.get(), 0) != 0) {
-                    groups.push_back(block.get());
+                if (block->Read().ok()) {
+                    groups.push_back(&block->Get());
                     owned.push_back(std::move(block));
                 } else {
                     groups.push_back(nullptr);
@@ -157,9 +156,10 @@ void CEventException::BuildBoxesAndTable() {
             }
         }
     }
-    const std::vector<CEventExceptionRules::SRow> rows =
-        CEventExceptionRules::OutputRows(deviceType, m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount(), locals.data(),
-                                         locals.size(), *ipOutputs, groups, &m_iLocalRowCount);
+    const SAlarmOutList& localList = locals->Get();
+    const std::vector<CEventExceptionRules::SRow> rows = CEventExceptionRules::OutputRows(
+        deviceType, m_pDevConfigUnify->GetAlarmDeviceAlarmOutCount(), localList.entries, SAlarmOutList::kEntries,
+        ipOutputs->Get(), groups, &m_iLocalRowCount);
     for (const CEventExceptionRules::SRow& entry : rows) {
         const int row = table->AddBottomLevelItem();
         table->SetText(row, 0, entry.text);
@@ -167,11 +167,6 @@ void CEventException::BuildBoxesAndTable() {
         table->SetCheckState(row, 0, false);
     }
     m_iIpRowCount = static_cast<int>(rows.size()) - m_iLocalRowCount;
-
-    CComboBox* combo = m_ui->m_pcomboBox_ExceptionType;
-    m_dwCurrentType = combo->count() > 0 ? combo->currentData().toUInt() : 0;
-    ShowType(m_dwCurrentType);
-    m_ui->m_pBtnApplyException->setEnabled(m_bRecordRead && combo->count() > 0);
 }
 
 void CEventException::ShowType(DWORD type) {
@@ -191,7 +186,7 @@ void CEventException::ShowType(DWORD type) {
 }
 
 void CEventException::StoreType() {
-    if (!m_bRecordRead || m_ui->m_pcomboBox_ExceptionType->count() == 0) {
+    if (!m_exception.WasRead() || m_ui->m_pcomboBox_ExceptionType->count() == 0) {
         return;
     }
     CEventExceptionRules::BoxStates boxes;
@@ -207,7 +202,7 @@ void CEventException::StoreType() {
         }
     }
     CEventExceptionRules::Store(m_struException, m_dwCurrentType, boxes, outputs);
-    m_pDevConfigUnify->SetConfig(kConfigId, 0, &m_struException);
+    m_exception.Put(m_struException);
 }
 
 void CEventException::GetExceptionType(int index) {
@@ -217,21 +212,6 @@ void CEventException::GetExceptionType(int index) {
     StoreType();
     m_dwCurrentType = m_ui->m_pcomboBox_ExceptionType->itemData(index).toUInt();
     ShowType(m_dwCurrentType);
-}
-
-void CEventException::OnSlotApply() {
-    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
-        return;
-    }
-    StoreType();
-    if (m_pDevConfigUnify->Changed(kConfigId, 0) == 0) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(kConfigId, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("exception handling"), false, true);
-        }
-    }
 }
 
 void CEventException::SetExceptionAlarmOutState() {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "alarm/CEventExceptionRules.h"
 
@@ -20,12 +20,10 @@ class Ui_Exception;
 // every kind go to the hub's working copy as the operator moves between
 // them, and "Apply" sends them all in one write. A handling record that
 // could not be read is reported once and never written.
-class CEventException : public CBaseDlgWithBusiness {
+class CEventException : public CRecordPage {
     Q_OBJECT
 
 public:
-    static constexpr int kConfigId = 88;
-
     explicit CEventException(QWidget* parent);
     ~CEventException() override;
 
@@ -34,13 +32,22 @@ public:
     DWORD CurrentType() const { return m_dwCurrentType; }
     int LocalRowCount() const { return m_iLocalRowCount; }
     int IpRowCount() const { return m_iIpRowCount; }
-    bool RecordRead() const { return m_bRecordRead; }
+    bool RecordRead() const { return m_exception.WasRead(); }
     const NET_DVR_EXCEPTION_V40& Record() const { return m_struException; }
 
 public slots:
-    void OnSlotApply();
+    void OnSlotApply() { Save(); }
     void GetExceptionType(int index);
     void SetExceptionAlarmOutState();
+
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override { return tr("Exception"); }
+    QString SaveFailureName() const override { return tr("exception handling"); }
+    QPushButton* ApplyButton() override;
+    // The device's refusal of the record is told as any failed read.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
     typedef CEventExceptionRules::EBox EBox;
@@ -55,11 +62,12 @@ private:
     DWORD m_dwCurrentType = 0;
     int m_iLocalRowCount = 0;
     int m_iIpRowCount = 0;
-    bool m_bRecordRead = false;
     // The whole copy (over half a megabyte) lives in the page, which the
     // window allocates; it is never copied onto the stack. The record is
     // packed: aligned here, its lists can be walked as words.
     alignas(8) NET_DVR_EXCEPTION_V40 m_struException;
+    // The device keeps one handling record, under channel 0.
+    CRecordSlot<ExceptionV40Config>& m_exception;
 };
 
 }  // namespace YKConfig

@@ -7,11 +7,11 @@
 #include <cstring>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
 #include "alarm/CVCADetectPTZAction.h"
 #include "request/CCapabilityApp.h"
 #include "ui_EventVCADetectCfg.h"
@@ -22,11 +22,6 @@ namespace YKConfig {
 namespace {
 
 constexpr int kVcaRowRole = 32;
-constexpr int kVcaDeviceId = 8;
-constexpr int kVcaLocalOutputsId = 13;
-constexpr int kVcaLocalOutputRecords = 96;
-constexpr int kVcaIpOutputsId = 19;
-constexpr int kVcaIpParamsId = 27;
 
 void VcaResetTable(CTableView* table, const QString& header) {
     table->Clear();
@@ -63,9 +58,10 @@ void VcaDisableTable(CTableView* table) {
 }  // namespace
 
 CEventVCADetectConfig::CEventVCADetectConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+    : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_EventVCADetectCfg>()),
-      m_struEventAbility(std::string()) {
+      m_struEventAbility(std::string()),
+      m_vca(AddSlot<VCADetectConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pcheckBox_VCADetect, &QCheckBox::stateChanged, this,
             &CEventVCADetectConfig::OnVCADetectCheckStateChanged);
@@ -85,6 +81,8 @@ CEventVCADetectConfig::CEventVCADetectConfig(QWidget* parent)
 }
 
 CEventVCADetectConfig::~CEventVCADetectConfig() = default;
+
+QPushButton* CEventVCADetectConfig::ApplyButton() { return m_ui->m_pbtnVCADetectSave; }
 
 QCheckBox* CEventVCADetectConfig::Box(EBox box) const {
     switch (box) {
@@ -109,9 +107,8 @@ bool CEventVCADetectConfig::ShowWnd() {
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    const bool read = m_pDevConfigUnify->GetConfig(kVcaIpParamsId, ipParams.get(), 0) != 0;
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    const bool read = ipParams->Read().ok();
     CComboBox* combo = m_ui->m_pcomboBox_Channel;
     disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &CEventVCADetectConfig::OnChangeChannel);
@@ -119,7 +116,7 @@ bool CEventVCADetectConfig::ShowWnd() {
     if (!read) {
         return false;
     }
-    for (const CEventLinkageRules::SRow& row : CEventVCADetectRules::ChannelRows(*ipParams)) {
+    for (const CEventLinkageRules::SRow& row : CEventVCADetectRules::ChannelRows(ipParams->Get())) {
         combo->addItem(row.text);
         combo->setItemData(combo->count() - 1, row.number, kVcaRowRole);
     }
@@ -148,22 +145,30 @@ void CEventVCADetectConfig::OnChangeChannel(int row) {
 }
 
 void CEventVCADetectConfig::SetChannelNo(int channel) {
-    m_bRecordRead = false;
+    // Another channel's record is another slot's: what the last one read
+    // is forgotten.
+    m_vca.SetCondition(CEventVCADetectRules::Condition(channel));
     m_struEventAbility = EventAbility(std::string());
     unsigned int error = 0;
     CCapabilityApp::GetEventAbility(m_struEventAbility, error, m_pDevConfigUnify->GetUserID(), channel);
     if (CEventVCADetectRules::Unsupported(m_struEventAbility)) {
+        // Nothing of a channel without the detection is read or sent.
+        m_vca.Clear();
         setEnabled(false);
         return;
     }
     setEnabled(true);
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (m_pDevConfigUnify->GetConfig(kVcaDeviceId, &device, 0) != 0) {
-        m_iDeviceType = device.wDevType;
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    if (device.Read().ok()) {
+        m_iDeviceType = device.Get().wDevType;
     }
     BusinessControlDisplay();
-    ShowStreamInfoVCADetect();
+    CRecordPage::ShowWnd();
+    if (!m_vca.WasRead()) {
+        // The previous channel's values must not stand under this one's
+        // name, nor go to the device as this channel's.
+        ClearForm();
+    }
 }
 
 void CEventVCADetectConfig::BusinessControlDisplay() {
@@ -212,30 +217,13 @@ void CEventVCADetectConfig::ClearForm() {
     m_ui->m_pbtnVCADetectSave->setEnabled(false);
 }
 
-bool CEventVCADetectConfig::ReadRecord(NET_DVR_VCA_DETION_CFG& record) {
-    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
-    return m_pDevConfigUnify->GetConfig(kConfigId, &record, &condition, 1, 0) != 0;
-}
-
-bool CEventVCADetectConfig::StoreRecord(NET_DVR_VCA_DETION_CFG& record) {
-    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
-    return m_pDevConfigUnify->SetConfig(kConfigId, &record, &condition, 1) != 0;
+void CEventVCADetectConfig::StoreRecord(const NET_DVR_VCA_DETION_CFG& record) {
+    m_vca.Put(record);
+    m_vca.Stage();
 }
 
 void CEventVCADetectConfig::ShowStreamInfoVCADetect() {
-    alignas(8) NET_DVR_VCA_DETION_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    if (!ReadRecord(record)) {
-        // The previous channel's values must not stand under this one's
-        // name, nor go to the device as this channel's.
-        ClearForm();
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("VCA Exception"), true, true);
-        }
-        return;
-    }
-    m_bRecordRead = true;
-    m_ui->m_pbtnVCADetectSave->setEnabled(true);
+    const NET_DVR_VCA_DETION_CFG& record = m_vca.Get();
     const CEventVCADetectRules::SForm form = CEventVCADetectRules::Read(record);
 
     m_ui->m_pcheckBox_VCADetect->setEnabled(true);
@@ -260,37 +248,34 @@ void CEventVCADetectConfig::ShowStreamInfoVCADetect() {
     // The output table is built from what could be read; a row missing for
     // a failed read is told, a device's "not supported" is not.
     QStringList failures;
-    const auto failed = [&failures](const QString& name) {
-        if (!LastErrorIsNotSupported()) {
+    const auto failed = [this, &failures](const QString& name) {
+        if (!Context().LastErrorIsNotSupported()) {
             failures << ReadFailureText(name);
         }
     };
-    std::vector<NET_DVR_ALARMOUTCFG_V30> locals(kVcaLocalOutputRecords);
-    std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
-    if (m_pDevConfigUnify->GetConfig(kVcaLocalOutputsId, locals.data(), 0) == 0) {
-        std::memset(locals.data(), 0, locals.size() * sizeof(NET_DVR_ALARMOUTCFG_V30));
+    // Each list is only read, for the rows' names; one that failed stays
+    // zeros and names nothing.
+    auto locals = std::make_unique<CRecordSlot<AlarmOutConfig>>(m_pDevConfigUnify, -1);
+    if (!locals->Read().ok()) {
         failed(tr("alarm output parameters"));
     }
-    NET_DVR_IPALARMOUTCFG ipOutputs;
-    std::memset(&ipOutputs, 0, sizeof(ipOutputs));
-    if (m_pDevConfigUnify->GetConfig(kVcaIpOutputsId, &ipOutputs, 0) == 0) {
-        std::memset(&ipOutputs, 0, sizeof(ipOutputs));
+    auto ipOutputs = std::make_unique<CRecordSlot<IPAlarmOutConfig>>(m_pDevConfigUnify, -1);
+    if (!ipOutputs->Read().ok()) {
         failed(tr("IP alarm output parameters"));
     }
-    auto ipParams = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ipParams.get(), 0, sizeof(*ipParams));
-    if (m_pDevConfigUnify->GetConfig(kVcaIpParamsId, ipParams.get(), 0) == 0) {
-        std::memset(ipParams.get(), 0, sizeof(*ipParams));
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    if (!ipParams->Read().ok()) {
         failed(tr("IP channel parameters"));
     }
     ShowReadFailures(parentWidget() != nullptr ? parentWidget() : this, failures);
+    const SAlarmOutList& localList = locals->Get();
     VcaFillTable(m_ui->m_ptableWidget_VCADetect_Alarmout,
-                 CEventVCADetectRules::OutputRows(locals.data(), locals.size(), ipOutputs, *ipParams, m_iDeviceType),
+                 CEventVCADetectRules::OutputRows(localList.entries, SAlarmOutList::kEntries, ipOutputs->Get(),
+                                                  ipParams->Get(), m_iDeviceType),
                  form.outputs);
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    m_pDevConfigUnify->GetConfig(kVcaDeviceId, &device, 0);
-    VcaFillTable(m_ui->m_ptableWidget_VCADetect_Record, CEventVCADetectRules::RecordRows(device, *ipParams),
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    device.Read();
+    VcaFillTable(m_ui->m_ptableWidget_VCADetect_Record, CEventVCADetectRules::RecordRows(device.Get(), ipParams->Get()),
                  form.records);
 
     OnVCADetectCheckStateChanged();
@@ -302,14 +287,10 @@ void CEventVCADetectConfig::OnVCADetectCheckStateChanged() {
         return;
     }
     SetLinkageEnabled(true);
-    if (!m_bRecordRead) {
+    if (!m_vca.WasRead() || m_vca.Get().byEnable != 0) {
         return;
     }
-    alignas(8) NET_DVR_VCA_DETION_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    if (!ReadRecord(record) || record.byEnable != 0) {
-        return;
-    }
+    alignas(8) NET_DVR_VCA_DETION_CFG record = m_vca.Get();
     // A reaction being switched on starts armed all day; the enable byte
     // itself waits for "Apply".
     ScheduleWidget editor(CEventVCADetectRules::kScheduleOptions, this);
@@ -328,18 +309,13 @@ void CEventVCADetectConfig::SetVCADetectAlarmOutState() {
 }
 
 void CEventVCADetectConfig::OnShowVCADetectTemp() {
-    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
+    if (m_pDevConfigUnify == nullptr || !m_vca.WasRead()) {
         return;
     }
     const int segments = CEventVCADetectRules::MaxSegments(m_struEventAbility.vcaDetection);
     ScheduleWidget editor(CEventVCADetectRules::kScheduleOptions, this);
     editor.SetMaxItemNum(segments);
-    alignas(8) NET_DVR_VCA_DETION_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    if (!ReadRecord(record)) {
-        ShowLastError(tr("VCA Exception"), true);
-        return;
-    }
+    alignas(8) NET_DVR_VCA_DETION_CFG record = m_vca.Get();
     editor.SetRecordParameters(CEventVCADetectRules::ShowWeek(record));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
@@ -350,20 +326,21 @@ void CEventVCADetectConfig::OnShowVCADetectTemp() {
 }
 
 void CEventVCADetectConfig::ShowPTZActionDlg() {
-    if (m_pDevConfigUnify == nullptr || !m_bRecordRead) {
+    if (m_pDevConfigUnify == nullptr || !m_vca.WasRead()) {
         return;
     }
-    alignas(8) NET_DVR_VCA_DETION_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    if (!ReadRecord(record)) {
-        ShowLastError(tr("VCA Exception"), true);
-        return;
-    }
+    alignas(8) NET_DVR_VCA_DETION_CFG record = m_vca.Get();
     auto dialog = std::make_unique<CVCADetectPTZAction>(this);
     dialog->SetTitle(tr("PTZ Action Settings"));
     dialog->m_struVcaDetion = record;
-    m_pDevConfigUnify->GetConfig(kVcaDeviceId, &dialog->m_struDeviceCfg, 0);
-    m_pDevConfigUnify->GetConfig(kVcaIpParamsId, &dialog->m_struIPParaCfg, 0);
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    if (device.Read().ok()) {
+        dialog->m_struDeviceCfg = device.Get();
+    }
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    if (ipParams->Read().ok()) {
+        dialog->m_struIPParaCfg = ipParams->Get();
+    }
     dialog->ShowAlarmActionInfo();
     if (CModalSeam::ExecDialog(*dialog) != 1) {
         return;
@@ -372,13 +349,10 @@ void CEventVCADetectConfig::ShowPTZActionDlg() {
     StoreRecord(record);
 }
 
-bool CEventVCADetectConfig::SavePageVCADetect() {
-    alignas(8) NET_DVR_VCA_DETION_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    if (!ReadRecord(record)) {
-        ShowLastError(tr("VCA Exception"), true);
-        return false;
-    }
+bool CEventVCADetectConfig::SavePageVCADetect() { return m_vca.WasRead() && !FormFromWidgets().Refused(); }
+
+SPageRefusal CEventVCADetectConfig::FormFromWidgets() {
+    alignas(8) NET_DVR_VCA_DETION_CFG record = m_vca.Get();
     CEventVCADetectRules::BoxStates boxes;
     for (const CEventLinkageRules::SBit& bit : CEventVCADetectRules::Bits()) {
         boxes[bit.box] = Box(bit.box)->isChecked();
@@ -388,29 +362,17 @@ bool CEventVCADetectConfig::SavePageVCADetect() {
         m_ui->m_pcheckBox_VCADetect->isChecked(), boxes, VcaCheckedRows(m_ui->m_ptableWidget_VCADetect_Alarmout),
         VcaCheckedRows(m_ui->m_ptableWidget_VCADetect_Record), record);
     if (written != CEventVCADetectRules::EWrite::Written) {
-        const QString text = written == CEventVCADetectRules::EWrite::TooManyOutputs
-                                 ? tr("At most %1 alarm outputs can be linked.")
-                                 : tr("At most %1 recording channels can be linked.");
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(text.arg(CEventVCADetectRules::kListEntries), this);
-        }
-        return false;
+        const bool outputs = written == CEventVCADetectRules::EWrite::TooManyOutputs;
+        const QString text = outputs ? tr("At most %1 alarm outputs can be linked.")
+                                     : tr("At most %1 recording channels can be linked.");
+        Context().Inform(this, text.arg(CEventVCADetectRules::kListEntries));
+        SPageRefusal refusal;
+        refusal.field = outputs ? m_ui->m_ptableWidget_VCADetect_Alarmout : m_ui->m_ptableWidget_VCADetect_Record;
+        refusal.shown = true;
+        return refusal;
     }
-    if (!StoreRecord(record)) {
-        ShowLastError(tr("VCA Exception"), false);
-        return false;
-    }
-    return true;
-}
-
-void CEventVCADetectConfig::OnBtnSaveVCADetect() {
-    if (m_pDevConfigUnify == nullptr || !m_bRecordRead || !SavePageVCADetect()) {
-        return;
-    }
-    NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(m_iCurrentChannel);
-    if (m_pDevConfigUnify->UpdateToDevice(kConfigId, &condition, 1) == 0) {
-        ShowLastError(tr("VCA Exception"), false);
-    }
+    StoreRecord(record);
+    return {};
 }
 
 void CEventVCADetectConfig::SetScheduleText(const QString& text) {
@@ -418,13 +380,6 @@ void CEventVCADetectConfig::SetScheduleText(const QString& text) {
     combo->clear();
     combo->addItem(text);
     combo->setToolTip(text);
-}
-
-// A bare error code would not say which record of the page failed.
-void CEventVCADetectConfig::ShowLastError(const QString& record, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget() != nullptr ? parentWidget() : this, record, get, true);
-    }
 }
 
 }  // namespace YKConfig

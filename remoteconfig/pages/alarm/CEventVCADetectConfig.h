@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "EventAbility.h"
 #include "XRNetSDK.h"
 #include "alarm/CEventVCADetectRules.h"
@@ -21,12 +21,10 @@ class Ui_EventVCADetectCfg;
 // on change its working copy at once, "Apply" takes the rest from the
 // widgets and sends the channel's record. A channel whose record could not
 // be read is reported once and nothing of it is edited or written.
-class CEventVCADetectConfig : public CBaseDlgWithBusiness {
+class CEventVCADetectConfig : public CRecordPage {
     Q_OBJECT
 
 public:
-    static constexpr int kConfigId = CEventVCADetectRules::kConfigId;
-
     explicit CEventVCADetectConfig(QWidget* parent);
     ~CEventVCADetectConfig() override;
 
@@ -34,7 +32,7 @@ public:
 
     int CurrentChannel() const { return m_iCurrentChannel; }
     int DeviceType() const { return m_iDeviceType; }
-    bool RecordRead() const { return m_bRecordRead; }
+    bool RecordRead() const { return m_vca.WasRead(); }
     const EventAbility& ChannelAbility() const { return m_struEventAbility; }
 
 public slots:
@@ -43,7 +41,18 @@ public slots:
     void OnShowVCADetectTemp();
     void SetVCADetectAlarmOutState();
     void ShowPTZActionDlg();
-    void OnBtnSaveVCADetect();
+    void OnBtnSaveVCADetect() { Save(); }
+
+protected:
+    void ShowForm() override { ShowStreamInfoVCADetect(); }
+    // The widgets into the channel's working copy; refused (with the reason
+    // shown) when a list is longer than the record holds.
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override { return tr("VCA Exception"); }
+    QString SaveFailureName() const override { return tr("VCA Exception"); }
+    QPushButton* ApplyButton() override;
+    // The device's refusal of the record is told as any failed read.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
     typedef CEventVCADetectRules::EBox EBox;
@@ -53,20 +62,21 @@ private:
     void ShowStreamInfoVCADetect();
     void SetLinkageEnabled(bool enabled);
     void ClearForm();
-    bool ReadRecord(NET_DVR_VCA_DETION_CFG& record);
-    bool StoreRecord(NET_DVR_VCA_DETION_CFG& record);
     // The widgets into the channel's working copy; false (with the reason
     // shown) when nothing was stored.
     bool SavePageVCADetect();
+    // Into the slot and the hub's working copy, which the schedule editor,
+    // the PTZ dialog and the switch change at once.
+    void StoreRecord(const NET_DVR_VCA_DETION_CFG& record);
     void SetScheduleText(const QString& text);
-    void ShowLastError(const QString& record, bool get);
     QCheckBox* Box(EBox box) const;
 
     std::unique_ptr<Ui_EventVCADetectCfg> m_ui;
     int m_iCurrentChannel = -1;
     int m_iDeviceType = 0;
     EventAbility m_struEventAbility;
-    bool m_bRecordRead = false;
+    // The record of the channel shown, by its condition.
+    CRecordSlot<VCADetectConfig>& m_vca;
 };
 
 }  // namespace YKConfig

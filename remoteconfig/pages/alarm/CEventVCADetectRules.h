@@ -27,7 +27,6 @@ public:
     typedef CEventLinkageRules::BoxStates BoxStates;
     typedef CEventLinkageRules::SRow SRow;
 
-    static constexpr int kConfigId = 5041;
     static constexpr int kListEntries = NET_DVR_VCA_DETION_CHANNELS;
     static constexpr int kStorageServerType = CEventLinkageRules::kStorageServerType;
     static constexpr int kScheduleOptions = CEventLinkageRules::kScheduleOptions;

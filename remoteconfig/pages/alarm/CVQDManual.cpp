@@ -10,10 +10,10 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
 #include "YKConfigPageHelper.h"
 #include "alarm/CVQDManualRules.h"
 #include "alarm/CVQDThread.h"
@@ -25,8 +25,6 @@ namespace {
 
 using VqdRules = CVQDManualRules;
 
-constexpr int kVqdDeviceId = 8;
-constexpr int kVqdIpParamsId = 27;
 constexpr int kVqdChannelRole = Qt::UserRole;
 constexpr int kVqdChannelColumnWidth = 180;
 
@@ -54,7 +52,9 @@ void VqdSetUpTables(Ui_CVQDManual& ui) {
 }  // namespace
 
 CVQDManual::CVQDManual(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CVQDManual>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_CVQDManual>()),
+      m_device(AddSlot<SoftHardwareConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetConfirmBtnText(tr("Diagnosis"));
     RouteConfirmToSave(this, &CVQDManual::OnDiagnoseClicked);
@@ -69,22 +69,21 @@ bool CVQDManual::ShowWnd() {
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (m_pDevConfigUnify->GetConfig(kVqdDeviceId, &device, 0) == 0) {
-        // A device whose parameters cannot be read offers no camera.
-        std::memset(&device, 0, sizeof(device));
-    }
-    CTableView* channels = m_ui->m_pVQDChannelTreeView;
-    channels->Clear();
+    // A device whose parameters cannot be read offers no camera.
+    m_ui->m_pVQDChannelTreeView->Clear();
     m_ui->m_pVQDResultTreeView->Clear();
-    for (const VqdRules::SChannelRow& entry : VqdRules::ChannelRows(device)) {
+    CRecordPage::ShowWnd();
+    return true;
+}
+
+void CVQDManual::ShowForm() {
+    CTableView* channels = m_ui->m_pVQDChannelTreeView;
+    for (const VqdRules::SChannelRow& entry : VqdRules::ChannelRows(m_device.Get())) {
         const int row = channels->AddBottomLevelItem();
         channels->SetText(row, 0, entry.text);
         channels->SetCheckState(row, 0, true);
         channels->SetUserDefineData(row, 0, QVariant(entry.number), kVqdChannelRole);
     }
-    return true;
 }
 
 void CVQDManual::OnDiagnoseClicked() {
@@ -118,9 +117,7 @@ void CVQDManual::OnDiagnoseClicked() {
 
 void CVQDManual::OnVQDResultShow(QString message, QStringList channels, QStringList types, QStringList times) {
     if (!message.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(message, this);
-        }
+        Context().Inform(this, message);
     }
     CTableView* table = m_ui->m_pVQDResultTreeView;
     const int count = std::min({channels.size(), types.size(), times.size()});
@@ -137,13 +134,10 @@ void CVQDManual::OnVQDResultShow(QString message, QStringList channels, QStringL
 QString CVQDManual::GetVQDExceptionChannel(int channel) {
     // Without memory for the IP channel parameters every channel is a
     // camera, as when they cannot be read.
-    std::unique_ptr<NET_DVR_IPPARACFG_V40> params(new (std::nothrow) NET_DVR_IPPARACFG_V40);
-    bool read = false;
-    if (params != nullptr && m_pDevConfigUnify != nullptr) {
-        std::memset(params.get(), 0, sizeof(*params));
-        read = m_pDevConfigUnify->GetConfig(kVqdIpParamsId, params.get(), 0) != 0;
-    }
-    return VqdRules::ChannelName(channel, read, read ? VqdRules::FirstIpChannel(*params) : 0);
+    std::unique_ptr<CRecordSlot<IPParamConfig>> params(new (std::nothrow)
+                                                           CRecordSlot<IPParamConfig>(m_pDevConfigUnify, -1));
+    const bool read = params != nullptr && m_pDevConfigUnify != nullptr && params->Read().ok();
+    return VqdRules::ChannelName(channel, read, read ? VqdRules::FirstIpChannel(params->Get()) : 0);
 }
 
 QString CVQDManual::GetVQDExceptionType(int code) { return VqdRules::ExceptionTypeText(code); }
@@ -154,7 +148,7 @@ void CVQDManual::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    CBaseDlgWithBusiness::keyPressEvent(event);
+    CRecordPage::keyPressEvent(event);
 }
 
 }  // namespace YKConfig

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 
 class QKeyEvent;
 
@@ -18,8 +18,9 @@ class Ui_CVQDManual;
 // with check boxes, and the faults one diagnosis found. "Diagnosis" runs the
 // diagnosis on a worker under a busy dialog that the operator may cancel;
 // the page waits for the worker before the click's slot returns, and the
-// results arrive queued afterwards.
-class CVQDManual : public CBaseDlgWithBusiness {
+// results arrive queued afterwards. The device's parameters, which name the
+// cameras, are only read: a failed read is told once and lists none.
+class CVQDManual : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -41,9 +42,13 @@ public slots:
 protected:
     // Return, Enter and Select diagnose, as the button does.
     void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    // Nothing of the page is the device's to keep: nothing is stored.
+    SPageRefusal FormFromWidgets() override { return {}; }
 
 private:
     std::unique_ptr<Ui_CVQDManual> m_ui;
+    CRecordSlot<SoftHardwareConfig>& m_device;
 };
 
 }  // namespace YKConfig

@@ -12,7 +12,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "YKRemOutputDebug.h"
 #include "event/CEventAudioConfig.h"
 #include "event/CEventCoverConfig.h"
@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kCvrDeviceType = 203;
 
-CPreviewWndMgr& HostPreviews() { return *Singleton<CPreviewWndMgr>::instance(); }
+using CIpGroupSlot = CRecordSlot<IPPramWithGroupConfig>;
 
 // The pages that show no video: the preview is stopped for them.
 bool HostPageWithoutPreview(int kind) {
@@ -68,6 +68,13 @@ void CChannelConfig::DetachDevConfigUnify() {
 }
 
 bool CChannelConfig::ShowWnd() { return true; }
+
+void CChannelConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
+
+CPreviewWndMgr* CChannelConfig::Previews() const { return m_context.Services().Previews(); }
 
 int CChannelConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
 
@@ -115,10 +122,8 @@ bool CChannelConfig::ChangeToPage(CHANNEL_PAGE_ENUM kind) {
     if (page == nullptr) {
         page = CreatePage(kind);
         if (page == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowInformation(tr("Memory is not enough."), this);
-            }
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.Inform(this, tr("Memory is not enough."));
             return false;
         }
         m_ui->m_pStackedWidget->addWidget(page);
@@ -131,12 +136,13 @@ bool CChannelConfig::ChangeToPage(CHANNEL_PAGE_ENUM kind) {
     m_ui->m_pStackedWidget->setCurrentWidget(page);
     page->SetDevConfigUnify(m_pDevConfigUnify);
     page->SetCopytoPamameter(m_vecAnalogChannels, m_vecIPChannels, m_iStartIPChannel);
-    if (m_pDevConfigUnify != nullptr) {
-        HostPreviews().SetChannelNo(HubHandle(), m_iCurrentChannelNo);
+    CPreviewWndMgr* previews = m_pDevConfigUnify != nullptr ? Previews() : nullptr;
+    if (previews != nullptr) {
+        previews->SetChannelNo(HubHandle(), m_iCurrentChannelNo);
     }
     SetVideoAbility();
-    if (m_pDevConfigUnify != nullptr && HostPageWithoutPreview(kind)) {
-        HostPreviews().PlayStop(HubHandle());
+    if (previews != nullptr && HostPageWithoutPreview(kind)) {
+        previews->PlayStop(HubHandle());
     }
     if (m_ui->m_pGroupStreamCmb->count() > 0) {
         EnableControls(true, page);
@@ -217,13 +223,12 @@ void CChannelConfig::OnFillCVRChannel() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_IPPARACFG_V40 group0{};
-    if (m_pDevConfigUnify->GetConfig(ChannelListRules::kIpGroupId, 0, &group0, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("IP channel parameters"), true, true);
-        }
+    auto first = std::make_unique<CIpGroupSlot>(m_pDevConfigUnify, 0);
+    if (!first->Read().ok()) {
+        m_context.ShowLastErrorOf(this, tr("IP channel parameters"), true);
         return;
     }
+    const NET_DVR_IPPARACFG_V40& group0 = first->Get();
     m_cvrFill = ChannelListRules::StartCvrFill(group0);
     m_iStartIPChannel = m_cvrFill.firstIpChannel;
 
@@ -248,11 +253,11 @@ void CChannelConfig::OnFillCVRChannel() {
             connect(m_pCVRThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
                     &CChannelConfig::OnGetIPParaChannel);
         } else {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
     }
     if (m_pCVRThread != nullptr) {
-        m_pCVRThread->GetConfig(ChannelListRules::kIpGroupId, groups);
+        m_pCVRThread->GetConfig(CIpGroupSlot::ConfigId(), groups);
     }
     SelectCurrentChannel();
     ConnectCombo();
@@ -268,10 +273,10 @@ void CChannelConfig::OnGetIPParaChannel(int iState, int iGroup) {
     if (m_pDevConfigUnify == nullptr || m_cvrFill.groupsListed.count(iGroup) != 0) {
         return;
     }
-    NET_DVR_IPPARACFG_V40 record{};
-    if (m_pDevConfigUnify->GetConfig(ChannelListRules::kIpGroupId, iGroup, &record, 0) == 0) {
-        std::memset(&record, 0, sizeof(record));
-    }
+    // A group that cannot be read lists nothing.
+    auto slot = std::make_unique<CIpGroupSlot>(m_pDevConfigUnify, iGroup);
+    slot->Read();
+    const NET_DVR_IPPARACFG_V40& record = slot->Get();
     const size_t shownBefore = m_cvrFill.items.size();
     ChannelListRules::AddCvrGroup(m_cvrFill, iGroup, record);
     m_vecIPChannels = m_cvrFill.ip;
@@ -288,8 +293,9 @@ void CChannelConfig::OnGetIPParaChannel(int iState, int iGroup) {
     CComboBox* combo = m_ui->m_pGroupStreamCmb;
     m_iCurrentChannelNo = combo->currentIndex() >= 0 ? combo->currentData().toInt() : 0;
     // The preview shows what the page edits.
-    if (HostPreviews().GetChannelNo(HubHandle()) != m_iCurrentChannelNo) {
-        HostPreviews().SetChannelNo(HubHandle(), m_iCurrentChannelNo);
+    CPreviewWndMgr* previews = Previews();
+    if (previews != nullptr && previews->GetChannelNo(HubHandle()) != m_iCurrentChannelNo) {
+        previews->SetChannelNo(HubHandle(), m_iCurrentChannelNo);
     }
     CBaseDlgWithChannel* page =
         m_eCurrentPage < 0 ? nullptr : PageOfKind(static_cast<CHANNEL_PAGE_ENUM>(m_eCurrentPage));
@@ -315,8 +321,9 @@ void CChannelConfig::OnChangeChannel(int index) {
         m_pDevConfigUnify->ResetAllConfig();
     }
     m_iCurrentChannelNo = channel;
-    if (m_pDevConfigUnify != nullptr) {
-        HostPreviews().SetChannelNo(HubHandle(), channel);
+    CPreviewWndMgr* previews = m_pDevConfigUnify != nullptr ? Previews() : nullptr;
+    if (previews != nullptr) {
+        previews->SetChannelNo(HubHandle(), channel);
     }
     auto* page = qobject_cast<CBaseDlgWithChannel*>(m_ui->m_pStackedWidget->currentWidget());
     if (page == nullptr) {
@@ -425,18 +432,20 @@ void CChannelConfig::ReInit() {
 }
 
 void CChannelConfig::closeEvent(QCloseEvent* event) {
-    if (m_pDevConfigUnify != nullptr) {
-        HostPreviews().PlayStop(HubHandle());
+    CPreviewWndMgr* previews = m_pDevConfigUnify != nullptr ? Previews() : nullptr;
+    if (previews != nullptr) {
+        previews->PlayStop(HubHandle());
     }
     CBaseDlgWithBusiness::closeEvent(event);
 }
 
 void CChannelConfig::hideEvent(QHideEvent* event) {
-    if (m_pDevConfigUnify != nullptr) {
-        if (CStreamPreviewWnd* preview = HostPreviews().GetPreWndByHandle(HubHandle())) {
+    CPreviewWndMgr* previews = m_pDevConfigUnify != nullptr ? Previews() : nullptr;
+    if (previews != nullptr) {
+        if (CStreamPreviewWnd* preview = previews->GetPreWndByHandle(HubHandle())) {
             preview->EndDrawOSD();
         }
-        HostPreviews().PlayStop(HubHandle());
+        previews->PlayStop(HubHandle());
     }
     CBaseDlgWithBusiness::hideEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "EventAbility.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
@@ -15,6 +16,7 @@ namespace YKConfig {
 
 class CBaseDlgWithChannel;
 class ConfigWithDevThread;
+class CPreviewWndMgr;
 class Ui_ChannelWndConfig;
 
 // The per-channel page host of the event and image groups: a camera
@@ -65,6 +67,8 @@ public:
     void DetachDevConfigUnify();
 
     bool ShowWnd() override;
+    // The host keeps the whole context: the window's previews come from it.
+    void SetPageContext(const CPageContext& context) override;
 
 signals:
     void CurrentChanNoChangeSig(ZUL_INT32 channel);
@@ -94,8 +98,11 @@ private:
     void DisconnectCombo();
     void EnableControls(bool enable, CBaseDlgWithChannel* page);
     int HubHandle() const;
+    // The window's previews, through the context; null without them.
+    CPreviewWndMgr* Previews() const;
 
     std::unique_ptr<Ui_ChannelWndConfig> m_ui;
+    CPageContext m_context;
     int m_iCurrentChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;

@@ -16,7 +16,7 @@
 
 #include "CLabelLeft.h"
 #include "event/CHolidayTempModel.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
@@ -161,7 +161,8 @@ void CHolidayConfig::SetHolidayConfig(int row) {
 
 void CHolidayConfig::OnSlotSaveConfig() {
     const HolidayRules::Form form = ReadForm();
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    // The dialog has no page of its own: the library's messages speak.
+    const CPageContext context;
     switch (HolidayRules::Validate(form)) {
         case HolidayRules::Check::EmptyName: {
             QLineEdit* name = m_ui->m_pLEditHolidayName;
@@ -171,14 +172,10 @@ void CHolidayConfig::OnSlotSaveConfig() {
             return;
         }
         case HolidayRules::Check::DateError:
-            if (service != nullptr) {
-                service->ShowInformation(QObject::tr("Holiday date error!"), this);
-            }
+            context.Inform(this, QObject::tr("Holiday date error!"));
             return;
         case HolidayRules::Check::EndBeforeStart:
-            if (service != nullptr) {
-                service->ShowInformation(QObject::tr("The start time should be earlier than end time."), this);
-            }
+            context.Inform(this, QObject::tr("The start time should be earlier than end time."));
             return;
         case HolidayRules::Check::Ok:
             break;
@@ -188,9 +185,7 @@ void CHolidayConfig::OnSlotSaveConfig() {
         accept();
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(QObject::tr("The time cross."), this);
-    }
+    context.Inform(this, QObject::tr("The time cross."));
 }
 
 }  // namespace YKConfig

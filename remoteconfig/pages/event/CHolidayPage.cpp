@@ -1,8 +1,6 @@
 #include "event/CHolidayPage.h"
 
-#include <cstring>
 #include <new>
-#include <vector>
 
 #include <QHeaderView>
 #include <QModelIndex>
@@ -40,9 +38,14 @@ CHolidayPage::~CHolidayPage() {
     m_model = nullptr;
 }
 
+void CHolidayPage::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    m_holidays.Bind(context.Hub());
+}
+
 bool CHolidayPage::Read() {
     if (m_model == nullptr) {
-        m_model = new (std::nothrow) CHolidayTempModel(m_window);
+        m_model = new (std::nothrow) CHolidayTempModel(m_window, m_context.Services().ConfigLocale());
         if (m_model == nullptr) {
             m_context.SetLastError(0, 1);
             m_apply->setEnabled(false);
@@ -54,15 +57,15 @@ bool CHolidayPage::Read() {
             m_table->setColumnWidth(column, kHolidayColumnWidths[column]);
         }
     }
-    std::vector<unsigned char> table(sizeof(NET_DVR_HOLIDAY_PARAM_CFG), 0);
     CDevConfigUnify* hub = m_context.Hub();
-    m_read = hub != nullptr && hub->GetConfig(kHolidaysId, table.data(), 0) != 0;
-    if (m_read) {
-        std::memcpy(m_model->GetHolidayParmCfgPtr(), table.data(), table.size());
+    m_holidays.Bind(hub);
+    const bool read = hub != nullptr && m_holidays.Read().ok();
+    if (read) {
+        m_model->HolidayTable() = m_holidays.Get();
     } else if (hub != nullptr) {
         m_context.ShowLastErrorOf(m_window, tr("holiday parameters"), true);
     }
-    m_apply->setEnabled(m_read);
+    m_apply->setEnabled(m_holidays.WasRead());
     m_model->Reload();
     return true;
 }
@@ -76,15 +79,19 @@ void CHolidayPage::Edit(const QModelIndex& index) {
 }
 
 std::optional<int> CHolidayPage::Save(bool offered) {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (!offered || m_model == nullptr || !m_read || hub == nullptr) {
+    if (!offered || m_model == nullptr || !m_holidays.WasRead()) {
         return std::nullopt;
     }
-    hub->SetConfig(kHolidaysId, m_model->GetHolidayParmCfgPtr());
-    if (hub->Changed(kHolidaysId) == 0) {
-        return std::nullopt;
+    m_holidays.Put(m_model->HolidayTable());
+    const SSlotSendResult sent = m_holidays.Send();
+    switch (sent.state) {
+        case ESlotSend::Sent:
+            return 1;
+        case ESlotSend::Failed:
+            return 0;
+        default:
+            return std::nullopt;
     }
-    return hub->UpdateToDevice(kHolidaysId);
 }
 
 }  // namespace YKConfig

@@ -1,11 +1,13 @@
 #ifndef YK_CONFIG_PAGES_EVENT_CHOLIDAYPAGE_H
 #define YK_CONFIG_PAGES_EVENT_CHOLIDAYPAGE_H
 
+#include <memory>
 #include <optional>
 
 #include <QCoreApplication>
 
 #include "CPageContext.h"
+#include "RecordSlot.h"
 
 class QModelIndex;
 class QPushButton;
@@ -17,7 +19,7 @@ class CHolidayTempModel;
 class CTableView;
 
 // The device window's holiday page: the device's table of 32 holidays
-// (config id 28) in the holiday model, made on the first visit, each row
+// (its holiday record) in the holiday model, made on the first visit, each row
 // edited in the holiday dialog. A table that could not be read is never
 // sent: Apply would clear the device's holidays with whatever the model
 // held. It works over the widgets of the window's form.
@@ -25,13 +27,11 @@ class CHolidayPage {
     Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
 
 public:
-    static constexpr int kHolidaysId = 28;
-
     // The model and the dialogs are the window's children.
     CHolidayPage(QWidget* window, CTableView* table, QPushButton* apply);
     ~CHolidayPage();
 
-    void SetPageContext(const CPageContext& context) { m_context = context; }
+    void SetPageContext(const CPageContext& context);
     // Reads the table into the model; false only when the model cannot be
     // made.
     bool Read();
@@ -50,7 +50,7 @@ private:
     QPushButton* m_apply;
     CPageContext m_context;
     CHolidayTempModel* m_model = nullptr;
-    bool m_read = false;
+    CRecordSlot<HolidayParamCfgConfig> m_holidays{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -4,10 +4,8 @@
 #include <cstring>
 #include <new>
 
-#include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
+#include "CPageContext.h"
 #include "event/HolidayRules.h"
-#include "Public/CSingleton.h"
 #include "Public/Table/TableItemRoles.h"
 
 namespace YKConfig {
@@ -23,7 +21,10 @@ const char kEditIcon[] = ":/images/MainView/PTZ/modify.png";
 }  // namespace
 
 CHolidayTempModel::CHolidayTempModel(QObject* parent)
-    : QStandardItemModel(parent), m_locale(KELO_CORE_NS::CSingleton<ConfigFileManager>::Instance()->GetConfigLocale()) {
+    : CHolidayTempModel(parent, CPageContext().Services().ConfigLocale()) {}
+
+CHolidayTempModel::CHolidayTempModel(QObject* parent, const QLocale& locale)
+    : QStandardItemModel(parent), m_locale(locale) {
     std::memset(&m_holidays, 0, sizeof(m_holidays));
     Reload();
 }
@@ -46,7 +47,7 @@ void CHolidayTempModel::Reload() {
         for (int column = 0; column < kColumnCount; ++column) {
             auto* item = new (std::nothrow) QStandardItem();
             if (item == nullptr) {
-                CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(kLibraryError, kOutOfMemory);
+                CPageContext().SetLastError(kLibraryError, kOutOfMemory);
                 return;
             }
             item->setEditable(false);

@@ -20,7 +20,9 @@ public:
     static constexpr int kColumnCount = 6;
     static constexpr int kEditColumn = 5;
 
+    // In the locale of the library settings.
     explicit CHolidayTempModel(QObject* parent);
+    CHolidayTempModel(QObject* parent, const QLocale& locale);
     ~CHolidayTempModel() override;
 
     // Rebuilds every cell from the buffer.
@@ -35,7 +37,9 @@ public:
     NET_DVR_HOLIDAY_PARAM* GetHolidayParm(int row);
     // The texts follow at the next Reload().
     void SetLocale(const QLocale& locale);
-    // The whole 2340-byte table, as config id 28 reads and writes it.
+    // The whole 2340-byte table, as the device's holiday record reads and
+    // writes it.
+    NET_DVR_HOLIDAY_PARAM_CFG& HolidayTable() { return m_holidays; }
     void* GetHolidayParmCfgPtr();
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include "CDevConfigUnify.h"
 #include "Public/IpChannelRecordRules.h"
@@ -23,22 +24,29 @@ bool ChannelListFits(long long value) {
     return value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
 }
 
-// Reads one group of config 8223 through the hub into a zeroed record.
+// Reads one group of IP channels through the hub; a group that cannot be
+// read counts as empty.
 bool ChannelListReadGroup(CDevConfigUnify& hub, int group, NET_DVR_IPPARACFG_V40& record) {
-    std::memset(&record, 0, sizeof(record));
-    if (hub.GetConfig(ChannelListRules::kIpGroupId, group, &record, 0) != 0) {
-        return true;
-    }
-    // A failed read may have left rubbish behind; the group counts as empty.
-    std::memset(&record, 0, sizeof(record));
-    return false;
+    auto slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(&hub, group);
+    const bool read = slot->Read().ok();
+    record = slot->Get();
+    return read;
+}
+
+// The whole device's IP parameters; false, and zeros, when they cannot be
+// read.
+bool ChannelListReadIpParams(CDevConfigUnify& hub, NET_DVR_IPPARACFG_V40& record) {
+    auto slot = std::make_unique<CRecordSlot<IPParamConfig>>(&hub, -1);
+    const bool read = slot->Read().ok();
+    record = slot->Get();
+    return read;
 }
 
 ChannelListRules::List ChannelListFromDevice(CDevConfigUnify& hub) {
     ChannelListRules::List list;
-    NET_DVR_DEVICECFG_V40 device{};
-    if (hub.GetConfig(ChannelListRules::kDeviceParamsId, &device, 0) != 0) {
-        ChannelListRules::AddDeviceAnalog(device, list);
+    CRecordSlot<SoftHardwareConfig> device(&hub, -1);
+    if (device.Read().ok()) {
+        ChannelListRules::AddDeviceAnalog(device.Get(), list);
     }
     return list;
 }
@@ -162,7 +170,7 @@ ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
 
 ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
     NET_DVR_IPPARACFG_V40 ipParams{};
-    if (hub.GetConfig(kIpParamsId, &ipParams, 0) == 0) {
+    if (!ChannelListReadIpParams(hub, ipParams)) {
         return ChannelListFromDevice(hub);
     }
     NET_DVR_IPPARACFG_V40 group0;
@@ -176,7 +184,7 @@ ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
 
 ChannelListRules::List ChannelListRules::ReadForVoiceTalk(CDevConfigUnify& hub) {
     NET_DVR_IPPARACFG_V40 ipParams{};
-    if (hub.GetConfig(kIpParamsId, &ipParams, 0) == 0) {
+    if (!ChannelListReadIpParams(hub, ipParams)) {
         return ChannelListFromDevice(hub);
     }
     List list;

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "RecordSlot.h"
 #include "xrnetsdk/NetSdkDevice.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
@@ -20,10 +21,9 @@ class CDevConfigUnify;
 // taken as the device sent them and no count in them reaches past them.
 class ChannelListRules {
 public:
-    // Config ids and sizes of the records read.
-    static constexpr int kDeviceParamsId = 8;  // NET_DVR_DEVICECFG_V40
-    static constexpr int kIpParamsId = 27;     // NET_DVR_IPPARACFG_V40, the whole device
-    static constexpr int kIpGroupId = 8223;    // NET_DVR_IPPARACFG_V40 of one group of 64
+    // The record of one group of 64 IP channels, by its row, for the
+    // readers that ask a worker for groups by id.
+    static constexpr int kIpGroupId = CRecordSlot<IPPramWithGroupConfig>::ConfigId();
     static constexpr int kEntriesPerGroup = NET_DVR_MAX_CHANNUM_V30;
     // Stream-acquisition kind of an entry naming its IP device by a 16-bit
     // id at union offset 2.
@@ -52,7 +52,7 @@ public:
     // Group number -> its record, as read; a group whose read failed is
     // there zero-filled, a group never read is missing.
     using Groups = std::map<int, NET_DVR_IPPARACFG_V40>;
-    // Reads one group of config 8223; false when the read failed.
+    // Reads one group of IP channels; false when the read failed.
     using GroupReader = std::function<bool(int group, NET_DVR_IPPARACFG_V40& record)>;
 
     // The analog channels the record enables, as channel i + 1 for enable
@@ -75,8 +75,8 @@ public:
     // channel count) from entry o mod 64 of group o / 64, as long as that
     // group was read.
     static List ForHost(const Groups& groups);
-    // The picture page's list: analog channels of config 27, IP channels of
-    // each group read, from config 27's first IP channel.
+    // The picture page's list: analog channels of the IP parameters, IP
+    // channels of each group read, from the parameters' first IP channel.
     static List ForPicture(const NET_DVR_IPPARACFG_V40& ipParams, const Groups& groups);
 
     // The same lists read through a window's hub, falling back to the
@@ -84,8 +84,8 @@ public:
     // cannot be read; both false reads give an empty list.
     static List ReadForHost(CDevConfigUnify& hub);
     static List ReadForPicture(CDevConfigUnify& hub);
-    // The two-way audio page: analog channels only, enabled ones of config
-    // 27, or all of config 8 without an enable test.
+    // The two-way audio page: analog channels only, enabled ones of the IP
+    // parameters, or all of the device parameters without an enable test.
     static List ReadForVoiceTalk(CDevConfigUnify& hub);
     // Reads groups 1 up to group 0's group count - 1 into `groups`.
     static void ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups);

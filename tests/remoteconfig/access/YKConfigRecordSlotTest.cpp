@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,25 @@ TEST_F(RecordSlotTest, UnreadableRowsAndFailedSendsSayWhy) {
     EXPECT_EQ(qos.Send().state, ESlotSend::Sent);
     EXPECT_EQ(Read(m_login, 6132, -1, &edited), true);
     EXPECT_EQ(edited.byManageDscp, qos.Get().byManageDscp);
+}
+
+// The output list moves as one record of every entry: each entry is the
+// device's own output, and an edit of one sends that output alone.
+TEST_F(RecordSlotTest, TheAlarmOutputListIsReadWholeAndSendsTheEditedOutputOnly) {
+    auto list = std::make_unique<YKConfig::CRecordSlot<YKConfig::AlarmOutConfig>>(&m_hub, -1);
+    ASSERT_TRUE(list->Read().ok()) << "error " << NET_DVR_GetLastError();
+    const size_t entry = sizeof(NET_DVR_ALARMOUTCFG_V30);
+    const std::vector<uint8_t> first = ReadBytes(m_login, 1026, 0, entry);
+    ASSERT_EQ(first.size(), entry);
+    EXPECT_EQ(0, std::memcmp(first.data(), &list->Get().entries[0], entry));
+
+    auto edited = std::make_unique<YKConfig::SAlarmOutList>(list->Get());
+    edited->entries[0].sAlarmOutName[0] ^= 0x20;
+    list->Put(*edited);
+    const size_t setsBefore = Sets();
+    EXPECT_EQ(list->Send().state, ESlotSend::Sent);
+    EXPECT_EQ(Sets(), setsBefore + 1) << "only the edited output goes";
+    EXPECT_EQ(0, std::memcmp(ReadBytes(m_login, 1026, 0, entry).data(), &edited->entries[0], entry));
 }
 
 // Some pages keep their edits in the hub's copy (their lists and dialogs put

@@ -23,6 +23,8 @@
 #include "CZHVServerConfig.h"
 #include "BatchConfigRows.h"
 #include "DeviceConfigRows.h"
+#include "RecordSlot.h"
+#include "StreamConfigRows.h"
 #include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -39,15 +41,19 @@ using YKConfig::EHostedPage;
 using YKConfig::EHostFamily;
 
 // The page kit's rows of the device window's page table: the page and its
-// item in the page tree.
+// item in the page tree, and the device whose window shows it when the demo
+// recorder lacks its records.
 struct SKitRow {
     const char* name;
     EHostedPage id;
     int sub;
     int group;
+    const char* address = nullptr;
+    const char* deviceId = nullptr;
 };
 
 const int kNetworkGroup = 1;
+const int kEventGroup = 2;
 
 // clang-format off
 const SKitRow kKitRows[] = {
@@ -64,6 +70,10 @@ const SKitRow kKitRows[] = {
     {"HTTPS",      EHostedPage::HTTPS,      11, kNetworkGroup},
     {"Advance",    EHostedPage::NetAdvance, 12, kNetworkGroup},
     {"28181",      EHostedPage::GBTAccess,  13, kNetworkGroup},
+    {"Exception",  EHostedPage::EventException, 5, kEventGroup},
+    {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
+    {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
+    {"VCA",        EHostedPage::VCADetect,  15, kEventGroup},
 };
 // clang-format on
 
@@ -100,6 +110,13 @@ SCommands CommandsOf(int configId) {
             return own.commands;
         }
     }
+    // A per-channel row whose device keeps one block: the slot asks it as
+    // channel 0.
+    if (const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId)) {
+        if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 && stream->setCommand >= 0) {
+            return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
+        }
+    }
     if (const YKConfig::SBatchConfigRow* batch = YKConfig::FindBatchConfigRow(configId)) {
         SCommands commands{static_cast<uint32_t>(batch->getCommand), static_cast<uint32_t>(batch->setCommand)};
         commands.batch = true;
@@ -119,7 +136,20 @@ struct SPlaceRun {
     EHostedPage id;
     int group;
     int item;
+    // The device window's device when not the demo recorder.
+    const char* address = nullptr;
+    const char* deviceId = nullptr;
 };
+
+// The device's block of a command; empty when the device keeps none, as a
+// recorder keeps no camera's records: a page there reads nothing to send.
+std::vector<uint8_t> HeldBlock(uint32_t command, const char* device, int32_t channel) {
+    std::vector<uint8_t> block;
+    if (!simctl::ReadDeviceConfig(device, command, channel, &block)) {
+        block.clear();
+    }
+    return block;
+}
 
 // The sends of a configuration command through either generic set call.
 size_t SendsOf(const SCommands& commands) {
@@ -172,8 +202,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::RemoteLog,       EHostedPage::DeviceServer,      EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
-    EHostedPage::CodeDisplay,     EHostedPage::Alarm,             EHostedPage::EventException,
-    EHostedPage::AuxAlarm,        EHostedPage::VQDManual,         EHostedPage::VCADetect,
+    EHostedPage::CodeDisplay,     EHostedPage::Alarm,
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
@@ -249,7 +278,7 @@ protected:
                 window = Open<YKConfig::CZHVServerConfig>(kZHVDemo);
                 break;
             default:
-                window = Open();
+                window = m_openAt != nullptr ? Open(m_openAt) : Open();
                 break;
         }
         if (window == nullptr) {
@@ -296,7 +325,8 @@ protected:
     std::vector<std::string> FaultsOf(const SPlaceRun& place) {
         std::vector<std::string> faults;
         auto fault = [&faults, &place](const std::string& text) { faults.push_back(place.name + ": " + text); };
-        const char* device = DeviceOf(place.family);
+        const char* device = place.deviceId != nullptr ? place.deviceId : DeviceOf(place.family);
+        m_openAt = place.address;
 
         // Untouched Apply: every record keeps the device's bytes.
         std::vector<int> ids;
@@ -315,7 +345,7 @@ protected:
             for (int id : ids) {
                 const SCommands commands = CommandsOf(id);
                 before.push_back(commands.batch ? std::vector<uint8_t>{}
-                                                : DeviceBlock(commands.get, device, ChannelOf(place.family, commands)));
+                                                : HeldBlock(commands.get, device, ChannelOf(place.family, commands)));
             }
             TakeEvents();
             simctl::ClearCallLog();
@@ -324,7 +354,7 @@ protected:
                 const SCommands commands = CommandsOf(ids[i]);
                 const bool changed =
                     commands.batch ? SendsOf(commands) != 0
-                                   : DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != before[i];
+                                   : HeldBlock(commands.get, device, ChannelOf(place.family, commands)) != before[i];
                 if (changed) {
                     fault("an untouched Apply changed record " + std::to_string(ids[i]));
                 }
@@ -348,9 +378,12 @@ protected:
             Restart();
             const bool reopened = InFamily(place.family, [&] {
                 TakeEvents();
+                // The hub reads the device's parameters again as it binds
+                // the login below: their failure must outlast that read.
+                const int times = id == YKConfig::CRecordSlot<YKConfig::SoftHardwareConfig>::ConfigId() ? 2 : 1;
                 const std::vector<uint8_t> held =
                     commands.batch ? std::vector<uint8_t>{}
-                                   : DeviceBlock(commands.get, device, ChannelOf(place.family, commands));
+                                   : HeldBlock(commands.get, device, ChannelOf(place.family, commands));
                 simctl::ClearCallLog();
                 if (commands.getCall != nullptr) {
                     simctl::FailNextCall(commands.getCall, 10, 10);
@@ -359,7 +392,7 @@ protected:
                     // from its configuration blocks: the call fails.
                     simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 10, commands.get);
                 } else {
-                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10);
+                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10, times);
                 }
                 // The window may have read the record for itself before the
                 // page (the device window's information page reads the
@@ -384,7 +417,7 @@ protected:
                 }
                 failed->Save();
                 if (SendsOf(commands) != 0 ||
-                    (!commands.batch && DeviceBlock(commands.get, device, ChannelOf(place.family, commands)) != held)) {
+                    (!commands.batch && HeldBlock(commands.get, device, ChannelOf(place.family, commands)) != held)) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
             });
@@ -405,9 +438,14 @@ protected:
 
     // Run after each fresh world is made, before the window opens.
     std::function<void()> m_beforeVisit;
+    // The device window's address for the place checked; null: the demo
+    // recorder.
+    const char* m_openAt = nullptr;
 };
 
-SPlaceRun DevicePlaceOf(const SKitRow& row) { return {row.name, EHostFamily::Device, row.id, row.group, row.sub}; }
+SPlaceRun DevicePlaceOf(const SKitRow& row) {
+    return {row.name, EHostFamily::Device, row.id, row.group, row.sub, row.address, row.deviceId};
+}
 
 // The table's places are what the windows' trees and switches go by: a
 // row has one place per window at most, and no two rows share a tree item
@@ -494,7 +532,7 @@ TEST_F(PageKitTableTest, TheWindowHandsEachKitPageItsContextWhenItMakesIt) {
             SwapFactory(id, [](YKConfig::CDevConfigUnify*, QWidget* parent) { return new CContextProbePage(parent); });
         };
         Restart();
-        ASSERT_NE(nullptr, Open());
+        ASSERT_NE(nullptr, row.address != nullptr ? Open(row.address) : Open());
         CRecordPage* page = Visit(row);
         auto* probe = dynamic_cast<CContextProbePage*>(page);
         ASSERT_NE(nullptr, probe);
