@@ -148,4 +148,12 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
 }
 
+void CPageContext::InformTitled(QWidget* page, const QString& title, const QString& text) const {
+    if (m_reporter) {
+        m_reporter->Inform(page, text);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, title, page);
+    }
+}
+
 }  // namespace YKConfig

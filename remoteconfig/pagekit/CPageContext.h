@@ -100,6 +100,10 @@ public:
     // is named and the window stays.
     void AskReboot(QWidget* page, const QString& question) const;
 
+    // Inform under a title of the page's own (a reporter hears the text
+    // alone).
+    void InformTitled(QWidget* page, const QString& title, const QString& text) const;
+
 private:
     CDevConfigUnify* m_hub = nullptr;
     int m_channel = -1;

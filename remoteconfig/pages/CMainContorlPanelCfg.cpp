@@ -11,7 +11,6 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigUtility.h"
 #include "matrix/CBasicInfoCfg.h"
 #include "matrix/CEthernetChannel.h"
@@ -107,7 +106,7 @@ QWidget* CMainContorlPanelCfg::CreateOwnPage(EHostedPage id) {
         case EHostedPage::PanelEthernet:
             m_ethernetPage = new (std::nothrow) CEthernetChannel(this);
             if (m_ethernetPage != nullptr) {
-                m_ethernetPage->SetDevConfigUnify(m_pHub);
+                m_ethernetPage->SetPageContext(CPageContext(m_pHub));
             }
             return m_ethernetPage;
         case EHostedPage::PanelAlarm:
@@ -148,9 +147,7 @@ bool CMainContorlPanelCfg::ShowPage(EHostedPage id) {
             made = CreateOwnPage(id);
         }
         if (made == nullptr) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowInformation(tr("Memory is not enough."), this);
-            }
+            CPageContext(m_pHub).Inform(this, tr("Memory is not enough."));
             return false;
         }
         slot = made;

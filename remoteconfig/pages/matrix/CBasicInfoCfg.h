@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -25,6 +26,9 @@ class CBasicInfoCfg : public CBaseDialog {
 public:
     explicit CBasicInfoCfg(QWidget* parent);
     ~CBasicInfoCfg() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Reads the ability and the device parameters again and shows them.
     void InitUI();
@@ -48,6 +52,7 @@ private:
     void ReadMatrix();
     void Show();
 
+    CPageContext m_context;
     std::unique_ptr<Ui_BasicInfo> m_ui;
     std::unique_ptr<NET_DVR_VIDEOPLATFORM_ABILITY_V40> m_pAbility;
     NET_DVR_DEVICECFG_V40 m_struDevice{};

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -24,6 +25,9 @@ class CGeneralInfoCfg : public CBaseDialog {
 public:
     explicit CGeneralInfoCfg(QWidget* parent);
     ~CGeneralInfoCfg() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Validators and the number's tip, then the device parameters read
     // again and shown.
@@ -45,6 +49,7 @@ private:
     void ReadMatrix();
     void Show();
 
+    CPageContext m_context;
     std::unique_ptr<Ui_GeneralInfo> m_ui;
     NET_DVR_DEVICECFG_V40 m_struDevice{};
     bool m_bRead = false;

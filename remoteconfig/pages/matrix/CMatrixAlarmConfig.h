@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -21,6 +22,9 @@ class CMatrixAlarmConfig : public CBaseDialog {
 public:
     explicit CMatrixAlarmConfig(QWidget* parent);
     ~CMatrixAlarmConfig() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Starts again from the matrix model's copy at the first type. A read
     // that fails is shown once and leaves Apply off: a record never read is
@@ -47,6 +51,7 @@ private:
     void SetScheduleText(const QString& text);
     void SelectType(int type);
 
+    CPageContext m_context;
     std::unique_ptr<Ui_MatrixAlarmConfig> m_ui;
     NET_DVR_VIDEOPLATFORMALARMCFG m_struAlarmCfg{};
     int m_iCurAlarmType = 0;

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -25,6 +26,9 @@ class CNATConfig : public CBaseDialog {
 public:
     explicit CNATConfig(QWidget* parent);
     ~CNATConfig() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Shows the working copies. A record whose read failed is read again
     // here, its failure shown once a visit, and it is never written: an
@@ -52,6 +56,7 @@ private:
     int SetSubsys(int type, int octet);
     QLineEdit* FieldOf(int field) const;
 
+    CPageContext m_context;
     std::unique_ptr<Ui_NATConfig> m_ui;
     tagNET_DVR_NATASSOCIATECFG m_struNatCfg{};
     std::unique_ptr<tagNET_DVR_ALLSUBSYSTEMINFO_V40> m_pAllSubsysInfo;

@@ -38,15 +38,15 @@ void CUserInfoCfg::InitUI() {
 }
 
 void CUserInfoCfg::ReadMatrix() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     m_bLeftSinceRead = false;
     auto users = std::make_unique<NET_DVR_USER_V30>(*m_pUsers);
     m_bRead = matrix->GetMatrixUserInfo(*users);
     if (m_bRead) {
         m_pUsers = std::move(users);
     } else {
-        MatrixPageMessages::RecordReadError(matrix->GetUserID());
-        MatrixPageMessages::ShowReadFailure(this, tr("user parameters"));
+        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
+        MatrixPageMessages::ShowReadFailure(m_context, this, tr("user parameters"));
     }
     // A table the page did not read would wipe every other account.
     m_ui->m_ApplyUserInfoBtn->setEnabled(m_bRead);
@@ -91,11 +91,11 @@ void CUserInfoCfg::clickedApplyUserInfoBtn() {
     if (std::memcmp(snapshot.get(), m_pUsers.get(), sizeof(NET_DVR_USER_V30)) == 0) {
         return;
     }
-    if (!Singleton<CMatrix>::instance()->SetMatrixUser(*m_pUsers)) {
+    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixUser(*m_pUsers)) {
         // Nothing changed on the matrix: the panel stays open, and the copy
         // keeps the old password so that Apply sends the new one again.
         m_pUsers = std::move(snapshot);
-        MatrixPageMessages::ShowApplyFailed(this);
+        MatrixPageMessages::ShowApplyFailed(m_context, this);
         return;
     }
     emit SignalRebootMatrix();

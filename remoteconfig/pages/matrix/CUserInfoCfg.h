@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -24,6 +25,9 @@ class CUserInfoCfg : public CBaseDialog {
 public:
     explicit CUserInfoCfg(QWidget* parent);
     ~CUserInfoCfg() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Reads the user table again and shows it.
     void InitUI();
@@ -47,6 +51,7 @@ private:
     void ReadMatrix();
     void Show();
 
+    CPageContext m_context;
     std::unique_ptr<Ui_UserInfo> m_ui;
     std::unique_ptr<NET_DVR_USER_V30> m_pUsers;
     bool m_bRead = false;
