@@ -12,7 +12,7 @@
 namespace YKConfig {
 
 CBasicInfoCfg::CBasicInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
+    : CMatrixPanelPage(parent),
       m_ui(std::make_unique<Ui_BasicInfo>()),
       m_pAbility(std::make_unique<NET_DVR_VIDEOPLATFORM_ABILITY_V40>()) {
     std::memset(m_pAbility.get(), 0, sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40));
@@ -61,7 +61,7 @@ void CBasicInfoCfg::ReadMatrix() {
 
 void CBasicInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CBasicInfoCfg::ShowBasicInfo() {

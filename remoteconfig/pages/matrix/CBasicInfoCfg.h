@@ -5,8 +5,7 @@
 
 #include <QString>
 
-#include "CPageContext.h"
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -20,15 +19,12 @@ class Ui_BasicInfo;
 // It reads the matrix through the matrix model when it is built; a visit
 // only redraws, unless the page could not read the matrix: then it reads
 // again when the operator comes back to it.
-class CBasicInfoCfg : public CBaseDialog {
+class CBasicInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:
     explicit CBasicInfoCfg(QWidget* parent);
     ~CBasicInfoCfg() override;
-    // The window's context: the matrix session and the messages; without
-    // one the page has the library's.
-    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Reads the ability and the device parameters again and shows them.
     void InitUI();
@@ -52,7 +48,6 @@ private:
     void ReadMatrix();
     void Show();
 
-    CPageContext m_context;
     std::unique_ptr<Ui_BasicInfo> m_ui;
     std::unique_ptr<NET_DVR_VIDEOPLATFORM_ABILITY_V40> m_pAbility;
     NET_DVR_DEVICECFG_V40 m_struDevice{};

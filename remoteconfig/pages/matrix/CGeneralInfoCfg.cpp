@@ -21,8 +21,7 @@ const int kDeviceNumberHighest = 255;
 
 }  // namespace
 
-CGeneralInfoCfg::CGeneralInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_GeneralInfo>()) {
+CGeneralInfoCfg::CGeneralInfoCfg(QWidget* parent) : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_GeneralInfo>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_ApplyMatrixInfoBtn, &QPushButton::clicked, this, &CGeneralInfoCfg::clickedApplyMatrixInfoBtn);
     InitUI();
@@ -61,7 +60,7 @@ void CGeneralInfoCfg::ReadMatrix() {
 
 void CGeneralInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CGeneralInfoCfg::ShowGeneralInfo() {

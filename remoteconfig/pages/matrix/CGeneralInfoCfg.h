@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CPageContext.h"
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -19,15 +18,12 @@ class Ui_GeneralInfo;
 // holds: it is read when the page is built, and an Apply the matrix refused
 // leaves it as it was. A page that could not read the matrix writes
 // nothing and reads again when the operator comes back to the page.
-class CGeneralInfoCfg : public CBaseDialog {
+class CGeneralInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:
     explicit CGeneralInfoCfg(QWidget* parent);
     ~CGeneralInfoCfg() override;
-    // The window's context: the matrix session and the messages; without
-    // one the page has the library's.
-    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Validators and the number's tip, then the device parameters read
     // again and shown.
@@ -49,7 +45,6 @@ private:
     void ReadMatrix();
     void Show();
 
-    CPageContext m_context;
     std::unique_ptr<Ui_GeneralInfo> m_ui;
     NET_DVR_DEVICECFG_V40 m_struDevice{};
     bool m_bRead = false;

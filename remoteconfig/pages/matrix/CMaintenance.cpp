@@ -28,6 +28,7 @@
 #include "YKRemOutputDebug.h"
 #include "matrix/MatrixPageMessages.h"
 #include "system/MaintenanceRules.h"
+#include "system/MaintenanceSteps.h"
 #include "ui_Maintenance.h"
 
 namespace YKConfig {
@@ -178,18 +179,14 @@ void CMaintenance::ExportRemoteCfgFile() {
         ShowLastError(failed);
         return;
     }
-    if (QFileInfo::exists(target.path)) {
-        // The chooser judged the name without ".bin": the file it names was
-        // never offered for replacing.
-        if (target.appended &&
-            !Ask(tr("Export Remote Config File"),
-                 tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(target.path)))) {
-            return;
-        }
-        if (!QFile::remove(target.path)) {
-            MatrixPageMessages::Inform(m_context, this, tr("Remove Remote config file failed!"));
-            return;
-        }
+    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+        return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
+    });
+    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
+        MatrixPageMessages::Inform(m_context, this, tr("Remove Remote config file failed!"));
+    }
+    if (room != MaintenanceSteps::EExportRoom::Free) {
+        return;
     }
     if (!MatrixPageMessages::MatrixOf(m_context).ExportConfigFile(path)) {
         ShowLastError(failed);
@@ -204,11 +201,9 @@ void CMaintenance::UpgradeDevice() {
     if (UpgradeRunning()) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBox_Updatefile;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBox_Updatefile, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const QString failed = tr("Upgrade failed!") + QStringLiteral(" ");

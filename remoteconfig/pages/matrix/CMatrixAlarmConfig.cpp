@@ -32,7 +32,7 @@ const int kAlarmTemplates = 11;
 }  // namespace
 
 CMatrixAlarmConfig::CMatrixAlarmConfig(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_MatrixAlarmConfig>()) {
+    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_MatrixAlarmConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struAlarmCfg, 0, sizeof(m_struAlarmCfg));
     connect(m_ui->m_SaveBtn, &QPushButton::clicked, this, &CMatrixAlarmConfig::On_SaveButton_clicked);

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CPageContext.h"
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -16,15 +15,12 @@ class Ui_MatrixAlarmConfig;
 // actions; the last two with a switch and a weekly schedule. One copy of
 // the matrix's alarm record holds the edits of every type visited until
 // Apply sends it through the matrix model.
-class CMatrixAlarmConfig : public CBaseDialog {
+class CMatrixAlarmConfig : public CMatrixPanelPage {
     Q_OBJECT
 
 public:
     explicit CMatrixAlarmConfig(QWidget* parent);
     ~CMatrixAlarmConfig() override;
-    // The window's context: the matrix session and the messages; without
-    // one the page has the library's.
-    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Starts again from the matrix model's copy at the first type. A read
     // that fails is shown once and leaves Apply off: a record never read is
@@ -51,7 +47,6 @@ private:
     void SetScheduleText(const QString& text);
     void SelectType(int type);
 
-    CPageContext m_context;
     std::unique_ptr<Ui_MatrixAlarmConfig> m_ui;
     NET_DVR_VIDEOPLATFORMALARMCFG m_struAlarmCfg{};
     int m_iCurAlarmType = 0;

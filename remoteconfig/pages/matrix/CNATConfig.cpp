@@ -23,7 +23,7 @@
 namespace YKConfig {
 
 CNATConfig::CNATConfig(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
+    : CMatrixPanelPage(parent),
       m_ui(std::make_unique<Ui_NATConfig>()),
       m_pAllSubsysInfo(std::make_unique<tagNET_DVR_ALLSUBSYSTEMINFO_V40>()) {
     m_ui->setupUi(GetSetUpUiWidget());

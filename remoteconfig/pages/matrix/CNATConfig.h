@@ -5,8 +5,7 @@
 
 #include <QString>
 
-#include "CPageContext.h"
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QLineEdit;
@@ -20,15 +19,12 @@ class Ui_NATConfig;
 // range the "Subsystem Network " dialog collects. Both records go through
 // the matrix model; a write that needs it is followed by the reboot
 // question, and an accepted reboot asks the panel to close.
-class CNATConfig : public CBaseDialog {
+class CNATConfig : public CMatrixPanelPage {
     Q_OBJECT
 
 public:
     explicit CNATConfig(QWidget* parent);
     ~CNATConfig() override;
-    // The window's context: the matrix session and the messages; without
-    // one the page has the library's.
-    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Shows the working copies. A record whose read failed is read again
     // here, its failure shown once a visit, and it is never written: an
@@ -56,7 +52,6 @@ private:
     int SetSubsys(int type, int octet);
     QLineEdit* FieldOf(int field) const;
 
-    CPageContext m_context;
     std::unique_ptr<Ui_NATConfig> m_ui;
     tagNET_DVR_NATASSOCIATECFG m_struNatCfg{};
     std::unique_ptr<tagNET_DVR_ALLSUBSYSTEMINFO_V40> m_pAllSubsysInfo;

@@ -14,9 +14,7 @@
 namespace YKConfig {
 
 CUserInfoCfg::CUserInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_UserInfo>()),
-      m_pUsers(std::make_unique<NET_DVR_USER_V30>()) {
+    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_UserInfo>()), m_pUsers(std::make_unique<NET_DVR_USER_V30>()) {
     std::memset(m_pUsers.get(), 0, sizeof(NET_DVR_USER_V30));
     m_ui->setupUi(GetSetUpUiWidget());
     // The matrix keeps a password one Latin-1 byte a character: a character
@@ -54,7 +52,7 @@ void CUserInfoCfg::ReadMatrix() {
 
 void CUserInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CUserInfoCfg::ShowUserInfo() {

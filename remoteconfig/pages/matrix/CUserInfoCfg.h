@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CPageContext.h"
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -19,15 +18,12 @@ class Ui_UserInfo;
 // the matrix holds; a table that could not be read is never written (it
 // carries every account), and is read again when the operator comes back to
 // the page.
-class CUserInfoCfg : public CBaseDialog {
+class CUserInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:
     explicit CUserInfoCfg(QWidget* parent);
     ~CUserInfoCfg() override;
-    // The window's context: the matrix session and the messages; without
-    // one the page has the library's.
-    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // Reads the user table again and shows it.
     void InitUI();
@@ -51,7 +47,6 @@ private:
     void ReadMatrix();
     void Show();
 
-    CPageContext m_context;
     std::unique_ptr<Ui_UserInfo> m_ui;
     std::unique_ptr<NET_DVR_USER_V30> m_pUsers;
     bool m_bRead = false;

@@ -41,6 +41,7 @@
 #include "ipc/CImportExportIPCConfig.h"
 #include "system/CRemoteControlSet.h"
 #include "system/MaintenanceRules.h"
+#include "system/MaintenanceSteps.h"
 
 namespace YKConfig {
 
@@ -551,18 +552,14 @@ void CSystemMaintenance::ExportRemoteCfgFile() {
         Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kConfigPathBytes));
         return;
     }
-    if (QFileInfo::exists(target.path)) {
-        // The chooser saw the name without ".bin": the file it names was
-        // never offered for replacing.
-        if (target.appended &&
-            !Ask(tr("Export Remote Config File"),
-                 tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(target.path)))) {
-            return;
-        }
-        if (!QFile::remove(target.path)) {
-            Inform(tr("Remove Remote config file failed!"));
-            return;
-        }
+    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+        return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
+    });
+    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
+        Inform(tr("Remove Remote config file failed!"));
+    }
+    if (room != MaintenanceSteps::EExportRoom::Free) {
+        return;
     }
     const bool exported = m_pDevConfigUnify->GetBasicAbility().m_software.LongLinkConfigurationFile
                               ? m_pDevConfigUnify->LongLinkExportConfigFile(path) != 0
@@ -605,11 +602,9 @@ void CSystemMaintenance::UpgradeDevice() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBox_Updatefile;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBox_Updatefile, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const std::string path = ConvertFromUnicodeQString(chosen, false);
@@ -624,11 +619,9 @@ void CSystemMaintenance::AutoUpgradeDevice() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBoxAutoUpgrade;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBoxAutoUpgrade, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const std::string folder = ConvertFromUnicodeQString(chosen, false);
