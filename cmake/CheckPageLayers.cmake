@@ -19,9 +19,7 @@ cmake_minimum_required(VERSION 3.25)
 # header each still includes.
 set(kelo_page_layer_exceptions
     # The live previews find their window's hub through the factory.
-    "remoteconfig/pages/preview/CPreviewWndMgr.cpp"
-    # Configuration import and reset close every window of the device.
-    "remoteconfig/pages/system/CSystemMaintenance.cpp")
+    "remoteconfig/pages/preview/CPreviewWndMgr.cpp")
 
 # The headers of the windows, the window base, the factory and the dispatch,
 # by their path below remoteconfig/.

@@ -287,6 +287,17 @@ namespace {
 // closes it, from the moment the library is loaded.
 const bool kCloserInstalled = (SetWindowCloser(&CloseAfterConfig), true);
 
+bool EnableWindowOfHandle(int handle, bool enable) {
+    CMainWindow* window = Factory().GetMainWinByHandle(handle);
+    if (window == nullptr || window->isEnabled() == enable) {
+        return false;
+    }
+    window->setEnabled(enable);
+    return true;
+}
+
+const bool kEnablerInstalled = (SetWindowEnabler(&EnableWindowOfHandle), true);
+
 }  // namespace
 
 int CloseAfterConfig(int handle, int reason) {

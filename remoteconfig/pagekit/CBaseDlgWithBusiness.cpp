@@ -13,6 +13,10 @@ CBaseDlgWithBusiness::CBaseDlgWithBusiness(QWidget* parent, bool bottomVisible, 
     RemoveMargin();
 }
 
+CBaseDlgWithBusiness::CBaseDlgWithBusiness(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible,
+                                           bool leftVisible, bool keepTexts, SKeepFrame)
+    : CBaseDialog(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts) {}
+
 bool CBaseDlgWithBusiness::ShowWnd() { return m_pDevConfigUnify != nullptr; }
 
 void CBaseDlgWithBusiness::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }

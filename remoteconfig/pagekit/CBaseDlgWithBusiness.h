@@ -34,6 +34,12 @@ public:
     bool IsMatrixMainPanel();
 
 protected:
+    // For a page drawn with the dialog frame's own margins and close button
+    // (the matrix control panel's), which the other constructor takes away.
+    struct SKeepFrame {};
+    CBaseDlgWithBusiness(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                         bool keepTexts, SKeepFrame);
+
     CDevConfigUnify* m_pDevConfigUnify = nullptr;
 };
 

@@ -174,13 +174,16 @@ void CPageContext::Inform(QWidget* page, const QString& text, const QString& tit
     }
 }
 
+void CPageContext::InformTitled(QWidget* page, const QString& title, const QString& text) const {
+    Inform(page, text, title);
+}
+
 void CPageContext::InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const {
     if (texts.isEmpty()) {
         return;
     }
     if (m_reporter) {
-        m_reporter->Inform(parent, QStringList(texts).join(QLatin1Char('
-')));
+        m_reporter->Inform(parent, QStringList(texts).join(QLatin1Char('\n')));
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(parent, texts, title);
     }

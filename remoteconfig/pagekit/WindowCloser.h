@@ -14,6 +14,16 @@ void SetWindowCloser(WindowCloseFunction close);
 // installed.
 int CloseConfigWindow(int handle, int reason);
 
+// While a page's long operation runs on the device (an upgrade), the
+// operator must not work in its window; the dispatch, which knows the
+// windows by handle, locks and unlocks them for the pages.
+using WindowEnableFunction = bool (*)(int handle, bool enable);
+void SetWindowEnabler(WindowEnableFunction enable);
+// True when the window of the handle was found in the other state and put
+// in this one; false when none is installed, none has the handle or it was
+// so already.
+bool EnableConfigWindow(int handle, bool enable);
+
 }  // namespace YKConfig
 
 #endif

@@ -17,7 +17,6 @@
 #include "CDeviceCfgBusiness.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/GuiTextCodec.h"
@@ -414,11 +413,9 @@ CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowPare
     CBaseDlgWithBusiness* page = MakeHostedPage(id, CPageContext(GetDevConfigUnify()), windowParent ? this : nullptr);
     if (page == nullptr) {
         if (row != rows.end() && row->second.recordsFailure) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            CPageContext(GetDevConfigUnify()).SetLastError(0, CYKRemErrorCode::NoMemory);
         }
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Memory is not enough."), this);
-        }
+        Inform(tr("Memory is not enough."));
         return nullptr;
     }
     m_sharedPages[id] = page;
@@ -427,9 +424,7 @@ CBaseDlgWithBusiness* CDecoderConfig::SharedPage(EHostedPage id, bool windowPare
 
 void CDecoderConfig::ShowSaveInformation(int iState, bool bNeedReLogin) {
     if (iState != 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Saving failed."), true);
-        }
+        CPageContext(GetDevConfigUnify()).ShowLastError(this, tr("Saving failed."));
     }
     if (bNeedReLogin) {
         CDevConfigUnify* hub = GetDevConfigUnify();
@@ -449,16 +444,10 @@ void CDecoderConfig::OnClose() {
 
 // ---- shared by the built-in pages ----
 
-void CDecoderConfig::Inform(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CDecoderConfig::Inform(const QString& text) { CPageContext(GetDevConfigUnify()).Inform(this, text); }
 
 void CDecoderConfig::ShowReadFailure(const QString& record) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(this, record, true, true);
-    }
+    CPageContext(GetDevConfigUnify()).ShowLastErrorOf(this, record, true);
 }
 
 void CDecoderConfig::Refuse(QLineEdit* field, const QString& text) {
@@ -494,7 +483,7 @@ void CDecoderConfig::GetDeviceConfig_General() {
     if (business.GetWorkMode(m_lUserID, &mode) != 0) {
         // The device operation keeps no error of its own; the failure is
         // told with the SDK's.
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        CPageContext(GetDevConfigUnify()).TakeSdkError();
         m_bWorkModeRead = false;
         ShowReadFailure(tr("work mode"));
         return;
@@ -571,7 +560,7 @@ bool CDecoderConfig::SaveDeviceInfo_General() {
         return false;
     }
     if (business.SetWorkMode(m_lUserID, &m_struWorkMode) != 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        CPageContext(GetDevConfigUnify()).TakeSdkError();
         m_saveResults[kSaveWorkMode] = 1;
         return false;
     }
@@ -787,9 +776,7 @@ void CDecoderConfig::GetDeviceConfig_User() {
     CDeviceCfgBusiness business;
     std::unique_ptr<NET_DVR_USER_V30> table(new (std::nothrow) NET_DVR_USER_V30());
     if (table == nullptr || business.GetUserParameters(m_lUserID, table.get()) != 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("user parameters"), true, true);
-        }
+        ShowReadFailure(tr("user parameters"));
         // Read again on the next visit; meanwhile an empty list, which
         // leaves the logged-in account no operation.
         std::memset(&m_struUserCfgDevice, 0, sizeof(m_struUserCfgDevice));

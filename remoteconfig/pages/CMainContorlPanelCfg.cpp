@@ -1,7 +1,5 @@
 #include "CMainContorlPanelCfg.h"
 
-#include <new>
-
 #include <QLabel>
 #include <QShowEvent>
 #include <QStackedWidget>
@@ -11,14 +9,7 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "DeviceConfig/DeviceHostedPages.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigUtility.h"
-#include "matrix/CBasicInfoCfg.h"
-#include "matrix/CEthernetChannel.h"
-#include "matrix/CGeneralInfoCfg.h"
-#include "matrix/CMatrixAlarmConfig.h"
-#include "matrix/CNATConfig.h"
-#include "matrix/CUserInfoCfg.h"
 #include "ui_MainContorlPanelCfg.h"
 
 namespace YKConfig {
@@ -74,6 +65,12 @@ void CMainContorlPanelCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
     hub->SetMatrixUserID(-1);
     hub->SetSlotNum(-1);
     hub->SetAfterParse(reinterpret_cast<void*>(&CMainContorlPanelCfg::AfterParseAbility), this);
+    // The first page was made with the panel, before the hub was lent.
+    for (CBaseDlgWithBusiness* page : m_pages) {
+        if (page != nullptr) {
+            page->SetPageContext(CPageContext(hub));
+        }
+    }
 }
 
 void CMainContorlPanelCfg::InitUI() {
@@ -84,37 +81,6 @@ void CMainContorlPanelCfg::InitUI() {
 
 QWidget* CMainContorlPanelCfg::Page(int page) const {
     return page >= 0 && page < kPageCount ? m_pages[static_cast<size_t>(page)] : nullptr;
-}
-
-QWidget* CMainContorlPanelCfg::CreateOwnPage(EHostedPage id) {
-    switch (id) {
-        case EHostedPage::PanelBasic:
-            return m_basicPage = new (std::nothrow) CBasicInfoCfg(this);
-        case EHostedPage::PanelGeneral:
-            return m_generalPage = new (std::nothrow) CGeneralInfoCfg(this);
-        case EHostedPage::PanelUser:
-            m_userPage = new (std::nothrow) CUserInfoCfg(this);
-            if (m_userPage != nullptr) {
-                connect(m_userPage, &CUserInfoCfg::SignalRebootMatrix, this, &CMainContorlPanelCfg::OnRebootMatrix);
-            }
-            return m_userPage;
-        case EHostedPage::PanelNAT:
-            m_natPage = new (std::nothrow) CNATConfig(this);
-            if (m_natPage != nullptr) {
-                connect(m_natPage, &CNATConfig::SignalReboot, this, &CMainContorlPanelCfg::OnRebootMatrix);
-            }
-            return m_natPage;
-        case EHostedPage::PanelEthernet:
-            m_ethernetPage = new (std::nothrow) CEthernetChannel(this);
-            if (m_ethernetPage != nullptr) {
-                m_ethernetPage->SetDevConfigUnify(m_pHub);
-            }
-            return m_ethernetPage;
-        case EHostedPage::PanelAlarm:
-            return m_alarmPage = new (std::nothrow) CMatrixAlarmConfig(this);
-        default:
-            return nullptr;
-    }
 }
 
 SPageHost CMainContorlPanelCfg::Host() {
@@ -131,27 +97,15 @@ bool CMainContorlPanelCfg::ShowPage(EHostedPage id) {
     if (number < 0 || place == nullptr) {
         return false;
     }
-    QWidget*& slot = m_pages[static_cast<size_t>(number)];
+    CBaseDlgWithBusiness*& slot = m_pages[static_cast<size_t>(number)];
     if (slot == nullptr) {
-        QWidget* made = nullptr;
-        if (DeviceHostedPageRows()[id].create) {
-            CBaseDlgWithBusiness* hosted =
-                MakeHostedPage(id, CPageContext(m_pHub), place->madeOnWindow ? this : nullptr);
-            if (hosted != nullptr) {
-                if (place->made) {
-                    place->made(*hosted, Host());
-                }
-                m_hosted[id] = hosted;
-            }
-            made = hosted;
-        } else {
-            made = CreateOwnPage(id);
-        }
+        CBaseDlgWithBusiness* made = MakeHostedPage(id, CPageContext(m_pHub), place->madeOnWindow ? this : nullptr);
         if (made == nullptr) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowInformation(tr("Memory is not enough."), this);
-            }
+            CPageContext(m_pHub).Inform(this, tr("Memory is not enough."));
             return false;
+        }
+        if (place->made) {
+            place->made(*made, Host());
         }
         slot = made;
         m_ui->m_pStackedWidget->addWidget(made);
@@ -160,42 +114,12 @@ bool CMainContorlPanelCfg::ShowPage(EHostedPage id) {
         m_ui->m_pLabelHeaderInfo->setText(CombineInfoToFormatString(tr(place->header), QString()));
     }
     m_ui->m_pStackedWidget->setCurrentWidget(slot);
-    VisitPage(id, *place);
-    return true;
-}
-
-void CMainContorlPanelCfg::VisitPage(EHostedPage id, const SPagePlace& place) {
-    switch (id) {
-        case EHostedPage::PanelBasic:
-            m_basicPage->ShowBasicInfo();
-            return;
-        case EHostedPage::PanelGeneral:
-            m_generalPage->ShowGeneralInfo();
-            return;
-        case EHostedPage::PanelUser:
-            m_userPage->ShowUserInfo();
-            return;
-        case EHostedPage::PanelNAT:
-            m_natPage->ShowNATInfo();
-            return;
-        case EHostedPage::PanelAlarm:
-            m_alarmPage->InitUI();
-            return;
-        case EHostedPage::PanelEthernet:
-            m_ethernetPage->ShowWnd();
-            return;
-        default:
-            break;
-    }
-    const auto hosted = m_hosted.find(id);
-    if (hosted == m_hosted.end()) {
-        return;
-    }
-    if (place.visit) {
-        place.visit(*hosted->second, Host());
+    if (place->visit) {
+        place->visit(*slot, Host());
     } else {
-        hosted->second->ShowWnd();
+        slot->ShowWnd();
     }
+    return true;
 }
 
 int CMainContorlPanelCfg::ChangePage(int page) {

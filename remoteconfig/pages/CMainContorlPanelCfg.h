@@ -2,7 +2,6 @@
 #define YK_CONFIG_PAGES_CMAINCONTORLPANELCFG_H
 
 #include <array>
-#include <map>
 #include <memory>
 
 #include "DeviceConfig/HostedPageTable.h"
@@ -13,13 +12,7 @@ class QShowEvent;
 namespace YKConfig {
 
 class CBaseDlgWithBusiness;
-class CBasicInfoCfg;
 class CDevConfigUnify;
-class CEthernetChannel;
-class CGeneralInfoCfg;
-class CMatrixAlarmConfig;
-class CNATConfig;
-class CUserInfoCfg;
 class Ui_MainContorlPanelCfg;
 
 // The window of a matrix's main control panel (window kind 7), opened by
@@ -73,22 +66,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The panel's own page of the id, null for one made from the table.
-    QWidget* CreateOwnPage(EHostedPage id);
-    void VisitPage(EHostedPage id, const SPagePlace& place);
     int ShowPageAt(int group, int item);
     SPageHost Host();
 
     std::unique_ptr<Ui_MainContorlPanelCfg> m_ui;
     CDevConfigUnify* m_pHub = nullptr;
-    std::array<QWidget*, kPageCount> m_pages{};
-    std::map<EHostedPage, CBaseDlgWithBusiness*> m_hosted;
-    CBasicInfoCfg* m_basicPage = nullptr;
-    CGeneralInfoCfg* m_generalPage = nullptr;
-    CUserInfoCfg* m_userPage = nullptr;
-    CNATConfig* m_natPage = nullptr;
-    CEthernetChannel* m_ethernetPage = nullptr;
-    CMatrixAlarmConfig* m_alarmPage = nullptr;
+    std::array<CBaseDlgWithBusiness*, kPageCount> m_pages{};
     int m_iControlDisplayRuns = 0;
 };
 

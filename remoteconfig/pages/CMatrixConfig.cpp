@@ -15,14 +15,14 @@
 #include "CMainWinFactory.h"
 #include "CMatrix.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigUtility.h"
 #include "YKRemShowConfig.h"
 #include "matrix/CSubsysCfg.h"
+#include "matrix/MatrixPageMessages.h"
 #include "matrix/MatrixSubsystemRules.h"
 #include "ui_MatrixConfig.h"
 
@@ -37,13 +37,10 @@ const int kMatrixGroup = 0;
 const int kRebootReason = YK_REM_MSGTYPE_DEVICE_REBOOT;
 const int kRecordColumn = 1;
 
-CMatrix* Matrix() { return Singleton<CMatrix>::instance(); }
+// The window reaches the matrix session and the messages as its pages do.
+CMatrix* Matrix() { return &MatrixPageMessages::MatrixOf(CPageContext()); }
 
-void Inform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
+void Inform(const QString& text, QWidget* parent) { CPageContext().Inform(parent, text); }
 
 }  // namespace
 
@@ -283,10 +280,9 @@ void CMatrixConfig::OpenBoardWindow() {
     const int login =
         NET_DVR_Login_V30(account.address.c_str(), account.port, account.user.c_str(), account.password.c_str(), &info);
     if (login < 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Login failed."), true);
-        }
+        const CPageContext context(GetDevConfigUnify());
+        context.TakeSdkError();
+        context.ShowLastError(this, tr("Login failed."));
         return;
     }
     LogoutHeldBoard();

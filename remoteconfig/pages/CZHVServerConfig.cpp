@@ -6,9 +6,8 @@
 #include <QStackedWidget>
 
 #include "CConfigTreeView.h"
+#include "CPageContext.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -212,9 +211,7 @@ void CZHVServerConfig::ShowSaveInformation(int iState) {
     if (iState == 0) {
         return;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(tr("Saving failed."), this);
-    }
+    CPageContext(GetDevConfigUnify()).Inform(this, tr("Saving failed."));
 }
 
 void CZHVServerConfig::OnClose() { accept(); }
@@ -230,10 +227,9 @@ void CZHVServerConfig::ShowFieldTip(QLineEdit* field, const QString& text) {
 
 void CZHVServerConfig::ShowReadFailure(QWidget* applyButton, const QString& name) {
     applyButton->setEnabled(false);
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        const QString withError = service->ShowLastErrorInfoInConfig(this, name, true, false);
-        service->ShowInformation(withError.isEmpty() ? tr("Get %1 failed.").arg(name) : withError, tr("Error"), this);
-    }
+    const CPageContext context(GetDevConfigUnify());
+    const QString withError = context.LastErrorTextOf(this, name, true);
+    context.InformTitled(this, tr("Error"), withError.isEmpty() ? tr("Get %1 failed.").arg(name) : withError);
 }
 
 // ---- video quality ----
@@ -253,7 +249,7 @@ bool CZHVServerConfig::GetDeviceConfig_VedioQuality() {
     NET_DVR_COMPRESSIONCFG_V30 read{};
     if (m_streamBusiness.GetCompressionParameters(m_iUserID, kZHVQualityChannel, &read) != 0) {
         // The wrapper keeps no error of its own; the message needs the SDK's.
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        CPageContext(GetDevConfigUnify()).TakeSdkError();
         return false;
     }
     m_struCompressionCfg = read;
@@ -458,14 +454,12 @@ void CZHVServerConfig::SaveDeviceInfo_Network() {
     if (answer != 1) {
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    const CPageContext context(GetDevConfigUnify());
     if (m_deviceBusiness.RebootDevice(m_iUserID) > 0) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Reboot successful."), this);
-        }
+        context.Inform(this, tr("Reboot successful."));
         accept();
-    } else if (service != nullptr) {
-        service->ShowInformation(tr("Reboot failed!"), this);
+    } else {
+        context.Inform(this, tr("Reboot failed!"));
     }
 }
 

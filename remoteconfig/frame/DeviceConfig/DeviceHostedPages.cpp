@@ -23,6 +23,12 @@
 #include "devlog/DeviceLogPageRules.h"
 #include "event/CChannelConfig.h"
 #include "image/CCDParam.h"
+#include "matrix/CBasicInfoCfg.h"
+#include "matrix/CEthernetChannel.h"
+#include "matrix/CGeneralInfoCfg.h"
+#include "matrix/CMatrixAlarmConfig.h"
+#include "matrix/CNATConfig.h"
+#include "matrix/CUserInfoCfg.h"
 #include "network/CBonjourCfg.h"
 #include "network/CDDNSSettings.h"
 #include "network/CEmailSettings.h"
@@ -84,6 +90,17 @@ SPagePlace PlaceAt(EHostFamily family, int group, int item, const char* header) 
     place.item = item;
     place.header = header;
     return place;
+}
+
+// The visit of a page known by its class; a stand-in a test made for the
+// row is shown as any page.
+template <class Page, void (Page::*visit)()>
+void VisitAs(CBaseDlgWithBusiness& page, const SPageHost&) {
+    if (auto* typed = dynamic_cast<Page*>(&page)) {
+        (typed->*visit)();
+    } else {
+        page.ShowWnd();
+    }
 }
 
 void Place(std::map<EHostedPage, SHostedPageRow>& rows, EHostedPage id, SPagePlace place) {
@@ -293,9 +310,8 @@ void PlaceZHVServerPages(std::map<EHostedPage, SHostedPageRow>& rows) {
           PlaceAt(zhv, 2, 0, QT_TRANSLATE_NOOP("YKConfig::CZHVServerConfig", "Vedio Quality")));
 }
 
-// The matrix main control panel's tree. The time, log, maintenance and
-// network pages are made from their rows, on the panel; the panel makes
-// the others.
+// The matrix main control panel's tree: every page made from its row, on
+// the panel.
 void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     const EHostFamily panel = EHostFamily::ControlPanel;
     const int kTimeZoneConfig = 52;
@@ -309,18 +325,21 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     // A page that reboots the matrix tells the panel, which closes.
     auto rebootTold = [](auto* page, auto signal) {
         return [signal](CBaseDlgWithBusiness& made, const SPageHost& host) {
-            auto* typed = static_cast<decltype(page)>(&made);
-            if (host.window != nullptr && host.rebooted) {
+            auto* typed = dynamic_cast<decltype(page)>(&made);
+            if (typed != nullptr && host.window != nullptr && host.rebooted) {
                 QObject::connect(typed, signal, host.window, host.rebooted);
             }
         };
     };
 
-    Place(rows, EHostedPage::PanelBasic,
-          onPanel(0, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Display matrix information.")));
-    Place(
-        rows, EHostedPage::PanelGeneral,
-        onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device.")));
+    SPagePlace basic =
+        onPanel(0, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Display matrix information."));
+    basic.visit = &VisitAs<CBasicInfoCfg, &CBasicInfoCfg::ShowBasicInfo>;
+    Place(rows, EHostedPage::PanelBasic, std::move(basic));
+    SPagePlace general =
+        onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device."));
+    general.visit = &VisitAs<CGeneralInfoCfg, &CGeneralInfoCfg::ShowGeneralInfo>;
+    Place(rows, EHostedPage::PanelGeneral, std::move(general));
 
     // A panel without time synchronisation whose time zone cannot be read
     // has no time to set.
@@ -336,8 +355,10 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     };
     Place(rows, EHostedPage::SystemTime, std::move(time));
 
-    Place(rows, EHostedPage::PanelUser,
-          onPanel(0, 3, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Config users.")));
+    SPagePlace users = onPanel(0, 3, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Config users."));
+    users.made = rebootTold(static_cast<CUserInfoCfg*>(nullptr), &CUserInfoCfg::SignalRebootMatrix);
+    users.visit = &VisitAs<CUserInfoCfg, &CUserInfoCfg::ShowUserInfo>;
+    Place(rows, EHostedPage::PanelUser, std::move(users));
 
     SPagePlace log = onPanel(0, 4, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Search and view log."));
     log.made = [](CBaseDlgWithBusiness& page, const SPageHost&) {
@@ -354,8 +375,10 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     network.made = rebootTold(static_cast<CNetWorkGeneral*>(nullptr), &CNetWorkGeneral::SignalRebootMatrix);
     Place(rows, EHostedPage::NetworkGeneral, std::move(network));
 
-    Place(rows, EHostedPage::PanelNAT,
-          onPanel(1, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure NAT parameters.")));
+    SPagePlace nat = onPanel(1, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure NAT parameters."));
+    nat.made = rebootTold(static_cast<CNATConfig*>(nullptr), &CNATConfig::SignalReboot);
+    nat.visit = &VisitAs<CNATConfig, &CNATConfig::ShowNATInfo>;
+    Place(rows, EHostedPage::PanelNAT, std::move(nat));
     SPagePlace ethernet =
         onPanel(1, 2, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure Ethernet Channel parameters."));
     ethernet.gate = [](const CPageContext& context) {
@@ -363,8 +386,11 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
         return hub == nullptr || hub->GetNetAppAbility().ethernetChannel.supported;
     };
     Place(rows, EHostedPage::PanelEthernet, std::move(ethernet));
-    Place(rows, EHostedPage::PanelAlarm,
-          onPanel(2, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters")));
+    // Every visit starts again from the matrix model's copy at the first
+    // alarm type.
+    SPagePlace alarm = onPanel(2, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters"));
+    alarm.visit = &VisitAs<CMatrixAlarmConfig, &CMatrixAlarmConfig::InitUI>;
+    Place(rows, EHostedPage::PanelAlarm, std::move(alarm));
 }
 
 std::map<EHostedPage, SHostedPageRow> BuildRows() {
@@ -443,6 +469,13 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CRaidConfigDlg(hub, nullptr); },
               QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure raid parameters."), false);
+    // The matrix main control panel's own pages, made on the panel.
+    rows[EHostedPage::PanelBasic] = Row<CBasicInfoCfg>(nullptr, false);
+    rows[EHostedPage::PanelGeneral] = Row<CGeneralInfoCfg>(nullptr, false);
+    rows[EHostedPage::PanelUser] = Row<CUserInfoCfg>(nullptr, false);
+    rows[EHostedPage::PanelNAT] = Row<CNATConfig>(nullptr, false);
+    rows[EHostedPage::PanelEthernet] = Row<CEthernetChannel>(nullptr, false);
+    rows[EHostedPage::PanelAlarm] = Row<CMatrixAlarmConfig>(nullptr, false);
     PlaceDevicePages(rows);
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);

@@ -69,7 +69,7 @@ enum class EHostedPage {
     ZHVUser,
     ZHVNetwork,
     ZHVVideoQuality,
-    // Made by the matrix main control panel itself.
+    // The matrix main control panel's own pages.
     PanelBasic,
     PanelGeneral,
     PanelUser,

@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "Public/CModalSeam.h"
 #include "decoder/CDisplayControl.h"
 #include "decoder/CEncVout.h"
@@ -103,17 +103,14 @@ void CCodeDisplay::OnEncDisplayParam() {
     if (!CurrentDisplay(cardIndex, displayIndex, channel)) {
         return;
     }
-    NET_DVR_CODER_SERVER_OUTPUT_CFG record;
-    std::memset(&record, 0, sizeof(record));
     // Editing a zeroed record would send zeros over every output byte the
     // device keeps; a failed read is reported and nothing is opened.
-    if (m_pDevConfigUnify->GetConfig(CodeCardRules::kOutputConfigId, channel, &record, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("video output parameters"), true, true);
-        }
+    CRecordSlot<ENCDisplayInfoConfig> output = m_pDevConfigUnify->Record<ENCDisplayInfoConfig>(channel);
+    if (!output.Read().ok()) {
+        m_context.ShowLastErrorOf(this, tr("video output parameters"), true);
         return;
     }
-    dialog.SetOutputConfig(record);
+    dialog.SetOutputConfig(output.Get());
     dialog.SetCardIndex(cardIndex);
     dialog.SetDisplayIndex(displayIndex);
     dialog.SetCodeCardAbility(*m_pAbility);
@@ -121,18 +118,15 @@ void CCodeDisplay::OnEncDisplayParam() {
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    const NET_DVR_CODER_SERVER_OUTPUT_CFG edited = dialog.OutputConfig();
-    m_pDevConfigUnify->SetConfig(CodeCardRules::kOutputConfigId, channel, &edited);
-    if (m_pDevConfigUnify->Changed(CodeCardRules::kOutputConfigId, channel) &&
-        m_pDevConfigUnify->UpdateToDevice(CodeCardRules::kOutputConfigId, channel) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("video output parameters"), false, true);
-        }
+    output.Put(dialog.OutputConfig());
+    if (output.Send().state == ESlotSend::Failed) {
+        m_context.ShowLastErrorOf(this, tr("video output parameters"), false);
     }
 }
 
 void CCodeDisplay::OnEncDisplayStart() {
     CDisplayControl dialog(this);
+    dialog.SetPageContext(m_context);
     dialog.SetTitle(tr("Display Control"));
     int cardIndex = -1;
     int displayIndex = -1;
@@ -140,13 +134,12 @@ void CCodeDisplay::OnEncDisplayStart() {
     if (!CurrentDisplay(cardIndex, displayIndex, channel)) {
         return;
     }
-    NET_DVR_CODER_SERVER_OUTPUT_CFG record;
-    std::memset(&record, 0, sizeof(record));
-    m_pDevConfigUnify->GetConfig(CodeCardRules::kOutputConfigId, channel, &record, 0);
+    // An unread record holds no window mode, which asks for one first.
+    CRecordSlot<ENCDisplayInfoConfig> output = m_pDevConfigUnify->Record<ENCDisplayInfoConfig>(channel);
+    output.Read();
+    const NET_DVR_CODER_SERVER_OUTPUT_CFG& record = output.Get();
     if (!CodeCardRules::WindowModeUsable(record.dwWindowMode)) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Please set Display window mode first."), this);
-        }
+        m_context.Inform(this, tr("Please set Display window mode first."));
         return;
     }
     dialog.SetCardIndex(cardIndex);

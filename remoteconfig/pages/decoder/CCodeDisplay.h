@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -19,6 +20,11 @@ class CCodeDisplay : public CBaseDlgWithBusiness {
 public:
     explicit CCodeDisplay(QWidget* parent);
     ~CCodeDisplay() override;
+    // The window's context: its messages.
+    void SetPageContext(const CPageContext& context) override {
+        m_context = context;
+        CBaseDlgWithBusiness::SetPageContext(context);
+    }
 
     bool ShowWnd() override;
     void InitControl();
@@ -37,6 +43,7 @@ private:
     bool CurrentDisplay(int& cardIndex, int& displayIndex, int& channel) const;
 
     std::unique_ptr<Ui_CCodeDisplay> m_ui;
+    CPageContext m_context;
     std::unique_ptr<NET_DVR_CODESVR_ABILITY> m_pAbility;
 };
 

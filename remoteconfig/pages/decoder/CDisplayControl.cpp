@@ -6,8 +6,6 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "decoder/CodeCardRules.h"
 #include "ui_ui_DisplayControl.h"
 
@@ -37,10 +35,8 @@ int CDisplayControl::DisplayChannel() const {
 }
 
 void CDisplayControl::ShowSdkError(const QString& failed) {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, NET_DVR_GetLastError());
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, failed, true);
-    }
+    m_context.TakeSdkError();
+    m_context.ShowLastError(this, failed);
 }
 
 void CDisplayControl::ShowDisplayInfo() {
@@ -120,9 +116,7 @@ void CDisplayControl::SlotSettings() {
                                                               : tr("Stop window output failed."));
         return;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(tr("Save successful."), this);
-    }
+    m_context.Inform(this, tr("Save successful."));
 }
 
 void CDisplayControl::OnWinStatusChanged(int state) {

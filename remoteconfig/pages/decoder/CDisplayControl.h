@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -19,6 +20,11 @@ class CDisplayControl : public CBaseDlgWithBusiness {
 public:
     explicit CDisplayControl(QWidget* parent);
     ~CDisplayControl() override;
+    // The window's context: its messages.
+    void SetPageContext(const CPageContext& context) override {
+        m_context = context;
+        CBaseDlgWithBusiness::SetPageContext(context);
+    }
 
     void SetCardIndex(int cardIndex) { m_iCardIndex = cardIndex; }
     void SetDisplayIndex(int displayIndex) { m_iDisplayIndex = displayIndex; }
@@ -43,6 +49,7 @@ private:
     int m_iDisplayIndex = 0;
     int m_iWindowCount = 0;
     int m_iUserID = -1;
+    CPageContext m_context;
     std::unique_ptr<NET_DVR_CODESVR_ABILITY> m_pAbility;
 };
 

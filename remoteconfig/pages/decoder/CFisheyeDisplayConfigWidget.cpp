@@ -8,7 +8,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "YKConfigPageHelper.h"
 #include "WindowCloser.h"
@@ -20,7 +19,6 @@ namespace YKConfig {
 namespace {
 
 using FisheyeDisplayRules::kChannel;
-using FisheyeDisplayRules::kConfigId;
 
 void FisheyeFill(QComboBox* box, const std::vector<FisheyeDisplayRules::SChoice>& choices, int current) {
     box->clear();
@@ -36,12 +34,6 @@ std::optional<int> FisheyeCurrent(const QComboBox* box) {
         return std::nullopt;
     }
     return box->currentData().toInt();
-}
-
-NET_DVR_PREVIEW_DISPLAYCFG FisheyeZeroed() {
-    NET_DVR_PREVIEW_DISPLAYCFG display;
-    std::memset(&display, 0, sizeof(display));
-    return display;
 }
 
 }  // namespace
@@ -66,6 +58,11 @@ CFisheyeDisplayConfigWidget::CFisheyeDisplayConfigWidget(QWidget*)
 
 CFisheyeDisplayConfigWidget::~CFisheyeDisplayConfigWidget() = default;
 
+void CFisheyeDisplayConfigWidget::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
+
 bool CFisheyeDisplayConfigWidget::ShowWnd() {
     ShowFisheyeInfo();
     return true;
@@ -79,16 +76,15 @@ void CFisheyeDisplayConfigWidget::ShowFisheyeInfo() {
 void CFisheyeDisplayConfigWidget::GetFisheyeDisplay() { ReadAndShowDisplay(); }
 
 void CFisheyeDisplayConfigWidget::ReadAndShowDisplay() {
-    NET_DVR_PREVIEW_DISPLAYCFG display = FisheyeZeroed();
-    m_bDisplayRead =
-        m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kConfigId, kChannel, &display, 0) != 0;
-    setEnabled(m_bDisplayRead);
-    if (!m_bDisplayRead && m_pDevConfigUnify != nullptr) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("fisheye display parameters"), true, true);
-        }
+    // Each visit reads afresh: only its own read lets the page write.
+    m_display.Bind(m_pDevConfigUnify);
+    m_display.Clear();
+    const bool read = m_pDevConfigUnify != nullptr && m_display.Read().ok();
+    setEnabled(read);
+    if (!read && m_pDevConfigUnify != nullptr) {
+        m_context.ShowLastErrorOf(this, tr("fisheye display parameters"), true);
     }
-    ShowFisheyeDisplay(display);
+    ShowFisheyeDisplay(m_display.Get());
 }
 
 void CFisheyeDisplayConfigWidget::GetFisheyeAbility() {
@@ -138,10 +134,10 @@ void CFisheyeDisplayConfigWidget::SetFisheyeDisplay() {
     if (!m_FishEyeAbility.m_bCapable || m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_PREVIEW_DISPLAYCFG display = FisheyeZeroed();
-    if (m_pDevConfigUnify->GetConfig(kConfigId, kChannel, &display, 0) == 0) {
+    if (!m_display.WasRead()) {
         return;
     }
+    NET_DVR_PREVIEW_DISPLAYCFG display = m_display.Get();
     FisheyeDisplayRules::SForm form;
     form.mount = FisheyeCurrent(m_ui->m_pcomboBox_MountType);
     form.streamShown = !m_ui->m_pComboBoxPreviewMode->isHidden();
@@ -149,26 +145,26 @@ void CFisheyeDisplayConfigWidget::SetFisheyeDisplay() {
     form.realTimeOutput = FisheyeCurrent(m_ui->m_pcomboBoxRTOutput);
     form.lastChanged = m_lastChanged;
     FisheyeDisplayRules::Apply(m_FishEyeAbility, form, display);
-    m_pDevConfigUnify->SetConfig(kConfigId, kChannel, &display);
+    m_display.Put(display);
 }
 
 void CFisheyeDisplayConfigWidget::SlotSettings() {
     CDevConfigUnify* hub = m_pDevConfigUnify;
     // A setting never read is never written back.
-    if (hub == nullptr || !m_bDisplayRead) {
+    if (hub == nullptr || !m_display.WasRead()) {
         return;
     }
     SetFisheyeDisplay();
-    if (hub->Changed(kConfigId, kChannel) == 0) {
+    // Staged first, so the hub can tell whether the change needs a reboot
+    // before the send makes it the device's.
+    m_display.Stage();
+    const bool reboot = m_display.NeedsReboot() && m_FishEyeAbility.needReboot.realTimeOutputChange;
+    const SSlotSendResult sent = m_display.Send();
+    if (sent.state == ESlotSend::Unchanged) {
         return;
     }
-    const bool reboot =
-        hub->IsNeedReboot(kConfigId, kChannel, 0) != 0 && m_FishEyeAbility.needReboot.realTimeOutputChange;
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (hub->UpdateToDevice(kConfigId, kChannel) == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("fisheye display parameters"), false, true);
-        }
+    if (!sent.ok()) {
+        m_context.ShowLastErrorOf(this, tr("fisheye display parameters"), false);
         return;
     }
     if (!reboot) {
@@ -180,13 +176,13 @@ void CFisheyeDisplayConfigWidget::SlotSettings() {
         return;
     }
     if (hub->RebootDevice() == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Reboot failed."), true);
-        }
+        m_context.ShowLastError(this, tr("Reboot failed."));
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Reboot successful."), this);
+    m_context.Inform(this, tr("Reboot successful."));
+    if (m_context.CanCloseWindow()) {
+        m_context.CloseWindow(1);
+        return;
     }
     CloseConfigWindow(hub->GetHandle(), 1);
 }

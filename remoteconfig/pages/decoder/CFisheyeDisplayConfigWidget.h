@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "FishEyeAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "decoder/FisheyeDisplayRules.h"
 
@@ -27,6 +29,8 @@ public:
     ~CFisheyeDisplayConfigWidget() override;
 
     bool ShowWnd() override;
+    // The window's context: its messages and the close after a reboot.
+    void SetPageContext(const CPageContext& context) override;
     // Reads the capability and the setting afresh and shows them; a
     // setting that cannot be read is named once and disables the page.
     void ShowFisheyeInfo();
@@ -52,7 +56,10 @@ private:
 
     std::unique_ptr<Ui_CFishEyeDisplayConfigUI> m_ui;
     FishEyeAbility m_FishEyeAbility;
-    bool m_bDisplayRead = false;
+    CPageContext m_context;
+    // Channel 1's setting as this visit read it: one whose read failed is
+    // never written back.
+    CRecordSlot<FisheyeDisplayConfig> m_display{nullptr, FisheyeDisplayRules::kChannel};
     bool m_bFilling = false;
     FisheyeDisplayRules::ELastChanged m_lastChanged = FisheyeDisplayRules::ELastChanged::None;
 };

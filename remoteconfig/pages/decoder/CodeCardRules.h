@@ -21,7 +21,6 @@ public:
     static constexpr int kWindowListDisplays = 11;
     static constexpr int kWindowListSlots = 12;
     static constexpr int kMaxWindowMode = 16;
-    static constexpr int kOutputConfigId = 8232;
     static constexpr int kKindCount = 5;
 
     // ---- cards ----

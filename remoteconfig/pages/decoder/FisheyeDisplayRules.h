@@ -17,7 +17,6 @@ namespace YKConfig {
 // widgets.
 namespace FisheyeDisplayRules {
 
-constexpr int kConfigId = 8231;
 constexpr int kChannel = 1;
 
 struct SChoice {

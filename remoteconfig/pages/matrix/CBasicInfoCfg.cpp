@@ -12,7 +12,7 @@
 namespace YKConfig {
 
 CBasicInfoCfg::CBasicInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
+    : CMatrixPanelPage(parent),
       m_ui(std::make_unique<Ui_BasicInfo>()),
       m_pAbility(std::make_unique<NET_DVR_VIDEOPLATFORM_ABILITY_V40>()) {
     std::memset(m_pAbility.get(), 0, sizeof(NET_DVR_VIDEOPLATFORM_ABILITY_V40));
@@ -33,35 +33,35 @@ void CBasicInfoCfg::InitUI() {
 }
 
 void CBasicInfoCfg::ReadMatrix() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     m_bLeftSinceRead = false;
     // Each into a copy of its own, kept only when read: what the page shows
     // is the matrix's or nothing.
     auto ability = std::make_unique<NET_DVR_VIDEOPLATFORM_ABILITY_V40>(*m_pAbility);
     const bool abilityRead = matrix->GetMatrixBility(*ability);
     if (!abilityRead) {
-        MatrixPageMessages::RecordReadError(matrix->GetUserID());
+        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
     } else {
         m_pAbility = std::move(ability);
     }
     NET_DVR_DEVICECFG_V40 device = m_struDevice;
     const bool deviceRead = matrix->GetMatrixInfo(device);
     if (!deviceRead) {
-        MatrixPageMessages::RecordReadError(matrix->GetUserID());
+        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
     } else {
         m_struDevice = device;
     }
     m_bRead = abilityRead && deviceRead;
     if (!deviceRead) {
-        MatrixPageMessages::ShowReadFailure(this, tr("device parameters"));
+        MatrixPageMessages::ShowReadFailure(m_context, this, tr("device parameters"));
     } else if (!abilityRead) {
-        MatrixPageMessages::ShowReadFailure(this, tr("platform ability"));
+        MatrixPageMessages::ShowReadFailure(m_context, this, tr("platform ability"));
     }
 }
 
 void CBasicInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CBasicInfoCfg::ShowBasicInfo() {
@@ -79,7 +79,7 @@ void CBasicInfoCfg::Show() {
     m_ui->m_plineEdit_RS232->setText(texts.rs232);
     m_ui->m_plineEdit_Serial->setText(texts.serial);
 
-    const CMatrix* matrix = Singleton<CMatrix>::instance();
+    const CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     m_ui->label_Version->setText(matrix->GetSoftVer());
     const QString dsp = matrix->GetDspVer();
     const bool encode = MatrixInfoRules::ShowsEncodeVersion(dsp);

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -19,7 +19,7 @@ class Ui_BasicInfo;
 // It reads the matrix through the matrix model when it is built; a visit
 // only redraws, unless the page could not read the matrix: then it reads
 // again when the operator comes back to it.
-class CBasicInfoCfg : public CBaseDialog {
+class CBasicInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:

@@ -9,7 +9,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "NetAppAbility.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/Table/CTableView.h"
@@ -17,12 +16,6 @@
 #include "ui_EthernetChannel.h"
 
 namespace YKConfig {
-
-namespace {
-
-const int kEthernetConfig = 1306;
-
-}  // namespace
 
 CEthernetChannel::CEthernetChannel(QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_EthernetChannel>()) {
@@ -53,12 +46,14 @@ bool CEthernetChannel::InitData() {
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    NET_DVR_ETHERNET_CHANNEL_INFO read;
-    std::memcpy(&read, &m_struInfo, sizeof(read));
-    if (m_pDevConfigUnify->GetConfig(kEthernetConfig, &read, 0) == 0) {
+    // Only this visit's read lets the page send; a failed one leaves the
+    // bytes shown before.
+    m_record.Bind(m_pDevConfigUnify);
+    m_record.Clear();
+    if (!m_record.Read().ok()) {
         return false;
     }
-    std::memcpy(&m_struInfo, &read, sizeof(m_struInfo));
+    m_struInfo = m_record.Get();
     const NetAppAbility& ability = m_pDevConfigUnify->GetNetAppAbility();
     m_iLinkNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetLinkNum);
     m_iPortNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetPortNum);
@@ -67,13 +62,11 @@ bool CEthernetChannel::InitData() {
 
 bool CEthernetChannel::ShowWnd() {
     DisconnectControls();
-    m_bRead = InitData();
-    if (!m_bRead) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Ethernet channel"), true, true);
-        }
+    const bool read = InitData();
+    if (!read) {
+        m_context.ShowLastErrorOf(this, tr("Ethernet channel"), true);
     }
-    m_ui->m_pBtnApply->setEnabled(m_bRead);
+    m_ui->m_pBtnApply->setEnabled(read);
     InitUIControl();
     InitUIData();
     ConnectControls();
@@ -121,19 +114,12 @@ void CEthernetChannel::OnRowCheckStateChange(const QModelIndex& index) {
 }
 
 void CEthernetChannel::OnSlotApply() {
-    if (!m_bRead || m_pDevConfigUnify == nullptr) {
+    if (!m_record.WasRead() || m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_pDevConfigUnify->SetConfig(kEthernetConfig, &m_struInfo) == 0) {
-        return;
-    }
-    if (m_pDevConfigUnify->Changed(kEthernetConfig) == 0) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(kEthernetConfig) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Ethernet channel"), false, true);
-        }
+    m_record.Put(m_struInfo);
+    if (m_record.Send().state == ESlotSend::Failed) {
+        m_context.ShowLastErrorOf(this, tr("Ethernet channel"), false);
     }
 }
 

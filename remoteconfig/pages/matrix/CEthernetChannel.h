@@ -6,6 +6,8 @@
 #include <QModelIndex>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -21,6 +23,11 @@ class CEthernetChannel : public CBaseDlgWithBusiness {
 public:
     explicit CEthernetChannel(QWidget* parent);
     ~CEthernetChannel() override;
+    // The window's context: the matrix session and the messages.
+    void SetPageContext(const CPageContext& context) override {
+        m_context = context;
+        CBaseDlgWithBusiness::SetPageContext(context);
+    }
 
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
     // Reads the record again and rebuilds both controls; a failed read is
@@ -45,11 +52,14 @@ private:
     void ConnectControls();
     void DisconnectControls();
 
+    CPageContext m_context;
     std::unique_ptr<Ui_EthernetChannel> m_ui;
     NET_DVR_ETHERNET_CHANNEL_INFO m_struInfo{};
     int m_iLinkNum = 0;
     int m_iPortNum = 0;
-    bool m_bRead = false;
+    // The record as this visit read it: one whose read failed is never
+    // sent.
+    CRecordSlot<CEthernetChannelConfig> m_record{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -21,8 +21,7 @@ const int kDeviceNumberHighest = 255;
 
 }  // namespace
 
-CGeneralInfoCfg::CGeneralInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_GeneralInfo>()) {
+CGeneralInfoCfg::CGeneralInfoCfg(QWidget* parent) : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_GeneralInfo>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_ApplyMatrixInfoBtn, &QPushButton::clicked, this, &CGeneralInfoCfg::clickedApplyMatrixInfoBtn);
     InitUI();
@@ -45,15 +44,15 @@ void CGeneralInfoCfg::InitUI() {
 }
 
 void CGeneralInfoCfg::ReadMatrix() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     m_bLeftSinceRead = false;
     NET_DVR_DEVICECFG_V40 device = m_struDevice;
     m_bRead = matrix->GetMatrixInfo(device);
     if (m_bRead) {
         m_struDevice = device;
     } else {
-        MatrixPageMessages::RecordReadError(matrix->GetUserID());
-        MatrixPageMessages::ShowReadFailure(this, tr("device parameters"));
+        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
+        MatrixPageMessages::ShowReadFailure(m_context, this, tr("device parameters"));
     }
     // Without the matrix's record an Apply would send zeros for all of it.
     m_ui->m_ApplyMatrixInfoBtn->setEnabled(m_bRead);
@@ -61,7 +60,7 @@ void CGeneralInfoCfg::ReadMatrix() {
 
 void CGeneralInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CGeneralInfoCfg::ShowGeneralInfo() {
@@ -96,11 +95,11 @@ void CGeneralInfoCfg::clickedApplyMatrixInfoBtn() {
     if (std::memcmp(&snapshot, &m_struDevice, sizeof(snapshot)) == 0) {
         return;
     }
-    if (!Singleton<CMatrix>::instance()->SetMatrixInfo(m_struDevice)) {
+    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixInfo(m_struDevice)) {
         // The copy keeps what the matrix holds, so that pressing Apply again
         // sends the fields again.
         m_struDevice = snapshot;
-        MatrixPageMessages::ShowApplyFailed(this);
+        MatrixPageMessages::ShowApplyFailed(m_context, this);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -18,7 +18,7 @@ class Ui_GeneralInfo;
 // holds: it is read when the page is built, and an Apply the matrix refused
 // leaves it as it was. A page that could not read the matrix writes
 // nothing and reads again when the operator comes back to the page.
-class CGeneralInfoCfg : public CBaseDialog {
+class CGeneralInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:

@@ -18,21 +18,17 @@
 #include "CLabelLeft.h"
 #include "CMatrix.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
 #include "DeviceUpgrade.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Button/CPushButton.h"
-#include "Public/CSingleton.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Overlay/CLabel.h"
 #include "Public/ToolTip/CToolTip.h"
-#include "Singleton.h"
 #include "YKRemOutputDebug.h"
 #include "matrix/MatrixPageMessages.h"
 #include "system/MaintenanceRules.h"
+#include "system/MaintenanceSteps.h"
 #include "ui_Maintenance.h"
 
 namespace YKConfig {
@@ -42,10 +38,6 @@ namespace {
 constexpr int kMatrixMaintenancePollMs = 1000;
 // The library's own error code for a refused argument.
 constexpr int kMatrixMaintenanceBadArgument = 2;
-
-CMatrix* MaintainedMatrix() { return Singleton<CMatrix>::instance(); }
-
-QString MatrixConfigFolder() { return CSingleton<ConfigFileManager>::Instance()->GetDefaultFilePath(); }
 
 }  // namespace
 
@@ -90,22 +82,18 @@ void CMaintenance::SetButtonsEnabled(bool enabled) {
     }
 }
 
-void CMaintenance::ShowLastError(const QString& prefix) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, prefix, true);
-    }
-}
+void CMaintenance::ShowLastError(const QString& prefix) { m_context.ShowLastError(this, prefix); }
 
 bool CMaintenance::Ask(const QString& title, const QString& text) {
     return CWarnInfoDlg::CheckMessageInfo(title, text, this) == 1;
 }
 
 bool CMaintenance::RebootAndTell(const QString& failed) {
-    if (!MaintainedMatrix()->RebootMatrix()) {
-        MatrixPageMessages::Inform(this, failed);
+    if (!MatrixPageMessages::MatrixOf(m_context).RebootMatrix()) {
+        MatrixPageMessages::Inform(m_context, this, failed);
         return false;
     }
-    MatrixPageMessages::Inform(this, tr("Reboot successful."));
+    MatrixPageMessages::Inform(m_context, this, tr("Reboot successful."));
     return true;
 }
 
@@ -126,7 +114,7 @@ void CMaintenance::ResetDevice() {
         return;
     }
     if (m_pDevConfigUnify->ResetDevice() == 0) {
-        MatrixPageMessages::Inform(this, tr("Resume factory default failed!"));
+        MatrixPageMessages::Inform(m_context, this, tr("Resume factory default failed!"));
         return;
     }
     if (!Ask(tr("Information"),
@@ -145,7 +133,7 @@ void CMaintenance::ImportRemoteCfgFile() {
         return;
     }
     const QString chosen =
-        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), MatrixConfigFolder(),
+        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), m_context.Services().DefaultFilePath(),
                                      tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
                                          tr("Config Files") + QStringLiteral(" (*.bin)"),
                                      nullptr, QFileDialog::DontUseNativeDialog);
@@ -156,15 +144,17 @@ void CMaintenance::ImportRemoteCfgFile() {
     const std::string path = ConvertFromUnicodeQString(chosen, true);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes) ||
         m_pDevConfigUnify->ImportConfigFile(path) == 0) {
-        MatrixPageMessages::Inform(this, tr("Import Remote config file failed!"));
+        MatrixPageMessages::Inform(m_context, this, tr("Import Remote config file failed!"));
         return;
     }
     switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
         case 2:
-            MatrixPageMessages::Inform(this, tr("Import Remote config file successful!Take effect after reboot"));
+            MatrixPageMessages::Inform(m_context, this,
+                                       tr("Import Remote config file successful!Take effect after reboot"));
             return;
         case 1:
-            MatrixPageMessages::Inform(this, tr("Import Remote config file successful!The device is rebooting now!"));
+            MatrixPageMessages::Inform(m_context, this,
+                                       tr("Import Remote config file successful!The device is rebooting now!"));
             emit SignalRebootMatrix();
             return;
         default:
@@ -173,9 +163,9 @@ void CMaintenance::ImportRemoteCfgFile() {
 }
 
 void CMaintenance::ExportRemoteCfgFile() {
-    const QString chosen = CFileDialog::getSaveFileName(this, tr("Export Remote Config File"), MatrixConfigFolder(),
-                                                        tr("Config Files") + QStringLiteral("(*.bin)"), QString(),
-                                                        nullptr, QFileDialog::Options());
+    const QString chosen = CFileDialog::getSaveFileName(
+        this, tr("Export Remote Config File"), m_context.Services().DefaultFilePath(),
+        tr("Config Files") + QStringLiteral("(*.bin)"), QString(), nullptr, QFileDialog::Options());
     if (chosen.isEmpty()) {
         return;
     }
@@ -185,28 +175,24 @@ void CMaintenance::ExportRemoteCfgFile() {
     // existing file where it is.
     const std::string path = ConvertFromUnicodeQString(target.path, true);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes)) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kMatrixMaintenanceBadArgument);
+        m_context.SetLastError(0, kMatrixMaintenanceBadArgument);
         ShowLastError(failed);
         return;
     }
-    if (QFileInfo::exists(target.path)) {
-        // The chooser judged the name without ".bin": the file it names was
-        // never offered for replacing.
-        if (target.appended &&
-            !Ask(tr("Export Remote Config File"),
-                 tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(target.path)))) {
-            return;
-        }
-        if (!QFile::remove(target.path)) {
-            MatrixPageMessages::Inform(this, tr("Remove Remote config file failed!"));
-            return;
-        }
+    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+        return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
+    });
+    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
+        MatrixPageMessages::Inform(m_context, this, tr("Remove Remote config file failed!"));
     }
-    if (!MaintainedMatrix()->ExportConfigFile(path)) {
+    if (room != MaintenanceSteps::EExportRoom::Free) {
+        return;
+    }
+    if (!MatrixPageMessages::MatrixOf(m_context).ExportConfigFile(path)) {
         ShowLastError(failed);
         return;
     }
-    MatrixPageMessages::Inform(this, tr("Export Remote config file successful!"));
+    MatrixPageMessages::Inform(m_context, this, tr("Export Remote config file successful!"));
 }
 
 // ---- the upgrade ----
@@ -215,21 +201,19 @@ void CMaintenance::UpgradeDevice() {
     if (UpgradeRunning()) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBox_Updatefile;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBox_Updatefile, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const QString failed = tr("Upgrade failed!") + QStringLiteral(" ");
     const std::string path = ConvertFromUnicodeQString(chosen, false);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kUpgradePathBytes)) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kMatrixMaintenanceBadArgument);
+        m_context.SetLastError(0, kMatrixMaintenanceBadArgument);
         ShowLastError(failed);
         return;
     }
-    DeviceUpgrade* upgrade = MaintainedMatrix()->GetDeviceUpdatePtr();
+    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(m_context).GetDeviceUpdatePtr();
     if (!upgrade->Update(path)) {
         ShowLastError(failed);
         return;
@@ -247,7 +231,7 @@ void CMaintenance::UpgradeDevice() {
             // the page stays usable.
             upgrade->CloseUpdate();
             m_ui->m_ppushButton_Update->setEnabled(true);
-            MatrixPageMessages::Inform(nullptr, tr("Upgrade failed! Not enough memory."));
+            MatrixPageMessages::Inform(m_context, nullptr, tr("Upgrade failed! Not enough memory."));
             return;
         }
     }
@@ -258,7 +242,7 @@ void CMaintenance::UpgradeDevice() {
 }
 
 void CMaintenance::UpdateOnTimer() {
-    DeviceUpgrade* upgrade = MaintainedMatrix()->GetDeviceUpdatePtr();
+    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(m_context).GetDeviceUpdatePtr();
     const int state = upgrade->GetState();
     const int progress = upgrade->GetProgress();
     const MaintenanceRules::Poll poll = MaintenanceRules::PollOutcome(state, progress, true);
@@ -281,7 +265,7 @@ void CMaintenance::UpdateOnTimer() {
             rebooted = RebootAndTell(tr("Reboot failed!"));
         }
     } else {
-        MatrixPageMessages::Inform(this, poll.text);
+        MatrixPageMessages::Inform(m_context, this, poll.text);
     }
     SetButtonsEnabled(true);
     // Last: the host may close the page on it.

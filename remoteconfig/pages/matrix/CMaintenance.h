@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 
 class QPushButton;
 
@@ -31,6 +32,11 @@ class CMaintenance : public CBaseDlgWithBusiness {
 public:
     explicit CMaintenance(QWidget* parent);
     ~CMaintenance() override;
+    // The window's context: the matrix session and the messages.
+    void SetPageContext(const CPageContext& context) override {
+        m_context = context;
+        CBaseDlgWithBusiness::SetPageContext(context);
+    }
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
@@ -58,6 +64,7 @@ private:
     // operation's own failure text. True when the matrix took the command.
     bool RebootAndTell(const QString& failed);
 
+    CPageContext m_context;
     std::unique_ptr<::Ui_Maintenance> m_ui;
     // Made on the first upgrade that started and kept for the later ones.
     CWidgetTimer* m_pUpgradeTimer = nullptr;

@@ -32,7 +32,7 @@ const int kAlarmTemplates = 11;
 }  // namespace
 
 CMatrixAlarmConfig::CMatrixAlarmConfig(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_MatrixAlarmConfig>()) {
+    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_MatrixAlarmConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struAlarmCfg, 0, sizeof(m_struAlarmCfg));
     connect(m_ui->m_SaveBtn, &QPushButton::clicked, this, &CMatrixAlarmConfig::On_SaveButton_clicked);
@@ -65,9 +65,9 @@ void CMatrixAlarmConfig::InitUI() {
         limit->setToolTip(limitTip);
     }
     SetScheduleText(tr("Custom"));
-    m_bRead = Singleton<CMatrix>::instance()->GetMatrixAlarm(m_struAlarmCfg);
+    m_bRead = MatrixPageMessages::MatrixOf(m_context).GetMatrixAlarm(m_struAlarmCfg);
     if (!m_bRead && m_bReportRead) {
-        MatrixPageMessages::Inform(this, tr("Get matrix alarm parameters failed."));
+        MatrixPageMessages::Inform(m_context, this, tr("Get matrix alarm parameters failed."));
     }
     m_ui->m_SaveBtn->setEnabled(m_bRead);
     ShowAlarmInfo(0);
@@ -207,8 +207,8 @@ void CMatrixAlarmConfig::On_SaveButton_clicked() {
         return;
     }
     saveAlarm(m_iCurAlarmType);
-    if (!Singleton<CMatrix>::instance()->SetMatrixAlarm(m_struAlarmCfg)) {
-        MatrixPageMessages::Inform(this, tr("Apply failed!"));
+    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixAlarm(m_struAlarmCfg)) {
+        MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -15,7 +15,7 @@ class Ui_MatrixAlarmConfig;
 // actions; the last two with a switch and a weekly schedule. One copy of
 // the matrix's alarm record holds the edits of every type visited until
 // Apply sends it through the matrix model.
-class CMatrixAlarmConfig : public CBaseDialog {
+class CMatrixAlarmConfig : public CMatrixPanelPage {
     Q_OBJECT
 
 public:

@@ -23,7 +23,7 @@
 namespace YKConfig {
 
 CNATConfig::CNATConfig(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
+    : CMatrixPanelPage(parent),
       m_ui(std::make_unique<Ui_NATConfig>()),
       m_pAllSubsysInfo(std::make_unique<tagNET_DVR_ALLSUBSYSTEMINFO_V40>()) {
     m_ui->setupUi(GetSetUpUiWidget());
@@ -40,7 +40,7 @@ CNATConfig::CNATConfig(QWidget* parent)
 CNATConfig::~CNATConfig() = default;
 
 void CNATConfig::ReadRecords() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     if (!m_bNatRead) {
         m_bNatRead = matrix->GetMatrixNatInfo(m_struNatCfg);
     }
@@ -54,7 +54,7 @@ void CNATConfig::InitUI() {
     m_bFreshRead = true;
     tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
     std::memset(&ability, 0, sizeof(ability));
-    Singleton<CMatrix>::instance()->GetMatrixBility(ability);
+    MatrixPageMessages::MatrixOf(m_context).GetMatrixBility(ability);
     m_bSupportNat = ability.bySupportNat != 0;
     ShowNATInfo();
 }
@@ -92,10 +92,10 @@ void CNATConfig::ShowNATInfo() {
     m_bFreshRead = false;
     if (m_bReportRead) {
         if (!m_bNatRead) {
-            MatrixPageMessages::Inform(this, tr("Get NAT parameters failed."));
+            MatrixPageMessages::Inform(m_context, this, tr("Get NAT parameters failed."));
         }
         if (!m_bSubsysRead) {
-            MatrixPageMessages::Inform(this, tr("Get subsystem information failed."));
+            MatrixPageMessages::Inform(m_context, this, tr("Get subsystem information failed."));
         }
     }
     m_bNatNeedReboot = false;
@@ -155,7 +155,7 @@ void CNATConfig::on_SaveBtn_clicked() {
     batch.port = m_iPort;
     const bool batchRuns = !natOn && m_bSubsysRead && !m_strStartIP.isEmpty();
     if (batchRuns && !MatrixSubsystemRules::BatchFits(batch, *m_pAllSubsysInfo)) {
-        MatrixPageMessages::Inform(this, tr("the Ip Num can not match all sub systems!"));
+        MatrixPageMessages::Inform(m_context, this, tr("the Ip Num can not match all sub systems!"));
         return;
     }
     if (m_bNatRead) {
@@ -170,15 +170,15 @@ void CNATConfig::on_SaveBtn_clicked() {
         std::memcpy(&snapshot, &m_struNatCfg, sizeof(snapshot));
         MatrixNatRules::Apply(form, natOn, &m_struNatCfg);
         if (MatrixNatRules::Differs(snapshot, m_struNatCfg)) {
-            if (!Singleton<CMatrix>::instance()->SetMatrixNatInfo(m_struNatCfg)) {
-                MatrixPageMessages::Inform(this, tr("Apply failed!"));
+            if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixNatInfo(m_struNatCfg)) {
+                MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
                 return;
             }
             m_bNatNeedReboot = true;
         }
     }
     if (!saveBatchSubsysInfo()) {
-        MatrixPageMessages::Inform(this, tr("Apply failed!"));
+        MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
         return;
     }
     if (!m_bNatNeedReboot && !m_bSubsysNeedReboot) {
@@ -188,11 +188,11 @@ void CNATConfig::on_SaveBtn_clicked() {
             tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
         return;
     }
-    if (!Singleton<CMatrix>::instance()->RebootMatrix()) {
-        MatrixPageMessages::Inform(this, tr("Reboot failed."));
+    if (!MatrixPageMessages::MatrixOf(m_context).RebootMatrix()) {
+        MatrixPageMessages::Inform(m_context, this, tr("Reboot failed."));
         return;
     }
-    MatrixPageMessages::Inform(this, tr("Reboot successful."));
+    MatrixPageMessages::Inform(m_context, this, tr("Reboot successful."));
     emit SignalReboot();
 }
 
@@ -212,7 +212,7 @@ bool CNATConfig::saveBatchSubsysInfo() {
     if (std::memcmp(snapshot.get(), m_pAllSubsysInfo.get(), sizeof(*snapshot)) == 0) {
         return true;
     }
-    if (!Singleton<CMatrix>::instance()->SetAllSubsysInfo(*m_pAllSubsysInfo)) {
+    if (!MatrixPageMessages::MatrixOf(m_context).SetAllSubsysInfo(*m_pAllSubsysInfo)) {
         return false;
     }
     m_bSubsysNeedReboot = true;
@@ -234,6 +234,7 @@ void CNATConfig::OnBtnSubsysNetCfg() {
         return;
     }
     CSubsysNetCfg dialog(this);
+    dialog.SetPageContext(m_context);
     dialog.SetTitle(tr("Sub System Network Config"));
     dialog.SetSubsystems(m_pAllSubsysInfo.get());
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {

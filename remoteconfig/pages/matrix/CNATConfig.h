@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QLineEdit;
@@ -19,7 +19,7 @@ class Ui_NATConfig;
 // range the "Subsystem Network " dialog collects. Both records go through
 // the matrix model; a write that needs it is followed by the reboot
 // question, and an accepted reboot asks the panel to close.
-class CNATConfig : public CBaseDialog {
+class CNATConfig : public CMatrixPanelPage {
     Q_OBJECT
 
 public:

@@ -11,14 +11,11 @@
 
 #include "CMatrix.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/Overlay/CLabel.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
-#include "Singleton.h"
 #include "matrix/MatrixNetGeneralRules.h"
 #include "matrix/MatrixPageMessages.h"
 #include "ui_NetGeneral.h"
@@ -32,8 +29,6 @@ constexpr int kNetGeneralAddressBytes = 15;
 // The library's own error code for a refused argument: the model had no
 // login to read with.
 constexpr int kNetGeneralNoLogin = 2;
-
-CMatrix* NetGeneralMatrix() { return Singleton<CMatrix>::instance(); }
 
 }  // namespace
 
@@ -69,7 +64,7 @@ void CNetGeneralCfg::InitUI() {
     m_ui->label_35->hide();
     m_ui->m_plineEdit_htp->hide();
 
-    m_bLoaded = NetGeneralMatrix()->GetMatrixNetInfo(m_struNetCfg);
+    m_bLoaded = MatrixPageMessages::MatrixOf(m_context).GetMatrixNetInfo(m_struNetCfg);
     if (!m_bLoaded) {
         // A copy that was never read must not be sent back: an Apply would
         // overwrite every field the form does not show with zeros.
@@ -82,15 +77,13 @@ void CNetGeneralCfg::InitUI() {
 }
 
 void CNetGeneralCfg::TellReadFailed() {
-    CMatrix* matrix = NetGeneralMatrix();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     if (matrix->GetUserID() >= 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_context.TakeSdkError();
     } else {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kNetGeneralNoLogin);
+        m_context.SetLastError(0, kNetGeneralNoLogin);
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(this, tr("Network Parameters"), true, true);
-    }
+    m_context.ShowLastErrorOf(this, tr("Network Parameters"), true);
 }
 
 void CNetGeneralCfg::ShowNetInfo() {
@@ -144,10 +137,10 @@ void CNetGeneralCfg::clickedApplyNetGeneral() {
         !MatrixNetGeneralRules::Differs(m_struNetCfgEdit, m_struNetCfg)) {
         return;
     }
-    if (!NetGeneralMatrix()->SetMatrixNetInfo(m_struNetCfgEdit)) {
+    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixNetInfo(m_struNetCfgEdit)) {
         // The reference stays what the matrix holds, so the next Apply
         // sends the same change again.
-        MatrixPageMessages::Inform(this, tr("Apply failed!"));
+        MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
         return;
     }
     std::memcpy(&m_struNetCfg, &m_struNetCfgEdit, sizeof(m_struNetCfg));
@@ -155,11 +148,11 @@ void CNetGeneralCfg::clickedApplyNetGeneral() {
             tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now"), this) != 1) {
         return;
     }
-    if (!NetGeneralMatrix()->RebootMatrix()) {
-        MatrixPageMessages::Inform(this, tr("Reboot failed."));
+    if (!MatrixPageMessages::MatrixOf(m_context).RebootMatrix()) {
+        MatrixPageMessages::Inform(m_context, this, tr("Reboot failed."));
         return;
     }
-    MatrixPageMessages::Inform(this, tr("Reboot successful."));
+    MatrixPageMessages::Inform(m_context, this, tr("Reboot successful."));
     emit SignalReboot();
 }
 

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -25,6 +26,9 @@ class CNetGeneralCfg : public CBaseDialog {
 public:
     explicit CNetGeneralCfg(QWidget* parent);
     ~CNetGeneralCfg() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     void InitUI();
     // Shows the parameters as last read or written.
@@ -49,6 +53,7 @@ public slots:
 private:
     void TellReadFailed();
 
+    CPageContext m_context;
     std::unique_ptr<::Ui_NetGeneral> m_ui;
     // As the matrix holds them: what was last read or written.
     NET_DVR_NETCFG_V30 m_struNetCfg;

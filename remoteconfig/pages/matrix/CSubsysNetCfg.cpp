@@ -12,6 +12,7 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "matrix/MatrixSubsystemRules.h"
+#include "matrix/MatrixPageMessages.h"
 #include "ui_SubsysNetCfg.h"
 
 namespace YKConfig {
@@ -56,7 +57,7 @@ void CSubsysNetCfg::TextChanged(const QString& text) {
 }
 
 bool CSubsysNetCfg::Check() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
     std::memset(&ability, 0, sizeof(ability));
     matrix->GetMatrixBility(ability);

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -22,6 +23,9 @@ class CSubsysNetCfg : public CBaseDialog {
 public:
     explicit CSubsysNetCfg(QWidget* parent);
     ~CSubsysNetCfg() override;
+    // The window's context: the matrix session and the messages; without
+    // one the page has the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // The boards the range must hold besides the platform's own count; the
     // opener keeps the records alive while the dialog runs.
@@ -41,6 +45,7 @@ public slots:
     void TextChanged(const QString& text);
 
 private:
+    CPageContext m_context;
     std::unique_ptr<Ui_SubsysNetCfg> m_ui;
     const NET_DVR_ALLSUBSYSTEMINFO_V40* m_pSubsystems = nullptr;
 };

@@ -14,9 +14,7 @@
 namespace YKConfig {
 
 CUserInfoCfg::CUserInfoCfg(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_UserInfo>()),
-      m_pUsers(std::make_unique<NET_DVR_USER_V30>()) {
+    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_UserInfo>()), m_pUsers(std::make_unique<NET_DVR_USER_V30>()) {
     std::memset(m_pUsers.get(), 0, sizeof(NET_DVR_USER_V30));
     m_ui->setupUi(GetSetUpUiWidget());
     // The matrix keeps a password one Latin-1 byte a character: a character
@@ -38,15 +36,15 @@ void CUserInfoCfg::InitUI() {
 }
 
 void CUserInfoCfg::ReadMatrix() {
-    CMatrix* matrix = Singleton<CMatrix>::instance();
+    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
     m_bLeftSinceRead = false;
     auto users = std::make_unique<NET_DVR_USER_V30>(*m_pUsers);
     m_bRead = matrix->GetMatrixUserInfo(*users);
     if (m_bRead) {
         m_pUsers = std::move(users);
     } else {
-        MatrixPageMessages::RecordReadError(matrix->GetUserID());
-        MatrixPageMessages::ShowReadFailure(this, tr("user parameters"));
+        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
+        MatrixPageMessages::ShowReadFailure(m_context, this, tr("user parameters"));
     }
     // A table the page did not read would wipe every other account.
     m_ui->m_ApplyUserInfoBtn->setEnabled(m_bRead);
@@ -54,7 +52,7 @@ void CUserInfoCfg::ReadMatrix() {
 
 void CUserInfoCfg::hideEvent(QHideEvent* event) {
     m_bLeftSinceRead = true;
-    CBaseDialog::hideEvent(event);
+    CMatrixPanelPage::hideEvent(event);
 }
 
 void CUserInfoCfg::ShowUserInfo() {
@@ -91,11 +89,11 @@ void CUserInfoCfg::clickedApplyUserInfoBtn() {
     if (std::memcmp(snapshot.get(), m_pUsers.get(), sizeof(NET_DVR_USER_V30)) == 0) {
         return;
     }
-    if (!Singleton<CMatrix>::instance()->SetMatrixUser(*m_pUsers)) {
+    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixUser(*m_pUsers)) {
         // Nothing changed on the matrix: the panel stays open, and the copy
         // keeps the old password so that Apply sends the new one again.
         m_pUsers = std::move(snapshot);
-        MatrixPageMessages::ShowApplyFailed(this);
+        MatrixPageMessages::ShowApplyFailed(m_context, this);
         return;
     }
     emit SignalRebootMatrix();

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "Public/Dialog/CBaseDialog.h"
+#include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -18,7 +18,7 @@ class Ui_UserInfo;
 // the matrix holds; a table that could not be read is never written (it
 // carries every account), and is read again when the operator comes back to
 // the page.
-class CUserInfoCfg : public CBaseDialog {
+class CUserInfoCfg : public CMatrixPanelPage {
     Q_OBJECT
 
 public:

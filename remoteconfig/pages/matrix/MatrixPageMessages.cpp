@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "CMatrix.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "XRNetSDK.h"
 
 namespace YKConfig {
 
@@ -18,35 +18,37 @@ QString MatrixMessageText(const char* text) {
 
 }  // namespace
 
-void Inform(QWidget* page, const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, page);
+CMatrix& MatrixOf(const CPageContext& context) {
+    if (CMatrix* matrix = context.Services().Matrix()) {
+        return *matrix;
     }
+    static CMatrix none;
+    return none;
 }
 
-void RecordReadError(int loginId) {
+void Inform(const CPageContext& context, QWidget* page, const QString& text) { context.Inform(page, text); }
+
+void RecordReadError(const CPageContext& context, int loginId) {
     if (loginId < 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::CalledOrderError);
+        context.SetLastError(0, CYKRemErrorCode::CalledOrderError);
         return;
     }
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    context.TakeSdkError();
 }
 
-void ShowReadFailure(QWidget* page, const QString& what) {
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (service == nullptr) {
+void ShowReadFailure(const CPageContext& context, QWidget* page, const QString& what) {
+    // An error the library has no text for still names what was not read.
+    if (!context.LastErrorTextOf(page, what, true).isEmpty()) {
+        context.ShowLastErrorOf(page, what, true);
         return;
     }
-    const QString withError = service->ShowLastErrorInfoInConfig(page, what, true, false);
-    const QString text =
-        withError.isEmpty()
-            ? MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Get %1 failed.")).arg(what)
-            : withError;
-    service->ShowInformation(text, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Error")), page);
+    context.InformTitled(
+        page, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Error")),
+        MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Get %1 failed.")).arg(what));
 }
 
-void ShowApplyFailed(QWidget* page) {
-    Inform(page, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Apply failed!")));
+void ShowApplyFailed(const CPageContext& context, QWidget* page) {
+    Inform(context, page, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Apply failed!")));
 }
 
 }  // namespace MatrixPageMessages

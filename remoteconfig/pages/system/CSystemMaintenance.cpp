@@ -22,39 +22,31 @@
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
 #include "CLabelLeft.h"
-#include "CMainWinFactory.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
 #include "DeviceUpgrade.h"
 #include "DynChannelAbility.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Overlay/CLabel.h"
 #include "Public/ToolTip/CToolTip.h"
-#include "Singleton.h"
-#include "Window/CMainWindow.h"
 #include "YKRemOutputDebug.h"
-#include "YKRemShowConfig.h"
+#include "RecordSlot.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 #include "ipc/CIPCUpgrade.h"
 #include "ipc/CImportExportIPCConfig.h"
 #include "system/CRemoteControlSet.h"
 #include "system/MaintenanceRules.h"
+#include "system/MaintenanceSteps.h"
 
 namespace YKConfig {
 
 namespace {
 
-constexpr int kMaintenanceDeviceParamId = 8;
-constexpr int kMaintenanceIpParamId = 27;
-constexpr int kMaintenanceFuzzyUpgradeId = 78;
-constexpr int kMaintenanceIpGroupId = 8223;
 constexpr int kMaintenanceRebootByRemoteControl = 203;
 constexpr int kMaintenancePollMs = 1000;
 constexpr size_t kMaintenanceTargetBytes = 260;
@@ -296,6 +288,11 @@ bool CSystemMaintenance::ShowWnd() {
     return true;
 }
 
+void CSystemMaintenance::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
+
 void CSystemMaintenance::InitUIControl() {
     for (QPushButton* button : m_ui->Buttons()) {
         disconnect(button, &QPushButton::clicked, nullptr, nullptr);
@@ -309,20 +306,21 @@ void CSystemMaintenance::InitUIControl() {
     CDevConfigUnify& hub = *m_pDevConfigUnify;
 
     // The first IP channel's capability decides the IP camera upgrade row.
-    std::vector<unsigned char> ipParam(sizeof(NET_DVR_IPPARACFG_V40), 0);
-    const bool ipRead = hub.GetConfig(kMaintenanceIpParamId, ipParam.data(), 0) == 1;
+    CRecordSlot<IPParamConfig> ipParam = hub.Record<IPParamConfig>();
+    const bool ipRead = ipParam.Read().ok();
     DynChannelAbility firstIpChannel;
     unsigned int abilityError = 0;
-    CCapabilityApp::GetDynChannelAbility(firstIpChannel, abilityError, hub.GetUserID(),
-                                         MaintenanceRules::FirstIpChannel(ipParam.data(), ipParam.size(), ipRead));
+    CCapabilityApp::GetDynChannelAbility(
+        firstIpChannel, abilityError, hub.GetUserID(),
+        MaintenanceRules::FirstIpChannel(reinterpret_cast<const unsigned char*>(&ipParam.Get()), sizeof(ipParam.Get()),
+                                         ipRead));
     MaintenanceRules::Device device =
         MaintenanceRules::FromDocuments(hub.GetBasicAbility(), hub.GetNetAppAbility(), hub.GetRemoteCtrlAbility(),
                                         hub.GetAlarmHostAbility(), hub.GetIPAccessFileAbility(), firstIpChannel);
-    NET_DVR_DEVICECFG_V40 parameters;
-    std::memset(&parameters, 0, sizeof(parameters));
-    if (hub.GetConfig(kMaintenanceDeviceParamId, &parameters, 0) != 0) {
-        device.serial =
-            MaintenanceRules::SerialOf(reinterpret_cast<const unsigned char*>(&parameters), sizeof(parameters));
+    CRecordSlot<SoftHardwareConfig> parameters = hub.Record<SoftHardwareConfig>();
+    if (parameters.Read().ok()) {
+        device.serial = MaintenanceRules::SerialOf(reinterpret_cast<const unsigned char*>(&parameters.Get()),
+                                                   sizeof(parameters.Get()));
     }
     const MaintenanceRules::Rows rows = MaintenanceRules::Visibility(device);
 
@@ -427,17 +425,9 @@ void CSystemMaintenance::ShowUpgradeMode(int index) {
 
 // ---- messages ----
 
-void CSystemMaintenance::Inform(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CSystemMaintenance::Inform(const QString& text) { m_context.Inform(this, text); }
 
-void CSystemMaintenance::ShowLastError(const QString& prefix) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, prefix, true);
-    }
-}
+void CSystemMaintenance::ShowLastError(const QString& prefix) { m_context.ShowLastError(this, prefix); }
 
 bool CSystemMaintenance::Ask(const QString& title, const QString& text) {
     return CWarnInfoDlg::CheckMessageInfo(title, text, this) == 1;
@@ -457,7 +447,11 @@ void CSystemMaintenance::EndWindow() {
         emit SignalRebootMatrix();
         return;
     }
-    CloseAfterConfig(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
+    if (m_context.CanCloseWindow()) {
+        m_context.CloseWindow(YK_REM_MSGTYPE_DEVICE_REBOOT);
+        return;
+    }
+    CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
 }
 
 void CSystemMaintenance::RebootDevice() {
@@ -509,11 +503,11 @@ void CSystemMaintenance::ImportRemoteCfgFile() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    const QString chosen = CFileDialog::getOpenFileName(
-        this, tr("Import Remote Config File"), CSingleton<ConfigFileManager>::Instance()->GetDefaultFilePath(),
-        tr("Config Files") + QStringLiteral(" (*)") + QStringLiteral(";;") + tr("Config Files") +
-            QStringLiteral(" (*.bin)"),
-        nullptr, QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), m_context.Services().DefaultFilePath(),
+                                     tr("Config Files") + QStringLiteral(" (*)") + QStringLiteral(";;") +
+                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
+                                     nullptr, QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty()) {
         return;
     }
@@ -547,7 +541,7 @@ void CSystemMaintenance::ExportRemoteCfgFile() {
         return;
     }
     const QString chosen = CFileDialog::getSaveFileName(
-        this, tr("Export Remote Config File"), CSingleton<ConfigFileManager>::Instance()->GetDefaultFilePath(),
+        this, tr("Export Remote Config File"), m_context.Services().DefaultFilePath(),
         tr("Config Files") + QStringLiteral("(*.bin)"), QObject::tr("configuration"), nullptr, QFileDialog::Options());
     if (chosen.isEmpty()) {
         return;
@@ -558,18 +552,14 @@ void CSystemMaintenance::ExportRemoteCfgFile() {
         Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kConfigPathBytes));
         return;
     }
-    if (QFileInfo::exists(target.path)) {
-        // The chooser saw the name without ".bin": the file it names was
-        // never offered for replacing.
-        if (target.appended &&
-            !Ask(tr("Export Remote Config File"),
-                 tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(target.path)))) {
-            return;
-        }
-        if (!QFile::remove(target.path)) {
-            Inform(tr("Remove Remote config file failed!"));
-            return;
-        }
+    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+        return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
+    });
+    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
+        Inform(tr("Remove Remote config file failed!"));
+    }
+    if (room != MaintenanceSteps::EExportRoom::Free) {
+        return;
     }
     const bool exported = m_pDevConfigUnify->GetBasicAbility().m_software.LongLinkConfigurationFile
                               ? m_pDevConfigUnify->LongLinkExportConfigFile(path) != 0
@@ -612,11 +602,9 @@ void CSystemMaintenance::UpgradeDevice() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBox_Updatefile;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBox_Updatefile, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const std::string path = ConvertFromUnicodeQString(chosen, false);
@@ -631,11 +619,9 @@ void CSystemMaintenance::AutoUpgradeDevice() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CPathComboBox* combo = m_ui->m_pcomboBoxAutoUpgrade;
-    const QString chosen = combo->currentText().trimmed();
+    const QString chosen =
+        MaintenanceSteps::ChosenPath(m_ui->m_pcomboBoxAutoUpgrade, tr("Update file path cannot be empty."));
     if (chosen.isEmpty()) {
-        combo->setFocus();
-        CToolTip::showText(combo->mapToGlobal(QPoint(0, 0)), tr("Update file path cannot be empty."));
         return;
     }
     const std::string folder = ConvertFromUnicodeQString(chosen, false);
@@ -643,11 +629,11 @@ void CSystemMaintenance::AutoUpgradeDevice() {
         Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kFolderPathBytes));
         return;
     }
-    NET_DVR_FUZZY_UPGRADE info;
-    std::memset(&info, 0, sizeof(info));
-    m_pDevConfigUnify->GetConfig(kMaintenanceFuzzyUpgradeId, &info, 0);
+    // An unread record stays zeroed; the search needs nothing of it.
+    CRecordSlot<FuzzyUpgradConfig> info = m_pDevConfigUnify->Record<FuzzyUpgradConfig>();
+    info.Read();
     char target[kMaintenanceTargetBytes] = {};
-    if (FindTargetFile(folder.c_str(), reinterpret_cast<const char*>(&info), target) < 0) {
+    if (FindTargetFile(folder.c_str(), reinterpret_cast<const char*>(&info.Get()), target) < 0) {
         Inform(tr("No upgrade file found in the folder."));
         return;
     }
@@ -660,7 +646,7 @@ void CSystemMaintenance::StartUpgrade(const std::string& path, QWidget* button) 
     }
     DeviceUpgrade* upgrade = m_pDevConfigUnify->GetDeviceUpdatePtr();
     if (upgrade == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+        m_context.SetLastError(0, 1);
         ShowLastError(tr("Upgrade failed!") + QStringLiteral(" "));
         return;
     }
@@ -671,9 +657,7 @@ void CSystemMaintenance::StartUpgrade(const std::string& path, QWidget* button) 
     m_ui->m_pprogressBar_Update->setValue(0);
     button->setEnabled(false);
     if (m_pUpgradeTimer == nullptr) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Upgrade failed! Not enough memory."), nullptr);
-        }
+        m_context.Inform(nullptr, tr("Upgrade failed! Not enough memory."));
         return;
     }
     m_upgrade = upgrade;
@@ -728,12 +712,9 @@ void CSystemMaintenance::SetParentWinEnable(bool enable) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    CMainWindow* window = Singleton<CMainWinFactory>::instance()->GetMainWinByHandle(m_pDevConfigUnify->GetHandle());
-    if (window == nullptr || window->isEnabled() == enable) {
-        return;
+    if (EnableConfigWindow(m_pDevConfigUnify->GetHandle(), enable)) {
+        setEnabled(enable);
     }
-    window->setEnabled(enable);
-    setEnabled(enable);
 }
 
 void CSystemMaintenance::hideEvent(QHideEvent* event) {
@@ -757,9 +738,7 @@ void CSystemMaintenance::OnAutoSearch() {
             QOverload<int>::of(&CProgress::OnProgressChanged), Qt::QueuedConnection);
     connect(&progress, &CProgress::SignalCancel, this, &CSystemMaintenance::OnSearchExternalDeviceFinish);
     if (!m_searchExternalDevice.startSearch(m_pDevConfigUnify->GetUserID())) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Search External Device"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("Search External Device"), true);
         return;
     }
     CModalSeam::ExecDialog(progress);
@@ -782,9 +761,7 @@ void CSystemMaintenance::OnAutoRegister() {
             QOverload<int>::of(&CProgress::OnProgressChanged), Qt::QueuedConnection);
     connect(&progress, &CProgress::SignalCancel, this, &CSystemMaintenance::OnRegisterExternalDeviceFinish);
     if (!m_registerExternalDevice.startRegister(m_pDevConfigUnify->GetUserID())) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Regiser External Device"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("Regiser External Device"), true);
         return;
     }
     CModalSeam::ExecDialog(progress);
@@ -814,22 +791,17 @@ void CSystemMaintenance::OnIPCUpgrade() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
+    // An unread group goes to the dialog zeroed: a slot keeps no bytes of
+    // a failed read.
     std::map<int, NET_DVR_IPPARACFG_V40> groups;
-    NET_DVR_IPPARACFG_V40& first = groups[0];
-    std::memset(&first, 0, sizeof(first));
-    const bool read = m_pDevConfigUnify->GetConfig(kMaintenanceIpGroupId, 0, &first, 0) != 0;
-    if (!read) {
-        std::memset(&first, 0, sizeof(first));
-    }
-    const int count = MaintenanceRules::IpGroupCount(first.lGroupNum, read);
+    CRecordSlot<IPPramWithGroupConfig> first = m_pDevConfigUnify->Record<IPPramWithGroupConfig>(0);
+    const bool read = first.Read().ok();
+    groups[0] = first.Get();
+    const int count = MaintenanceRules::IpGroupCount(first.Get().lGroupNum, read);
     for (int group = 1; group < count; ++group) {
-        NET_DVR_IPPARACFG_V40& record = groups[group];
-        std::memset(&record, 0, sizeof(record));
-        // An unread group goes to the dialog zeroed, never with what a
-        // failed read left behind.
-        if (m_pDevConfigUnify->GetConfig(kMaintenanceIpGroupId, group, &record, 0) == 0) {
-            std::memset(&record, 0, sizeof(record));
-        }
+        CRecordSlot<IPPramWithGroupConfig> record = m_pDevConfigUnify->Record<IPPramWithGroupConfig>(group);
+        record.Read();
+        groups[group] = record.Get();
     }
     CIPCUpgrade dialog(this);
     dialog.SetTitle(tr("IPC Upgrade"));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "system/RegisterExternalDevice.h"
 #include "system/SearchExternalDevice.h"
 
@@ -34,6 +35,8 @@ public:
     ~CSystemMaintenance() override;
 
     bool ShowWnd() override;
+    // The window's context: its messages, settings and close after a reboot.
+    void SetPageContext(const CPageContext& context) override;
 
     // Writes the full path of the folder's one upgrade file (a "*.mav" or
     // "*.dav", any case, not in a sub-folder) into `target`, which holds
@@ -89,6 +92,7 @@ private:
     void EndUpgrade();
 
     std::unique_ptr<Ui_DlgSystemMaintenance> m_ui;
+    CPageContext m_context;
     CWidgetTimer* m_pUpgradeTimer = nullptr;
     // The hub's upgrade operation while an upgrade runs.
     DeviceUpgrade* m_upgrade = nullptr;

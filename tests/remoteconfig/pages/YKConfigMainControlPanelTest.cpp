@@ -222,6 +222,50 @@ TEST_F(MainControlPanelTest, ASharedPageIsHandedThePanelsContextWhenMade) {
     });
 }
 
+// The panel's own pages come from their rows of the page table too: a
+// row's factory makes the page, on the panel, with the panel's hub in its
+// context, once, and a page the row makes as something else is shown as
+// any page.
+TEST_F(MainControlPanelTest, ThePanelsOwnPagesAreMadeFromTheirRowsWithThePanelsContext) {
+    const struct {
+        YKConfig::EHostedPage id;
+        int sub;
+        int group;
+        int page;
+    } rows[] = {
+        {YKConfig::EHostedPage::PanelBasic, 0, 0, 0},    {YKConfig::EHostedPage::PanelGeneral, 1, 0, 1},
+        {YKConfig::EHostedPage::PanelUser, 3, 0, 2},     {YKConfig::EHostedPage::PanelNAT, 1, 1, 6},
+        {YKConfig::EHostedPage::PanelEthernet, 2, 1, 7}, {YKConfig::EHostedPage::PanelAlarm, 0, 2, 8},
+    };
+    ASSERT_NE(nullptr, OpenMatrixWindow());
+    for (const auto& row : rows) {
+        SwapFactory(row.id, [](YKConfig::CDevConfigUnify*, QWidget* parent) -> YKConfig::CBaseDlgWithBusiness* {
+            return new CContextProbePage(parent);
+        });
+    }
+    RunPanel([this, &rows](CMainContorlPanelCfg& panel) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(row.page);
+            ASSERT_TRUE(Click(row.sub, row.group));
+            auto* probe = dynamic_cast<CContextProbePage*>(panel.Page(row.page));
+            ASSERT_NE(nullptr, probe);
+            EXPECT_EQ(probe, CurrentPage());
+            EXPECT_EQ(&panel, probe->window()) << "shown on the panel";
+            ASSERT_NE(nullptr, panel.LentHub());
+            // The panel shows its first page before the hub is lent, and
+            // hands it the hub then.
+            ASSERT_FALSE(probe->Handed().empty());
+            EXPECT_EQ(panel.LentHub(), probe->Handed().back());
+            EXPECT_EQ(panel.LentHub(), probe->Context().Hub());
+            const size_t handed = probe->Handed().size();
+            ASSERT_TRUE(Click(row.sub, row.group));
+            EXPECT_EQ(probe, panel.Page(row.page)) << "made once";
+            EXPECT_EQ(handed, probe->Handed().size()) << "a visit hands no second context";
+        }
+        TakeEvents();
+    });
+}
+
 TEST_F(MainControlPanelTest, TheParsedAbilitiesTakeOutTimeAndEthernetItemsTheDeviceLacks) {
     const std::string withEthernet =
         "<NetAppAbility version=\"2.0\"><EthernetChannel><ethernetPortNum>4</ethernetPortNum>"
