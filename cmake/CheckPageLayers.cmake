@@ -18,8 +18,6 @@ cmake_minimum_required(VERSION 3.25)
 # Pages and kit files not yet moved onto the page context, with the window
 # header each still includes.
 set(kelo_page_layer_exceptions
-    # The live previews find their window's hub through the factory.
-    "remoteconfig/pages/preview/CPreviewWndMgr.cpp"
     # Configuration import and reset close every window of the device.
     "remoteconfig/pages/system/CSystemMaintenance.cpp")
 

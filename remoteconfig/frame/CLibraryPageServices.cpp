@@ -1,5 +1,6 @@
 #include "CLibraryPageServices.h"
 
+#include "CMainWinFactory.h"
 #include "CMatrix.h"
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
@@ -30,6 +31,8 @@ int CLibraryPageServices::ShowOnlyItemCount() {
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
+    CPreviewWndMgr::SetHubLookup(
+        [](int handle) { return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle); });
 }
 
 }  // namespace YKConfig
