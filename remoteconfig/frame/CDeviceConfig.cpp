@@ -93,8 +93,7 @@ void CDeviceConfig::PlaceOwnPages() {
                                                     ShowReadError(tr("user parameters"));
                                                 }
                                             }};
-    m_ownPages[EHostedPage::ResourceUsage] = {ui.m_pPageResource,
-                                              [this] { Bound(*m_resourceUsagePage).Visit(); }};
+    m_ownPages[EHostedPage::ResourceUsage] = {ui.m_pPageResource, [this] { Bound(*m_resourceUsagePage).Visit(); }};
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
     m_ownPages[EHostedPage::Holiday] = {ui.m_pPageHoliday, [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};

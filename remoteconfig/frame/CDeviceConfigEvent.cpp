@@ -26,7 +26,6 @@ namespace YKConfig {
 
 namespace {
 
-
 const int kEventGroup = 2;
 const int kImageGroup = 16;
 // The image group's item of the stream page's picture half.
@@ -55,7 +54,6 @@ size_t HubRecordBytes(int configId) {
     }
     return 0;
 }
-
 
 }  // namespace
 

@@ -133,8 +133,8 @@ void PlaceDeviceNetworkPages(PlaceOf& placeOf) {
          true},
         {EHostedPage::Wifi, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Wifi config."), true,
          true},
-        {EHostedPage::IPFilter,
-         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support IP address filiter."), false, true},
+        {EHostedPage::IPFilter, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support IP address filiter."),
+         false, true},
         {EHostedPage::Bonjour, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Bonjour."), false,
          true},
         {EHostedPage::QoS, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support QoS."), false, true},
@@ -162,8 +162,8 @@ void PlaceDeviceNetworkPages(PlaceOf& placeOf) {
             page.ShowWnd();
             return;
         }
-        const bool dhcp = host.netApp != nullptr && host.netApp->net.dhcpAndPPPoE.m_bCapable &&
-                          host.netApp->net.dhcpAndPPPoE.enabled;
+        const bool dhcp =
+            host.netApp != nullptr && host.netApp->net.dhcpAndPPPoE.m_bCapable && host.netApp->net.dhcpAndPPPoE.enabled;
         pppoe->ShowPPPOEInfo(dhcp ? 1 : 0);
     };
 }

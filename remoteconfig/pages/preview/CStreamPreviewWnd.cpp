@@ -63,13 +63,9 @@ void PreviewDrawLeave(unsigned int number) {
 }
 
 // `failed` says what the error stopped, before the device's reason.
-void PreviewShowLastError(const QString& failed) {
-    CPageContext().ShowLastError(nullptr, failed);
-}
+void PreviewShowLastError(const QString& failed) { CPageContext().ShowLastError(nullptr, failed); }
 
-void PreviewRecordSdkError() {
-    CPageContext().TakeSdkError();
-}
+void PreviewRecordSdkError() { CPageContext().TakeSdkError(); }
 
 }  // namespace
 

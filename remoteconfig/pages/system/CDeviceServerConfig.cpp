@@ -142,7 +142,8 @@ bool CDeviceServerConfig::ShowWnd() {
 }
 
 void CDeviceServerConfig::ShowForm() {
-    const DeviceServerRules::Checks checks = DeviceServerRules::Show(m_server.Get(), m_offered, ShownChecks());
+    m_struDevServerCfg = m_server.Get();
+    const DeviceServerRules::Checks checks = DeviceServerRules::Show(m_struDevServerCfg, m_offered, ShownChecks());
     m_ui->m_pcheckBoxIRLight->setChecked(checks.irLight);
     m_ui->m_pcheckBoxTelnet->setChecked(checks.telnet);
     m_ui->m_pCheckAbf->setChecked(checks.abf);
@@ -160,6 +161,7 @@ SPageRefusal CDeviceServerConfig::FormFromWidgets() {
     NET_DVR_DEVSERVER_CFG record = m_server.Get();
     DeviceServerRules::Store(ShownChecks(), m_offered, record);
     m_server.Put(record);
+    m_struDevServerCfg = record;
     return {};
 }
 

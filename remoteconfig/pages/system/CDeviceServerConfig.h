@@ -40,6 +40,8 @@ private:
     DeviceServerRules::Checks ShownChecks() const;
 
     std::unique_ptr<Ui_DlgDeviceServerConfig> m_ui;
+    // The record as last read or saved; zeroed until a read succeeds.
+    NET_DVR_DEVSERVER_CFG m_struDevServerCfg{};
     DeviceServerRules::Offered m_offered;
     CRecordSlot<DeviceServerConfig>& m_server;
 };

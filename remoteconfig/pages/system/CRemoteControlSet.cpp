@@ -217,9 +217,7 @@ void CRemoteControlSet::OnChangeArmType(int) {
     m_ui->m_plineEditDelayTime->setEnabled(arm);
 }
 
-void CRemoteControlSet::ShowError(const QString& failed) {
-    CPageContext(m_pConfigUnify).ShowLastError(this, failed);
-}
+void CRemoteControlSet::ShowError(const QString& failed) { CPageContext(m_pConfigUnify).ShowLastError(this, failed); }
 
 void CRemoteControlSet::OnOneKeyArm() {
     if (m_pConfigUnify == nullptr) {

@@ -521,10 +521,14 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
         EHostedPage id;
         const char* page;
     } kFormPages[] = {
-        {EHostedPage::DeviceInformation, "m_pPageStatus"}, {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
-        {EHostedPage::DeviceUsers, "m_pPageUser"},         {EHostedPage::ResourceUsage, "m_pPageResource"},
-        {EHostedPage::DeviceChannels, "m_pPageChannels"},  {EHostedPage::DeviceFiles, "m_pPageFiles"},
-        {EHostedPage::Holiday, "m_pPageHoliday"},          {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
+        {EHostedPage::DeviceInformation, "m_pPageStatus"},
+        {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
+        {EHostedPage::DeviceUsers, "m_pPageUser"},
+        {EHostedPage::ResourceUsage, "m_pPageResource"},
+        {EHostedPage::DeviceChannels, "m_pPageChannels"},
+        {EHostedPage::DeviceFiles, "m_pPageFiles"},
+        {EHostedPage::Holiday, "m_pPageHoliday"},
+        {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
         {EHostedPage::ATM, "m_pPageATM"},
     };
     // Every row the window builds into its form is in the list above.
@@ -535,8 +539,8 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
             continue;
         }
         ++formRows;
-        EXPECT_TRUE(std::any_of(std::begin(kFormPages), std::end(kFormPages),
-                                [id](const auto& form) { return form.id == id; }))
+        EXPECT_TRUE(
+            std::any_of(std::begin(kFormPages), std::end(kFormPages), [id](const auto& form) { return form.id == id; }))
             << "page " << static_cast<int>(id) << " is not checked here";
     }
     EXPECT_EQ(std::size(kFormPages), formRows);
