@@ -24,6 +24,22 @@ public:
     QLocale ConfigLocale() override { return QLocale(); }
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
+
+    // The SDK's calls answer as an SDK that was never started.
+    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
+    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
+    int StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*), void*) override {
+        return -1;
+    }
+    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
+    bool StopRemoteConfig(int) override { return false; }
+    int StartDownload(int, unsigned, void*, unsigned, char*) override { return -1; }
+    int GetDownloadState(int, unsigned*) override { return -1; }
+    bool StopDownload(int) override { return false; }
+    unsigned SdkLastError() override { return NET_DVR_NOINIT; }
+    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
+        return -1;
+    }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};
@@ -146,6 +162,14 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
         return;
     }
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
+}
+
+void CPageContext::Inform(QWidget* page, const QString& text, const QString& title) const {
+    if (m_reporter) {
+        m_reporter->Inform(page, text);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, title, page);
+    }
 }
 
 }  // namespace YKConfig

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QString>
 
+struct tagNET_DVR_TIME;
+struct tagVEDIOPLATLOG;
+
 namespace YKConfig {
 
 class CMatrix;
@@ -31,6 +34,35 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
+
+    // The SDK's calls the IP camera and network pages make with the hub's
+    // login, unchanged: their answers are the SDK's.
+    // NET_DVR_GetDVRConfig.
+    virtual bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
+                              unsigned* returned) = 0;
+    // NET_DVR_GetDeviceConfig.
+    virtual bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
+                                 void* statusList, void* buffer, unsigned size) = 0;
+    // NET_DVR_StartRemoteConfig: the session's handle, or -1.
+    virtual int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
+                                  void (*callback)(unsigned state, void* data, unsigned length, void* user),
+                                  void* user) = 0;
+    // NET_DVR_GetNextRemoteConfig: the SDK's state of the answer.
+    virtual int GetNextRemoteConfig(int handle, void* buffer, unsigned size) = 0;
+    // NET_DVR_StopRemoteConfig.
+    virtual bool StopRemoteConfig(int handle) = 0;
+    // NET_DVR_StartDownload: the download's handle, or -1.
+    virtual int StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName) = 0;
+    // NET_DVR_GetDownloadState.
+    virtual int GetDownloadState(int handle, unsigned* progress) = 0;
+    // NET_DVR_StopDownload.
+    virtual bool StopDownload(int handle) = 0;
+    // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
+    virtual unsigned SdkLastError() = 0;
+
+    // Opens a log search of the matrix login; the SDK's handle, -1 refused.
+    virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                               tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
 };
 
 }  // namespace YKConfig

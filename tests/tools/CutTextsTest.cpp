@@ -109,7 +109,8 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
                  button->setIconSize(QSize(48, 48));
                  button->setToolButtonStyle(style);
                  button->setText(text);
-                 button->setGeometry(0, y, QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Settings")) + 12, 80);
+                 button->setGeometry(0, y, QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Settings")) + 12,
+                                     80);
              };
              tool(0, Qt::ToolButtonTextUnderIcon, QStringLiteral("Picture\nSettings"));
              tool(90, Qt::ToolButtonTextBesideIcon, QStringLiteral("Settings"));
