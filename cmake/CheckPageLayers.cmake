@@ -16,10 +16,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 # Pages and kit files not yet moved onto the page context, with the window
-# header each still includes.
-set(kelo_page_layer_exceptions
-    # The live previews find their window's hub through the factory.
-    "remoteconfig/pages/preview/CPreviewWndMgr.cpp")
+# header each still includes: none is left, and a new one fails the check.
+set(kelo_page_layer_exceptions)
 
 # The headers of the windows, the window base, the factory and the dispatch,
 # by their path below remoteconfig/.

@@ -459,12 +459,29 @@ private:
     // page could not be had.
     ZUL_BOOL SwitchHostedPage(EHostedPage id, const SHostedSwitch& how);
 
-    // A page on the page kit, which reads, names and guards its records
-    // itself: the window names what the device lacks and, with
-    // `disableUnread`, disables the page while a visit could not read it.
-    // TRUE when the visit read every record.
-    ZUL_BOOL SwitchRecordPage(EHostedPage id, const QString& notSupported, bool disableUnread = false,
-                              std::function<bool()> gate = {});
+    // The table's page at a group's item; FALSE where it places none.
+    ZUL_BOOL ShowPageAt(int group, int item);
+    // What the window lends its places' hooks.
+    SPageHost PageHost();
+    // The place's visit of a made page, and its answer.
+    static ZUL_BOOL VisitPlace(const SPagePlace& place, CBaseDlgWithBusiness& page, const SPageHost& host);
+    // The visit of a page the window makes for itself, once it exists.
+    ZUL_BOOL ShowMadePage(const SPagePlace& place, EHostedPage id, const SPageHost& host);
+    // The built-in pages by their rows: the form's widget each brings
+    // forward (null: the page brings its own) and what a visit does.
+    struct SOwnPage {
+        QWidget* widget = nullptr;
+        std::function<void()> visit;
+    };
+    void PlaceOwnPages();
+    CPageContext Context();
+    // The built-in page handed the window's hub again: a page used before
+    // a login was bound has none yet.
+    template <class Page>
+    Page& Bound(Page& page) {
+        page.SetPageContext(Context());
+        return page;
+    }
     // A read that failed otherwise than as unsupported, once.
     void ShowReadError();
     // "Get <record> failed." / "Save <record> failed." with the last error.
@@ -477,6 +494,9 @@ private:
     CBaseDlgWithBusiness* ChannelHost(bool reInit);
     // Brings the host forward on a kind of page, under the title if any.
     void ShowHostKind(int kind, const QString& title);
+    // The host's kind at a group's item, shown; false where the item is
+    // no kind of the host's.
+    bool ShowHostKindAt(int group, int item);
     void PutGroupRecord(NET_DVR_HDGROUP_CFG& groups);
 
     // The channels page over its widgets and their connections, once.
@@ -499,8 +519,6 @@ private:
     // The line-crossing and intrusion items: their header over a page of
     // nothing, made on the first visit and kept in the stack.
     void ShowEmptyEventPage(const QString& title);
-    // Brings a built-in page forward under its header.
-    void ShowBuiltInPage(QWidget* page, const QString& title);
 
     std::unique_ptr<Ui_DeviceWndConfig> m_ui;
     int m_iUserID = -1;
@@ -532,6 +550,7 @@ private:
     std::unique_ptr<CResourceUsagePage> m_resourceUsagePage;
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
+    std::map<EHostedPage, SOwnPage> m_ownPages;
     QWidget* m_pEmptyEventPage = nullptr;
 
     std::unique_ptr<CDeviceChannelsPage> m_channelsPage;

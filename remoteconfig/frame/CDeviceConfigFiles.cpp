@@ -37,12 +37,7 @@ void CDeviceConfig::ShowFileBackupAndLock(bool backup, bool lockFilter, bool sta
     m_filesPage->ShowFileBackupAndLock(backup, lockFilter, statusColumn);
 }
 
-ZUL_BOOL CDeviceConfig::ChangePagetoFiles() {
-    ShowBuiltInPage(m_ui->m_pPageFiles, tr("Search and view the record files of a device."));
-    m_filesPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    m_filesPage->Visit();
-    return TRUE;
-}
+ZUL_BOOL CDeviceConfig::ChangePagetoFiles() { return ShowPage(EHostedPage::DeviceFiles); }
 
 ZUL_BOOL CDeviceConfig::GetDeviceConfig_Files() {
     m_filesPage->SetPageContext(CPageContext(GetDevConfigUnify()));
@@ -50,10 +45,7 @@ ZUL_BOOL CDeviceConfig::GetDeviceConfig_Files() {
     return TRUE;
 }
 
-void CDeviceConfig::ShowDeviceInfo_File() {
-    m_filesPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    m_filesPage->ShowDeviceInfo_File();
-}
+void CDeviceConfig::ShowDeviceInfo_File() { Bound(*m_filesPage).ShowDeviceInfo_File(); }
 
 void CDeviceConfig::OnInitNPlusOneFile() { m_filesPage->OnInitNPlusOneFile(); }
 

@@ -56,10 +56,7 @@ void CDeviceConfig::DeleteZeroAtmPages() {
 
 // ---- zero channel ----
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_Zero() {
-    m_zeroPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    return m_zeroPage->Read();
-}
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_Zero() { return Bound(*m_zeroPage).Read(); }
 
 void CDeviceConfig::ShowDeviceInfo_Zero(tagNET_DVR_ZEROCHANCFG& zero, NET_DVR_PREVIEWCFG_V30& preview) {
     m_zeroPage->Show(zero, preview);
@@ -69,10 +66,7 @@ void CDeviceConfig::OnZeroCodingCheckStateChanged() { m_zeroPage->CodingChanged(
 
 void CDeviceConfig::ZeroChannelSet() { m_zeroPage->EditOrder(); }
 
-void CDeviceConfig::SetDeviceInfo_Zero() {
-    m_zeroPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    m_zeroPage->Store();
-}
+void CDeviceConfig::SetDeviceInfo_Zero() { Bound(*m_zeroPage).Store(); }
 
 void CDeviceConfig::SaveDeviceInfo_Zero() {
     if (GetDevConfigUnify() == nullptr || m_basicCapability.m_software.ZeroChanNumber == 0) {
@@ -98,10 +92,7 @@ void CDeviceConfig::OnClickApplyZero() {
 
 // ---- ATM ----
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_ATM() {
-    m_atmPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    return m_atmPage->Read();
-}
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_ATM() { return Bound(*m_atmPage).Read(); }
 
 void CDeviceConfig::ShowDeviceInfo_ATM(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame) { m_atmPage->Show(frame); }
 
@@ -119,10 +110,7 @@ void CDeviceConfig::OnClickTransactionSet() { m_atmPage->EditTransaction(); }
 
 void CDeviceConfig::OnClickChannelSet() { m_atmPage->EditTrigger(); }
 
-void CDeviceConfig::SetDeviceInfo_ATM() {
-    m_atmPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    m_atmPage->Store();
-}
+void CDeviceConfig::SetDeviceInfo_ATM() { Bound(*m_atmPage).Store(); }
 
 int CDeviceConfig::SaveDeviceInfo_ATM() {
     m_atmPage->SetPageContext(CPageContext(GetDevConfigUnify()));

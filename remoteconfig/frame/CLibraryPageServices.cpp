@@ -1,5 +1,6 @@
 #include "CLibraryPageServices.h"
 
+#include "CMainWinFactory.h"
 #include "CMatrix.h"
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
@@ -75,6 +76,8 @@ unsigned CLibraryPageServices::SdkLastError() { return NET_DVR_GetLastError(); }
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
+    CPreviewWndMgr::SetHubLookup(
+        [](int handle) { return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle); });
 }
 
 long CLibraryPageServices::FindMatrixLog(int login, int mode, unsigned major, unsigned minor,

@@ -107,6 +107,114 @@ void Place(std::map<EHostedPage, SHostedPageRow>& rows, EHostedPage id, SPagePla
     rows[id].places.push_back(std::move(place));
 }
 
+// The stream page's two halves: the RS-485 (or coaxial PTZ) sub-page under
+// the system group, the picture sub-page under the image group. The
+// ability display makes the page; a visit before that changes nothing.
+template <class PlaceOf>
+void PlaceDeviceSerialPages(PlaceOf& placeOf) {
+    SPagePlace& serial = placeOf(EHostedPage::Stream);
+    serial.madeElsewhere = true;
+    serial.headerOf = [](const SPageHost& host) {
+        return host.basic != nullptr && host.basic->m_software.CoaxitronPTZControl.m_bCapable
+                   ? QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure PTZ parameters.")
+                   : QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure RS485 parameters.");
+    };
+    serial.visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CStreamConfig&>(page).ClickBtn(CStreamConfig::kPTZPage);
+    };
+    SPagePlace& picture = placeOf(EHostedPage::StreamPicture);
+    picture.pageOf = EHostedPage::Stream;
+    picture.madeElsewhere = true;
+    picture.header = QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure video parameters.");
+    picture.visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        static_cast<CStreamConfig&>(page).ClickBtn(CStreamConfig::kPicturePage);
+    };
+}
+
+// The network group's kit pages name a device without their setting; the
+// SNMP and FTP items ask the device's documents first. DDNS, SNMP, FTP and
+// Wi-Fi are off while a visit could not read them.
+template <class PlaceOf>
+void PlaceDeviceNetworkPages(PlaceOf& placeOf) {
+    const struct {
+        EHostedPage id;
+        const char* notSupported;
+        bool disableUnread;
+        bool answersRead;
+    } pages[] = {
+        {EHostedPage::DDNS, nullptr, true, false},
+        {EHostedPage::SNMP, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support SNMP config."), true,
+         true},
+        {EHostedPage::FTP, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Ftp config."), true, true},
+        {EHostedPage::UPnP, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support NAT config."), false,
+         true},
+        {EHostedPage::Wifi, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Wifi config."), true,
+         true},
+        {EHostedPage::IPFilter, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support IP address filiter."),
+         false, true},
+        {EHostedPage::Bonjour, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Bonjour."), false,
+         true},
+        {EHostedPage::QoS, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support QoS."), false, true},
+        {EHostedPage::Socks, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support Socks."), false, true},
+        {EHostedPage::HTTPS, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Device not support HTTPS."), false, true},
+    };
+    for (const auto& page : pages) {
+        SPagePlace& place = placeOf(page.id);
+        place.notSupported = page.notSupported;
+        place.disableUnread = page.disableUnread;
+        place.answersRead = page.answersRead;
+    }
+    placeOf(EHostedPage::SNMP).offered = [](const SPageHost& host) {
+        return host.basic != nullptr && host.basic->m_software.SNMPSupport;
+    };
+    placeOf(EHostedPage::FTP).offered = [](const SPageHost& host) {
+        return host.netApp != nullptr && host.netApp->ftp.m_bCapable;
+    };
+    // The PPPoE page reads its record itself; the window tells it whether
+    // the device dials with DHCP on. A page put in the row's place (a
+    // test's) is visited as any other.
+    placeOf(EHostedPage::PPPoE).visit = [](CBaseDlgWithBusiness& page, const SPageHost& host) {
+        auto* pppoe = dynamic_cast<CPPPOESettings*>(&page);
+        if (pppoe == nullptr) {
+            page.ShowWnd();
+            return;
+        }
+        const bool dhcp =
+            host.netApp != nullptr && host.netApp->net.dhcpAndPPPoE.m_bCapable && host.netApp->net.dhcpAndPPPoE.enabled;
+        pppoe->ShowPPPOEInfo(dhcp ? 1 : 0);
+    };
+}
+
+// The nine pages built into the device window's form: the window shows
+// them itself, under the header their place names.
+void PlaceDeviceFormPages(std::map<EHostedPage, SHostedPageRow>& rows) {
+    const EHostFamily device = EHostFamily::Device;
+    // clang-format off
+    const struct {
+        EHostedPage id;
+        int group;
+        int item;
+        const char* header;
+    } pages[] = {
+        {EHostedPage::DeviceInformation, 0, 0,
+         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Display device information.")},
+        {EHostedPage::DeviceGeneral, 0, 1,
+         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure general parameters of device.")},
+        {EHostedPage::DeviceUsers, 0, 7, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Add, modify and delete the user.")},
+        {EHostedPage::ResourceUsage, 0, 8, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Network Resource Usage")},
+        {EHostedPage::DeviceChannels, 0, 9, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure channels.")},
+        {EHostedPage::Holiday, 2, 7, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Holiday Settings")},
+        {EHostedPage::DeviceFiles, 6, 5,
+         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device.")},
+        {EHostedPage::ATM, 14, 0, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure ATM parameters.")},
+        {EHostedPage::ZeroChannel, 16, 5, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Zero Channel Settings.")},
+    };
+    // clang-format on
+    for (const auto& page : pages) {
+        Place(rows, page.id, PlaceAt(device, page.group, page.item, page.header));
+    }
+}
+
 // The device window's tree. Its headers are the rows' titles; the channel
 // page host stands at the event group's first item, the image and
 // camera image pages at their groups' first, as each serves a whole
@@ -118,6 +226,7 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     const int kEvent = 2;
     const int kStorage = 6;
     const int kCCD = 15;
+    const int kImage = 16;
     const int kCodeDisplay = 17;
     // clang-format off
     const struct {
@@ -142,6 +251,7 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::VCADetect, kEvent, 15},        {EHostedPage::HDDGeneral, kStorage, 0},
         {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
         {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
+        {EHostedPage::StreamPicture, kImage, 2},
     };
     // clang-format on
     for (const auto& place : places) {
@@ -210,6 +320,9 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
         page.SetNotSupportedText(QObject::tr("Device not support NFS config."));
         page.ShowWnd();
     };
+    PlaceDeviceSerialPages(placeOf);
+    PlaceDeviceNetworkPages(placeOf);
+    PlaceDeviceFormPages(rows);
 }
 
 // The decoder window's tree. The time, maintenance, RS-485, log, network,

@@ -4,8 +4,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "BasicCapability.h"
+#include "NetAppAbility.h"
 
 // The page table's rows and their lookups, apart from the factories that
 // make the pages: rules and windows that only ask where a page sits need
@@ -58,6 +62,19 @@ enum class EHostedPage {
     HDDGeneral,
     NFS,
     Raid,
+    // Built into the device window's form.
+    DeviceInformation,
+    DeviceGeneral,
+    DeviceUsers,
+    ResourceUsage,
+    DeviceChannels,
+    DeviceFiles,
+    Holiday,
+    ZeroChannel,
+    ATM,
+    // The stream page's picture half, under the device window's image
+    // group: the page of the Stream row.
+    StreamPicture,
     // Built into the decoder window's form.
     DecoderStatus,
     DecoderGeneral,
@@ -97,6 +114,10 @@ struct SPageHost {
     std::function<void()> rebooted;
     // The board slot of a device in a matrix, -1 outside one.
     int slot = -1;
+    // The window's copies of the device's parsed capability documents, as
+    // its ability display took them; null for a window that keeps none.
+    const BasicCapability* basic = nullptr;
+    const NetAppAbility* netApp = nullptr;
 };
 
 // Where a page sits in one family's window and what that window does with
@@ -122,6 +143,28 @@ struct SPagePlace {
     std::function<void(CBaseDlgWithBusiness&, const SPageHost&)> made;
     // Every visit; null: the page's ShowWnd.
     std::function<void(CBaseDlgWithBusiness&, const SPageHost&)> visit;
+    // Untranslated, in the family window's translation context: the text
+    // naming a device that lacks the page's setting. A kit page shows it
+    // for a read the device refuses; `offered` shows it before the page is
+    // made.
+    const char* notSupported = nullptr;
+    // Before anything is made, after the header: false names the lack and
+    // ends the visit, nothing made or shown. Null: always offered.
+    std::function<bool(const SPageHost&)> offered;
+    // A kit page is off while its visit could not read it, and on again
+    // after a visit that reads.
+    bool disableUnread = false;
+    // The visit answers whether the kit page read its records, not TRUE.
+    bool answersRead = false;
+    // The window makes the page for itself (the device window's ability
+    // display makes the stream page): until then a visit changes nothing,
+    // not even the header.
+    bool madeElsewhere = false;
+    // The header picked on each visit, untranslated in the family window's
+    // context; null: the header the row or place names.
+    std::function<const char*(const SPageHost&)> headerOf;
+    // The row whose page the place shows, when it is another row's.
+    std::optional<EHostedPage> pageOf;
 };
 
 // How a window makes a hosted page, what it says when it cannot, and where

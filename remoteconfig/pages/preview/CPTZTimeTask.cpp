@@ -20,7 +20,7 @@
 #include <cstring>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "request/CCapabilityApp.h"
@@ -41,6 +41,11 @@ constexpr int kTimeTaskHeight = 450;
 enum ETimeTaskColumn { kColPeriod = 0, kColStart, kColEnd, kColType, kColNumber };
 
 }  // namespace
+
+void CPTZTimeTask::SetPageContext(const CPageContext& context) {
+    CBaseDlgWithBusiness::SetPageContext(context);
+    m_context = context;
+}
 
 CPTZTimeTask::CPTZTimeTask(CDevConfigUnify* hub, QWidget* parent)
     : CBaseDlgWithBusiness(parent, false, false, false, false, true), ui(std::make_unique<Ui_CPTZTimeTask>()) {
@@ -325,9 +330,7 @@ void CPTZTimeTask::SlotSettings() {
         // The working copy keeps the tasks for the next "OK"; a refusal is
         // said before the dialog closes.
         if (m_pDevConfigUnify->UpdateToDevice(kTimeTaskId, m_iChannel) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowLastErrorInfoInConfig(this, tr("timed tasks"), false, true);
-            }
+            m_context.ShowLastErrorOf(this, tr("timed tasks"), false);
         }
     }
     done(QDialog::Rejected);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "PTZAbility.h"
 #include "preview/CPTZTimeTaskRules.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
@@ -27,6 +28,8 @@ public:
     using ScheduleTime = CPTZTimeTaskRules::ScheduleTime;
 
     CPTZTimeTask(CDevConfigUnify* hub, QWidget* parent);
+    // Kept for the page's reports.
+    void SetPageContext(const CPageContext& context) override;
     ~CPTZTimeTask() override;
 
     void SetPTZTimeTask(const NET_DVR_TIME_TASK& task);
@@ -55,6 +58,7 @@ public slots:
     void SlotSettings();
 
 private:
+    CPageContext m_context;
     QTimeEdit* RowTime(int row, int column) const;
     QComboBox* RowCombo(int row, int column) const;
     QWidget* DayBox(int day) const;

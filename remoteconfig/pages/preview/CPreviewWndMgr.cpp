@@ -3,9 +3,10 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "CDevConfigUnify.h"
-#include "CMainWinFactory.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "VideoPicAbility.h"
 #include "YKRemOutputDebug.h"
@@ -15,7 +16,17 @@ namespace YKConfig {
 
 namespace {
 
-CDevConfigUnify* PreviewMgrHub(int handle) { return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle); }
+// Local to its function, so the frame may install it while the library's
+// other static objects are still being made.
+CPreviewWndMgr::HubLookup& InstalledHubLookup() {
+    static CPreviewWndMgr::HubLookup lookup;
+    return lookup;
+}
+
+CDevConfigUnify* PreviewMgrHub(int handle) {
+    const CPreviewWndMgr::HubLookup& lookup = InstalledHubLookup();
+    return lookup ? lookup(handle) : nullptr;
+}
 
 void PreviewMgrRefresh(CStreamPreviewWnd* preview, CDevConfigUnify* hub) {
     preview->SetUserID(hub->GetUserID());
@@ -36,6 +47,8 @@ void PreviewMgrShowLogo(CStreamPreviewWnd* preview, const NET_DVR_LOGO_OVERLAYCF
 
 CPreviewWndMgr::CPreviewWndMgr() = default;
 
+void CPreviewWndMgr::SetHubLookup(HubLookup lookup) { InstalledHubLookup() = std::move(lookup); }
+
 CPreviewWndMgr::~CPreviewWndMgr() { m_mapPreWnd.clear(); }
 
 CStreamPreviewWnd* CPreviewWndMgr::Existing(int handle) const {
@@ -54,7 +67,7 @@ CStreamPreviewWnd* CPreviewWndMgr::GetPreWndByHandle(int handle) {
     }
     auto* preview = new (std::nothrow) CStreamPreviewWnd(nullptr);
     if (preview == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+        CPageContext().SetLastError(0, CYKRemErrorCode::NoMemory);
         return nullptr;
     }
     PreviewMgrRefresh(preview, hub);

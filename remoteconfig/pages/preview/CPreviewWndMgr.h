@@ -2,6 +2,7 @@
 #define YK_CONFIG_PAGES_PREVIEW_CPREVIEWWNDMGR_H
 
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include <QObject>
@@ -62,6 +63,12 @@ public:
     // Always 1.
     int DelPreWndByHandle(int handle);
     int DelAllPreWnd();
+
+    // How a window handle names its hub: the frame, which knows the
+    // windows, installs it as the library loads, so the previews include
+    // nothing of the window layer. Null (or none installed): no window.
+    using HubLookup = std::function<CDevConfigUnify*(int handle)>;
+    static void SetHubLookup(HubLookup lookup);
 
 private:
     CStreamPreviewWnd* Existing(int handle) const;

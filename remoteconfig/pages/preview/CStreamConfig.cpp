@@ -12,7 +12,7 @@
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/CModalSeam.h"
 #include "YKConfigPageHelper.h"
@@ -61,20 +61,6 @@ void StreamPtzFill(CComboBox* combo, const CStreamPtzRules::Items& items) {
 }
 
 int StreamPtzValue(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
-
-CPreviewWndMgr& StreamPreviews() { return *Singleton<CPreviewWndMgr>::instance(); }
-
-void StreamShowLastError(QWidget* parent, const QString& prefix) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(parent, prefix, true);
-    }
-}
-
-void StreamInformation(QWidget* parent, const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
 
 }  // namespace
 
@@ -288,7 +274,7 @@ void CStreamConfig::OnFillCVRChannel() {
     if (m_pCVRThread == nullptr) {
         m_pCVRThread.reset(new (std::nothrow) ConfigWithDevThread());
         if (m_pCVRThread == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
         m_pCVRThread->SetConfigUnify(m_pDevConfigUnify);
@@ -478,39 +464,43 @@ void CStreamConfig::PlayStart(int) {
         return;
     }
     const int handle = HubHandle();
-    StreamPreviews().SetChannelNo(handle, m_iCurrentChannelNo);
-    if (m_iCurrentPage == kPicturePage) {
-        StreamPreviews().PlayStart(handle, ui->m_pFrameView_Picture);
+    CPreviewWndMgr* previews = Previews();
+    if (previews != nullptr) {
+        previews->SetChannelNo(handle, m_iCurrentChannelNo);
+        if (m_iCurrentPage == kPicturePage) {
+            previews->PlayStart(handle, ui->m_pFrameView_Picture);
+        }
     }
     ShowVideoEffect();
-    StreamPreviews().InitDrawFunctionAndControl(handle, false, CStreamPreviewWnd::DRAW_MODE_NONE);
+    SetDrawFunction(0);
 }
 
 void CStreamConfig::PlayStop() {
     if (m_iCurrentChannelNo == -1 || m_pDevConfigUnify == nullptr) {
         return;
     }
-    const int handle = HubHandle();
-    StreamPreviews().PlayStop(handle);
-    if (CStreamPreviewWnd* preview = StreamPreviews().GetPreWndByHandle(handle)) {
+    if (CPreviewWndMgr* previews = Previews()) {
+        previews->PlayStop(HubHandle());
+    }
+    if (CStreamPreviewWnd* preview = Preview()) {
         preview->EndDrawOSD();
     }
 }
 
 void CStreamConfig::OnBtnWholeArea() {
-    if (CStreamPreviewWnd* preview = StreamPreviews().GetPreWndByHandle(HubHandle())) {
+    if (CStreamPreviewWnd* preview = Preview()) {
         preview->OnBtnWholeArea();
     }
 }
 
 void CStreamConfig::OnBtnDelet() {
-    if (CStreamPreviewWnd* preview = StreamPreviews().GetPreWndByHandle(HubHandle())) {
+    if (CStreamPreviewWnd* preview = Preview()) {
         preview->OnBtnDelet();
     }
 }
 
 void CStreamConfig::OnBtnDeletAll() {
-    if (CStreamPreviewWnd* preview = StreamPreviews().GetPreWndByHandle(HubHandle())) {
+    if (CStreamPreviewWnd* preview = Preview()) {
         preview->OnBtnDeletAll();
     }
 }
@@ -566,11 +556,11 @@ void CStreamConfig::hideEvent(QHideEvent* event) {
 void CStreamConfig::OnSetAccessCameraInfo(long status) {
     switch (status) {
         case 3:
-            StreamInformation(this, tr("Setting access camera info..."));
+            m_context.Inform(this, tr("Setting access camera info..."));
             return;
         case 2:
         case 1:
-            StreamInformation(
+            m_context.Inform(
                 this, status == 2 ? tr("Set access camera info failed.") : tr("Set access camera info succeed."));
             CloseAccessCameraHandle();
             if (status == 1 && m_pDevConfigUnify != nullptr) {
@@ -597,7 +587,7 @@ bool CStreamConfig::SaveAccessCameraInfo() {
     m_lAccessCameraHandle = NET_DVR_SetAccessCameraInfo(m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo, &info,
                                                         &CStreamConfig::SetAccessCameraInfoCallback, this);
     if (m_lAccessCameraHandle < 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        m_context.TakeSdkError();
         return false;
     }
     return true;
@@ -621,12 +611,12 @@ void CStreamConfig::SaveCompression() {
         return;
     }
     if (m_pDevConfigUnify->UpdateToDevice(kStreamCompressionId, m_iCurrentChannelNo) == 0) {
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
         return;
     }
     if (m_pDevConfigUnify->IsNeedReboot(kStreamCompressionId, m_iCurrentChannelNo, 0) ||
         m_pDevConfigUnify->IsNeedReboot(kStreamCompressionExId, m_iCurrentChannelNo, 0)) {
-        StreamInformation(this, tr("Save successful. The parameters will take effect after rebooting device."));
+        m_context.Inform(this, tr("Save successful. The parameters will take effect after rebooting device."));
     }
 }
 
@@ -654,7 +644,21 @@ void CStreamConfig::SetStreamConfigEnable(int enable) {
 }
 
 void CStreamConfig::SetDrawFunction(int) {
-    StreamPreviews().InitDrawFunctionAndControl(HubHandle(), false, CStreamPreviewWnd::DRAW_MODE_NONE);
+    if (CPreviewWndMgr* previews = Previews()) {
+        previews->InitDrawFunctionAndControl(HubHandle(), false, CStreamPreviewWnd::DRAW_MODE_NONE);
+    }
+}
+
+void CStreamConfig::SetPageContext(const CPageContext& context) {
+    CBaseDlgWithBusiness::SetPageContext(context);
+    m_context = context;
+}
+
+CPreviewWndMgr* CStreamConfig::Previews() const { return m_context.Services().Previews(); }
+
+CStreamPreviewWnd* CStreamConfig::Preview() const {
+    CPreviewWndMgr* previews = Previews();
+    return previews != nullptr ? previews->GetPreWndByHandle(HubHandle()) : nullptr;
 }
 
 bool CStreamConfig::SaveRecordParam(NET_DVR_RECORD_V30& record) {
@@ -694,12 +698,10 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
     // preset, patrol and pattern tables ride in it.
     ui->m_pbtnPTZSave->setEnabled(m_bPTZRead);
     if (!m_bPTZRead) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            if (service->IsNotSupportForXRNetSDK()) {
-                ui->stackedWidget->setEnabled(false);
-            }
+        if (m_context.LastErrorIsNotSupported()) {
+            ui->stackedWidget->setEnabled(false);
         }
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
         return;
     }
     ui->stackedWidget->setEnabled(true);
@@ -724,7 +726,7 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
     }
     ui->m_pBtnPTZTimeTask->show();
     if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
     }
 }
 
@@ -787,7 +789,7 @@ void CStreamConfig::OnBtnSavePTZ() {
     if (written && copied) {
         return;
     }
-    StreamShowLastError(parentWidget(), QString());
+    m_context.ShowLastError(parentWidget(), QString());
 }
 
 void CStreamConfig::OnBtnScheduleTask() {
@@ -795,10 +797,11 @@ void CStreamConfig::OnBtnScheduleTask() {
         return;
     }
     if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
         return;
     }
     CPTZTimeTask dialog(m_pDevConfigUnify, this);
+    dialog.SetPageContext(m_context);
     dialog.SetTitle(tr("Scheduled Tasks"));
     dialog.SetPTZTimeTask(m_struTimeTask);
     dialog.ShowPTZTimeTask(m_iCurrentChannelNo);
@@ -967,9 +970,7 @@ bool CStreamConfig::ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record) {
     // Shown once per channel load; the writes below leave the record alone.
     if (!m_bVideoInputFailureShown) {
         m_bVideoInputFailureShown = true;
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("video input effect"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("video input effect"), true);
     }
     return false;
 }
@@ -1040,7 +1041,7 @@ int CStreamConfig::SetSingleCameraEffect(int, int channel, int type) {
     NET_DVR_VIDEOPARA_V40 param = CStreamEffectRules::SingleValue(m_struPictureColor, channel, type, record);
     if (m_pDevConfigUnify->SetSingleVideoEffect(channel, &param) == 0) {
         ShowVideoEffect();
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
         return 0;
     }
     if (read) {
@@ -1069,7 +1070,7 @@ int CStreamConfig::SetCameraEffect(int, int) {
     SetEffectChangeConnect(0);
     SetSlidersFromEntry(m_struPictureColor, true);
     SetEffectChangeConnect(1);
-    StreamShowLastError(this, tr("Set camera parameters failed. "));
+    m_context.ShowLastError(this, tr("Set camera parameters failed. "));
     return 0;
 }
 
@@ -1144,7 +1145,7 @@ void CStreamConfig::OnVideoEffectModeChange(int) {
     m_pDevConfigUnify->SetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record);
     if (m_pDevConfigUnify->Changed(kStreamVideoInputId, m_iCurrentChannelNo) &&
         m_pDevConfigUnify->UpdateToDevice(kStreamVideoInputId, m_iCurrentChannelNo) == 0) {
-        StreamShowLastError(this, QString());
+        m_context.ShowLastError(this, QString());
     }
 }
 
@@ -1153,9 +1154,7 @@ void CStreamConfig::AdjustPicture(int direction, int step) {
         return;
     }
     if (m_pDevConfigUnify->MatrixPicAdjust(m_iCurrentChannelNo, direction, step) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, QString(), false, true);
-        }
+        m_context.ShowLastErrorOf(this, QString(), false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "CameraPara.h"
 #include "PTZAbility.h"
 #include "PictureColorConfig.h"
@@ -20,6 +21,9 @@
 class QToolButton;
 
 namespace YKConfig {
+
+class CPreviewWndMgr;
+class CStreamPreviewWnd;
 
 // A draw callback of the SDK's form for the page's preview: `user` is the
 // number the preview's draw function knows it by (its DrawUser()), never a
@@ -43,6 +47,8 @@ public:
 
     CStreamConfig(CDevConfigUnify* hub, QWidget* parent);
     ~CStreamConfig() override;
+    // Kept for the page's reports and the previews it reaches.
+    void SetPageContext(const CPageContext& context) override;
 
     // Reloads the page for the window's device: channel 1 again, the lists
     // refilled, the shown sub-page refilled when the page is visible.
@@ -155,6 +161,12 @@ private:
     void CloseAccessCameraHandle();
     static void SetAccessCameraInfoCallback(LONG handle, DWORD status, void* user);
     int HubHandle() const;
+    // The live previews of the windows, through the page's context; null
+    // without them.
+    CPreviewWndMgr* Previews() const;
+    // The window's preview, null without one.
+    CStreamPreviewWnd* Preview() const;
+    CPageContext m_context;
     bool PageShown() const;
     void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
     void RefreshEffectLabel(int type);

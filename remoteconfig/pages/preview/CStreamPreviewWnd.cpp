@@ -12,10 +12,10 @@
 #include <QShowEvent>
 
 #include "AudioVideoCompressInfo.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigFileManager.h"
 #include "MatrixDeviceType.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Overlay/COverlayPrimitiveDrawer.h"
@@ -63,15 +63,9 @@ void PreviewDrawLeave(unsigned int number) {
 }
 
 // `failed` says what the error stopped, before the device's reason.
-void PreviewShowLastError(const QString& failed) {
-    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-        notices->ShowLastErrorInfo(nullptr, failed, true);
-    }
-}
+void PreviewShowLastError(const QString& failed) { CPageContext().ShowLastError(nullptr, failed); }
 
-void PreviewRecordSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
+void PreviewRecordSdkError() { CPageContext().TakeSdkError(); }
 
 }  // namespace
 
@@ -206,7 +200,7 @@ void CStreamPreviewWnd::PlayStart(QWidget* host) {
 void CStreamPreviewWnd::StartByHost() {
     auto stream = reinterpret_cast<YKRemStreamCallBack>(m_pStreamCallBack);
     if (stream == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 2);
+        CPageContext().SetLastError(0, 2);
         PreviewShowLastError(tr("Start preview failed."));
         return;
     }
@@ -219,8 +213,8 @@ void CStreamPreviewWnd::StartByHost() {
     if (draw != nullptr && draw(m_pUserData, m_iUserID, window, m_iChannel, &DrawFunPreview,
                                 reinterpret_cast<void*>(static_cast<uintptr_t>(m_uDrawUser))) != 0) {
         m_iHostDrawing = 1;
-    } else if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
-        notices->ShowInformation(QObject::tr("Start drawing function failure."), nullptr);
+    } else {
+        CPageContext().Inform(nullptr, QObject::tr("Start drawing function failure."));
     }
 }
 

@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
 #include "YKConfigPageHelper.h"
@@ -26,18 +25,6 @@ namespace YKConfig {
 }  // namespace YKConfig
 
 namespace YKConfig {
-
-namespace {
-
-// `get` tells a failed read from a failed save, so the box names which.
-void VoiceTalkShowLastError(QWidget* parent, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(
-            parent, QCoreApplication::translate("YKConfig::CVoiceTalkBindWidget", "voice talk binding"), get, true);
-    }
-}
-
-}  // namespace
 
 CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget*)
     : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
@@ -53,6 +40,16 @@ CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget*)
 }
 
 CVoiceTalkBindWidget::~CVoiceTalkBindWidget() = default;
+
+void CVoiceTalkBindWidget::SetPageContext(const CPageContext& context) {
+    CBaseDlgWithBusiness::SetPageContext(context);
+    m_context = context;
+}
+
+// `get` tells a failed read from a failed save, so the box names which.
+void CVoiceTalkBindWidget::ShowBindingError(bool get) {
+    m_context.ShowLastErrorOf(this, tr("voice talk binding"), get);
+}
 
 bool CVoiceTalkBindWidget::ShowWnd() {
     GetVoiceTalkBind();
@@ -77,7 +74,7 @@ void CVoiceTalkBindWidget::GetVoiceTalkBind() {
     const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
     NET_DVR_VIDEO_AUDIOIN_CFG record{};
     if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &record, 0) == 0) {
-        VoiceTalkShowLastError(this, true);
+        ShowBindingError(true);
         return;
     }
     const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(record);
@@ -95,7 +92,7 @@ void CVoiceTalkBindWidget::SlotSettings() {
     NET_DVR_VIDEO_AUDIOIN_CFG working{};
     if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &working, 0) == 0) {
         // Nothing is stored over a binding never read.
-        VoiceTalkShowLastError(this, true);
+        ShowBindingError(true);
         return;
     }
     const NET_DVR_VIDEO_AUDIOIN_CFG built = CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked());
@@ -106,7 +103,7 @@ void CVoiceTalkBindWidget::SlotSettings() {
         return;
     }
     if (m_pDevConfigUnify->UpdateToDevice(CVoiceTalkBindRules::kBindId, voice) == 0) {
-        VoiceTalkShowLastError(this, false);
+        ShowBindingError(false);
     }
 }
 

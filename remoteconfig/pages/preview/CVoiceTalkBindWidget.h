@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 
 class QKeyEvent;
 
@@ -20,6 +21,8 @@ public:
     // The argument is not used: the window's page stack adopts the page.
     explicit CVoiceTalkBindWidget(QWidget* parent);
     ~CVoiceTalkBindWidget() override;
+    // Kept for the page's reports.
+    void SetPageContext(const CPageContext& context) override;
 
     bool ShowWnd() override;
     // Reads the binding and the camera list and shows them.
@@ -33,7 +36,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void ShowBindingError(bool get);
+
     std::unique_ptr<Ui_CVoiceTalkBindConfigUI> ui;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -17,8 +17,26 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "YKRemOutputDebug.h"
+#include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
+
+CDeviceGeneralPage::SWidgets CDeviceGeneralPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
+    SWidgets general;
+    general.name = ui.m_plineEdit_DeviceName;
+    general.number = ui.m_plineEdit_DeviceNumber;
+    general.recordReplace = ui.m_pcomboBox_RecordReplace;
+    general.mainScaleCaption = ui.m_pMainScaleLable;
+    general.mainScale = ui.m_pcomboBox_MainScale;
+    general.spotScaleCaption = ui.m_pSpotScaleLable;
+    general.spotScale = ui.m_pcomboBox_SubScale;
+    general.synchronousIpc = ui.m_pcheckBox_SynchronousIPC;
+    general.clipCaption = ui.m_plabelRecordPack;
+    general.clipMinutes = ui.m_plineEditRecordPack;
+    general.clipUnit = ui.m_plabelRecordPackBit;
+    general.apply = ui.m_pBtnApplyStatus;
+    return general;
+}
 
 CDeviceGeneralPage::CDeviceGeneralPage(const SWidgets& widgets, SHost host)
     : m_widgets(widgets), m_host(std::move(host)) {

@@ -19,6 +19,8 @@ class QWidget;
 
 namespace YKConfig {
 
+class Ui_DeviceWndConfig;
+
 class CComboBox;
 
 // The device window's general page: the device's name, number and record
@@ -54,6 +56,8 @@ public:
         std::function<void(const QString& record)> readFailed;
         std::function<void(bool success)> saved;
     };
+    // The page's widgets in the device window's form.
+    static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     CDeviceGeneralPage(const SWidgets& widgets, SHost host);
 
     void SetPageContext(const CPageContext& context) { m_context = context; }

@@ -10,8 +10,26 @@
 #include "DeviceTypePredicates.h"
 #include "Public/CCustomEvent.h"
 #include "system/InfoPageRules.h"
+#include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
+
+CDeviceInfoPage::SWidgets CDeviceInfoPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
+    SWidgets info;
+    info.deviceType = ui.m_plineEdit_DeviceType;
+    info.channels = ui.m_plineEdit_ChannelNumber;
+    info.disks = ui.m_plineEdit_HDDNumber;
+    info.alarmInputs = ui.m_plineEdit_AlarmInNumber;
+    info.alarmOutputs = ui.m_plineEdit_AlarmOutNumber;
+    info.serial = ui.m_plineEdit_SerialNumber;
+    info.version = ui.m_plabel_Version;
+    info.encodeVersion = ui.m_plabel_EncodeVersion;
+    info.panelVersion = ui.m_plabel_PanelVersion;
+    info.hardwareVersion = ui.m_plabel_HardwareVersion;
+    info.firstCard = {ui.m_pLabelLan1, ui.m_pLan1FlowLable1, ui.m_pLan1FlowLable2};
+    info.secondCard = {ui.m_pLabelLan2, ui.m_pLan2FlowLable1, ui.m_pLan2FlowLable2};
+    return info;
+}
 
 CDeviceInfoPage::CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCallback first, FlowCallback second)
     : m_widgets(widgets), m_flowUser(flowUser), m_firstCallback(first), m_secondCallback(second) {

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace YKConfig {
 
+class Ui_DeviceWndConfig;
+
 // The device window's information page: the device parameters (config id
 // 8), read on the first visit of a login, and the network flow tests of
 // the cards the device uses, which run until the next login or the close.
@@ -49,6 +51,8 @@ public:
         std::array<QLabel*, 3> firstCard{};
         std::array<QLabel*, 3> secondCard{};
     };
+    // The page's widgets in the device window's form.
+    static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     // The flow callbacks get `flowUser` as their user pointer.
     CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCallback first, FlowCallback second);
     ~CDeviceInfoPage();

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -12,14 +11,9 @@
 
 #include "BasicCapability.h"
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
-
-namespace {
-constexpr int kDeviceServerConfigId = 86;
-}
 
 // The form of the service switches page.
 class Ui_DlgDeviceServerConfig {
@@ -105,8 +99,9 @@ private:
 };
 
 CDeviceServerConfig::CDeviceServerConfig(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_DlgDeviceServerConfig>()) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgDeviceServerConfig>()),
+      m_server(AddSlot<DeviceServerConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -123,24 +118,13 @@ CDeviceServerConfig::CDeviceServerConfig(QWidget*)
 
 CDeviceServerConfig::~CDeviceServerConfig() = default;
 
-bool CDeviceServerConfig::ShowWnd() {
-    ShowDevServerInfo();
-    return true;
-}
+QPushButton* CDeviceServerConfig::ApplyButton() { return m_ui->m_pBtnApply; }
 
-void CDeviceServerConfig::ShowDevServerInfo() {
-    m_bRead = false;
-    if (m_pDevConfigUnify == nullptr) {
-        setEnabled(false);
-        return;
+bool CDeviceServerConfig::ShowWnd() {
+    if (m_pDevConfigUnify != nullptr) {
+        m_offered =
+            DeviceServerRules::FromCapability(m_pDevConfigUnify->GetBasicAbility().m_software.DevModuleServerCfg);
     }
-    m_bRead = m_pDevConfigUnify->GetConfig(kDeviceServerConfigId, &m_struDevServerCfg, 0) != 0;
-    // A disabled page alone looked like one the device does not offer.
-    if (!m_bRead && !LastErrorIsNotSupported()) {
-        ShowReadFailures(this, {ReadFailureText(tr("device server"))});
-    }
-    setEnabled(m_bRead);
-    m_offered = DeviceServerRules::FromCapability(m_pDevConfigUnify->GetBasicAbility().m_software.DevModuleServerCfg);
     const bool hardware = DeviceServerRules::HardwareShown(m_offered);
     m_ui->m_plabelIRLight->setVisible(hardware);
     m_ui->m_plineIRLight->setVisible(hardware);
@@ -150,9 +134,15 @@ void CDeviceServerConfig::ShowDevServerInfo() {
     m_ui->m_plabelTelnet->setVisible(software);
     m_ui->m_plineTelnet->setVisible(software);
     m_ui->m_pcheckBoxTelnet->setVisible(m_offered.telnet);
-    if (!m_bRead) {
-        return;
-    }
+    // A disabled page alone looked like one the device does not offer: a
+    // lost read is named as well.
+    const bool read = CRecordPage::ShowWnd();
+    setEnabled(read);
+    return read;
+}
+
+void CDeviceServerConfig::ShowForm() {
+    m_struDevServerCfg = m_server.Get();
     const DeviceServerRules::Checks checks = DeviceServerRules::Show(m_struDevServerCfg, m_offered, ShownChecks());
     m_ui->m_pcheckBoxIRLight->setChecked(checks.irLight);
     m_ui->m_pcheckBoxTelnet->setChecked(checks.telnet);
@@ -167,34 +157,12 @@ DeviceServerRules::Checks CDeviceServerConfig::ShownChecks() const {
     return checks;
 }
 
-void CDeviceServerConfig::SlotSettings() {
-    // A record the device did not give is never sent back in its place.
-    if (m_pDevConfigUnify == nullptr || !m_bRead) {
-        return;
-    }
-    DeviceServerRules::Store(ShownChecks(), m_offered, m_struDevServerCfg);
-    m_pDevConfigUnify->SetConfig(kDeviceServerConfigId, &m_struDevServerCfg);
-    if (m_pDevConfigUnify->Changed(kDeviceServerConfigId) == 0) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(kDeviceServerConfigId) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("device server"), false, true);
-        }
-    }
-}
-
-void CDeviceServerConfig::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Select:
-            SlotSettings();
-            event->accept();
-            return;
-        default:
-            CBaseDlgWithBusiness::keyPressEvent(event);
-    }
+SPageRefusal CDeviceServerConfig::FormFromWidgets() {
+    NET_DVR_DEVSERVER_CFG record = m_server.Get();
+    DeviceServerRules::Store(ShownChecks(), m_offered, record);
+    m_server.Put(record);
+    m_struDevServerCfg = record;
+    return {};
 }
 
 }  // namespace YKConfig

@@ -3,43 +3,47 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "system/DeviceServerRules.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
 class Ui_DlgDeviceServerConfig;
 
-// The switches of the device's own services: IR lamp, ABF and telnet.
-class CDeviceServerConfig : public CBaseDlgWithBusiness {
+// The switches of the device's own services: IR lamp, ABF and telnet. One
+// record, read and saved by the page kit; the rows shown follow what the
+// device's documents offer.
+class CDeviceServerConfig : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CDeviceServerConfig(QWidget* parent);
     ~CDeviceServerConfig() override;
 
+    // Shows the rows the device offers, then reads the service switches;
+    // the page is off while a visit could not read them.
     bool ShowWnd() override;
-    // Reads the service switches (config id 86) and shows those the
-    // device offers.
-    void ShowDevServerInfo();
+    void ShowDevServerInfo() { ShowWnd(); }
 
 public slots:
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override { return tr("device server"); }
+    QString SaveFailureName() const override { return tr("device server"); }
+    QPushButton* ApplyButton() override;
 
 private:
     DeviceServerRules::Checks ShownChecks() const;
 
     std::unique_ptr<Ui_DlgDeviceServerConfig> m_ui;
+    // The record as last read or saved; zeroed until a read succeeds.
     NET_DVR_DEVSERVER_CFG m_struDevServerCfg{};
     DeviceServerRules::Offered m_offered;
-    // Nothing read in this showing is ever written back.
-    bool m_bRead = false;
+    CRecordSlot<DeviceServerConfig>& m_server;
 };
 
 }  // namespace YKConfig

@@ -18,8 +18,13 @@
 #include "ipc/IPChannelPageRules.h"
 #include "system/CRemoteUser.h"
 #include "system/DeviceUserPageRules.h"
+#include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
+
+CDeviceUsersPage::SWidgets CDeviceUsersPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
+    return SWidgets{ui.m_pUserTreeView, ui.m_pUserAddBtn, ui.m_pUserModifyBtn, ui.m_pUserRemoveBtn};
+}
 
 CDeviceUsersPage::CDeviceUsersPage(QWidget* window, const SWidgets& widgets, SHost host)
     : m_window(window), m_widgets(widgets), m_host(std::move(host)) {

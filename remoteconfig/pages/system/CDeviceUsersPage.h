@@ -17,6 +17,8 @@ class QWidget;
 
 namespace YKConfig {
 
+class Ui_DeviceWndConfig;
+
 class CRemoteUser;
 class CTableView;
 
@@ -44,6 +46,8 @@ public:
         std::function<void()> resetSaveResults;
         std::function<void(int handle)> closeWindow;
     };
+    // The page's widgets in the device window's form.
+    static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     // The dialogs are the window's children.
     CDeviceUsersPage(QWidget* window, const SWidgets& widgets, SHost host);
 

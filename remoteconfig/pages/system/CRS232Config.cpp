@@ -8,7 +8,7 @@
 #include "BasicCapability.h"
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
@@ -132,6 +132,11 @@ CRS232Config::CRS232Config(QWidget* parent)
 
 CRS232Config::~CRS232Config() = default;
 
+void CRS232Config::SetPageContext(const CPageContext& context) {
+    CBaseDlgWithBusiness::SetPageContext(context);
+    m_context = context;
+}
+
 bool CRS232Config::ShowWnd() {
     InitData();
     InitUIControl();
@@ -160,9 +165,7 @@ bool CRS232Config::InitData() {
         return false;
     }
     if (m_pDevConfigUnify->GetConfig(kRs232ConfigId, &m_struRS232Cfg, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("RS232"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("RS232"), true);
         return false;
     }
     m_bRead = true;
@@ -291,11 +294,8 @@ void CRS232Config::OnClickApplyRS232() {
     }
     SetDeviceInfo_RS232();
     SaveDeviceInfo_RS232();
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (!m_bSaveSucceed) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("serial port parameters"), false, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("serial port parameters"), false);
         return;
     }
     if (!m_bNeedReboot) {
@@ -307,12 +307,10 @@ void CRS232Config::OnClickApplyRS232() {
         return;
     }
     if (m_pDevConfigUnify->RebootDevice() > 0) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Reboot successful."), this);
-        }
+        m_context.Inform(this, tr("Reboot successful."));
         CloseConfigWindow(m_pDevConfigUnify->GetHandle(), 1);
-    } else if (service != nullptr) {
-        service->ShowInformation(tr("Reboot failed!"), this);
+    } else {
+        m_context.Inform(this, tr("Reboot failed!"));
     }
 }
 

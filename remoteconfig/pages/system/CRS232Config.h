@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "system/RS232Rules.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -21,6 +22,8 @@ class CRS232Config : public CBaseDlgWithBusiness {
 public:
     explicit CRS232Config(QWidget* parent);
     ~CRS232Config() override;
+    // Kept for the page's reports.
+    void SetPageContext(const CPageContext& context) override;
 
 public slots:
     bool ShowWnd() override;
@@ -29,6 +32,7 @@ public slots:
     void COMWorkModeChange();
 
 private:
+    CPageContext m_context;
     bool InitData();
     bool InitUIControl();
     void InitUIData();

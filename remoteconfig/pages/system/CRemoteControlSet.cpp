@@ -9,7 +9,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
@@ -217,11 +217,7 @@ void CRemoteControlSet::OnChangeArmType(int) {
     m_ui->m_plineEditDelayTime->setEnabled(arm);
 }
 
-void CRemoteControlSet::ShowError(const QString& failed) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, failed, true);
-    }
-}
+void CRemoteControlSet::ShowError(const QString& failed) { CPageContext(m_pConfigUnify).ShowLastError(this, failed); }
 
 void CRemoteControlSet::OnOneKeyArm() {
     if (m_pConfigUnify == nullptr) {
@@ -258,9 +254,7 @@ void CRemoteControlSet::OnOneKeyStudy() {
     if (mode == RemoteControlRules::kStudy) {
         NET_DVR_REMOTECONTROL_STUDY_PARAM block = RemoteControlRules::StudyBlock();
         if (m_pConfigUnify->RemoteControlStudy(mode, &block) == 0) {
-            if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-                service->ShowInformation(tr("Remote control study failed!"), parentWidget());
-            }
+            CPageContext(m_pConfigUnify).Inform(parentWidget(), tr("Remote control study failed!"));
         }
         return;
     }

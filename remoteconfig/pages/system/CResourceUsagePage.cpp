@@ -10,6 +10,7 @@
 #include "ResourceUsage.h"
 #include "YKConfigPageHelper.h"
 #include "system/InfoPageRules.h"
+#include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
 
@@ -18,6 +19,11 @@ namespace {
 const int kUsageIntervalMs = 1000;
 
 }  // namespace
+
+CResourceUsagePage::SWidgets CResourceUsagePage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
+    return SWidgets{ui.m_plabel_Preview, ui.m_plabel_Playback, ui.m_pLabelIPCModuleValue, ui.m_plabel_Dist_RW,
+                    ui.m_plabel_NetDiskRW};
+}
 
 CResourceUsagePage::CResourceUsagePage(QWidget* window, const SWidgets& widgets)
     : m_window(window), m_widgets(widgets), m_timer(CTimerFactory::Create(window)) {

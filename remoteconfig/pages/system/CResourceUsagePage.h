@@ -10,6 +10,8 @@ class QWidget;
 
 namespace YKConfig {
 
+class Ui_DeviceWndConfig;
+
 class CWidgetTimer;
 
 // The device window's resource usage page: the network bandwidth the
@@ -28,6 +30,8 @@ public:
         QWidget* netDiskCaption = nullptr;
         QWidget* netDiskValue = nullptr;
     };
+    // The page's widgets in the device window's form.
+    static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     // The timer is a child of `window`, which also parents the messages.
     CResourceUsagePage(QWidget* window, const SWidgets& widgets);
 

@@ -15,7 +15,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/GuiTextCodec.h"
@@ -294,6 +294,11 @@ CSystemTime::CSystemTime(QWidget* parent)
 
 CSystemTime::~CSystemTime() = default;
 
+void CSystemTime::SetPageContext(const CPageContext& context) {
+    CBaseDlgWithBusiness::SetPageContext(context);
+    m_context = context;
+}
+
 bool CSystemTime::ShowWnd() {
     InitData();
     InitUIControl();
@@ -506,9 +511,7 @@ void CSystemTime::OnSlotApply() {
     QString ntpFailure;
     if (!ntpOk) {
         // The text is taken now, before the DST write replaces the last error.
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            ntpFailure = service->ShowLastErrorInfoInConfig(this, QStringLiteral("NTP"), false, false);
-        }
+        ntpFailure = m_context.LastErrorTextOf(this, QStringLiteral("NTP"), false);
     }
     if (m_bDSTAvailable) {
         SystemTimeRules::DstForm form;
@@ -531,18 +534,15 @@ void CSystemTime::OnSlotApply() {
     if (ntpOk && dstOk) {
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (service == nullptr) {
-        return;
-    }
-    QList<QString> texts;
+    QStringList texts;
     if (!ntpOk) {
         texts.append(ntpFailure);
     }
     if (!dstOk) {
-        texts.append(service->ShowLastErrorInfoInConfig(this, QStringLiteral("DST"), false, false));
+        texts.append(m_context.LastErrorTextOf(this, QStringLiteral("DST"), false));
     }
-    service->ShowInformation(this, texts, QString());
+    // Both failures in one box.
+    m_context.Inform(this, texts.join(QLatin1Char('\n')));
 }
 
 void CSystemTime::OnCheckTime() {
@@ -554,9 +554,7 @@ void CSystemTime::OnCheckTime() {
     NET_DVR_TIME time = SystemTimeRules::ClockOf(local);
     m_pDevConfigUnify->SetConfig(kCheckTimeConfigId, &time);
     if (m_pDevConfigUnify->UpdateToDevice(kCheckTimeConfigId) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("Synchronization"), false, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("Synchronization"), false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
@@ -18,6 +19,8 @@ class CSystemTime : public CBaseDlgWithBusiness {
 public:
     explicit CSystemTime(QWidget* parent);
     ~CSystemTime() override;
+    // Kept for the page's reports.
+    void SetPageContext(const CPageContext& context) override;
 
 public slots:
     bool ShowWnd() override;
@@ -35,6 +38,7 @@ private:
     void ShowDstBlock(bool visible);
 
     std::unique_ptr<Ui_DlgSystemTime> m_ui;
+    CPageContext m_context;
     bool m_bMinuteUnit = false;
     bool m_bNTPAvailable = false;
     bool m_bDSTAvailable = false;

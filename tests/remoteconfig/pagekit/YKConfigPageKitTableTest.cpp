@@ -199,11 +199,17 @@ std::vector<SPlaceRun> TablePlaces() {
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
-    EHostedPage::RemoteLog,       EHostedPage::DeviceServer,      EHostedPage::VoiceTalkBind,
+    EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,     EHostedPage::Alarm,
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
+    // Built into the device window's form, which works them over its own
+    // widgets, and the stream page's picture half.
+    EHostedPage::DeviceInformation, EHostedPage::DeviceGeneral,   EHostedPage::DeviceUsers,
+    EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
+    EHostedPage::Holiday,         EHostedPage::ZeroChannel,       EHostedPage::ATM,
+    EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
     EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
@@ -543,6 +549,55 @@ TEST_F(PageKitTableTest, TheWindowHandsEachKitPageItsContextWhenItMakesIt) {
         EXPECT_EQ(1u, probe->Handed().size()) << "a visit hands no second context";
     }
     m_beforeVisit = nullptr;
+}
+
+// The pages of the device window's own form are rows of the table too: a
+// visit of each row's item shows the form's page under the row's header,
+// and the window makes no page of its own for it.
+TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
+    const struct {
+        EHostedPage id;
+        const char* page;
+    } kFormPages[] = {
+        {EHostedPage::DeviceInformation, "m_pPageStatus"},
+        {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
+        {EHostedPage::DeviceUsers, "m_pPageUser"},
+        {EHostedPage::ResourceUsage, "m_pPageResource"},
+        {EHostedPage::DeviceChannels, "m_pPageChannels"},
+        {EHostedPage::DeviceFiles, "m_pPageFiles"},
+        {EHostedPage::Holiday, "m_pPageHoliday"},
+        {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
+        {EHostedPage::ATM, "m_pPageATM"},
+    };
+    // Every row the window builds into its form is in the list above.
+    size_t formRows = 0;
+    for (EHostedPage id : YKConfig::HostedPagesOf(EHostFamily::Device)) {
+        const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[id];
+        if (row.create || row.PlaceIn(EHostFamily::Device)->pageOf) {
+            continue;
+        }
+        ++formRows;
+        EXPECT_TRUE(
+            std::any_of(std::begin(kFormPages), std::end(kFormPages), [id](const auto& form) { return form.id == id; }))
+            << "page " << static_cast<int>(id) << " is not checked here";
+    }
+    EXPECT_EQ(std::size(kFormPages), formRows);
+
+    ASSERT_NE(nullptr, Open());
+    for (const auto& form : kFormPages) {
+        const YKConfig::SPagePlace* place = YKConfig::HostedPlace(form.id, EHostFamily::Device);
+        ASSERT_NE(nullptr, place) << form.page;
+        SCOPED_TRACE(form.page);
+        DeviceConfigWindowFixture::Visit(place->item, place->group);
+        TakeEvents();
+        EXPECT_EQ(QCoreApplication::translate("YKConfig::CDeviceConfig", place->header).toStdString(), Header());
+        ASSERT_NE(nullptr, CurrentPage());
+        EXPECT_EQ(form.page, CurrentPage()->objectName().toStdString());
+        EXPECT_EQ(nullptr, m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(form.id));
+        EXPECT_EQ(TRUE, m_window->ShowPage(form.id)) << "the window's own switch shows it too";
+        EXPECT_EQ(form.page, CurrentPage()->objectName().toStdString());
+        TakeEvents();
+    }
 }
 
 // Test-only pages that break the rule in the two ways the table must see:
