@@ -15,7 +15,7 @@ namespace {
 QString SubsystemText(const char* text) { return QCoreApplication::translate("YKConfig::CSubsystemOpreation", text); }
 QString ModelText(const char* text) { return QCoreApplication::translate("YKConfig::CZoneOperationViewModel", text); }
 QString TriggerText(const char* text) { return QCoreApplication::translate("YKConfig::CTriggerOperation", text); }
-QString FaultText(const char* text) {
+QString FaultWarningText(const char* text) {
     return QCoreApplication::translate("YKConfig::CFaultAudioWarningOperation", text);
 }
 QString PowerText(const char* text) { return QCoreApplication::translate("YKConfig::CPowerControl", text); }
@@ -127,7 +127,7 @@ QString AlarmOperationRules::TriggerFailureText(EnumOperatorCommandID command, i
 std::vector<SSubsystemEntry> AlarmOperationRules::FaultSoundEntries(const AlarmHostAbility& ability) {
     std::vector<SSubsystemEntry> entries;
     if (ability.CloseOverallFaultAlarm.enabled) {
-        entries.push_back({FaultText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "Global")), 0});
+        entries.push_back({FaultWarningText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "Global")), 0});
     }
     if (!ability.SubSystem.SubSystemCloseWarning.enabled) {
         return entries;
@@ -138,11 +138,13 @@ std::vector<SSubsystemEntry> AlarmOperationRules::FaultSoundEntries(const AlarmH
     for (const SSubsystemEntry& entry : SubsystemEntries(ability.SubSystem)) {
         if (entry.value == kAllSubsystems) {
             entries.push_back(
-                {FaultText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "All Subsystem")), entry.value});
+                {FaultWarningText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "All Subsystem")),
+                 entry.value});
         } else if (entry.value > 0) {
-            entries.push_back({FaultText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "Subsystem")) +
-                                   QLatin1Char(' ') + QString::number(entry.value),
-                               entry.value});
+            entries.push_back(
+                {FaultWarningText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation", "Subsystem")) +
+                     QLatin1Char(' ') + QString::number(entry.value),
+                 entry.value});
         }
     }
     return entries;
