@@ -1,5 +1,6 @@
 #include "CLibraryPageServices.h"
 
+#include "CLibraryStorageSdkCalls.h"
 #include "CMatrix.h"
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
@@ -25,6 +26,11 @@ QString CLibraryPageServices::DefaultFilePath() { return PageSettings().GetDefau
 int CLibraryPageServices::ShowOnlyItemCount() {
     QList<YK_REM_TreeItem> items;
     return PageSettings().GetConfigItem(items) ? static_cast<int>(items.size()) : 0;
+}
+
+IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
+    static CLibraryStorageSdkCalls calls;
+    return calls;
 }
 
 void CLibraryPageServices::Install() {

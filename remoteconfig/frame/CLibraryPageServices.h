@@ -16,6 +16,8 @@ public:
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
 
+    IStorageSdkCalls& StorageSdk() override;
+
     static void Install();
 };
 

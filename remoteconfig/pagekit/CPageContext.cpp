@@ -7,6 +7,7 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
+#include "IStorageSdkCalls.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
@@ -24,6 +25,11 @@ public:
     QLocale ConfigLocale() override { return QLocale(); }
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
+
+    IStorageSdkCalls& StorageSdk() override {
+        static IStorageSdkCalls none;
+        return none;
+    }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};

@@ -8,6 +8,7 @@ namespace YKConfig {
 
 class CMatrix;
 class CPreviewWndMgr;
+class IStorageSdkCalls;
 
 // What the library offers every page beyond its window: the live previews
 // of the windows, the matrix session, what the settings file says, and the
@@ -31,6 +32,9 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
+
+    // The SDK calls the storage pages make themselves (IStorageSdkCalls).
+    virtual IStorageSdkCalls& StorageSdk() = 0;
 };
 
 }  // namespace YKConfig

@@ -6,6 +6,8 @@
 #include <QModelIndex>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CNPlusOneRules.h"
 
@@ -13,6 +15,7 @@ namespace YKConfig {
 
 class Ui_CBackupConfigDlg;
 class CNPlusOneListing;
+class CNPlusOnePartnerEdit;
 
 // The N+1 dialog of a backup-machine storage server: the role comes from
 // the partners the device lists, which are added and deleted at once; a
@@ -25,6 +28,10 @@ public:
     explicit CBackupConfigDlg(QWidget* parent);
     ~CBackupConfigDlg() override;
 
+    // The context of the page that opened it; its hub is the dialog's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+
     void ShowBackupInfo();
     // Lists the partners, derives the role and shows what the role edits.
     void RefreshInfo();
@@ -32,7 +39,7 @@ public:
 
     int AddMachine(int addWorking);
     int DeleteMachine(int all);
-    QString GetErrInfo(int code) const { return CNPlusOneRules::ResultText(code, true); }
+    QString GetErrInfo(int code) const;
 
 public slots:
     void SlotSettings();
@@ -47,14 +54,14 @@ private:
     CNPlusOneListing* m_pListing = nullptr;
     CNPlusOneRules::SPartners m_partners;
     int m_iRole = CNPlusOneRules::kNoPartner;
-    int m_iResult = 0;
-    bool m_bListed = false;
+    std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
     NET_DVR_MACHINE_MAX_NUM_CFG m_struMaxNum;
     NET_DVR_DATA_CALLBACK_CFG m_struDataCallback;
     // A setting that could not be read is shown zeroed and never written;
     // its failure is told once for the dialog.
-    bool m_bMaxNumRead = false;
-    bool m_bDataCallbackRead = false;
+    CRecordSlot<MaxMachineNumConfig> m_maxNum{nullptr, -1};
+    CRecordSlot<DataCallbackConfig> m_dataCallback{nullptr, -1};
+    CPageContext m_context;
     bool m_bMaxNumFailureShown = false;
     bool m_bDataCallbackFailureShown = false;
 };

@@ -14,19 +14,18 @@
 #include <QRegExpValidator>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "RaidOperator.h"
 #include "storage/RaidArrayRules.h"
+#include "storage/StorageRecords.h"
 #include "ui_CreateArrayDlg.h"
 
 namespace YKConfig {
 
 namespace {
 
-constexpr int kCreatePhyDiskListId = 42;
 // Each disk row keeps the index of its entry in the disk list.
 constexpr int kCreateDiskEntryRole = Qt::UserRole;
 
@@ -41,6 +40,7 @@ CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_L
       m_iRaidTypes(raidTypes),
       m_pRaidAbility(ability) {
     m_pDevConfigUnify = static_cast<CDevConfigUnify*>(hub);
+    m_context.SetHub(m_pDevConfigUnify);
     std::memset(&m_struDiskList, 0, sizeof(m_struDiskList));
     if (disks != nullptr) {
         std::memcpy(&m_struDiskList, disks, sizeof(m_struDiskList));
@@ -62,6 +62,11 @@ CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_L
 }
 
 CCreateArrayDlg::~CCreateArrayDlg() = default;
+
+void CCreateArrayDlg::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
 
 void CCreateArrayDlg::InitUi() {
     m_ui->m_pCapacityLabel->setText(QStringLiteral("0"));
@@ -125,7 +130,7 @@ void CCreateArrayDlg::GetOperArrayInfo() {
 }
 
 bool CCreateArrayDlg::GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks) {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kCreatePhyDiskListId, &disks, 1) != 0;
+    return ReadRecord<PhyDiskListConfig>(m_pDevConfigUnify, disks, true);
 }
 
 void CCreateArrayDlg::OnUpDateArraySize() {
@@ -159,24 +164,16 @@ void CCreateArrayDlg::OnOK() {
     }
     GetOperArrayInfo();
     RaidOperator* raid = CreateArrayOperator(m_pDevConfigUnify);
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (raid == nullptr || raid->CreateArray(&m_struArrayParam) == FALSE) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Create array failed."), true);
-        }
+        Context().ShowLastError(this, tr("Create array failed."));
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Create array succeed."), this);
-    }
+    Context().Inform(this, tr("Create array succeed."));
     tagNET_DVR_PHY_DISK_LIST fresh;
     std::memset(&fresh, 0, sizeof(fresh));
     if (!GetPhysicalDiskInfo(fresh)) {
-        if (service != nullptr) {
-            service->ShowInformation(
-                tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(),
-                this);
-        }
+        Context().Inform(
+            this, tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo());
         return;
     }
     std::memcpy(&m_struDiskList, &fresh, sizeof(m_struDiskList));

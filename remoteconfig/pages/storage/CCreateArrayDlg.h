@@ -5,6 +5,7 @@
 
 #include <QModelIndex>
 
+#include "CPageContext.h"
 #include "CBaseDlgWithBusiness.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
@@ -32,6 +33,10 @@ public:
     CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_LIST* disks, RAID* ability, QWidget* parent);
     ~CCreateArrayDlg() override;
 
+    // The context of the page or window that made it.
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
+
     void InitUi();
     // The request as the widgets describe it now, into the member.
     void GetOperArrayInfo();
@@ -55,6 +60,7 @@ private:
     tagNET_DVR_PHY_DISK_LIST m_struDiskList;
     RAID* m_pRaidAbility = nullptr;
     tagNET_DVR_OPERATE_ARRAY_PARAM m_struArrayParam;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -5,6 +5,7 @@
 
 #include <QItemSelection>
 
+#include "CPageContext.h"
 #include "CBaseDlgWithBusiness.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
@@ -31,6 +32,10 @@ public:
                           tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* allocation, RAID* raidAbility, QWidget* parent);
     ~CCreateVirtualDiskDlg() override;
 
+    // The context of the page or window that made it.
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
+
     void UpdateList();
     void UpdateSelectInfo();
     bool GetArrayInfo();
@@ -50,6 +55,7 @@ private:
     tagNET_DVR_ARRAY_LIST* m_pArrayList = nullptr;
     tagNET_DVR_VD_LIST* m_pVirtualDiskList = nullptr;
     tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* m_pAllocInfo = nullptr;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

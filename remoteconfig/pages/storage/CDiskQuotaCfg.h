@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "storage/CDiskQuotaCfgRules.h"
 
@@ -28,6 +29,10 @@ public:
 
     explicit CDiskQuotaCfg(QWidget* parent);
     ~CDiskQuotaCfg() override;
+
+    // The context of the page that made it; its hub is this one's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     bool ShowWnd() override { return ShowWnd(0) != 0; }
     // 1 when every quota was read and shown, 0 after a read failure (its
@@ -70,6 +75,7 @@ private:
     SQuotaTable m_device;
     int m_iCurrentChannel = -1;
     int64_t m_iTotalSpace = 0;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDConfigRules.h"
 #include "storage/CHDDFormatRun.h"
@@ -33,6 +34,11 @@ class CHDDConfigGeneral : public CBaseDlgWithBusiness {
 public:
     CHDDConfigGeneral(CDevConfigUnify* hub, QWidget* parent);
     ~CHDDConfigGeneral() override;
+
+    // The window's context, handed on to the storage modes' sub-pages and
+    // the dialogs the page opens; its hub is the page's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     // Loads the disks and shows them; 0 only when the disk reader cannot be
     // made.
@@ -108,6 +114,7 @@ private:
     std::unique_ptr<CHardDiskBaseInfo> m_pDiskInfo;
     int m_iRefresh = 0;
     CHDDConfigRules::STable m_table;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDDrawFrameRules.h"
 
@@ -23,6 +24,10 @@ class CHDDDrawFrame : public CBaseDlgWithBusiness {
 public:
     explicit CHDDDrawFrame(QWidget* parent);
     ~CHDDDrawFrame() override;
+
+    // The context of the page that made it; its hub is this one's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     bool ShowWnd() override { return ShowWnd(0) != 0; }
     // 1 when the shares were read and shown, 0 after a read failure.
@@ -46,6 +51,7 @@ private:
 
     std::unique_ptr<Ui_CHDDDrawFrame> m_ui;
     NET_DVR_DRAWFRAME_DISK_QUOTA_CFG m_struDrawFrame;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

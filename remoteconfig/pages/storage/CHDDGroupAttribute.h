@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 
 class QKeyEvent;
@@ -25,6 +26,10 @@ public:
     explicit CHDDGroupAttribute(QWidget* parent);
     ~CHDDGroupAttribute() override;
 
+    // The context of the page that made it; its hub is this one's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+
     void DisconnectAllWidget();
     void ConnectAllWidget();
 
@@ -43,9 +48,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The groups as the page holds them, when they differ from the device's.
+    void SendGroups();
     void CollectTicks();
 
     std::unique_ptr<Ui_HDDGroupAttribute> m_ui;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

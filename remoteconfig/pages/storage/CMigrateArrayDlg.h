@@ -6,6 +6,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "RAID.h"
+#include "CPageContext.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -28,6 +29,9 @@ public:
                      std::vector<int> migrateTypes, RAID* raidAbility, QWidget* parent);
     ~CMigrateArrayDlg() override;
 
+    // The context of the page that opened it, for its messages.
+    void SetPageContext(const CPageContext& context) override;
+
 public slots:
     void OnOK();
 
@@ -36,6 +40,7 @@ private:
     RaidOperator* m_pRaidOperator = nullptr;
     tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
     tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -8,7 +8,9 @@
 #include <QtGlobal>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "RAID.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
 
@@ -31,7 +33,17 @@ public:
     CRaidConfigDlg(void* hub, QWidget* parent);
     ~CRaidConfigDlg() override;
 
-    // ---- the window's calling order ----
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    const CPageContext& Context() const { return m_context; }
+
+    // A visit of the page: the device's RAID document, then the software
+    // RAID switch (or, without one, whether the device has an adapter at
+    // all), the adapter's levels and the disk lists. The page is disabled
+    // when the device has no RAID to show.
+    void Visit();
+
+    // ---- the steps of a visit ----
     void ClearRaidInfo();
     void ShowRaidInfo();
     void SetSupportRaidType(int mask);
@@ -74,7 +86,7 @@ public:
     int SupportRaidType() const { return m_iRaidTypes; }
     bool Busy() const { return m_iUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning; }
 
-    // The device's RAID capability, filled by the window on every visit.
+    // The device's RAID capability, fetched again on every visit.
     RAID m_raidAbility;
 
 signals:
@@ -131,8 +143,10 @@ private:
     tagNET_DVR_RAID_ADAPTER_INFO m_struAdapterInfo;
     tagNET_DVR_RAID_BTS_CFG m_struBtsCfg;
     bool m_bDiskRaidVisible = false;
-    // A setting whose read failed is never written back.
-    bool m_bSpeedRead = false;
+    // The background task speed; a speed whose read failed is never
+    // written back.
+    CRecordSlot<RaidBTSConfig> m_speed{nullptr, -1};
+    CPageContext m_context;
     // What the SDK's callbacks carry instead of the page.
     quintptr m_callbackToken = 0;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "Public/Dialog/CBaseDialog.h"
+#include "CPageContext.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -23,6 +24,9 @@ public:
                      QWidget* parent);
     ~CRebuildArrayDlg() override;
 
+    // The context of the page that opened it, for its messages.
+    void SetPageContext(const CPageContext& context);
+
 public slots:
     void OnOK();
 
@@ -31,6 +35,7 @@ private:
     RaidOperator* m_pRaidOperator = nullptr;
     tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
     tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

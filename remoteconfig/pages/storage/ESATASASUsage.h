@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CESATASASUsageRules.h"
 
@@ -24,6 +26,10 @@ class ESATASASUsage : public CBaseDlgWithBusiness {
 public:
     explicit ESATASASUsage(QWidget* parent);
     ~ESATASASUsage() override;
+
+    // The context of the page that opened it; its hub is the dialog's.
+    void SetPageContext(const CPageContext& context) override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     // Reads the usage and shows the present ports of the kinds the device
     // has. False when the read failed: the failure was shown, no port is
@@ -50,7 +56,9 @@ private:
 
     std::unique_ptr<Ui_ESATASASUsage> m_ui;
     NET_DVR_ESATA_MINISAS_USAGE m_struUsage;
-    bool m_bRead = false;
+    // A failed read offers no port, and nothing is sent.
+    CRecordSlot<ESATAMiniSASConfig> m_usage{nullptr, -1};
+    CPageContext m_context;
     int m_iShownESATA = -1;
     int m_iShownMiniSAS = -1;
 };

@@ -12,6 +12,7 @@
 #include "CDevConfigUnify.h"
 #include "CMatrix.h"
 #include "CRecordPage.h"
+#include "IStorageSdkCalls.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "preview/CPreviewWndMgr.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -360,6 +361,11 @@ public:
     QLocale ConfigLocale() override { return QLocale(QLocale::French); }
     QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
     int ShowOnlyItemCount() override { return 1; }
+
+    YKConfig::IStorageSdkCalls& StorageSdk() override { return m_storage; }
+
+private:
+    YKConfig::IStorageSdkCalls m_storage;
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {
