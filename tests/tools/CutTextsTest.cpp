@@ -5,6 +5,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
@@ -111,6 +114,29 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              tree->expandItem(group);
          },
          {"A tree item far too wide", "Another tree item far too wide"}},
+        {"icon labels wrapped under their icons",
+         [](QWidget& w) {
+             // Two icons whose labels wrap to two lines: the low grid cuts
+             // the second line, the tall one holds both; a word wider than
+             // the cell is cut whatever the height.
+             const auto icons = [&w](int y, int gridHeight, const QString& text) {
+                 auto* list = new QListWidget(&w);
+                 list->setGeometry(0, y, 400, gridHeight + 10);
+                 list->setViewMode(QListView::IconMode);
+                 list->setWordWrap(true);
+                 list->setIconSize(QSize(40, 40));
+                 list->setGridSize(QSize(160, gridHeight));
+                 QPixmap icon(40, 40);
+                 icon.fill(Qt::red);
+                 auto* item = new QListWidgetItem(QIcon(icon), text, list);
+                 item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter));
+             };
+             const int line = QFontMetrics(w.font()).lineSpacing();
+             icons(0, 40 + line, QStringLiteral("Local Log Search Results"));
+             icons(100, 40 + 3 * line + 12, QStringLiteral("Device Management"));
+             icons(200, 40 + 3 * line + 12, QStringLiteral("Supercalifragilisticexpialidocious Supercalifragilistic"));
+         },
+         {"Local Log Search Results", "Supercalifragilisticexpialidocious Supercalifragilistic"}},
         {"table header and cells",
          [](QWidget& w) {
              auto* table = new QTableWidget(1, 2, &w);

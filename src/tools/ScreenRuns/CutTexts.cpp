@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -214,6 +215,11 @@ private:
         CellsUnder(view, option, QModelIndex(), 0);
     }
 
+    static bool WrapsUnderIcon(const QAbstractItemView& view) {
+        const auto* list = qobject_cast<const QListView*>(&view);
+        return list != nullptr && list->viewMode() == QListView::IconMode && list->wordWrap();
+    }
+
     void CellsUnder(const QAbstractItemView& view, const QStyleOptionViewItem& option, const QModelIndex& parent,
                     int depth) {
         const QAbstractItemModel* model = view.model();
@@ -235,8 +241,25 @@ private:
                 if (delegate == nullptr) {
                     continue;
                 }
-                const int needed = delegate->sizeHint(option, index).width();
                 const int room = std::min(cell.right(), shown.right()) - cell.left() + 1;
+                if (WrapsUnderIcon(view)) {
+                    // An icon's label wraps to the icon's cell: it is cut
+                    // when its lines need more height than the cell has
+                    // under the icon, or a word is wider than the cell.
+                    QStyleOptionViewItem wrapped = option;
+                    wrapped.rect = cell;
+                    wrapped.decorationPosition = QStyleOptionViewItem::Top;
+                    wrapped.displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+                    wrapped.features |= QStyleOptionViewItem::WrapText | QStyleOptionViewItem::HasDecoration;
+                    const QSize needed = delegate->sizeHint(wrapped, index);
+                    if (needed.height() > cell.height()) {
+                        m_cuts.push_back({PathOf(&view, m_root), text, needed.height(), cell.height()});
+                    } else {
+                        Note(view, text, needed.width(), room);
+                    }
+                    continue;
+                }
+                const int needed = delegate->sizeHint(option, index).width();
                 Note(view, text, needed, room);
             }
             if (tree != nullptr && depth < 16) {

@@ -80,6 +80,9 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_wndId(Regist
         m_statusWidget->SetMainWindow(parent);
         connect(m_statusWidget, &StatusWidget::SignalCurrentDateChange, this, &CBaseDragFrame::OnCurrentDateChange);
         connect(m_statusWidget, &StatusWidget::SignalMemNotEnough, this, &CBaseDragFrame::OnMemNotEnough);
+        // Out of sight from the start: its clock and meters still tick, so
+        // the date change and the memory check keep working.
+        m_statusWidget->hide();
     }
 
     connect(m_tabScene, &CTabScene::SignalTabAboutToClose, this, &CBaseDragFrame::OnTabClosed);

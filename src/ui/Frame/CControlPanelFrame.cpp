@@ -9,6 +9,9 @@
 #include "Public/GuiUtility.h"
 
 #include <QCoreApplication>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 #include <QDebug>
 
 // What the form's generated header includes.
@@ -41,6 +44,7 @@ CControlPanelFrame::CControlPanelFrame(QWidget* parent)
     : CBaseFrame(parent), m_ui(std::make_unique<KeloUiForMac::Ui_pControlPanelClass>()) {
     m_ui->setupUi(this);
     CreateIcons();
+    FitIconsToFont();
 }
 
 CControlPanelFrame::~CControlPanelFrame() = default;
@@ -78,6 +82,42 @@ void CControlPanelFrame::CreateIcons() {
         connect(list, &QListWidget::itemClicked, this, &CControlPanelFrame::ItemClicked);
         connect(list, &CListWidget::LeaveWidget, this, &CControlPanelFrame::OnLeveWidget);
         connect(list, &QListWidget::itemEntered, this, &CControlPanelFrame::OnItemEntered);
+    }
+}
+
+void CControlPanelFrame::FitIconsToFont() {
+    for (CListWidget* list : {m_ui->pOperationLWidget, m_ui->pManagementLWidget, m_ui->pConfigLWidget}) {
+        const QSize form = list->gridSize();
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.font = list->font();
+        option.fontMetrics = list->fontMetrics();
+        option.decorationSize = list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Top;
+        option.displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+        option.features =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        // The widest word decides the width, the wrapped lines at that width
+        // the height.
+        int width = form.width();
+        for (int row = 0; row < list->count(); ++row) {
+            for (const QString& word : list->item(row)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                width = std::max(width, list->fontMetrics().horizontalAdvance(word) + 2 * list->spacing());
+            }
+        }
+        int height = form.height();
+        for (int row = 0; row < list->count(); ++row) {
+            option.rect = QRect(0, 0, width, QWIDGETSIZE_MAX);
+            const QModelIndex index = list->model()->index(row, 0);
+            height = std::max(height, list->itemDelegate(index)->sizeHint(option, index).height() + list->spacing());
+        }
+        if (width == form.width() && height == form.height()) {
+            continue;
+        }
+        list->setGridSize(QSize(width, height));
+        // The form leaves room for one row of cells beside the frame.
+        list->setMaximumHeight(list->maximumHeight() + height - form.height());
+        list->setMinimumHeight(std::min(list->minimumHeight() + height - form.height(), list->maximumHeight()));
     }
 }
 

@@ -30,6 +30,10 @@ public slots:
     void OnItemEntered(QListWidgetItem* pItem);
 
 private:
+    // Each list's icon cells grown to what their labels need in the lists'
+    // font: the form's cells hold two lines only at a small font.
+    void FitIconsToFont();
+
     std::unique_ptr<KeloUiForMac::Ui_pControlPanelClass> m_ui;
     QListWidgetItem* m_enteredItem = nullptr;
 };

@@ -5,10 +5,15 @@
 
 #include "Public/CModalSeam.h"
 #include "Public/ListWidget/CListWidget.h"
+#include "Public/ProgramFont.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QSignalSpy>
+
+#include <memory>
 
 namespace {
 
@@ -64,6 +69,47 @@ TEST_F(ControlPanelTest, TwelveIconsInThreeLists) {
     EXPECT_EQ(playback->text(), playback->toolTip());
     EXPECT_EQ(QStringLiteral("Local\nLog Search"), Item(7)->text());
     EXPECT_EQ(Qt::ItemIsSelectable | Qt::ItemIsEnabled, playback->flags());
+}
+
+// Each label stands on two lines under its icon: at a small font and at
+// the program's the list's grid square holds the icon and both lines, and
+// no word is wider than the cell.
+TEST_F(ControlPanelTest, EveryIconLabelIsWholeAtASmallFontAndAtTheProgramFont) {
+    const QFont before = QApplication::font();
+    QFont small = KeloProgramFont();
+    small.setPointSize(7);
+    for (const QFont& font : {small, KeloProgramFont()}) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QApplication::setFont(font);
+        auto panel = std::make_unique<CControlPanelFrame>();
+        panel->resize(1024, 700);
+        panel->show();
+        QApplication::processEvents();
+        for (const char* name : {"pOperationLWidget", "pManagementLWidget", "pConfigLWidget"}) {
+            auto* list = panel->findChild<CListWidget*>(QLatin1String(name));
+            ASSERT_NE(nullptr, list) << name;
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.font = list->font();
+            option.fontMetrics = list->fontMetrics();
+            option.decorationSize = list->iconSize();
+            option.decorationPosition = QStyleOptionViewItem::Top;
+            option.features =
+                QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+            for (int i = 0; i < list->count(); ++i) {
+                const QModelIndex index = list->model()->index(i, 0);
+                const QRect cell = list->visualRect(index);
+                option.rect = cell;
+                const QSize needs = list->itemDelegate(index)->sizeHint(option, index);
+                const std::string text = list->item(i)->text().toStdString();
+                // The list draws each cell the spacing into its grid square.
+                EXPECT_LE(needs.height() + list->spacing(), list->gridSize().height()) << text;
+                EXPECT_LE(needs.width(), cell.width()) << text;
+                EXPECT_LE(needs.height() + list->spacing(), list->viewport()->height()) << text;
+            }
+        }
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(ControlPanelTest, HoverShowsTheDescriptionInBoldGreen) {

@@ -153,6 +153,16 @@ TEST_F(MainWindowTest, FirstStartShowsTheFixedControlPanelAlone) {
     EXPECT_TRUE(Window()->windowFlags() & Qt::FramelessWindowHint);
 }
 
+// The main frame's status panel is made, ticks and watches the memory, but
+// stays out of sight.
+TEST_F(MainWindowTest, TheStatusPanelOfTheMainFrameStaysHidden) {
+    CBaseDragFrame* frame = Window()->GetMainFrame();
+    auto* status = frame->findChild<QWidget*>(QStringLiteral("StatueWidget"));
+    ASSERT_NE(nullptr, status);
+    EXPECT_TRUE(status->isHidden());
+    EXPECT_EQ(QSize(186, 36), status->size());
+}
+
 TEST_F(MainWindowTest, FirstStartIsCentredOnItsScreenWithoutTheScreensOrigin) {
     struct Case {
         QRect screen;
