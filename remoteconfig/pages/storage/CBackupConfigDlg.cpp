@@ -33,7 +33,7 @@ constexpr int kBackupMaxMachines = 10;
 }  // namespace
 
 CBackupConfigDlg::CBackupConfigDlg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     CNPlusOnePartnerEdit::SHooks hooks;
     hooks.addBlock = [this](bool addWorking) {
@@ -62,18 +62,6 @@ CBackupConfigDlg::CBackupConfigDlg(QWidget* parent)
 }
 
 CBackupConfigDlg::~CBackupConfigDlg() = default;
-
-void CBackupConfigDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CBackupConfigDlg::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    m_maxNum.Bind(hub);
-    m_dataCallback.Bind(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 void CBackupConfigDlg::ShowBackupInfo() { RefreshInfo(); }
 
@@ -125,11 +113,12 @@ void CBackupConfigDlg::ShowRoleSettings() {
     bool applicable = true;
     if (working) {
         std::memset(&m_struDataCallback, 0, sizeof(m_struDataCallback));
+        m_dataCallback.Bind(m_pDevConfigUnify);
         if (m_dataCallback.Read().ok()) {
             m_struDataCallback = m_dataCallback.Get();
         } else if (!m_bDataCallbackFailureShown) {
             m_bDataCallbackFailureShown = true;
-            m_context.ShowLastErrorOf(this, tr("data callback"), true);
+            Context().ShowLastErrorOf(this, tr("data callback"), true);
         }
         // The call-back's own reaction unticks the delete box; its tick is
         // set after it.
@@ -139,11 +128,12 @@ void CBackupConfigDlg::ShowRoleSettings() {
         applicable = m_dataCallback.WasRead();
     } else if (standby) {
         std::memset(&m_struMaxNum, 0, sizeof(m_struMaxNum));
+        m_maxNum.Bind(m_pDevConfigUnify);
         if (m_maxNum.Read().ok()) {
             m_struMaxNum = m_maxNum.Get();
         } else if (!m_bMaxNumFailureShown) {
             m_bMaxNumFailureShown = true;
-            m_context.ShowLastErrorOf(this, tr("backup machine number"), true);
+            Context().ShowLastErrorOf(this, tr("backup machine number"), true);
         }
         m_ui->m_pLineEditNum->setText(QString::number(m_struMaxNum.dwMaxNum));
         applicable = m_maxNum.WasRead();
@@ -177,7 +167,7 @@ void CBackupConfigDlg::SlotSettings() {
             return;
         }
         if (!m_maxNum.Read().ok()) {
-            m_context.ShowLastErrorOf(this, tr("backup machine number"), true);
+            Context().ShowLastErrorOf(this, tr("backup machine number"), true);
             return;
         }
         NET_DVR_MACHINE_MAX_NUM_CFG record = m_maxNum.Get();
@@ -186,7 +176,7 @@ void CBackupConfigDlg::SlotSettings() {
         record.dwMaxNum = number ? value : 0;
         m_maxNum.Put(record);
         if (!m_maxNum.Send().ok()) {
-            m_context.ShowLastErrorOf(this, tr("backup machine number"), false);
+            Context().ShowLastErrorOf(this, tr("backup machine number"), false);
         }
         accept();
         return;
@@ -196,7 +186,7 @@ void CBackupConfigDlg::SlotSettings() {
             return;
         }
         if (!m_dataCallback.Read().ok()) {
-            m_context.ShowLastErrorOf(this, tr("data callback"), true);
+            Context().ShowLastErrorOf(this, tr("data callback"), true);
             return;
         }
         NET_DVR_DATA_CALLBACK_CFG record = m_dataCallback.Get();
@@ -204,7 +194,7 @@ void CBackupConfigDlg::SlotSettings() {
         record.byDelDataEnable = m_ui->m_pCheckBoxDelete->isChecked() ? 1 : 0;
         m_dataCallback.Put(record);
         if (!m_dataCallback.Send().ok()) {
-            m_context.ShowLastErrorOf(this, tr("data callback"), false);
+            Context().ShowLastErrorOf(this, tr("data callback"), false);
             return;
         }
     }
@@ -212,14 +202,14 @@ void CBackupConfigDlg::SlotSettings() {
 }
 
 void CBackupConfigDlg::OnAddDeleteBtnClicked() {
-    if (m_partnerEdit->Run(m_context, m_ui->m_pComboBoxType->currentData().toInt())) {
+    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
         RefreshInfo();
     }
 }
 
-int CBackupConfigDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(m_context, addWorking); }
+int CBackupConfigDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
 
-int CBackupConfigDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(m_context, all); }
+int CBackupConfigDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
 
 QString CBackupConfigDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 

@@ -5,8 +5,7 @@
 
 #include <QModelIndex>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CNPlusOneRules.h"
@@ -21,16 +20,12 @@ class CNPlusOnePartnerEdit;
 // the partners the device lists, which are added and deleted at once; a
 // standby machine edits how many machines it serves, a working machine its
 // data call-back. Made for one press of the disk page's button.
-class CBackupConfigDlg : public CBaseDlgWithBusiness {
+class CBackupConfigDlg : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CBackupConfigDlg(QWidget* parent);
     ~CBackupConfigDlg() override;
-
-    // The context of the page that opened it; its hub is the dialog's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     void ShowBackupInfo();
     // Lists the partners, derives the role and shows what the role edits.
@@ -61,7 +56,6 @@ private:
     // its failure is told once for the dialog.
     CRecordSlot<MaxMachineNumConfig> m_maxNum{nullptr, -1};
     CRecordSlot<DataCallbackConfig> m_dataCallback{nullptr, -1};
-    CPageContext m_context;
     bool m_bMaxNumFailureShown = false;
     bool m_bDataCallbackFailureShown = false;
 };

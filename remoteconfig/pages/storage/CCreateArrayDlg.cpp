@@ -35,12 +35,11 @@ RaidOperator* CreateArrayOperator(CDevConfigUnify* hub) { return hub != nullptr 
 
 CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_LIST* disks, RAID* ability,
                                  QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true),
+    : CContextPage(parent, true, true, true, false, true),
       m_ui(std::make_unique<Ui_CCreateArrayDlgClass>()),
       m_iRaidTypes(raidTypes),
       m_pRaidAbility(ability) {
     m_pDevConfigUnify = static_cast<CDevConfigUnify*>(hub);
-    m_context.SetHub(m_pDevConfigUnify);
     std::memset(&m_struDiskList, 0, sizeof(m_struDiskList));
     if (disks != nullptr) {
         std::memcpy(&m_struDiskList, disks, sizeof(m_struDiskList));
@@ -62,11 +61,6 @@ CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_L
 }
 
 CCreateArrayDlg::~CCreateArrayDlg() = default;
-
-void CCreateArrayDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
 
 void CCreateArrayDlg::InitUi() {
     m_ui->m_pCapacityLabel->setText(QStringLiteral("0"));

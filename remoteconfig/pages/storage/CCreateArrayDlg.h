@@ -5,8 +5,7 @@
 
 #include <QModelIndex>
 
-#include "CPageContext.h"
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
@@ -23,7 +22,7 @@ class Ui_CCreateArrayDlgClass;
 // computes the capacity of each choice as it is made. The dialog stays
 // open after a creation, its disks read again, so that more arrays can
 // follow. Every device call is made on demand from a slot. GUI thread.
-class CCreateArrayDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CCreateArrayDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
@@ -32,10 +31,6 @@ public:
     // list, copied; `ability`: the page's RAID document, may be null.
     CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_LIST* disks, RAID* ability, QWidget* parent);
     ~CCreateArrayDlg() override;
-
-    // The context of the page or window that made it.
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
 
     void InitUi();
     // The request as the widgets describe it now, into the member.
@@ -60,7 +55,6 @@ private:
     tagNET_DVR_PHY_DISK_LIST m_struDiskList;
     RAID* m_pRaidAbility = nullptr;
     tagNET_DVR_OPERATE_ARRAY_PARAM m_struArrayParam;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

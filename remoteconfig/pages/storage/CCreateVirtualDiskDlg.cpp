@@ -29,8 +29,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_D
                                              tagNET_DVR_VD_LIST* virtuals,
                                              tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* allocation, RAID* raidAbility,
                                              QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_CCreateVirtualDiskDlgClass>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CCreateVirtualDiskDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetConfirmBtnText(QObject::tr("Save"));
@@ -46,7 +45,6 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_D
         return;
     }
     m_pDevConfigUnify = devHub;
-    m_context.SetHub(devHub);
     m_iArrayIndex = arrayIndex;
     m_pArrayList = arrays;
     m_pVirtualDiskList = virtuals;
@@ -74,11 +72,6 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_D
 }
 
 CCreateVirtualDiskDlg::~CCreateVirtualDiskDlg() = default;
-
-void CCreateVirtualDiskDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
 
 int CCreateVirtualDiskDlg::ArrayNumber() const { return m_pArrayList->struArrayInfo[m_iArrayIndex].wArrayID; }
 

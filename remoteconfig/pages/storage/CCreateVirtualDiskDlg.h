@@ -5,8 +5,7 @@
 
 #include <QItemSelection>
 
-#include "CPageContext.h"
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
@@ -21,7 +20,7 @@ class Ui_CCreateVirtualDiskDlgClass;
 // Each change goes to the device at once; the dialog then reads the slots
 // and the virtual disk list again, into the page's own records. It never
 // accepts: the operator closes it. GUI thread.
-class CCreateVirtualDiskDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CCreateVirtualDiskDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
@@ -31,10 +30,6 @@ public:
     CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_DVR_ARRAY_LIST* arrays, tagNET_DVR_VD_LIST* virtuals,
                           tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* allocation, RAID* raidAbility, QWidget* parent);
     ~CCreateVirtualDiskDlg() override;
-
-    // The context of the page or window that made it.
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
 
     void UpdateList();
     void UpdateSelectInfo();
@@ -55,7 +50,6 @@ private:
     tagNET_DVR_ARRAY_LIST* m_pArrayList = nullptr;
     tagNET_DVR_VD_LIST* m_pVirtualDiskList = nullptr;
     tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* m_pAllocInfo = nullptr;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -30,7 +30,7 @@ constexpr uint8_t kQuotaPageMode = 1;
 }  // namespace
 
 CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CDiskQuotaCfgClass>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CDiskQuotaCfgClass>()) {
     std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
     std::memset(m_working.data(), 0, sizeof(m_working));
     std::memset(m_device.data(), 0, sizeof(m_device));
@@ -49,16 +49,6 @@ CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
 }
 
 CDiskQuotaCfg::~CDiskQuotaCfg() = default;
-
-void CDiskQuotaCfg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CDiskQuotaCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 bool CDiskQuotaCfg::QuotaRatio() const {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.QuotaRatio;
@@ -84,14 +74,14 @@ int CDiskQuotaCfg::ShowWnd(int refresh) {
     const SSlotReadResult ipRead = ipSlot->Read(refresh != 0);
     // A device without IP channels answers that it lacks the record.
     if (ipRead.state == ESlotRead::Failed) {
-        m_context.ShowLastErrorOf(this, tr("channel information"), true);
+        Context().ShowLastErrorOf(this, tr("channel information"), true);
         return 0;
     }
     const bool hasIp = ipRead.ok();
     const NET_DVR_IPPARACFG_V40* ip = hasIp ? &ipSlot->Get() : nullptr;
     for (int channel : QuotaRules::QuotaChannels(analogCount, ip)) {
         if (!ReadRecord<DiskQuotaConfig>(m_pDevConfigUnify, quotas[channel - 1], refresh != 0, channel)) {
-            m_context.ShowLastErrorOf(this, tr("quota"), true);
+            Context().ShowLastErrorOf(this, tr("quota"), true);
             return 0;
         }
     }
@@ -241,7 +231,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
     }
     SavePreChannelQuotaInfo();
     if (!CheckParam()) {
-        m_context.Inform(this, tr("Max record & image capacity of all channels exceeds the total HDD capacity."));
+        Context().Inform(this, tr("Max record & image capacity of all channels exceeds the total HDD capacity."));
         return;
     }
     // A device record that could not be read is not written back: its zeroes
@@ -249,7 +239,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
     if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
-        m_context.ShowLastErrorOf(this, tr("device parameters"), true);
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     bool failed = false;
@@ -265,7 +255,7 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
         }
     }
     if (failed) {
-        m_context.ShowLastErrorOf(this, tr("quota"), false);
+        Context().ShowLastErrorOf(this, tr("quota"), false);
         return;
     }
     if (device.byStorageMode == kQuotaPageMode) {
@@ -273,10 +263,10 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
     }
     device.byStorageMode = kQuotaPageMode;
     if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
-        m_context.ShowLastErrorOf(this, tr("device parameters"), false);
+        Context().ShowLastErrorOf(this, tr("device parameters"), false);
         return;
     }
-    m_context.AskReboot(this, QString());
+    Context().AskReboot(this, QString());
 }
 
 void CDiskQuotaCfg::keyPressEvent(QKeyEvent* event) {

@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CDiskQuotaCfgRules.h"
 
@@ -21,7 +20,7 @@ class Ui_CDiskQuotaCfgClass;
 // percent. Apply checks the sum against the disks, sends every changed
 // camera and, when the device stores another way, switches it to quotas
 // with a reboot question.
-class CDiskQuotaCfg : public CBaseDlgWithBusiness {
+class CDiskQuotaCfg : public CContextPage {
     Q_OBJECT
 
 public:
@@ -29,10 +28,6 @@ public:
 
     explicit CDiskQuotaCfg(QWidget* parent);
     ~CDiskQuotaCfg() override;
-
-    // The context of the page that made it; its hub is this one's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     bool ShowWnd() override { return ShowWnd(0) != 0; }
     // 1 when every quota was read and shown, 0 after a read failure (its
@@ -75,7 +70,6 @@ private:
     SQuotaTable m_device;
     int m_iCurrentChannel = -1;
     int64_t m_iTotalSpace = 0;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -57,12 +57,11 @@ constexpr int kDiskAnalogCountByte = 124;
 }  // namespace
 
 CHDDConfigGeneral::CHDDConfigGeneral(CDevConfigUnify* hub, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HDDConfigGeneral>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HDDConfigGeneral>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     RemoveMargin();
     m_pDevConfigUnify = hub;
-    m_context.SetHub(hub);
 
     CTableView* table = m_ui->m_pHDDTreeView;
     connect(table, &QAbstractItemView::clicked, this, &CHDDConfigGeneral::OnEnableHDDButton);
@@ -85,16 +84,6 @@ CHDDConfigGeneral::~CHDDConfigGeneral() {
     // A page torn down mid-run gives its format handle back all the same.
     CloseFormatHandle();
     delete m_pFormatTimer;
-}
-
-void CHDDConfigGeneral::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CHDDConfigGeneral::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
 }
 
 void CHDDConfigGeneral::InitialControls() {
@@ -148,10 +137,10 @@ bool CHDDConfigGeneral::ShowWnd() {
     DisconnectAllWidget();
     ControlDisplay_HDD();
     if (!m_pDiskInfo) {
-        m_pDiskInfo.reset(new (std::nothrow) CHardDiskBaseInfo(m_context, this));
+        m_pDiskInfo.reset(new (std::nothrow) CHardDiskBaseInfo(Context(), this));
         if (!m_pDiskInfo) {
-            m_context.SetLastError(0, 1);
-            m_context.Inform(this, tr("Memory is not enough."));
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             ConnectAllWidget();
             return false;
         }
@@ -336,11 +325,11 @@ void CHDDConfigGeneral::ShowHDDGroupDlg() {
     if (m_pHDDGroupAttribute == nullptr) {
         m_pHDDGroupAttribute = new (std::nothrow) CHDDGroupAttribute(nullptr);
         if (m_pHDDGroupAttribute == nullptr) {
-            m_context.SetLastError(0, 1);
-            m_context.Inform(this, tr("Memory is not enough."));
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return;
         }
-        m_pHDDGroupAttribute->SetPageContext(m_context);
+        m_pHDDGroupAttribute->SetPageContext(Context());
         m_ui->m_pHDDModeStackedWidget->addWidget(m_pHDDGroupAttribute);
     }
     NET_DVR_DEVICECFG_V40 device;
@@ -351,7 +340,7 @@ void CHDDConfigGeneral::ShowHDDGroupDlg() {
     NET_DVR_HDGROUP_CFG_V40 groups;
     std::memset(&groups, 0, sizeof(groups));
     if (!ReadRecord<HDGroupV40Config>(m_pDevConfigUnify, groups, m_iRefresh != 0, 0)) {
-        m_context.ShowLastErrorOf(this, tr("hard disk group"), true);
+        Context().ShowLastErrorOf(this, tr("hard disk group"), true);
         m_pHDDGroupAttribute->setEnabled(false);
         return;
     }
@@ -369,11 +358,11 @@ bool CHDDConfigGeneral::ChangePagetoHDD_Quotas() {
     if (m_pDiskQuotaCfg == nullptr) {
         m_pDiskQuotaCfg = new (std::nothrow) CDiskQuotaCfg(nullptr);
         if (m_pDiskQuotaCfg == nullptr) {
-            m_context.SetLastError(0, 1);
-            m_context.Inform(this, tr("Memory is not enough."));
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return false;
         }
-        m_pDiskQuotaCfg->SetPageContext(m_context);
+        m_pDiskQuotaCfg->SetPageContext(Context());
         m_pDiskQuotaCfg->SetHardDiskInfo(m_pDiskInfo.get());
         m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pDiskQuotaCfg);
     }
@@ -396,11 +385,11 @@ bool CHDDConfigGeneral::ChangePageToDrawFrame() {
     if (m_pHDDDrawFrame == nullptr) {
         m_pHDDDrawFrame = new (std::nothrow) CHDDDrawFrame(nullptr);
         if (m_pHDDDrawFrame == nullptr) {
-            m_context.SetLastError(0, 1);
-            m_context.Inform(this, tr("Memory is not enough."));
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return false;
         }
-        m_pHDDDrawFrame->SetPageContext(m_context);
+        m_pHDDDrawFrame->SetPageContext(Context());
         m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pHDDDrawFrame);
     }
     m_pHDDDrawFrame->setEnabled(!m_table.rows.empty());
@@ -477,13 +466,13 @@ void CHDDConfigGeneral::OnSleepStatusChanged(int state) {
         NET_DVR_HD_STATUS sleep;
         std::memset(&sleep, 0, sizeof(sleep));
         if (!ReadRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep)) {
-            m_context.ShowLastErrorOf(this, tr("sleeping status"), true);
+            Context().ShowLastErrorOf(this, tr("sleeping status"), true);
         } else {
             DiskRules::SetSleep(sleep, state != Qt::Unchecked);
             if (SendRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep, false).ok()) {
                 kept = true;
             } else {
-                m_context.ShowLastErrorOf(this, tr("sleeping status"), false);
+                Context().ShowLastErrorOf(this, tr("sleeping status"), false);
                 ResetRecord<HDSleepingStatusConfig>(m_pDevConfigUnify);
             }
         }
@@ -534,8 +523,8 @@ void CHDDConfigGeneral::FormatHDD() {
         m_ui->m_pHDDProgressBar->setValue(0);
         YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status:Is to reformat your hard disk, please wait");
     } else {
-        if (m_context.LastErrorIsNotSupported()) {
-            m_context.ShowLastError(this, tr("Format hard disk failed."));
+        if (Context().LastErrorIsNotSupported()) {
+            Context().ShowLastError(this, tr("Format hard disk failed."));
             if (m_pFormatTimer != nullptr) {
                 m_pFormatTimer->Stop();
             }
@@ -622,9 +611,9 @@ void CHDDConfigGeneral::CloseFormatHandle() {
     if (m_lFormatHandle < 0) {
         return;
     }
-    IStorageSdkCalls& sdk = m_context.Services().StorageSdk();
+    IStorageSdkCalls& sdk = Context().Services().StorageSdk();
     if (!sdk.CloseFormatHandle(m_lFormatHandle)) {
-        m_context.SetLastError(1, static_cast<int>(sdk.LastError()));
+        Context().SetLastError(1, static_cast<int>(sdk.LastError()));
     }
     m_lFormatHandle = -1;
 }
@@ -645,12 +634,12 @@ void CHDDConfigGeneral::EndFormatRun() {
                 tr("HDD formatting succeed. This will take effect after rebooting device, reboot now?"));
         } else {
             UpdateHDDInfoAfterFormat(disks);
-            m_context.Inform(this, tr("HDD formatting succeed."));
+            Context().Inform(this, tr("HDD formatting succeed."));
         }
     } else {
         UpdateHDDInfoAfterFormat(disks);
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "Format fail");
-        m_context.Inform(this, m_formatRun.FailureReport());
+        Context().Inform(this, m_formatRun.FailureReport());
     }
     m_ui->m_plabelFormatHDDNum->clear();
     emit SignalFormatHDD(false);
@@ -749,7 +738,7 @@ void CHDDConfigGeneral::OnModifyHDD() {
     }
     DiskRules::ApplyModify(disks, entry, dialog->m_iAttribute, dialog->m_dwGroupNo);
     if (!SendRecord<HDConfig>(m_pDevConfigUnify, disks, false).ok()) {
-        m_context.ShowLastError(this);
+        Context().ShowLastError(this);
         ReadRecord<HDConfig>(m_pDevConfigUnify, disks, true);
     }
     // A group table that could not be read is not rebuilt: the zeroes would
@@ -781,11 +770,11 @@ void CHDDConfigGeneral::OnDeleteHDD() {
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
     NET_DVR_INVALID_DISK_PARAM request = DiskRules::InvalidDiskRequest();
     if (raid != nullptr && raid->DeleteInvalidDisk(&request) == 1) {
-        m_context.Inform(this, tr("Delete invalid disks successful."));
+        Context().Inform(this, tr("Delete invalid disks successful."));
         ShowFreshDisks(1, 1);
         return;
     }
-    m_context.ShowLastError(this, tr("Delete invalid disks failed."));
+    Context().ShowLastError(this, tr("Delete invalid disks failed."));
 }
 
 // ---- mount, unmount and the companion dialogs ----
@@ -811,14 +800,14 @@ void CHDDConfigGeneral::ReportDiskOperation(const std::vector<CHDDMountRules::SD
     if (report.isEmpty()) {
         return;
     }
-    m_context.Inform(this, report);
+    Context().Inform(this, report);
     ShowFreshDisks(1, 1);
 }
 
 void CHDDConfigGeneral::OnClickMountBtn() {
     CHDDMountRules::SCollected collected = CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Mount);
     if (!collected.refusal.isEmpty()) {
-        m_context.Inform(this, collected.refusal);
+        Context().Inform(this, collected.refusal);
         return;
     }
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
@@ -833,7 +822,7 @@ void CHDDConfigGeneral::OnClickUnmountBtn() {
     CHDDMountRules::SCollected collected =
         CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Unmount);
     if (!collected.refusal.isEmpty()) {
-        m_context.Inform(this, collected.refusal);
+        Context().Inform(this, collected.refusal);
         return;
     }
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
@@ -861,7 +850,7 @@ void CHDDConfigGeneral::OnClickUnmountBtn() {
 void CHDDConfigGeneral::OnBackupLog() {
     NET_DVR_BACKUP_LOG_PARAM param = CHDDMountRules::LogBackupParam(OperationRows());
     if (param.byHardDiskNum == 0) {
-        m_context.Inform(this, tr("Please select one disk at least."));
+        Context().Inform(this, tr("Please select one disk at least."));
         return;
     }
     std::unique_ptr<CDeviceLogBackup> dialog(new (std::nothrow) CDeviceLogBackup(this));
@@ -869,7 +858,7 @@ void CHDDConfigGeneral::OnBackupLog() {
         return;
     }
     dialog->SetTitle(tr("Backup Log"));
-    dialog->SetPageContext(m_context);
+    dialog->SetPageContext(Context());
     dialog->SetBackupLogInfo(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1, param);
     if (dialog->ShowBackup()) {
         CModalSeam::ExecDialog(*dialog);
@@ -881,7 +870,7 @@ void CHDDConfigGeneral::OnESATAminiSASConfig() {
         return;
     }
     ESATASASUsage dialog(this);
-    dialog.SetPageContext(m_context);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("eSATA And miniSAS Usage"));
     const BasicCapability& basic = m_pDevConfigUnify->GetBasicAbility();
     if (dialog.ShowESATAminiSASInfo(basic.m_hardware.eSATANum != 0, basic.m_hardware.miniSASNum != 0)) {
@@ -902,7 +891,7 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
     }
     CQuickConfigThread worker(this);
     worker.SetParams(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1);
-    worker.SetPageContext(m_context);
+    worker.SetPageContext(Context());
     connect(&worker, &CQuickConfigThread::SignalResult, this, &CHDDConfigGeneral::OnQuickConfigResult,
             Qt::QueuedConnection);
     {
@@ -918,7 +907,7 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
     }
 }
 
-void CHDDConfigGeneral::OnQuickConfigResult(QString strRet) { m_context.Inform(this, strRet); }
+void CHDDConfigGeneral::OnQuickConfigResult(QString strRet) { Context().Inform(this, strRet); }
 
 // ---- N+1 ----
 
@@ -931,7 +920,7 @@ void CHDDConfigGeneral::OnClickNPlusOneBtn() {
         if (!backup) {
             return;
         }
-        backup->SetPageContext(m_context);
+        backup->SetPageContext(Context());
         backup->ShowBackupInfo();
         CModalSeam::ExecDialog(*backup);
         return;
@@ -940,15 +929,15 @@ void CHDDConfigGeneral::OnClickNPlusOneBtn() {
     if (!dialog) {
         return;
     }
-    dialog->SetPageContext(m_context);
+    dialog->SetPageContext(Context());
     dialog->ShowInfo();
     if (CModalSeam::ExecDialog(*dialog) == QDialog::Accepted && dialog->RebootNeeded()) {
         // A reboot the device refused leaves it in the old mode: the window
         // stays, and says so, instead of closing on a reboot that never came.
         if (m_pDevConfigUnify->RebootDevice() == 0) {
-            m_context.Inform(this, tr("Reboot failed!"));
+            Context().Inform(this, tr("Reboot failed!"));
         } else {
-            m_context.Inform(this, tr("Save settings successful. Device is rebooting now..."));
+            Context().Inform(this, tr("Save settings successful. Device is rebooting now..."));
             CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         }
     }

@@ -7,8 +7,7 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDConfigRules.h"
 #include "storage/CHDDFormatRun.h"
@@ -28,17 +27,12 @@ class CWidgetTimer;
 // The disk page of the device configuration window: the disks with their
 // state, the disk operations (format, modify, delete invalid disks), disk
 // sleep and the storage-mode selector.
-class CHDDConfigGeneral : public CBaseDlgWithBusiness {
+class CHDDConfigGeneral : public CContextPage {
     Q_OBJECT
 
 public:
     CHDDConfigGeneral(CDevConfigUnify* hub, QWidget* parent);
     ~CHDDConfigGeneral() override;
-
-    // The window's context, handed on to the storage modes' sub-pages and
-    // the dialogs the page opens; its hub is the page's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     // Loads the disks and shows them; 0 only when the disk reader cannot be
     // made.
@@ -114,7 +108,6 @@ private:
     std::unique_ptr<CHardDiskBaseInfo> m_pDiskInfo;
     int m_iRefresh = 0;
     CHDDConfigRules::STable m_table;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

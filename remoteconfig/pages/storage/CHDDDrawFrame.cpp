@@ -21,7 +21,7 @@ constexpr uint8_t kDrawFrameMode = 2;
 }  // namespace
 
 CHDDDrawFrame::CHDDDrawFrame(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CHDDDrawFrame>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CHDDDrawFrame>()) {
     std::memset(&m_struDrawFrame, 0, sizeof(m_struDrawFrame));
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
@@ -40,16 +40,6 @@ CHDDDrawFrame::CHDDDrawFrame(QWidget* parent)
 }
 
 CHDDDrawFrame::~CHDDDrawFrame() = default;
-
-void CHDDDrawFrame::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CHDDDrawFrame::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 void CHDDDrawFrame::DisconnectAllWidget() {
     disconnect(m_ui->m_pOrdinaryspinBox, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -80,7 +70,7 @@ int CHDDDrawFrame::ShowWnd(int refresh) {
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
     if (!ReadRecord<CDrawframeDiskQuotaConfig>(m_pDevConfigUnify, record, refresh != 0)) {
-        m_context.ShowLastErrorOf(this, tr("draw frame disk quota"), true);
+        Context().ShowLastErrorOf(this, tr("draw frame disk quota"), true);
         setEnabled(false);
         return 0;
     }
@@ -125,7 +115,7 @@ void CHDDDrawFrame::OnSlotSettings() {
     }
     FrameRules::ToRecord(Shown(), m_struDrawFrame);
     if (!SendRecord<CDrawframeDiskQuotaConfig>(m_pDevConfigUnify, m_struDrawFrame, false).ok()) {
-        m_context.ShowLastErrorOf(this, tr("draw frame disk quota"), false);
+        Context().ShowLastErrorOf(this, tr("draw frame disk quota"), false);
         return;
     }
     // A device record that could not be read is not written back: its zeroes
@@ -134,7 +124,7 @@ void CHDDDrawFrame::OnSlotSettings() {
     std::memset(&device, 0, sizeof(device));
     device.dwSize = sizeof(device);
     if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
-        m_context.ShowLastErrorOf(this, tr("device parameters"), true);
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     if (device.byStorageMode == kDrawFrameMode) {
@@ -142,10 +132,10 @@ void CHDDDrawFrame::OnSlotSettings() {
     }
     device.byStorageMode = kDrawFrameMode;
     if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
-        m_context.ShowLastErrorOf(this, tr("device parameters"), false);
+        Context().ShowLastErrorOf(this, tr("device parameters"), false);
         return;
     }
-    m_context.AskReboot(this, QString());
+    Context().AskReboot(this, QString());
 }
 
 void CHDDDrawFrame::keyPressEvent(QKeyEvent* event) {

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDDrawFrameRules.h"
 
@@ -18,16 +17,12 @@ class Ui_CHDDDrawFrame;
 // recording, draw-frame recording and pictures, kept at 100 together.
 // Apply sends the shares and, when the device stores another way,
 // switches it to draw frames with a reboot question.
-class CHDDDrawFrame : public CBaseDlgWithBusiness {
+class CHDDDrawFrame : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CHDDDrawFrame(QWidget* parent);
     ~CHDDDrawFrame() override;
-
-    // The context of the page that made it; its hub is this one's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     bool ShowWnd() override { return ShowWnd(0) != 0; }
     // 1 when the shares were read and shown, 0 after a read failure.
@@ -51,7 +46,6 @@ private:
 
     std::unique_ptr<Ui_CHDDDrawFrame> m_ui;
     NET_DVR_DRAWFRAME_DISK_QUOTA_CFG m_struDrawFrame;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -27,7 +27,7 @@ constexpr uint8_t kGroupPageMode = 0;
 }  // namespace
 
 CHDDGroupAttribute::CHDDGroupAttribute(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_HDDGroupAttribute>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_HDDGroupAttribute>()) {
     std::memset(&m_struHDGroupCfg, 0, sizeof(m_struHDGroupCfg));
     std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
     m_ui->setupUi(GetSetUpUiWidget());
@@ -41,16 +41,6 @@ CHDDGroupAttribute::CHDDGroupAttribute(QWidget* parent)
 }
 
 CHDDGroupAttribute::~CHDDGroupAttribute() = default;
-
-void CHDDGroupAttribute::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CHDDGroupAttribute::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 void CHDDGroupAttribute::DisconnectAllWidget() {
     disconnect(m_ui->m_pcomboBoxGroup, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -132,20 +122,20 @@ void CHDDGroupAttribute::SaveHDDGroupInfo() {
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
     if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
-        m_context.ShowLastErrorOf(this, tr("device parameters"), true);
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     auto* bytes = reinterpret_cast<uint8_t*>(&device);
     if (bytes[kGroupPageModeByte] != kGroupPageMode) {
         bytes[kGroupPageModeByte] = kGroupPageMode;
         if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
-            m_context.ShowLastErrorOf(this, tr("device parameters"), false);
+            Context().ShowLastErrorOf(this, tr("device parameters"), false);
             return;
         }
         SendGroups();
         // The new storage mode takes effect only after a restart, whatever
         // became of the groups.
-        m_context.AskReboot(this, QString());
+        Context().AskReboot(this, QString());
         return;
     }
     SendGroups();
@@ -153,7 +143,7 @@ void CHDDGroupAttribute::SaveHDDGroupInfo() {
 
 void CHDDGroupAttribute::SendGroups() {
     if (!SendRecord<HDGroupV40Config>(m_pDevConfigUnify, m_struHDGroupCfg, true, 0).ok()) {
-        m_context.ShowLastErrorOf(this, tr("hard disk group"), false);
+        Context().ShowLastErrorOf(this, tr("hard disk group"), false);
     }
 }
 

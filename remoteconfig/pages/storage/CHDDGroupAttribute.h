@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 
 class QKeyEvent;
@@ -19,16 +18,12 @@ class Ui_HDDGroupAttribute;
 // reads the records into the members and calls ShowHDDGroupInfo(); Apply
 // sends all 16 groups at once, switching the device to disk groups first
 // when it stores another way.
-class CHDDGroupAttribute : public CBaseDlgWithBusiness {
+class CHDDGroupAttribute : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CHDDGroupAttribute(QWidget* parent);
     ~CHDDGroupAttribute() override;
-
-    // The context of the page that made it; its hub is this one's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     void DisconnectAllWidget();
     void ConnectAllWidget();
@@ -53,7 +48,6 @@ private:
     void CollectTicks();
 
     std::unique_ptr<Ui_HDDGroupAttribute> m_ui;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -35,7 +35,7 @@ constexpr int kMigrateEntryRole = Qt::UserRole;
 CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_INFO* array,
                                    tagNET_DVR_PHY_DISK_LIST* disks, std::vector<int> migrateTypes, RAID*,
                                    QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     CArrayRepairSteps::SetUpFrame(*this, kMigrateWidth, kMigrateHeight, tr("Apply"));
     if (raidOperator == nullptr || array == nullptr || disks == nullptr) {
@@ -69,11 +69,6 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
 
 CMigrateArrayDlg::~CMigrateArrayDlg() = default;
 
-void CMigrateArrayDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
 void CMigrateArrayDlg::OnOK() {
     if (m_pRaidOperator == nullptr) {
         return;
@@ -91,7 +86,7 @@ void CMigrateArrayDlg::OnOK() {
     const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_pPhyDiskList, entries);
     const int level = m_ui->m_pTypeCombox->currentIndex() >= 0 ? m_ui->m_pTypeCombox->currentData().toInt()
                                                                : static_cast<int>(m_pArrayInfo->byRaidType);
-    CArrayRepairSteps::Run(m_context, *this, chosenSlots,
+    CArrayRepairSteps::Run(Context(), *this, chosenSlots,
                            {tr("Please select the physical disk."), tr("Migrate array failed."),
                             tr("Array start to migrate, during the migrate process please do not pull out the "
                                "physical disks.After migration completes, please reboot the device.")},

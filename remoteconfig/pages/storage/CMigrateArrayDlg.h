@@ -4,9 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
-#include "CPageContext.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
@@ -19,7 +18,7 @@ class Ui_CMigrateArrayDlgClass;
 // migration to the level chosen among those the RAID page allows for it.
 // Works on the records the page passed (the page owns them and outlives
 // the dialog); ends Accepted only once the device took the request.
-class CMigrateArrayDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CMigrateArrayDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
@@ -29,9 +28,6 @@ public:
                      std::vector<int> migrateTypes, RAID* raidAbility, QWidget* parent);
     ~CMigrateArrayDlg() override;
 
-    // The context of the page that opened it, for its messages.
-    void SetPageContext(const CPageContext& context) override;
-
 public slots:
     void OnOK();
 
@@ -40,7 +36,6 @@ private:
     RaidOperator* m_pRaidOperator = nullptr;
     tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
     tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
-    CPageContext m_context;
 };
 
 }  // namespace YKConfig

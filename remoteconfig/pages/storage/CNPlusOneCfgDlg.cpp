@@ -34,7 +34,7 @@ constexpr int kNPlusOneStandbyHeight = 325;
 }  // namespace
 
 CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("N+1 Config"));
     std::memset(&m_struModeCfg, 0, sizeof(m_struModeCfg));
@@ -56,7 +56,7 @@ CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
     hooks.moreChecks = [this](int operation) {
         if (operation == NPlusOne::kAddStandby && !m_ui->m_pLineEditPwd->isHidden() &&
             m_ui->m_pLineEditPwd->text().isEmpty()) {
-            m_context.TipAt(this, m_ui->m_pLineEditPwd, NPlusOne::RefusalText(NPlusOne::ERefusal::EmptyPassword));
+            Context().TipAt(this, m_ui->m_pLineEditPwd, NPlusOne::RefusalText(NPlusOne::ERefusal::EmptyPassword));
             return false;
         }
         return true;
@@ -67,17 +67,6 @@ CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
 
 CNPlusOneCfgDlg::~CNPlusOneCfgDlg() = default;
 
-void CNPlusOneCfgDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CNPlusOneCfgDlg::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    m_mode.Bind(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
-
 void CNPlusOneCfgDlg::ShowInfo() {
     if (m_pDevConfigUnify == nullptr) {
         return;
@@ -86,12 +75,13 @@ void CNPlusOneCfgDlg::ShowInfo() {
         m_pListing = new CNPlusOneListing(m_pDevConfigUnify->GetRaidOperatorPtr(), false, this);
     }
     m_ability = m_pDevConfigUnify->GetNPlusOneAbility();
+    m_mode.Bind(m_pDevConfigUnify);
     if (m_mode.Read().ok()) {
         m_struModeCfg = m_mode.Get();
     } else {
         // Shown once, here; the dialog goes on in work mode.
         std::memset(&m_struModeCfg, 0, sizeof(m_struModeCfg));
-        m_context.ShowLastErrorOf(this, tr("N+1 work mode"), true);
+        Context().ShowLastErrorOf(this, tr("N+1 work mode"), true);
     }
     const bool standby = StandbyMode();
 
@@ -208,7 +198,7 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
     if (!m_mode.Send(true).ok()) {
         // A refused change is said, and the dialog stays with the device's
         // mode: closing as after a success would hide that nothing changed.
-        m_context.ShowLastErrorOf(this, tr("N+1 work mode"), false);
+        Context().ShowLastErrorOf(this, tr("N+1 work mode"), false);
         m_struModeCfg.byWorkMode = before;
         m_mode.Put(m_struModeCfg);
         ResetRecord<NPlusOneModeConfig>(m_pDevConfigUnify);
@@ -221,14 +211,14 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
 }
 
 void CNPlusOneCfgDlg::OnAddDeleteBtnClicked() {
-    if (m_partnerEdit->Run(m_context, m_ui->m_pComboBoxType->currentData().toInt())) {
+    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
         RefreshInfo();
     }
 }
 
-int CNPlusOneCfgDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(m_context, addWorking); }
+int CNPlusOneCfgDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
 
-int CNPlusOneCfgDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(m_context, all); }
+int CNPlusOneCfgDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
 
 QString CNPlusOneCfgDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 

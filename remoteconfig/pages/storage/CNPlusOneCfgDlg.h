@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "NPlusOneAbility.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
@@ -20,16 +19,12 @@ class CNPlusOnePartnerEdit;
 // (working or standby machine) and its partners, listed with their state,
 // added and deleted at once on the device. Made for one press of the
 // page's button; the page reads the reboot flag after it closed.
-class CNPlusOneCfgDlg : public CBaseDlgWithBusiness {
+class CNPlusOneCfgDlg : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CNPlusOneCfgDlg(QWidget* parent);
     ~CNPlusOneCfgDlg() override;
-
-    // The context of the page that opened it; its hub is the dialog's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     // Reads the capability and the work mode once and lists the partners.
     void ShowInfo();
@@ -59,7 +54,6 @@ private:
     CNPlusOneListing* m_pListing = nullptr;
     CNPlusOneRules::SPartners m_partners;
     std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
-    CPageContext m_context;
     bool m_bReboot = false;
 };
 

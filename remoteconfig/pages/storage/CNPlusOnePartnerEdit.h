@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <QString>
+
 #include "XRNetSDK.h"
 
 class QLineEdit;

@@ -63,7 +63,7 @@ RaidOperator* RaidPageOperator(CDevConfigUnify* hub) { return hub != nullptr ? h
 }  // namespace
 
 CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, false, false, false, true),
+    : CContextPage(parent, true, false, false, false, true),
       m_ui(std::make_unique<Ui_CRaidConfigDlgClass>()),
       m_pVirtualDiskList(std::make_unique<tagNET_DVR_VD_LIST>()) {
     std::memset(&m_struPhyDiskList, 0, sizeof(m_struPhyDiskList));
@@ -82,7 +82,6 @@ CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CRaidConfigDlg::OnClose);
     m_pDevConfigUnify = static_cast<CDevConfigUnify*>(hub);
-    m_context.SetHub(m_pDevConfigUnify);
 
     m_ui->m_pPhysicalDiskList->SetHeaderLabels(
         {tr("HDD No."), tr("Capacity(GB)"), tr("Array"), tr("Type"), tr("Status"), tr("Serial No.")});
@@ -154,22 +153,12 @@ CRaidConfigDlg::~CRaidConfigDlg() {
         callbacks.pages.erase(m_callbackToken);
     }
     if (m_iUpgradeHandle >= 0) {
-        m_context.Services().StorageSdk().CloseUpgradeHandle(m_iUpgradeHandle);
+        Context().Services().StorageSdk().CloseUpgradeHandle(m_iUpgradeHandle);
         m_iUpgradeHandle = -1;
     }
 }
 
 // ---- messages ----
-
-void CRaidConfigDlg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void CRaidConfigDlg::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 void CRaidConfigDlg::Inform(const QString& text) { Context().Inform(this, text); }
 

@@ -7,8 +7,7 @@
 #include <QItemSelection>
 #include <QtGlobal>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "RAID.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
@@ -26,16 +25,12 @@ class Ui_CRaidConfigDlgClass;
 // unplug callbacks run on its threads and reach the page only through a
 // token the page withdraws when it goes, so a late callback finds nothing.
 // GUI thread.
-class CRaidConfigDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CRaidConfigDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
     CRaidConfigDlg(void* hub, QWidget* parent);
     ~CRaidConfigDlg() override;
-
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    const CPageContext& Context() const { return m_context; }
 
     // A visit of the page: the device's RAID document, then the software
     // RAID switch (or, without one, whether the device has an adapter at
@@ -146,7 +141,6 @@ private:
     // The background task speed; a speed whose read failed is never
     // written back.
     CRecordSlot<RaidBTSConfig> m_speed{nullptr, -1};
-    CPageContext m_context;
     // What the SDK's callbacks carry instead of the page.
     quintptr m_callbackToken = 0;
 };

@@ -26,7 +26,7 @@ using UsageRules = CESATASASUsageRules;
 }  // namespace
 
 ESATASASUsage::ESATASASUsage(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_ESATASASUsage>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_ESATASASUsage>()) {
     std::memset(&m_struUsage, 0, sizeof(m_struUsage));
     m_ui->setupUi(GetSetUpUiWidget());
     SetFixedSizeWithMargin(341, 119);
@@ -37,17 +37,6 @@ ESATASASUsage::ESATASASUsage(QWidget* parent)
 }
 
 ESATASASUsage::~ESATASASUsage() = default;
-
-void ESATASASUsage::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-void ESATASASUsage::SetDevConfigUnify(CDevConfigUnify* hub) {
-    m_context.SetHub(hub);
-    m_usage.Bind(hub);
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-}
 
 QRadioButton* ESATASASUsage::RecordButton(EKind kind) const {
     return kind == EKind::ESata ? m_ui->m_pradioButtonRecord : m_ui->m_pradioButtonMRecord;
@@ -60,6 +49,7 @@ QRadioButton* ESATASASUsage::BackupButton(EKind kind) const {
 bool ESATASASUsage::ShowESATAminiSASInfo(bool eSATA, bool miniSAS) {
     // A cleared record would list every port as present for backup, and
     // Apply would send that: a failed read offers nothing.
+    m_usage.Bind(m_pDevConfigUnify);
     const bool read = m_usage.Read().ok();
     if (read) {
         m_struUsage = m_usage.Get();
@@ -74,7 +64,7 @@ bool ESATASASUsage::ShowESATAminiSASInfo(bool eSATA, bool miniSAS) {
     m_ui->m_pradioButtonMBackup->setEnabled(miniSasShown);
     if (!read) {
         std::memset(&m_struUsage, 0, sizeof(m_struUsage));
-        m_context.ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), true);
+        Context().ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), true);
         return false;
     }
     InitInfo();
@@ -159,13 +149,13 @@ void ESATASASUsage::OnSlotSettings() {
     m_usage.Put(m_struUsage);
     const SSlotSendResult sent = m_usage.Send();
     if (sent.state == ESlotSend::Failed) {
-        m_context.ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), false);
+        Context().ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), false);
         // The device keeps its usage; the hub must not offer the unsent
         // choice as the device's next time.
         ResetRecord<ESATAMiniSASConfig>(m_pDevConfigUnify);
     } else if (sent.state == ESlotSend::Sent &&
                m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.EsataUseageChange) {
-        m_context.Inform(this, tr("Save settings successful. Device is rebooting now..."));
+        Context().Inform(this, tr("Save settings successful. Device is rebooting now..."));
         accept();
         CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kUsageRebootReason);
         return;

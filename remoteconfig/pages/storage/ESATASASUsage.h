@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CESATASASUsageRules.h"
@@ -20,16 +19,12 @@ class Ui_ESATASASUsage;
 // What each eSATA and miniSAS port of a recorder is used for: recording
 // and snapshots or backup. The choices of the ports the operator visits
 // stay in the dialog's record; Apply sends them all at once.
-class ESATASASUsage : public CBaseDlgWithBusiness {
+class ESATASASUsage : public CContextPage {
     Q_OBJECT
 
 public:
     explicit ESATASASUsage(QWidget* parent);
     ~ESATASASUsage() override;
-
-    // The context of the page that opened it; its hub is the dialog's.
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
 
     // Reads the usage and shows the present ports of the kinds the device
     // has. False when the read failed: the failure was shown, no port is
@@ -58,7 +53,6 @@ private:
     NET_DVR_ESATA_MINISAS_USAGE m_struUsage;
     // A failed read offers no port, and nothing is sent.
     CRecordSlot<ESATAMiniSASConfig> m_usage{nullptr, -1};
-    CPageContext m_context;
     int m_iShownESATA = -1;
     int m_iShownMiniSAS = -1;
 };
