@@ -26,11 +26,17 @@ void CArrayRepairSteps::SetUpFrame(CBaseDialog& dialog, int width, int height, c
     dialog.SetConfirmBtnText(apply);
 }
 
-void CArrayRepairSteps::ShowArray(const tagNET_DVR_ARRAY_INFO& array, QLabel* name, QLabel* members) {
-    char text[sizeof(array.byArrayName) + 1] = {};
-    std::memcpy(text, array.byArrayName, sizeof(array.byArrayName));
+bool CArrayRepairSteps::TakeTarget(STarget& target, RaidOperator* raid, tagNET_DVR_ARRAY_INFO* array,
+                                   tagNET_DVR_PHY_DISK_LIST* disks, QLabel* name, QLabel* members) {
+    if (raid == nullptr || array == nullptr || disks == nullptr) {
+        return false;
+    }
+    target = STarget{raid, array, disks};
+    char text[sizeof(array->byArrayName) + 1] = {};
+    std::memcpy(text, array->byArrayName, sizeof(array->byArrayName));
     name->setText(ConvertToUnicode(text, true));
-    members->setText(RaidArrayRules::MemberText(array.wPDSlots, array.byPDCount));
+    members->setText(RaidArrayRules::MemberText(array->wPDSlots, array->byPDCount));
+    return true;
 }
 
 bool CArrayRepairSteps::Run(const CPageContext& context, QDialog& dialog, const std::vector<int>& chosenSlots,

@@ -14,18 +14,29 @@ class QLabel;
 namespace YKConfig {
 
 class CPageContext;
+class RaidOperator;
 
 // What the rebuild and migrate dialogs do alike: their frame, the array's
 // name and member disks, and the run of one request. Each dialog keeps its
 // own choice of disks and its own words.
 class CArrayRepairSteps {
 public:
+    // What a repair works on, none of it owned: the RAID page's operation
+    // object, the array's record and the disk list the page just read.
+    struct STarget {
+        RaidOperator* raid = nullptr;
+        tagNET_DVR_ARRAY_INFO* array = nullptr;
+        tagNET_DVR_PHY_DISK_LIST* disks = nullptr;
+    };
+
     // The title bar's close button, the fixed content size, the bottom bar
     // under the content and the Confirm text.
     static void SetUpFrame(CBaseDialog& dialog, int width, int height, const QString& apply);
-    // The 16 name bytes in the device's code page, and the members as
-    // "1,2,3".
-    static void ShowArray(const tagNET_DVR_ARRAY_INFO& array, QLabel* name, QLabel* members);
+    // Keeps the three when all are given and shows the array's 16 name
+    // bytes in the device's code page and its members as "1,2,3"; false,
+    // and nothing kept, when one is missing.
+    static bool TakeTarget(STarget& target, RaidOperator* raid, tagNET_DVR_ARRAY_INFO* array,
+                           tagNET_DVR_PHY_DISK_LIST* disks, QLabel* name, QLabel* members);
 
     struct SRequestTexts {
         QString nothingChosen;

@@ -38,13 +38,9 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
     : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     CArrayRepairSteps::SetUpFrame(*this, kMigrateWidth, kMigrateHeight, tr("Apply"));
-    if (raidOperator == nullptr || array == nullptr || disks == nullptr) {
+    if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
-    m_pRaidOperator = raidOperator;
-    m_pArrayInfo = array;
-    m_pPhyDiskList = disks;
-    CArrayRepairSteps::ShowArray(*array, m_ui->m_pNameLabel, m_ui->m_pDiskLabel);
 
     // The box names the level the request carries, which the operator picks.
     for (const RaidArrayRules::SChoice& level : RaidArrayRules::MigrateLevels(migrateTypes, array->byRaidType)) {
@@ -70,7 +66,7 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
 CMigrateArrayDlg::~CMigrateArrayDlg() = default;
 
 void CMigrateArrayDlg::OnOK() {
-    if (m_pRaidOperator == nullptr) {
+    if (m_target.raid == nullptr) {
         return;
     }
     CTableView* list = m_ui->m_pDiskList;
@@ -83,17 +79,17 @@ void CMigrateArrayDlg::OnOK() {
             entries.push_back(list->GetUserDefineData(row, 0, kMigrateEntryRole).toInt());
         }
     }
-    const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_pPhyDiskList, entries);
+    const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_target.disks, entries);
     const int level = m_ui->m_pTypeCombox->currentIndex() >= 0 ? m_ui->m_pTypeCombox->currentData().toInt()
-                                                               : static_cast<int>(m_pArrayInfo->byRaidType);
+                                                               : static_cast<int>(m_target.array->byRaidType);
     CArrayRepairSteps::Run(Context(), *this, chosenSlots,
                            {tr("Please select the physical disk."), tr("Migrate array failed."),
                             tr("Array start to migrate, during the migrate process please do not pull out the "
                                "physical disks.After migration completes, please reboot the device.")},
                            [&] {
                                tagNET_DVR_OPERATE_ARRAY_PARAM request =
-                                   RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, level, chosenSlots);
-                               return m_pRaidOperator->MigrateArray(&request) != FALSE;
+                                   RaidArrayRules::ArrayRepairRequest(*m_target.array, level, chosenSlots);
+                               return m_target.raid->MigrateArray(&request) != FALSE;
                            });
 }
 

@@ -6,12 +6,12 @@
 
 #include "CContextPage.h"
 #include "RAID.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
 
-class RaidOperator;
 class Ui_CMigrateArrayDlgClass;
 
 // Adds free disks of the recorder to one array and starts the array's
@@ -33,9 +33,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui_CMigrateArrayDlgClass> m_ui;
-    RaidOperator* m_pRaidOperator = nullptr;
-    tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
-    tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CArrayRepairSteps::STarget m_target;
 };
 
 }  // namespace YKConfig

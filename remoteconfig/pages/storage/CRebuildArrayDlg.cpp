@@ -35,13 +35,9 @@ CRebuildArrayDlg::CRebuildArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CRebuildArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     CArrayRepairSteps::SetUpFrame(*this, kRebuildWidth, kRebuildHeight, tr("Apply"));
-    if (raidOperator == nullptr || array == nullptr || disks == nullptr) {
+    if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
-    m_pRaidOperator = raidOperator;
-    m_pArrayInfo = array;
-    m_pPhyDiskList = disks;
-    CArrayRepairSteps::ShowArray(*array, m_ui->m_pNameLabel, m_ui->m_pDiskLabel);
     m_ui->m_pTypeLabel->setText(GetArrayTypeStr(array->byRaidType));
     for (const int entry : RaidArrayRules::FreeDisks(*disks)) {
         m_ui->m_pDiskCmb->addItem(tr("Disk %1").arg(disks->struPhyDiskInfo[entry].wPhySlot + 1), entry);
@@ -55,20 +51,20 @@ CRebuildArrayDlg::~CRebuildArrayDlg() = default;
 void CRebuildArrayDlg::SetPageContext(const CPageContext& context) { m_context = context; }
 
 void CRebuildArrayDlg::OnOK() {
-    if (m_pRaidOperator == nullptr) {
+    if (m_target.raid == nullptr) {
         return;
     }
     const int current = m_ui->m_pDiskCmb->currentIndex();
     const std::vector<int> chosenSlots =
         current < 0 ? std::vector<int>()
-                    : RaidArrayRules::EntrySlots(*m_pPhyDiskList,
+                    : RaidArrayRules::EntrySlots(*m_target.disks,
                                                  {m_ui->m_pDiskCmb->itemData(current, kRebuildEntryRole).toInt()});
     CArrayRepairSteps::Run(
         m_context, *this, chosenSlots,
         {tr("Please select the physical disk."), tr("Rebuild array failed."), tr("Rebuild array succeed.")}, [&] {
             tagNET_DVR_OPERATE_ARRAY_PARAM request =
-                RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, m_pArrayInfo->byRaidType, chosenSlots);
-            return m_pRaidOperator->RebuildArray(&request) != FALSE;
+                RaidArrayRules::ArrayRepairRequest(*m_target.array, m_target.array->byRaidType, chosenSlots);
+            return m_target.raid->RebuildArray(&request) != FALSE;
         });
 }
 

@@ -5,12 +5,12 @@
 
 #include "Public/Dialog/CBaseDialog.h"
 #include "CPageContext.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
 
-class RaidOperator;
 class Ui_CRebuildArrayDlgClass;
 
 // Rebuilds one array onto a free disk the operator picks. Works on the
@@ -32,9 +32,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui_CRebuildArrayDlgClass> m_ui;
-    RaidOperator* m_pRaidOperator = nullptr;
-    tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
-    tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CArrayRepairSteps::STarget m_target;
     CPageContext m_context;
 };
 
