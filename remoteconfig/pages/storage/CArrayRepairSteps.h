@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QString>
+#include <Qt>
 
 #include "Public/Dialog/CBaseDialog.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
@@ -21,6 +22,10 @@ class RaidOperator;
 // own choice of disks and its own words.
 class CArrayRepairSteps {
 public:
+    // The role under which each offered disk keeps its entry of the disk
+    // list (not its slot).
+    static constexpr int kEntryRole = Qt::UserRole;
+
     // What a repair works on, none of it owned: the RAID page's operation
     // object, the array's record and the disk list the page just read.
     struct STarget {

@@ -23,21 +23,12 @@ namespace YKConfig {
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kMigrateWidth = 360;
-constexpr int kMigrateHeight = 280;
-// Each row keeps its disk-list entry, not its slot.
-constexpr int kMigrateEntryRole = Qt::UserRole;
-
-}  // namespace
-
 CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_INFO* array,
                                    tagNET_DVR_PHY_DISK_LIST* disks, std::vector<int> migrateTypes, RAID*,
                                    QWidget* parent)
     : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    CArrayRepairSteps::SetUpFrame(*this, kMigrateWidth, kMigrateHeight, tr("Apply"));
+    CArrayRepairSteps::SetUpFrame(*this, 360, 280, tr("Apply"));
     if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
@@ -58,7 +49,7 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
         }
         list->SetText(row, 0, tr("Disk %1").arg(disks->struPhyDiskInfo[entry].wPhySlot + 1));
         list->SetCheckState(row, 0, false);
-        list->SetUserDefineData(row, 0, entry, kMigrateEntryRole);
+        list->SetUserDefineData(row, 0, entry, CArrayRepairSteps::kEntryRole);
     }
     RouteConfirmToSave(this, &CMigrateArrayDlg::OnOK);
 }
@@ -76,7 +67,7 @@ void CMigrateArrayDlg::OnOK() {
             continue;
         }
         if (list->GetCheckState(row, 0) > 0) {
-            entries.push_back(list->GetUserDefineData(row, 0, kMigrateEntryRole).toInt());
+            entries.push_back(list->GetUserDefineData(row, 0, CArrayRepairSteps::kEntryRole).toInt());
         }
     }
     const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_target.disks, entries);

@@ -21,20 +21,11 @@ namespace YKConfig {
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kRebuildWidth = 280;
-constexpr int kRebuildHeight = 115;
-// Each entry keeps its disk-list entry, not its slot.
-constexpr int kRebuildEntryRole = Qt::UserRole;
-
-}  // namespace
-
 CRebuildArrayDlg::CRebuildArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_INFO* array,
                                    tagNET_DVR_PHY_DISK_LIST* disks, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CRebuildArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    CArrayRepairSteps::SetUpFrame(*this, kRebuildWidth, kRebuildHeight, tr("Apply"));
+    CArrayRepairSteps::SetUpFrame(*this, 280, 115, tr("Apply"));
     if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
@@ -56,9 +47,10 @@ void CRebuildArrayDlg::OnOK() {
     }
     const int current = m_ui->m_pDiskCmb->currentIndex();
     const std::vector<int> chosenSlots =
-        current < 0 ? std::vector<int>()
-                    : RaidArrayRules::EntrySlots(*m_target.disks,
-                                                 {m_ui->m_pDiskCmb->itemData(current, kRebuildEntryRole).toInt()});
+        current < 0
+            ? std::vector<int>()
+            : RaidArrayRules::EntrySlots(*m_target.disks,
+                                         {m_ui->m_pDiskCmb->itemData(current, CArrayRepairSteps::kEntryRole).toInt()});
     CArrayRepairSteps::Run(
         m_context, *this, chosenSlots,
         {tr("Please select the physical disk."), tr("Rebuild array failed."), tr("Rebuild array succeed.")}, [&] {
