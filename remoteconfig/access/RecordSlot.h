@@ -115,6 +115,13 @@ YK_RECORD_ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, true, true, false,
 // The space allocation of one disk array, by array number.
 YK_RECORD_ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, true, true, false, SNoCondition)
 
+// The analog alarm inputs as one list, for a page that only looks them up.
+struct SAlarmInList {
+    NET_DVR_ALARMINCFG_V30 entries[160];
+};
+static_assert(sizeof(SAlarmInList) == 160 * 1020, "the alarm input row's 160 records");
+YK_RECORD_ROW(AlarmInConfig, 14, SAlarmInList, true, false, false, SNoCondition)
+
 #define YK_RECORD_ROW_BATCH(Class, Stru, bytes, Cond, condBytes, id, get, set) \
     YK_RECORD_ROW(Class, id, Stru, (get) != -999, false, true, Cond)
 YK_BATCH_CONFIG_ROWS(YK_RECORD_ROW_BATCH)
@@ -199,17 +206,7 @@ public:
             result.state = ESlotSend::Failed;
             return result;
         }
-        if (!evenUnchanged && IsChanged() == 0) {
-            result.state = ESlotSend::Unchanged;
-            return result;
-        }
-        if (Update() == 0) {
-            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
-            result.state = ESlotSend::Failed;
-            return result;
-        }
-        result.state = ESlotSend::Sent;
-        return result;
+        return SendHubBytes(evenUnchanged);
     }
 
     // Hands the held bytes to the hub without sending them, so the hub can
@@ -255,6 +252,45 @@ public:
         }
     }
 
+    // Sends the hub's copy as it stands, for a page whose edits the hub
+    // holds (its lists and dialogs put them there): nothing when it equals
+    // the device's, and the hub tells a change only of a record it read.
+    SSlotSendResult SendHubCopy() {
+        if (m_hub == nullptr) {
+            SSlotSendResult result;
+            result.state = ESlotSend::NotRead;
+            return result;
+        }
+        return SendHubBytes(false);
+    }
+
+    // Whether the hub's copy holds edits the device has not taken.
+    bool Changed() { return m_hub != nullptr && IsChanged() != 0; }
+
+    // Drops the hub's unsent edits of the record: its copy is the device's
+    // again. The slot keeps what it read or was put.
+    void Reset() {
+        if (m_hub == nullptr) {
+            return;
+        }
+        if constexpr (Row::kBatch) {
+            m_hub->ResetConfig(Row::kConfigId, &m_condition, 1);
+        } else if constexpr (Row::kPerChannel) {
+            m_hub->ResetChannel(Row::kConfigId, m_channel);
+        } else {
+            m_hub->ResetConfig(Row::kConfigId);
+        }
+    }
+
+    // Drops the hub's unsent edits of the row on every channel, for a save
+    // whose failure gives up all of them.
+    void ResetEveryChannel() {
+        static_assert(Row::kPerChannel, "only a per-channel row has channels");
+        if (m_hub != nullptr) {
+            m_hub->ResetChannel(Row::kConfigId, -1);
+        }
+    }
+
     // Back to a slot that was never read, for a window reused for another
     // device.
     void Clear() {
@@ -266,6 +302,23 @@ public:
     static constexpr int ConfigId() { return Row::kConfigId; }
 
 private:
+    // Sends what the hub holds, unless it equals the device's bytes and
+    // `evenUnchanged` is not set.
+    SSlotSendResult SendHubBytes(bool evenUnchanged) {
+        SSlotSendResult result;
+        if (!evenUnchanged && IsChanged() == 0) {
+            result.state = ESlotSend::Unchanged;
+            return result;
+        }
+        if (Update() == 0) {
+            static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
+            result.state = ESlotSend::Failed;
+            return result;
+        }
+        result.state = ESlotSend::Sent;
+        return result;
+    }
+
     int Get(Record* out, int refresh) {
         if constexpr (Row::kBatch) {
             return m_hub->GetConfig(Row::kConfigId, out, &m_condition, 1, refresh);

@@ -5,6 +5,7 @@
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
+#include "XRNetSDK.h"
 #include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
@@ -27,6 +28,50 @@ int CLibraryPageServices::ShowOnlyItemCount() {
     QList<YK_REM_TreeItem> items;
     return PageSettings().GetConfigItem(items) ? static_cast<int>(items.size()) : 0;
 }
+
+bool CLibraryPageServices::GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
+                                        unsigned* returned) {
+    DWORD bytes = 0;
+    const bool done = NET_DVR_GetDVRConfig(userId, command, channel, buffer, size, &bytes) != FALSE;
+    if (returned != nullptr) {
+        *returned = bytes;
+    }
+    return done;
+}
+
+bool CLibraryPageServices::GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition,
+                                           unsigned conditionSize, void* statusList, void* buffer, unsigned size) {
+    return NET_DVR_GetDeviceConfig(userId, command, count, condition, conditionSize, statusList, buffer, size) != FALSE;
+}
+
+int CLibraryPageServices::StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
+                                            void (*callback)(unsigned state, void* data, unsigned length, void* user),
+                                            void* user) {
+    return NET_DVR_StartRemoteConfig(userId, command, request, size, callback, user);
+}
+
+int CLibraryPageServices::GetNextRemoteConfig(int handle, void* buffer, unsigned size) {
+    return NET_DVR_GetNextRemoteConfig(handle, buffer, size);
+}
+
+bool CLibraryPageServices::StopRemoteConfig(int handle) { return NET_DVR_StopRemoteConfig(handle) != FALSE; }
+
+int CLibraryPageServices::StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName) {
+    return NET_DVR_StartDownload(userId, kind, request, size, fileName);
+}
+
+int CLibraryPageServices::GetDownloadState(int handle, unsigned* progress) {
+    DWORD done = 0;
+    const LONG state = NET_DVR_GetDownloadState(handle, &done);
+    if (progress != nullptr) {
+        *progress = done;
+    }
+    return state;
+}
+
+bool CLibraryPageServices::StopDownload(int handle) { return NET_DVR_StopDownload(handle) != FALSE; }
+
+unsigned CLibraryPageServices::SdkLastError() { return NET_DVR_GetLastError(); }
 
 IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
     static CLibraryStorageSdkCalls calls;

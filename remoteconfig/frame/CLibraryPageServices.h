@@ -16,6 +16,20 @@ public:
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
 
+    bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
+                      unsigned* returned) override;
+    bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
+                         void* statusList, void* buffer, unsigned size) override;
+    int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
+                          void (*callback)(unsigned state, void* data, unsigned length, void* user),
+                          void* user) override;
+    int GetNextRemoteConfig(int handle, void* buffer, unsigned size) override;
+    bool StopRemoteConfig(int handle) override;
+    int StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName) override;
+    int GetDownloadState(int handle, unsigned* progress) override;
+    bool StopDownload(int handle) override;
+    unsigned SdkLastError() override;
+
     IStorageSdkCalls& StorageSdk() override;
 
     static void Install();

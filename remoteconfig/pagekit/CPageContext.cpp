@@ -26,6 +26,19 @@ public:
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
 
+    // The SDK's calls answer as an SDK that was never started.
+    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
+    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
+    int StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*), void*) override {
+        return -1;
+    }
+    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
+    bool StopRemoteConfig(int) override { return false; }
+    int StartDownload(int, unsigned, void*, unsigned, char*) override { return -1; }
+    int GetDownloadState(int, unsigned*) override { return -1; }
+    bool StopDownload(int) override { return false; }
+    unsigned SdkLastError() override { return NET_DVR_NOINIT; }
+
     IStorageSdkCalls& StorageSdk() override {
         static IStorageSdkCalls none;
         return none;

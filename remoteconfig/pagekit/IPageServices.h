@@ -33,6 +33,31 @@ public:
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount() = 0;
 
+    // The SDK's calls the IP camera and network pages make with the hub's
+    // login, unchanged: their answers are the SDK's.
+    // NET_DVR_GetDVRConfig.
+    virtual bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
+                              unsigned* returned) = 0;
+    // NET_DVR_GetDeviceConfig.
+    virtual bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
+                                 void* statusList, void* buffer, unsigned size) = 0;
+    // NET_DVR_StartRemoteConfig: the session's handle, or -1.
+    virtual int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
+                                  void (*callback)(unsigned state, void* data, unsigned length, void* user),
+                                  void* user) = 0;
+    // NET_DVR_GetNextRemoteConfig: the SDK's state of the answer.
+    virtual int GetNextRemoteConfig(int handle, void* buffer, unsigned size) = 0;
+    // NET_DVR_StopRemoteConfig.
+    virtual bool StopRemoteConfig(int handle) = 0;
+    // NET_DVR_StartDownload: the download's handle, or -1.
+    virtual int StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName) = 0;
+    // NET_DVR_GetDownloadState.
+    virtual int GetDownloadState(int handle, unsigned* progress) = 0;
+    // NET_DVR_StopDownload.
+    virtual bool StopDownload(int handle) = 0;
+    // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
+    virtual unsigned SdkLastError() = 0;
+
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
     virtual IStorageSdkCalls& StorageSdk() = 0;
 };

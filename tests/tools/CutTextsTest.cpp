@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <functional>
@@ -98,6 +99,23 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              (new QCheckBox(QStringLiteral("Enable Alarm"), &w))->setGeometry(0, 80, 40, 30);
          },
          {"Apply Everything", "Enable Alarm"}},
+        {"tool buttons: text beside or under the icon",
+         [](QWidget& w) {
+             QPixmap picture(48, 48);
+             picture.fill(Qt::blue);
+             const auto tool = [&](int y, Qt::ToolButtonStyle style, const QString& text) {
+                 auto* button = new QToolButton(&w);
+                 button->setIcon(QIcon(picture));
+                 button->setIconSize(QSize(48, 48));
+                 button->setToolButtonStyle(style);
+                 button->setText(text);
+                 button->setGeometry(0, y, QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Settings")) + 12,
+                                     80);
+             };
+             tool(0, Qt::ToolButtonTextUnderIcon, QStringLiteral("Picture\nSettings"));
+             tool(90, Qt::ToolButtonTextBesideIcon, QStringLiteral("Settings"));
+         },
+         {"Settings"}},
         {"group box title",
          [](QWidget& w) { (new QGroupBox(QStringLiteral("Version Information"), &w))->setGeometry(0, 0, 50, 60); },
          {"Version Information"}},

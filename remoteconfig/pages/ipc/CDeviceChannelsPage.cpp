@@ -18,6 +18,7 @@
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
+#include "STDRecordCommand.h"
 #include "DeviceTypePredicates.h"
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
@@ -33,6 +34,13 @@
 #include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
+
+namespace {
+
+// What an unread group shows: no channel.
+const NET_DVR_IPPARACFG_V40 kChannelsNoGroup{};
+
+}  // namespace
 
 CDeviceChannelsPage::CDeviceChannelsPage(QWidget* window, Ui_DeviceWndConfig& ui, SHost host)
     : m_window(window),
@@ -96,12 +104,11 @@ void CDeviceChannelsPage::Visit() {
 
 int CDeviceChannelsPage::StartDigitalChannel() {
     CDevConfigUnify* hub = m_context.Hub();
-    auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(whole.get(), 0, sizeof(*whole));
-    if (hub == nullptr || hub->GetConfig(IPChannelPageRules::kIPParamId, whole.get(), 0) == 0) {
+    const auto whole = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
+    if (hub == nullptr || !whole->Read().ok()) {
         return 1;
     }
-    return whole->lStartDigitalChan;
+    return whole->Get().lStartDigitalChan;
 }
 
 bool CDeviceChannelsPage::IPCStateOffered(int startChannel) const {
@@ -109,34 +116,52 @@ bool CDeviceChannelsPage::IPCStateOffered(int startChannel) const {
     return it != m_abilities.end() && it->second.m_bCapable && it->second.ipcUpgradeAbility.m_bCapable;
 }
 
+CRecordSlot<IPPramWithGroupConfig>& CDeviceChannelsPage::GroupSlot(int group) {
+    std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>& slot = m_groups[group];
+    if (slot == nullptr) {
+        slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_context.Hub(), group);
+    }
+    slot->Bind(m_context.Hub());
+    return *slot;
+}
+
+bool CDeviceChannelsPage::AnyGroupRead() const {
+    return std::any_of(m_groups.begin(), m_groups.end(), [](const auto& entry) { return entry.second->WasRead(); });
+}
+
 bool CDeviceChannelsPage::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
     std::memset(&record, 0, sizeof(record));
-    CDevConfigUnify* hub = m_context.Hub();
+    if (m_context.Hub() == nullptr) {
+        return false;
+    }
+    CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(group);
     // After Apply the list shows what the device made of the groups (a
     // camera just bound is online or not), not the copy that was sent.
-    const int refresh = m_bChannelReloadAfterApply ? 1 : 0;
-    if (hub != nullptr && hub->GetConfig(IPChannelPageRules::kGroupId, group, &record, refresh) != 0) {
+    if (!slot.Read(m_bChannelReloadAfterApply).ok()) {
+        return false;
+    }
+    record = slot.Get();
+    return true;
+}
+
+bool CDeviceChannelsPage::ReadFillGroup(int group, NET_DVR_IPPARACFG_V40& record) {
+    if (ReadChannelGroup(group, record)) {
         return true;
     }
-    if (!m_bChannelReadFailed) {
-        m_bChannelReadFailed = true;
-        m_channelReadError = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+    if (!m_pendingReadError) {
+        m_pendingReadError = m_context.LastError();
     }
-    std::memset(&record, 0, sizeof(record));
     return false;
 }
 
 // Later reads of the same fill may have replaced the thread's error.
 void CDeviceChannelsPage::ReportChannelReadFailure() {
-    if (!m_bChannelReadFailed) {
+    const std::optional<uint64_t> error = m_pendingReadError;
+    m_pendingReadError.reset();
+    if (!error || m_bChannelReloadAfterApply) {
         return;
     }
-    m_bChannelReadFailed = false;
-    if (m_bChannelReloadAfterApply) {
-        return;
-    }
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(CYKRemErrorCode::KindOf(m_channelReadError),
-                                                           CYKRemErrorCode::CodeOf(m_channelReadError));
+    m_context.SetLastError(CYKRemErrorCode::KindOf(*error), CYKRemErrorCode::CodeOf(*error));
     m_host.readError(tr("IP channel parameters"));
 }
 
@@ -151,10 +176,11 @@ void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
     m_ui.m_pSpinBoxPage->hide();
     m_ui.m_pAnalogChannelView->Clear();
     ClearIPChannelList();
-    m_bChannelReadFailed = false;
+    m_pendingReadError.reset();
+    m_groups.clear();
 
     auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *record);
+    const bool firstRead = ReadFillGroup(0, *record);
     CTableView* analog = m_ui.m_pAnalogChannelView;
     for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
         const int at = analog->AddBottomLevelItem();
@@ -162,12 +188,10 @@ void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
         analog->SetText(at, 1, row.name);
     }
     const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int group = 0; group < groups; ++group) {
         if (group > 0) {
-            m_channelGroupsRead[static_cast<size_t>(group)] = ReadChannelGroup(group, *record);
+            ReadFillGroup(group, *record);
         }
         for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
             const int at = ip->AddBottomLevelItem();
@@ -181,18 +205,15 @@ void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
         OnIPCState(false);
     }
     ReportChannelReadFailure();
-    m_ui.m_pBtnApplyChannel->setEnabled(std::find(m_channelGroupsRead.begin(), m_channelGroupsRead.end(), true) !=
-                                        m_channelGroupsRead.end());
+    m_ui.m_pBtnApplyChannel->setEnabled(AnyGroupRead());
 }
 
 void CDeviceChannelsPage::OnIPCState(bool fromButton) {
     CDevConfigUnify* hub = m_context.Hub();
-    NET_DVR_DIGITAL_CHANNEL_STATE states;
-    std::memset(&states, 0, sizeof(states));
-    const bool statesRead = hub != nullptr && hub->GetConfig(IPChannelPageRules::kLinkStateId, &states, 1) != 0;
-    if (!statesRead) {
-        std::memset(&states, 0, sizeof(states));
-    }
+    // Always the device's own: a state is only worth showing as it is now.
+    CRecordSlot<IPChannelState> stateSlot(hub, -1);
+    const bool statesRead = hub != nullptr && stateSlot.Read(true).ok();
+    const NET_DVR_DIGITAL_CHANNEL_STATE& states = stateSlot.Get();
     if (fromButton) {
         CIPCState dialog(m_window);
         dialog.SetIPCErrorInfo(states);
@@ -200,12 +221,12 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
         CModalSeam::ExecDialog(dialog);
         return;
     }
-    NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_ levels;
-    std::memset(&levels, 0, sizeof(levels));
+    CRecordSlot<IPChannelSecurityState> levelSlot(hub, -1);
     bool levelsKnown = false;
     if (hub != nullptr && m_access.m_bCapable && m_access.supportCheckIPCRiskPwd) {
-        levelsKnown = hub->GetConfig(IPChannelPageRules::kSecurityId, &levels, 1) != 0;
+        levelsKnown = levelSlot.Read(true).ok();
     }
+    const NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_& levels = levelSlot.Get();
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int row = 0; row < ip->GetRowCount(); ++row) {
         const int index = ip->GetUserDefineData(row, 0, Qt::UserRole).toInt();
@@ -227,14 +248,13 @@ void CDeviceChannelsPage::OnRefreshIPCamera() {
     CDevConfigUnify* hub = m_context.Hub();
     if (hub != nullptr) {
         hub->RestoreChannel(-1);
-        auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(record.get(), 0, sizeof(*record));
+        CRecordSlot<IPPramWithGroupConfig>& group0 = GroupSlot(0);
         if (!m_ui.m_pSpinBoxPage->isHidden()) {
             m_foundChannels.clear();
-            hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1);
-        } else if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, record.get(), 1) != 0) {
-            for (int group = 1; group < IPChannelPageRules::GroupCount(*record); ++group) {
-                hub->GetConfig(IPChannelPageRules::kGroupId, group, nullptr, 1);
+            group0.Read(true);
+        } else if (group0.Read(true).ok()) {
+            for (int group = 1; group < IPChannelPageRules::GroupCount(group0.Get()); ++group) {
+                GroupSlot(group).Read(true);
             }
         }
     }
@@ -261,7 +281,6 @@ void CDeviceChannelsPage::ApplyChannelButtons(QItemSelection selected) {
         selection.securityLevel = data(2);
         auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
         ReadChannelGroup(selection.index / IPChannelPageRules::kGroupChannels, *group);
-        m_bChannelReadFailed = false;
         selection.online = IPChannelPageRules::Online(*group, selection.index);
         const int start = StartDigitalChannel();
         const auto startAbility = m_abilities.find(start);
@@ -270,14 +289,12 @@ void CDeviceChannelsPage::ApplyChannelButtons(QItemSelection selected) {
         const auto own = m_abilities.find(channel);
         if (selection.startSelectsNic && own != m_abilities.end()) {
             selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
-            NET_DVR_POE_CHANNEL_ADD_MODE mode;
-            std::memset(&mode, 0, sizeof(mode));
-            if (CDevConfigUnify* hub = m_context.Hub()) {
-                if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, &mode, 0) == 0) {
-                    std::memset(&mode, 0, sizeof(mode));
-                }
+            // An unread mode reads as zeros.
+            CRecordSlot<POEAdapterTypeConfig> mode(m_context.Hub(), channel);
+            if (m_context.Hub() != nullptr) {
+                mode.Read();
             }
-            selection.addMode = mode.byAddMode;
+            selection.addMode = mode.Get().byAddMode;
         }
     }
     const IPChannelPageRules::SButtons buttons = IPChannelPageRules::Buttons(selection);
@@ -310,23 +327,24 @@ bool CDeviceChannelsPage::CurrentIPChannel(int& index) {
     return index >= 0;
 }
 
-void CDeviceChannelsPage::MarkChannelGroupRead(int group) {
-    if (group < 0) {
-        return;
+bool CDeviceChannelsPage::StageChannelGroup(int group, const NET_DVR_IPPARACFG_V40& record) {
+    if (group < 0 || m_context.Hub() == nullptr) {
+        return false;
     }
-    if (m_channelGroupsRead.size() <= static_cast<size_t>(group)) {
-        m_channelGroupsRead.resize(static_cast<size_t>(group) + 1, false);
+    CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(group);
+    if (!slot.WasRead() && !slot.Read().ok()) {
+        return false;
     }
-    m_channelGroupsRead[static_cast<size_t>(group)] = true;
+    slot.Put(record);
+    return slot.Stage();
 }
 
 bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver,
                                            int groups) {
     CDevConfigUnify* hub = m_context.Hub();
     const bool paged = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
-    dialog.SetDevConfigUnify(hub);
+    dialog.SetPageContext(m_context);
     if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
-        m_bChannelReadFailed = false;
         m_host.readError(tr("IP channel parameters"));
         return false;
     }
@@ -339,12 +357,12 @@ bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChanne
                 dialog.m_mapIPParaCfgV40[group] = *record;
             }
         }
-        m_bChannelReadFailed = false;
     }
     dialog.m_byIPChanNum = handOver.ipChannelCount;
-    if (hub->GetConfig(IPChannelPageRules::kProtocolListId, &dialog.m_struProtoList, 0) == 0) {
-        std::memset(&dialog.m_struProtoList, 0, sizeof(dialog.m_struProtoList));
-    }
+    // An unread list offers no protocol.
+    CRecordSlot<IPProtolConfig> protocols(hub, -1);
+    protocols.Read();
+    dialog.m_struProtoList = protocols.Get();
     dialog.m_iStartDigitalChan = dialog.m_struIPParaCfgV40.lStartDigitalChan;
     const auto start = m_abilities.find(dialog.m_iStartDigitalChan);
     dialog.m_bNICSelect = start != m_abilities.end() && start->second.chanNICConfig.NICSelect;
@@ -361,9 +379,7 @@ bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChanne
     for (const int group :
          IPChannelPageRules::GroupsBack(handOver, paged, dialog.m_iChannelIndex, dialog.m_mapIPParaCfgV40, groups)) {
         const NET_DVR_IPPARACFG_V40& record = paged ? dialog.m_struIPParaCfgV40 : dialog.m_mapIPParaCfgV40[group];
-        if (hub->SetConfig(IPChannelPageRules::kGroupId, group, &record) != 0) {
-            MarkChannelGroupRead(group);
-        }
+        StageChannelGroup(group, record);
     }
     return true;
 }
@@ -373,7 +389,6 @@ bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChanne
 bool CDeviceChannelsPage::ReadChannelGroupCount(int& groups) {
     auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (!ReadChannelGroup(0, *group0)) {
-        m_bChannelReadFailed = false;
         m_host.readError(tr("IP channel parameters"));
         return false;
     }
@@ -386,12 +401,12 @@ void CDeviceChannelsPage::AddIPC() {
     if (hub == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
+    CRecordSlot<SoftHardwareConfig> deviceSlot(hub, -1);
+    if (!deviceSlot.Read().ok()) {
         m_host.readError(tr("device parameters"));
         return;
     }
+    const NET_DVR_DEVICECFG_V40& device = deviceSlot.Get();
     const int rows = m_ui.m_pIPChannelView->GetRowCount();
     if (IPChannelPageRules::LimitReached(device, rows)) {
         m_context.Inform(m_window, QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
@@ -422,11 +437,10 @@ void CDeviceChannelsPage::ModifyIPC() {
     if (hub == nullptr || !CurrentIPChannel(index)) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(IPChannelPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
+    // An unread record hands over zeros.
+    CRecordSlot<SoftHardwareConfig> deviceSlot(hub, -1);
+    deviceSlot.Read();
+    const NET_DVR_DEVICECFG_V40& device = deviceSlot.Get();
     int groups = 0;
     if (!ReadChannelGroupCount(groups)) {
         return;
@@ -441,12 +455,13 @@ void CDeviceChannelsPage::ModifyIPC() {
     // device's record is read first: an edit without it never counts as a
     // change, and Apply would drop it unsaid.
     if (dialog->m_bPoeModeChanged) {
-        const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-        if (hub->GetConfig(IPChannelPageRules::kPoeAddModeId, channel, nullptr, 0) == 0) {
+        CRecordSlot<POEAdapterTypeConfig> mode(hub, IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index));
+        if (!mode.Read().ok()) {
             m_host.readError(tr("PoE add mode"));
             return;
         }
-        hub->SetConfig(IPChannelPageRules::kPoeAddModeId, channel, &dialog->m_struPoeAddMode);
+        mode.Put(dialog->m_struPoeAddMode);
+        mode.Stage();
     }
 }
 
@@ -463,29 +478,38 @@ void CDeviceChannelsPage::DeleteIPC() {
     const int group = index / IPChannelPageRules::kGroupChannels;
     auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
     if (!ReadChannelGroup(group, *record)) {
-        m_bChannelReadFailed = false;
         m_host.readError(tr("IP channel parameters"));
         return;
     }
     IPChannelPageRules::RemoveChannel(*record, index);
-    if (hub->SetConfig(IPChannelPageRules::kGroupId, group, record.get()) != 0) {
-        MarkChannelGroupRead(group);
+    if (StageChannelGroup(group, *record)) {
         m_ui.m_pIPChannelView->RemoveItem(m_ui.m_pIPChannelView->currentIndex().row());
     }
 }
 
-bool CDeviceChannelsPage::ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group) {
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, group);
-    m_bChannelReadFailed = false;
-    if (!read) {
+bool CDeviceChannelsPage::ReadSelectedChannel(int& index, const NET_DVR_IPPARACFG_V40*& group) {
+    if (m_context.Hub() == nullptr || !CurrentIPChannel(index)) {
+        return false;
+    }
+    CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(index / IPChannelPageRules::kGroupChannels);
+    if (!slot.Read(m_bChannelReloadAfterApply).ok()) {
         m_host.readError(tr("IP channel parameters"));
         return false;
     }
-    if (!IPChannelPageRules::CameraReachable(group, index)) {
-        m_context.Inform(m_window, tr("The channel is offline."));
-        return false;
-    }
+    group = &slot.Get();
     return true;
+}
+
+const NET_DVR_IPDEVINFO* CDeviceChannelsPage::SelectedReachableCamera(int& index) {
+    const NET_DVR_IPPARACFG_V40* group = nullptr;
+    if (!ReadSelectedChannel(index, group)) {
+        return nullptr;
+    }
+    if (!IPChannelPageRules::CameraReachable(*group, index)) {
+        m_context.Inform(m_window, tr("The channel is offline."));
+        return nullptr;
+    }
+    return IPChannelPageRules::Camera(*group, index);
 }
 
 QString CDeviceChannelsPage::CurrentIPChannelName() const {
@@ -496,14 +520,11 @@ QString CDeviceChannelsPage::CurrentIPChannelName() const {
 void CDeviceChannelsPage::OnShowIPCConfig() {
     CDevConfigUnify* hub = m_context.Hub();
     int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
+    const NET_DVR_IPDEVINFO* found = SelectedReachableCamera(index);
+    if (found == nullptr) {
         return;
     }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    const NET_DVR_IPDEVINFO camera = *found;
     CIPCConfig dialog(m_window);
     dialog.SetTitle(tr("IPC Net Parameter Config"));
     dialog.GetNetAndName(IPChannelPageRules::CameraAddress(camera), IPChannelPageRules::CameraPort(camera),
@@ -513,8 +534,9 @@ void CDeviceChannelsPage::OnShowIPCConfig() {
         return;
     }
     const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCNetId, channel, &dialog.m_struIPCNetCfg);
-    const bool sent = hub->UpdateToDevice(IPChannelPageRules::kIPCNetId, channel) != 0;
+    CRecordSlot<IPCNetConfig> net(hub, channel);
+    net.Put(dialog.m_struIPCNetCfg);
+    const bool sent = net.SendCommand().ok();
     hub->RestoreChannel(channel);
     if (sent) {
         OnRefreshIPCamera();
@@ -526,14 +548,11 @@ void CDeviceChannelsPage::OnShowIPCConfig() {
 void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
     CDevConfigUnify* hub = m_context.Hub();
     int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
+    const NET_DVR_IPDEVINFO* found = SelectedReachableCamera(index);
+    if (found == nullptr) {
         return;
     }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (!ReadReachableCamera(index, *group)) {
-        return;
-    }
-    const NET_DVR_IPDEVINFO& camera = *IPChannelPageRules::Camera(*group, index);
+    const NET_DVR_IPDEVINFO camera = *found;
     CIPCPawwsord dialog(m_window);
     dialog.SetTitle(tr("IPC Password Config"));
     dialog.ShowIPCInfo(CurrentIPChannelName(), DeviceFieldText(camera.sPassword, true),
@@ -548,10 +567,13 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
         return;
     }
     NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
-    const int channel = IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index);
-    hub->SetConfig(IPChannelPageRules::kIPCPasswordId, channel, &record);
+    CRecordSlot<IPCPassWordConfig> slot(hub, IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index));
+    slot.Put(record);
     std::memset(&record, 0, sizeof(record));
-    if (hub->UpdateToDevice(IPChannelPageRules::kIPCPasswordId, channel) != 0) {
+    const bool sent = slot.SendCommand().ok();
+    // The password leaves no copy behind on the page.
+    slot.Clear();
+    if (sent) {
         OnRefreshIPCamera();
     } else {
         m_host.saveError(tr("IP camera password"));
@@ -565,30 +587,35 @@ void CDeviceChannelsPage::OnShowCustomProCfg() {
     }
     auto dialog = std::make_unique<CIPCCustomProtocol>(m_window);
     dialog->SetTitle(tr("Custom Protocol Management"));
-    if (hub->GetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro, 0) == 0) {
+    auto protocols = std::make_unique<CRecordSlot<IPCCustomProConfig>>(hub, -1);
+    if (!protocols->Read().ok()) {
         m_host.readError(tr("custom protocol"));
         return;
     }
+    static_assert(sizeof(dialog->m_struCustomPro) == sizeof(IPCCustomProtocols::entries), "the dialog's protocols");
+    std::memcpy(dialog->m_struCustomPro, protocols->Get().entries, sizeof(dialog->m_struCustomPro));
     dialog->ShowCustomProInfo();
     if (CModalSeam::ExecDialog(*dialog) == 1) {
-        hub->SetConfig(IPChannelPageRules::kCustomProtocolId, dialog->m_struCustomPro);
+        auto edited = std::make_unique<IPCCustomProtocols>();
+        std::memcpy(edited->entries, dialog->m_struCustomPro, sizeof(edited->entries));
+        protocols->Put(*edited);
+        protocols->Stage();
     }
 }
 
 void CDeviceChannelsPage::OnActivedIPC() {
     CDevConfigUnify* hub = m_context.Hub();
     int index = 0;
-    if (hub == nullptr || !CurrentIPChannel(index)) {
+    const NET_DVR_IPPARACFG_V40* group = nullptr;
+    if (!ReadSelectedChannel(index, group)) {
         return;
     }
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool read = ReadChannelGroup(index / IPChannelPageRules::kGroupChannels, *group);
-    m_bChannelReadFailed = false;
-    if (!read) {
-        m_host.readError(tr("IP channel parameters"));
-        return;
+    const NET_DVR_IPDEVINFO* listed = IPChannelPageRules::Camera(*group, index);
+    std::optional<NET_DVR_IPDEVINFO> held;
+    if (listed != nullptr) {
+        held = *listed;
     }
-    const NET_DVR_IPDEVINFO* camera = IPChannelPageRules::Camera(*group, index);
+    const NET_DVR_IPDEVINFO* camera = held ? &*held : nullptr;
     CActivedIPCDlg dialog(camera != nullptr ? DeviceFieldText(camera->sUserName, true) : QString(), m_window);
     dialog.SetTitle(tr("Activation"));
     if (CModalSeam::ExecDialog(dialog) != 1) {
@@ -609,11 +636,7 @@ void CDeviceChannelsPage::OnActivedIPC() {
     NET_DVR_ACTIVATE_IPC_PARAM record = IPChannelPageRules::ActivationRecord(
         IPChannelPageRules::DeviceChannel(StartDigitalChannel(), index), camera, useOwn, password);
     password.fill('\0');
-    NET_DVR_STD_CONFIG request;
-    std::memset(&request, 0, sizeof(request));
-    request.lpInBuffer = &record;
-    request.dwInSize = sizeof(record);
-    const bool activated = hub->STDSetConfig(IPChannelPageRules::kActivateId, request) != 0;
+    const bool activated = SendSTDCommand<ActivatedIPCConfig>(hub, record).ok();
     std::memset(&record, 0, sizeof(record));
     if (activated) {
         OnRefreshIPCamera();
@@ -627,14 +650,24 @@ void CDeviceChannelsPage::ReportChannelSaveFailure() { m_host.saveFailed(); }
 // A group is written only when its record was read; a refused one keeps
 // nothing of its edits and the others are still tried.
 bool CDeviceChannelsPage::WriteChannelGroups(bool pagedDevice) {
-    CDevConfigUnify* hub = m_context.Hub();
     bool written = true;
-    const std::vector<int> groups = IPChannelPageRules::GroupsToWrite(
-        m_channelGroupsRead, [hub](int group) { return hub->Changed(IPChannelPageRules::kGroupId, group) != 0; });
+    std::vector<bool> read;
+    for (const auto& entry : m_groups) {
+        if (entry.first < 0) {
+            continue;
+        }
+        if (read.size() <= static_cast<size_t>(entry.first)) {
+            read.resize(static_cast<size_t>(entry.first) + 1, false);
+        }
+        read[static_cast<size_t>(entry.first)] = entry.second->WasRead();
+    }
+    const std::vector<int> groups =
+        IPChannelPageRules::GroupsToWrite(read, [this](int group) { return GroupSlot(group).Changed(); });
     for (const int group : groups) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kGroupId, group) == 0) {
+        CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(group);
+        if (slot.SendHubCopy().state == ESlotSend::Failed) {
             written = false;
-            hub->ResetChannel(IPChannelPageRules::kGroupId, group);
+            slot.Reset();
             ReportChannelSaveFailure();
         } else if (pagedDevice) {
             m_foundChannels.clear();
@@ -648,12 +681,16 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
     if (m_host.loginId() < 0 || hub == nullptr) {
         return;
     }
-    if (!m_ui.m_pProManageBtn->isHidden() && hub->Changed(IPChannelPageRules::kCustomProtocolId) != 0) {
-        if (hub->UpdateToDevice(IPChannelPageRules::kCustomProtocolId) != 0) {
-            hub->GetConfig(IPChannelPageRules::kProtocolListId, nullptr, 1);
-        } else {
-            hub->ResetConfig(IPChannelPageRules::kCustomProtocolId);
-            ReportChannelSaveFailure();
+    if (!m_ui.m_pProManageBtn->isHidden()) {
+        auto protocols = std::make_unique<CRecordSlot<IPCCustomProConfig>>(hub, -1);
+        if (protocols->Changed()) {
+            if (protocols->SendHubCopy().ok()) {
+                // The device names the protocols anew in its list.
+                CRecordSlot<IPProtolConfig>(hub, -1).Read(true);
+            } else {
+                protocols->Reset();
+                ReportChannelSaveFailure();
+            }
         }
     }
     if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
@@ -662,16 +699,17 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
         return;
     }
     for (const int channel : m_nicSelectChannels) {
-        if (hub->Changed(IPChannelPageRules::kPoeAddModeId, channel) != 0 &&
-            hub->UpdateToDevice(IPChannelPageRules::kPoeAddModeId, channel) == 0) {
-            hub->ResetChannel(IPChannelPageRules::kPoeAddModeId, -1);
+        CRecordSlot<POEAdapterTypeConfig> mode(hub, channel);
+        if (mode.Changed() && mode.SendHubCopy().state == ESlotSend::Failed) {
+            mode.ResetEveryChannel();
         }
     }
     bool analogChanged = false;
-    if (!m_channelGroupsRead.empty() && m_channelGroupsRead[0]) {
-        auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(group0.get(), 0, sizeof(*group0));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, group0.get(), 0) != 0) {
+    const auto read0 = m_groups.find(0);
+    if (read0 != m_groups.end() && read0->second->WasRead()) {
+        CRecordSlot<IPPramWithGroupConfig>& slot0 = *read0->second;
+        if (slot0.Read().ok()) {
+            auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>(slot0.Get());
             std::vector<bool> enabled;
             CTableView* analog = m_ui.m_pAnalogChannelView;
             for (int row = 0; row < analog->GetRowCount(); ++row) {
@@ -685,7 +723,8 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
                     m_window) == 0) {
                 return;
             }
-            hub->SetConfig(IPChannelPageRules::kGroupId, 0, group0.get());
+            slot0.Put(*group0);
+            slot0.Stage();
         }
     }
     // The host hears of the reboot only once every group is on the device.
@@ -711,10 +750,11 @@ void CDeviceChannelsPage::ShowDVRInfo_Channel() {
     ip->SetHeaderLabel(2, tr("Record Type"));
     ip->setColumnWidth(1, 200);
     m_ui.m_pSpinBoxPage->show();
-    m_bChannelReadFailed = false;
+    m_pendingReadError.reset();
+    m_groups.clear();
 
     auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadChannelGroup(0, *group0);
+    const bool firstRead = ReadFillGroup(0, *group0);
     const auto ability = m_abilities.find(group0->lStartDigitalChan);
     ip->setColumnHidden(2,
                         ability == m_abilities.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
@@ -728,8 +768,6 @@ void CDeviceChannelsPage::ShowDVRInfo_Channel() {
 
     const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
     m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
-    m_channelGroupsRead.assign(static_cast<size_t>(std::max(groups, 1)), false);
-    m_channelGroupsRead[0] = firstRead;
     ReportChannelReadFailure();
     m_ui.m_pBtnApplyChannel->setEnabled(firstRead);
     if (!firstRead) {
@@ -738,7 +776,7 @@ void CDeviceChannelsPage::ShowDVRInfo_Channel() {
     if (m_pIPParaThread == nullptr) {
         m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
         if (m_pIPParaThread == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+            m_context.SetLastError(0, 1);
             return;
         }
         m_pIPParaThread->SetConfigUnify(m_context.Hub());
@@ -749,7 +787,7 @@ void CDeviceChannelsPage::ShowDVRInfo_Channel() {
     for (int group = 0; group < groups; ++group) {
         numbers.append(group);
     }
-    m_pIPParaThread->GetConfig(IPChannelPageRules::kGroupId, numbers);
+    m_pIPParaThread->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), numbers);
 }
 
 void CDeviceChannelsPage::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
@@ -782,21 +820,19 @@ void CDeviceChannelsPage::OnGetIPParaChannel(int iState, int iGroup) {
     if (hub == nullptr) {
         return;
     }
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-    std::memset(&status, 0, sizeof(status));
-    const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, iGroup, &status, 0) != 0;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(group.get(), 0, sizeof(*group));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, iGroup, group.get(), 0) == 0) {
+    CRecordSlot<ChannelStatusConfig> status(hub, iGroup);
+    const bool statusRead = status.Read().ok();
+    CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(iGroup);
+    if (!slot.Read().ok()) {
         return;
     }
-    m_channelGroupsRead[static_cast<size_t>(iGroup)] = true;
+    const NET_DVR_IPPARACFG_V40& group = slot.Get();
     CTableView* ip = m_ui.m_pIPChannelView;
     for (const IPChannelPageRules::SIPRow& row :
-         IPChannelPageRules::GroupRows(*group, iGroup, IPChannelPageRules::PagedEntries(*group))) {
+         IPChannelPageRules::GroupRows(group, iGroup, IPChannelPageRules::PagedEntries(group))) {
         m_foundChannels.push_back(row.index);
         if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
-            AddPagedRow(row.index, *group, statusRead ? &status : nullptr);
+            AddPagedRow(row.index, group, statusRead ? &status.Get() : nullptr);
         }
     }
     QSpinBox* page = m_ui.m_pSpinBoxPage;
@@ -819,16 +855,14 @@ void CDeviceChannelsPage::OnCVRPageChanged(int iValue) {
     }
     ClearIPChannelList();
     CTableView* ip = m_ui.m_pIPChannelView;
-    auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    NET_DVR_CHAN_GROUP_RECORD_STATUS status;
     for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
         const int index = m_foundChannels[j];
         const int number = index / IPChannelPageRules::kGroupChannels;
-        std::memset(&status, 0, sizeof(status));
-        const bool statusRead = hub->GetConfig(IPChannelPageRules::kRecordStatusId, number, &status, 0) != 0;
-        std::memset(group.get(), 0, sizeof(*group));
-        hub->GetConfig(IPChannelPageRules::kGroupId, number, group.get(), 0);
-        AddPagedRow(index, *group, statusRead ? &status : nullptr);
+        CRecordSlot<ChannelStatusConfig> status(hub, number);
+        const bool statusRead = status.Read().ok();
+        CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(number);
+        const bool groupRead = slot.Read().ok();
+        AddPagedRow(index, groupRead ? slot.Get() : kChannelsNoGroup, statusRead ? &status.Get() : nullptr);
     }
 }
 
@@ -846,8 +880,8 @@ void CDeviceChannelsPage::StopReader() {
 }
 
 void CDeviceChannelsPage::Reset() {
-    m_channelGroupsRead.clear();
-    m_bChannelReadFailed = false;
+    m_groups.clear();
+    m_pendingReadError.reset();
     m_foundChannels.clear();
     m_pagedGroupsArrived.clear();
     if (m_pIPParaThread != nullptr) {

@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include "CPageContext.h"
 #include "DynChannelAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "ipc/IPChannelPageRules.h"
 
@@ -28,8 +30,8 @@ class ConfigWithDevThread;
 class Ui_DeviceWndConfig;
 
 // The device window's channels page: the analog channels and the IP
-// channels of every group (config id 27), read group by group (a group
-// that was not read is never written), the IP camera dialogs, and on a
+// channels of every group, read group by group through their slots (a
+// group that was not read is never written), the IP camera dialogs, and on a
 // recorder of the paged type the background reader that collects the IP
 // channels group by group. It works over the window's form; the window
 // keeps the controls' connections to its given slots, its ability tables,
@@ -94,9 +96,14 @@ public:
 private:
     // Whether the ability of the start channel offers the camera upgrade.
     bool IPCStateOffered(int startChannel) const;
+    // The slot of IP channel group `group` for the current fill.
+    CRecordSlot<IPPramWithGroupConfig>& GroupSlot(int group);
+    bool AnyGroupRead() const;
     // Reads group `group` of the IP channels (cached) into `record`, zeroed
-    // first; false when the read failed. The first failure of a fill keeps
-    // its error for the one report after it.
+    // first; false when the read failed. A fill's first failure keeps its
+    // error for the one report after the fill.
+    bool ReadFillGroup(int group, NET_DVR_IPPARACFG_V40& record);
+    // The same read for a dialog or a button, whose failure is named at once.
     bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
     bool ReadChannelGroupCount(int& groups);
     void ReportChannelReadFailure();
@@ -111,14 +118,18 @@ private:
     // line for an empty list) when there is none.
     bool CurrentIPChannel(int& index);
     QString CurrentIPChannelName() const;
-    // A group the page now holds a working copy of, so Apply may write it.
-    void MarkChannelGroupRead(int group);
+    // Hands an edited group to the hub, where Apply finds it; false when
+    // the group cannot be read (nothing of it would ever be written).
+    bool StageChannelGroup(int group, const NET_DVR_IPPARACFG_V40& record);
     // Hands the read groups to the dialog, runs it and puts back what it
     // returned; false when it was not accepted or could not be prepared.
     bool RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver, int groups);
-    // Reads the channel's group and tells the operator when the channel
-    // has no camera that answers.
-    bool ReadReachableCamera(int index, NET_DVR_IPPARACFG_V40& group);
+    // The selected IP channel and its group, read anew; false, with a failed
+    // read named, when there is none.
+    bool ReadSelectedChannel(int& index, const NET_DVR_IPPARACFG_V40*& group);
+    // The camera behind the selected channel; null, and the operator told,
+    // when the channel has none that answers.
+    const NET_DVR_IPDEVINFO* SelectedReachableCamera(int& index);
 
     QWidget* m_window;
     Ui_DeviceWndConfig& m_ui;
@@ -127,12 +138,11 @@ private:
     const std::list<int>& m_nicSelectChannels;
     GetAccessDeviceChannelAbility& m_access;
     CPageContext m_context;
-    // Which groups of the last fill were read (a group that was not is
-    // never written), the error of the first failed read, and the paged
-    // fill's found channels and reader.
-    std::vector<bool> m_channelGroupsRead;
-    uint64_t m_channelReadError = 0;
-    bool m_bChannelReadFailed = false;
+    // The groups of the last fill by number (a group whose slot was not
+    // read is never written), the error of a fill's first failed read until
+    // it is reported, and the paged fill's found channels and reader.
+    std::map<int, std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> m_groups;
+    std::optional<uint64_t> m_pendingReadError;
     bool m_bChannelReloadAfterApply = false;
     bool m_settingPageBox = false;
     std::vector<int> m_foundChannels;

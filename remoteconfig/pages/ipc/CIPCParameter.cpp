@@ -9,11 +9,11 @@
 #include <initializer_list>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/IpChannelRecordRules.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
+#include "RecordSlot.h"
 #include "YKConfigPageHelper.h"
 #include "ui_IPCParameter.h"
 #include "xrnetsdk/NetSdkDeviceChannels.h"
@@ -52,7 +52,7 @@ QStringList IpcGuideItems(const CComboBox* box) {
 }  // namespace
 
 CIPCParameter::CIPCParameter(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_IPCParameter>()) {
+    : CIpcDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_IPCParameter>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     if (QWidget* bottom = findChild<QWidget*>(QStringLiteral("m_pBottomFrame"))) {
@@ -187,15 +187,14 @@ void CIPCParameter::ShowForm(const IpcDialogRules::SForm& form) {
 void CIPCParameter::FillPagedChannels() {
     CComboBox* channels = m_ui->m_pcomboBoxChannel;
     const int groups = IpChannelRecordRules::GroupCount(m_struIPParaCfgV40);
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
     for (int group = 0; group < groups && m_pDevConfigUnify != nullptr; ++group) {
-        std::memset(record.get(), 0, sizeof(*record));
         // A group that cannot be read offers nothing: its bytes would be
         // the previous group's under another number.
-        if (m_pDevConfigUnify->GetConfig(IpcDialogRules::kGroupId, group, record.get(), 0) == 0) {
+        const auto record = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
+        if (!record->Read().ok()) {
             continue;
         }
-        for (const int position : IpcDialogRules::PagedFreePositions(*record)) {
+        for (const int position : IpcDialogRules::PagedFreePositions(record->Get())) {
             const int full = IpChannelRecordRules::FullIndex(group, position);
             channels->addItem(IpcDialogRules::ChannelName(full), full);
         }
@@ -255,13 +254,12 @@ void CIPCParameter::OnChannelChanged(int) {
     m_ui->m_plabelNICType->setVisible(true);
     auto known = m_mapPoeAddMode.find(channel);
     if (known == m_mapPoeAddMode.end()) {
-        NET_DVR_POE_CHANNEL_ADD_MODE mode;
-        std::memset(&mode, 0, sizeof(mode));
-        if (m_pDevConfigUnify != nullptr &&
-            m_pDevConfigUnify->GetConfig(IpcDialogRules::kPoeAddModeId, channel, &mode, 0) == 0) {
-            std::memset(&mode, 0, sizeof(mode));
+        // An unread mode is zeros, as the slot holds it.
+        CRecordSlot<POEAdapterTypeConfig> mode(m_pDevConfigUnify, channel);
+        if (m_pDevConfigUnify != nullptr) {
+            mode.Read();
         }
-        known = m_mapPoeAddMode.emplace(channel, mode).first;
+        known = m_mapPoeAddMode.emplace(channel, mode.Get()).first;
     }
     m_struPoeAddMode = known->second;
     nic->setCurrentIndex(nic->findData(m_struPoeAddMode.byAddMode));
@@ -369,7 +367,7 @@ void CIPCParameter::SaveGuided() {
     const IpcAddGuideRules::SBatch batch =
         IpcAddGuideRules::SaveBatch(m_mapIPParaCfgV40, m_mapDeviceChannel, m_iFreeChannels, SaveValues(), m_deviceMaps);
     if (batch.result != IpcAddGuideRules::EBatch::Saved) {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcAddGuideRules::BatchText(batch), this);
+        Context().Inform(this, IpcAddGuideRules::BatchText(batch));
         return;
     }
     m_vecAddedChannels.insert(m_vecAddedChannels.end(), batch.added.begin(), batch.added.end());
@@ -388,16 +386,17 @@ int CIPCParameter::GetDeviceChannel() {
         m_mapDeviceChannel.clear();
         return NET_DVR_NOINIT;
     }
-    const LONG user = m_pDevConfigUnify->GetUserID();
+    const int user = m_pDevConfigUnify->GetUserID();
+    IPageServices& sdk = Context().Services();
     return static_cast<int>(IpcAddGuideRules::Query(
         form,
-        [user](NET_DVR_DEVICE_CHANNEL_COND& request, NET_DVR_DEVICE_CHANNEL_LIST& answer) -> uint32_t {
-            if (NET_DVR_GetDeviceConfig(user, NET_DVR_GET_DEVICE_CHANNELS, 0, &request, sizeof(request), nullptr,
-                                        &answer, sizeof(answer))) {
+        [user, &sdk](NET_DVR_DEVICE_CHANNEL_COND& request, NET_DVR_DEVICE_CHANNEL_LIST& answer) -> uint32_t {
+            if (sdk.GetDeviceConfig(user, NET_DVR_GET_DEVICE_CHANNELS, 0, &request, sizeof(request), nullptr, &answer,
+                                    sizeof(answer))) {
                 return 0;
             }
             // A refusal without a number is still a refusal.
-            const DWORD error = NET_DVR_GetLastError();
+            const unsigned error = sdk.SdkLastError();
             return error != 0 ? error : NET_DVR_PARAMETER_ERROR;
         },
         m_mapDeviceChannel));
@@ -514,23 +513,21 @@ void CIPCParameter::SavePaged() {
     }
     const int full = CurrentFullIndex();
     if (full < 0) {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(
-            IpcDialogRules::SaveResultText(IpcDialogRules::ESaveResult::NoFreeEntry), this);
+        Context().Inform(this, IpcDialogRules::SaveResultText(IpcDialogRules::ESaveResult::NoFreeEntry));
         return;
     }
     const int group = IpChannelRecordRules::GroupOf(full);
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(record.get(), 0, sizeof(*record));
     // The group as the recorder holds it now; a failed read saves nothing.
-    if (m_pDevConfigUnify == nullptr ||
-        m_pDevConfigUnify->GetConfig(IpcDialogRules::kGroupId, group, record.get(), 0) == 0) {
-        CBusinessInterfaceMgr::Instance()->ShowLastErrorInfoInConfig(this, tr("IP channel parameters"), true, true);
+    const auto slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
+    if (m_pDevConfigUnify == nullptr || !slot->Read().ok()) {
+        Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
         return;
     }
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>(slot->Get());
     const IpcDialogRules::ESaveResult result =
         IpcDialogRules::SavePaged(*record, group, IpChannelRecordRules::PositionOf(full), !m_bModify, SaveValues());
     if (result != IpcDialogRules::ESaveResult::Saved) {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
+        Context().Inform(this, IpcDialogRules::SaveResultText(result));
         return;
     }
     m_struIPParaCfgV40 = *record;
@@ -544,7 +541,7 @@ void CIPCParameter::SaveModify() {
     const IpcDialogRules::ESaveResult result =
         IpcDialogRules::SaveModify(groups, m_iGroupNo, m_iChannelIndex, m_iDeviceGroupNo, m_iDeviceIndex, SaveValues());
     if (result != IpcDialogRules::ESaveResult::Saved) {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(IpcDialogRules::SaveResultText(result), this);
+        Context().Inform(this, IpcDialogRules::SaveResultText(result));
         return;
     }
     m_mapIPParaCfgV40 = std::move(groups);
@@ -600,7 +597,7 @@ void CIPCParameter::keyPressEvent(QKeyEvent* event) {
         (this->*m_confirm)();
         return;
     }
-    CBaseDlgWithBusiness::keyPressEvent(event);
+    CIpcDialog::keyPressEvent(event);
 }
 
 }  // namespace YKConfig

@@ -9,9 +9,9 @@
 #include <QModelIndex>
 #include <QVector>
 
-#include "CBaseDlgWithBusiness.h"
 #include "DynChannelAbility.h"
 #include "XRNetSDK.h"
+#include "ipc/CIpcDialog.h"
 #include "ipc/IpcAddGuideRules.h"
 #include "ipc/IpcParameterRules.h"
 
@@ -27,8 +27,9 @@ class Ui_IPCParameter;
 // CModalSeam::ExecDialog and, on 1, takes the edited records back from the
 // same members. Nothing reaches the device from here: the window's Apply
 // sends the groups. The dialog only reads group records (type 203) and PoE
-// add modes through the hub.
-class CIPCParameter : public CBaseDlgWithBusiness {
+// add modes through the hub's slots, and asks the recorder for a camera's
+// channels through its context's services.
+class CIPCParameter : public CIpcDialog {
     Q_OBJECT
 
 public:

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -38,18 +37,12 @@ static_assert(UpgradeRules::kRequestSize == sizeof(NET_DVR_IPC_UPGRADE_COND), "t
 static_assert(UpgradeRules::kRecordSize == sizeof(NET_DVR_UPGRADE_IPC_ERR_INFO), "the record the SDK reports");
 static_assert(UpgradeRules::kPathOffset == offsetof(NET_DVR_IPC_UPGRADE_COND, szFileName), "the request's path");
 
-void UpgradeShow(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
 void UpgradeTip(QWidget* at, const QString& text) { CToolTip::showText(at->mapToGlobal(QPoint(0, 0)), text, at); }
 
 }  // namespace
 
 CIPCUpgrade::CIPCUpgrade(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true),
+    : CIpcDialog(parent, true, true, false, false, true),
       m_ui(std::make_unique<Ui_CIPCUpgrade>()),
       m_request(UpgradeRules::kRequestSize, '\0'),
       m_pUpgrade(new RemoteConfigSession(UpgradeRules::kRecordSize, this)) {
@@ -214,11 +207,12 @@ void CIPCUpgrade::OnClickUpgrade() {
         UpgradeTip(m_ui->m_pLabelChannel, UpgradeRules::NoChannelTip());
         return;
     }
-    if (!m_pUpgrade->Start(m_lUserID, NET_DVR_IPC_UPGRADE, m_request.constData(),
+    IPageServices& sdk = Context().Services();
+    if (!m_pUpgrade->Start(sdk, m_lUserID, NET_DVR_IPC_UPGRADE, m_request.constData(),
                            static_cast<unsigned int>(m_request.size()), &CIPCUpgrade::IPCUpGradeCallback)) {
-        const unsigned int error = NET_DVR_GetLastError();
+        const unsigned int error = sdk.SdkLastError();
         m_ui->m_pLabelResult->setText(UpgradeRules::RefusedCaption(error));
-        UpgradeShow(UpgradeRules::RefusedBox(error), this);
+        Context().Inform(this, UpgradeRules::RefusedBox(error));
         return;
     }
     m_bStop = false;

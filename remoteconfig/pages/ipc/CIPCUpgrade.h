@@ -7,7 +7,7 @@
 #include <map>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "ipc/CIpcDialog.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -20,7 +20,7 @@ class Ui_CIPCUpgrade;
 // them with InitWindow and runs it modally. One upgrade is a long
 // configuration whose states come through RemoteConfigSession, behind a busy
 // dialog that Cancel ends; a final state fills the result table.
-class CIPCUpgrade : public CBaseDlgWithBusiness {
+class CIPCUpgrade : public CIpcDialog {
     Q_OBJECT
 
 public:

@@ -7,7 +7,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -36,12 +35,6 @@ const char* const kBusyAnimation = ":/images/Loading.gif";
 static_assert(Rules::kRequestSize == sizeof(NET_DVR_IPC_CFG_FILE_IMPORT_COND), "the request the SDK takes");
 static_assert(Rules::kErrorRecordSize == sizeof(NET_DVR_IPC_CFG_FILE_ERR_INFO), "the record the SDK reports");
 
-void ImportExportShow(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
 // The path box's text, trimmed and encoded, or the tooltip at the box.
 bool ImportExportPath(CPathComboBox* box, bool import, std::string* encoded) {
     const QString path = box->currentText().trimmed();
@@ -58,7 +51,7 @@ bool ImportExportPath(CPathComboBox* box, bool import, std::string* encoded) {
 }  // namespace
 
 CImportExportIPCConfig::CImportExportIPCConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true),
+    : CIpcDialog(parent, true, true, false, false, true),
       m_ui(std::make_unique<Ui_CImportExportIPCConfig>()),
       m_pImport(new RemoteConfigSession(Rules::kErrorRecordSize, this)),
       m_pExportTimer(CTimerFactory::Create(this)),
@@ -94,7 +87,7 @@ CImportExportIPCConfig::~CImportExportIPCConfig() {
     // callback in flight.
     m_pImport->Stop();
     if (m_lDownloadHandle >= 0) {
-        NET_DVR_StopDownload(m_lDownloadHandle);
+        Context().Services().StopDownload(m_lDownloadHandle);
         m_lDownloadHandle = -1;
     }
 }
@@ -111,9 +104,7 @@ int CImportExportIPCConfig::Run() { return CModalSeam::ExecDialog(*this); }
 
 int CImportExportIPCConfig::ImportHandle() const { return m_pImport->Handle(); }
 
-int CImportExportIPCConfig::UserID() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1;
-}
+int CImportExportIPCConfig::UserID() const { return Context().Hub() != nullptr ? Context().Hub()->GetUserID() : -1; }
 
 void CImportExportIPCConfig::RunBusy(const QString& caption, void (CImportExportIPCConfig::*stop)()) {
     // Cancellable: a device that never reports an end would otherwise hold
@@ -133,9 +124,9 @@ void CImportExportIPCConfig::OnImportIPCCfg() {
     const QByteArray request = Rules::ImportRequest(encoded);
     // A new import drops what an earlier one still had to report.
     m_pErrorTimer->Stop();
-    if (!m_pImport->Start(UserID(), NET_DVR_IPC_CFG_FILE_IMPORT, request.constData(),
+    if (!m_pImport->Start(Context().Services(), UserID(), NET_DVR_IPC_CFG_FILE_IMPORT, request.constData(),
                           static_cast<unsigned int>(request.size()), &CImportExportIPCConfig::IPCCfgImportCallback)) {
-        ImportExportShow(tr("Import Remote config file failed!"), this);
+        Context().Inform(this, tr("Import Remote config file failed!"));
         return;
     }
     m_strErrorInfo.clear();
@@ -169,7 +160,7 @@ void CImportExportIPCConfig::OnErrorTimer() {
     if (m_strErrorInfo.isEmpty()) {
         m_strErrorInfo = Rules::GetErrorReason(-1);
     }
-    ImportExportShow(m_strErrorInfo, nullptr);
+    Context().Inform(nullptr, m_strErrorInfo);
     OnStopImport();
     m_ui->label_ImportState->setText(tr("Import failed."));
 }
@@ -187,16 +178,17 @@ void CImportExportIPCConfig::OnExportIPCCfg() {
     }
     QByteArray path = Rules::ExportPath(encoded);
     // One download at a time: a handle still held is given back first.
+    IPageServices& sdk = Context().Services();
     if (m_lDownloadHandle >= 0) {
         m_pExportTimer->Stop();
-        NET_DVR_StopDownload(m_lDownloadHandle);
+        sdk.StopDownload(m_lDownloadHandle);
         m_lDownloadHandle = -1;
     }
-    m_lDownloadHandle = NET_DVR_StartDownload(UserID(), NET_DVR_DOWNLOAD_IPC_CFG_FILE, nullptr, 0, path.data());
+    m_lDownloadHandle = sdk.StartDownload(UserID(), NET_DVR_DOWNLOAD_IPC_CFG_FILE, nullptr, 0, path.data());
     if (m_lDownloadHandle < 0) {
         m_lDownloadHandle = -1;
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartDownload failed, error %u", NET_DVR_GetLastError());
-        ImportExportShow(tr("Export IPC config file failed!"), this);
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartDownload failed, error %u", sdk.SdkLastError());
+        Context().Inform(this, tr("Export IPC config file failed!"));
         return;
     }
     m_ui->label_ExportState->setText(tr("Exporting..."));
@@ -209,8 +201,9 @@ void CImportExportIPCConfig::OnExportTimer() {
         m_pExportTimer->Stop();
         return;
     }
-    DWORD progress = 0;
-    const Rules::ExportStep step = Rules::ForDownloadState(NET_DVR_GetDownloadState(m_lDownloadHandle, &progress));
+    unsigned progress = 0;
+    const Rules::ExportStep step =
+        Rules::ForDownloadState(Context().Services().GetDownloadState(m_lDownloadHandle, &progress));
     if (step.ends) {
         emit SignalStopChase();
         OnStopExport();
@@ -219,14 +212,14 @@ void CImportExportIPCConfig::OnExportTimer() {
         m_ui->label_ExportState->setText(step.label);
     }
     if (!step.box.isEmpty()) {
-        ImportExportShow(step.box, this);
+        Context().Inform(this, step.box);
     }
 }
 
 void CImportExportIPCConfig::OnStopExport() {
     m_pExportTimer->Stop();
     if (m_lDownloadHandle >= 0) {
-        NET_DVR_StopDownload(m_lDownloadHandle);
+        Context().Services().StopDownload(m_lDownloadHandle);
     }
     m_lDownloadHandle = -1;
     m_ui->label_ExportState->setText(tr("Manual Stop."));

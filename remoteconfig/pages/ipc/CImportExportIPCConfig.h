@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "ipc/CIpcDialog.h"
 
 namespace YKConfig {
 
@@ -21,7 +21,7 @@ class Ui_CImportExportIPCConfig;
 // states come through RemoteConfigSession, the export as a download polled
 // every 500 ms. Rows the recorder rejects are gathered until 2000 ms after
 // the last record of them and shown in one box.
-class CImportExportIPCConfig : public CBaseDlgWithBusiness {
+class CImportExportIPCConfig : public CIpcDialog {
     Q_OBJECT
 
 public:

@@ -8,31 +8,22 @@
 #include <QByteArray>
 #include <QString>
 
-#include "STDDeviceConfigRows.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
 
 // The channels page without widgets: the analog and IP channel rows of the
-// 64-channel groups (config id 8223), their link state (74), security level
-// (13001) and recording state (77) texts, the button states a selection
-// gives, the analog flags back into group 0, and which groups Apply writes.
+// 64-channel groups, their link state, security level and recording state
+// texts, the button states a selection gives, the analog flags back into
+// group 0, and which groups Apply writes.
 // Counts the device sends are bounded here, so that no index goes past a
 // record.
 class IPChannelPageRules {
 public:
-    static constexpr int kIPParamId = 27;
-    static constexpr int kGroupId = 8223;
-    static constexpr int kLinkStateId = 74;
-    static constexpr int kRecordStatusId = 77;
-    static constexpr int kProtocolListId = 33;
-    static constexpr int kCustomProtocolId = 80;
-    static constexpr int kPoeAddModeId = 8215;
-    static constexpr int kSecurityId = 13001;
-    static constexpr int kDeviceParamsId = 8;
-    static constexpr int kIPCNetId = 8221;
-    static constexpr int kIPCPasswordId = 8220;
-    static constexpr int kActivateId = STDRecordOf<ActivatedIPCConfig>::kConfigId;
+    // The window's ability parse still reads the whole-device record by its
+    // id; the id is the row's.
+    static constexpr int kIPParamId = RecordRow<IPParamConfig>::kConfigId;
     // What a camera's password field holds, without a terminator.
     static constexpr int kPasswordBytes = 16;
     static constexpr int kPagedDeviceType = 203;

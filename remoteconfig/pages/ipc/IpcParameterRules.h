@@ -23,8 +23,6 @@ public:
     IpcParameterRules() = delete;
 
     static constexpr int kPagedDeviceType = 203;
-    static constexpr int kGroupId = 8223;
-    static constexpr int kPoeAddModeId = 8215;
     static constexpr int kLoginAddress = 0;
     static constexpr int kLoginDomain = 1;
     static constexpr int kTransportAuto = 4;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "XRNetSDK.h"
+#include "IPageServices.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
@@ -24,23 +24,24 @@ QByteArray RemoteConfigSession::CopyRecord(const void* data, unsigned int length
     return QByteArray(static_cast<const char*>(data), size);
 }
 
-bool RemoteConfigSession::Start(int userID, unsigned int command, const void* request, unsigned int requestSize,
-                                Callback callback) {
+bool RemoteConfigSession::Start(IPageServices& sdk, int userID, unsigned int command, const void* request,
+                                unsigned int requestSize, Callback callback) {
     Stop();
     ++m_generation;
     // The SDK takes a writable buffer but reads it only; a copy keeps the
     // caller's request const.
     QByteArray input(static_cast<const char*>(request), request != nullptr ? static_cast<int>(requestSize) : 0);
-    const LONG handle = NET_DVR_StartRemoteConfig(userID, command, request != nullptr ? input.data() : nullptr,
-                                                  static_cast<DWORD>(input.size()),
-                                                  callback != nullptr ? callback : &RemoteConfigSession::Relay, this);
+    const int handle = sdk.StartRemoteConfig(userID, command, request != nullptr ? input.data() : nullptr,
+                                             static_cast<unsigned>(input.size()),
+                                             callback != nullptr ? callback : &RemoteConfigSession::Relay, this);
     if (handle < 0) {
         ++m_generation;
         m_lHandle = -1;
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StartRemoteConfig %u failed, error %u", command,
-                           NET_DVR_GetLastError());
+                           sdk.SdkLastError());
         return false;
     }
+    m_sdk = &sdk;
     m_lHandle = handle;
     return true;
 }
@@ -49,8 +50,8 @@ void RemoteConfigSession::Stop() {
     if (m_lHandle < 0) {
         return;
     }
-    if (!NET_DVR_StopRemoteConfig(m_lHandle)) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StopRemoteConfig failed, error %u", NET_DVR_GetLastError());
+    if (m_sdk != nullptr && !m_sdk->StopRemoteConfig(m_lHandle)) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_StopRemoteConfig failed, error %u", m_sdk->SdkLastError());
     }
     // Whatever the SDK answered, the handle is given up: a second stop of it
     // could only fail again, and its reports are no longer wanted.

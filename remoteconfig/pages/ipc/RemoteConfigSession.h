@@ -8,6 +8,8 @@
 
 namespace YKConfig {
 
+class IPageServices;
+
 // One long configuration of a device (NET_DVR_StartRemoteConfig) whose
 // results come through the SDK's callback on an SDK thread. The helper
 // lives on the GUI thread, which alone starts and stops it; the callback
@@ -28,10 +30,12 @@ public:
     using Callback = void (*)(unsigned int state, void* data, unsigned int length, void* user);
 
     // Stops an open session first. False, with the handle -1, when the SDK
-    // refused the new one (its error stays for NET_DVR_GetLastError).
+    // refused the new one (its error stays for the services' SdkLastError).
     // `callback` is what the SDK calls, with this helper as its user
-    // pointer; a page's own callback hands its arguments on to Relay.
-    bool Start(int userID, unsigned int command, const void* request, unsigned int requestSize,
+    // pointer; a page's own callback hands its arguments on to Relay. The
+    // session is started and stopped through `sdk`, the page's services,
+    // which outlive the session.
+    bool Start(IPageServices& sdk, int userID, unsigned int command, const void* request, unsigned int requestSize,
                Callback callback = &RemoteConfigSession::Relay);
     // Ends the open session, if any.
     void Stop();
@@ -57,6 +61,8 @@ private:
 
     const int m_recordSize;
     int m_lHandle = -1;
+    // The services the open session was started through.
+    IPageServices* m_sdk = nullptr;
     // Which session a report belongs to: a new one for each start and each
     // stop, so a report queued before a stop is recognised after it.
     std::atomic<unsigned int> m_generation{0};

@@ -65,7 +65,8 @@ SPageRefusal CBonjourCfg::FormFromWidgets() {
     tagNET_DVR_BONJOUR_CFG record = m_bonjour.Get();
     if (!CBonjourCfgRules::Store(m_ui->m_pcheckBox_Bonjour->isChecked(), m_ui->m_plineEdit_FriendlyName->text(),
                                  record)) {
-        return {m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::RefusalText(), true};
+        return {m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::Refusal(m_ui->m_plineEdit_FriendlyName->text()),
+                true};
     }
     m_bonjour.Put(record);
     m_struBonjourCfg = record;

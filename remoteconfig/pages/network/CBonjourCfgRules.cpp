@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -25,12 +26,23 @@ QString CBonjourCfgRules::FriendlyName(const tagNET_DVR_BONJOUR_CFG& record) {
 
 bool CBonjourCfgRules::Store(bool enabled, const QString& name, tagNET_DVR_BONJOUR_CFG& record) {
     const QString trimmed = name.trimmed();
-    if (!PraseFriendlyName(trimmed)) {
+    if (!Refusal(trimmed).isEmpty()) {
         return false;
     }
     record.bonjourEnabled = enabled ? 1 : 0;
     StoreDeviceField(record.sFriendlyName, trimmed, true);
     return true;
+}
+
+QString CBonjourCfgRules::Refusal(const QString& name) {
+    const QString trimmed = name.trimmed();
+    // A letter of a script the device's code page lacks would reach every
+    // browser of the network as "?".
+    if (!CanEncodeText(trimmed, true)) {
+        return QCoreApplication::translate("YKConfig::CBonjourCfg",
+                                           "The friendly name contains characters the device cannot store.");
+    }
+    return PraseFriendlyName(trimmed) ? QString() : RefusalText();
 }
 
 QString CBonjourCfgRules::RefusalText() {

@@ -22,6 +22,9 @@ public:
     // The switch and the trimmed name into the record; false, the record
     // untouched, when the name is refused (whether Bonjour is on or off).
     static bool Store(bool enabled, const QString& name, tagNET_DVR_BONJOUR_CFG& record);
+    // Why the name is refused, empty when it is not: a character the
+    // device's code page cannot hold, or one the name rule does not take.
+    static QString Refusal(const QString& name);
     static QString RefusalText();
 
     static const int kNameBytes = 63;

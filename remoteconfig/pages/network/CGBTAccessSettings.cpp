@@ -147,29 +147,21 @@ void CGBTAccessSettings::InitAlarmInView() {
     if (hub == nullptr) {
         return;
     }
-    // 160 records of about a kilobyte each: kept off the stack.
-    std::unique_ptr<NET_DVR_ALARMINCFG_V30[]> analog(new (std::nothrow)
-                                                         NET_DVR_ALARMINCFG_V30[GbtRules::kAlarmInEntries]);
-    // The IP channels' record is some fifty kilobytes: its slot is kept off
-    // the stack too.
+    // 160 records of about a kilobyte each, and the IP channels' record of
+    // some fifty kilobytes: their slots are kept off the stack.
+    auto analog = std::make_unique<CRecordSlot<AlarmInConfig>>(hub, -1);
     auto ipInputs = std::make_unique<CRecordSlot<IPAlarmInConfig>>(hub, -1);
     auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
     table->Clear();
     table->SetOpenMouseState(true);
-    if (!analog) {
-        return;
-    }
-    std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
-    // The analog inputs are an array accessor's, which has no typed slot.
-    if (hub->GetConfig(GbtRules::kAlarmInConfigId, analog.get(), 0) == 0) {
-        std::memset(static_cast<void*>(analog.get()), 0, sizeof(NET_DVR_ALARMINCFG_V30) * GbtRules::kAlarmInEntries);
-    }
+    // An unread list reads as zeros: no analog input.
+    analog->Read();
     // An unread record reads as zeros: no IP input.
     ipInputs->Read();
     const bool ipRead = ipChannels->Read().ok();
 
     const std::vector<SGbtAlarmRow> rows =
-        GbtRules::AlarmRows(analog.get(), ipInputs->Get(), ipRead ? &ipChannels->Get() : nullptr);
+        GbtRules::AlarmRows(analog->Get().entries, ipInputs->Get(), ipRead ? &ipChannels->Get() : nullptr);
     for (const SGbtAlarmRow& entry : rows) {
         const int row = table->AddBottomLevelItem();
         if (row < 0) {

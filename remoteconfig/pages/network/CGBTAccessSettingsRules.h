@@ -138,8 +138,6 @@ public:
     static constexpr int kAccessConfigId = 87;
     static constexpr int kChannelIdConfigId = 3251;
     static constexpr int kAlarmInIdConfigId = 3253;
-    static constexpr int kAlarmInConfigId = 14;
-    static constexpr int kIpAlarmInConfigId = 18;
     static constexpr int kIpParamConfigId = 27;
     static constexpr int kAlarmInEntries = 160;
     static constexpr int kAnalogRows = 32;

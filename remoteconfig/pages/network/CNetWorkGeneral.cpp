@@ -27,8 +27,8 @@ const int kGeneralIpv6Bytes = 128;
 const DWORD kGeneralNatCommand = 1110;
 const DWORD kGeneralNatSize = 3980;
 const size_t kGeneralNatEnabledOffset = 3916;
-const LONG kGeneralRecordDelivered = 1000;
-const LONG kGeneralRecordNotReady = 1001;
+const int kGeneralRecordDelivered = 1000;
+const int kGeneralRecordNotReady = 1001;
 
 void GeneralRowShown(QWidget* label, QWidget* field, bool shown) {
     if (label != nullptr) {
@@ -186,9 +186,9 @@ bool CNetWorkGeneral::ShowWnd() {
         std::vector<BYTE> nat(kGeneralNatSize, 0);
         const DWORD size = kGeneralNatSize;
         std::memcpy(nat.data(), &size, sizeof(size));
-        DWORD returned = 0;
-        if (NET_DVR_GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(), kGeneralNatSize,
-                                 &returned) &&
+        unsigned returned = 0;
+        if (Context().Services().GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(),
+                                              kGeneralNatSize, &returned) &&
             nat[kGeneralNatEnabledOffset] != 0) {
             m_bNatDisabled = true;
         } else {
@@ -490,8 +490,9 @@ void CNetWorkGeneral::ReadIpv6List(int source) {
     NET_DVR_IPV6_ADDR_COND condition{};
     condition.conditionSize = sizeof(condition);
     std::memcpy(condition.conditionMac, netcfg.struEtherNet[0].mac, sizeof(condition.conditionMac));
-    const LONG handle = NET_DVR_StartRemoteConfig(hub->GetUserID(), NET_DVR_GET_IPV6_LIST, &condition,
-                                                  sizeof(condition), nullptr, nullptr);
+    IPageServices& sdk = Context().Services();
+    const int handle =
+        sdk.StartRemoteConfig(hub->GetUserID(), NET_DVR_GET_IPV6_LIST, &condition, sizeof(condition), nullptr, nullptr);
     if (handle == -1) {
         return;
     }
@@ -501,7 +502,7 @@ void CNetWorkGeneral::ReadIpv6List(int source) {
     const uint64_t start = ZUL_GetTimeTick64();
     for (;;) {
         NET_DVR_IPV6_ADDR record{};
-        const LONG answer = NET_DVR_GetNextRemoteConfig(handle, &record, sizeof(record));
+        const int answer = sdk.GetNextRemoteConfig(handle, &record, sizeof(record));
         if (answer == kGeneralRecordDelivered) {
             if (record.ipv6Source == source) {
                 m_ui->combIPv6Address1->addItem(DeviceFieldText(record.ipv6Text, true));
@@ -515,7 +516,7 @@ void CNetWorkGeneral::ReadIpv6List(int source) {
             break;
         }
     }
-    NET_DVR_StopRemoteConfig(handle);
+    sdk.StopRemoteConfig(handle);
 }
 
 void CNetWorkGeneral::UpdateLeftNetWidgetContent(NET_DVR_ETHERNET_V30& entry) {

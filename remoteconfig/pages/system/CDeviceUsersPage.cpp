@@ -13,6 +13,7 @@
 #include "CWarnInfoDlg.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/IPChannelPageRules.h"
 #include "system/CRemoteUser.h"
@@ -137,14 +138,14 @@ bool CDeviceUsersPage::RunDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& ta
     dialog.m_wDevType = device.wDevType;
     NET_DVR_IPPARACFG_V40 block;
     std::memset(&block, 0, sizeof(block));
-    if (hub->GetConfig(IPChannelPageRules::kGroupId, 0, &block, 0) == 0) {
+    if (hub->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), 0, &block, 0) == 0) {
         std::memset(&block, 0, sizeof(block));
     }
     const int groups = std::max(IPChannelPageRules::GroupCount(block), 1);
     dialog.m_vecIPParaCfg.push_back(block);
     for (int group = 1; group < groups; ++group) {
         std::memset(&block, 0, sizeof(block));
-        if (hub->GetConfig(IPChannelPageRules::kGroupId, group, &block, 0) == 0) {
+        if (hub->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), group, &block, 0) == 0) {
             std::memset(&block, 0, sizeof(block));
         }
         dialog.m_vecIPParaCfg.push_back(block);

@@ -11,6 +11,7 @@
 #include "DeviceWindowShot.h"
 #include "DynChannelAbility.h"
 #include "LibraryScreens.h"
+#include "RecordSlot.h"
 #include "ipc/CIPCConfig.h"
 #include "ipc/CIPCCustomProtocol.h"
 #include "ipc/CIPCState.h"
@@ -103,7 +104,7 @@ QPixmap PictureIpcState() {
     simctl::DropConnection("cam-ptz-gate");
     NET_DVR_DIGITAL_CHANNEL_STATE states;
     std::memset(&states, 0, sizeof(states));
-    window->GetDevConfigUnify()->GetConfig(YKConfig::IPChannelPageRules::kLinkStateId, &states, 1);
+    window->GetDevConfigUnify()->GetConfig(YKConfig::CRecordSlot<YKConfig::IPChannelState>::ConfigId(), &states, 1);
     YKConfig::CIPCState dialog(window);
     dialog.SetIPCErrorInfo(states);
     dialog.ShowIPCState();

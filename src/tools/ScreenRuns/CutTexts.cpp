@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTextDocument>
 #include <QTreeView>
 
@@ -140,7 +141,9 @@ private:
         } else if (qobject_cast<const QPushButton*>(&button) != nullptr) {
             decoration = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
         }
-        if (!button.icon().isNull()) {
+        const auto* tool = qobject_cast<const QToolButton*>(&button);
+        const bool under = tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+        if (!button.icon().isNull() && !under) {
             decoration += button.iconSize().width() + 4;
         }
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,

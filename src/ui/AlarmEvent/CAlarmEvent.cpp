@@ -18,6 +18,7 @@
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/struFrameTypeData.h"
 #include "ui_CAlarmEventClass.h"
 
@@ -151,6 +152,10 @@ void CAlarmEvent::SetListStyle(bool alarm) {
         view->setModel(m_pEventProxy);
         view->setColumnWidth(0, 120);
     }
+    if (m_columnFitter == nullptr) {
+        m_columnFitter = new CColumnFitter(view);
+    }
+    m_columnFitter->FitAll();
     // Each model comes with a selection model of its own.
     if (view->selectionModel() != nullptr) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CAlarmEvent::OnSelectionChanged,

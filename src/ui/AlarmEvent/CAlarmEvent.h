@@ -11,6 +11,7 @@
 #include "CBaseFrame.h"
 
 class CAlarmDataBackup;
+class CColumnFitter;
 class CAlarmModel;
 class CAlarmPreview;
 class CWidgetTimer;
@@ -115,6 +116,8 @@ private:
     bool m_bAutoHide = false;
     CWidgetTimer* m_pAutoHideTimer = nullptr;
     CAlarmDataBackup* m_pBackup = nullptr;
+    // Widens the list's columns to its texts at the program's font.
+    CColumnFitter* m_columnFitter = nullptr;
 };
 
 #endif

@@ -10,6 +10,8 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CTableView.h"
 #include "Zul.h"
 #include "ui_CStreamStateClass.h"
@@ -55,6 +57,8 @@ CStreamStateWnd::CStreamStateWnd(QWidget* parent)
     for (int column = 0; column < 7; ++column) {
         table->setColumnWidth(column, kStateColumnWidths[column]);
     }
+    (new CColumnFitter(table))->FitAll();
+    FitFixedTextsToFont(this);
 
     m_pTimer = CTimerFactory::Create(this);
     m_pTimer->SetInterval(kRefreshMs);

@@ -238,6 +238,23 @@ void CDDNSSettings::SlotSettings() {
                 }
             }
         }
+        // Every text goes to the server in its code page: a character it
+        // lacks would be stored as "?" and the service would refuse the
+        // account the operator typed.
+        const struct {
+            QLineEdit* field;
+            QString message;
+        } texts[] = {
+            {m_ui->m_plineEdit_ServerName, tr("The server address contains characters the device cannot store.")},
+            {m_ui->m_plineEdit_UserName, tr("The user name contains characters the device cannot store.")},
+            {m_ui->m_plineEdit_Password, tr("The password contains characters the device cannot store.")},
+            {m_ui->m_plineEdit_Domain, tr("The domain name contains characters the device cannot store.")},
+        };
+        for (const auto& text : texts) {
+            if (text.field->isEnabled() && !qKelo7310::CanEncodeText(text.field->text().trimmed(), true)) {
+                return refuse(text.field, text.message);
+            }
+        }
     }
     m_struDDNSPara.enableDdns = enabled ? 1 : 0;
     m_struDDNSPara.hostType = static_cast<BYTE>(type);

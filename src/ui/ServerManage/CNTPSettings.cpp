@@ -191,6 +191,9 @@ void CNTPSettings::SlotSettings() {
         } else if (HasApostrophe(server)) {
             field = m_ui->m_plineEdit_Server;
             message = tr("Server name cannot contain the following symbol (').");
+        } else if (!qKelo7310::CanEncodeText(server, true)) {
+            field = m_ui->m_plineEdit_Server;
+            message = tr("The server address contains characters the device cannot store.");
         } else if (portText.isEmpty()) {
             field = m_ui->m_plineEdit_Port;
             message = tr("Port cannot be empty.");

@@ -73,6 +73,10 @@ void CNVRConfigRules::StoreDeviceName(NET_DVR_DEVICECFG_V40& record, const QStri
     StoreDeviceField(record.sDVRName, text.trimmed(), true);
 }
 
+bool CNVRConfigRules::IsDeviceNameStorable(const QString& text) {
+    return qKelo7310::CanEncodeText(text.trimmed(), true);
+}
+
 bool CNVRConfigRules::IsDeviceNumberValid(const QString& text) {
     const int number = text.trimmed().toInt();
     return number >= 1 && number <= 255;

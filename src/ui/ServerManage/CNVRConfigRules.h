@@ -25,6 +25,8 @@ public:
     static QString DeviceNameText(const NET_DVR_DEVICECFG_V40& record);
     // The trimmed name in the device codec, at most the field's 32 bytes.
     static void StoreDeviceName(NET_DVR_DEVICECFG_V40& record, const QString& text);
+    // Whether the server's code page holds every character of the name.
+    static bool IsDeviceNameStorable(const QString& text);
     static bool IsDeviceNumberValid(const QString& text);
 
     // ---- network ----

@@ -87,6 +87,13 @@ void CNVRGeneralPage::Visit() {
 }
 
 QWidget* CNVRGeneralPage::RefusedField(QString* message) const {
+    // Stored as it stands, a character the server's code page lacks would
+    // come back as "?" in every list that names the server.
+    if (m_session.IsVisited(CNVRConfigPages::PageGeneral) &&
+        !CNVRConfigRules::IsDeviceNameStorable(m_ui.m_plineEdit_DeviceName->text())) {
+        *message = tr("The device name contains characters the device cannot store.");
+        return m_ui.m_plineEdit_DeviceName;
+    }
     if (m_session.IsVisited(CNVRConfigPages::PageGeneral) &&
         !CNVRConfigRules::IsDeviceNumberValid(m_ui.m_plineEdit_DeviceNumber->text())) {
         *message = tr("Device NO. range is 1-255.");

@@ -427,6 +427,12 @@ void CRemoteUser::SlotSettings() {
     if (HasApostrophe(name)) {
         return ShowSettingsFieldTip(m_ui->m_pUserName, tr("User name cannot contain the following symbol (')."));
     }
+    // A character the server's code page lacks would be stored as "?", and
+    // the account could never log in by the name it was given.
+    if (!qKelo7310::CanEncodeText(name, true)) {
+        return ShowSettingsFieldTip(m_ui->m_pUserName,
+                                    tr("The user name contains characters the device cannot store."));
+    }
     if (m_iEditMode == AddUser || m_iEditMode == ChangeUser) {
         const QByteArray bytes = qKelo7310::ConvertFromUnicodeByteArray(name, true);
         for (int i = 0; i < NET_DVR_MAX_USERNUM_V30; ++i) {

@@ -31,6 +31,7 @@
 #include "Public/CUiSingleton.h"
 #include "Public/ClientConfig.h"
 #include "Public/ClientConfigMgr.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/ClientRestoreMgr.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
@@ -102,6 +103,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     // Empty documents before any control is set up from them.
     ClearCapabilities();
     m_ui->setupUi(this);
+    FitFixedTextsToFont(this);
     m_ui->m_pBtnCCDParam->hide();
     m_ui->m_lineEdit_CameraName->setValidator(
         new CDeviceRegExpValidator(kCameraNameBytes, m_ui->m_lineEdit_CameraName));

@@ -166,5 +166,72 @@ TEST_F(RecordSlotTest, UnreadableRowsAndFailedSendsSayWhy) {
     EXPECT_EQ(edited.byManageDscp, qos.Get().byManageDscp);
 }
 
+// Some pages keep their edits in the hub's copy (their lists and dialogs put
+// them there): the slot sends that copy only when it differs from the
+// device's, and a failed send's edits are dropped on the slot's word, on
+// one channel or on all of them.
+TEST_F(RecordSlotTest, HubHeldEditsAreSentOnceAndDroppedOnRequest) {
+    auto qos = m_hub.Record<YKConfig::QoSConfig>();
+    ASSERT_TRUE(qos.Read().ok());
+    const size_t setsBefore = Sets();
+    EXPECT_FALSE(qos.Changed());
+    EXPECT_EQ(qos.SendHubCopy().state, ESlotSend::Unchanged);
+    EXPECT_EQ(Sets(), setsBefore);
+
+    // Edited at the hub by another hand: the slot's own bytes are not what
+    // goes out, the hub's are.
+    NET_DVR_QOS_CFG edited = qos.Get();
+    edited.byManageDscp = static_cast<BYTE>((edited.byManageDscp + 1) % 64);
+    ASSERT_EQ(m_hub.SetConfig(YKConfig::CRecordSlot<YKConfig::QoSConfig>::ConfigId(), &edited), 1);
+    EXPECT_TRUE(qos.Changed());
+    simctl::FailCommand("nvr", 6133, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+    const auto failed = qos.SendHubCopy();
+    EXPECT_EQ(failed.state, ESlotSend::Failed);
+    EXPECT_EQ(failed.errorCode, static_cast<int>(NET_DVR_NETWORK_FAIL_CONNECT));
+    EXPECT_EQ(qos.SendHubCopy().state, ESlotSend::Sent);
+    NET_DVR_QOS_CFG device{};
+    EXPECT_TRUE(Read(m_login, 6132, -1, &device));
+    EXPECT_EQ(device.byManageDscp, edited.byManageDscp);
+    EXPECT_FALSE(qos.Changed());
+
+    edited.byManageDscp = static_cast<BYTE>((edited.byManageDscp + 1) % 64);
+    ASSERT_EQ(m_hub.SetConfig(YKConfig::CRecordSlot<YKConfig::QoSConfig>::ConfigId(), &edited), 1);
+    qos.Reset();
+    EXPECT_FALSE(qos.Changed()) << "the edit is dropped";
+
+    // Per channel: one channel's reset leaves the other's edit, the reset of
+    // every channel drops both; nothing is sent.
+    const size_t setsBeforeChannels = Sets();
+    auto first = m_hub.Record<YKConfig::RecorConfig>(1);
+    auto second = m_hub.Record<YKConfig::RecorConfig>(2);
+    for (auto* slot : {&first, &second}) {
+        ASSERT_TRUE(slot->Read().ok());
+        auto record = slot->Get();
+        reinterpret_cast<uint8_t*>(&record)[sizeof(record) - 1] ^= 0x5A;
+        slot->Put(record);
+        ASSERT_TRUE(slot->Stage());
+        EXPECT_TRUE(slot->Changed());
+    }
+    first.Reset();
+    EXPECT_FALSE(first.Changed());
+    EXPECT_TRUE(second.Changed());
+    first.Stage();
+    first.ResetEveryChannel();
+    EXPECT_FALSE(first.Changed());
+    EXPECT_FALSE(second.Changed());
+    EXPECT_EQ(Sets(), setsBeforeChannels);
+}
+
+// The analog alarm inputs come as one list of the accessor's own size: the
+// slot holds every record the hub copies out, no more and no fewer.
+TEST_F(RecordSlotTest, TheAlarmInputListIsReadWhole) {
+    auto inputs = m_hub.Record<YKConfig::AlarmInConfig>();
+    ASSERT_TRUE(inputs.Read().ok()) << "error " << NET_DVR_GetLastError();
+    std::vector<uint8_t> hub(sizeof(YKConfig::SAlarmInList), 0xEE);
+    ASSERT_EQ(m_hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), hub.data(), 0), 1);
+    EXPECT_EQ(0, std::memcmp(hub.data(), &inputs.Get(), hub.size()));
+    EXPECT_NE(0u, inputs.Get().entries[0].dwSize) << "the device's first input is there";
+}
+
 }  // namespace
 }  // namespace recordslot

@@ -6,6 +6,7 @@
 
 #include "CalendarSharedTests.h"
 #include "DialogSharedTests.h"
+#include "LayoutFitSharedTests.h"
 #include "NoticeSharedTests.h"
 #include "OverlaySharedTests.h"
 #include "RecordSettingsSharedTests.h"

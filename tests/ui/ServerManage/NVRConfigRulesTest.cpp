@@ -56,6 +56,17 @@ TEST(NVRConfigRules, TheNameFillsItsFieldWithoutATerminatorAndDropsBlanks) {
     for (const auto& n : numbers) {
         EXPECT_EQ(CNVRConfigRules::IsDeviceNumberValid(QLatin1String(n.text)), n.valid) << n.text;
     }
+    // The server's code page (GBK) holds Chinese and Cyrillic, not Thai.
+    const struct {
+        const char* text;
+        bool storable;
+    } names[] = {{"Storage 1", true},
+                 {"\xe5\xad\x98\xe5\x82\xa8", true},
+                 {"\xd0\xa1\xd0\xba\xd0\xbb\xd0\xb0\xd0\xb4", true},
+                 {"\xe0\xb8\xaa\xe0\xb8\xa1", false}};
+    for (const auto& n : names) {
+        EXPECT_EQ(CNVRConfigRules::IsDeviceNameStorable(QString::fromUtf8(n.text)), n.storable) << n.text;
+    }
 }
 
 TEST(NVRConfigRules, NetworkRebootRuleByDeviceType) {

@@ -14,6 +14,8 @@
 #include "ServerManage/CNVRUserTable.h"
 #include "ServerManage/CRemoteUser.h"
 #include "NVRConfigFixture.h"
+
+#include <QTextCodec>
 #include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
 #include "simctl/SimControl.h"
@@ -403,6 +405,31 @@ TEST_F(NVRConfigUsers, AnAddedAccountFillsTheFirstFreeEntryAndLogsInOnceSaved) {
     simctl::ClearCallLog();
     Save();
     EXPECT_TRUE(Writes().empty());
+}
+
+// The server's code page (GBK) holds Chinese names but no Thai letters:
+// such a name would be stored as "?" and could never log in.
+TEST_F(NVRConfigUsers, ANameTheServerCannotStoreIsRefusedAtItsField) {
+    CNVRConfig& dialog = Open();
+    Visit(CNVRConfig::PageUser);
+    const int rows = Table().GetRowCount();
+    SAccountEdit thai;
+    thai.name = "\xe0\xb8\xaa\xe0\xb8\xa1\xe0\xb8\x8a\xe0\xb8\xb2\xe0\xb8\xa2";
+    thai.password = "Night123";
+    m_edits = {thai};
+    Ui().m_pUserAddBtn->click();
+    EXPECT_EQ(Tip(), "The user name contains characters the device cannot store.");
+    EXPECT_EQ(Table().GetRowCount(), rows);
+    EXPECT_FALSE(dialog.UserRecord().Changed());
+
+    SAccountEdit chinese;
+    chinese.name = "\xe5\x80\xbc\xe7\x8f\xad";
+    chinese.password = "Night123";
+    m_edits = {chinese};
+    Ui().m_pUserAddBtn->click();
+    EXPECT_EQ(Table().GetRowCount(), rows + 1);
+    EXPECT_EQ(CNVRUserTable::NameBytes(dialog.UserRecord().working.struUser[rows]),
+              QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8(chinese.name)));
 }
 
 TEST_F(NVRConfigUsers, ARestartIsOfferedOnlyForAChangedBoundAddressOrMac) {

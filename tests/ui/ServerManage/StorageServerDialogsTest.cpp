@@ -151,6 +151,10 @@ TEST_F(NtpDialog, ChecksTheFieldsOnlyWhileEnabled) {
         {"apostrophe", true, "n'tp", "123", "60", "Server name cannot contain the following symbol (').",
          "m_plineEdit_Server"},
         {"apostrophe while off", false, "n'tp", "", "", nullptr, nullptr},
+        // The server's code page (GBK) has no Thai letters.
+        {"a name the code page cannot hold", true, "\xe0\xb8\xaa\xe0\xb8\xa1.example", "123", "60",
+         "The server address contains characters the device cannot store.", "m_plineEdit_Server"},
+        {"a Chinese name it holds", true, "\xe6\x97\xb6\xe9\x97\xb4.example", "123", "60", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -370,6 +374,21 @@ TEST_F(DdnsDialog, ChecksTheFieldsOfTheSelectedService) {
          "and can't be end with hyphen.",
          nullptr},
         {"tkDDNS", 4, "s", "", "", "", "home-1", nullptr, nullptr},
+        // The server's code page (GBK) has no Thai letters; every text of
+        // the service is stored in it.
+        {"Thai server", 1, "\xe0\xb8\xaa.example", "u", "p", "p", "d",
+         "The server address contains characters the device cannot store.", "m_plineEdit_ServerName"},
+        {"Thai user", 1, "s", "\xe0\xb8\xaa\xe0\xb8\xa1", "p", "p", "d",
+         "The user name contains characters the device cannot store.", "m_plineEdit_UserName"},
+        {"Thai password", 1, "s", "u",
+         "\xe0\xb8\xaa"
+         "1",
+         "\xe0\xb8\xaa"
+         "1",
+         "d", "The password contains characters the device cannot store.", "m_plineEdit_Password"},
+        {"Thai domain", 3, "s", "u", "p", "p", "\xe0\xb8\xaa",
+         "The domain name contains characters the device cannot store.", "m_plineEdit_Domain"},
+        {"Chinese user", 1, "s", "\xe7\x94\xa8\xe6\x88\xb7", "p", "p", "d", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 #include "ipc/CImportExportIPCConfig.h"
+#include "xrnetsdk/NetSdkIpcList.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimTransferControl.h"
 #include "system/CSystemMaintenance.h"
@@ -225,6 +228,34 @@ protected:
     int m_busyElapsedMs = 0;
     std::function<void()> m_beforeCancel;
 };
+
+// The dialog reaches the SDK only through its context's services: a stand-in
+// there is what the transfers talk to, and the SDK itself is never asked.
+TEST_F(ImportExportIpcTest, TheTransfersGoThroughTheContextsServices) {
+    CImportExportIPCConfig* dialog = Dialog();
+    auto stub = std::make_shared<kelotest::CRecordingPageServices>();
+    stub->sessionRefused = true;
+    stub->downloadStates = {2, 1};
+    YKConfig::CPageContext context(m_hub.get());
+    context.SetServices(stub);
+    dialog->SetPageContext(context);
+    const std::string user = std::to_string(m_hub->GetUserID());
+    simctl::ClearCallLog();
+
+    Import(Write("list.xls", IpcListDialogSheet("2201", "English", IpcListDialogRows())));
+    EXPECT_EQ(std::vector<std::string>({"Information: Import Remote config file failed!"}), TakeEvents());
+
+    const QString out = File("out.xls");
+    Export(out);
+    EXPECT_EQ("Export succeed.", ExportLabel());
+    EXPECT_EQ(std::vector<std::string>({"busy Exporting..."}), TakeEvents());
+    EXPECT_EQ(stub->calls, (std::vector<std::string>{"start " + std::to_string(kIpcListDialogImport) + " user " + user,
+                                                     "download " + std::to_string(NET_DVR_DOWNLOAD_IPC_CFG_FILE) +
+                                                         " user " + user + " " + out.toStdString(),
+                                                     "state 41", "state 41", "stop download 41"}));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig"));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartDownload"));
+}
 
 // ---- through the window ----
 

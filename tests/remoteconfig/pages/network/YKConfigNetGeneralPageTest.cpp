@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "CMainContorlPanelCfg.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "network/CNetWorkGeneral.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "sim/ClockStepping.h"
@@ -221,6 +223,36 @@ TEST_F(NetGeneralPageTest, TheDemoRecorderOpensInMultipleSettingsAndKeepsEachNic
 }
 
 // What each kind of device shows, one load per row.
+// The device's IPv6 list is asked for through the page's context: a
+// stand-in there answers, the SDK itself is never asked, and the session is
+// stopped once the list ends.
+TEST_F(NetGeneralPageTest, TheIpv6ListComesThroughTheContextsServices) {
+    ASSERT_NE(nullptr, Open());
+    CNetWorkGeneral* page = General();
+    ASSERT_NE(nullptr, page);
+    auto stub = std::make_shared<kelotest::CRecordingPageServices>();
+    const auto address = [](BYTE source, const char* text) {
+        NET_DVR_IPV6_ADDR record{};
+        record.ipv6Source = source;
+        std::strncpy(record.ipv6Text, text, sizeof(record.ipv6Text) - 1);
+        std::vector<char> bytes(sizeof(record));
+        std::memcpy(bytes.data(), &record, sizeof(record));
+        return kelotest::CRecordingPageServices::SNext{1000, bytes};
+    };
+    stub->answers = {address(2, "2001:db8::99"), address(0, "2001:db8::5"), {1002, {}}};
+    YKConfig::CPageContext context = page->Context();
+    context.SetServices(stub);
+    page->SetPageContext(context);
+    simctl::ClearCallLog();
+
+    page->IPv6UseDHCP();
+    EXPECT_EQ(QStringList{QStringLiteral("2001:db8::99")}, Items(page->Form()->combIPv6Address1));
+    const std::string user = std::to_string(m_window->GetDevConfigUnify()->GetUserID());
+    EXPECT_EQ(stub->calls, (std::vector<std::string>{"start " + std::to_string(NET_DVR_GET_IPV6_LIST) + " user " + user,
+                                                     "next 41", "next 41", "next 41", "stop 41"}));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig"));
+}
+
 TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
     using Check = std::function<void(YKConfig::Ui_General&)>;
     const char* const single =

@@ -20,6 +20,7 @@
 #include "decoder/DecoderConfigRules.h"
 #include "ipc/CustomProtocolRules.h"
 #include "ipc/IpcParameterRules.h"
+#include "network/CBonjourCfgRules.h"
 #include "network/CDDNSSettingsRules.h"
 #include "network/CEmailSettingsRules.h"
 #include "network/CFTPSettingsRules.h"
@@ -531,6 +532,11 @@ TEST_F(DeviceCodePageRulesTest, NetworkPageTextsTheDeviceCannotStoreAreRefusedAt
         {"SOCKS password", "The password contains characters the device cannot store.",
          [](const QString& t) { return SocksText(t, YKConfig::ESocksField::Password); }},
         {"UPnP friendly name", "The friendly name contains characters the device cannot store.", UpnpNameText},
+        {"Bonjour friendly name", "The friendly name contains characters the device cannot store.",
+         [](const QString& t) {
+             const QString refusal = YKConfig::CBonjourCfgRules::Refusal(t);
+             return refusal.isEmpty() ? std::nullopt : std::optional<QString>(refusal);
+         }},
         {"NFS path", "The file path contains characters the device cannot store.", NfsPathText},
         {"PPPoE user", "The user name contains characters the device cannot store.",
          [](const QString& t) { return PppoeText(t, YKConfig::EPppoeField::UserName); }},

@@ -68,6 +68,17 @@ public:
     QLocale ConfigLocale() override { return QLocale(); }
     QString DefaultFilePath() override { return QString(); }
     int ShowOnlyItemCount() override { return 0; }
+    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
+    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
+    int StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*), void*) override {
+        return -1;
+    }
+    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
+    bool StopRemoteConfig(int) override { return false; }
+    int StartDownload(int, unsigned, void*, unsigned, char*) override { return -1; }
+    int GetDownloadState(int, unsigned*) override { return -1; }
+    bool StopDownload(int) override { return false; }
+    unsigned SdkLastError() override { return 0; }
     YKConfig::IStorageSdkCalls& StorageSdk() override { return sdk; }
 
     CScriptedStorageSdk sdk;

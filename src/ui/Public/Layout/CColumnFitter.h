@@ -1,0 +1,50 @@
+#ifndef KELO_UI_PUBLIC_LAYOUT_CCOLUMNFITTER_H
+#define KELO_UI_PUBLIC_LAYOUT_CCOLUMNFITTER_H
+
+#include "Public/GuiVariant.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractItemModel;
+class QTreeView;
+
+KELO_WIDGET_NS_BEGIN
+
+// Keeps a table's columns as wide as their header texts and the cells of
+// the rows it shows need in the view's font, never narrower than the widths
+// the window gave them: the windows size their columns for a small font,
+// and at the program's they would cut times, names and headers. Rows that
+// come later widen their columns once their burst is over; a column only
+// grows. The last column stays as the header stretches it. The fitter is
+// the view's child and follows the models the view is given.
+class CColumnFitter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CColumnFitter(QTreeView* view);
+
+    // Fits every column to the header and to the rows shown; the window
+    // calls it after it gave the view a model and its widths.
+    void FitAll();
+
+private:
+    // A view never shows more rows than this at once.
+    static constexpr int kMostRowsShown = 200;
+
+    void Follow(QAbstractItemModel* model);
+    void FitShownRowsSoon();
+    void FitShownRows();
+    void Widen(int column, int width);
+
+    QPointer<QTreeView> m_view;
+    QPointer<QAbstractItemModel> m_model;
+    QMetaObject::Connection m_rows;
+    QMetaObject::Connection m_reset;
+    bool m_pending = false;
+};
+
+KELO_WIDGET_NS_END
+
+#endif

@@ -1,0 +1,73 @@
+#include "Public/Layout/FixedTextFit.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLayout>
+#include <QToolButton>
+#include <QWidget>
+
+KELO_WIDGET_NS_BEGIN
+
+namespace {
+
+// The width the widget's text needs, 0 for one whose width follows no text
+// of its own (rich text, wrapped text, pictures, empty texts).
+int NeededWidth(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() || label->text().trimmed().isEmpty() || Qt::mightBeRichText(label->text())) {
+            return 0;
+        }
+        return label->sizeHint().width();
+    }
+    // A tool button's text stands under its icon in a panel of fixed
+    // columns: widening one takes the room of the next.
+    if (qobject_cast<const QToolButton*>(&widget) != nullptr) {
+        return 0;
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        return button->text().trimmed().isEmpty() ? 0 : button->sizeHint().width();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int FitFixedTextsToFont(QWidget* root) {
+    if (root == nullptr) {
+        return 0;
+    }
+    int grown = 0;
+    // Style sheets change what a text needs: measure as the widget is drawn.
+    root->ensurePolished();
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        widget->ensurePolished();
+        const int needed = NeededWidth(*widget);
+        if (needed <= widget->maximumWidth()) {
+            continue;
+        }
+        if (widget->minimumWidth() == widget->maximumWidth()) {
+            widget->setFixedWidth(needed);
+        } else {
+            widget->setMaximumWidth(needed);
+        }
+        ++grown;
+    }
+    // Then the frames of fixed width around such texts (a row of level
+    // buttons), the innermost first, so an outer frame sees its inner ones
+    // grown.
+    const QList<QWidget*> all = root->findChildren<QWidget*>();
+    for (auto it = all.crbegin(); it != all.crend(); ++it) {
+        QWidget* frame = *it;
+        if (frame->layout() == nullptr || frame->minimumWidth() != frame->maximumWidth()) {
+            continue;
+        }
+        const int needed = frame->layout()->minimumSize().width();
+        if (needed > frame->maximumWidth()) {
+            frame->setFixedWidth(needed);
+            ++grown;
+        }
+    }
+    return grown;
+}
+
+KELO_WIDGET_NS_END
