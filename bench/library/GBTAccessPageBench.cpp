@@ -17,7 +17,9 @@
 #include "CDevConfigUnify.h"
 #include "GBTAccessAbility.h"
 #include "XRNetSDK.h"
+#include "RecordSlot.h"
 #include "network/CGBTAccessSettings.h"
+#include "RecordSlot.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "simctl/SimControl.h"
 #include "BenchApplication.h"
@@ -93,8 +95,8 @@ void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
         auto analog = std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
         auto ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
         auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        hub.GetConfig(CGBTAccessSettingsRules::kAlarmInConfigId, analog.get(), 0);
-        hub.GetConfig(CGBTAccessSettingsRules::kIpAlarmInConfigId, ipInputs.get(), 0);
+        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), analog.get(), 0);
+        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::IPAlarmInConfig>::ConfigId(), ipInputs.get(), 0);
         hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, ipChannels.get(), 0);
         int read = 0;
         for (int index = 0; index < CGBTAccessSettingsRules::kAlarmInEntries; ++index) {

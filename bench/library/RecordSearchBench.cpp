@@ -3,9 +3,12 @@
 // page (reading the whole search, building and handing over 400 pages of 50
 // rows through the queued handshake, each answered with StartNow) against
 // draining the same search with the operation and building the same rows in
-// one plain loop; the same for 4,000 pictures in pages of 500. The threads
-// should stay within 1.5 times the plain loops. The memory a thread holds
-// per record once it has read them all is reported as bytes_per_record.
+// one plain loop; the same for 4,000 pictures in pages of 500. The plain
+// loop builds and frees every row on one thread, which no search thread
+// can: the record file thread is held to 1.5 times the same rows built on a
+// worker and handed to the view's thread once, and the picture thread to
+// 1.5 times its plain loop. The memory a thread holds per record once it
+// has read them all is reported as bytes_per_record.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +19,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchApplication.h"
@@ -199,6 +203,60 @@ void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecordFileDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same search drained and its rows built on a worker, as a search
+// thread must, and handed to the view's thread, which frees them: every
+// row crosses from the thread that made it to the one that drops it. All
+// the rows go in one hand-over, so what the paged thread spends beyond this
+// is its paging and handshake alone.
+void BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce(benchmark::State& state) {
+    StartBenchApplication();
+    RemoteBackUpOperator operation;
+    operation.m_lUserID = RecordBenchLogin();
+    for (auto _ : state) {
+        QObject receiver;
+        size_t taken = 0;
+        QEventLoop loop;
+        std::thread worker([&] {
+            NET_DVR_FILECOND_V40 condition = BenchFileCondition();
+            const LONG handle = operation.FindRemoteFile(condition);
+            std::vector<NET_DVR_FINDDATA_V40> records;
+            NET_DVR_FINDDATA_V40 record;
+            for (;;) {
+                std::memset(&record, 0, sizeof(record));
+                const int answer = operation.FindNextRemoteFile(handle, record);
+                if (answer == NET_DVR_FILE_SUCCESS) {
+                    records.push_back(record);
+                } else if (answer == NET_DVR_ISFINDING) {
+                    ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
+                } else {
+                    break;
+                }
+            }
+            operation.FindRemoteFileClose(handle);
+            QList<CTreeViewItem*> rows;
+            rows.reserve(static_cast<int>(records.size()));
+            for (size_t i = 0; i < records.size(); ++i) {
+                rows.append(RemoteFileSearchThread::BuildRow(records[i], static_cast<int>(i) + 1, true));
+            }
+            QMetaObject::invokeMethod(
+                &receiver,
+                [&, rows] {
+                    taken = static_cast<size_t>(rows.size());
+                    qDeleteAll(rows);
+                    loop.quit();
+                },
+                Qt::QueuedConnection);
+        });
+        loop.exec();
+        worker.join();
+        if (taken != static_cast<size_t>(kBenchRecordFiles)) {
+            state.SkipWithError("the search lost records");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PictureThreadToLastPage(benchmark::State& state) {
     StartBenchApplication();

@@ -83,4 +83,9 @@ void CLibraryPageServices::Install() {
     CPageContext::InstallLibraryServices(&services);
 }
 
+long CLibraryPageServices::FindMatrixLog(int login, int mode, unsigned major, unsigned minor,
+                                         tagVEDIOPLATLOG* condition, tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) {
+    return NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, condition, start, stop);
+}
+
 }  // namespace YKConfig

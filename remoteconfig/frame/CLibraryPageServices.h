@@ -30,6 +30,9 @@ public:
     bool StopDownload(int handle) override;
     unsigned SdkLastError() override;
 
+    long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                       tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override;
+
     IStorageSdkCalls& StorageSdk() override;
 
     static void Install();

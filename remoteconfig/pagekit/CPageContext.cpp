@@ -38,6 +38,9 @@ public:
     int GetDownloadState(int, unsigned*) override { return -1; }
     bool StopDownload(int) override { return false; }
     unsigned SdkLastError() override { return NET_DVR_NOINIT; }
+    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
+        return -1;
+    }
 
     IStorageSdkCalls& StorageSdk() override {
         static IStorageSdkCalls none;
@@ -165,6 +168,14 @@ void CPageContext::AskReboot(QWidget* page, const QString& question) const {
         return;
     }
     Inform(page, QCoreApplication::translate("YKConfig::CDeviceConfig", "Reboot failed!"));
+}
+
+void CPageContext::Inform(QWidget* page, const QString& text, const QString& title) const {
+    if (m_reporter) {
+        m_reporter->Inform(page, text);
+    } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        service->ShowInformation(text, title, page);
+    }
 }
 
 }  // namespace YKConfig

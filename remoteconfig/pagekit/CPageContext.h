@@ -100,6 +100,10 @@ public:
     // is named and the window stays.
     void AskReboot(QWidget* page, const QString& question) const;
 
+    // Inform under a title of the page's own ("Error" for a save that went
+    // only part of the way); a recording reporter takes the text alone.
+    void Inform(QWidget* page, const QString& text, const QString& title) const;
+
 private:
     CDevConfigUnify* m_hub = nullptr;
     int m_channel = -1;

@@ -4,6 +4,9 @@
 #include <QLocale>
 #include <QString>
 
+struct tagNET_DVR_TIME;
+struct tagVEDIOPLATLOG;
+
 namespace YKConfig {
 
 class CMatrix;
@@ -57,6 +60,10 @@ public:
     virtual bool StopDownload(int handle) = 0;
     // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
     virtual unsigned SdkLastError() = 0;
+
+    // Opens a log search of the matrix login; the SDK's handle, -1 refused.
+    virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                               tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
 
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
     virtual IStorageSdkCalls& StorageSdk() = 0;

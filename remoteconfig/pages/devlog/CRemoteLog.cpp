@@ -8,30 +8,25 @@
 #include <utility>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
 #include "LogSearchConfig.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
-#include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
-#include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "QDateTimeToSDKTime.h"
-#include "devlog/CRemoteLogWriteThread.h"
 #include "ui_DlgRemoteLog.h"
 
 namespace YKConfig {
 
 CRemoteLog::CRemoteLog(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgRemoteLog>()) {
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgRemoteLog>()),
+      m_table([this](ProgressInfo info) { emit SetProgressChanged(info); }) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_table.Attach(m_ui->m_pLogTreeView);
     for (QDateTimeEdit* edit : {m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit}) {
         edit->setLocale(QLocale::system());
         edit->setDisplayFormat(QLatin1String(DeviceLogPageRules::kTimeFormat));
     }
-    // Every row is one line of text: with uniform heights, keeping the last
-    // row in view after each page costs the same at row 20,000 as at row 50.
-    m_ui->m_pLogTreeView->setUniformRowHeights(true);
     SetBottomFixLocation(true);
     // However a search ends, the rows it handed over are shown.
     connect(&m_searchThread, &QThread::finished, this, &CRemoteLog::ShowHeldRows);
@@ -40,7 +35,17 @@ CRemoteLog::CRemoteLog(QWidget* parent)
 CRemoteLog::~CRemoteLog() {
     m_searchThread.stop();
     m_searchThread.wait();
-    m_heldRows.Drop();
+    m_table.Drop();
+}
+
+void CRemoteLog::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CRemoteLog::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
 }
 
 bool CRemoteLog::ShowWnd() {
@@ -52,11 +57,7 @@ bool CRemoteLog::ShowWnd() {
 
 int CRemoteLog::HubDeviceType() const { return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0; }
 
-void CRemoteLog::ShowPageMessage(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CRemoteLog::ShowPageMessage(const QString& text) { m_context.Inform(this, text); }
 
 void CRemoteLog::InitUIControl() {
     Ui_DlgRemoteLog& ui = *m_ui;
@@ -93,18 +94,13 @@ void CRemoteLog::InitUIControl() {
     ui.m_pLogStartDateTimeEdit->setEnabled(false);
     ui.m_pLogStopDateTimeEdit->setEnabled(false);
 
-    CTableView* table = ui.m_pLogTreeView;
-    table->Clear();
-    m_heldRows.Drop();
+    m_table.Clear();
     const QStringList labels = DeviceLogPageRules::HeaderLabels(m_iDeviceKind);
-    table->model()->removeColumns(0, labels.size());
-    table->SetHeaderLabels(labels);
-    const auto widths = DeviceLogPageRules::ColumnWidths();
+    ui.m_pLogTreeView->model()->removeColumns(0, labels.size());
+    m_table.Lay(labels);
     for (int column = 0; column < DeviceLogPageRules::kColumnCount; ++column) {
-        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
-        table->setColumnHidden(column, false);
+        ui.m_pLogTreeView->setColumnHidden(column, false);
     }
-    table->SetOpenMouseState(true);
 
     ui.m_pBtnBackupRemoteLog->setVisible(DeviceLogPageRules::ShowsBackup(m_iDeviceKind));
 
@@ -189,8 +185,7 @@ void CRemoteLog::OnSlotApply() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    m_ui->m_pLogTreeView->Clear();
-    m_heldRows.Drop();
+    m_table.Clear();
     CProgress progress(this);
     connect(this, &CRemoteLog::SetProgressChanged, &progress,
             QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
@@ -233,32 +228,13 @@ void CRemoteLog::customEvent(QEvent* event) {
         CBaseDlgWithBusiness::customEvent(event);
         return;
     }
-    m_heldRows.Take(*rows);
-    // The worker reads the next page while this one is laid out.
-    m_searchThread.StartNow();
-    const bool lastPage = rows->Delivered() >= rows->Total();
-    if (lastPage) {
-        // The last page: the worker has only to return. Waiting for it here
-        // lets a Search pressed right after the progress closes start,
-        // instead of being taken for a search still running.
-        m_searchThread.wait();
-    }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.Size(),
-                                          lastPage || !m_searchThread.isRunning())) {
-        ShowHeldRows();
-    }
+    m_table.Take(*rows, m_searchThread);
 }
 
-void CRemoteLog::ShowHeldRows() {
-    if (m_heldRows.ShowIn(m_ui->m_pLogTreeView)) {
-        emit SetProgressChanged(m_heldRows.Progress());
-    }
-}
+void CRemoteLog::ShowHeldRows() { m_table.ShowHeld(); }
 
 void CRemoteLog::OnSetLogInfoNullToView() {
-    // Told as the worker's last act.
-    m_searchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    m_table.NothingFound(m_searchThread);
     ShowPageMessage(tr("No log found!"));
 }
 
@@ -270,41 +246,22 @@ void CRemoteLog::OnErrorSearchToView(int iError) {
         m_searchThread.wait();
     }
     // The error was met on the search thread; the text is read on this one.
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, iError);
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(this, tr("device log"), true, true);
-    }
+    m_context.SetLastError(1, iError);
+    m_context.ShowLastErrorOf(this, tr("device log"), true);
 }
 
-void CRemoteLog::OnCancelFindLog() {
-    m_searchThread.stop();
-    m_searchThread.wait();
-    ShowHeldRows();
-}
+void CRemoteLog::OnCancelFindLog() { m_table.Cancel(m_searchThread); }
 
 void CRemoteLog::OnClickRemoteLogBackup() {
-    if (m_ui->m_pLogTreeView->GetRowCount() == 0) {
+    if (m_table.IsEmpty()) {
         ShowPageMessage(tr("No log files can be backed up."));
         return;
     }
-    CLogBackup backup(this);
-    connect(&backup, &CLogBackup::SignalAccepted, this, &CRemoteLog::OnBackUp);
-    CModalSeam::ExecDialog(backup);
+    CLogResultTable::AskBackupPath(this, &CRemoteLog::OnBackUp);
 }
 
 void CRemoteLog::OnBackUp(const QString& strXmlName) {
-    if (strXmlName.isEmpty()) {
-        return;
-    }
-    const QString fileName = DeviceLogPageRules::ExportFileName(strXmlName);
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
-    connect(this, &CRemoteLog::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
-    CRemoteLogWriteThread writer;
-    writer.m_strFilePath = fileName;
-    writer.m_pModel = m_ui->m_pLogTreeView->model();
-    connect(&writer, &CRemoteLogWriteThread::SendWriteOver, this, &CRemoteLog::OnWriteOver);
-    writer.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(busy);
+    m_table.Export(this, strXmlName, tr("Writing..."), &CRemoteLog::StopChase, &CRemoteLog::OnWriteOver);
 }
 
 void CRemoteLog::OnWriteOver(int result) {

@@ -6,9 +6,10 @@
 #include <QList>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "Public/Dialog/ProgressInfo.h"
-#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "devlog/CLogResultTable.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "devlog/RemoteLogSearchThread.h"
 
@@ -30,6 +31,9 @@ public:
 
     // Resets the filters, the time range and the table, then shows the page.
     bool ShowWnd() override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void InitData() {}
 
     Ui_DlgRemoteLog* Form() const { return m_ui.get(); }
@@ -68,17 +72,15 @@ private:
     void InitForCVR();
     void AddMainLogTypeItems(int lastType);
     void InitMinorTypecomboBox(int type);
-    // Puts the held rows into the table, keeps the last in view and moves
-    // the progress to the page they end with.
     void ShowHeldRows();
     int HubDeviceType() const;
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_DlgRemoteLog> m_ui;
+    CPageContext m_context;
     RemoteLogSearchThread m_searchThread;
     DeviceLogPageRules m_rules;
-    // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
-    CHeldRowPages m_heldRows;
+    CLogResultTable m_table;
 };
 
 }  // namespace YKConfig

@@ -10,15 +10,10 @@
 #include <utility>
 
 #include "CMatrix.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/CModalSeam.h"
-#include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
-#include "Public/Dialog/ChaseDialog.h"
 #include "QDateTimeToSDKTime.h"
 #include "XRNetSDK.h"
-#include "devlog/CRemoteLogWriteThread.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "devlog/RemoteLogEventMatrix.h"
 #include "ui_ShowLog.h"
@@ -26,8 +21,11 @@
 namespace YKConfig {
 
 CShowLog::CShowLog(QWidget* parent)
-    : CBaseDialog(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_ShowLog>()) {
+    : CBaseDialog(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_ShowLog>()),
+      m_table([this](ProgressInfo info) { emit SetProgressChanged(info); }) {
     m_ui->setupUi(GetSetUpUiWidget());
+    m_table.Attach(m_ui->m_pLogTreeView);
     Ui_ShowLog& ui = *m_ui;
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(ui.m_pcomboBox_Mode, indexChanged, this, &CShowLog::QueryModeChange);
@@ -40,9 +38,6 @@ CShowLog::CShowLog(QWidget* parent)
     connect(ui.m_pBtnBackupLog, &QPushButton::clicked, this, &CShowLog::OnClickRemoteLogBackup);
     // However a search ends, the rows it handed over are shown.
     connect(&m_searchThread, &QThread::finished, this, &CShowLog::ShowHeldRows);
-    // Every row is one line of text: with uniform heights, keeping the last
-    // row in view after each page costs the same at row 20,000 as at row 50.
-    ui.m_pLogTreeView->setUniformRowHeights(true);
     InitUI();
     SetBottomFixLocation(true);
 }
@@ -50,14 +45,10 @@ CShowLog::CShowLog(QWidget* parent)
 CShowLog::~CShowLog() {
     m_searchThread.stop();
     m_searchThread.wait();
-    m_heldRows.Drop();
+    m_table.Drop();
 }
 
-void CShowLog::ShowPageMessage(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CShowLog::ShowPageMessage(const QString& text) { m_context.Inform(this, text); }
 
 void CShowLog::InitUI() {
     Ui_ShowLog& ui = *m_ui;
@@ -69,13 +60,7 @@ void CShowLog::InitUI() {
     ui.m_pdateTimeEdit_Start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
     ui.m_pdateTimeEdit_Stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
 
-    CTableView* table = ui.m_pLogTreeView;
-    table->SetHeaderLabels(DeviceLogPageRules::HeaderLabels(DeviceLogPageRules::kMatrixPanelLog));
-    const auto widths = DeviceLogPageRules::ColumnWidths();
-    for (int column = 0; column < DeviceLogPageRules::kColumnCount; ++column) {
-        table->setColumnWidth(column, widths[static_cast<size_t>(column)]);
-    }
-    table->SetOpenMouseState(true);
+    m_table.Lay(DeviceLogPageRules::HeaderLabels(DeviceLogPageRules::kMatrixPanelLog));
 
     ui.m_pcomboBox_Mode->addItem(tr("All"), 0);
     ui.m_pcomboBox_Mode->addItem(tr("By Type"), 1);
@@ -129,8 +114,7 @@ void CShowLog::MainTypeChange(int) {
 }
 
 void CShowLog::QueryRemoteLog() {
-    m_ui->m_pLogTreeView->Clear();
-    m_heldRows.Drop();
+    m_table.Clear();
 
     const int mode = m_ui->m_pcomboBox_Mode->currentData().toInt();
     const int major = m_ui->m_pcomboBox_Main->currentData().toInt();
@@ -145,7 +129,8 @@ void CShowLog::QueryRemoteLog() {
         ShowPageMessage(DeviceLogPageRules::MatrixLogSpanRefusedText());
         return;
     }
-    const int login = Singleton<CMatrix>::instance()->GetUserID();
+    CMatrix* matrix = m_context.Services().Matrix();
+    const int login = matrix != nullptr ? matrix->GetUserID() : -1;
     if (login < 0) {
         ShowPageMessage(tr("No log found!"));
         return;
@@ -155,14 +140,12 @@ void CShowLog::QueryRemoteLog() {
         return;
     }
     tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(DeviceLogPageRules::kMatrixPanelLog, -1);
-    const LONG handle = NET_DVR_FindDVRLog_Matrix(login, mode, static_cast<DWORD>(major), static_cast<DWORD>(minor),
-                                                  &condition, &start, &stop);
+    const long handle = m_context.Services().FindMatrixLog(login, mode, static_cast<unsigned>(major),
+                                                           static_cast<unsigned>(minor), &condition, &start, &stop);
     if (handle < 0) {
         // A refused search is no empty log: the page says why it has none.
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("matrix log"), true, true);
-        }
+        m_context.TakeSdkError();
+        m_context.ShowLastErrorOf(this, tr("matrix log"), true);
         return;
     }
     CProgress progress(this);
@@ -185,64 +168,28 @@ void CShowLog::customEvent(QEvent* event) {
         CBaseDialog::customEvent(event);
         return;
     }
-    m_heldRows.Take(*rows);
-    // The worker builds the next page while this one is laid out.
-    m_searchThread.StartNow();
-    const bool lastPage = rows->Delivered() >= rows->Total();
-    if (lastPage) {
-        // The last page: the worker has only to return. Waiting for it here
-        // lets a Search pressed right after the progress closes start,
-        // instead of being taken for a search still running.
-        m_searchThread.wait();
-    }
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui->m_pLogTreeView->GetRowCount(), m_heldRows.Size(),
-                                          lastPage || !m_searchThread.isRunning())) {
-        ShowHeldRows();
-    }
+    m_table.Take(*rows, m_searchThread);
 }
 
-void CShowLog::ShowHeldRows() {
-    if (m_heldRows.ShowIn(m_ui->m_pLogTreeView)) {
-        emit SetProgressChanged(m_heldRows.Progress());
-    }
-}
+void CShowLog::ShowHeldRows() { m_table.ShowHeld(); }
 
 void CShowLog::OnSetLogInfoNullToView() {
-    // Told as the worker's last act.
-    m_searchThread.wait();
-    emit SetProgressChanged(ProgressInfo{1, 1});
+    m_table.NothingFound(m_searchThread);
     ShowPageMessage(tr("No log found!"));
 }
 
-void CShowLog::OnCancelFindLog() {
-    m_searchThread.stop();
-    m_searchThread.wait();
-    ShowHeldRows();
-}
+void CShowLog::OnCancelFindLog() { m_table.Cancel(m_searchThread); }
 
 void CShowLog::OnClickRemoteLogBackup() {
-    if (m_ui->m_pLogTreeView->GetRowCount() == 0) {
+    if (m_table.IsEmpty()) {
         ShowPageMessage(tr("No log files can be backed up."));
         return;
     }
-    CLogBackup backup(this);
-    connect(&backup, &CLogBackup::SignalAccepted, this, &CShowLog::OnBackUp);
-    CModalSeam::ExecDialog(backup);
+    CLogResultTable::AskBackupPath(this, &CShowLog::OnBackUp);
 }
 
 void CShowLog::OnBackUp(const QString& strXmlName) {
-    if (strXmlName.isEmpty()) {
-        return;
-    }
-    const QString fileName = DeviceLogPageRules::ExportFileName(strXmlName);
-    ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Writing..."), false);
-    connect(this, &CShowLog::StopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
-    CRemoteLogWriteThread writer;
-    writer.m_strFilePath = fileName;
-    writer.m_pModel = m_ui->m_pLogTreeView->model();
-    connect(&writer, &CRemoteLogWriteThread::SendWriteOver, this, &CShowLog::OnWriteOver);
-    writer.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(busy);
+    m_table.Export(this, strXmlName, tr("Writing..."), &CShowLog::StopChase, &CShowLog::OnWriteOver);
 }
 
 void CShowLog::OnWriteOver(int iErrorCode) {

@@ -7,11 +7,12 @@
 #include <QList>
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/ProgressInfo.h"
-#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemoteLogSearchThreadMatrix.h"
+#include "devlog/CLogResultTable.h"
 
 class QEvent;
 class Ui_ShowLog;
@@ -31,6 +32,10 @@ public:
     ~CShowLog() override;
 
     Ui_ShowLog* Form() const { return m_ui.get(); }
+    // The matrix session comes from the context's services; a dialog given
+    // none uses the library's.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
+    const CPageContext& Context() const { return m_context; }
     RemoteLogSearchThreadMatrix& SearchThread() { return m_searchThread; }
     // The minor type texts of exceptions and operations, 0 "All" first.
     const std::map<int, QString>& ExceptionTexts() const { return m_exceptionTexts; }
@@ -55,17 +60,15 @@ public slots:
 private:
     void InitUI();
     void InitMap();
-    // Puts the held rows into the table, keeps the last in view and moves
-    // the progress to the page they end with.
     void ShowHeldRows();
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_ShowLog> m_ui;
+    CPageContext m_context;
     RemoteLogSearchThreadMatrix m_searchThread;
     std::map<int, QString> m_exceptionTexts;
     std::map<int, QString> m_operationTexts;
-    // Pages handed over but not yet in the table (DeviceLogPageRules::ShowsHeldRows).
-    CHeldRowPages m_heldRows;
+    CLogResultTable m_table;
 };
 
 }  // namespace YKConfig

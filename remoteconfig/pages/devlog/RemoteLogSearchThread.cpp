@@ -3,6 +3,7 @@
 #include <cstring>
 #include <memory>
 
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/DeviceLog/CRemoteLogTrans.h"
 #include "Public/DeviceLog/DeviceLogRowCells.h"
@@ -117,8 +118,8 @@ bool RemoteLogSearchThread::CollectRequired(std::vector<SLogEntry>& entries, tag
     if (handle < 0) {
         // A refused search is no empty log: the page says why it has none.
         if (!m_handshake.Stopped()) {
-            emit SetLogInfoErrorToView(
-                CYKRemErrorCode::CodeOf(CYKRemErrorCode::GetInstance()->GetYKRemInterLastError()));
+            // The error store keeps one error per thread: this one's.
+            emit SetLogInfoErrorToView(CYKRemErrorCode::CodeOf(CPageContext().LastError()));
         }
         return false;
     }

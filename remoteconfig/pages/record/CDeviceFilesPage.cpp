@@ -22,20 +22,16 @@
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
+#include "RecordSlot.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
-#include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
 #include "RaidOperator.h"
 #include "YKConfigUtility.h"
-#include "devlog/DeviceLogPageRules.h"
 #include "YKRemOutputDebug.h"
-#include "Zul.h"
 #include "record/CExportPicture.h"
 #include "record/DeviceFilesRules.h"
 #include "record/CRemoteBackup.h"
@@ -49,53 +45,32 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kDeviceFilesWidths[] = {60, 170, 50, 130, 130, 50};
-constexpr int kDeviceSnapshotWidths[] = {60, 260, 140, 80};
 // Recorders of this type download nothing from the page.
 constexpr int kNoDownloadType = 203;
 // The picture searches' code for a login without the right; the window's
 // own thread does not send it.
 constexpr int kSnapshotNoPrivilege = 1;
 
-// Today by the settable clock, in local time.
-QDate DeviceFilesToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
-
 }  // namespace
 
 CDeviceFilesPage::CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWidgetTimer* pollTimer, SHost host)
-    : m_window(window), m_ui(ui), m_pollTimer(pollTimer), m_host(std::move(host)) {
+    : m_window(window),
+      m_ui(ui),
+      m_pollTimer(pollTimer),
+      m_host(std::move(host)),
+      m_filePanel(window, m_context, PanelHost(), true),
+      m_snapshotPanel(window, m_context, PanelHost(), true) {
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     RegisterRecordSearchTypes();
-    for (QDateTimeEdit* edit : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit,
-                                m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime}) {
-        edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-    const QDate today = DeviceFilesToday();
-    for (QDateTimeEdit* start : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pSnapshotStartDateTime}) {
-        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    }
-    for (QDateTimeEdit* stop : {m_ui.m_pFileStopDateTimeEdit, m_ui.m_pSnapshotStopDateTime}) {
-        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    }
-    CTableView* table = m_ui.m_pFileTableView;
-    table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")});
-    table->SetHeaderCheckState(0, false);
-    for (int column = 0; column < static_cast<int>(sizeof(kDeviceFilesWidths) / sizeof(int)); ++column) {
-        table->setColumnWidth(column, kDeviceFilesWidths[column]);
-    }
-    table->SetOpenMouseState(true);
-    // Every row is one line of the same cells: with uniform heights, keeping
-    // the last row in view after each page measures no row's text.
-    table->setUniformRowHeights(true);
-    CTableView* pictures = m_ui.m_pSnapshotFileList;
-    pictures->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
-    pictures->SetHeaderCheckState(0, false);
-    for (int column = 0; column < static_cast<int>(sizeof(kDeviceSnapshotWidths) / sizeof(int)); ++column) {
-        pictures->setColumnWidth(column, kDeviceSnapshotWidths[column]);
-    }
-    pictures->SetOpenMouseState(true);
-    pictures->setUniformRowHeights(true);
+    CFileSearchPanel::LayTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
+    CFileSearchPanel::LayTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
+    CFileSearchPanel::ResetTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
+    CFileSearchPanel::ResetTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
+    m_filePanel.Attach(m_ui.m_pFileTableView,
+                       {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")},
+                       FilePageRules::RecordColumnWidths());
+    m_snapshotPanel.Attach(m_ui.m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},
+                           FilePageRules::PictureColumnWidths());
     for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::FilesPage)) {
         m_ui.m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
     }
@@ -141,21 +116,14 @@ void CDeviceFilesPage::ClearTableView() {
     ClearSnapshotTable();
 }
 
-void CDeviceFilesPage::ClearFileTable() {
-    m_heldFileRows.Drop();
-    m_ui.m_pFileTableView->Clear();
+CFileSearchPanel::SHost CDeviceFilesPage::PanelHost() {
+    return {[this](ProgressInfo info) { m_host.progressChanged(info); },
+            [this](CProgress& progress, std::function<void()> cancel) { m_host.follow(progress, std::move(cancel)); }};
 }
 
-void CDeviceFilesPage::ClearSnapshotTable() {
-    m_heldSnapshotRows.Drop();
-    m_ui.m_pSnapshotFileList->Clear();
-}
+void CDeviceFilesPage::ClearFileTable() { m_filePanel.Clear(); }
 
-void CDeviceFilesPage::ShowHeldRows(CTableView* table, CHeldRowPages& held) {
-    if (held.ShowIn(table)) {
-        m_host.progressChanged(held.Progress());
-    }
-}
+void CDeviceFilesPage::ClearSnapshotTable() { m_snapshotPanel.Clear(); }
 
 bool CDeviceFilesPage::SnapshotBackupSupported() const { return IsSupportSnapshotBackup(m_host.deviceType()); }
 
@@ -213,35 +181,28 @@ void CDeviceFilesPage::OfferTraversingPlaneType() {
 }
 
 void CDeviceFilesPage::ShowDeviceInfo_File() {
-    const QDate today = DeviceFilesToday();
-    for (QDateTimeEdit* start : {m_ui.m_pFileStartDateTimeEdit, m_ui.m_pSnapshotStartDateTime}) {
-        start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    }
-    for (QDateTimeEdit* stop : {m_ui.m_pFileStopDateTimeEdit, m_ui.m_pSnapshotStopDateTime}) {
-        stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
-    }
+    CFileSearchPanel::ResetTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
+    CFileSearchPanel::ResetTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
     m_ui.m_pcomboBoxChannel->clear();
     m_ui.m_pSnapshotChannelCmb->clear();
     m_ui.m_pComboBoxChannelNPO->clear();
     CDevConfigUnify* hub = m_context.Hub();
     if (hub != nullptr) {
-        auto device = std::make_unique<NET_DVR_DEVICECFG_V40>();
-        std::memset(device.get(), 0, sizeof(*device));
-        hub->GetConfig(FilePageRules::kDeviceConfigId, device.get(), 0);
+        // A setting that cannot be read counts as zeros: no channels of it.
+        CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+        device.Read();
         std::vector<FilePageRules::SChannelItem> items =
-            FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(*device), tr("Camera "));
+            FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(device.Get()), tr("Camera "));
 
-        auto whole = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        std::memset(whole.get(), 0, sizeof(*whole));
-        hub->GetConfig(FilePageRules::kIpChannelConfigId, whole.get(), 0);
-        const int first = FilePageRules::FirstIpChannel(*whole);
-        std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> groups;
+        auto whole = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
+        whole->Read();
+        const int first = FilePageRules::FirstIpChannel(whole->Get());
+        std::vector<std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> groups;
         std::vector<const NET_DVR_IPPARACFG_V40*> groupViews;
-        for (int g = 0; g < DeviceFilesRules::IpGroupCount(*whole); ++g) {
-            auto group = std::make_unique<NET_DVR_IPPARACFG_V40>();
-            std::memset(group.get(), 0, sizeof(*group));
-            hub->GetConfig(DeviceFilesRules::kIpGroupConfigId, g, group.get(), 0);
-            groupViews.push_back(group.get());
+        for (int g = 0; g < DeviceFilesRules::IpGroupCount(whole->Get()); ++g) {
+            auto group = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(hub, g);
+            group->Read();
+            groupViews.push_back(&group->Get());
             groups.push_back(std::move(group));
         }
         const auto ip = FilePageRules::IpItems(first, groupViews, tr("IP Camera "));
@@ -251,7 +212,7 @@ void CDeviceFilesPage::ShowDeviceInfo_File() {
             m_ui.m_pSnapshotChannelCmb->addItem(item.text, item.data);
         }
         for (const FilePageRules::SChannelItem& item : DeviceFilesRules::NPlusOneChannelItems(
-                 first, DeviceFilesRules::DigitalChannelCount(*whole), tr("IP Camera "))) {
+                 first, DeviceFilesRules::DigitalChannelCount(whole->Get()), tr("IP Camera "))) {
             m_ui.m_pComboBoxChannelNPO->addItem(item.text, item.data);
         }
     }
@@ -273,12 +234,10 @@ void CDeviceFilesPage::OnInitNPlusOneFile() {
     if (hub != nullptr) {
         const NPlusOneAbility& ability = hub->GetNPlusOneAbility();
         if (ability.m_bCapable && ability.deviceInfo.workingDeviceInfo.supportGUID) {
-            NET_DVR_N_PLUS_ONE_WORK_MODE_CFG mode;
-            std::memset(&mode, 0, sizeof(mode));
-            if (hub->GetConfig(DeviceFilesRules::kWorkModeConfigId, &mode, 0) == 0) {
-                std::memset(&mode, 0, sizeof(mode));
-            }
-            lists = DeviceFilesRules::ListsMachines(true, true, mode);
+            // A mode that cannot be read is no spare machine's.
+            CRecordSlot<NPlusOneModeConfig> mode = hub->Record<NPlusOneModeConfig>();
+            mode.Read();
+            lists = DeviceFilesRules::ListsMachines(true, true, mode.Get());
         }
     }
     m_ui.m_pCheckBoxNPlusOne->setVisible(lists);
@@ -351,26 +310,19 @@ void CDeviceFilesPage::OnSnapshotFileRadioClick() {
 }
 
 void CDeviceFilesPage::OnSnapshotSearchClick() {
-    ClearSnapshotTable();
     const QDateTime start = m_ui.m_pSnapshotStartDateTime->dateTime();
     const QDateTime stop = m_ui.m_pSnapshotStopDateTime->dateTime();
     NET_DVR_FIND_PICTURE_PARAM condition =
         FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui.m_pSnapshotChannelCmb->currentData()),
                                         m_ui.m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
-    if (FilePageRules::SpanRefused(start, stop)) {
-        m_context.Inform(m_window, QObject::tr("The start time should be earlier than end time."));
-        return;
-    }
-    CDevConfigUnify* hub = m_context.Hub();
-    if (m_RemoteSnapshotSearchThread.isRunning() || hub == nullptr) {
-        return;
-    }
-    // Made only once the search runs, and gone when it closes.
-    CProgress progress(m_window);
-    m_host.follow(progress, [this] { OnCancelSearchSnapshot(); });
-    m_RemoteSnapshotSearchThread.SetSearchInfo(hub->GetDiskListConfigPtr(), condition);
-    m_RemoteSnapshotSearchThread.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(progress);
+    m_snapshotPanel.Run(
+        m_RemoteSnapshotSearchThread, start, stop,
+        [this, &condition] {
+            m_RemoteSnapshotSearchThread.SetSearchInfo(m_context.Hub()->GetDiskListConfigPtr(), condition);
+            m_RemoteSnapshotSearchThread.start(QThread::InheritPriority);
+            return true;
+        },
+        [this] { OnCancelSearchSnapshot(); });
 }
 
 void CDeviceFilesPage::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
@@ -378,34 +330,24 @@ void CDeviceFilesPage::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iC
 }
 
 void CDeviceFilesPage::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
-    m_heldSnapshotRows.Take(rows);
-    const bool lastPage = FileSearchSteps::Took(m_RemoteSnapshotSearchThread, rows.Delivered(), rows.Total());
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui.m_pSnapshotFileList->GetRowCount(), m_heldSnapshotRows.Size(),
-                                          lastPage || !m_RemoteSnapshotSearchThread.isRunning())) {
-        ShowHeldRows(m_ui.m_pSnapshotFileList, m_heldSnapshotRows);
-    }
+    m_snapshotPanel.Take(rows, m_RemoteSnapshotSearchThread);
 }
 
 void CDeviceFilesPage::OnSnapshotSearchException(int iExceptionType) {
-    // Told as the worker's last act.
-    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteSnapshotSearchThread));
+    QString text;
     if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
-        m_context.Inform(m_window, tr("No file found."));
+        text = tr("No file found.");
     } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
-        m_context.Inform(m_window, tr("Query remote snapshot file failed!"));
+        text = tr("Query remote snapshot file failed!");
     } else if (iExceptionType == kSnapshotNoPrivilege) {
-        m_context.Inform(m_window, tr("No query file privilege."));
+        text = tr("No query file privilege.");
     }
+    m_snapshotPanel.Ended(m_RemoteSnapshotSearchThread, text);
 }
 
-void CDeviceFilesPage::OnCancelSearchSnapshot() {
-    FileSearchSteps::Stop(m_RemoteSnapshotSearchThread);
-    // What was delivered stays: the held pages go in too.
-    ShowHeldRows(m_ui.m_pSnapshotFileList, m_heldSnapshotRows);
-}
+void CDeviceFilesPage::OnCancelSearchSnapshot() { m_snapshotPanel.Cancel(m_RemoteSnapshotSearchThread); }
 
 void CDeviceFilesPage::QueryRemoteFile() {
-    ClearFileTable();
     const QDateTime start = m_ui.m_pFileStartDateTimeEdit->dateTime();
     const QDateTime stop = m_ui.m_pFileStopDateTimeEdit->dateTime();
     NET_DVR_FILECOND_V40 condition =
@@ -420,57 +362,31 @@ void CDeviceFilesPage::QueryRemoteFile() {
     }
     DeviceFilesRules::ApplySearchScope(condition, nPlusOne,
                                        m_ui.m_pCheckBoxBackup->isEnabled() && m_ui.m_pCheckBoxBackup->isChecked());
-    if (FilePageRules::SpanRefused(start, stop)) {
-        m_context.Inform(m_window, QObject::tr("The start time should be earlier than end time."));
-        return;
-    }
-    CDevConfigUnify* hub = m_context.Hub();
-    if (m_RemoteFileSearchThread.isRunning() || hub == nullptr) {
-        return;
-    }
-    if (m_RemoteFileSearchThread.SetFileInfo(hub->GetDiskListConfigPtr(), condition) == 0) {
-        m_host.readError();
-        return;
-    }
-    // The worker reads the device while the dialog is made: its pages come
-    // as events, taken only once the dialog runs.
-    m_RemoteFileSearchThread.StartThread();
-    // Made only once the search runs, and gone when it closes.
-    CProgress progress(m_window);
-    m_host.follow(progress, [this] { OnCancelFindFile(); });
-    CModalSeam::ExecDialog(progress);
+    m_filePanel.Run(
+        m_RemoteFileSearchThread, start, stop,
+        [this, &condition] {
+            if (m_RemoteFileSearchThread.SetFileInfo(m_context.Hub()->GetDiskListConfigPtr(), condition) == 0) {
+                m_host.readError();
+                return false;
+            }
+            m_RemoteFileSearchThread.StartThread();
+            return true;
+        },
+        [this] { OnCancelFindFile(); });
 }
 
-void CDeviceFilesPage::OnCancelFindFile() {
-    FileSearchSteps::Stop(m_RemoteFileSearchThread);
-    // What was delivered stays: the held pages go in too.
-    ShowHeldRows(m_ui.m_pFileTableView, m_heldFileRows);
-}
+void CDeviceFilesPage::OnCancelFindFile() { m_filePanel.Cancel(m_RemoteFileSearchThread); }
 
 void CDeviceFilesPage::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
     QCoreApplication::postEvent(m_window, new RemoteFileEvent(listItems, iCurrent, iTotal));
 }
 
-// The view lays every row out again whenever rows go in: pages are held
-// until they are worth a layout, and the worker reads the next page
-// meanwhile.
-void CDeviceFilesPage::TakeFilePage(RemoteFileEvent& rows) {
-    m_heldFileRows.Take(rows);
-    const bool lastPage = FileSearchSteps::Took(m_RemoteFileSearchThread, rows.Delivered(), rows.Total());
-    if (DeviceLogPageRules::ShowsHeldRows(m_ui.m_pFileTableView->GetRowCount(), m_heldFileRows.Size(),
-                                          lastPage || !m_RemoteFileSearchThread.isRunning())) {
-        ShowHeldRows(m_ui.m_pFileTableView, m_heldFileRows);
-    }
-}
+void CDeviceFilesPage::TakeFilePage(RemoteFileEvent& rows) { m_filePanel.Take(rows, m_RemoteFileSearchThread); }
 
-void CDeviceFilesPage::OnSetFileInfoNullToView() {
-    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
-    m_context.Inform(m_window, tr("No file found!"));
-}
+void CDeviceFilesPage::OnSetFileInfoNullToView() { m_filePanel.Ended(m_RemoteFileSearchThread, tr("No file found!")); }
 
 void CDeviceFilesPage::OnNoRightSearchToView() {
-    m_host.progressChanged(FileSearchSteps::Ended(m_RemoteFileSearchThread));
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    m_filePanel.Refused(m_RemoteFileSearchThread);
     m_host.readError();
 }
 

@@ -11,11 +11,11 @@
 
 #include "CPageContext.h"
 #include "Public/Dialog/ProgressInfo.h"
-#include "Public/Table/CHeldRowPages.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
 #include "Public/Table/RemoteSnapshotEvent.h"
 #include "XRNetSDK.h"
+#include "record/CFileSearchPanel.h"
 #include "record/DeviceFilesRules.h"
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
@@ -109,8 +109,7 @@ public:
     const QString& DownloadPath() const { return m_strDownloadPath; }
 
 private:
-    // Shows what is held in the table, with its progress.
-    void ShowHeldRows(CTableView* table, CHeldRowPages& held);
+    CFileSearchPanel::SHost PanelHost();
     void ClearFileTable();
     void ClearSnapshotTable();
     // The "Traversing Virtual Plane" picture type follows the event
@@ -124,10 +123,10 @@ private:
     SHost m_host;
     CPageContext m_context;
     SRows m_fileRows;
-    // Pages a search delivered but the table does not show yet
-    // (DeviceLogPageRules::ShowsHeldRows).
-    CHeldRowPages m_heldFileRows;
-    CHeldRowPages m_heldSnapshotRows;
+    // The record and the picture half, each holding what a search delivered
+    // until it is worth a layout.
+    CFileSearchPanel m_filePanel;
+    CFileSearchPanel m_snapshotPanel;
     QString m_strDownloadPath;
     bool m_bFileNeedRefresh = true;
     int m_iNPOSearchHandle = -1;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,15 +13,14 @@
 #include <memory>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/CModalSeam.h"
 #include "Public/RecordSettings/AdvancedRecordCfg.h"
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Validator/CIntValidator.h"
+#include "RecordSlot.h"
 #include "preview/StreamCfgCopy.h"
 #include "request/CCapabilityApp.h"
 #include "ui_EventScheduleCfg.h"
@@ -65,7 +65,15 @@ bool CEventScheduleConfig::ShowWnd() {
     return true;
 }
 
-void CEventScheduleConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
+void CEventScheduleConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithChannel::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CEventScheduleConfig::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 void CEventScheduleConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                               int firstIpChannel) {
@@ -77,22 +85,51 @@ void CEventScheduleConfig::SetCopytoPamameter(std::vector<int>& analogChannels, 
 void CEventScheduleConfig::ReInit() { InitUIControl(); }
 
 bool CEventScheduleConfig::SettingRead(int config) const {
+    if (!m_slots) {
+        return false;
+    }
+    const SSlots& own = *m_slots;
     switch (config) {
         case ScheduleRules::kRecordConfig:
-            return m_read.record;
+            return own.record.WasRead();
         case ScheduleRules::kHolidayConfig:
-            return m_read.holiday;
+            return own.holiday.WasRead();
         case ScheduleRules::kCaptureSchedConfig:
-            return m_read.captureSched;
+            return own.captureSched.WasRead();
         case ScheduleRules::kCaptureConfig:
-            return m_read.capture;
+            return own.capture.WasRead();
         case ScheduleRules::kCabacConfig:
-            return m_read.cabac;
+            return own.cabac.WasRead();
         case ScheduleRules::kStatusConfig:
-            return m_read.status;
+            return own.status.WasRead();
         default:
             return false;
     }
+}
+
+template <class Accessor>
+bool CEventScheduleConfig::ReadSlot(CRecordSlot<Accessor>& slot, typename CRecordSlot<Accessor>::Record& out) {
+    if (!slot.WasRead() || !slot.Read().ok()) {
+        std::memset(static_cast<void*>(&out), 0, sizeof(out));
+        return false;
+    }
+    out = slot.Get();
+    return true;
+}
+
+template <class Accessor>
+void CEventScheduleConfig::StageSlot(CRecordSlot<Accessor>& slot,
+                                     const typename CRecordSlot<Accessor>::Record& record) {
+    slot.Put(record);
+    slot.Stage();
+}
+
+// Before any channel was loaded the slots read nothing.
+CEventScheduleConfig::SSlots& CEventScheduleConfig::Slots() {
+    if (!m_slots) {
+        m_slots = std::make_unique<SSlots>(nullptr, m_iChannelNo, ScheduleRules::Group(m_iChannelNo));
+    }
+    return *m_slots;
 }
 
 void CEventScheduleConfig::SetComboText(QComboBox* combo, const QString& text) {
@@ -122,29 +159,16 @@ void CEventScheduleConfig::InitUIControl() {
 
 // ---- reading ----
 
-bool CEventScheduleConfig::ReadRecord(NET_DVR_RECORD_V30& record) {
-    std::memset(&record, 0, sizeof(record));
-    return m_read.record && m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(ScheduleRules::kRecordConfig, m_iChannelNo, &record, 0) != 0;
-}
+bool CEventScheduleConfig::ReadRecord(NET_DVR_RECORD_V30& record) { return ReadSlot(Slots().record, record); }
 
-bool CEventScheduleConfig::ReadHoliday(NET_DVR_HOLIDAY_RECORD& holiday) {
-    std::memset(&holiday, 0, sizeof(holiday));
-    return m_read.holiday && m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday, 0) != 0;
-}
+bool CEventScheduleConfig::ReadHoliday(NET_DVR_HOLIDAY_RECORD& holiday) { return ReadSlot(Slots().holiday, holiday); }
 
 bool CEventScheduleConfig::ReadCaptureSched(NET_DVR_SCHED_CAPTURECFG& capture) {
-    std::memset(&capture, 0, sizeof(capture));
-    return m_read.captureSched && m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture, 0) != 0;
+    return ReadSlot(Slots().captureSched, capture);
 }
 
 bool CEventScheduleConfig::ReadStatus(NET_DVR_CHAN_GROUP_RECORD_STATUS& status) {
-    std::memset(&status, 0, sizeof(status));
-    return m_read.status && m_pDevConfigUnify != nullptr &&
-           m_pDevConfigUnify->GetConfig(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, 0) !=
-               0;
+    return ReadSlot(Slots().status, status);
 }
 
 bool CEventScheduleConfig::HolidayFlag() {
@@ -177,15 +201,12 @@ bool CEventScheduleConfig::StatusShown() const {
     return !m_ui->m_pcheckBox_OfflineRecord->isHidden() || !m_ui->m_pcomboBoxRelatedHD->isHidden();
 }
 
-void CEventScheduleConfig::ShowLastError(const QString& name) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parentWidget(), name, true, true);
-    }
-}
+void CEventScheduleConfig::ShowLastError(const QString& name) { m_context.ShowLastErrorOf(parentWidget(), name, true); }
 
 void CEventScheduleConfig::UpdateApplyState() {
-    m_ui->m_pbtnScheduleSave->setEnabled(m_read.record || m_read.holiday || m_read.captureSched || m_read.capture ||
-                                         m_read.cabac || m_read.status);
+    const SSlots& own = Slots();
+    m_ui->m_pbtnScheduleSave->setEnabled(own.record.WasRead() || own.holiday.WasRead() || own.captureSched.WasRead() ||
+                                         own.capture.WasRead() || own.cabac.WasRead() || own.status.WasRead());
 }
 
 void CEventScheduleConfig::RequestCapabilities() {
@@ -207,46 +228,35 @@ void CEventScheduleConfig::RequestCapabilities() {
 // is reported, and none that failed is shown from its zeros as if stored,
 // or written back.
 void CEventScheduleConfig::ReadSettings() {
-    m_read = SRead();
+    m_slots = std::make_unique<SSlots>(m_pDevConfigUnify, m_iChannelNo, ScheduleRules::Group(m_iChannelNo));
+    SSlots& own = *m_slots;
     bool reported = false;
-    const auto read = [this, &reported](int config, int index, void* buffer, size_t size, const QString& name) {
-        std::memset(buffer, 0, size);
-        const bool ok = m_pDevConfigUnify->GetConfig(config, index, buffer, 0) != 0;
+    const auto read = [this, &reported](auto& slot, const QString& name) {
+        const bool ok = slot.Read().ok();
         if (!ok && !reported) {
             ShowLastError(name);
             reported = true;
         }
-        return ok;
     };
     if (m_iUserID < 0) {
         return;
     }
-    NET_DVR_RECORD_V30 record;
-    m_read.record = read(ScheduleRules::kRecordConfig, m_iChannelNo, &record, sizeof(record), tr("record schedule"));
+    read(own.record, tr("record schedule"));
     if (HolidaySettings()) {
-        NET_DVR_HOLIDAY_RECORD holiday;
-        m_read.holiday =
-            read(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday, sizeof(holiday), tr("holiday record schedule"));
+        read(own.holiday, tr("holiday record schedule"));
     }
     if (SnapshotScheduleAvailable()) {
-        NET_DVR_SCHED_CAPTURECFG capture;
-        m_read.captureSched =
-            read(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture, sizeof(capture), tr("capture schedule"));
+        read(own.captureSched, tr("capture schedule"));
     }
     if (TimingOptionsAvailable()) {
-        auto capture = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>();
-        m_read.capture = read(ScheduleRules::kCaptureConfig, m_iChannelNo, capture.get(), sizeof(*capture),
-                              tr("capture parameters"));
+        read(own.capture, tr("capture parameters"));
     }
     if (CabacOffered()) {
-        NET_DVR_STREAM_CABAC cabac;
-        m_read.cabac = read(ScheduleRules::kCabacConfig, m_iChannelNo, &cabac, sizeof(cabac), tr("CABAC"));
+        read(own.cabac, tr("CABAC"));
     }
     const bool offline = m_dynChannelAbility.m_bCapable && m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
     if (offline || m_iDeviceType == ScheduleRules::kDiskRelatedType) {
-        NET_DVR_CHAN_GROUP_RECORD_STATUS status;
-        m_read.status = read(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status, sizeof(status),
-                             tr("record status"));
+        read(own.status, tr("record status"));
     }
 }
 
@@ -257,9 +267,8 @@ void CEventScheduleConfig::SetChannelNo(int channel) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_iDeviceType =
-        m_pDevConfigUnify->GetConfig(kDeviceId, &device, 0) != 0 ? device.wDevType : m_pDevConfigUnify->GetDeviceType();
+    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    m_iDeviceType = device.Read().ok() ? device.Get().wDevType : m_pDevConfigUnify->GetDeviceType();
     m_basicCapability = m_pDevConfigUnify->GetBasicAbility();
     m_iUserID = m_pDevConfigUnify->GetUserID();
     m_iMatrixUserID = m_pDevConfigUnify->GetMatrixUserID();
@@ -433,14 +442,12 @@ void CEventScheduleConfig::ShowRelatedDisk() {
     }
     m_ui->m_pcheckBox_DVR->setVisible(false);
     SetRecordState(Qt::Checked);
-    auto disks = std::make_unique<NET_DVR_HDCFG>();
-    std::memset(disks.get(), 0, sizeof(*disks));
-    if (m_pDevConfigUnify->GetConfig(kDiskId, disks.get(), 0) == 0) {
-        std::memset(disks.get(), 0, sizeof(*disks));
-    }
+    // Disks that cannot be read offer none.
+    auto disks = std::make_unique<CRecordSlot<HDConfig>>(m_pDevConfigUnify, -1);
+    disks->Read();
     QComboBox* combo = m_ui->m_pcomboBoxRelatedHD;
     combo->clear();
-    for (const ScheduleRules::SDiskItem& item : ScheduleRules::RelatedDiskItems(*disks)) {
+    for (const ScheduleRules::SDiskItem& item : ScheduleRules::RelatedDiskItems(disks->Get())) {
         combo->addItem(item.text, item.data);
     }
     NET_DVR_CHAN_GROUP_RECORD_STATUS status;
@@ -487,11 +494,11 @@ void CEventScheduleConfig::SetRecordState(int state) {
             SetComboText(m_ui->m_pcomboBox_RecordSchedule, lookup.GetTempTextByIndex(0));
         }
         ScheduleRules::SetDefaultSchedule(record);
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kRecordConfig, m_iChannelNo, &record);
+        StageSlot(Slots().record, record);
         NET_DVR_HOLIDAY_RECORD holiday;
         if (HolidaySettings() && holidayFlag && ReadHoliday(holiday)) {
             ScheduleRules::SetDefaultHoliday(holiday);
-            m_pDevConfigUnify->SetConfig(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday);
+            StageSlot(Slots().holiday, holiday);
         }
     }
     m_ui->m_pcomboBox_RecordType->setEnabled(true);
@@ -526,7 +533,7 @@ void CEventScheduleConfig::SetLockTimeToolTip() {
 // ---- the editors ----
 
 void CEventScheduleConfig::OnShowRecordTemp() {
-    if (m_pDevConfigUnify == nullptr || !m_read.record) {
+    if (m_pDevConfigUnify == nullptr || !Slots().record.WasRead()) {
         return;
     }
     const bool holidayFlag = HolidayFlag();
@@ -550,15 +557,13 @@ void CEventScheduleConfig::OnShowRecordTemp() {
     const ScheduleWeek week = editor.GetRecordParameters();
     if (m_iDeviceType == ScheduleRules::kStorageServerType &&
         !ScheduleRules::StorageServerAccepts(week, HolidaySettings())) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Unsupported record type."), this);
-        }
+        m_context.Inform(this, tr("Unsupported record type."));
         return;
     }
     SetComboText(m_ui->m_pcomboBox_RecordSchedule, editor.GetTempText());
     ReadRecord(record);
     ScheduleRules::StoreRecordWeek(week, m_iDeviceType, record);
-    m_pDevConfigUnify->SetConfig(ScheduleRules::kRecordConfig, m_iChannelNo, &record);
+    StageSlot(Slots().record, record);
     if (!m_ui->m_pCheckBoxRecordLock->isHidden()) {
         SetLockTimeToolTip();
     }
@@ -566,12 +571,12 @@ void CEventScheduleConfig::OnShowRecordTemp() {
     // holiday schedule stays as read instead of being emptied.
     if (HolidaySettings() && week.contains(ScheduleRules::kHolidayDay) && ReadHoliday(holiday)) {
         ScheduleRules::StoreHolidayRecord(week, holiday);
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kHolidayConfig, m_iChannelNo, &holiday);
+        StageSlot(Slots().holiday, holiday);
     }
 }
 
 void CEventScheduleConfig::OnShowSnapshotTemp() {
-    if (m_pDevConfigUnify == nullptr || !m_read.captureSched) {
+    if (m_pDevConfigUnify == nullptr || !Slots().captureSched.WasRead()) {
         return;
     }
     const bool holidayFlag = HolidayFlag();
@@ -591,11 +596,11 @@ void CEventScheduleConfig::OnShowSnapshotTemp() {
     SetComboText(m_ui->m_pSnapshotScheCmb, editor.GetTempText());
     ReadCaptureSched(capture);
     ScheduleRules::StoreCaptureWeek(week, capture);
-    m_pDevConfigUnify->SetConfig(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture);
+    StageSlot(Slots().captureSched, capture);
 }
 
 void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
-    if (m_pDevConfigUnify == nullptr || !m_read.record) {
+    if (m_pDevConfigUnify == nullptr || !Slots().record.WasRead()) {
         return;
     }
     const SoftwareCapability& software = m_basicCapability.m_software;
@@ -611,31 +616,29 @@ void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
     }
     // The CABAC switch is the device's only where it offers it; elsewhere a
     // copy that could be read is edited all the same and never sent.
+    CRecordSlot<StreamCabacConfig>& cabac = Slots().cabac;
+    const bool cabacRead = (cabac.WasRead() || !CabacOffered()) && cabac.Read().ok();
     std::memset(&dialog.m_struCabac, 0, sizeof(dialog.m_struCabac));
-    const bool cabacRead =
-        (m_read.cabac || !CabacOffered()) &&
-        m_pDevConfigUnify->GetConfig(ScheduleRules::kCabacConfig, m_iChannelNo, &dialog.m_struCabac, 0) != 0;
-    if (!cabacRead) {
-        std::memset(&dialog.m_struCabac, 0, sizeof(dialog.m_struCabac));
+    if (cabacRead) {
+        dialog.m_struCabac = cabac.Get();
     }
     dialog.m_iDeviceType = m_iDeviceType;
     dialog.ShowAdvancedInfo(redundant ? 1 : 0);
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return;
     }
-    m_pDevConfigUnify->SetConfig(ScheduleRules::kRecordConfig, m_iChannelNo, &dialog.m_struRecord);
+    StageSlot(Slots().record, dialog.m_struRecord);
     if (cabacRead) {
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kCabacConfig, m_iChannelNo, &dialog.m_struCabac);
+        StageSlot(Slots().cabac, dialog.m_struCabac);
     }
 }
 
 void CEventScheduleConfig::OnBtnAdvSnapshotCfgClick() {
-    if (m_pDevConfigUnify == nullptr || !m_read.capture) {
+    if (m_pDevConfigUnify == nullptr || !Slots().capture.WasRead()) {
         return;
     }
     auto capture = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>();
-    std::memset(capture.get(), 0, sizeof(*capture));
-    if (m_pDevConfigUnify->GetConfig(ScheduleRules::kCaptureConfig, m_iChannelNo, capture.get(), 0) == 0) {
+    if (!ReadSlot(Slots().capture, *capture)) {
         return;
     }
     AdvancedSnapshotCfg dialog(this);
@@ -646,7 +649,7 @@ void CEventScheduleConfig::OnBtnAdvSnapshotCfgClick() {
         return;
     }
     dialog.GetSnapshotParam(*capture);
-    m_pDevConfigUnify->SetConfig(ScheduleRules::kCaptureConfig, m_iChannelNo, capture.get());
+    StageSlot(Slots().capture, *capture);
 }
 
 void CEventScheduleConfig::ClickedCopytoBtn() {
@@ -693,28 +696,28 @@ bool CEventScheduleConfig::SavePageSchedule() {
     NET_DVR_RECORD_V30 record;
     if (ReadRecord(record)) {
         ScheduleRules::SaveRecord(form, record);
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kRecordConfig, m_iChannelNo, &record);
+        StageSlot(Slots().record, record);
     }
     NET_DVR_SCHED_CAPTURECFG capture;
     if (SnapshotScheduleAvailable() && ReadCaptureSched(capture)) {
         ScheduleRules::SaveCaptureEnable(m_ui->m_pChkBoxSnapshot->isChecked(), capture);
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kCaptureSchedConfig, m_iChannelNo, &capture);
+        StageSlot(Slots().captureSched, capture);
     }
     NET_DVR_CHAN_GROUP_RECORD_STATUS status;
     if (StatusShown() && ReadStatus(status)) {
         ScheduleRules::SaveStatus(form, m_iChannelNo, status);
-        m_pDevConfigUnify->SetConfig(ScheduleRules::kStatusConfig, ScheduleRules::Group(m_iChannelNo), &status);
+        StageSlot(Slots().status, status);
     }
     return true;
 }
 
 EventScheduleRules::SAvailable CEventScheduleConfig::Available() const {
     ScheduleRules::SAvailable available;
-    available.cabac = CabacOffered() && m_read.cabac;
-    available.holiday = HolidaySettings() && m_read.holiday;
-    available.timingOptions = TimingOptionsAvailable() && m_read.capture;
-    available.snapshotSchedule = SnapshotScheduleAvailable() && m_read.captureSched;
-    available.status = StatusShown() && m_read.status;
+    available.cabac = CabacOffered() && SettingRead(ScheduleRules::kCabacConfig);
+    available.holiday = HolidaySettings() && SettingRead(ScheduleRules::kHolidayConfig);
+    available.timingOptions = TimingOptionsAvailable() && SettingRead(ScheduleRules::kCaptureConfig);
+    available.snapshotSchedule = SnapshotScheduleAvailable() && SettingRead(ScheduleRules::kCaptureSchedConfig);
+    available.status = StatusShown() && SettingRead(ScheduleRules::kStatusConfig);
     available.deviceType = m_iDeviceType;
     return available;
 }
@@ -733,7 +736,7 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     QString error;
     const auto changed = [hub](int config, int index) { return hub->Changed(config, index) != 0; };
     for (const ScheduleRules::SSend& send : ScheduleRules::ApplyPlan(available, m_iChannelNo, changed)) {
-        if (send.config == ScheduleRules::kRecordConfig && !m_read.record) {
+        if (send.config == ScheduleRules::kRecordConfig && !Slots().record.WasRead()) {
             continue;
         }
         if (hub->UpdateToDevice(send.config, send.index) == 0) {
@@ -751,7 +754,7 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     if (m_bCopyPending) {
         const std::vector<int> targets = m_vecCopyChannels;
         for (const int config : ScheduleRules::CopyPlan(available)) {
-            if (config == ScheduleRules::kRecordConfig && !m_read.record) {
+            if (config == ScheduleRules::kRecordConfig && !Slots().record.WasRead()) {
                 continue;
             }
             if (hub->CopyTo(config, m_iChannelNo, targets) == 0) {
@@ -763,16 +766,15 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
             const NET_DVR_CHAN_RECORD_STATUS from =
                 status.struChanStatus[ScheduleRules::StatusEntry(status, m_iChannelNo)];
             for (const auto& group : ScheduleRules::CopyGroups(targets)) {
-                auto block = std::make_unique<NET_DVR_CHAN_GROUP_RECORD_STATUS>();
-                std::memset(block.get(), 0, sizeof(*block));
-                if (hub->GetConfig(ScheduleRules::kStatusConfig, group.first, block.get(), 0) == 0) {
+                CRecordSlot<ChannelStatusConfig> block(hub, group.first);
+                if (!block.Read().ok()) {
                     copyResult = false;
                     continue;
                 }
-                ScheduleRules::CopyStatus(from, group.second, *block);
-                hub->SetConfig(ScheduleRules::kStatusConfig, group.first, block.get());
-                if (hub->Changed(ScheduleRules::kStatusConfig, group.first) != 0 &&
-                    hub->UpdateToDevice(ScheduleRules::kStatusConfig, group.first) == 0) {
+                NET_DVR_CHAN_GROUP_RECORD_STATUS copied = block.Get();
+                ScheduleRules::CopyStatus(from, group.second, copied);
+                block.Put(copied);
+                if (!block.Send().ok()) {
                     copyResult = false;
                 }
             }
@@ -786,10 +788,9 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     if (channelResult) {
         error = CErrorInfoMgr::GetErrorInfo();
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
-                                 CBusinessInterfaceMgr::tr("Error"), parentWidget());
-    }
+    // The title is the message service's own, in its translation context.
+    m_context.Inform(parentWidget(), ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
+                     QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error"));
 }
 
 }  // namespace YKConfig

@@ -8,7 +8,9 @@
 #include "AudioVideoCompressInfo.h"
 #include "BasicCapability.h"
 #include "CBaseDlgWithChannel.h"
+#include "CPageContext.h"
 #include "ChannelInputAbility.h"
+#include "RecordSlot.h"
 #include "device/DynChannelAbility.h"
 #include "device/JpegCaptureAbility.h"
 #include "record/EventScheduleRules.h"
@@ -35,14 +37,14 @@ class CEventScheduleConfig : public CBaseDlgWithChannel {
 
 public:
     using Rules = EventScheduleRules;
-    static constexpr int kDeviceId = 8;
-    static constexpr int kDiskId = 39;
 
     CEventScheduleConfig(int channel, QWidget* parent);
     ~CEventScheduleConfig() override;
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -78,10 +80,31 @@ public slots:
     void OnRecordLockCBoxChanged(int index);
 
 private:
-    // What one load could read; whatever was not read stays unwritten.
-    struct SRead {
-        bool record = false, holiday = false, captureSched = false, capture = false, cabac = false, status = false;
+    // The channel's records, made afresh for every channel shown: a slot
+    // the load could not read is never written back.
+    struct SSlots {
+        SSlots(CDevConfigUnify* hub, int channel, int group)
+            : record(hub, channel),
+              holiday(hub, channel),
+              captureSched(hub, channel),
+              capture(hub, channel),
+              cabac(hub, channel),
+              status(hub, group) {}
+        CRecordSlot<RecorConfig> record;
+        CRecordSlot<RecordHolidayConfig> holiday;
+        CRecordSlot<SnapshotSchedConfig> captureSched;
+        CRecordSlot<SnapshotConfig> capture;
+        CRecordSlot<StreamCabacConfig> cabac;
+        CRecordSlot<ChannelStatusConfig> status;
     };
+    // The working copy of a slot the load read, as the hub holds it now;
+    // zeros and false for one it did not.
+    template <class Accessor>
+    static bool ReadSlot(CRecordSlot<Accessor>& slot, typename CRecordSlot<Accessor>::Record& out);
+    // The edited record into the hub's working copy, to go with Apply.
+    template <class Accessor>
+    static void StageSlot(CRecordSlot<Accessor>& slot, const typename CRecordSlot<Accessor>::Record& record);
+    SSlots& Slots();
 
     void RequestCapabilities();
     void ReadSettings();
@@ -111,6 +134,7 @@ private:
     void UpdateApplyState();
 
     std::unique_ptr<Ui_EventScheduleCfg> m_ui;
+    CPageContext m_context;
     int m_iChannelNo = -1;
     int m_iDeviceType = 0;
     int m_iUserID = -1;
@@ -126,7 +150,7 @@ private:
     int m_iStartIPChannel = 0;
     bool m_bCopyPending = false;
     std::vector<int> m_vecCopyChannels;
-    SRead m_read;
+    std::unique_ptr<SSlots> m_slots;
 };
 
 }  // namespace YKConfig

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigUtility.h"
@@ -98,10 +97,7 @@ void CExportPicture::OnExportProcess(qulonglong iSizes, QString strFile) {
 void CExportPicture::OnSetFinishInfo(int iSuccessCounts, int iFailedCounts) {
     m_ui->m_pFilePath->setEnabled(true);
     m_ui->m_pStartBtn->setEnabled(true);
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(
-            tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts), this);
-    }
+    m_context.Inform(this, tr("Export pictures successful:(%1), failed:(%2)").arg(iSuccessCounts).arg(iFailedCounts));
 }
 
 void CExportPicture::StopAndWait() {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "Playback/CPictureFile.h"
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "record/CExportPicThread.h"
 
@@ -29,6 +30,8 @@ public:
                    QWidget* parent);
     // A running export is stopped and waited for.
     ~CExportPicture() override;
+    // How the dialog speaks to the operator; the library's own by default.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     void ShowAllFileSize();
     CExportPicThread& ExportThread() { return m_thread; }
@@ -49,6 +52,7 @@ private:
     void StopAndWait();
 
     std::unique_ptr<Ui_CExportPicture> m_ui;
+    CPageContext m_context;
     std::vector<CPictureFile> m_vecPictures;
     uint64_t m_ullTotalBytes = 0;
     int m_iUserID = -1;

@@ -8,7 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "RecordSlot.h"
 #include "record/CRecordFileSearch.h"
 #include "record/CSnapshotFileSearch.h"
 #include "record/FilePageRules.h"
@@ -26,6 +26,16 @@ CFileSearch::CFileSearch(QWidget* parent)
 }
 
 CFileSearch::~CFileSearch() = default;
+
+void CFileSearch::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
+    m_context.SetHub(hub);
+}
+
+void CFileSearch::SetPageContext(const CPageContext& context) {
+    m_context = context;
+    SetDevConfigUnify(context.Hub());
+}
 
 bool CFileSearch::ShowWnd() {
     InitData();
@@ -50,11 +60,11 @@ void CFileSearch::BusinessControlDisplay() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    if (m_pDevConfigUnify->GetConfig(FilePageRules::kDeviceConfigId, &device, 0) == 0) {
+    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    if (!device.Read().ok()) {
         return;
     }
-    const bool pictures = IsSupportSnapshotBackup(FilePageRules::DeviceType(device));
+    const bool pictures = IsSupportSnapshotBackup(FilePageRules::DeviceType(device.Get()));
     m_ui->m_pRecordFileRadio->setVisible(pictures);
     m_ui->m_pSnapshotFileRadio->setVisible(pictures);
     m_ui->m_pFileBackupBtn->setVisible(FilePageRules::BackupShown(m_basicAbility, !m_ui->m_pFileBackupBtn->isHidden()));
@@ -80,16 +90,14 @@ bool CFileSearch::ShowPage(int index, bool recordError) {
     Page* page = new (std::nothrow) Page(nullptr);
     if (page == nullptr) {
         if (recordError) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
         }
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Memory is not enough."), this);
-        }
+        m_context.Inform(this, tr("Memory is not enough."));
         return false;
     }
     m_ui->m_pFileStackWidget->insertWidget(index, page);
     m_ui->m_pFileStackWidget->setCurrentWidget(page);
-    page->SetDevConfigUnify(m_pDevConfigUnify);
+    page->SetPageContext(m_context);
     page->ShowWnd();
     m_pages[index] = page;
     return true;

@@ -6,6 +6,7 @@
 
 #include "BasicCapability.h"
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 
 class Ui_FileSearch;
 
@@ -32,6 +33,9 @@ public:
     ~CFileSearch() override;
 
     bool ShowWnd() override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_context; }
     void InitData();
     void BusinessControlDisplay();
 
@@ -52,6 +56,7 @@ private:
     bool ShowPage(int index, bool recordError);
 
     std::unique_ptr<Ui_FileSearch> m_ui;
+    CPageContext m_context;
     BasicCapability m_basicAbility;
     // Children of the stacked widget, at their index there.
     std::map<int, CBaseDlgWithBusiness*> m_pages;

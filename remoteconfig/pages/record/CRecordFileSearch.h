@@ -7,8 +7,10 @@
 
 #include "BasicCapability.h"
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "record/CFileSearchPanel.h"
 #include "record/RemoteFileSearchThread.h"
 
 class QCloseEvent;
@@ -30,6 +32,9 @@ public:
     ~CRecordFileSearch() override;
 
     bool ShowWnd() override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_panel.Context(); }
     void InitUIControl();
     void InitData();
     void BusinessControlDisplay();
@@ -57,6 +62,7 @@ private:
     void ShowLastError();
 
     std::unique_ptr<Ui_RecordFileSearch> m_ui;
+    CFileSearchPanel m_panel;
     BasicCapability m_basicAbility;
     // Last, so that it is stopped and joined before the table goes.
     RemoteFileSearchThread m_searchThread;

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "RemoteBackUpOperator.h"
 #include "record/RemoteBackupRules.h"
@@ -23,8 +22,6 @@ namespace YKConfig {
 namespace {
 
 constexpr int kRemoteBackupDiskRole = Qt::UserRole;
-
-CBusinessInterfaceMgr* RemoteBackupService() { return CBusinessInterfaceMgr::Instance(); }
 
 }  // namespace
 
@@ -93,11 +90,8 @@ bool CRemoteBackup::ReadDiskList(NET_DVR_DISKABILITY_LIST& list) {
 }
 
 int CRemoteBackup::ShowBackup(int mode) {
-    CBusinessInterfaceMgr* service = RemoteBackupService();
     if (m_pBackup == nullptr || !m_pDiskList) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Failed to get available backup disk information!"), this);
-        }
+        m_context.Inform(this, tr("Failed to get available backup disk information!"));
         return 0;
     }
     std::unique_ptr<NET_DVR_DISKABILITY_LIST> list(new (std::nothrow) NET_DVR_DISKABILITY_LIST);
@@ -106,9 +100,7 @@ int CRemoteBackup::ShowBackup(int mode) {
     }
     std::memset(list.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     if (!ReadDiskList(*list)) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("backup disk list"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("backup disk list"), true);
         return 0;
     }
     std::memcpy(m_pDiskList.get(), list.get(), sizeof(NET_DVR_DISKABILITY_LIST));
@@ -190,9 +182,7 @@ void CRemoteBackup::GetDiskSpace() {
 
 bool CRemoteBackup::ValidateBackupParams() {
     if (m_ui->m_pcomboBoxDisk->currentIndex() < 0) {
-        if (CBusinessInterfaceMgr* service = RemoteBackupService()) {
-            service->ShowInformation(tr("Please select backup device."), this);
-        }
+        m_context.Inform(this, tr("Please select backup device."));
         return false;
     }
     const uint64_t required = RemoteBackupRules::RequiredBytes(m_u64TotalSize, m_iMode == 1);
@@ -301,9 +291,7 @@ void CRemoteBackup::OnGetDiskInfo() {
     }
     std::memset(list.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     if (!ReadDiskList(*list)) {
-        if (CBusinessInterfaceMgr* service = RemoteBackupService()) {
-            service->ShowLastErrorInfoInConfig(this, tr("backup disk list"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("backup disk list"), true);
         return;
     }
     std::memcpy(m_pDiskList.get(), list.get(), sizeof(NET_DVR_DISKABILITY_LIST));

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 #include "record/CRemoteFileProgressThread.h"
@@ -29,6 +30,8 @@ class CRemoteBackup : public CBaseDialog {
 public:
     explicit CRemoteBackup(QWidget* parent);
     ~CRemoteBackup() override;
+    // How the dialog speaks to the operator; the library's own by default.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     // `totalBytes`: the record files' sizes added up.
     void SetBackupRecordInfo(RemoteBackUpOperator* backup, unsigned long long totalBytes,
@@ -77,6 +80,7 @@ private:
     bool ReadDiskList(NET_DVR_DISKABILITY_LIST& list);
 
     std::unique_ptr<Ui_RemoteBackup> m_ui;
+    CPageContext m_context;
     RemoteBackUpOperator* m_pBackup = nullptr;  // the hub's
     std::vector<tagNET_DVR_BACKUP_NAME_PARAM*> m_vecRecordParams;
     std::vector<tagNET_DVR_BACKUP_PICTURE_PARAM*> m_vecPicParams;

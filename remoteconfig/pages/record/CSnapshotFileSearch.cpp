@@ -9,11 +9,8 @@
 
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/CModalSeam.h"
-#include "Public/Dialog/CProgress.h"
 #include "Public/Table/RemoteSnapshotEvent.h"
-#include "Zul.h"
+#include "RecordSlot.h"
 #include "record/CRemoteBackup.h"
 #include "record/FilePageRules.h"
 #include "record/FileSearchSteps.h"
@@ -22,30 +19,14 @@
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kSnapshotSearchWidths[] = {60, 260, 140, 80};
-
-QDate SnapshotSearchToday() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())).date(); }
-
-}  // namespace
-
 CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SnapshotFileSearch>()) {
+    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_SnapshotFileSearch>()),
+      m_panel(this, CFileSearchPanel::HostOf(this, &CSnapshotFileSearch::SetProgressChanged), false) {
     m_ui->setupUi(GetSetUpUiWidget());
-    // Seconds count: a span ends at 23:59:59.
-    for (QDateTimeEdit* edit : {static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStartDateTime),
-                                static_cast<QDateTimeEdit*>(m_ui->m_pSnapshotStopDateTime)}) {
-        edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    }
-    CTableView* table = m_ui->m_pSnapshotFileList;
-    table->SetHeaderLabels({tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")});
-    table->SetHeaderCheckState(0, false);
-    for (int column = 0; column < static_cast<int>(sizeof(kSnapshotSearchWidths) / sizeof(int)); ++column) {
-        table->setColumnWidth(column, kSnapshotSearchWidths[column]);
-    }
-    table->SetOpenMouseState(true);
+    CFileSearchPanel::LayTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
+    m_panel.Attach(m_ui->m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},
+                   FilePageRules::PictureColumnWidths());
     // The search thread registers the page's type when it is made; nothing
     // here depends on a record search page having been built first.
     RegisterRecordSearchTypes();
@@ -60,22 +41,30 @@ CSnapshotFileSearch::CSnapshotFileSearch(QWidget* parent)
 
 CSnapshotFileSearch::~CSnapshotFileSearch() = default;
 
+void CSnapshotFileSearch::SetDevConfigUnify(CDevConfigUnify* hub) {
+    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
+    m_panel.SetHub(hub);
+}
+
+void CSnapshotFileSearch::SetPageContext(const CPageContext& context) {
+    m_panel.SetContext(context);
+    CBaseDlgWithBusiness::SetPageContext(context);
+}
+
 bool CSnapshotFileSearch::ShowWnd() {
     BusinessControlDisplay();
     return true;
 }
 
 void CSnapshotFileSearch::InitUIControl() {
-    m_ui->m_pSnapshotFileList->Clear();
+    m_panel.Clear();
     CComboBox* types = m_ui->m_pSnapshotTypeCmb;
     types->clear();
     for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::SearchPage)) {
         types->addItem(QCoreApplication::translate("SnapshotFileSearch", item.text), item.data);
     }
     types->setCurrentIndex(0);
-    const QDate today = SnapshotSearchToday();
-    m_ui->m_pSnapshotStartDateTime->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_ui->m_pSnapshotStopDateTime->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    CFileSearchPanel::ResetTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
 }
 
 void CSnapshotFileSearch::BusinessControlDisplay() {
@@ -85,49 +74,38 @@ void CSnapshotFileSearch::BusinessControlDisplay() {
         return;
     }
     // A setting that cannot be read offers none of its channels.
-    NET_DVR_DEVICECFG_V40 device{};
-    if (m_pDevConfigUnify->GetConfig(FilePageRules::kDeviceConfigId, &device, 0) != 0) {
+    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    if (device.Read().ok()) {
         for (const FilePageRules::SChannelItem& item :
-             FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(device), tr("Camera "))) {
+             FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(device.Get()), tr("Camera "))) {
             channels->addItem(item.text, item.data);
         }
     }
-    auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    if (m_pDevConfigUnify->GetConfig(FilePageRules::kIpChannelConfigId, ipChannels.get(), 0) != 0) {
-        for (const FilePageRules::SChannelItem& item :
-             FilePageRules::IpItems(FilePageRules::FirstIpChannel(*ipChannels), {ipChannels.get()}, tr("IP Camera "))) {
+    auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    if (ipChannels->Read().ok()) {
+        for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
+                 FilePageRules::FirstIpChannel(ipChannels->Get()), {&ipChannels->Get()}, tr("IP Camera "))) {
             channels->addItem(item.text, item.data);
         }
     }
 }
 
-void CSnapshotFileSearch::Inform(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CSnapshotFileSearch::Inform(const QString& text) { Context().Inform(this, text); }
 
 void CSnapshotFileSearch::OnSnapshotSearchClick() {
-    m_ui->m_pSnapshotFileList->Clear();
-    CProgress progress(this);
-    FileSearchSteps::Follow(progress, this, &CSnapshotFileSearch::SetProgressChanged,
-                            [this] { OnCancelSearchSnapshot(); });
-
     const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();
     const QDateTime stop = m_ui->m_pSnapshotStopDateTime->dateTime();
     NET_DVR_FIND_PICTURE_PARAM condition =
         FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui->m_pSnapshotChannelCmb->currentData()),
                                         m_ui->m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
-    if (FilePageRules::SpanRefused(start, stop)) {
-        Inform(QObject::tr("The start time should be earlier than end time."));
-        return;
-    }
-    if (m_searchThread.isRunning() || m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    m_searchThread.SetSearchInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), condition);
-    m_searchThread.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(progress);
+    m_panel.Run(
+        m_searchThread, start, stop,
+        [this, &condition] {
+            m_searchThread.SetSearchInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), condition);
+            m_searchThread.start(QThread::InheritPriority);
+            return true;
+        },
+        [this] { OnCancelSearchSnapshot(); });
 }
 
 void CSnapshotFileSearch::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
@@ -140,29 +118,23 @@ void CSnapshotFileSearch::customEvent(QEvent* event) {
         CBaseDlgWithBusiness::customEvent(event);
         return;
     }
-    CTableView* table = m_ui->m_pSnapshotFileList;
-    table->AddTopLevelItems(rows->GetKvp());
-    table->scrollTo(table->model()->index(table->GetRowCount() - 1, 0), QAbstractItemView::EnsureVisible);
-    FileSearchSteps::Took(m_searchThread, rows->Delivered(), rows->Total());
-    emit SetProgressChanged(ProgressInfo{rows->Delivered(), rows->Total()});
+    m_panel.Take(*rows, m_searchThread);
 }
 
 void CSnapshotFileSearch::OnSnapshotSearchException(int iExceptionType) {
-    // Told as the worker's last act.
-    emit SetProgressChanged(FileSearchSteps::Ended(m_searchThread));
+    QString text;
     if (iExceptionType == RemoteSnapshotSearchThread::ExceptionNothingFound) {
-        Inform(tr("No file found."));
+        text = tr("No file found.");
     } else if (iExceptionType == RemoteSnapshotSearchThread::ExceptionSearchFailed) {
-        Inform(tr("Query remote snapshot file failed!"));
+        text = tr("Query remote snapshot file failed!");
     }
+    m_panel.Ended(m_searchThread, text);
 }
 
-void CSnapshotFileSearch::OnCancelSearchSnapshot() { FileSearchSteps::Stop(m_searchThread); }
+void CSnapshotFileSearch::OnCancelSearchSnapshot() { m_panel.Cancel(m_searchThread); }
 
 void CSnapshotFileSearch::closeEvent(QCloseEvent* event) {
-    if (m_searchThread.isRunning()) {
-        FileSearchSteps::Stop(m_searchThread);
-    }
+    CFileSearchPanel::Close(m_searchThread);
     CBaseDlgWithBusiness::closeEvent(event);
 }
 
@@ -170,9 +142,9 @@ void CSnapshotFileSearch::BackupSnapshotFile() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_DEVICECFG_V40 device{};
-    m_pDevConfigUnify->GetConfig(FilePageRules::kDeviceConfigId, &device, 0);
-    if (!IsSupportSnapshotBackup(FilePageRules::DeviceType(device))) {
+    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    device.Read();
+    if (!IsSupportSnapshotBackup(FilePageRules::DeviceType(device.Get()))) {
         return;
     }
     FileSearchSteps::BackupPictures(

@@ -6,8 +6,10 @@
 #include <QList>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CPageContext.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "record/CFileSearchPanel.h"
 #include "record/RemoteSnapshotSearchThread.h"
 
 class QCloseEvent;
@@ -28,6 +30,9 @@ public:
     ~CSnapshotFileSearch() override;
 
     bool ShowWnd() override;
+    void SetDevConfigUnify(CDevConfigUnify* hub) override;
+    void SetPageContext(const CPageContext& context) override;
+    const CPageContext& Context() const { return m_panel.Context(); }
     void InitUIControl();
     void BusinessControlDisplay();
 
@@ -52,6 +57,7 @@ private:
     void Inform(const QString& text);
 
     std::unique_ptr<Ui_SnapshotFileSearch> m_ui;
+    CFileSearchPanel m_panel;
     // Last, so that it is stopped and joined before the table goes.
     RemoteSnapshotSearchThread m_searchThread;
 };

@@ -24,8 +24,6 @@ namespace YKConfig {
 // items and totals a download of the ticked rows hands on.
 class DeviceFilesRules {
 public:
-    static constexpr int kIpGroupConfigId = 8223;  // NET_DVR_IPPARACFG_V40 of one group
-    static constexpr int kWorkModeConfigId = 76;   // NET_DVR_N_PLUS_ONE_WORK_MODE_CFG
     static constexpr int kSpareWorkMode = 1;
     static constexpr int kNPlusOnePollMs = 50;
     // Find types of the condition's byte 97.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Public/Schedule/ScheduleData.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -35,13 +36,13 @@ public:
     static constexpr int kNoAdvancedType = 200;      // no advanced record options
     static constexpr int kStorageServerType = 2301;  // Continuous and Event only
 
-    // Config ids of the hub.
-    static constexpr int kRecordConfig = 8199;
-    static constexpr int kHolidayConfig = 8200;
-    static constexpr int kCaptureSchedConfig = 8201;
-    static constexpr int kCaptureConfig = 8202;
-    static constexpr int kCabacConfig = 8214;
-    static constexpr int kStatusConfig = 77;
+    // The records a save plans, named by the hub's rows they stand in.
+    static constexpr int kRecordConfig = RecordRow<RecorConfig>::kConfigId;
+    static constexpr int kHolidayConfig = RecordRow<RecordHolidayConfig>::kConfigId;
+    static constexpr int kCaptureSchedConfig = RecordRow<SnapshotSchedConfig>::kConfigId;
+    static constexpr int kCaptureConfig = RecordRow<SnapshotConfig>::kConfigId;
+    static constexpr int kCabacConfig = RecordRow<StreamCabacConfig>::kConfigId;
+    static constexpr int kStatusConfig = RecordRow<ChannelStatusConfig>::kConfigId;
 
     static constexpr WORD kPermanentLock = 0xFFFF;
     // The hours the lock edit takes: 65535 is "Permanent" and 65536 would

@@ -1,6 +1,6 @@
 #include "record/FileDownload.h"
 
-#include "CYKRemErrorCode.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "record/FileDownloadRules.h"
 
@@ -8,9 +8,7 @@ namespace YKConfig {
 
 namespace {
 
-void FileDownloadSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
+void FileDownloadSdkError() { CPageContext().TakeSdkError(); }
 
 }  // namespace
 

@@ -29,15 +29,18 @@ namespace YKConfig {
 // value in.
 class FilePageRules {
 public:
-    // Hub settings the channel list is read from.
-    static constexpr int kDeviceConfigId = 8;      // NET_DVR_DEVICECFG_V40
-    static constexpr int kIpChannelConfigId = 27;  // NET_DVR_IPPARACFG_V40
     static constexpr int kIpSlotsPerGroup = 64;
     // A recorder whose files carry no lock the client may filter by.
     static constexpr int kNoLockFilterType = 2301;
 
     static constexpr int kRecordFilesPerBlock = NET_DVR_BACKUP_MAX_FILES;
     static constexpr int kPicturesPerBlock = NET_DVR_BACKUP_MAX_PICTURES;
+
+    // ---- the result tables ----
+    // Number, name, size, start, stop and lock status of a record file.
+    static std::vector<int> RecordColumnWidths() { return {60, 170, 50, 130, 130, 50}; }
+    // Number, name, time and size of a picture.
+    static std::vector<int> PictureColumnWidths() { return {60, 260, 140, 80}; }
 
     // ---- channels ----
     struct SChannelItem {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "CYKRemErrorCode.h"
+#include "CPageContext.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/DeviceLog/DeviceTimeText.h"
 #include "Zul.h"
@@ -36,7 +36,7 @@ int RemoteFileSearchThread::SetFileInfo(RemoteBackUpOperator* operation, tagNET_
     // The operation recorded the refusal already; the code is kept for a
     // run started all the same.
     m_openError = static_cast<int>(NET_DVR_GetLastError());
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, m_openError);
+    CPageContext().SetLastError(1, m_openError);
     return 0;
 }
 

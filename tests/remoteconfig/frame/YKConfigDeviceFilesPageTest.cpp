@@ -41,6 +41,7 @@
 #include "record/FileDownloadDialog.h"
 #include "record/FileDownloadModel.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/FileSearchTestData.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimBackupControl.h"
@@ -54,6 +55,9 @@
 namespace ykremwindow {
 namespace devicefilespage {
 
+using filesearchdata::Details;
+using filesearchdata::Noon;
+using filesearchdata::Recordings;
 using YKConfig::CExportPicture;
 using YKConfig::ChaseDialog;
 using YKConfig::CProgress;
@@ -66,47 +70,6 @@ constexpr int kDeviceFilesItem = 5;
 constexpr int kDeviceFilesGroup = 6;
 constexpr int kDeviceFilesIpCamera01 = 33;
 
-QDateTime DeviceFilesNoon() { return QDateTime(QDate(2026, 3, 10), QTime(12, 0, 0)); }
-
-std::vector<simctl::SearchRecord> DeviceFilesRecordings(int count) {
-    std::vector<simctl::SearchRecord> records;
-    const time_t first = QDateTime(DeviceFilesNoon().date(), QTime(1, 0, 0)).toSecsSinceEpoch();
-    for (int i = 0; i < count; ++i) {
-        simctl::SearchRecord record;
-        record.begin = first + 60 * i;
-        record.end = record.begin + 59;
-        record.fileName = "ch33_" + std::to_string(100000 + i);
-        record.size = 1048576;
-        record.locked = i % 3 == 0;
-        records.push_back(record);
-    }
-    return records;
-}
-
-std::vector<simctl::DevicePicture> DeviceFilesPictures(int count, size_t bytes = 1500) {
-    std::vector<simctl::DevicePicture> pictures;
-    const int64_t first = QDateTime(DeviceFilesNoon().date(), QTime(2, 0, 0)).toSecsSinceEpoch();
-    for (int i = 0; i < count; ++i) {
-        simctl::DevicePicture picture;
-        picture.name = "ch33_pic_" + std::to_string(100000 + i);
-        picture.time = first + i;
-        picture.data.assign(bytes, 0x5A);
-        picture.type = 6;
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
-
-std::vector<std::string> DeviceFilesDetails(const char* function) {
-    std::vector<std::string> details;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        if (call.function == function) {
-            details.push_back(call.detail);
-        }
-    }
-    return details;
-}
-
 class DeviceFilesPageTest : public DeviceConfigWindowFixture {
 protected:
     void SetUp() override {
@@ -114,7 +77,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        ZUL_Clock_SetManual(DeviceFilesNoon().toMSecsSinceEpoch());
+        ZUL_Clock_SetManual(Noon().toMSecsSinceEpoch());
         m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
     }
     void TearDown() override {
@@ -138,9 +101,7 @@ protected:
             return RunBusy(*busy);
         }
         if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back(
-                "backup " +
-                backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString());
+            m_events.push_back(filesearchdata::BackupShown(*backup));
             if (m_runBackup) {
                 RunBackup(*backup);
             }
@@ -220,19 +181,9 @@ protected:
         return result;
     }
 
-    // Starts the backup on the first disk and runs it to its end.
     void RunBackup(CRemoteBackup& backup) {
-        backup.findChild<QPushButton*>(QStringLiteral("m_pStartBtn"))->click();
-        auto* lines = backup.findChild<QListWidget*>(QStringLiteral("m_listErrInfo"));
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !backup.IsRunning() && lines->count() > 0 &&
-                       lines->item(lines->count() - 1)->text() == QLatin1String("Backup ends");
-            },
-            500, 30 * 60 * 1000));
-        for (int i = 0; i < lines->count(); ++i) {
-            m_backupLines.push_back(lines->item(i)->text().toStdString());
+        for (const std::string& line : filesearchdata::RunBackup(backup)) {
+            m_backupLines.push_back(line);
         }
     }
 
@@ -256,11 +207,7 @@ protected:
         combo->setCurrentIndex(index);
     }
 
-    static void Tick(CTableView& table, const std::vector<int>& rows) {
-        for (const int row : rows) {
-            table.SetCheckState(row - 1, 0, true);
-        }
-    }
+    static void Tick(CTableView& table, const std::vector<int>& rows) { filesearchdata::Tick(table, rows); }
 
     // The page on IP Camera 01 of both halves, the picture half shown.
     void OpenPictureHalf() {
@@ -281,15 +228,13 @@ protected:
 };
 
 TEST_F(DeviceFilesPageTest, ARecordSearchFillsTheTableFiftyRowsAPage) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(120)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(120)));
     ASSERT_NE(nullptr, Open());
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     EXPECT_EQ(W<QWidget>("m_pPageFiles"), CurrentPage());
     EXPECT_EQ("Search and view the record files of a device.", Header());
-    EXPECT_EQ(QDateTime(DeviceFilesNoon().date(), QTime(0, 0, 0)),
-              W<QDateTimeEdit>("m_pFileStartDateTimeEdit")->dateTime());
-    EXPECT_EQ(QDateTime(DeviceFilesNoon().date(), QTime(23, 59, 59)),
-              W<QDateTimeEdit>("m_pFileStopDateTimeEdit")->dateTime());
+    EXPECT_EQ(QDateTime(Noon().date(), QTime(0, 0, 0)), W<QDateTimeEdit>("m_pFileStartDateTimeEdit")->dateTime());
+    EXPECT_EQ(QDateTime(Noon().date(), QTime(23, 59, 59)), W<QDateTimeEdit>("m_pFileStopDateTimeEdit")->dateTime());
     auto* channels = W<QComboBox>("m_pcomboBoxChannel");
     const int ip01 = channels->findText(QStringLiteral("IP Camera 01"));
     ASSERT_GE(ip01, 0);
@@ -306,7 +251,7 @@ TEST_F(DeviceFilesPageTest, ARecordSearchFillsTheTableFiftyRowsAPage) {
     EXPECT_EQ(QStringLiteral("1,024KB"), Table().GetText(0, 2));
     EXPECT_EQ(QStringLiteral("Locked"), Table().GetText(0, 5));
     EXPECT_TRUE(TakeEvents().empty());
-    const std::vector<std::string> asked = DeviceFilesDetails("NET_DVR_FindFile_V40");
+    const std::vector<std::string> asked = Details("NET_DVR_FindFile_V40");
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ(0u, asked[0].find("channel=33 type=255 ")) << asked[0];
 
@@ -358,7 +303,7 @@ TEST_F(DeviceFilesPageTest, ChannelListsSkipUnboundSlotsAndTheLockFilterIsAsked)
         simctl::ClearCallLog();
         Search();
         TakeEvents();
-        const std::vector<std::string> asked = DeviceFilesDetails("NET_DVR_FindFile_V40");
+        const std::vector<std::string> asked = Details("NET_DVR_FindFile_V40");
         ASSERT_EQ(1u, asked.size());
         EXPECT_EQ(0u, asked[0].find("channel=35 type=255 ")) << asked[0];
         EXPECT_NE(std::string::npos, asked[0].find(c.asked)) << asked[0];
@@ -366,7 +311,7 @@ TEST_F(DeviceFilesPageTest, ChannelListsSkipUnboundSlotsAndTheLockFilterIsAsked)
 }
 
 TEST_F(DeviceFilesPageTest, ALongSearchGoesIntoTheTableInGrowingBlocks) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(1000)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(1000)));
     ASSERT_NE(nullptr, Open());
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     Choose(W<QComboBox>("m_pcomboBoxChannel"), QStringLiteral("IP Camera 01"));
@@ -386,7 +331,7 @@ TEST_F(DeviceFilesPageTest, ALongSearchGoesIntoTheTableInGrowingBlocks) {
 }
 
 TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(120)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(120)));
     ASSERT_NE(nullptr, Open());
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     auto* channels = W<QComboBox>("m_pcomboBoxChannel");
@@ -418,21 +363,21 @@ TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
     // Stop before start: told, no search.
     simctl::ClearCallLog();
     auto* stop = W<QDateTimeEdit>("m_pFileStopDateTimeEdit");
-    stop->setDateTime(QDateTime(DeviceFilesNoon().date(), QTime(0, 0, 0)).addSecs(-1));
+    stop->setDateTime(QDateTime(Noon().date(), QTime(0, 0, 0)).addSecs(-1));
     Search();
     EXPECT_EQ(0, m_shown);
-    EXPECT_TRUE(DeviceFilesDetails("NET_DVR_FindFile_V40").empty());
+    EXPECT_TRUE(Details("NET_DVR_FindFile_V40").empty());
     EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}), TakeEvents());
 
     // Equal times go to the device, which has the last word on them.
     stop->setDateTime(W<QDateTimeEdit>("m_pFileStartDateTimeEdit")->dateTime());
     Search();
-    EXPECT_EQ(1u, DeviceFilesDetails("NET_DVR_FindFile_V40").size());
+    EXPECT_EQ(1u, Details("NET_DVR_FindFile_V40").size());
     TakeEvents();
 
     // Nothing found (a day long before the recordings) is told once the
     // progress closed.
-    const QDate before = DeviceFilesNoon().date().addYears(-5);
+    const QDate before = Noon().date().addYears(-5);
     W<QDateTimeEdit>("m_pFileStartDateTimeEdit")->setDateTime(QDateTime(before, QTime(0, 0, 0)));
     stop->setDateTime(QDateTime(before, QTime(23, 59, 59)));
     Search();
@@ -442,7 +387,7 @@ TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
 }
 
 TEST_F(DeviceFilesPageTest, BackupVolumeClearsTheTableAndHidesTheNameColumn) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(3)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(3)));
     ASSERT_NE(nullptr, Open());
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     auto* channels = W<QComboBox>("m_pcomboBoxChannel");
@@ -460,14 +405,12 @@ TEST_F(DeviceFilesPageTest, BackupVolumeClearsTheTableAndHidesTheNameColumn) {
 // ---- the picture half ----
 
 TEST_F(DeviceFilesPageTest, PicturesArriveFiveHundredAPageAndEachTypeAsksForItsCode) {
-    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesPictures(501)));
+    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, filesearchdata::Pictures(501)));
     OpenPictureHalf();
     EXPECT_EQ(W<QWidget>("m_pSnapshotPage"), W<QStackedWidget>("m_pFileStackWidget")->currentWidget());
     EXPECT_FALSE(W<QRadioButton>("m_pRecordFileRadio")->isChecked());
-    EXPECT_EQ(QDateTime(DeviceFilesNoon().date(), QTime(0, 0, 0)),
-              W<QDateTimeEdit>("m_pSnapshotStartDateTime")->dateTime());
-    EXPECT_EQ(QDateTime(DeviceFilesNoon().date(), QTime(23, 59, 59)),
-              W<QDateTimeEdit>("m_pSnapshotStopDateTime")->dateTime());
+    EXPECT_EQ(QDateTime(Noon().date(), QTime(0, 0, 0)), W<QDateTimeEdit>("m_pSnapshotStartDateTime")->dateTime());
+    EXPECT_EQ(QDateTime(Noon().date(), QTime(23, 59, 59)), W<QDateTimeEdit>("m_pSnapshotStopDateTime")->dateTime());
 
     simctl::ClearCallLog();
     SearchPictures();
@@ -496,7 +439,7 @@ TEST_F(DeviceFilesPageTest, PicturesArriveFiveHundredAPageAndEachTypeAsksForItsC
         simctl::ClearCallLog();
         Choose(W<QComboBox>("m_pSnapshotTypeCmb"), QString::fromLatin1(c.type));
         SearchPictures();
-        EXPECT_EQ(std::vector<std::string>{c.asked}, DeviceFilesDetails("NET_DVR_FindPicture"));
+        EXPECT_EQ(std::vector<std::string>{c.asked}, Details("NET_DVR_FindPicture"));
         TakeEvents();
     }
 
@@ -505,17 +448,17 @@ TEST_F(DeviceFilesPageTest, PicturesArriveFiveHundredAPageAndEachTypeAsksForItsC
     stop->setDateTime(W<QDateTimeEdit>("m_pSnapshotStartDateTime")->dateTime());
     simctl::ClearCallLog();
     SearchPictures();
-    EXPECT_EQ(1u, DeviceFilesDetails("NET_DVR_FindPicture").size());
+    EXPECT_EQ(1u, Details("NET_DVR_FindPicture").size());
     TakeEvents();
     stop->setDateTime(stop->dateTime().addSecs(-1));
     simctl::ClearCallLog();
     SearchPictures();
     EXPECT_EQ(0, m_shown);
-    EXPECT_TRUE(DeviceFilesDetails("NET_DVR_FindPicture").empty());
+    EXPECT_TRUE(Details("NET_DVR_FindPicture").empty());
     EXPECT_EQ((std::vector<std::string>{"Information: The start time should be earlier than end time."}), TakeEvents());
 
     // A visit again empties the picture table too.
-    stop->setDateTime(QDateTime(DeviceFilesNoon().date(), QTime(23, 59, 59)));
+    stop->setDateTime(QDateTime(Noon().date(), QTime(23, 59, 59)));
     Choose(W<QComboBox>("m_pSnapshotTypeCmb"), QStringLiteral("All"));
     SearchPictures();
     ASSERT_GT(Pictures().GetRowCount(), 0);
@@ -525,7 +468,7 @@ TEST_F(DeviceFilesPageTest, PicturesArriveFiveHundredAPageAndEachTypeAsksForItsC
 }
 
 TEST_F(DeviceFilesPageTest, PictureSearchesThatFindNothingFailOrAreCancelledSayWhich) {
-    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesPictures(3)));
+    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, filesearchdata::Pictures(3)));
     OpenPictureHalf();
     TakeEvents();
 
@@ -610,7 +553,7 @@ TEST_F(DeviceFilesPageTest, TheLineCrossingTypeComesAndGoesWithTheEventCapabilit
 TEST_F(DeviceFilesPageTest, ATypeWithoutPictureBackupHidesThePictureHalf) {
     AddDemoRecorderCopy(QJsonObject{
         {"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
-    ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kDeviceFilesIpCamera01, DeviceFilesPictures(2)));
+    ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kDeviceFilesIpCamera01, filesearchdata::Pictures(2)));
     ASSERT_NE(nullptr, Open("192.0.2.135"));
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     EXPECT_TRUE(W<QRadioButton>("m_pRecordFileRadio")->isHidden());
@@ -867,7 +810,7 @@ TEST_F(DeviceFilesSpareTest, WithoutMachinesARefusedSessionOrACancelTheListStays
 // ---- download and backup ----
 
 TEST_F(DeviceFilesPageTest, TickedRecordsAreBackedUpTwentyABlockWithTheirRows) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(30)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(30)));
     OpenPictureHalf();
     W<QRadioButton>("m_pRecordFileRadio")->click();
     Search();
@@ -889,7 +832,7 @@ TEST_F(DeviceFilesPageTest, TickedRecordsAreBackedUpTwentyABlockWithTheirRows) {
     W<QPushButton>("m_pFileBackupBtn")->click();
     EXPECT_EQ(std::vector<std::string>{"backup 21.00MB"}, TakeEvents());
     EXPECT_EQ((std::vector<std::string>{"items=20 disk=HDD 1 player=0", "items=1 disk=HDD 1 player=0"}),
-              DeviceFilesDetails("NET_DVR_BackupByName"));
+              Details("NET_DVR_BackupByName"));
     std::vector<std::string> named;
     for (const std::string& line : m_backupLines) {
         if (line.rfind("File ", 0) == 0) {
@@ -915,7 +858,7 @@ TEST_F(DeviceFilesPageTest, TickedRecordsAreBackedUpTwentyABlockWithTheirRows) {
 }
 
 TEST_F(DeviceFilesPageTest, TickedPicturesAreBackedUpFiftyABlockWithAKilobyteTotal) {
-    std::vector<simctl::DevicePicture> pictures = DeviceFilesPictures(51);
+    std::vector<simctl::DevicePicture> pictures = filesearchdata::Pictures(51);
     pictures[0].data.assign(1500, 1);
     pictures[1].data.assign(3000, 2);
     ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, pictures));
@@ -942,11 +885,11 @@ TEST_F(DeviceFilesPageTest, TickedPicturesAreBackedUpFiftyABlockWithAKilobyteTot
     W<QPushButton>("m_pFileBackupBtn")->click();
     TakeEvents();
     EXPECT_EQ((std::vector<std::string>{"items=50 disk=HDD 1 player=0", "items=1 disk=HDD 1 player=0"}),
-              DeviceFilesDetails("NET_DVR_BackupPicture"));
+              Details("NET_DVR_BackupPicture"));
 }
 
 TEST_F(DeviceFilesPageTest, ARecordDownloadGoesWhereTheFreeSpaceAllowsOrTheOperatorSays) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesRecordings(3)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(3)));
     ASSERT_NE(nullptr, Open());
     ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
     Choose(W<QComboBox>("m_pcomboBoxChannel"), QStringLiteral("IP Camera 01"));
@@ -999,7 +942,8 @@ TEST_F(DeviceFilesPageTest, ARecordDownloadGoesWhereTheFreeSpaceAllowsOrTheOpera
 }
 
 TEST_F(DeviceFilesPageTest, APictureDownloadNeedsPicturesListedAndTicked) {
-    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, DeviceFilesPictures(3, 2048)));
+    ASSERT_TRUE(
+        simctl::SetChannelPictures(kDemoRecorderId, kDeviceFilesIpCamera01, filesearchdata::Pictures(3, 6, 2048)));
     OpenPictureHalf();
     TakeEvents();
     auto* download = W<QPushButton>("m_pFileDownloadBtn");

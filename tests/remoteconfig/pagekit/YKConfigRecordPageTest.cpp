@@ -373,6 +373,9 @@ public:
     int GetDownloadState(int, unsigned*) override { return -1; }
     bool StopDownload(int) override { return false; }
     unsigned SdkLastError() override { return 0; }
+    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
+        return -1;
+    }
 
     YKConfig::IStorageSdkCalls& StorageSdk() override { return m_storage; }
 

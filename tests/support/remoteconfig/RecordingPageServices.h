@@ -85,6 +85,13 @@ public:
     // The storage pages' calls answer as a device without them.
     YKConfig::IStorageSdkCalls& StorageSdk() override { return storage; }
 
+    // A matrix log search is written down and refused.
+    long FindMatrixLog(int login, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*,
+                       tagNET_DVR_TIME*) override {
+        calls.push_back("matrix log user " + std::to_string(login));
+        return -1;
+    }
+
     int handle = 41;
     bool sessionRefused = false;
     int idleAnswer = -1;

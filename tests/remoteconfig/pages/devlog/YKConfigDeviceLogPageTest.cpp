@@ -28,6 +28,7 @@
 #include "TestDir.h"
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/LogPageTestData.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -73,112 +74,8 @@ std::vector<simctl::DeviceLogEntry> DevLogEntries(int count, int board = simctl:
     return entries;
 }
 
-QStringList DevLogColumn(const CTableView& table, int column) {
-    QStringList texts;
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-        texts << table.GetText(row, column);
-    }
-    return texts;
-}
-
-QStringList DevLogItems(const QComboBox& box, int role = Qt::DisplayRole) {
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i) {
-        texts << box.itemData(i, role).toString();
-    }
-    return texts;
-}
-
-std::vector<int> DevLogItemCodes(const QComboBox& box) {
-    std::vector<int> codes;
-    for (int i = 0; i < box.count(); ++i) {
-        codes.push_back(box.itemData(i).toInt());
-    }
-    return codes;
-}
-
-void DevLogChoose(QComboBox* box, int data) {
-    const int index = box->findData(data);
-    ASSERT_GE(index, 0) << data;
-    box->setCurrentIndex(index);
-}
-
-// What one press of Search showed: how often the progress dialog came up,
-// the table's rows and the bar at each progress step, the dialog's result.
-struct SDevLogRun {
-    int shown = 0;
-    std::vector<std::pair<int, int>> steps;
-    int result = -1;
-};
-
-// The page's dialogs answered as an operator would: the progress dialog
-// runs until it closes (after `during`, once it is up), the backup dialog
-// takes m_backupPath, the busy dialog waits for the export to end.
-class DevLogDialogs {
-public:
-    DevLogDialogs(CRemoteLog*& page, std::vector<std::string>& events) : m_page(page), m_events(events) {}
-
-    int Answer(QDialog& dialog) {
-        if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
-            return RunProgress(*progress);
-        }
-        if (auto* backup = qobject_cast<CLogBackup*>(&dialog)) {
-            m_events.push_back("backup dialog");
-            backup->PathBox()->ClearAll();
-            backup->PathBox()->addItem(m_backupPath);
-            backup->PathBox()->setCurrentIndex(0);
-            backup->OnAccepted();
-            return backup->result();
-        }
-        if (qobject_cast<ChaseDialog*>(&dialog) != nullptr) {
-            m_events.push_back("busy " + dialog.windowTitle().toStdString());
-            bool ended = false;
-            QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-            EXPECT_TRUE(kelotest::AdvanceClockUntil(
-                [&] {
-                    QCoreApplication::processEvents();
-                    return ended;
-                },
-                10));
-            return dialog.result();
-        }
-        m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
-        return 0;
-    }
-
-    SDevLogRun run;
-    std::function<void(CProgress&)> during;
-    QString m_backupPath;
-
-private:
-    int RunProgress(CProgress& progress) {
-        ++run.shown;
-        bool done = false;
-        CTableView* table = m_page->Form()->m_pLogTreeView;
-        QObject::connect(m_page, &CRemoteLog::SetProgressChanged, &progress, [this, table, &progress](ProgressInfo) {
-            run.steps.emplace_back(table->GetRowCount(), progress.Percent());
-        });
-        QObject::connect(&progress, &QDialog::finished, [&](int code) {
-            done = true;
-            run.result = code;
-        });
-        if (during) {
-            const auto once = std::move(during);
-            during = nullptr;
-            once(progress);
-        }
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return done;
-            },
-            5));
-        return progress.result();
-    }
-
-    CRemoteLog*& m_page;
-    std::vector<std::string>& m_events;
-};
+using SDevLogRun = logpagedata::SLogRun;
+using DevLogDialogs = logpagedata::LogPageDialogs<CRemoteLog>;
 
 // The demo recorder's window on its log item, on a clock held at noon.
 class DeviceLogPageTest : public DeviceConfigWindowFixture {
@@ -207,9 +104,9 @@ protected:
     CTableView& Table() const { return *m_page->Form()->m_pLogTreeView; }
 
     void ChooseQuery(int mode, int major = 0, int minor = 0) {
-        DevLogChoose(Ui().m_pQueryModecomboBox, mode);
-        DevLogChoose(Ui().m_pMainTypecomboBox, major);
-        DevLogChoose(Ui().m_pMinorTypecomboBox, minor);
+        logpagedata::Choose(Ui().m_pQueryModecomboBox, mode);
+        logpagedata::Choose(Ui().m_pMainTypecomboBox, major);
+        logpagedata::Choose(Ui().m_pMinorTypecomboBox, minor);
     }
 
     SDevLogRun Search(std::function<void(CProgress&)> during = nullptr) {
@@ -411,17 +308,17 @@ TEST_F(DeviceLogPageTest, QueryModesEnableTheirFiltersAndOnlyTimeModesRefuseARev
     ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(3)));
     ASSERT_NE(nullptr, OpenLog());
     EXPECT_EQ(QStringList({"All", "Alarm", "Exception", "Operation", "Information"}),
-              DevLogItems(*Ui().m_pMainTypecomboBox));
+              logpagedata::Items(*Ui().m_pMainTypecomboBox));
     const struct {
         int mode;
         bool types, times;
     } modes[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
-    DevLogChoose(Ui().m_pQueryModecomboBox, 1);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 3);
-    DevLogChoose(Ui().m_pMinorTypecomboBox, 0x70);
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 3);
+    logpagedata::Choose(Ui().m_pMinorTypecomboBox, 0x70);
     for (const auto& m : modes) {
         SCOPED_TRACE(m.mode);
-        DevLogChoose(Ui().m_pQueryModecomboBox, m.mode);
+        logpagedata::Choose(Ui().m_pQueryModecomboBox, m.mode);
         EXPECT_EQ(m.types, Ui().m_pMainTypecomboBox->isEnabled());
         EXPECT_EQ(m.types, Ui().m_pMinorTypecomboBox->isEnabled());
         EXPECT_EQ(m.times, Ui().m_pLogStartDateTimeEdit->isEnabled());
@@ -430,7 +327,8 @@ TEST_F(DeviceLogPageTest, QueryModesEnableTheirFiltersAndOnlyTimeModesRefuseARev
         EXPECT_EQ(0x70, Ui().m_pMinorTypecomboBox->currentData().toInt());
     }
     // Each minor type's tooltip is its text.
-    EXPECT_EQ(DevLogItems(*Ui().m_pMinorTypecomboBox), DevLogItems(*Ui().m_pMinorTypecomboBox, Qt::ToolTipRole));
+    EXPECT_EQ(logpagedata::Items(*Ui().m_pMinorTypecomboBox),
+              logpagedata::Items(*Ui().m_pMinorTypecomboBox, Qt::ToolTipRole));
     EXPECT_GT(Ui().m_pMinorTypecomboBox->count(), 100);
 
     const QDateTime later = DevLogNoon().addSecs(3600);
@@ -494,21 +392,21 @@ TEST_F(DeviceLogPageTest, EveryVisitStartsAfreshWithItsConnectionsMadeOnce) {
     simctl::ClearCallLog();
     EXPECT_EQ(1, Search().shown);
     EXPECT_EQ(60, Table().GetRowCount());
-    DevLogChoose(Ui().m_pQueryModecomboBox, 1);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 1);
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 1);
     const int alarmItems = Ui().m_pMinorTypecomboBox->count();
-    DevLogChoose(Ui().m_pMainTypecomboBox, 2);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 2);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 1);
     EXPECT_EQ(alarmItems, Ui().m_pMinorTypecomboBox->count());
     EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(DeviceLogPageTest, LineCrossingIsOfferedOnlyWhenTheDeviceDetectsIt) {
     ASSERT_NE(nullptr, OpenLog());
-    DevLogChoose(Ui().m_pQueryModecomboBox, 1);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 1);
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 1);
     const bool detects = m_window->GetDevConfigUnify()->GetEventAbility().traversingVirtualPlane.m_bCapable;
-    const std::vector<int> codes = DevLogItemCodes(*Ui().m_pMinorTypecomboBox);
+    const std::vector<int> codes = logpagedata::Codes(*Ui().m_pMinorTypecomboBox);
     const bool offered = std::find(codes.begin(), codes.end(), 0x20) != codes.end();
     EXPECT_EQ(detects, offered);
     EXPECT_EQ(detects, std::find(codes.begin(), codes.end(), 0x21) != codes.end());
@@ -632,11 +530,11 @@ TEST_F(DeviceLogKindsTest, AnAlarmPanelShowsItsParamColumnAndTextsAndNoBackup) {
     Bind("192.0.2.40", 2);
     EXPECT_EQ(QString("Param"), Table().model()->headerData(7, Qt::Horizontal).toString());
     EXPECT_TRUE(Ui().m_pBtnBackupRemoteLog->isHidden());
-    DevLogChoose(Ui().m_pQueryModecomboBox, 1);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 1);
-    const std::vector<int> codes = DevLogItemCodes(*Ui().m_pMinorTypecomboBox);
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 1);
+    const std::vector<int> codes = logpagedata::Codes(*Ui().m_pMinorTypecomboBox);
     EXPECT_EQ(34u, codes.size()) << "All and the host's 33 alarm codes, line crossing's numbers included";
-    DevLogChoose(Ui().m_pQueryModecomboBox, 0);
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 0);
     EXPECT_EQ(1, Search().shown);
     ASSERT_EQ(3, Table().GetRowCount());
     const CRemoteLogTrans texts;
@@ -680,9 +578,9 @@ TEST_F(DeviceLogKindsTest, AMatrixSearchReadsTheBoardOfItsKind) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Bind(c.address, c.kind, c.slot, c.matrix);
-        EXPECT_EQ(c.mainTypes, DevLogItemCodes(*Ui().m_pMainTypecomboBox));
+        EXPECT_EQ(c.mainTypes, logpagedata::Codes(*Ui().m_pMainTypecomboBox));
         EXPECT_EQ(1, Search().shown);
-        EXPECT_EQ(c.rows, DevLogColumn(Table(), 8));
+        EXPECT_EQ(c.rows, logpagedata::Column(Table(), 8));
         EXPECT_FALSE(Ui().m_pBtnBackupRemoteLog->isHidden());
         TearDownPage();
     }
@@ -690,16 +588,16 @@ TEST_F(DeviceLogKindsTest, AMatrixSearchReadsTheBoardOfItsKind) {
 
 TEST_F(DeviceLogKindsTest, ADecoderOffersExceptionsOperationsAndInformation) {
     Bind("192.0.2.122", 4);
-    EXPECT_EQ((std::vector<int>{0, 2, 3, 4}), DevLogItemCodes(*Ui().m_pMainTypecomboBox));
-    DevLogChoose(Ui().m_pQueryModecomboBox, 1);
-    DevLogChoose(Ui().m_pMainTypecomboBox, 2);
-    EXPECT_EQ((std::vector<int>{0, 0x22, 0x26, 0x27, 0x30}), DevLogItemCodes(*Ui().m_pMinorTypecomboBox));
+    EXPECT_EQ((std::vector<int>{0, 2, 3, 4}), logpagedata::Codes(*Ui().m_pMainTypecomboBox));
+    logpagedata::Choose(Ui().m_pQueryModecomboBox, 1);
+    logpagedata::Choose(Ui().m_pMainTypecomboBox, 2);
+    EXPECT_EQ((std::vector<int>{0, 0x22, 0x26, 0x27, 0x30}), logpagedata::Codes(*Ui().m_pMinorTypecomboBox));
 }
 
 TEST_F(DeviceLogKindsTest, ACvrHidesWhatItDoesNotKeepYetExportsEveryColumn) {
     ASSERT_TRUE(simctl::SetDeviceLog("devlog-cvr", DevLogEntries(2)));
     Bind("192.0.2.123", 0);
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), DevLogItemCodes(*Ui().m_pMainTypecomboBox));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), logpagedata::Codes(*Ui().m_pMainTypecomboBox));
     EXPECT_TRUE(Ui().m_pMinorTypecomboBox->isHidden());
     EXPECT_TRUE(Ui().label_210->isHidden());
     for (int column = 0; column < 9; ++column) {

@@ -21,6 +21,7 @@
 #endif
 
 #include "CMatrix.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
@@ -35,6 +36,8 @@
 #include "devlog/CRemoteLog.h"
 #include "devlog/RemoteLogEventMatrix.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/LogPageTestData.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
@@ -87,36 +90,6 @@ std::vector<simctl::DeviceLogEntry> MxLogEntries(int count, bool otherBoards = f
     return entries;
 }
 
-QStringList MxLogColumn(const CTableView& table, int column) {
-    QStringList texts;
-    for (int row = 0; row < table.GetRowCount(); ++row) {
-        texts << table.GetText(row, column);
-    }
-    return texts;
-}
-
-QStringList MxLogItems(const QComboBox& box, int role = Qt::DisplayRole) {
-    QStringList texts;
-    for (int i = 0; i < box.count(); ++i) {
-        texts << box.itemData(i, role).toString();
-    }
-    return texts;
-}
-
-std::vector<int> MxLogCodes(const QComboBox& box) {
-    std::vector<int> codes;
-    for (int i = 0; i < box.count(); ++i) {
-        codes.push_back(box.itemData(i).toInt());
-    }
-    return codes;
-}
-
-void MxLogChoose(QComboBox* box, int data) {
-    const int index = box->findData(data);
-    ASSERT_GE(index, 0) << data;
-    box->setCurrentIndex(index);
-}
-
 std::vector<std::string> MxLogSearchDetails() {
     std::vector<std::string> details;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
@@ -127,84 +100,8 @@ std::vector<std::string> MxLogSearchDetails() {
     return details;
 }
 
-// What one press of Search showed: how often the progress dialog came up,
-// the table's rows and the bar at each progress step, the dialog's result.
-struct SMxLogRun {
-    int shown = 0;
-    std::vector<std::pair<int, int>> steps;
-    int result = -1;
-};
-
-// The page's dialogs answered as an operator would: the progress dialog
-// runs until it closes (after `during`, once it is up) unless the test
-// leaves it at once, the backup dialog takes m_backupPath, the busy dialog
-// waits for the export to end.
-class MxLogPageDialogs {
-public:
-    MxLogPageDialogs(CShowLog*& page, std::vector<std::string>& events) : m_page(page), m_events(events) {}
-
-    int Answer(QDialog& dialog) {
-        if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
-            ++run.shown;
-            return m_runProgress ? RunProgress(*progress) : 0;
-        }
-        if (auto* backup = qobject_cast<CLogBackup*>(&dialog)) {
-            m_events.push_back("backup dialog");
-            backup->PathBox()->ClearAll();
-            backup->PathBox()->addItem(m_backupPath);
-            backup->PathBox()->setCurrentIndex(0);
-            backup->OnAccepted();
-            return backup->result();
-        }
-        if (qobject_cast<ChaseDialog*>(&dialog) != nullptr) {
-            m_events.push_back("busy " + dialog.windowTitle().toStdString());
-            bool ended = false;
-            QObject::connect(&dialog, &QDialog::finished, [&ended] { ended = true; });
-            EXPECT_TRUE(kelotest::AdvanceClockUntil(
-                [&] {
-                    QCoreApplication::processEvents();
-                    return ended;
-                },
-                10));
-            return dialog.result();
-        }
-        m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
-        return 0;
-    }
-
-    SMxLogRun run;
-    std::function<void(CProgress&)> during;
-    QString m_backupPath;
-    bool m_runProgress = true;
-
-private:
-    int RunProgress(CProgress& progress) {
-        bool done = false;
-        CTableView* table = m_page->Form()->m_pLogTreeView;
-        QObject::connect(m_page, &CShowLog::SetProgressChanged, &progress, [this, table, &progress](ProgressInfo) {
-            run.steps.emplace_back(table->GetRowCount(), progress.Percent());
-        });
-        QObject::connect(&progress, &QDialog::finished, [&](int code) {
-            done = true;
-            run.result = code;
-        });
-        if (during) {
-            const auto once = std::move(during);
-            during = nullptr;
-            once(progress);
-        }
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return done;
-            },
-            5));
-        return progress.result();
-    }
-
-    CShowLog*& m_page;
-    std::vector<std::string>& m_events;
-};
+using SMxLogRun = logpagedata::SLogRun;
+using MxLogPageDialogs = logpagedata::LogPageDialogs<CShowLog>;
 
 // The page on its own, as a free-standing dialog, over a matrix main panel
 // the matrix model is logged in to, on a clock held at noon.
@@ -239,9 +136,9 @@ protected:
     CTableView& Table() const { return *m_page->Form()->m_pLogTreeView; }
 
     void ChooseQuery(int mode, int major = 0, int minor = 0) {
-        MxLogChoose(Ui().m_pcomboBox_Mode, mode);
-        MxLogChoose(Ui().m_pcomboBox_Main, major);
-        MxLogChoose(Ui().m_pcomboBox_Minor, minor);
+        logpagedata::Choose(Ui().m_pcomboBox_Mode, mode);
+        logpagedata::Choose(Ui().m_pcomboBox_Main, major);
+        logpagedata::Choose(Ui().m_pcomboBox_Minor, minor);
     }
 
     SMxLogRun Search(std::function<void(CProgress&)> during = nullptr) {
@@ -336,11 +233,12 @@ TEST_F(MatrixLogPageTest, TheFormHasItsCellsSizesAndTabOrder) {
 }
 
 TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsTooltip) {
-    EXPECT_EQ(QStringList({"All", "By Type", "By Time", "By Type and Time"}), MxLogItems(*Ui().m_pcomboBox_Mode));
-    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), MxLogCodes(*Ui().m_pcomboBox_Mode));
-    EXPECT_EQ(QStringList({"All", "Exception", "Operation"}), MxLogItems(*Ui().m_pcomboBox_Main));
-    EXPECT_EQ((std::vector<int>{0, 2, 3}), MxLogCodes(*Ui().m_pcomboBox_Main));
-    EXPECT_EQ(QStringList({"All"}), MxLogItems(*Ui().m_pcomboBox_Minor));
+    EXPECT_EQ(QStringList({"All", "By Type", "By Time", "By Type and Time"}),
+              logpagedata::Items(*Ui().m_pcomboBox_Mode));
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 3}), logpagedata::Codes(*Ui().m_pcomboBox_Mode));
+    EXPECT_EQ(QStringList({"All", "Exception", "Operation"}), logpagedata::Items(*Ui().m_pcomboBox_Main));
+    EXPECT_EQ((std::vector<int>{0, 2, 3}), logpagedata::Codes(*Ui().m_pcomboBox_Main));
+    EXPECT_EQ(QStringList({"All"}), logpagedata::Items(*Ui().m_pcomboBox_Minor));
     for (QWidget* off : std::initializer_list<QWidget*>{Ui().m_pcomboBox_Main, Ui().m_pcomboBox_Minor,
                                                         Ui().m_pdateTimeEdit_Start, Ui().m_pdateTimeEdit_Stop}) {
         EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
@@ -368,21 +266,21 @@ TEST_F(MatrixLogPageTest, FiltersOfferTheMatrixTextsInCodeOrderEachWithItsToolti
                          {0xA5, "Set Plan Cyclle Group"}, {0xA8, "Matrix Switch to Stop Trans Audio"}}},
     };
     // clang-format on
-    MxLogChoose(Ui().m_pcomboBox_Mode, 1);
+    logpagedata::Choose(Ui().m_pcomboBox_Mode, 1);
     for (const auto& m : mains) {
         SCOPED_TRACE(m.major);
-        MxLogChoose(Ui().m_pcomboBox_Main, m.major);
+        logpagedata::Choose(Ui().m_pcomboBox_Main, m.major);
         QComboBox& minor = *Ui().m_pcomboBox_Minor;
-        EXPECT_EQ(m.codes, MxLogCodes(minor));
-        EXPECT_EQ(MxLogItems(minor), MxLogItems(minor, Qt::ToolTipRole));
-        EXPECT_FALSE(MxLogItems(minor).contains(QString())) << "every code has its text";
+        EXPECT_EQ(m.codes, logpagedata::Codes(minor));
+        EXPECT_EQ(logpagedata::Items(minor), logpagedata::Items(minor, Qt::ToolTipRole));
+        EXPECT_FALSE(logpagedata::Items(minor).contains(QString())) << "every code has its text";
         for (const auto& text : m.texts) {
             EXPECT_EQ(text.second, minor.itemText(minor.findData(text.first))) << text.first;
         }
     }
-    MxLogChoose(Ui().m_pcomboBox_Main, 0);
-    EXPECT_EQ(QStringList({"All"}), MxLogItems(*Ui().m_pcomboBox_Minor));
-    EXPECT_EQ(QStringList({""}), MxLogItems(*Ui().m_pcomboBox_Minor, Qt::ToolTipRole));
+    logpagedata::Choose(Ui().m_pcomboBox_Main, 0);
+    EXPECT_EQ(QStringList({"All"}), logpagedata::Items(*Ui().m_pcomboBox_Minor));
+    EXPECT_EQ(QStringList({""}), logpagedata::Items(*Ui().m_pcomboBox_Minor, Qt::ToolTipRole));
     // The tables stay whole whatever the box was given.
     EXPECT_EQ(exceptions.size(), m_page->ExceptionTexts().size());
     EXPECT_EQ(operations.size(), m_page->OperationTexts().size());
@@ -397,7 +295,7 @@ TEST_F(MatrixLogPageTest, ModesEnableTheirFiltersAndAHiddenChoiceStillGoesToTheS
     } modes[] = {{1, true, false}, {2, false, true}, {3, true, true}, {0, false, false}};
     for (const auto& m : modes) {
         SCOPED_TRACE(m.mode);
-        MxLogChoose(Ui().m_pcomboBox_Mode, m.mode);
+        logpagedata::Choose(Ui().m_pcomboBox_Mode, m.mode);
         EXPECT_EQ(m.types, Ui().m_pcomboBox_Main->isEnabled());
         EXPECT_EQ(m.types, Ui().m_pcomboBox_Minor->isEnabled());
         EXPECT_EQ(m.times, Ui().m_pdateTimeEdit_Start->isEnabled());
@@ -470,7 +368,7 @@ TEST_F(MatrixLogPageTest, ASearchListsThePanelsOwnEntriesFiftyAtATimeAndAnEmptyR
     for (int i = 1; i <= 120; ++i) {
         expected << QStringLiteral("entry %1").arg(i);
     }
-    EXPECT_EQ(expected, MxLogColumn(Table(), 8)) << "no entry of another board";
+    EXPECT_EQ(expected, logpagedata::Column(Table(), 8)) << "no entry of another board";
     EXPECT_EQ(QString("1"), Table().GetText(0, 0));
     EXPECT_EQ(QString("120"), Table().GetText(119, 0));
     EXPECT_EQ(QString("2026-03-10 12:00:00"), Table().GetText(0, 1));
@@ -694,6 +592,52 @@ TEST_F(MatrixLogPageTest, DestroyingThePageWhileTheThreadWaitsJoinsItAndFreesEve
         EXPECT_TRUE(__asan_address_is_poisoned(row)) << "row freed";
     }
 #endif
+}
+
+// Services a context hands the page: the matrix session they name, and the
+// searches they are asked to open, passed on to the SDK.
+class MxLogServices : public kelotest::CRecordingPageServices {
+public:
+    explicit MxLogServices(CMatrix* matrix) : m_matrix(matrix) {}
+    CMatrix* Matrix() override { return m_matrix; }
+    long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
+                       tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override {
+        logins.push_back(login);
+        boards.push_back(condition->byDevSequence);
+        return NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, condition, start, stop);
+    }
+
+    std::vector<int> logins;
+    std::vector<int> boards;
+
+private:
+    CMatrix* m_matrix;
+};
+
+TEST_F(MatrixLogPageTest, TheSessionAndTheSearchComeFromTheContextsServices) {
+    ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(7)));
+    // Services without a session: nothing is asked of the SDK, though the
+    // process's matrix model is logged in.
+    auto none = std::make_shared<MxLogServices>(nullptr);
+    YKConfig::CPageContext context;
+    context.SetServices(none);
+    m_page->SetPageContext(context);
+    ChooseQuery(0);
+    EXPECT_EQ(0, Search().shown);
+    EXPECT_EQ(std::vector<std::string>{"Information: No log found!"}, TakeEvents());
+    EXPECT_TRUE(none->logins.empty());
+    EXPECT_TRUE(simctl::CallLog().empty());
+
+    // Services with the session: the search opens through them, for the
+    // main panel's own board, and its rows reach the table.
+    auto own = std::make_shared<MxLogServices>(YKConfig::Singleton<CMatrix>::instance());
+    context.SetServices(own);
+    m_page->SetPageContext(context);
+    EXPECT_EQ(1, Search().shown);
+    EXPECT_EQ(std::vector<int>{m_panel}, own->logins);
+    EXPECT_EQ(std::vector<int>{0xFE}, own->boards);
+    EXPECT_EQ(7, Table().GetRowCount());
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_FindDVRLog_Matrix"));
 }
 
 }  // namespace mxlogpage

@@ -36,6 +36,7 @@
 #include "record/CRemoteBackup.h"
 #include "record/CSnapshotFileSearch.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/FileSearchTestData.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimBackupControl.h"
 #include "simctl/SimControl.h"
@@ -50,6 +51,10 @@
 namespace ykremwindow {
 namespace filesearchpages {
 
+using filesearchdata::Details;
+using filesearchdata::Noon;
+using filesearchdata::Pictures;
+using filesearchdata::Recordings;
 using YKConfig::CDevConfigUnify;
 using YKConfig::CFileSearch;
 using YKConfig::CProgress;
@@ -60,37 +65,6 @@ using YKConfig::CTableView;
 using YKConfig::ProgressInfo;
 
 constexpr int kFileSearchIpCamera01 = 33;
-
-QDateTime FileSearchNoon() { return QDateTime(QDate(2026, 3, 10), QTime(12, 0, 0)); }
-
-std::vector<simctl::SearchRecord> FileSearchRecordings(int count, uint32_t size = 1048576) {
-    std::vector<simctl::SearchRecord> records;
-    const time_t first = QDateTime(FileSearchNoon().date(), QTime(1, 0, 0)).toSecsSinceEpoch();
-    for (int i = 0; i < count; ++i) {
-        simctl::SearchRecord record;
-        record.begin = first + 60 * i;
-        record.end = record.begin + 59;
-        record.fileName = "ch33_" + std::to_string(100000 + i);
-        record.size = size;
-        record.locked = i % 3 == 0;
-        records.push_back(record);
-    }
-    return records;
-}
-
-std::vector<simctl::DevicePicture> FileSearchPictures(int count, uint8_t type = 6) {
-    std::vector<simctl::DevicePicture> pictures;
-    const int64_t first = QDateTime(FileSearchNoon().date(), QTime(2, 0, 0)).toSecsSinceEpoch();
-    for (int i = 0; i < count; ++i) {
-        simctl::DevicePicture picture;
-        picture.name = "ch33_pic_" + std::to_string(100000 + i);
-        picture.time = first + i;
-        picture.data.assign(1500, 0x5A);
-        picture.type = type;
-        pictures.push_back(picture);
-    }
-    return pictures;
-}
 
 QStringList FileSearchTexts(const QComboBox& box) {
     QStringList texts;
@@ -106,16 +80,6 @@ QStringList FileSearchColumn(const CTableView& table, int column) {
         texts << table.GetText(row, column);
     }
     return texts;
-}
-
-std::vector<std::string> FileSearchDetails(const char* function) {
-    std::vector<std::string> details;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        if (call.function == function) {
-            details.push_back(call.detail);
-        }
-    }
-    return details;
 }
 
 // What one press of Search showed: how often the progress came up, the
@@ -134,7 +98,7 @@ protected:
         if (HasFatalFailure()) {
             return;
         }
-        ZUL_Clock_SetManual(FileSearchNoon().toMSecsSinceEpoch());
+        ZUL_Clock_SetManual(Noon().toMSecsSinceEpoch());
         m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
     }
     void TearDown() override {
@@ -201,20 +165,14 @@ protected:
         return m_run;
     }
 
-    static void Tick(CTableView& table, const std::vector<int>& rows) {
-        for (const int row : rows) {
-            table.SetCheckState(row - 1, 0, true);
-        }
-    }
+    static void Tick(CTableView& table, const std::vector<int>& rows) { filesearchdata::Tick(table, rows); }
 
     int Answer(QDialog& dialog) {
         if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
             return RunProgress(*progress);
         }
         if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back(
-                "backup " +
-                backup->findChild<QLabel*>(QStringLiteral("m_plabelRequireSpaceValue"))->text().toStdString());
+            m_events.push_back(filesearchdata::BackupShown(*backup));
             if (m_runBackup) {
                 RunBackup(*backup);
             }
@@ -268,19 +226,9 @@ protected:
         return m_run.result;
     }
 
-    // Starts the backup on the first disk and runs it to its end.
     void RunBackup(CRemoteBackup& backup) {
-        backup.findChild<QPushButton*>(QStringLiteral("m_pStartBtn"))->click();
-        auto* lines = backup.findChild<QListWidget*>(QStringLiteral("m_listErrInfo"));
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                QCoreApplication::processEvents();
-                return !backup.IsRunning() && lines->count() > 0 &&
-                       lines->item(lines->count() - 1)->text() == QLatin1String("Backup ends");
-            },
-            500, 30 * 60 * 1000));
-        for (int i = 0; i < lines->count(); ++i) {
-            m_backupLines.push_back(lines->item(i)->text().toStdString());
+        for (const std::string& line : filesearchdata::RunBackup(backup)) {
+            m_backupLines.push_back(line);
         }
     }
 
@@ -320,11 +268,10 @@ TEST_F(FileSearchPagesTest, AnalogChannelsThenTheBoundIpSlotsNumberedByTheirSlot
     m_files->Form()->m_pRecordFileRadio->click();
     Choose(RecordUi().m_pcomboBoxChannel, QStringLiteral("IP Camera 03"));
     SearchRecords();
-    ASSERT_EQ(1u, FileSearchDetails("NET_DVR_FindPicture").size());
-    EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindPicture")[0].find("channel=35 "))
-        << FileSearchDetails("NET_DVR_FindPicture")[0];
-    ASSERT_EQ(1u, FileSearchDetails("NET_DVR_FindFile_V40").size());
-    EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindFile_V40")[0].find("channel=35 "));
+    ASSERT_EQ(1u, Details("NET_DVR_FindPicture").size());
+    EXPECT_EQ(0u, Details("NET_DVR_FindPicture")[0].find("channel=35 ")) << Details("NET_DVR_FindPicture")[0];
+    ASSERT_EQ(1u, Details("NET_DVR_FindFile_V40").size());
+    EXPECT_EQ(0u, Details("NET_DVR_FindFile_V40")[0].find("channel=35 "));
 }
 
 TEST_F(FileSearchPagesTest, UnreadableDeviceParametersKeepTheChannelsOrSearchChannelOne) {
@@ -341,8 +288,8 @@ TEST_F(FileSearchPagesTest, UnreadableDeviceParametersKeepTheChannelsOrSearchCha
     m_table = ui.m_pFileTableView;
     ui.m_pFileSearchBtn->click();
     QCoreApplication::processEvents();
-    ASSERT_EQ(1u, FileSearchDetails("NET_DVR_FindFile_V40").size());
-    EXPECT_EQ(0u, FileSearchDetails("NET_DVR_FindFile_V40")[0].find("channel=1 "));
+    ASSERT_EQ(1u, Details("NET_DVR_FindFile_V40").size());
+    EXPECT_EQ(0u, Details("NET_DVR_FindFile_V40")[0].find("channel=1 "));
     // Items and controls from before stay as they were.
     ui.m_pcomboBoxChannel->addItem(QStringLiteral("IP Camera 02"), 33u);
     ui.m_pcomboBoxAttribute->setVisible(false);
@@ -375,7 +322,7 @@ TEST_F(FileSearchPagesTest, UnreadableIpChannelParametersOfferTheAnalogChannelsA
 // ---- record search ----
 
 TEST_F(FileSearchPagesTest, ARecordSearchFillsTheTableFiftyRowsAPageAndTheProgressCloses) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(120)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(120)));
     ASSERT_NE(nullptr, Files());
     EXPECT_EQ(QStringLiteral("IP Camera 01"), RecordUi().m_pcomboBoxChannel->currentText());
     simctl::ClearCallLog();
@@ -392,13 +339,13 @@ TEST_F(FileSearchPagesTest, ARecordSearchFillsTheTableFiftyRowsAPageAndTheProgre
     EXPECT_EQ(QStringLiteral("Locked"), RecordTable().GetText(0, 5));
     EXPECT_EQ(QStringLiteral("Unlocked"), RecordTable().GetText(1, 5));
     EXPECT_TRUE(TakeEvents().empty());
-    const std::vector<std::string> asked = FileSearchDetails("NET_DVR_FindFile_V40");
+    const std::vector<std::string> asked = Details("NET_DVR_FindFile_V40");
     ASSERT_EQ(1u, asked.size());
     EXPECT_EQ("channel=33 type=255 from=2026-3-10 0:0:0 to=2026-3-10 23:59:59 locked=255", asked[0]);
 }
 
 TEST_F(FileSearchPagesTest, TheAttributeChoosesTheLockFilterAndTheRowsFound) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(9)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(9)));
     ASSERT_NE(nullptr, Files());
     EXPECT_EQ(QStringLiteral("All"), RecordUi().m_pcomboBoxAttribute->currentText());
     const struct {
@@ -416,7 +363,7 @@ TEST_F(FileSearchPagesTest, TheAttributeChoosesTheLockFilterAndTheRowsFound) {
         simctl::ClearCallLog();
         Choose(RecordUi().m_pcomboBoxAttribute, QString::fromLatin1(c.attribute));
         SearchRecords();
-        const std::vector<std::string> asked = FileSearchDetails("NET_DVR_FindFile_V40");
+        const std::vector<std::string> asked = Details("NET_DVR_FindFile_V40");
         ASSERT_EQ(1u, asked.size());
         EXPECT_NE(std::string::npos, asked[0].find(c.filter)) << asked[0];
         EXPECT_EQ(c.rows, RecordTable().GetRowCount());
@@ -429,10 +376,10 @@ TEST_F(FileSearchPagesTest, TheAttributeChoosesTheLockFilterAndTheRowsFound) {
 }
 
 TEST_F(FileSearchPagesTest, RecordSpansNoFilesAndRefusalsEachSayWhat) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(3)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(3)));
     ASSERT_NE(nullptr, Files());
     // Equal times are searched.
-    const QDateTime one = QDateTime(FileSearchNoon().date(), QTime(1, 0, 30));
+    const QDateTime one = QDateTime(Noon().date(), QTime(1, 0, 30));
     RecordUi().m_pFileStartDateTimeEdit->setDateTime(one);
     RecordUi().m_pFileStopDateTimeEdit->setDateTime(one);
     simctl::ClearCallLog();
@@ -452,7 +399,7 @@ TEST_F(FileSearchPagesTest, RecordSpansNoFilesAndRefusalsEachSayWhat) {
     EXPECT_EQ(std::vector<std::string>{"Information: The start time should be earlier than end time."}, TakeEvents());
 
     // Nothing in the span.
-    const QDate tomorrow = FileSearchNoon().date().addDays(1);
+    const QDate tomorrow = Noon().date().addDays(1);
     RecordUi().m_pFileStartDateTimeEdit->setDateTime(QDateTime(tomorrow, QTime(0, 0, 0)));
     RecordUi().m_pFileStopDateTimeEdit->setDateTime(QDateTime(tomorrow, QTime(23, 59, 59)));
     const SFileSearchRun none = SearchRecords();
@@ -481,7 +428,7 @@ TEST_F(FileSearchPagesTest, AnAccountWithoutThePlaybackRightIsToldTheDevicesReas
 }
 
 TEST_F(FileSearchPagesTest, CancelDuringDeliveryJoinsTheThreadAndKeepsThePageOnItsWay) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(120)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(120)));
     ASSERT_NE(nullptr, Files());
     std::atomic<int> emitted{0};
     QObject::connect(
@@ -537,14 +484,14 @@ TEST_F(FileSearchPagesTest, PictureTypesAskForTheirOwnCode) {
         simctl::ClearCallLog();
         Choose(SnapshotUi().m_pSnapshotTypeCmb, QString::fromLatin1(c.type));
         SearchPictures();
-        const std::vector<std::string> asked = FileSearchDetails("NET_DVR_FindPicture");
+        const std::vector<std::string> asked = Details("NET_DVR_FindPicture");
         ASSERT_EQ(1u, asked.size());
         EXPECT_EQ("channel=33 " + std::string(c.asked), asked[0]);
     }
 }
 
 TEST_F(FileSearchPagesTest, PicturesArriveFiveHundredAPage) {
-    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kFileSearchIpCamera01, FileSearchPictures(501)));
+    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kFileSearchIpCamera01, Pictures(501)));
     ASSERT_NE(nullptr, Files());
     m_files->Form()->m_pSnapshotFileRadio->click();
     const SFileSearchRun run = SearchPictures();
@@ -562,7 +509,7 @@ TEST_F(FileSearchPagesTest, PicturesArriveFiveHundredAPage) {
 }
 
 TEST_F(FileSearchPagesTest, PictureSearchesThatFindNothingOrFailSayWhich) {
-    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kFileSearchIpCamera01, FileSearchPictures(3)));
+    ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kFileSearchIpCamera01, Pictures(3)));
     ASSERT_NE(nullptr, Files());
     m_files->Form()->m_pSnapshotFileRadio->click();
     TakeEvents();
@@ -628,7 +575,7 @@ TEST_F(FileSearchPagesTest, LockControlsFollowTheSoftwareCapabilityAndTheType) {
 // ---- backup ----
 
 TEST_F(FileSearchPagesTest, TickedFilesAreBackedUpTwentyABlockWithTheirRows) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(50)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(50)));
     ASSERT_NE(nullptr, Files());
     SearchRecords();
     ASSERT_EQ(50, RecordTable().GetRowCount());
@@ -645,7 +592,7 @@ TEST_F(FileSearchPagesTest, TickedFilesAreBackedUpTwentyABlockWithTheirRows) {
     EXPECT_EQ(std::vector<std::string>{"backup 45.00MB"}, TakeEvents());
     EXPECT_EQ((std::vector<std::string>{"items=20 disk=HDD 1 player=0", "items=20 disk=HDD 1 player=0",
                                         "items=5 disk=HDD 1 player=0"}),
-              FileSearchDetails("NET_DVR_BackupByName"));
+              Details("NET_DVR_BackupByName"));
     std::vector<std::string> named;
     for (const std::string& line : m_backupLines) {
         if (line.rfind("File ", 0) == 0) {
@@ -663,7 +610,7 @@ TEST_F(FileSearchPagesTest, TickedFilesAreBackedUpTwentyABlockWithTheirRows) {
     ASSERT_TRUE(simctl::SetBackupOutcomes(kDemoRecorderId, {101}));
     m_files->Form()->m_pFileBackupBtn->click();
     EXPECT_EQ(std::vector<std::string>{"backup 3.00MB"}, TakeEvents());
-    EXPECT_EQ(std::vector<std::string>{"items=3 disk=HDD 1 player=0"}, FileSearchDetails("NET_DVR_BackupByName"));
+    EXPECT_EQ(std::vector<std::string>{"items=3 disk=HDD 1 player=0"}, Details("NET_DVR_BackupByName"));
     bool spanned = false;
     for (const std::string& line : m_backupLines) {
         spanned = spanned || line.rfind("File 2 - 9:", 0) == 0;
@@ -672,7 +619,7 @@ TEST_F(FileSearchPagesTest, TickedFilesAreBackedUpTwentyABlockWithTheirRows) {
 }
 
 TEST_F(FileSearchPagesTest, LargeFilesAddUpPastFourGibibytes) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(3, 0xFFFFFFFFu)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(3, 0xFFFFFFFFu)));
     ASSERT_NE(nullptr, Files());
     SearchRecords();
     Tick(RecordTable(), {1, 2, 3});
@@ -683,7 +630,7 @@ TEST_F(FileSearchPagesTest, LargeFilesAddUpPastFourGibibytes) {
 }
 
 TEST_F(FileSearchPagesTest, PicturesAreBackedUpFiftyABlockWithAKibibyteTotal) {
-    std::vector<simctl::DevicePicture> pictures = FileSearchPictures(120);
+    std::vector<simctl::DevicePicture> pictures = Pictures(120);
     pictures[0].data.assign(1500, 1);
     pictures[1].data.assign(3000, 2);
     ASSERT_TRUE(simctl::SetChannelPictures(kDemoRecorderId, kFileSearchIpCamera01, pictures));
@@ -713,13 +660,13 @@ TEST_F(FileSearchPagesTest, PicturesAreBackedUpFiftyABlockWithAKibibyteTotal) {
     TakeEvents();
     EXPECT_EQ((std::vector<std::string>{"items=50 disk=HDD 1 player=0", "items=50 disk=HDD 1 player=0",
                                         "items=20 disk=HDD 1 player=0"}),
-              FileSearchDetails("NET_DVR_BackupPicture"));
+              Details("NET_DVR_BackupPicture"));
 }
 
 TEST_F(FileSearchPagesTest, ATypeWithoutPictureBackupLeavesPictureBackupDoingNothing) {
     AddDemoRecorderCopy(QJsonObject{
         {"id", "files-2205"}, {"address", "192.0.2.135"}, {"serial", "KS-FILES-135"}, {"deviceType", 2205}});
-    ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kFileSearchIpCamera01, FileSearchPictures(2)));
+    ASSERT_TRUE(simctl::SetChannelPictures("files-2205", kFileSearchIpCamera01, Pictures(2)));
     Hub("192.0.2.135");
     auto snapshot = std::make_unique<CSnapshotFileSearch>(nullptr);
     snapshot->SetDevConfigUnify(m_hub.get());
@@ -753,7 +700,7 @@ TEST_F(FileSearchPagesTest, ATypeWithoutPictureBackupShowsNoRadioButtonsAndBacks
 }
 
 TEST_F(FileSearchPagesTest, ThePicturePageIsBuiltOnceAndEveryShowingBringsAFreshRecordPage) {
-    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, FileSearchRecordings(5)));
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(5)));
     ASSERT_NE(nullptr, Files());
     Ui_FileSearch& ui = *m_files->Form();
     EXPECT_FALSE(ui.m_pSnapshotFileRadio->isHidden());

@@ -1,0 +1,120 @@
+#ifndef YK_CONFIG_PAGES_DEVLOG_CLOGRESULTTABLE_H
+#define YK_CONFIG_PAGES_DEVLOG_CLOGRESULTTABLE_H
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+#include "Public/CModalSeam.h"
+#include "Public/Dialog/CLogBackup.h"
+#include "Public/Dialog/ChaseDialog.h"
+#include "Public/Dialog/ProgressInfo.h"
+#include "Public/Table/CHeldRowPages.h"
+#include "Public/Table/CRowPageEvent.h"
+#include "devlog/CRemoteLogWriteThread.h"
+#include "devlog/DeviceLogPageRules.h"
+
+class QWidget;
+
+namespace YKConfig {
+
+class CTableView;
+
+// The result table of a log page (the device log and the matrix log): its
+// columns, the pages a search worker hands over, held until they are worth
+// a layout, the end of a search that found nothing or was cancelled, and the
+// export of the rows to an XML log file. The pages keep their own texts, in
+// their own translation contexts, and hand them in.
+class CLogResultTable {
+public:
+    // `progress` moves the page's progress dialog.
+    explicit CLogResultTable(std::function<void(ProgressInfo)> progress);
+    CLogResultTable(const CLogResultTable&) = delete;
+    CLogResultTable& operator=(const CLogResultTable&) = delete;
+
+    // The page's table, once its form is built.
+    void Attach(CTableView* table);
+    // The header labels, the column widths and the tick column.
+    void Lay(const QStringList& labels);
+    // An empty table, with nothing held.
+    void Clear();
+    bool IsEmpty() const;
+    // Puts the held rows into the table, keeps the last in view and moves
+    // the progress to the page they end with.
+    void ShowHeld();
+    void Drop() { m_held.Drop(); }
+
+    // A page the worker handed over. The worker reads the next one while
+    // this one is laid out; after the last it has only to return, and
+    // waiting for it here lets a Search pressed right after the progress
+    // closes start, instead of being taken for a search still running.
+    template <class Worker>
+    void Take(const CRowPageEvent& rows, Worker& worker) {
+        m_held.Take(rows);
+        worker.StartNow();
+        const bool lastPage = rows.Delivered() >= rows.Total();
+        if (lastPage) {
+            worker.wait();
+        }
+        if (DeviceLogPageRules::ShowsHeldRows(ShownRows(), m_held.Size(), lastPage || !worker.isRunning())) {
+            ShowHeld();
+        }
+    }
+
+    // A search that found nothing, told as the worker's last act.
+    template <class Worker>
+    void NothingFound(Worker& worker) {
+        worker.wait();
+        m_progress(ProgressInfo{1, 1});
+    }
+
+    // A cancelled search: the worker ends and what it delivered stays.
+    template <class Worker>
+    void Cancel(Worker& worker) {
+        worker.stop();
+        worker.wait();
+        ShowHeld();
+    }
+
+    // The backup dialog, whose chosen path goes to the page's `accepted`.
+    template <class Page>
+    static void AskBackupPath(Page* page, void (Page::*accepted)(const QString&)) {
+        CLogBackup backup(page);
+        QObject::connect(&backup, &CLogBackup::SignalAccepted, page, accepted);
+        CModalSeam::ExecDialog(backup);
+    }
+
+    // Writes the rows to the chosen file (".xml" added where missing) under
+    // a busy dialog that the page's `stopChase` closes; the writer's result
+    // goes to the page's `over`.
+    template <class Page>
+    void Export(Page* page, const QString& chosen, const QString& writingText, void (Page::*stopChase)(),
+                void (Page::*over)(int)) {
+        if (chosen.isEmpty()) {
+            return;
+        }
+        ChaseDialog busy(page, QStringLiteral(":/images/Loading.gif"), writingText, false);
+        QObject::connect(page, stopChase, &busy, &ChaseDialog::OnImmediatelyStopChase);
+        CRemoteLogWriteThread writer;
+        writer.m_strFilePath = DeviceLogPageRules::ExportFileName(chosen);
+        writer.m_pModel = Model();
+        QObject::connect(&writer, &CRemoteLogWriteThread::SendWriteOver, page, over);
+        writer.start(QThread::InheritPriority);
+        CModalSeam::ExecDialog(busy);
+    }
+
+private:
+    int ShownRows() const;
+    QAbstractItemModel* Model() const;
+
+    CTableView* m_table = nullptr;
+    std::function<void(ProgressInfo)> m_progress;
+    CHeldRowPages m_held;
+};
+
+}  // namespace YKConfig
+
+#endif
