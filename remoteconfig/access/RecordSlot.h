@@ -112,6 +112,8 @@ YK_RECORD_ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, true, true, fal
 // An alarm panel's network and keypad users, by user number.
 YK_RECORD_ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, true, true, false, SNoCondition)
 YK_RECORD_ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, true, true, false, SNoCondition)
+// The space allocation of one disk array, by array number.
+YK_RECORD_ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, true, true, false, SNoCondition)
 
 // The analog alarm inputs as one list, for a page that only looks them up.
 struct SAlarmInList {

@@ -31,10 +31,7 @@
 #include "YKConfigUtility.h"
 #include "YKRemShowConfig.h"
 #include "image/CCDParam.h"
-#include "request/CCapabilityApp.h"
-#include "storage/CHDDAttribute.h"
 #include "storage/CHDDConfigGeneral.h"
-#include "storage/CRaidConfigDlg.h"
 #include "event/CChannelConfig.h"
 #include "system/CResourceUsagePage.h"
 #include "system/DeviceUserPageRules.h"
@@ -54,9 +51,6 @@ const int kSystemGroup = 0;
 const int kNetworkGroup = 1;
 // Settings the storage switches read.
 const int kHDGroupId = 40;
-const int kRaidAdapterId = 45;
-// The RAID adapter record's word of supported RAID types.
-const size_t kRaidTypeAt = 18;
 
 }  // namespace
 
@@ -663,63 +657,16 @@ ZUL_BOOL CDeviceConfig::ChangePagetoHDD(ZUL_INT32 iIndex) {
     return TRUE;
 }
 
-ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() {
-    SHostedSwitch how;
-    how.headerAfterCreation = true;
-    how.afterCreation = [this](CBaseDlgWithBusiness& page) {
-        auto& disks = static_cast<CHDDConfigGeneral&>(page);
-        connect(&disks, &CHDDConfigGeneral::SignalFormatHDD, this, &CDeviceConfig::OnFormatHDD);
-        connect(&disks, &CHDDConfigGeneral::SignalNPORefresh, this, &CDeviceConfig::OnInitNPlusOneFile);
-    };
-    return SwitchHostedPage(EHostedPage::HDDGeneral, how);
-}
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_General() { return ShowPage(EHostedPage::HDDGeneral); }
 
-ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() {
-    SetHeader(tr("Configure NFS parameters."));
-    NFSConfig();
-    return TRUE;
-}
+ZUL_BOOL CDeviceConfig::ChangePageToHDD_NFS() { return ShowPage(EHostedPage::NFS); }
 
-// The page reads its record and takes its limits from the device's abilities
-// itself; a record that could not be read is never written back.
 void CDeviceConfig::NFSConfig() { ShowPage(EHostedPage::NFS); }
 
+// FALSE as well when the device has no RAID to show: its visit leaves the
+// page disabled.
 ZUL_BOOL CDeviceConfig::ChangePageToHDD_Raid() {
-    SHostedSwitch how;
-    how.headerAfterCreation = true;
-    how.show = [this](CBaseDlgWithBusiness& base) {
-        auto& page = static_cast<CRaidConfigDlg&>(base);
-        unsigned int status = 0;
-        page.m_raidAbility = RAID();
-        CCapabilityApp::GetDeviceRAIDParam(page.m_raidAbility, status, m_iUserID);
-        if (page.m_raidAbility.raidInfo.enable) {
-            page.SetDiskRaidVisiable(true);
-            page.setEnabled(true);
-            if (!page.ShowSoftRaid()) {
-                return TRUE;
-            }
-        } else {
-            page.SetDiskRaidVisiable(false);
-            if (IsSupportRaid(QString(), this, GetDevConfigUnify(), m_iDeviceType) == 0) {
-                page.setEnabled(false);
-                page.ClearRaidInfo();
-                return FALSE;
-            }
-            page.setEnabled(true);
-        }
-        page.SetDeviceX86NVR(IsDeviceX86NVR(m_iDeviceType));
-        tagNET_DVR_RAID_ADAPTER_INFO adapter;
-        std::memset(&adapter, 0, sizeof(adapter));
-        if (CDevConfigUnify* hub = GetDevConfigUnify()) {
-            hub->GetConfig(kRaidAdapterId, &adapter, 0);
-        }
-        uint16_t types = 0;
-        std::memcpy(&types, reinterpret_cast<const unsigned char*>(&adapter) + kRaidTypeAt, sizeof(types));
-        page.SetSupportRaidType(types);
-        page.ShowRaidInfo();
-        return TRUE;
-    };
-    return SwitchHostedPage(EHostedPage::Raid, how);
+    return ShowPage(EHostedPage::Raid) != FALSE && HostedPage<CBaseDlgWithBusiness>(EHostedPage::Raid)->isEnabled();
 }
 
 // ---- disk group operations ----

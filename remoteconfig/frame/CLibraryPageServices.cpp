@@ -1,6 +1,7 @@
 #include "CLibraryPageServices.h"
 
 #include "CMainWinFactory.h"
+#include "CLibraryStorageSdkCalls.h"
 #include "CMatrix.h"
 #include "CPageContext.h"
 #include "ConfigFileManager.h"
@@ -72,6 +73,11 @@ int CLibraryPageServices::GetDownloadState(int handle, unsigned* progress) {
 bool CLibraryPageServices::StopDownload(int handle) { return NET_DVR_StopDownload(handle) != FALSE; }
 
 unsigned CLibraryPageServices::SdkLastError() { return NET_DVR_GetLastError(); }
+
+IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
+    static CLibraryStorageSdkCalls calls;
+    return calls;
+}
 
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;

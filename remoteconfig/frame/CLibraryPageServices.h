@@ -34,6 +34,8 @@ public:
                        tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override;
     bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) override;
 
+    IStorageSdkCalls& StorageSdk() override;
+
     static void Install();
 };
 

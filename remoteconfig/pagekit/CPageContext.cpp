@@ -7,6 +7,7 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
+#include "IStorageSdkCalls.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
@@ -42,6 +43,10 @@ public:
     }
 
     bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
+    IStorageSdkCalls& StorageSdk() override {
+        static IStorageSdkCalls none;
+        return none;
+    }
 };
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};

@@ -13,6 +13,7 @@ namespace YKConfig {
 
 class CMatrix;
 class CPreviewWndMgr;
+class IStorageSdkCalls;
 
 // What the library offers every page beyond its window: the live previews
 // of the windows, the matrix session, what the settings file says, and the
@@ -67,6 +68,9 @@ public:
                                tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
     // Sends a logo picture to a channel of the login's device; false when the SDK refused it.
     virtual bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) = 0;
+
+    // The SDK calls the storage pages make themselves (IStorageSdkCalls).
+    virtual IStorageSdkCalls& StorageSdk() = 0;
 };
 
 }  // namespace YKConfig

@@ -20,19 +20,19 @@ int AudioRows(const MinMaxAttributeElement& element, int bytes) {
     return static_cast<int>(std::min<unsigned int>(element.m_nMax, static_cast<unsigned int>(bytes)));
 }
 
-QString AudioText(const char* text) { return QCoreApplication::translate("YKConfig::CAudioAssociate", text); }
+QString AssociationText(const char* text) { return QCoreApplication::translate("YKConfig::CAudioAssociate", text); }
 
 }  // namespace
 
 std::vector<SAudioChoice> AudioAssociationRules::Choices(const MinMaxAttributeElement& voiceNo) {
-    std::vector<SAudioChoice> choices{{AudioText("Disable Audio"), 0}};
+    std::vector<SAudioChoice> choices{{AssociationText("Disable Audio"), 0}};
     if (!Enabled(voiceNo)) {
         return choices;
     }
     // A byte holds the file's number, so files past 255 have none.
     const int files = static_cast<int>(std::min<unsigned int>(voiceNo.m_nMax, 255u));
     for (int file = 1; file <= files; ++file) {
-        choices.push_back({AudioText("Audio") + QString::number(file), file});
+        choices.push_back({AssociationText("Audio") + QString::number(file), file});
     }
     return choices;
 }

@@ -323,6 +323,28 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     PlaceDeviceSerialPages(placeOf);
     PlaceDeviceNetworkPages(placeOf);
     PlaceDeviceFormPages(rows);
+    // A disk format holds the tree still, and a changed N+1 setup lists the
+    // window's N+1 files again. Joined by the slots' names: the table knows
+    // no window class.
+    SPagePlace& disks = placeOf(EHostedPage::HDDGeneral);
+    disks.headerAfterMade = true;
+    disks.made = [](CBaseDlgWithBusiness& page, const SPageHost& host) {
+        auto* made = dynamic_cast<CHDDConfigGeneral*>(&page);
+        if (made == nullptr || host.window == nullptr) {
+            return;
+        }
+        QObject::connect(made, SIGNAL(SignalFormatHDD(bool)), host.window, SLOT(OnFormatHDD(bool)));
+        QObject::connect(made, SIGNAL(SignalNPORefresh()), host.window, SLOT(OnInitNPlusOneFile()));
+    };
+    SPagePlace& raid = placeOf(EHostedPage::Raid);
+    raid.headerAfterMade = true;
+    raid.visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
+        if (auto* made = dynamic_cast<CRaidConfigDlg*>(&page)) {
+            made->Visit();
+            return;
+        }
+        page.ShowWnd();
+    };
 }
 
 // The decoder window's tree. The time, maintenance, RS-485, log, network,
@@ -577,7 +599,8 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CHDDConfigGeneral(hub, nullptr); },
               QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure HDD parameters."), false);
-    rows[EHostedPage::NFS] = Row<CNFSSettings>(nullptr);
+    rows[EHostedPage::NFS] =
+        Row<CNFSSettings>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure NFS parameters."));
     rows[EHostedPage::Raid] =
         RowOf([](CDevConfigUnify* hub,
                  QWidget*) -> CBaseDlgWithBusiness* { return new (std::nothrow) CRaidConfigDlg(hub, nullptr); },

@@ -15,8 +15,7 @@
 #include <QRegExpValidator>
 
 #include "CWarnDlg.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "IStorageSdkCalls.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/GuiTextCodec.h"
@@ -33,8 +32,6 @@ namespace {
 constexpr int kQuickPollMs = 100;
 // The device reads the name as a C string from a buffer of this size.
 constexpr size_t kQuickNameBytes = 128;
-
-CBusinessInterfaceMgr* QuickArrayService() { return CBusinessInterfaceMgr::Instance(); }
 
 // Every free disk is erased by the run, and the dialog names none of them:
 // the operator confirms, with No as the answer Return gives.
@@ -86,10 +83,12 @@ CArrayQuickConfigDlg::CArrayQuickConfigDlg(void* raidOperator, RAID* ability, QW
 
 CArrayQuickConfigDlg::~CArrayQuickConfigDlg() {
     if (m_lQuickHandle >= 0) {
-        NET_DVR_CloseFastConfig(m_lQuickHandle);
+        Context().Services().StorageSdk().CloseFastConfig(m_lQuickHandle);
         m_lQuickHandle = -1;
     }
 }
+
+void CArrayQuickConfigDlg::SetPageContext(const CPageContext& context) { m_context = context; }
 
 void CArrayQuickConfigDlg::OnOK() {
     if (Running()) {
@@ -113,9 +112,7 @@ void CArrayQuickConfigDlg::OnOK() {
     m_lQuickHandle = m_pRaidOperator->RaidFastConfig(buffer);
     if (m_lQuickHandle < 0) {
         m_lQuickHandle = -1;
-        if (CBusinessInterfaceMgr* service = QuickArrayService()) {
-            service->ShowLastErrorInfo(this, tr("Failed to quick create array."), true);
-        }
+        Context().ShowLastError(this, tr("Failed to quick create array."));
         return;
     }
     SetOkBtnEnable(false);
@@ -129,7 +126,7 @@ void CArrayQuickConfigDlg::OnClose() {
 }
 
 void CArrayQuickConfigDlg::EndRun() {
-    NET_DVR_CloseFastConfig(m_lQuickHandle);
+    Context().Services().StorageSdk().CloseFastConfig(m_lQuickHandle);
     m_lQuickHandle = -1;
     m_pTimer->Stop();
 }
@@ -138,17 +135,15 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
     if (!Running()) {
         return;
     }
-    CBusinessInterfaceMgr* service = QuickArrayService();
     DWORD state = 0;
     QString status;
-    if (NET_DVR_FastConfigProcess(m_lQuickHandle, &state) == FALSE) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    IStorageSdkCalls& sdk = Context().Services().StorageSdk();
+    if (!sdk.FastConfigProcess(m_lQuickHandle, &state)) {
+        Context().SetLastError(1, static_cast<int>(sdk.LastError()));
         EndRun();
         status = tr("Failed to quick create array.");
         m_ui->m_pStatusLabel->setText(status);
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Failed to quick create array."), true);
-        }
+        Context().ShowLastError(this, tr("Failed to quick create array."));
         m_ui->m_pConfigProgressBar->setValue(0);
         SetOkBtnEnable(true);
         return;
@@ -163,9 +158,7 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
             status = tr("Quick create array successfully.");
             m_ui->m_pStatusLabel->setText(status);
             m_ui->m_pConfigProgressBar->setValue(100);
-            if (service != nullptr) {
-                service->ShowInformation(status, this);
-            }
+            Context().Inform(this, status);
             m_ui->m_pConfigProgressBar->setValue(0);
             SetOkBtnEnable(true);
             accept();
@@ -182,9 +175,7 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
     }
     m_ui->m_pStatusLabel->setText(status);
     if (!Running()) {
-        if (service != nullptr) {
-            service->ShowInformation(status, this);
-        }
+        Context().Inform(this, status);
         m_ui->m_pConfigProgressBar->setValue(0);
         SetOkBtnEnable(true);
     }

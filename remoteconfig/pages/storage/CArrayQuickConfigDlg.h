@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
@@ -32,6 +33,10 @@ public:
     // A run still open releases its handle: none outlives the dialog.
     ~CArrayQuickConfigDlg() override;
 
+    // The context of the page or window that made it.
+    void SetPageContext(const CPageContext& context);
+    const CPageContext& Context() const { return m_context; }
+
     bool Running() const { return m_lQuickHandle >= 0; }
 
 public slots:
@@ -52,6 +57,7 @@ private:
     RAID* m_pRaidAbility = nullptr;
     LONG m_lQuickHandle = -1;
     CWidgetTimer* m_pTimer = nullptr;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

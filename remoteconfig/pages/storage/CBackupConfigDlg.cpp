@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "RaidOperator.h"
+#include "storage/CNPlusOnePartnerEdit.h"
 #include "YKConfigPageHelper.h"
 #include "storage/CNPlusOneListing.h"
 #include "ui_BackupConfigDlg.h"
@@ -30,25 +30,18 @@ constexpr int kBackupWorkColumn = 2;
 constexpr int kBackupStatusColumn = 3;
 constexpr int kBackupMaxMachines = 10;
 
-void BackupInform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
-void BackupConfigError(QWidget* parent, const QString& name, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parent, name, get, true);
-    }
-}
-
-void BackupReadError(QWidget* parent, const QString& name) { BackupConfigError(parent, name, true); }
-
 }  // namespace
 
 CBackupConfigDlg::CBackupConfigDlg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    CNPlusOnePartnerEdit::SHooks hooks;
+    hooks.addBlock = [this](bool addWorking) {
+        return BackupRules::BackupMachineAddBlock(m_ui->m_pLineEditIP->text().trimmed(), addWorking);
+    };
+    hooks.standbyKnown = [this] { return m_ui->m_pTreeView->GetRowCount() > 0; };
+    m_partnerEdit =
+        std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView, 1, true, std::move(hooks));
     SetTitle(tr("N+1 Config"));
     SetShowCloseBtn(true);
     SetConfirmBtnText(tr("Apply"));
@@ -120,32 +113,30 @@ void CBackupConfigDlg::ShowRoleSettings() {
     bool applicable = true;
     if (working) {
         std::memset(&m_struDataCallback, 0, sizeof(m_struDataCallback));
-        m_bDataCallbackRead = m_pDevConfigUnify->GetConfig(BackupRules::kDataCallbackId, &m_struDataCallback, 0) != 0;
-        if (!m_bDataCallbackRead) {
-            std::memset(&m_struDataCallback, 0, sizeof(m_struDataCallback));
-            if (!m_bDataCallbackFailureShown) {
-                m_bDataCallbackFailureShown = true;
-                BackupReadError(this, tr("data callback"));
-            }
+        m_dataCallback.Bind(m_pDevConfigUnify);
+        if (m_dataCallback.Read().ok()) {
+            m_struDataCallback = m_dataCallback.Get();
+        } else if (!m_bDataCallbackFailureShown) {
+            m_bDataCallbackFailureShown = true;
+            Context().ShowLastErrorOf(this, tr("data callback"), true);
         }
         // The call-back's own reaction unticks the delete box; its tick is
         // set after it.
         m_ui->m_pCheckBoxDataCallback->setChecked(m_struDataCallback.byEnable != 0);
         m_ui->m_pCheckBoxDelete->setEnabled(m_struDataCallback.byEnable != 0);
         m_ui->m_pCheckBoxDelete->setChecked(m_struDataCallback.byDelDataEnable != 0);
-        applicable = m_bDataCallbackRead;
+        applicable = m_dataCallback.WasRead();
     } else if (standby) {
         std::memset(&m_struMaxNum, 0, sizeof(m_struMaxNum));
-        m_bMaxNumRead = m_pDevConfigUnify->GetConfig(BackupRules::kMaxMachineId, &m_struMaxNum, 0) != 0;
-        if (!m_bMaxNumRead) {
-            std::memset(&m_struMaxNum, 0, sizeof(m_struMaxNum));
-            if (!m_bMaxNumFailureShown) {
-                m_bMaxNumFailureShown = true;
-                BackupReadError(this, tr("backup machine number"));
-            }
+        m_maxNum.Bind(m_pDevConfigUnify);
+        if (m_maxNum.Read().ok()) {
+            m_struMaxNum = m_maxNum.Get();
+        } else if (!m_bMaxNumFailureShown) {
+            m_bMaxNumFailureShown = true;
+            Context().ShowLastErrorOf(this, tr("backup machine number"), true);
         }
         m_ui->m_pLineEditNum->setText(QString::number(m_struMaxNum.dwMaxNum));
-        applicable = m_bMaxNumRead;
+        applicable = m_maxNum.WasRead();
     }
     if (QPushButton* apply = ConfirmButtonOf(this)) {
         apply->setEnabled(applicable);
@@ -172,42 +163,38 @@ void CBackupConfigDlg::SlotSettings() {
         return;
     }
     if (m_iRole == BackupRules::kStandbyRole) {
-        if (!m_bMaxNumRead) {
+        if (!m_maxNum.WasRead()) {
             return;
         }
-        NET_DVR_MACHINE_MAX_NUM_CFG record;
-        std::memset(&record, 0, sizeof(record));
-        if (m_pDevConfigUnify->GetConfig(BackupRules::kMaxMachineId, &record, 0) == 0) {
-            BackupReadError(this, tr("backup machine number"));
+        if (!m_maxNum.Read().ok()) {
+            Context().ShowLastErrorOf(this, tr("backup machine number"), true);
             return;
         }
+        NET_DVR_MACHINE_MAX_NUM_CFG record = m_maxNum.Get();
         bool number = false;
         const unsigned value = m_ui->m_pLineEditNum->text().toUInt(&number);
         record.dwMaxNum = number ? value : 0;
-        m_pDevConfigUnify->SetConfig(BackupRules::kMaxMachineId, &record);
-        if (m_pDevConfigUnify->Changed(BackupRules::kMaxMachineId) &&
-            m_pDevConfigUnify->UpdateToDevice(BackupRules::kMaxMachineId) == 0) {
-            BackupConfigError(this, tr("backup machine number"), false);
+        m_maxNum.Put(record);
+        if (!m_maxNum.Send().ok()) {
+            Context().ShowLastErrorOf(this, tr("backup machine number"), false);
         }
         accept();
         return;
     }
     if (m_iRole == BackupRules::kWorkingRole) {
-        if (!m_bDataCallbackRead) {
+        if (!m_dataCallback.WasRead()) {
             return;
         }
-        NET_DVR_DATA_CALLBACK_CFG record;
-        std::memset(&record, 0, sizeof(record));
-        if (m_pDevConfigUnify->GetConfig(BackupRules::kDataCallbackId, &record, 0) == 0) {
-            BackupReadError(this, tr("data callback"));
+        if (!m_dataCallback.Read().ok()) {
+            Context().ShowLastErrorOf(this, tr("data callback"), true);
             return;
         }
+        NET_DVR_DATA_CALLBACK_CFG record = m_dataCallback.Get();
         record.byEnable = m_ui->m_pCheckBoxDataCallback->isChecked() ? 1 : 0;
         record.byDelDataEnable = m_ui->m_pCheckBoxDelete->isChecked() ? 1 : 0;
-        m_pDevConfigUnify->SetConfig(BackupRules::kDataCallbackId, &record);
-        if (m_pDevConfigUnify->Changed(BackupRules::kDataCallbackId) &&
-            m_pDevConfigUnify->UpdateToDevice(BackupRules::kDataCallbackId) == 0) {
-            BackupConfigError(this, tr("data callback"), false);
+        m_dataCallback.Put(record);
+        if (!m_dataCallback.Send().ok()) {
+            Context().ShowLastErrorOf(this, tr("data callback"), false);
             return;
         }
     }
@@ -215,75 +202,15 @@ void CBackupConfigDlg::SlotSettings() {
 }
 
 void CBackupConfigDlg::OnAddDeleteBtnClicked() {
-    const int operation = m_ui->m_pComboBoxType->currentData().toInt();
-    if (operation == BackupRules::kDeleteAll) {
-        m_iResult = 0;
-        DeleteMachine(1);
-        if (m_iResult == 0) {
-            RefreshInfo();
-        }
-        return;
-    }
-    const QString address = m_ui->m_pLineEditIP->text().trimmed();
-    const BackupRules::ERefusal refusal = BackupRules::CheckAddress(address);
-    if (refusal != BackupRules::ERefusal::None) {
-        RefuseField(this, m_ui->m_pLineEditIP, BackupRules::RefusalText(refusal),
-                    refusal == BackupRules::ERefusal::EmptyAddress);
-        return;
-    }
-    QStringList shown;
-    for (int row = 0; row < m_ui->m_pTreeView->GetRowCount(); ++row) {
-        shown << m_ui->m_pTreeView->GetText(row, 1);
-    }
-    m_bListed = BackupRules::Listed(address, shown);
-    m_iResult = 0;
-    if (operation == BackupRules::kAddWorking) {
-        AddMachine(1);
-    } else if (operation == BackupRules::kAddStandby) {
-        AddMachine(0);
-    } else if (operation == BackupRules::kDeleteOne) {
-        DeleteMachine(0);
-    }
-    if (m_iResult == 0) {
+    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
         RefreshInfo();
     }
 }
 
-int CBackupConfigDlg::AddMachine(int addWorking) {
-    if (m_bListed) {
-        RefuseField(this, m_ui->m_pLineEditIP, BackupRules::RefusalText(BackupRules::ERefusal::Listed), false);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    if (addWorking == 0 && m_ui->m_pTreeView->GetRowCount() > 0) {
-        BackupInform(BackupRules::RefusalText(BackupRules::ERefusal::OneBackupOnly), this);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    NET_DVR_N_PLUS_ONE_DEVICE_PARAM block =
-        BackupRules::BackupMachineAddBlock(m_ui->m_pLineEditIP->text().trimmed(), addWorking != 0);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
-    m_iResult = raid != nullptr ? raid->AddSpareMachine(&block) : -1;
-    if (m_iResult != 0) {
-        BackupInform(GetErrInfo(m_iResult), this);
-    }
-    return m_iResult;
-}
+int CBackupConfigDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
 
-int CBackupConfigDlg::DeleteMachine(int all) {
-    if (!m_bListed && all != 1) {
-        RefuseField(this, m_ui->m_pLineEditIP, BackupRules::RefusalText(BackupRules::ERefusal::NotListed), false);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    NET_DVR_N_PLUS_ONE_DEVICE_PARAM block =
-        BackupRules::DeleteBlock(all == 1 ? QString() : m_ui->m_pLineEditIP->text().trimmed(), all == 1);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
-    m_iResult = raid != nullptr ? raid->DeleteSpareMachine(&block) : -1;
-    if (m_iResult != 0) {
-        BackupInform(GetErrInfo(m_iResult), this);
-    }
-    return m_iResult;
-}
+int CBackupConfigDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
+
+QString CBackupConfigDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 
 }  // namespace YKConfig

@@ -5,7 +5,8 @@
 
 #include <QModelIndex>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CNPlusOneRules.h"
 
@@ -13,12 +14,13 @@ namespace YKConfig {
 
 class Ui_CBackupConfigDlg;
 class CNPlusOneListing;
+class CNPlusOnePartnerEdit;
 
 // The N+1 dialog of a backup-machine storage server: the role comes from
 // the partners the device lists, which are added and deleted at once; a
 // standby machine edits how many machines it serves, a working machine its
 // data call-back. Made for one press of the disk page's button.
-class CBackupConfigDlg : public CBaseDlgWithBusiness {
+class CBackupConfigDlg : public CContextPage {
     Q_OBJECT
 
 public:
@@ -32,7 +34,7 @@ public:
 
     int AddMachine(int addWorking);
     int DeleteMachine(int all);
-    QString GetErrInfo(int code) const { return CNPlusOneRules::ResultText(code, true); }
+    QString GetErrInfo(int code) const;
 
 public slots:
     void SlotSettings();
@@ -47,14 +49,13 @@ private:
     CNPlusOneListing* m_pListing = nullptr;
     CNPlusOneRules::SPartners m_partners;
     int m_iRole = CNPlusOneRules::kNoPartner;
-    int m_iResult = 0;
-    bool m_bListed = false;
+    std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
     NET_DVR_MACHINE_MAX_NUM_CFG m_struMaxNum;
     NET_DVR_DATA_CALLBACK_CFG m_struDataCallback;
     // A setting that could not be read is shown zeroed and never written;
     // its failure is told once for the dialog.
-    bool m_bMaxNumRead = false;
-    bool m_bDataCallbackRead = false;
+    CRecordSlot<MaxMachineNumConfig> m_maxNum{nullptr, -1};
+    CRecordSlot<DataCallbackConfig> m_dataCallback{nullptr, -1};
     bool m_bMaxNumFailureShown = false;
     bool m_bDataCallbackFailureShown = false;
 };

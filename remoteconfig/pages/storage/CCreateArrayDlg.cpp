@@ -14,19 +14,18 @@
 #include <QRegExpValidator>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "RaidOperator.h"
 #include "storage/RaidArrayRules.h"
+#include "storage/StorageRecords.h"
 #include "ui_CreateArrayDlg.h"
 
 namespace YKConfig {
 
 namespace {
 
-constexpr int kCreatePhyDiskListId = 42;
 // Each disk row keeps the index of its entry in the disk list.
 constexpr int kCreateDiskEntryRole = Qt::UserRole;
 
@@ -36,7 +35,7 @@ RaidOperator* CreateArrayOperator(CDevConfigUnify* hub) { return hub != nullptr 
 
 CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_LIST* disks, RAID* ability,
                                  QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true),
+    : CContextPage(parent, true, true, true, false, true),
       m_ui(std::make_unique<Ui_CCreateArrayDlgClass>()),
       m_iRaidTypes(raidTypes),
       m_pRaidAbility(ability) {
@@ -125,7 +124,7 @@ void CCreateArrayDlg::GetOperArrayInfo() {
 }
 
 bool CCreateArrayDlg::GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks) {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kCreatePhyDiskListId, &disks, 1) != 0;
+    return ReadRecord<PhyDiskListConfig>(m_pDevConfigUnify, disks, true);
 }
 
 void CCreateArrayDlg::OnUpDateArraySize() {
@@ -159,24 +158,16 @@ void CCreateArrayDlg::OnOK() {
     }
     GetOperArrayInfo();
     RaidOperator* raid = CreateArrayOperator(m_pDevConfigUnify);
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (raid == nullptr || raid->CreateArray(&m_struArrayParam) == FALSE) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Create array failed."), true);
-        }
+        Context().ShowLastError(this, tr("Create array failed."));
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Create array succeed."), this);
-    }
+    Context().Inform(this, tr("Create array succeed."));
     tagNET_DVR_PHY_DISK_LIST fresh;
     std::memset(&fresh, 0, sizeof(fresh));
     if (!GetPhysicalDiskInfo(fresh)) {
-        if (service != nullptr) {
-            service->ShowInformation(
-                tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(),
-                this);
-        }
+        Context().Inform(
+            this, tr("Failed to get the information of physical disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo());
         return;
     }
     std::memcpy(&m_struDiskList, &fresh, sizeof(m_struDiskList));

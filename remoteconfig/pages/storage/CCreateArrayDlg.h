@@ -5,7 +5,7 @@
 
 #include <QModelIndex>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
@@ -22,7 +22,7 @@ class Ui_CCreateArrayDlgClass;
 // computes the capacity of each choice as it is made. The dialog stays
 // open after a creation, its disks read again, so that more arrays can
 // follow. Every device call is made on demand from a slot. GUI thread.
-class CCreateArrayDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CCreateArrayDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:

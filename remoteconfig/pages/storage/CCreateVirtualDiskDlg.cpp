@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
@@ -14,14 +13,13 @@
 #include "YKConfigPageHelper.h"
 #include "CWarnInfoDlg.h"
 #include "storage/RaidPageRules.h"
+#include "storage/StorageRecords.h"
 #include "ui_CreateVirtualDiskDlg.h"
 
 namespace YKConfig {
 
 namespace {
 
-constexpr int kVdDlgVirtualDiskId = 44;
-constexpr int kVdDlgSpaceId = 8222;
 constexpr int kVdDlgStatusColumn = 3;
 constexpr int kVdDlgSlotRole = Qt::UserRole;
 
@@ -31,8 +29,7 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_D
                                              tagNET_DVR_VD_LIST* virtuals,
                                              tagNET_DVR_ARRAY_SPACE_ALLOC_INFO* allocation, RAID* raidAbility,
                                              QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_CCreateVirtualDiskDlgClass>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CCreateVirtualDiskDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetConfirmBtnText(QObject::tr("Save"));
@@ -139,21 +136,16 @@ void CCreateVirtualDiskDlg::UpdateSelectInfo() {
 void CCreateVirtualDiskDlg::OnListSelectionChanged(const QItemSelection&, const QItemSelection&) { UpdateSelectInfo(); }
 
 bool CCreateVirtualDiskDlg::GetArrayInfo() {
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (m_pDevConfigUnify->GetConfig(kVdDlgSpaceId, ArrayNumber(), m_pAllocInfo, 1) == 0) {
+    if (!ReadRecord<ArraySpaceAllocConfig>(m_pDevConfigUnify, *m_pAllocInfo, true, ArrayNumber())) {
         const QString text =
             tr("Failed to get array capacity allocation information!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo();
-        if (service != nullptr) {
-            service->ShowInformation(text, this);
-        }
+        Context().Inform(this, text);
         return false;
     }
-    if (m_pDevConfigUnify->GetConfig(kVdDlgVirtualDiskId, m_pVirtualDiskList, 1) == 0) {
+    if (!ReadRecord<VirtualDiskConfig>(m_pDevConfigUnify, *m_pVirtualDiskList, true)) {
         const QString text =
             tr("Failed to get the information of virtual disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo();
-        if (service != nullptr) {
-            service->ShowInformation(text, this);
-        }
+        Context().Inform(this, text);
         return false;
     }
     return true;
@@ -180,9 +172,7 @@ void CCreateVirtualDiskDlg::OnCreate() {
         QByteArray::fromStdString(KELO_GUI_NS::ConvertFromUnicodeQString(name, true)));
     RaidOperator* raid = m_pDevConfigUnify->GetRaidOperatorPtr();
     if (raid == nullptr || raid->CreatVD(&request) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfo(this, tr("Create virtual disk failed."), true);
-        }
+        Context().ShowLastError(this, tr("Create virtual disk failed."));
         return;
     }
     if (GetArrayInfo()) {
@@ -203,16 +193,11 @@ void CCreateVirtualDiskDlg::OnDelete() {
         return;
     }
     RaidOperator* raid = m_pDevConfigUnify->GetRaidOperatorPtr();
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     if (raid == nullptr || raid->DelVD(static_cast<unsigned>(slot)) == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Delete virtual disk failed."), true);
-        }
+        Context().ShowLastError(this, tr("Delete virtual disk failed."));
         return;
     }
-    if (service != nullptr) {
-        service->ShowInformation(tr("Delete virtual disk succeed."), this);
-    }
+    Context().Inform(this, tr("Delete virtual disk succeed."));
     if (GetArrayInfo()) {
         UpdateList();
     }

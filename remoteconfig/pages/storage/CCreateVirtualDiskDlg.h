@@ -5,7 +5,7 @@
 
 #include <QItemSelection>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
@@ -20,7 +20,7 @@ class Ui_CCreateVirtualDiskDlgClass;
 // Each change goes to the device at once; the dialog then reads the slots
 // and the virtual disk list again, into the page's own records. It never
 // accepts: the operator closes it. GUI thread.
-class CCreateVirtualDiskDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CCreateVirtualDiskDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:

@@ -9,8 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "IStorageSdkCalls.h"
+#include "Public/CModalSeam.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/GuiTextCodec.h"
@@ -27,12 +27,6 @@ using LogBackupRules = CDeviceLogBackupRules;
 
 // The combo box keeps each item's entry of the list under the user role.
 constexpr int kBackupEntryRole = Qt::UserRole;
-
-CBusinessInterfaceMgr* LogBackupService() { return CBusinessInterfaceMgr::Instance(); }
-
-void LogBackupRecordSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
 
 }  // namespace
 
@@ -68,8 +62,22 @@ CDeviceLogBackup::CDeviceLogBackup(QWidget* parent)
 
 CDeviceLogBackup::~CDeviceLogBackup() {
     if (m_lBackupHandle >= 0) {
-        NET_DVR_StopBackup(m_lBackupHandle);
+        Sdk().StopBackup(m_lBackupHandle);
         m_lBackupHandle = -1;
+    }
+}
+
+void CDeviceLogBackup::SetPageContext(const CPageContext& context) { m_context = context; }
+
+IStorageSdkCalls& CDeviceLogBackup::Sdk() const { return m_context.Services().StorageSdk(); }
+
+// The SDK's error of the call that just failed, as the library's.
+void CDeviceLogBackup::TakeSdkError() const { m_context.SetLastError(1, static_cast<int>(Sdk().LastError())); }
+
+// A box of the library's look under a title of the dialog's own.
+void CDeviceLogBackup::ShowTitled(const QString& title, const QString& text) {
+    if (!text.isEmpty()) {
+        CModalSeam::ShowMessage(this, CModalSeam::Information, title, text, QMessageBox::Ok, QMessageBox::NoButton);
     }
 }
 
@@ -95,7 +103,6 @@ void CDeviceLogBackup::EnableUiOps(bool running) {
 }
 
 bool CDeviceLogBackup::GetDiskInfo() {
-    CBusinessInterfaceMgr* service = LogBackupService();
     {
         // The combo's own change signal would read the list being emptied.
         const QSignalBlocker quiet(m_ui->m_pcomboBoxDisk);
@@ -106,24 +113,18 @@ bool CDeviceLogBackup::GetDiskInfo() {
     }
     std::memset(m_pDiskList.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     if (m_lUserID < 0) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Failed to get available backup disk information!"), tr("Error"), this);
-        }
+        ShowTitled(tr("Error"), tr("Failed to get available backup disk information!"));
         return false;
     }
-    if (!NET_DVR_GetDiskList(m_lUserID, m_pDiskList.get())) {
-        LogBackupRecordSdkError();
+    if (!Sdk().GetDiskList(m_lUserID, m_pDiskList.get())) {
+        TakeSdkError();
         std::memset(m_pDiskList.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("disk list"), true, true);
-        }
+        m_context.ShowLastErrorOf(this, tr("disk list"), true);
         return false;
     }
     const int listed = LogBackupRules::Listed(*m_pDiskList);
     if (listed == 0) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Failed to get available backup disk information!"), tr("Error"), this);
-        }
+        ShowTitled(tr("Error"), tr("Failed to get available backup disk information!"));
         return false;
     }
     {
@@ -164,14 +165,14 @@ bool CDeviceLogBackup::GetDisSpace() {
     std::unique_ptr<NET_DVR_DISKABILITY_LIST> fresh(new (std::nothrow) NET_DVR_DISKABILITY_LIST);
     if (fresh) {
         std::memset(fresh.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
-        if (NET_DVR_GetDiskList(m_lUserID, fresh.get())) {
+        if (Sdk().GetDiskList(m_lUserID, fresh.get())) {
             const int listed = LogBackupRules::Listed(*fresh);
             if (entry >= 0 && entry < listed) {
                 ShowFreeSpace(fresh->struDescNode[entry]);
                 return true;
             }
         } else {
-            LogBackupRecordSdkError();
+            TakeSdkError();
         }
     }
     GetDiskInfo();
@@ -182,12 +183,9 @@ void CDeviceLogBackup::OnStartBackup() {
     if (m_bBackuping) {
         return;
     }
-    CBusinessInterfaceMgr* service = LogBackupService();
     const int row = m_ui->m_pcomboBoxDisk->currentIndex();
     if (row < 0) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Please select backup device."), tr("Information"), this);
-        }
+        m_context.Inform(this, tr("Please select backup device."));
         return;
     }
     if (!GetDisSpace()) {
@@ -198,12 +196,10 @@ void CDeviceLogBackup::OnStartBackup() {
         return;
     }
     LogBackupRules::SetTarget(m_struParam, m_pDiskList->struDescNode[entry]);
-    const LONG handle = NET_DVR_Backup(m_lUserID, LogBackupRules::kBackupType, &m_struParam, sizeof(m_struParam));
+    const LONG handle = Sdk().Backup(m_lUserID, LogBackupRules::kBackupType, &m_struParam, sizeof(m_struParam));
     if (handle < 0) {
-        LogBackupRecordSdkError();
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Start log backup failed."), true);
-        }
+        TakeSdkError();
+        m_context.ShowLastError(this, tr("Start log backup failed."));
         return;
     }
     m_lBackupHandle = handle;
@@ -222,14 +218,13 @@ void CDeviceLogBackup::OnBackupOnTimer() {
         return;
     }
     DWORD state = 0;
-    const bool answered = NET_DVR_GetBackupProgress(m_lBackupHandle, &state) != FALSE;
+    const bool answered = Sdk().GetBackupProgress(m_lBackupHandle, &state);
     YK_REM_OutputDebug(YK_REM_LOG_INFO, "==pmvarn== BackupOnTimer ----------dwstate = %d", static_cast<int>(state));
     if (!answered) {
-        LogBackupRecordSdkError();
+        TakeSdkError();
     }
     const LogBackupRules::SPoll poll =
         LogBackupRules::Poll(answered, state, static_cast<int64_t>(ZUL_GetTimeTick64()), m_iLastAnswer);
-    CBusinessInterfaceMgr* service = LogBackupService();
     switch (poll.step) {
         case LogBackupRules::EPoll::Progress:
             m_ui->m_pprogressBarBackup->setValue(poll.percent);
@@ -238,16 +233,12 @@ void CDeviceLogBackup::OnBackupOnTimer() {
             GetDisSpace();
             m_bBackuping = false;
             m_ui->m_pprogressBarBackup->setValue(100);
-            if (service != nullptr) {
-                service->ShowInformation(tr("Backup is complete."), tr("Information"), this);
-            }
+            m_context.Inform(this, tr("Backup is complete."));
             break;
         case LogBackupRules::EPoll::Abnormal:
             GetDisSpace();
             m_bBackuping = false;
-            if (service != nullptr) {
-                service->ShowInformation(tr("File backup abnormal!"), tr("Error"), this);
-            }
+            ShowTitled(tr("Error"), tr("File backup abnormal!"));
             break;
         case LogBackupRules::EPoll::GoesOn:
             break;
@@ -260,7 +251,7 @@ void CDeviceLogBackup::OnBackupOnTimer() {
 void CDeviceLogBackup::EndBackup() {
     m_ui->m_pprogressBarBackup->setValue(0);
     if (m_lBackupHandle >= 0) {
-        NET_DVR_StopBackup(m_lBackupHandle);
+        Sdk().StopBackup(m_lBackupHandle);
     }
     m_lBackupHandle = -1;
     if (m_pTimer != nullptr && m_pTimer->IsActive()) {
@@ -271,7 +262,7 @@ void CDeviceLogBackup::EndBackup() {
 
 void CDeviceLogBackup::OnStopBackup() {
     if (m_bBackuping) {
-        NET_DVR_StopBackup(m_lBackupHandle);
+        Sdk().StopBackup(m_lBackupHandle);
         YK_REM_OutputDebug(YK_REM_LOG_INFO, "---------close handle");
         m_lBackupHandle = -1;
         if (m_pTimer != nullptr && m_pTimer->IsActive()) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 
@@ -12,6 +13,7 @@ class QCloseEvent;
 namespace YKConfig {
 
 class CWidgetTimer;
+class IStorageSdkCalls;
 class Ui_CDeviceLogBackup;
 
 // Copies the device log from the recorder's chosen disks onto a backup
@@ -25,6 +27,10 @@ public:
     explicit CDeviceLogBackup(QWidget* parent);
     // A backup still running is stopped: no handle outlives the dialog.
     ~CDeviceLogBackup() override;
+
+    // The context of the page or window that made it.
+    void SetPageContext(const CPageContext& context);
+    const CPageContext& Context() const { return m_context; }
 
     void SetBackupLogInfo(int userId, NET_DVR_BACKUP_LOG_PARAM& param);
     // Loads the backup devices; false when none could be listed (the
@@ -48,6 +54,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    IStorageSdkCalls& Sdk() const;
+    void TakeSdkError() const;
+    void ShowTitled(const QString& title, const QString& text);
     void ShowFreeSpace(const NET_DVR_DESC_NODE& node);
     void EndBackup();
 
@@ -60,6 +69,7 @@ private:
     CWidgetTimer* m_pTimer = nullptr;
     int m_iFreeSpace = 0;
     int64_t m_iLastAnswer = 0;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

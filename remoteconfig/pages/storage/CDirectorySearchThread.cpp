@@ -1,7 +1,6 @@
 #include "storage/CDirectorySearchThread.h"
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "RaidOperator.h"
 #include "Zul.h"
 
@@ -9,13 +8,11 @@ namespace YKConfig {
 
 void CDirectorySearchThread::RunDirectorySearch(const SSearchCalls& calls) {
     const CountedRun counted(*this);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
+    CDevConfigUnify* hub = m_context.Hub();
+    RaidOperator* raid = hub != nullptr ? hub->GetRaidOperatorPtr() : nullptr;
     const LONG handle = raid != nullptr ? calls.start(*raid) : -1;
     if (handle == -1) {
-        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-        const QString error = service != nullptr
-                                  ? service->ShowLastErrorInfo(nullptr, calls.failedText + QLatin1Char('.'), false)
-                                  : QString();
+        const QString error = m_context.LastErrorText(nullptr, calls.failedText + QLatin1Char('.'));
         emit SignalSearchResult(error, QStringList(), QStringList());
         emit SignalStop();
         return;

@@ -7,13 +7,13 @@
 #include <atomic>
 #include <functional>
 
+#include "CPageContext.h"
 #include "Public/Base/CCountedThread.h"
 #include "XRNetSDK.h"
 #include "storage/CNFSSettingsRules.h"
 
 namespace YKConfig {
 
-class CDevConfigUnify;
 class RaidOperator;
 
 // What the NAS and the IP SAN search share: a storage server's directories
@@ -53,7 +53,8 @@ protected:
     // a Cancel no error.
     void RunDirectorySearch(const SSearchCalls& calls);
 
-    CDevConfigUnify* m_pDevConfigUnify = nullptr;  // not owned
+    // The page's; its hub is not owned.
+    CPageContext m_context;
 
 private:
     std::atomic<bool> m_bStop{false};

@@ -1,6 +1,7 @@
 #include "storage/CDiskQuotaCfg.h"
 
 #include <cstring>
+#include <memory>
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -9,14 +10,13 @@
 #include <QLocale>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CIntSpinBox.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "FishEyeAbility.h"
 #include "request/CCapabilityApp.h"
 #include "storage/CHardDiskBaseInfo.h"
+#include "storage/StorageRecords.h"
 #include "ui_DiskQuotaCfg.h"
 
 namespace YKConfig {
@@ -25,24 +25,12 @@ namespace {
 
 using QuotaRules = CDiskQuotaCfgRules;
 
-constexpr int kQuotaPageQuotaId = 8212;
-constexpr int kQuotaPageDeviceId = 8;
-constexpr int kQuotaPageIpId = 27;
 constexpr uint8_t kQuotaPageMode = 1;
-// The network SDK's "not supported": a device without IP channels.
-constexpr int kQuotaPageSdkKind = 1;
-constexpr int kQuotaPageNotSupported = 23;
-
-void QuotaPageConfigError(QWidget* page, const QString& name, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(page, name, get, true);
-    }
-}
 
 }  // namespace
 
 CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CDiskQuotaCfgClass>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CDiskQuotaCfgClass>()) {
     std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
     std::memset(m_working.data(), 0, sizeof(m_working));
     std::memset(m_device.data(), 0, sizeof(m_device));
@@ -78,28 +66,26 @@ int CDiskQuotaCfg::ShowWnd(int refresh) {
     std::memset(quotas.data(), 0, sizeof(quotas));
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    m_pDevConfigUnify->GetConfig(kQuotaPageDeviceId, &device, 0);
+    ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device);
     const uint8_t analogCount = device.byChanNum;
 
-    auto ip = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    std::memset(ip.get(), 0, sizeof(*ip));
-    bool hasIp = true;
-    if (m_pDevConfigUnify->GetConfig(kQuotaPageIpId, ip.get(), refresh) == 0) {
-        const uint64_t error = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
-        if (CYKRemErrorCode::KindOf(error) != kQuotaPageSdkKind ||
-            CYKRemErrorCode::CodeOf(error) != kQuotaPageNotSupported) {
-            QuotaPageConfigError(this, tr("channel information"), true);
-            return 0;
-        }
-        hasIp = false;
+    // Held apart from the stack: the record is some fifty kilobytes.
+    auto ipSlot = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
+    const SSlotReadResult ipRead = ipSlot->Read(refresh != 0);
+    // A device without IP channels answers that it lacks the record.
+    if (ipRead.state == ESlotRead::Failed) {
+        Context().ShowLastErrorOf(this, tr("channel information"), true);
+        return 0;
     }
-    for (int channel : QuotaRules::QuotaChannels(analogCount, hasIp ? ip.get() : nullptr)) {
-        if (m_pDevConfigUnify->GetConfig(kQuotaPageQuotaId, channel, &quotas[channel - 1], refresh) == 0) {
-            QuotaPageConfigError(this, tr("quota"), true);
+    const bool hasIp = ipRead.ok();
+    const NET_DVR_IPPARACFG_V40* ip = hasIp ? &ipSlot->Get() : nullptr;
+    for (int channel : QuotaRules::QuotaChannels(analogCount, ip)) {
+        if (!ReadRecord<DiskQuotaConfig>(m_pDevConfigUnify, quotas[channel - 1], refresh != 0, channel)) {
+            Context().ShowLastErrorOf(this, tr("quota"), true);
             return 0;
         }
     }
-    SetQuotaInfo(quotas, hasIp ? ip.get() : nullptr, analogCount);
+    SetQuotaInfo(quotas, ip, analogCount);
     ApplyCapabilities();
     return 1;
 }
@@ -245,18 +231,15 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
     }
     SavePreChannelQuotaInfo();
     if (!CheckParam()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Max record & image capacity of all channels exceeds the total HDD capacity."),
-                                     this);
-        }
+        Context().Inform(this, tr("Max record & image capacity of all channels exceeds the total HDD capacity."));
         return;
     }
     // A device record that could not be read is not written back: its zeroes
     // would wipe the device's name, serial and counts.
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    if (m_pDevConfigUnify->GetConfig(kQuotaPageDeviceId, &device, 0) == 0) {
-        QuotaPageConfigError(this, tr("device parameters"), true);
+    if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     bool failed = false;
@@ -265,27 +248,25 @@ void CDiskQuotaCfg::OnSaveQuotaCfg() {
         if (!QuotaRules::Differs(m_working[index], m_device[index])) {
             continue;
         }
-        m_pDevConfigUnify->SetConfig(kQuotaPageQuotaId, channel, &m_working[index]);
-        if (m_pDevConfigUnify->UpdateToDevice(kQuotaPageQuotaId, channel) != 0) {
+        if (SendRecord<DiskQuotaConfig>(m_pDevConfigUnify, m_working[index], false, channel).ok()) {
             m_device[index] = m_working[index];
         } else {
             failed = true;
         }
     }
     if (failed) {
-        QuotaPageConfigError(this, tr("quota"), false);
+        Context().ShowLastErrorOf(this, tr("quota"), false);
         return;
     }
     if (device.byStorageMode == kQuotaPageMode) {
         return;
     }
     device.byStorageMode = kQuotaPageMode;
-    m_pDevConfigUnify->SetConfig(kQuotaPageDeviceId, &device);
-    if (m_pDevConfigUnify->UpdateToDevice(kQuotaPageDeviceId) == 0) {
-        QuotaPageConfigError(this, tr("device parameters"), false);
+    if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
+        Context().ShowLastErrorOf(this, tr("device parameters"), false);
         return;
     }
-    RebootDeviceInConfig(this, m_pDevConfigUnify, QString());
+    Context().AskReboot(this, QString());
 }
 
 void CDiskQuotaCfg::keyPressEvent(QKeyEvent* event) {

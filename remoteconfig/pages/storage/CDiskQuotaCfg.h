@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CDiskQuotaCfgRules.h"
 
@@ -20,7 +20,7 @@ class Ui_CDiskQuotaCfgClass;
 // percent. Apply checks the sum against the disks, sends every changed
 // camera and, when the device stores another way, switches it to quotas
 // with a reboot question.
-class CDiskQuotaCfg : public CBaseDlgWithBusiness {
+class CDiskQuotaCfg : public CContextPage {
     Q_OBJECT
 
 public:

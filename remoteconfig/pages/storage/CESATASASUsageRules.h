@@ -13,8 +13,6 @@ namespace YKConfig {
 // port's usage byte shows and what a choice writes.
 class CESATASASUsageRules {
 public:
-    static constexpr int kUsageId = 81;
-
     enum class EKind { ESata, MiniSas };
 
     struct SPort {

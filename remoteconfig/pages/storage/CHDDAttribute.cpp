@@ -10,9 +10,10 @@
 #include <QRadioButton>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
+#include "storage/StorageRecords.h"
 #include "ui_HDDAttribute.h"
 
 namespace YKConfig {
@@ -84,21 +85,19 @@ void CHDDAttribute::SaveHDDAttribute() {
     accept();
 }
 
-int IsSupportRaid(QString, void* parent, void* hub, int) {
-    const int kRaidAdapterId = 45;
-    auto* unify = static_cast<CDevConfigUnify*>(hub);
+int IsSupportRaid(const CPageContext& context, QWidget* parent) {
     tagNET_DVR_RAID_ADAPTER_INFO adapter;
     std::memset(&adapter, 0, sizeof(adapter));
-    if (unify != nullptr && unify->GetConfig(kRaidAdapterId, &adapter, 0) != 0) {
+    if (ReadRecord<RaidAdapterConfig>(context.Hub(), adapter)) {
         return 1;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(
-            static_cast<QWidget*>(parent),
-            QCoreApplication::translate("YKConfig::CHDDAttribute", "Failed to get the information of RAID adapter!"),
-            true);
-    }
+    context.ShowLastError(parent, QCoreApplication::translate("YKConfig::CHDDAttribute",
+                                                              "Failed to get the information of RAID adapter!"));
     return 0;
+}
+
+int IsSupportRaid(QString, void* parent, void* hub, int) {
+    return IsSupportRaid(CPageContext(static_cast<CDevConfigUnify*>(hub)), static_cast<QWidget*>(parent));
 }
 
 }  // namespace YKConfig

@@ -10,6 +10,7 @@
 
 namespace YKConfig {
 
+class CPageContext;
 class Ui_HDDAttribute;
 
 // The attribute and group of one disk, chosen by the operator; the disk
@@ -38,11 +39,13 @@ private:
     std::unique_ptr<Ui_HDDAttribute> m_ui;
 };
 
-// 1 when the RAID adapter record (config id 45) can be read through the
+// 1 when the RAID adapter record can be read through the
 // hub; otherwise the last error is shown over `parent`, after the words
 // "Failed to get the information of RAID adapter!", and 0. The title is
 // not used.
 int IsSupportRaid(QString title, void* parent, void* hub, int deviceType);
+// The same through a page's context, the failure shown over `parent`.
+int IsSupportRaid(const CPageContext& context, QWidget* parent);
 
 }  // namespace YKConfig
 

@@ -12,11 +12,10 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceTypePredicates.h"
 #include "HDConfig.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "IStorageSdkCalls.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
@@ -42,6 +41,7 @@
 #include "storage/CHDDUnmountThread.h"
 #include "storage/CQuickConfigThread.h"
 #include "storage/ESATASASUsage.h"
+#include "storage/StorageRecords.h"
 #include "ui_HDDConfigGeneral.h"
 
 namespace YKConfig {
@@ -53,32 +53,11 @@ using DiskRules = CHDDConfigRules;
 constexpr int kDiskStatusRole = 32;
 constexpr int kModeOfferedRole = 33;
 constexpr int kDiskAnalogCountByte = 124;
-constexpr int kDiskIpParamId = 27;
-
-CBusinessInterfaceMgr* DiskPageService() { return CBusinessInterfaceMgr::Instance(); }
-
-void DiskPageInform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = DiskPageService()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
-void DiskPageLastError(QWidget* parent, const QString& prefix) {
-    if (CBusinessInterfaceMgr* service = DiskPageService()) {
-        service->ShowLastErrorInfo(parent, prefix, true);
-    }
-}
-
-void DiskPageConfigError(QWidget* parent, const QString& name, bool get) {
-    if (CBusinessInterfaceMgr* service = DiskPageService()) {
-        service->ShowLastErrorInfoInConfig(parent, name, get, true);
-    }
-}
 
 }  // namespace
 
 CHDDConfigGeneral::CHDDConfigGeneral(CDevConfigUnify* hub, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HDDConfigGeneral>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HDDConfigGeneral>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     RemoveMargin();
@@ -158,10 +137,10 @@ bool CHDDConfigGeneral::ShowWnd() {
     DisconnectAllWidget();
     ControlDisplay_HDD();
     if (!m_pDiskInfo) {
-        m_pDiskInfo.reset(new (std::nothrow) CHardDiskBaseInfo(m_pDevConfigUnify, this));
+        m_pDiskInfo.reset(new (std::nothrow) CHardDiskBaseInfo(Context(), this));
         if (!m_pDiskInfo) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            DiskPageInform(tr("Memory is not enough."), this);
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             ConnectAllWidget();
             return false;
         }
@@ -195,7 +174,7 @@ void CHDDConfigGeneral::ControlDisplay_HDD() {
     if (shown.sleeping && m_pDevConfigUnify != nullptr) {
         NET_DVR_HD_STATUS sleep;
         std::memset(&sleep, 0, sizeof(sleep));
-        const bool read = m_pDevConfigUnify->GetConfig(DiskRules::kSleepId, &sleep, 0) != 0;
+        const bool read = ReadRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep);
         m_ui->m_pcheckBoxSleeping->setChecked(read && DiskRules::SleepOn(sleep));
     }
     m_ui->m_pSATASASConfigBtn->setVisible(shown.eSataMiniSas);
@@ -241,8 +220,7 @@ void CHDDConfigGeneral::ShowDeviceInfo_HDD(NET_DVR_HDCFG& disks, NET_DVR_WORKSTA
     if (comboShown) {
         NET_DVR_DEVICECFG_V40 device;
         std::memset(&device, 0, sizeof(device));
-        if (m_pDevConfigUnify != nullptr &&
-            m_pDevConfigUnify->GetConfig(DiskRules::kDeviceParametersId, &device, m_iRefresh) != 0) {
+        if (ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, m_iRefresh != 0)) {
             mode = DiskRules::StorageMode(device);
         }
     }
@@ -347,28 +325,28 @@ void CHDDConfigGeneral::ShowHDDGroupDlg() {
     if (m_pHDDGroupAttribute == nullptr) {
         m_pHDDGroupAttribute = new (std::nothrow) CHDDGroupAttribute(nullptr);
         if (m_pHDDGroupAttribute == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            DiskPageInform(tr("Memory is not enough."), this);
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return;
         }
-        m_pHDDGroupAttribute->SetDevConfigUnify(m_pDevConfigUnify);
+        m_pHDDGroupAttribute->SetPageContext(Context());
         m_ui->m_pHDDModeStackedWidget->addWidget(m_pHDDGroupAttribute);
     }
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    m_pDevConfigUnify->GetConfig(DiskRules::kDeviceParametersId, &device, 0);
+    ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device);
     m_pHDDGroupAttribute->m_byAnalogChanNum = reinterpret_cast<const uint8_t*>(&device)[kDiskAnalogCountByte];
     // Read aside first: a failed read leaves the page's copy as it was.
     NET_DVR_HDGROUP_CFG_V40 groups;
     std::memset(&groups, 0, sizeof(groups));
-    if (m_pDevConfigUnify->GetConfig(DiskRules::kGroupsId, 0, &groups, m_iRefresh) == 0) {
-        DiskPageConfigError(this, tr("hard disk group"), true);
+    if (!ReadRecord<HDGroupV40Config>(m_pDevConfigUnify, groups, m_iRefresh != 0, 0)) {
+        Context().ShowLastErrorOf(this, tr("hard disk group"), true);
         m_pHDDGroupAttribute->setEnabled(false);
         return;
     }
     m_pHDDGroupAttribute->m_struHDGroupCfg = groups;
     std::memset(&m_pHDDGroupAttribute->m_struIPParaCfgV40, 0, sizeof(m_pHDDGroupAttribute->m_struIPParaCfgV40));
-    m_pDevConfigUnify->GetConfig(kDiskIpParamId, &m_pHDDGroupAttribute->m_struIPParaCfgV40, 0);
+    ReadRecord<IPParamConfig>(m_pDevConfigUnify, m_pHDDGroupAttribute->m_struIPParaCfgV40);
     m_pHDDGroupAttribute->setEnabled(true);
     m_pHDDGroupAttribute->ShowHDDGroupInfo();
 }
@@ -380,11 +358,11 @@ bool CHDDConfigGeneral::ChangePagetoHDD_Quotas() {
     if (m_pDiskQuotaCfg == nullptr) {
         m_pDiskQuotaCfg = new (std::nothrow) CDiskQuotaCfg(nullptr);
         if (m_pDiskQuotaCfg == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            DiskPageInform(tr("Memory is not enough."), this);
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return false;
         }
-        m_pDiskQuotaCfg->SetDevConfigUnify(m_pDevConfigUnify);
+        m_pDiskQuotaCfg->SetPageContext(Context());
         m_pDiskQuotaCfg->SetHardDiskInfo(m_pDiskInfo.get());
         m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pDiskQuotaCfg);
     }
@@ -407,11 +385,11 @@ bool CHDDConfigGeneral::ChangePageToDrawFrame() {
     if (m_pHDDDrawFrame == nullptr) {
         m_pHDDDrawFrame = new (std::nothrow) CHDDDrawFrame(nullptr);
         if (m_pHDDDrawFrame == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
-            DiskPageInform(tr("Memory is not enough."), this);
+            Context().SetLastError(0, 1);
+            Context().Inform(this, tr("Memory is not enough."));
             return false;
         }
-        m_pHDDDrawFrame->SetDevConfigUnify(m_pDevConfigUnify);
+        m_pHDDDrawFrame->SetPageContext(Context());
         m_ui->m_pHDDModeStackedWidget->insertWidget(0, m_pHDDDrawFrame);
     }
     m_pHDDDrawFrame->setEnabled(!m_table.rows.empty());
@@ -433,8 +411,8 @@ void CHDDConfigGeneral::OnEnableHDDButton() {
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&disks, 0, sizeof(disks));
     std::memset(&device, 0, sizeof(device));
-    m_pDevConfigUnify->GetConfig(DiskRules::kDiskListId, &disks, 0);
-    m_pDevConfigUnify->GetConfig(DiskRules::kDeviceParametersId, &device, 0);
+    ReadRecord<HDConfig>(m_pDevConfigUnify, disks);
+    ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device);
     if (disks.dwHDCount == 0 || DiskRules::StorageMode(device) == 1) {
         m_ui->m_pHDDModBtn->setEnabled(false);
     } else if (m_ui->m_pHDDTreeView->currentIndex().isValid()) {
@@ -487,16 +465,15 @@ void CHDDConfigGeneral::OnSleepStatusChanged(int state) {
         // other bytes would reach the device as settings.
         NET_DVR_HD_STATUS sleep;
         std::memset(&sleep, 0, sizeof(sleep));
-        if (m_pDevConfigUnify->GetConfig(DiskRules::kSleepId, &sleep, 0) == 0) {
-            DiskPageConfigError(this, tr("sleeping status"), true);
+        if (!ReadRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep)) {
+            Context().ShowLastErrorOf(this, tr("sleeping status"), true);
         } else {
             DiskRules::SetSleep(sleep, state != Qt::Unchecked);
-            if (m_pDevConfigUnify->SetConfig(DiskRules::kSleepId, &sleep) != 0 &&
-                m_pDevConfigUnify->UpdateToDevice(DiskRules::kSleepId) != 0) {
+            if (SendRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep, false).ok()) {
                 kept = true;
             } else {
-                DiskPageConfigError(this, tr("sleeping status"), false);
-                m_pDevConfigUnify->ResetConfig(DiskRules::kSleepId);
+                Context().ShowLastErrorOf(this, tr("sleeping status"), false);
+                ResetRecord<HDSleepingStatusConfig>(m_pDevConfigUnify);
             }
         }
     }
@@ -546,9 +523,8 @@ void CHDDConfigGeneral::FormatHDD() {
         m_ui->m_pHDDProgressBar->setValue(0);
         YK_REM_OutputDebug(YK_REM_LOG_INFO, "Status:Is to reformat your hard disk, please wait");
     } else {
-        CBusinessInterfaceMgr* service = DiskPageService();
-        if (service != nullptr && service->IsNotSupportForXRNetSDK()) {
-            service->ShowLastErrorInfo(this, tr("Format hard disk failed."), true);
+        if (Context().LastErrorIsNotSupported()) {
+            Context().ShowLastError(this, tr("Format hard disk failed."));
             if (m_pFormatTimer != nullptr) {
                 m_pFormatTimer->Stop();
             }
@@ -635,8 +611,9 @@ void CHDDConfigGeneral::CloseFormatHandle() {
     if (m_lFormatHandle < 0) {
         return;
     }
-    if (!NET_DVR_CloseFormatHandle(m_lFormatHandle)) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+    IStorageSdkCalls& sdk = Context().Services().StorageSdk();
+    if (!sdk.CloseFormatHandle(m_lFormatHandle)) {
+        Context().SetLastError(1, static_cast<int>(sdk.LastError()));
     }
     m_lFormatHandle = -1;
 }
@@ -657,12 +634,12 @@ void CHDDConfigGeneral::EndFormatRun() {
                 tr("HDD formatting succeed. This will take effect after rebooting device, reboot now?"));
         } else {
             UpdateHDDInfoAfterFormat(disks);
-            DiskPageInform(tr("HDD formatting succeed."), this);
+            Context().Inform(this, tr("HDD formatting succeed."));
         }
     } else {
         UpdateHDDInfoAfterFormat(disks);
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "Format fail");
-        DiskPageInform(m_formatRun.FailureReport(), this);
+        Context().Inform(this, m_formatRun.FailureReport());
     }
     m_ui->m_plabelFormatHDDNum->clear();
     emit SignalFormatHDD(false);
@@ -674,8 +651,8 @@ void CHDDConfigGeneral::UpdateHDDInfoAfterFormat(std::vector<int>& diskNumbers) 
     }
     NET_DVR_HDCFG disks;
     std::memset(&disks, 0, sizeof(disks));
-    m_pDevConfigUnify->GetConfig(DiskRules::kDiskListId, &disks, 0);
-    auto* accessor = dynamic_cast<HDConfig*>(m_pDevConfigUnify->GetDvrConfigByID(DiskRules::kDiskListId));
+    ReadRecord<HDConfig>(m_pDevConfigUnify, disks);
+    auto* accessor = dynamic_cast<HDConfig*>(m_pDevConfigUnify->GetDvrConfigByID(RecordRow<HDConfig>::kConfigId));
     QList<int> entries;
     for (int number : diskNumbers) {
         if (number < 0) {
@@ -700,8 +677,8 @@ void CHDDConfigGeneral::ShowFreshDisks(int refreshDisks, int refreshState) {
     NET_DVR_WORKSTATE_V30 state;
     std::memset(&disks, 0, sizeof(disks));
     std::memset(&state, 0, sizeof(state));
-    m_pDevConfigUnify->GetConfig(DiskRules::kWorkStateId, &state, refreshState);
-    m_pDevConfigUnify->GetConfig(DiskRules::kDiskListId, &disks, refreshDisks);
+    ReadRecord<DevWorkStatus>(m_pDevConfigUnify, state, refreshState != 0);
+    ReadRecord<HDConfig>(m_pDevConfigUnify, disks, refreshDisks != 0);
     ShowDeviceInfo_HDD(disks, state);
 }
 
@@ -739,7 +716,7 @@ void CHDDConfigGeneral::OnModifyHDD() {
     }
     NET_DVR_HDCFG disks;
     std::memset(&disks, 0, sizeof(disks));
-    m_pDevConfigUnify->GetConfig(DiskRules::kDiskListId, &disks, 0);
+    ReadRecord<HDConfig>(m_pDevConfigUnify, disks);
     const int entry = DiskRules::CountedEntryOfDisk(disks, shown - 1);
     if (entry < 0) {
         return;
@@ -754,16 +731,15 @@ void CHDDConfigGeneral::OnModifyHDD() {
     dialog->m_dwGroupNo = disks.struHDInfo[entry].dwHdGroup;
     dialog->m_iHDDCount = static_cast<int>(disks.dwHDCount);
     dialog->m_bDeviceType = DeviceType() == DiskRules::kRecyclingType;
-    const bool groupsRead = m_pDevConfigUnify->GetConfig(DiskRules::kGroupsId, 0, &dialog->m_struHDGroupCfg, 0) != 0;
+    const bool groupsRead = ReadRecord<HDGroupV40Config>(m_pDevConfigUnify, dialog->m_struHDGroupCfg, false, 0);
     dialog->ShowHDDAttribute();
     if (CModalSeam::ExecDialog(*dialog) != QDialog::Accepted) {
         return;
     }
     DiskRules::ApplyModify(disks, entry, dialog->m_iAttribute, dialog->m_dwGroupNo);
-    m_pDevConfigUnify->SetConfig(DiskRules::kDiskListId, &disks);
-    if (m_pDevConfigUnify->UpdateToDevice(DiskRules::kDiskListId) == 0) {
-        DiskPageLastError(this, QString());
-        m_pDevConfigUnify->GetConfig(DiskRules::kDiskListId, &disks, 1);
+    if (!SendRecord<HDConfig>(m_pDevConfigUnify, disks, false).ok()) {
+        Context().ShowLastError(this);
+        ReadRecord<HDConfig>(m_pDevConfigUnify, disks, true);
     }
     // A group table that could not be read is not rebuilt: the zeroes would
     // reach the device when the group page is applied.
@@ -772,7 +748,7 @@ void CHDDConfigGeneral::OnModifyHDD() {
     }
     NET_DVR_WORKSTATE_V30 state;
     std::memset(&state, 0, sizeof(state));
-    m_pDevConfigUnify->GetConfig(DiskRules::kWorkStateId, &state, 0);
+    ReadRecord<DevWorkStatus>(m_pDevConfigUnify, state);
     ShowDeviceInfo_HDD(disks, state);
     m_ui->m_pHDDModBtn->setEnabled(false);
     for (int row = 0; row < table->GetRowCount() && row < static_cast<int>(ticks.size()); ++row) {
@@ -782,8 +758,11 @@ void CHDDConfigGeneral::OnModifyHDD() {
 
 void CHDDConfigGeneral::ResetHDGroupInfo(NET_DVR_HDCFG& disks, NET_DVR_HDGROUP_CFG_V40& groups) {
     HDGroupRules::Repair(groups, disks);
-    if (m_pDevConfigUnify != nullptr) {
-        m_pDevConfigUnify->SetConfig(DiskRules::kGroupsId, 0, &groups);
+    // Staged only: the group page sends it when it is applied.
+    CRecordSlot<HDGroupV40Config> staged(m_pDevConfigUnify, 0);
+    if (staged.Read().ok()) {
+        staged.Put(groups);
+        staged.Stage();
     }
 }
 
@@ -791,11 +770,11 @@ void CHDDConfigGeneral::OnDeleteHDD() {
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
     NET_DVR_INVALID_DISK_PARAM request = DiskRules::InvalidDiskRequest();
     if (raid != nullptr && raid->DeleteInvalidDisk(&request) == 1) {
-        DiskPageInform(tr("Delete invalid disks successful."), this);
+        Context().Inform(this, tr("Delete invalid disks successful."));
         ShowFreshDisks(1, 1);
         return;
     }
-    DiskPageLastError(this, tr("Delete invalid disks failed."));
+    Context().ShowLastError(this, tr("Delete invalid disks failed."));
 }
 
 // ---- mount, unmount and the companion dialogs ----
@@ -821,14 +800,14 @@ void CHDDConfigGeneral::ReportDiskOperation(const std::vector<CHDDMountRules::SD
     if (report.isEmpty()) {
         return;
     }
-    DiskPageInform(report, this);
+    Context().Inform(this, report);
     ShowFreshDisks(1, 1);
 }
 
 void CHDDConfigGeneral::OnClickMountBtn() {
     CHDDMountRules::SCollected collected = CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Mount);
     if (!collected.refusal.isEmpty()) {
-        DiskPageInform(collected.refusal, this);
+        Context().Inform(this, collected.refusal);
         return;
     }
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
@@ -843,7 +822,7 @@ void CHDDConfigGeneral::OnClickUnmountBtn() {
     CHDDMountRules::SCollected collected =
         CHDDMountRules::Collect(OperationRows(), CHDDMountRules::EOperation::Unmount);
     if (!collected.refusal.isEmpty()) {
-        DiskPageInform(collected.refusal, this);
+        Context().Inform(this, collected.refusal);
         return;
     }
     RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
@@ -871,7 +850,7 @@ void CHDDConfigGeneral::OnClickUnmountBtn() {
 void CHDDConfigGeneral::OnBackupLog() {
     NET_DVR_BACKUP_LOG_PARAM param = CHDDMountRules::LogBackupParam(OperationRows());
     if (param.byHardDiskNum == 0) {
-        DiskPageInform(tr("Please select one disk at least."), this);
+        Context().Inform(this, tr("Please select one disk at least."));
         return;
     }
     std::unique_ptr<CDeviceLogBackup> dialog(new (std::nothrow) CDeviceLogBackup(this));
@@ -879,6 +858,7 @@ void CHDDConfigGeneral::OnBackupLog() {
         return;
     }
     dialog->SetTitle(tr("Backup Log"));
+    dialog->SetPageContext(Context());
     dialog->SetBackupLogInfo(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1, param);
     if (dialog->ShowBackup()) {
         CModalSeam::ExecDialog(*dialog);
@@ -890,7 +870,7 @@ void CHDDConfigGeneral::OnESATAminiSASConfig() {
         return;
     }
     ESATASASUsage dialog(this);
-    dialog.SetDevConfigUnify(m_pDevConfigUnify);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("eSATA And miniSAS Usage"));
     const BasicCapability& basic = m_pDevConfigUnify->GetBasicAbility();
     if (dialog.ShowESATAminiSASInfo(basic.m_hardware.eSATANum != 0, basic.m_hardware.miniSASNum != 0)) {
@@ -911,6 +891,7 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
     }
     CQuickConfigThread worker(this);
     worker.SetParams(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1);
+    worker.SetPageContext(Context());
     connect(&worker, &CQuickConfigThread::SignalResult, this, &CHDDConfigGeneral::OnQuickConfigResult,
             Qt::QueuedConnection);
     {
@@ -926,7 +907,7 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
     }
 }
 
-void CHDDConfigGeneral::OnQuickConfigResult(QString strRet) { DiskPageInform(strRet, this); }
+void CHDDConfigGeneral::OnQuickConfigResult(QString strRet) { Context().Inform(this, strRet); }
 
 // ---- N+1 ----
 
@@ -939,7 +920,7 @@ void CHDDConfigGeneral::OnClickNPlusOneBtn() {
         if (!backup) {
             return;
         }
-        backup->SetDevConfigUnify(m_pDevConfigUnify);
+        backup->SetPageContext(Context());
         backup->ShowBackupInfo();
         CModalSeam::ExecDialog(*backup);
         return;
@@ -948,15 +929,15 @@ void CHDDConfigGeneral::OnClickNPlusOneBtn() {
     if (!dialog) {
         return;
     }
-    dialog->SetDevConfigUnify(m_pDevConfigUnify);
+    dialog->SetPageContext(Context());
     dialog->ShowInfo();
     if (CModalSeam::ExecDialog(*dialog) == QDialog::Accepted && dialog->RebootNeeded()) {
         // A reboot the device refused leaves it in the old mode: the window
         // stays, and says so, instead of closing on a reboot that never came.
         if (m_pDevConfigUnify->RebootDevice() == 0) {
-            DiskPageInform(tr("Reboot failed!"), this);
+            Context().Inform(this, tr("Reboot failed!"));
         } else {
-            DiskPageInform(tr("Save settings successful. Device is rebooting now..."), this);
+            Context().Inform(this, tr("Save settings successful. Device is rebooting now..."));
             CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         }
     }

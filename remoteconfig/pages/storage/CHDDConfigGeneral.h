@@ -7,7 +7,7 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDConfigRules.h"
 #include "storage/CHDDFormatRun.h"
@@ -27,7 +27,7 @@ class CWidgetTimer;
 // The disk page of the device configuration window: the disks with their
 // state, the disk operations (format, modify, delete invalid disks), disk
 // sleep and the storage-mode selector.
-class CHDDConfigGeneral : public CBaseDlgWithBusiness {
+class CHDDConfigGeneral : public CContextPage {
     Q_OBJECT
 
 public:

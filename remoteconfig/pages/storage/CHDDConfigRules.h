@@ -24,11 +24,6 @@ public:
     static constexpr int kColumns = 9;
     static constexpr int kNoDiskFound = 14;
     static constexpr int kUnloaded = 13;
-    static constexpr int kDiskListId = 39;
-    static constexpr int kWorkStateId = 37;
-    static constexpr int kDeviceParametersId = 8;
-    static constexpr int kSleepId = 79;
-    static constexpr int kGroupsId = 89;
     static constexpr int kRecyclingType = 203;
     static constexpr int kDriveLetterType = 200;
     static constexpr int kNoBackupType = 2301;

@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Validator/CIntSpinBox.h"
 #include "YKConfigPageHelper.h"
+#include "storage/StorageRecords.h"
 #include "ui_HDDDrawFrame.h"
 
 namespace YKConfig {
@@ -16,14 +16,12 @@ namespace {
 
 using FrameRules = CHDDDrawFrameRules;
 
-constexpr int kDrawFrameSharesId = 73;
-constexpr int kDrawFrameDeviceId = 8;
 constexpr uint8_t kDrawFrameMode = 2;
 
 }  // namespace
 
 CHDDDrawFrame::CHDDDrawFrame(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CHDDDrawFrame>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_CHDDDrawFrame>()) {
     std::memset(&m_struDrawFrame, 0, sizeof(m_struDrawFrame));
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
@@ -71,10 +69,8 @@ int CHDDDrawFrame::ShowWnd(int refresh) {
     NET_DVR_DRAWFRAME_DISK_QUOTA_CFG record;
     std::memset(&record, 0, sizeof(record));
     record.dwSize = sizeof(record);
-    if (m_pDevConfigUnify->GetConfig(kDrawFrameSharesId, &record, refresh) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("draw frame disk quota"), true, true);
-        }
+    if (!ReadRecord<CDrawframeDiskQuotaConfig>(m_pDevConfigUnify, record, refresh != 0)) {
+        Context().ShowLastErrorOf(this, tr("draw frame disk quota"), true);
         setEnabled(false);
         return 0;
     }
@@ -117,13 +113,9 @@ void CHDDDrawFrame::OnSlotSettings() {
     if (m_pDevConfigUnify == nullptr || !isEnabled()) {
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     FrameRules::ToRecord(Shown(), m_struDrawFrame);
-    m_pDevConfigUnify->SetConfig(kDrawFrameSharesId, &m_struDrawFrame);
-    if (m_pDevConfigUnify->UpdateToDevice(kDrawFrameSharesId) == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("draw frame disk quota"), false, true);
-        }
+    if (!SendRecord<CDrawframeDiskQuotaConfig>(m_pDevConfigUnify, m_struDrawFrame, false).ok()) {
+        Context().ShowLastErrorOf(this, tr("draw frame disk quota"), false);
         return;
     }
     // A device record that could not be read is not written back: its zeroes
@@ -131,24 +123,19 @@ void CHDDDrawFrame::OnSlotSettings() {
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
     device.dwSize = sizeof(device);
-    if (m_pDevConfigUnify->GetConfig(kDrawFrameDeviceId, &device, 0) == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("device parameters"), true, true);
-        }
+    if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     if (device.byStorageMode == kDrawFrameMode) {
         return;
     }
     device.byStorageMode = kDrawFrameMode;
-    m_pDevConfigUnify->SetConfig(kDrawFrameDeviceId, &device);
-    if (m_pDevConfigUnify->UpdateToDevice(kDrawFrameDeviceId) == 0) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfoInConfig(this, tr("device parameters"), false, true);
-        }
+    if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
+        Context().ShowLastErrorOf(this, tr("device parameters"), false);
         return;
     }
-    RebootDeviceInConfig(this, m_pDevConfigUnify, QString());
+    Context().AskReboot(this, QString());
 }
 
 void CHDDDrawFrame::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "storage/CHDDDrawFrameRules.h"
 
@@ -17,7 +17,7 @@ class Ui_CHDDDrawFrame;
 // recording, draw-frame recording and pictures, kept at 100 together.
 // Apply sends the shares and, when the device stores another way,
 // switches it to draw frames with a reboot question.
-class CHDDDrawFrame : public CBaseDlgWithBusiness {
+class CHDDDrawFrame : public CContextPage {
     Q_OBJECT
 
 public:

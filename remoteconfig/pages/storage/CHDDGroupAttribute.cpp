@@ -8,10 +8,10 @@
 #include <QStringList>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "storage/CHDDGroupAttributeRules.h"
+#include "storage/StorageRecords.h"
 #include "ui_HDDGroupAttribute.h"
 
 namespace YKConfig {
@@ -21,21 +21,13 @@ namespace {
 using GroupRules = CHDDGroupAttributeRules;
 
 constexpr int kGroupPageRole = 32;
-constexpr int kGroupPageGroupsId = 89;
-constexpr int kGroupPageDeviceId = 8;
 constexpr int kGroupPageModeByte = 136;
 constexpr uint8_t kGroupPageMode = 0;
-
-void GroupPageSaveError(QWidget* page, const QString& name) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(page, name, false, true);
-    }
-}
 
 }  // namespace
 
 CHDDGroupAttribute::CHDDGroupAttribute(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_HDDGroupAttribute>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_HDDGroupAttribute>()) {
     std::memset(&m_struHDGroupCfg, 0, sizeof(m_struHDGroupCfg));
     std::memset(&m_struIPParaCfgV40, 0, sizeof(m_struIPParaCfgV40));
     m_ui->setupUi(GetSetUpUiWidget());
@@ -129,34 +121,29 @@ void CHDDGroupAttribute::SaveHDDGroupInfo() {
     // would wipe the device's name, serial and counts.
     NET_DVR_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
-    if (m_pDevConfigUnify->GetConfig(kGroupPageDeviceId, &device, 0) == 0) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("device parameters"), true, true);
-        }
+    if (!ReadRecord<SoftHardwareConfig>(m_pDevConfigUnify, device)) {
+        Context().ShowLastErrorOf(this, tr("device parameters"), true);
         return;
     }
     auto* bytes = reinterpret_cast<uint8_t*>(&device);
     if (bytes[kGroupPageModeByte] != kGroupPageMode) {
         bytes[kGroupPageModeByte] = kGroupPageMode;
-        m_pDevConfigUnify->SetConfig(kGroupPageDeviceId, &device);
-        if (m_pDevConfigUnify->UpdateToDevice(kGroupPageDeviceId) == 0) {
-            GroupPageSaveError(this, tr("device parameters"));
+        if (!SendRecord<SoftHardwareConfig>(m_pDevConfigUnify, device, false).ok()) {
+            Context().ShowLastErrorOf(this, tr("device parameters"), false);
             return;
         }
-        m_pDevConfigUnify->SetConfig(kGroupPageGroupsId, 0, &m_struHDGroupCfg);
-        if (m_pDevConfigUnify->Changed(kGroupPageGroupsId, 0) != 0 &&
-            m_pDevConfigUnify->UpdateToDevice(kGroupPageGroupsId, 0) == 0) {
-            GroupPageSaveError(this, tr("hard disk group"));
-        }
+        SendGroups();
         // The new storage mode takes effect only after a restart, whatever
         // became of the groups.
-        RebootDeviceInConfig(this, m_pDevConfigUnify, QString());
+        Context().AskReboot(this, QString());
         return;
     }
-    m_pDevConfigUnify->SetConfig(kGroupPageGroupsId, 0, &m_struHDGroupCfg);
-    if (m_pDevConfigUnify->Changed(kGroupPageGroupsId, 0) != 0 &&
-        m_pDevConfigUnify->UpdateToDevice(kGroupPageGroupsId, 0) == 0) {
-        GroupPageSaveError(this, tr("hard disk group"));
+    SendGroups();
+}
+
+void CHDDGroupAttribute::SendGroups() {
+    if (!SendRecord<HDGroupV40Config>(m_pDevConfigUnify, m_struHDGroupCfg, true, 0).ok()) {
+        Context().ShowLastErrorOf(this, tr("hard disk group"), false);
     }
 }
 

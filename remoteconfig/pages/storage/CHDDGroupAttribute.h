@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 
 class QKeyEvent;
@@ -18,7 +18,7 @@ class Ui_HDDGroupAttribute;
 // reads the records into the members and calls ShowHDDGroupInfo(); Apply
 // sends all 16 groups at once, switching the device to disk groups first
 // when it stores another way.
-class CHDDGroupAttribute : public CBaseDlgWithBusiness {
+class CHDDGroupAttribute : public CContextPage {
     Q_OBJECT
 
 public:
@@ -43,6 +43,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The groups as the page holds them, when they differ from the device's.
+    void SendGroups();
     void CollectTicks();
 
     std::unique_ptr<Ui_HDDGroupAttribute> m_ui;

@@ -5,13 +5,14 @@
 #include <QStringList>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "storage/CHDDConfigRules.h"
+#include "storage/StorageRecords.h"
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
-CHardDiskBaseInfo::CHardDiskBaseInfo(CDevConfigUnify* hub, QWidget* parent) : m_pHub(hub), m_pParent(parent) {
+CHardDiskBaseInfo::CHardDiskBaseInfo(const CPageContext& context, QWidget* parent)
+    : m_context(context), m_pParent(parent) {
     std::memset(&m_disks, 0, sizeof(m_disks));
     std::memset(&m_state, 0, sizeof(m_state));
 }
@@ -26,21 +27,19 @@ bool CHardDiskBaseInfo::GetInfo(int refresh) {
     bool toldWorthy = false;
     const auto failed = [&](const QString& name) {
         failures << ReadFailureText(name);
-        toldWorthy = toldWorthy || !LastErrorIsNotSupported();
+        toldWorthy = toldWorthy || !m_context.LastErrorIsNotSupported();
     };
-    if (m_pHub == nullptr || m_pHub->GetConfig(CHDDConfigRules::kDiskListId, &m_disks, refresh) == 0) {
+    if (!ReadRecord<HDConfig>(m_context.Hub(), m_disks, refresh != 0)) {
         m_bDisksValid = false;
         failed(tr("hard disk"));
     }
-    if (m_pHub == nullptr || m_pHub->GetConfig(CHDDConfigRules::kWorkStateId, &m_state, refresh) == 0) {
+    if (!ReadRecord<DevWorkStatus>(m_context.Hub(), m_state, refresh != 0)) {
         m_bStateValid = false;
         failed(tr("device work state"));
     }
     const bool neither = !m_bDisksValid && !m_bStateValid;
     if (neither || toldWorthy) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(failures.join(QStringLiteral("\n")), QString(), m_pParent);
-        }
+        m_context.Inform(m_pParent, failures.join(QStringLiteral("\n")));
     }
     return !neither;
 }

@@ -4,13 +4,12 @@
 #include <QObject>
 #include <QString>
 
+#include "CPageContext.h"
 #include "XRNetSDK.h"
 
 class QWidget;
 
 namespace YKConfig {
-
-class CDevConfigUnify;
 
 // The disk list and the work state of a device read together; a read that
 // failed leaves its record out, and only both failing is told.
@@ -18,7 +17,7 @@ class CHardDiskBaseInfo : public QObject {
     Q_OBJECT
 
 public:
-    CHardDiskBaseInfo(CDevConfigUnify* hub, QWidget* parent);
+    CHardDiskBaseInfo(const CPageContext& context, QWidget* parent);
 
     // False, with one box of both failures, when neither could be read.
     bool GetInfo(int refresh);
@@ -28,7 +27,7 @@ public:
     float GetSpace() const;
 
 private:
-    CDevConfigUnify* m_pHub = nullptr;
+    CPageContext m_context;
     QWidget* m_pParent = nullptr;
     NET_DVR_HDCFG m_disks;
     NET_DVR_WORKSTATE_V30 m_state;

@@ -4,8 +4,8 @@
 
 namespace YKConfig {
 
-void CIPSANSearchThread::SetParams(CDevConfigUnify* hub, tagNET_DVR_IPSAN_SERACH_PARAM* param) {
-    m_pDevConfigUnify = hub;
+void CIPSANSearchThread::SetParams(const CPageContext& context, tagNET_DVR_IPSAN_SERACH_PARAM* param) {
+    m_context = context;
     m_pParam = param;
 }
 

@@ -15,7 +15,7 @@ public:
     explicit CIPSANSearchThread(QObject* parent = nullptr) : CDirectorySearchThread(parent) {}
     ~CIPSANSearchThread() override { wait(); }
 
-    void SetParams(CDevConfigUnify* hub, tagNET_DVR_IPSAN_SERACH_PARAM* param);
+    void SetParams(const CPageContext& context, tagNET_DVR_IPSAN_SERACH_PARAM* param);
 
 protected:
     void run() override;

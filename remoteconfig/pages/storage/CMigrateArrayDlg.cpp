@@ -1,7 +1,5 @@
 #include "storage/CMigrateArrayDlg.h"
 
-#include <cstring>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -11,12 +9,10 @@
 #include <QWidget>
 
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "Public/GuiTextCodec.h"
 #include "Public/Table/CTableView.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
-#include "Zul.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/RaidArrayRules.h"
 
 // The form's widgets are the library's classes: its header is read inside
@@ -27,44 +23,21 @@ namespace YKConfig {
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kMigrateWidth = 360;
-constexpr int kMigrateHeight = 280;
-// The device needs a moment before the migration shows in its lists.
-constexpr unsigned kMigrateSettleMs = 1000;
-// Each row keeps its disk-list entry, not its slot.
-constexpr int kMigrateEntryRole = Qt::UserRole;
-
-}  // namespace
-
 CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_INFO* array,
                                    tagNET_DVR_PHY_DISK_LIST* disks, std::vector<int> migrateTypes, RAID*,
                                    QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CMigrateArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    SetShowCloseBtn(true);
-    SetFixedSizeWithMargin(kMigrateWidth, kMigrateHeight);
-    SetBottomFixLocation(true);
-    SetConfirmBtnText(tr("Apply"));
-    if (raidOperator == nullptr || array == nullptr || disks == nullptr) {
+    CArrayRepairSteps::SetUpFrame(*this, 360, 280, tr("Apply"));
+    if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
-    m_pRaidOperator = raidOperator;
-    m_pArrayInfo = array;
-    m_pPhyDiskList = disks;
-
-    char name[sizeof(array->byArrayName) + 1] = {};
-    std::memcpy(name, array->byArrayName, sizeof(array->byArrayName));
-    m_ui->m_pNameLabel->setText(ConvertToUnicode(name, true));
 
     // The box names the level the request carries, which the operator picks.
     for (const RaidArrayRules::SChoice& level : RaidArrayRules::MigrateLevels(migrateTypes, array->byRaidType)) {
         m_ui->m_pTypeCombox->addItem(level.text, level.code);
     }
     m_ui->m_pTypeCombox->setCurrentIndex(0);
-
-    m_ui->m_pDiskLabel->setText(RaidArrayRules::MemberText(array->wPDSlots, array->byPDCount));
 
     CTableView* list = m_ui->m_pDiskList;
     list->SetHeaderLabels(QStringList{QString()});
@@ -76,7 +49,7 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
         }
         list->SetText(row, 0, tr("Disk %1").arg(disks->struPhyDiskInfo[entry].wPhySlot + 1));
         list->SetCheckState(row, 0, false);
-        list->SetUserDefineData(row, 0, entry, kMigrateEntryRole);
+        list->SetUserDefineData(row, 0, entry, CArrayRepairSteps::kEntryRole);
     }
     RouteConfirmToSave(this, &CMigrateArrayDlg::OnOK);
 }
@@ -84,7 +57,7 @@ CMigrateArrayDlg::CMigrateArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
 CMigrateArrayDlg::~CMigrateArrayDlg() = default;
 
 void CMigrateArrayDlg::OnOK() {
-    if (m_pRaidOperator == nullptr) {
+    if (m_target.raid == nullptr) {
         return;
     }
     CTableView* list = m_ui->m_pDiskList;
@@ -94,33 +67,21 @@ void CMigrateArrayDlg::OnOK() {
             continue;
         }
         if (list->GetCheckState(row, 0) > 0) {
-            entries.push_back(list->GetUserDefineData(row, 0, kMigrateEntryRole).toInt());
+            entries.push_back(list->GetUserDefineData(row, 0, CArrayRepairSteps::kEntryRole).toInt());
         }
     }
-    const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_pPhyDiskList, entries);
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    if (chosenSlots.empty()) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Please select the physical disk."), this);
-        }
-        return;
-    }
+    const std::vector<int> chosenSlots = RaidArrayRules::EntrySlots(*m_target.disks, entries);
     const int level = m_ui->m_pTypeCombox->currentIndex() >= 0 ? m_ui->m_pTypeCombox->currentData().toInt()
-                                                               : static_cast<int>(m_pArrayInfo->byRaidType);
-    tagNET_DVR_OPERATE_ARRAY_PARAM request = RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, level, chosenSlots);
-    if (m_pRaidOperator->MigrateArray(&request) == FALSE) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Migrate array failed."), true);
-        }
-        return;
-    }
-    ZUL_Sleep(kMigrateSettleMs);
-    if (service != nullptr) {
-        service->ShowInformation(tr("Array start to migrate, during the migrate process please do not pull out the "
-                                    "physical disks.After migration completes, please reboot the device."),
-                                 this);
-    }
-    accept();
+                                                               : static_cast<int>(m_target.array->byRaidType);
+    CArrayRepairSteps::Run(Context(), *this, chosenSlots,
+                           {tr("Please select the physical disk."), tr("Migrate array failed."),
+                            tr("Array start to migrate, during the migrate process please do not pull out the "
+                               "physical disks.After migration completes, please reboot the device.")},
+                           [&] {
+                               tagNET_DVR_OPERATE_ARRAY_PARAM request =
+                                   RaidArrayRules::ArrayRepairRequest(*m_target.array, level, chosenSlots);
+                               return m_target.raid->MigrateArray(&request) != FALSE;
+                           });
 }
 
 }  // namespace YKConfig

@@ -4,21 +4,21 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
 
-class RaidOperator;
 class Ui_CMigrateArrayDlgClass;
 
 // Adds free disks of the recorder to one array and starts the array's
 // migration to the level chosen among those the RAID page allows for it.
 // Works on the records the page passed (the page owns them and outlives
 // the dialog); ends Accepted only once the device took the request.
-class CMigrateArrayDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CMigrateArrayDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
@@ -33,9 +33,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui_CMigrateArrayDlgClass> m_ui;
-    RaidOperator* m_pRaidOperator = nullptr;
-    tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
-    tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CArrayRepairSteps::STarget m_target;
 };
 
 }  // namespace YKConfig

@@ -4,8 +4,8 @@
 
 namespace YKConfig {
 
-void CNASSearchThread::SetParams(CDevConfigUnify* hub, tagNET_DVR_NET_DISK_SERACH_PARAM* param) {
-    m_pDevConfigUnify = hub;
+void CNASSearchThread::SetParams(const CPageContext& context, tagNET_DVR_NET_DISK_SERACH_PARAM* param) {
+    m_context = context;
     m_pParam = param;
 }
 

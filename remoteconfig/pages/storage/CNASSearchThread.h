@@ -15,7 +15,7 @@ public:
     explicit CNASSearchThread(QObject* parent = nullptr) : CDirectorySearchThread(parent) {}
     ~CNASSearchThread() override { wait(); }
 
-    void SetParams(CDevConfigUnify* hub, tagNET_DVR_NET_DISK_SERACH_PARAM* param);
+    void SetParams(const CPageContext& context, tagNET_DVR_NET_DISK_SERACH_PARAM* param);
 
 protected:
     void run() override;

@@ -298,7 +298,7 @@ void CNFSSettings::RunSearch(QWidget* edit, const QString& text, CTableView* tab
     Param param{};
     NfsRules::FillSearchAddress(address, param.sIpV4);
     Thread thread(this);
-    thread.SetParams(Context().Hub(), &param);
+    thread.SetParams(Context(), &param);
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
     connect(&thread, &Thread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase);
     connect(&busy, &ChaseDialog::SignalCancel, &thread, &Thread::OnStopSearch);

@@ -11,13 +11,13 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CRegExpValidator.h"
-#include "RaidOperator.h"
+#include "storage/CNPlusOnePartnerEdit.h"
 #include "YKConfigPageHelper.h"
 #include "storage/CNPlusOneListing.h"
+#include "storage/StorageRecords.h"
 #include "ui_NPlusOneCfgDlg.h"
 
 namespace YKConfig {
@@ -31,22 +31,10 @@ constexpr int kNPlusOneWorkHeight = 250;
 constexpr int kNPlusOneStandbyWidth = 680;
 constexpr int kNPlusOneStandbyHeight = 325;
 
-void NPlusOneInform(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, parent);
-    }
-}
-
-void NPlusOneConfigError(QWidget* parent, bool get) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfoInConfig(parent, CNPlusOneCfgDlg::tr("N+1 work mode"), get, true);
-    }
-}
-
 }  // namespace
 
 CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
+    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("N+1 Config"));
     std::memset(&m_struModeCfg, 0, sizeof(m_struModeCfg));
@@ -57,6 +45,24 @@ CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
     m_ui->m_pLineEditPwd->setMaxLength(NPlusOne::kPasswordBytes);
     m_ui->m_pLineEditPwd->setEchoMode(QLineEdit::Password);
     m_ui->m_pTreeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CNPlusOnePartnerEdit::SHooks hooks;
+    hooks.addBlock = [this](bool addWorking) {
+        const bool passwordShown = !m_ui->m_pLineEditPwd->isHidden();
+        const bool backupDisabled = !m_ui->m_pCheckBoxBackup->isHidden() && m_ui->m_pCheckBoxBackup->isChecked();
+        return NPlusOne::AddBlock(m_ui->m_pLineEditIP->text().trimmed(), addWorking, m_ui->m_pLineEditPwd->text(),
+                                  passwordShown, backupDisabled);
+    };
+    hooks.standbyKnown = [this] { return !m_partners.empty(); };
+    hooks.moreChecks = [this](int operation) {
+        if (operation == NPlusOne::kAddStandby && !m_ui->m_pLineEditPwd->isHidden() &&
+            m_ui->m_pLineEditPwd->text().isEmpty()) {
+            Context().TipAt(this, m_ui->m_pLineEditPwd, NPlusOne::RefusalText(NPlusOne::ERefusal::EmptyPassword));
+            return false;
+        }
+        return true;
+    };
+    m_partnerEdit = std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView,
+                                                           NPlusOne::kIpColumn, false, std::move(hooks));
 }
 
 CNPlusOneCfgDlg::~CNPlusOneCfgDlg() = default;
@@ -69,11 +75,13 @@ void CNPlusOneCfgDlg::ShowInfo() {
         m_pListing = new CNPlusOneListing(m_pDevConfigUnify->GetRaidOperatorPtr(), false, this);
     }
     m_ability = m_pDevConfigUnify->GetNPlusOneAbility();
-    m_bModeRead = m_pDevConfigUnify->GetConfig(NPlusOne::kModeId, &m_struModeCfg, 0) != 0;
-    if (!m_bModeRead) {
+    m_mode.Bind(m_pDevConfigUnify);
+    if (m_mode.Read().ok()) {
+        m_struModeCfg = m_mode.Get();
+    } else {
         // Shown once, here; the dialog goes on in work mode.
         std::memset(&m_struModeCfg, 0, sizeof(m_struModeCfg));
-        NPlusOneConfigError(this, true);
+        Context().ShowLastErrorOf(this, tr("N+1 work mode"), true);
     }
     const bool standby = StandbyMode();
 
@@ -175,7 +183,7 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
         return;
     }
     const bool workUnticked = sender() == m_ui->m_pRadioButtonWork;
-    if (!m_bModeRead || m_pDevConfigUnify == nullptr) {
+    if (!m_mode.WasRead()) {
         // The device's mode is not known: nothing is asked or sent.
         PutModeButtonsBack(workUnticked);
         return;
@@ -186,13 +194,14 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
     }
     const BYTE before = m_struModeCfg.byWorkMode;
     m_struModeCfg.byWorkMode = workUnticked ? 1 : 0;
-    m_pDevConfigUnify->SetConfig(NPlusOne::kModeId, &m_struModeCfg);
-    if (m_pDevConfigUnify->UpdateToDevice(NPlusOne::kModeId) != 1) {
+    m_mode.Put(m_struModeCfg);
+    if (!m_mode.Send(true).ok()) {
         // A refused change is said, and the dialog stays with the device's
         // mode: closing as after a success would hide that nothing changed.
-        NPlusOneConfigError(this, false);
+        Context().ShowLastErrorOf(this, tr("N+1 work mode"), false);
         m_struModeCfg.byWorkMode = before;
-        m_pDevConfigUnify->ResetConfig(NPlusOne::kModeId);
+        m_mode.Put(m_struModeCfg);
+        ResetRecord<NPlusOneModeConfig>(m_pDevConfigUnify);
         PutModeButtonsBack(workUnticked);
         m_bReboot = false;
         return;
@@ -202,82 +211,15 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
 }
 
 void CNPlusOneCfgDlg::OnAddDeleteBtnClicked() {
-    const int operation = m_ui->m_pComboBoxType->currentData().toInt();
-    if (operation == NPlusOne::kDeleteAll) {
-        m_iResult = 0;
-        DeleteMachine(1);
-        if (m_iResult == 0) {
-            RefreshInfo();
-        }
-        return;
-    }
-    const QString address = m_ui->m_pLineEditIP->text().trimmed();
-    const NPlusOne::ERefusal refusal = NPlusOne::CheckAddress(address);
-    if (refusal != NPlusOne::ERefusal::None) {
-        RefuseField(this, m_ui->m_pLineEditIP, NPlusOne::RefusalText(refusal));
-        return;
-    }
-    QStringList shown;
-    for (int row = 0; row < m_ui->m_pTreeView->GetRowCount(); ++row) {
-        shown << m_ui->m_pTreeView->GetText(row, NPlusOne::kIpColumn);
-    }
-    m_bListed = NPlusOne::Listed(address, shown);
-    if (operation == NPlusOne::kAddStandby && !m_ui->m_pLineEditPwd->isHidden() &&
-        m_ui->m_pLineEditPwd->text().isEmpty()) {
-        RefuseField(this, m_ui->m_pLineEditPwd, NPlusOne::RefusalText(NPlusOne::ERefusal::EmptyPassword));
-        return;
-    }
-    m_iResult = 0;
-    if (operation == NPlusOne::kAddWorking) {
-        AddMachine(1);
-    } else if (operation == NPlusOne::kAddStandby) {
-        AddMachine(0);
-    } else if (operation == NPlusOne::kDeleteOne) {
-        DeleteMachine(0);
-    }
-    if (m_iResult == 0) {
+    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
         RefreshInfo();
     }
 }
 
-int CNPlusOneCfgDlg::AddMachine(int addWorking) {
-    if (m_bListed) {
-        RefuseField(this, m_ui->m_pLineEditIP, NPlusOne::RefusalText(NPlusOne::ERefusal::Listed), false);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    if (addWorking == 0 && !m_partners.empty()) {
-        NPlusOneInform(NPlusOne::RefusalText(NPlusOne::ERefusal::OneBackupOnly), this);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    const bool passwordShown = !m_ui->m_pLineEditPwd->isHidden();
-    const bool backupDisabled = !m_ui->m_pCheckBoxBackup->isHidden() && m_ui->m_pCheckBoxBackup->isChecked();
-    NET_DVR_N_PLUS_ONE_DEVICE_PARAM block =
-        NPlusOne::AddBlock(m_ui->m_pLineEditIP->text().trimmed(), addWorking != 0, m_ui->m_pLineEditPwd->text(),
-                           passwordShown, backupDisabled);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
-    m_iResult = raid != nullptr ? raid->AddSpareMachine(&block) : -1;
-    // The password goes no further than the device.
-    std::memset(&block, 0, sizeof(block));
-    ShowResult(m_iResult);
-    return m_iResult;
-}
+int CNPlusOneCfgDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
 
-int CNPlusOneCfgDlg::DeleteMachine(int all) {
-    if (!m_bListed && all != 1 && !m_ui->m_pTreeView->isHidden()) {
-        RefuseField(this, m_ui->m_pLineEditIP, NPlusOne::RefusalText(NPlusOne::ERefusal::NotListed), false);
-        m_iResult = -1;
-        return m_iResult;
-    }
-    NET_DVR_N_PLUS_ONE_DEVICE_PARAM block =
-        NPlusOne::DeleteBlock(all == 1 ? QString() : m_ui->m_pLineEditIP->text().trimmed(), all == 1);
-    RaidOperator* raid = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetRaidOperatorPtr() : nullptr;
-    m_iResult = raid != nullptr ? raid->DeleteSpareMachine(&block) : -1;
-    ShowResult(m_iResult);
-    return m_iResult;
-}
+int CNPlusOneCfgDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
 
-void CNPlusOneCfgDlg::ShowResult(int result) { NPlusOneInform(GetErrInfo(result), this); }
+QString CNPlusOneCfgDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 
 }  // namespace YKConfig

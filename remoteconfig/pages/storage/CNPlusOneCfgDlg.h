@@ -3,8 +3,9 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "NPlusOneAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CNPlusOneRules.h"
 
@@ -12,12 +13,13 @@ namespace YKConfig {
 
 class Ui_CNPlusOneCfgDlg;
 class CNPlusOneListing;
+class CNPlusOnePartnerEdit;
 
 // The N+1 hot-standby dialog of the disk page: the role of the device
 // (working or standby machine) and its partners, listed with their state,
 // added and deleted at once on the device. Made for one press of the
 // page's button; the page reads the reboot flag after it closed.
-class CNPlusOneCfgDlg : public CBaseDlgWithBusiness {
+class CNPlusOneCfgDlg : public CContextPage {
     Q_OBJECT
 
 public:
@@ -33,7 +35,7 @@ public:
 
     int AddMachine(int addWorking);
     int DeleteMachine(int all);
-    QString GetErrInfo(int code) const { return CNPlusOneRules::ResultText(code, false); }
+    QString GetErrInfo(int code) const;
 
 public slots:
     void OnModeRadioChanged(bool checked);
@@ -42,18 +44,16 @@ public slots:
 private:
     bool StandbyMode() const { return m_struModeCfg.byWorkMode == 1; }
     void PutModeButtonsBack(bool workTicked);
-    void ShowResult(int result);
 
     std::unique_ptr<Ui_CNPlusOneCfgDlg> m_ui;
     NPlusOneAbility m_ability;
     NET_DVR_N_PLUS_ONE_WORK_MODE_CFG m_struModeCfg;
     // A mode that could not be read is shown as work mode but never
     // written: the operator's change would rest on a guess.
-    bool m_bModeRead = false;
+    CRecordSlot<NPlusOneModeConfig> m_mode{nullptr, -1};
     CNPlusOneListing* m_pListing = nullptr;
     CNPlusOneRules::SPartners m_partners;
-    int m_iResult = 0;
-    bool m_bListed = false;
+    std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
     bool m_bReboot = false;
 };
 

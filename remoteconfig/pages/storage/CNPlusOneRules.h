@@ -125,9 +125,6 @@ public:
     static QStringList BackupRowTexts(const SPartner& partner, int number);
     static QStringList BackupHeaderTexts();
 
-    static const int kModeId = 76;
-    static const int kMaxMachineId = 82;
-    static const int kDataCallbackId = 83;
     static const int kBackupMachineType = 203;
     static const int kAddressChars = 15;
     static const int kPasswordBytes = 16;

@@ -1,7 +1,6 @@
 #include "storage/CQuickConfigThread.h"
 
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "IStorageSdkCalls.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "storage/CQuickConfigRules.h"
@@ -28,10 +27,9 @@ void CQuickConfigThread::OnStopConfig() {
     m_pauseWake.notify_all();
 }
 
-QString CQuickConfigThread::SdkErrorText() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    return service != nullptr ? service->ShowLastErrorInfo(nullptr, QString(), false) : QString();
+QString CQuickConfigThread::SdkErrorText() const {
+    m_context.SetLastError(1, static_cast<int>(m_context.Services().StorageSdk().LastError()));
+    return m_context.LastErrorText(nullptr, QString());
 }
 
 void CQuickConfigThread::PauseBeforeNextQuery() {
@@ -41,8 +39,8 @@ void CQuickConfigThread::PauseBeforeNextQuery() {
 
 void CQuickConfigThread::run() {
     CountedRun counted(*this);
-    const LONG handle =
-        NET_DVR_StartRemoteConfig(m_lLoginId, CQuickConfigRules::kCommand, nullptr, 0, nullptr, nullptr);
+    IStorageSdkCalls& sdk = m_context.Services().StorageSdk();
+    const LONG handle = sdk.StartRemoteConfig(m_lLoginId, CQuickConfigRules::kCommand);
     if (handle < 0) {
         // A refusal is no silent end: the operator learns why nothing ran.
         const QString result = CQuickConfigRules::FailedText() + SdkErrorText();
@@ -54,7 +52,7 @@ void CQuickConfigThread::run() {
     int64_t lastAnswer = static_cast<int64_t>(ZUL_GetTimeTick64());
     while (!m_bStop.load()) {
         DWORD state = 0;
-        if (!NET_DVR_GetRemoteConfigState(handle, &state)) {
+        if (!sdk.GetRemoteConfigState(handle, &state)) {
             const QString error = SdkErrorText();
             if (static_cast<int64_t>(ZUL_GetTimeTick64()) - lastAnswer >= CQuickConfigRules::kFailingQueriesMs) {
                 result = CQuickConfigRules::FailedText() + error;
@@ -73,7 +71,7 @@ void CQuickConfigThread::run() {
         }
         PauseBeforeNextQuery();
     }
-    NET_DVR_StopRemoteConfig(handle);
+    sdk.StopRemoteConfig(handle);
     if (m_bStop.load()) {
         result = CQuickConfigRules::StoppedText();
     } else {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "CPageContext.h"
 #include "Public/Base/CCountedThread.h"
 
 namespace YKConfig {
@@ -23,6 +24,9 @@ public:
     ~CQuickConfigThread() override;
 
     void SetParams(int loginId);
+    // The page's context: its SDK calls and its error store. Set before the
+    // run starts.
+    void SetPageContext(const CPageContext& context) { m_context = context; }
 
     static QString ProcessInfo(int state);
     static QString ErrInfo(int state);
@@ -42,10 +46,11 @@ protected:
 private:
     // The error the SDK just reported, as the calling thread's last error,
     // and its text.
-    static QString SdkErrorText();
+    QString SdkErrorText() const;
     void PauseBeforeNextQuery();
 
     int m_lLoginId = -1;
+    CPageContext m_context;
     std::atomic<bool> m_bStop{false};
     std::mutex m_pauseMutex;
     std::condition_variable m_pauseWake;

@@ -4,8 +4,9 @@
 
 #include <QObject>
 
+#include "CPageContext.h"
+#include "IStorageSdkCalls.h"
 #include "Message/CErrorInfoMgr.h"
-#include "xrnetsdk/NetSdkCore.h"
 
 namespace YKConfig {
 
@@ -116,7 +117,8 @@ const SRaidTask kRaidTasks[] = {
 }  // namespace
 
 QString CRaidConfig::GetXRNetSdkErrorInfo() const {
-    const int code = static_cast<int>(NET_DVR_GetLastError());
+    // The base holds no context: the library's own SDK service answers.
+    const int code = static_cast<int>(CPageContext().Services().StorageSdk().LastError());
     return code == 0 ? QString() : CErrorInfoMgr::GetErrorInfoByCode(kRaidTextSdkModule, code);
 }
 

@@ -16,35 +16,31 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "DeviceTypePredicates.h"
+#include "IStorageSdkCalls.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/GuiTextCodec.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
+#include "request/CCapabilityApp.h"
 #include "WindowCloser.h"
 #include "storage/CArrayQuickConfigDlg.h"
 #include "storage/CCreateArrayDlg.h"
 #include "storage/CCreateVirtualDiskDlg.h"
+#include "storage/CHDDAttribute.h"
 #include "storage/CMigrateArrayDlg.h"
 #include "storage/CRebuildArrayDlg.h"
 #include "storage/CSetSpareDlg.h"
 #include "storage/RaidPageRules.h"
+#include "storage/StorageRecords.h"
 #include "ui_RaidConfigDlg.h"
 
 namespace YKConfig {
 
 namespace {
 
-constexpr int kRaidPagePhyDiskId = 42;
-constexpr int kRaidPageArrayId = 43;
-constexpr int kRaidPageVirtualDiskId = 44;
-constexpr int kRaidPageAdapterId = 45;
-constexpr int kRaidPageSpeedId = 75;
-constexpr int kRaidPageSoftRaidId = 84;
-constexpr int kRaidPageSpaceId = 8222;
 constexpr int kRaidPageUpgradePollMs = 1000;
 constexpr int kRaidPageRebootReason = 1;
 
@@ -67,7 +63,7 @@ RaidOperator* RaidPageOperator(CDevConfigUnify* hub) { return hub != nullptr ? h
 }  // namespace
 
 CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, false, false, false, true),
+    : CContextPage(parent, true, false, false, false, true),
       m_ui(std::make_unique<Ui_CRaidConfigDlgClass>()),
       m_pVirtualDiskList(std::make_unique<tagNET_DVR_VD_LIST>()) {
     std::memset(&m_struPhyDiskList, 0, sizeof(m_struPhyDiskList));
@@ -142,7 +138,7 @@ CRaidConfigDlg::CRaidConfigDlg(void* hub, QWidget* parent)
     if (m_pUpgradeTimer != nullptr) {
         connect(m_pUpgradeTimer, &CWidgetTimer::SignalTimeout, this, &CRaidConfigDlg::OnUpgradeTimer);
     } else {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 1);
+        Context().SetLastError(0, 1);
     }
 
     connect(m_ui->m_pAutoRebuildCheckBtn, &QCheckBox::stateChanged, this, &CRaidConfigDlg::OnAutoRebuildStateChanged);
@@ -157,30 +153,56 @@ CRaidConfigDlg::~CRaidConfigDlg() {
         callbacks.pages.erase(m_callbackToken);
     }
     if (m_iUpgradeHandle >= 0) {
-        NET_DVR_CloseUpgradeHandle(m_iUpgradeHandle);
+        Context().Services().StorageSdk().CloseUpgradeHandle(m_iUpgradeHandle);
         m_iUpgradeHandle = -1;
     }
 }
 
 // ---- messages ----
 
-void CRaidConfigDlg::Inform(const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowInformation(text, this);
-    }
-}
+void CRaidConfigDlg::Inform(const QString& text) { Context().Inform(this, text); }
 
 void CRaidConfigDlg::InformWithSdkError(const QString& text) {
     Inform(text + QLatin1Char(' ') + GetXRNetSdkErrorInfo());
 }
 
-void CRaidConfigDlg::ShowLastError(const QString& prefix) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-        service->ShowLastErrorInfo(this, prefix, true);
-    }
-}
+void CRaidConfigDlg::ShowLastError(const QString& prefix) { Context().ShowLastError(this, prefix); }
 
 // ---- the window's calling order ----
+
+void CRaidConfigDlg::Visit() {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    unsigned int status = 0;
+    m_raidAbility = RAID();
+    CCapabilityApp::GetDeviceRAIDParam(m_raidAbility, status, hub != nullptr ? hub->GetUserID() : -1);
+    NET_DVR_DEVICECFG_V40 device;
+    std::memset(&device, 0, sizeof(device));
+    int deviceType = hub != nullptr ? hub->GetDeviceType() : 0;
+    if (ReadRecord<SoftHardwareConfig>(hub, device)) {
+        deviceType = device.wDevType;
+    }
+    if (m_raidAbility.raidInfo.enable) {
+        SetDiskRaidVisiable(true);
+        setEnabled(true);
+        if (!ShowSoftRaid()) {
+            return;
+        }
+    } else {
+        SetDiskRaidVisiable(false);
+        if (IsSupportRaid(Context(), this) == 0) {
+            setEnabled(false);
+            ClearRaidInfo();
+            return;
+        }
+        setEnabled(true);
+    }
+    SetDeviceX86NVR(IsDeviceX86NVR(deviceType));
+    tagNET_DVR_RAID_ADAPTER_INFO adapter;
+    std::memset(&adapter, 0, sizeof(adapter));
+    ReadRecord<RaidAdapterConfig>(hub, adapter);
+    SetSupportRaidType(adapter.wSupportRaidType);
+    ShowRaidInfo();
+}
 
 void CRaidConfigDlg::ClearRaidInfo() { m_ui->m_pPhysicalDiskList->Clear(); }
 
@@ -255,7 +277,7 @@ void CRaidConfigDlg::SetSwitchQuietly(bool ticked) {
 bool CRaidConfigDlg::ShowSoftRaid() {
     NET_DVR_DISK_RAID_INFO raid;
     std::memset(&raid, 0, sizeof(raid));
-    const bool read = m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kRaidPageSoftRaidId, &raid, 0) != 0;
+    const bool read = ReadRecord<DiskRaidInfoConfig>(m_pDevConfigUnify, raid);
     disconnect(m_ui->m_pcheckBoxRaid, &QCheckBox::stateChanged, this, &CRaidConfigDlg::OnRaidEnabled);
     m_ui->m_pcheckBoxRaid->setEnabled(read);
     if (!read) {
@@ -278,7 +300,7 @@ bool CRaidConfigDlg::ShowSoftRaid() {
 // ---- reads ----
 
 bool CRaidConfigDlg::GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks) {
-    if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kRaidPagePhyDiskId, &disks, 1) != 0) {
+    if (ReadRecord<PhyDiskListConfig>(m_pDevConfigUnify, disks, true)) {
         return true;
     }
     Inform(tr("Failed to get the information of physical disk!"));
@@ -286,7 +308,7 @@ bool CRaidConfigDlg::GetPhysicalDiskInfo(tagNET_DVR_PHY_DISK_LIST& disks) {
 }
 
 bool CRaidConfigDlg::GetArrayInfo(tagNET_DVR_ARRAY_LIST& arrays) {
-    if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kRaidPageArrayId, &arrays, 1) != 0) {
+    if (ReadRecord<ArrayListConfig>(m_pDevConfigUnify, arrays, true)) {
         return true;
     }
     InformWithSdkError(tr("Failed to get the information of array!"));
@@ -294,7 +316,7 @@ bool CRaidConfigDlg::GetArrayInfo(tagNET_DVR_ARRAY_LIST& arrays) {
 }
 
 bool CRaidConfigDlg::GetVirtualDiskInfo(tagNET_DVR_VD_LIST& virtuals) {
-    if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kRaidPageVirtualDiskId, &virtuals, 1) != 0) {
+    if (ReadRecord<VirtualDiskConfig>(m_pDevConfigUnify, virtuals, true)) {
         return true;
     }
     ShowLastError(QString());
@@ -302,13 +324,17 @@ bool CRaidConfigDlg::GetVirtualDiskInfo(tagNET_DVR_VD_LIST& virtuals) {
 }
 
 bool CRaidConfigDlg::GetAdapterInfo(tagNET_DVR_RAID_ADAPTER_INFO& adapter) {
-    if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->GetConfig(kRaidPageAdapterId, &adapter, 0) == 0) {
+    if (!ReadRecord<RaidAdapterConfig>(m_pDevConfigUnify, adapter)) {
         return false;
     }
     if (m_raidAbility.arrayTaskSpeed.m_bCapable) {
-        m_bSpeedRead = m_pDevConfigUnify->GetConfig(kRaidPageSpeedId, &m_struBtsCfg, 0) != 0;
-        m_ui->m_pcomboxBackgroundTask->setEnabled(m_bSpeedRead);
-        if (!m_bSpeedRead) {
+        m_speed.Bind(m_pDevConfigUnify);
+        const bool read = m_speed.Read().ok();
+        if (read) {
+            m_struBtsCfg = m_speed.Get();
+        }
+        m_ui->m_pcomboxBackgroundTask->setEnabled(read);
+        if (!read) {
             InformWithSdkError(tr("Failed to get background task speed!"));
         }
     }
@@ -316,7 +342,7 @@ bool CRaidConfigDlg::GetAdapterInfo(tagNET_DVR_RAID_ADAPTER_INFO& adapter) {
 }
 
 bool CRaidConfigDlg::GetArrayAllocInfo(int arrayNumber, tagNET_DVR_ARRAY_SPACE_ALLOC_INFO& space) {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(kRaidPageSpaceId, arrayNumber, &space, 1) != 0;
+    return ReadRecord<ArraySpaceAllocConfig>(m_pDevConfigUnify, space, true, arrayNumber);
 }
 
 // ---- tabs ----
@@ -548,7 +574,7 @@ void CRaidConfigDlg::UpdateAdapterInfo() {
                 match = i;
             }
         }
-        speed->setCurrentIndex(m_bSpeedRead ? match : -1);
+        speed->setCurrentIndex(m_speed.WasRead() ? match : -1);
         connect(speed, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &CRaidConfigDlg::OnBackgroundTaskChanged);
     }
@@ -580,6 +606,7 @@ void CRaidConfigDlg::OnClose() {
 
 void CRaidConfigDlg::OnQuickConfigClick() {
     CArrayQuickConfigDlg dialog(RaidPageOperator(m_pDevConfigUnify), &m_raidAbility, this);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Quick Config"));
     CModalSeam::ExecDialog(dialog);
     ShowPhysicalDiskTab();
@@ -587,6 +614,7 @@ void CRaidConfigDlg::OnQuickConfigClick() {
 
 void CRaidConfigDlg::OnCreateArrayClick() {
     CCreateArrayDlg dialog(m_pDevConfigUnify, m_iRaidTypes, &m_struPhyDiskList, &m_raidAbility, this);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Create Array"));
     CModalSeam::ExecDialog(dialog);
     ShowPhysicalDiskTab();
@@ -620,6 +648,7 @@ void CRaidConfigDlg::OnSetSpareClick() {
         return;
     }
     CSetSpareDlg dialog(RaidPageOperator(m_pDevConfigUnify), slot, &m_struArrayList, &m_raidAbility, this);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Set Spare"));
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
         ShowPhysicalDiskTab();
@@ -706,6 +735,7 @@ void CRaidConfigDlg::OnRebuildArray() {
     }
     CRebuildArrayDlg dialog(RaidPageOperator(m_pDevConfigUnify), &m_struArrayList.struArrayInfo[row],
                             &m_struPhyDiskList, this);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Rebuild Array"));
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
         ShowArrayTab();
@@ -721,6 +751,7 @@ void CRaidConfigDlg::OnMigrateArray() {
     GetMigrateType(m_struArrayList.struArrayInfo[row].byRaidType, targets);
     CMigrateArrayDlg dialog(RaidPageOperator(m_pDevConfigUnify), &m_struArrayList.struArrayInfo[row],
                             &m_struPhyDiskList, targets, &m_raidAbility, this);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Migrate Array"));
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
         ShowArrayTab();
@@ -740,6 +771,7 @@ void CRaidConfigDlg::OnCreateVirtualDisk() {
     {
         CCreateVirtualDiskDlg dialog(m_pDevConfigUnify, row, &m_struArrayList, m_pVirtualDiskList.get(), &space,
                                      &m_raidAbility, this);
+        dialog.SetPageContext(Context());
         dialog.SetTitle(tr("Create Virtual Disk"));
         if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
             ShowArrayTab();
@@ -825,12 +857,12 @@ void CRaidConfigDlg::OnDeleteVirtualDisk() {
 
 void CRaidConfigDlg::OnBackgroundTaskChanged(int iIndex) {
     // A speed never read is never written: the record would go out zeroed.
-    if (!m_bSpeedRead || m_pDevConfigUnify == nullptr || iIndex < 0) {
+    if (!m_speed.WasRead() || iIndex < 0) {
         return;
     }
     m_struBtsCfg.bySpeed = static_cast<BYTE>(m_ui->m_pcomboxBackgroundTask->itemData(iIndex).toInt());
-    m_pDevConfigUnify->SetConfig(kRaidPageSpeedId, &m_struBtsCfg);
-    if (m_pDevConfigUnify->Changed(kRaidPageSpeedId) && m_pDevConfigUnify->UpdateToDevice(kRaidPageSpeedId) == 0) {
+    m_speed.Put(m_struBtsCfg);
+    if (!m_speed.Send().ok()) {
         Inform(tr("Failed to save background task speed!"));
     }
 }
@@ -842,8 +874,7 @@ void CRaidConfigDlg::OnAutoRebuildStateChanged() {
         return;
     }
     m_struAdapterInfo.byAutoRebuild = ticked ? 1 : 0;
-    if (m_pDevConfigUnify->SetConfig(kRaidPageAdapterId, &m_struAdapterInfo) != 0 &&
-        m_pDevConfigUnify->UpdateToDevice(kRaidPageAdapterId) != 0) {
+    if (SendRecord<RaidAdapterConfig>(m_pDevConfigUnify, m_struAdapterInfo, false).state == ESlotSend::Sent) {
         Inform(tr("Save RAID adapter information succeed."));
         return;
     }
@@ -867,14 +898,13 @@ void CRaidConfigDlg::OnRaidEnabled() {
     NET_DVR_DISK_RAID_INFO raid;
     std::memset(&raid, 0, sizeof(raid));
     // Only a state read from the device is sent back, changed in its one byte.
-    if (m_pDevConfigUnify == nullptr || m_pDevConfigUnify->GetConfig(kRaidPageSoftRaidId, &raid, 0) == 0) {
+    if (!ReadRecord<DiskRaidInfoConfig>(m_pDevConfigUnify, raid)) {
         SetSwitchQuietly(!ticked);
         InformWithSdkError(tr("Failed to get the information of disk raid!"));
         return;
     }
     raid.byEnable = ticked ? 1 : 0;
-    if (m_pDevConfigUnify->SetConfig(kRaidPageSoftRaidId, &raid) != 0 &&
-        m_pDevConfigUnify->UpdateToDevice(kRaidPageSoftRaidId) != 0) {
+    if (SendRecord<DiskRaidInfoConfig>(m_pDevConfigUnify, raid, false).state == ESlotSend::Sent) {
         // The window goes, and the page with it.
         CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kRaidPageRebootReason);
         return;
@@ -929,16 +959,17 @@ void CRaidConfigDlg::OnUpgradeTimer() {
     if (m_iUpgradeHandle < 0) {
         return;
     }
-    const int state = NET_DVR_GetUpgradeState(m_iUpgradeHandle);
+    IStorageSdkCalls& sdk = Context().Services().StorageSdk();
+    const int state = sdk.GetUpgradeState(m_iUpgradeHandle);
     const QString text = GetUpgradeStatusStr(state);
     if (state == NET_DVR_UPGRADE_RUNNING) {
-        m_ui->m_pUpgradeProgressBar->setValue(std::max(0, NET_DVR_GetUpgradeProgress(m_iUpgradeHandle)));
+        m_ui->m_pUpgradeProgressBar->setValue(std::max(0, sdk.GetUpgradeProgress(m_iUpgradeHandle)));
         return;
     }
     const bool success = state == NET_DVR_UPGRADE_SUCCESS;
     // The upgrade is over: its handle and timer end before any box, whose
     // loop may see the window deleted (and this page with it).
-    NET_DVR_CloseUpgradeHandle(m_iUpgradeHandle);
+    sdk.CloseUpgradeHandle(m_iUpgradeHandle);
     m_iUpgradeHandle = -1;
     if (m_pUpgradeTimer != nullptr) {
         m_pUpgradeTimer->Stop();

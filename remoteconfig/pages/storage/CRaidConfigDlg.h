@@ -7,8 +7,9 @@
 #include <QItemSelection>
 #include <QtGlobal>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "RAID.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CRaidConfig.h"
 
@@ -24,14 +25,20 @@ class Ui_CRaidConfigDlgClass;
 // unplug callbacks run on its threads and reach the page only through a
 // token the page withdraws when it goes, so a late callback finds nothing.
 // GUI thread.
-class CRaidConfigDlg : public CBaseDlgWithBusiness, public CRaidConfig {
+class CRaidConfigDlg : public CContextPage, public CRaidConfig {
     Q_OBJECT
 
 public:
     CRaidConfigDlg(void* hub, QWidget* parent);
     ~CRaidConfigDlg() override;
 
-    // ---- the window's calling order ----
+    // A visit of the page: the device's RAID document, then the software
+    // RAID switch (or, without one, whether the device has an adapter at
+    // all), the adapter's levels and the disk lists. The page is disabled
+    // when the device has no RAID to show.
+    void Visit();
+
+    // ---- the steps of a visit ----
     void ClearRaidInfo();
     void ShowRaidInfo();
     void SetSupportRaidType(int mask);
@@ -74,7 +81,7 @@ public:
     int SupportRaidType() const { return m_iRaidTypes; }
     bool Busy() const { return m_iUpgradeHandle >= 0 || m_bRescanRunning || m_bUnplugRunning; }
 
-    // The device's RAID capability, filled by the window on every visit.
+    // The device's RAID capability, fetched again on every visit.
     RAID m_raidAbility;
 
 signals:
@@ -131,8 +138,9 @@ private:
     tagNET_DVR_RAID_ADAPTER_INFO m_struAdapterInfo;
     tagNET_DVR_RAID_BTS_CFG m_struBtsCfg;
     bool m_bDiskRaidVisible = false;
-    // A setting whose read failed is never written back.
-    bool m_bSpeedRead = false;
+    // The background task speed; a speed whose read failed is never
+    // written back.
+    CRecordSlot<RaidBTSConfig> m_speed{nullptr, -1};
     // What the SDK's callbacks carry instead of the page.
     quintptr m_callbackToken = 0;
 };

@@ -1,7 +1,5 @@
 #include "storage/CRebuildArrayDlg.h"
 
-#include <cstring>
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -9,12 +7,10 @@
 #include <QWidget>
 
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/ComboBox/CComboBox.h"
-#include "Public/GuiTextCodec.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
-#include "Zul.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/RaidArrayRules.h"
 
 // The form's widgets are the library's classes: its header is read inside
@@ -25,37 +21,15 @@ namespace YKConfig {
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kRebuildWidth = 280;
-constexpr int kRebuildHeight = 115;
-// The device needs a moment before the rebuild shows in its lists.
-constexpr unsigned kRebuildSettleMs = 1000;
-// Each entry keeps its disk-list entry, not its slot.
-constexpr int kRebuildEntryRole = Qt::UserRole;
-
-}  // namespace
-
 CRebuildArrayDlg::CRebuildArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_INFO* array,
                                    tagNET_DVR_PHY_DISK_LIST* disks, QWidget* parent)
     : CBaseDialog(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CRebuildArrayDlgClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    SetShowCloseBtn(true);
-    SetFixedSizeWithMargin(kRebuildWidth, kRebuildHeight);
-    SetBottomFixLocation(true);
-    SetConfirmBtnText(tr("Apply"));
-    if (raidOperator == nullptr || array == nullptr || disks == nullptr) {
+    CArrayRepairSteps::SetUpFrame(*this, 280, 115, tr("Apply"));
+    if (!CArrayRepairSteps::TakeTarget(m_target, raidOperator, array, disks, m_ui->m_pNameLabel, m_ui->m_pDiskLabel)) {
         return;
     }
-    m_pRaidOperator = raidOperator;
-    m_pArrayInfo = array;
-    m_pPhyDiskList = disks;
-
-    char name[sizeof(array->byArrayName) + 1] = {};
-    std::memcpy(name, array->byArrayName, sizeof(array->byArrayName));
-    m_ui->m_pNameLabel->setText(ConvertToUnicode(name, true));
     m_ui->m_pTypeLabel->setText(GetArrayTypeStr(array->byRaidType));
-    m_ui->m_pDiskLabel->setText(RaidArrayRules::MemberText(array->wPDSlots, array->byPDCount));
     for (const int entry : RaidArrayRules::FreeDisks(*disks)) {
         m_ui->m_pDiskCmb->addItem(tr("Disk %1").arg(disks->struPhyDiskInfo[entry].wPhySlot + 1), entry);
     }
@@ -65,35 +39,25 @@ CRebuildArrayDlg::CRebuildArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
 
 CRebuildArrayDlg::~CRebuildArrayDlg() = default;
 
+void CRebuildArrayDlg::SetPageContext(const CPageContext& context) { m_context = context; }
+
 void CRebuildArrayDlg::OnOK() {
-    if (m_pRaidOperator == nullptr) {
+    if (m_target.raid == nullptr) {
         return;
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
     const int current = m_ui->m_pDiskCmb->currentIndex();
     const std::vector<int> chosenSlots =
-        current < 0 ? std::vector<int>()
-                    : RaidArrayRules::EntrySlots(*m_pPhyDiskList,
-                                                 {m_ui->m_pDiskCmb->itemData(current, kRebuildEntryRole).toInt()});
-    if (chosenSlots.empty()) {
-        if (service != nullptr) {
-            service->ShowInformation(tr("Please select the physical disk."), this);
-        }
-        return;
-    }
-    tagNET_DVR_OPERATE_ARRAY_PARAM request =
-        RaidArrayRules::ArrayRepairRequest(*m_pArrayInfo, m_pArrayInfo->byRaidType, chosenSlots);
-    if (m_pRaidOperator->RebuildArray(&request) == FALSE) {
-        if (service != nullptr) {
-            service->ShowLastErrorInfo(this, tr("Rebuild array failed."), true);
-        }
-        return;
-    }
-    ZUL_Sleep(kRebuildSettleMs);
-    if (service != nullptr) {
-        service->ShowInformation(tr("Rebuild array succeed."), this);
-    }
-    accept();
+        current < 0
+            ? std::vector<int>()
+            : RaidArrayRules::EntrySlots(*m_target.disks,
+                                         {m_ui->m_pDiskCmb->itemData(current, CArrayRepairSteps::kEntryRole).toInt()});
+    CArrayRepairSteps::Run(
+        m_context, *this, chosenSlots,
+        {tr("Please select the physical disk."), tr("Rebuild array failed."), tr("Rebuild array succeed.")}, [&] {
+            tagNET_DVR_OPERATE_ARRAY_PARAM request =
+                RaidArrayRules::ArrayRepairRequest(*m_target.array, m_target.array->byRaidType, chosenSlots);
+            return m_target.raid->RebuildArray(&request) != FALSE;
+        });
 }
 
 }  // namespace YKConfig

@@ -4,12 +4,13 @@
 #include <memory>
 
 #include "Public/Dialog/CBaseDialog.h"
+#include "CPageContext.h"
+#include "storage/CArrayRepairSteps.h"
 #include "storage/CRaidConfig.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
 
-class RaidOperator;
 class Ui_CRebuildArrayDlgClass;
 
 // Rebuilds one array onto a free disk the operator picks. Works on the
@@ -23,14 +24,16 @@ public:
                      QWidget* parent);
     ~CRebuildArrayDlg() override;
 
+    // The context of the page that opened it, for its messages.
+    void SetPageContext(const CPageContext& context);
+
 public slots:
     void OnOK();
 
 private:
     std::unique_ptr<Ui_CRebuildArrayDlgClass> m_ui;
-    RaidOperator* m_pRaidOperator = nullptr;
-    tagNET_DVR_ARRAY_INFO* m_pArrayInfo = nullptr;
-    tagNET_DVR_PHY_DISK_LIST* m_pPhyDiskList = nullptr;
+    CArrayRepairSteps::STarget m_target;
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "Public/GuiTextCodec.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
@@ -74,6 +73,8 @@ CSetSpareDlg::CSetSpareDlg(RaidOperator* raidOperator, int diskSlot, tagNET_DVR_
 
 CSetSpareDlg::~CSetSpareDlg() = default;
 
+void CSetSpareDlg::SetPageContext(const CPageContext& context) { m_context = context; }
+
 void CSetSpareDlg::OnOK() {
     if (m_pRaidOperator == nullptr) {
         return;
@@ -93,9 +94,7 @@ void CSetSpareDlg::OnOK() {
             RaidArrayRules::SpareRequest(m_iDiskSlot, kSpareKindArray, m_pArrayList->struArrayInfo[chosen].wArrayID);
     }
     if (m_pRaidOperator->SetSpareDisk(&m_struSpareParam) == FALSE) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformation(tr("Failed to set spare disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo(), this);
-        }
+        Context().Inform(this, tr("Failed to set spare disk!") + QLatin1Char(' ') + GetXRNetSdkErrorInfo());
         return;
     }
     accept();

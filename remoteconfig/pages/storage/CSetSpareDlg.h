@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "RAID.h"
 #include "storage/CRaidConfig.h"
@@ -29,6 +30,10 @@ public:
                  QWidget* parent);
     ~CSetSpareDlg() override;
 
+    // The context of the page or window that made it.
+    void SetPageContext(const CPageContext& context);
+    const CPageContext& Context() const { return m_context; }
+
 public slots:
     void OnOK();
 
@@ -42,6 +47,7 @@ private:
     tagNET_DVR_SPARE_DISK_PARAM m_struSpareParam;
     // The eight array buttons in list order, then the global one.
     QRadioButton* m_pButtons[kArrayButtons + 1] = {};
+    CPageContext m_context;
 };
 
 }  // namespace YKConfig

@@ -8,9 +8,9 @@
 #include <QRadioButton>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
 #include "YKConfigPageHelper.h"
 #include "WindowCloser.h"
+#include "storage/StorageRecords.h"
 #include "ui_ESATASASUsage.h"
 
 namespace YKConfig {
@@ -26,7 +26,7 @@ using UsageRules = CESATASASUsageRules;
 }  // namespace
 
 ESATASASUsage::ESATASASUsage(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_ESATASASUsage>()) {
+    : CContextPage(parent, true, true, false, false, true), m_ui(std::make_unique<Ui_ESATASASUsage>()) {
     std::memset(&m_struUsage, 0, sizeof(m_struUsage));
     m_ui->setupUi(GetSetUpUiWidget());
     SetFixedSizeWithMargin(341, 119);
@@ -49,20 +49,22 @@ QRadioButton* ESATASASUsage::BackupButton(EKind kind) const {
 bool ESATASASUsage::ShowESATAminiSASInfo(bool eSATA, bool miniSAS) {
     // A cleared record would list every port as present for backup, and
     // Apply would send that: a failed read offers nothing.
-    m_bRead = m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(UsageRules::kUsageId, &m_struUsage, 0) != 0;
-    const bool eSataShown = eSATA && m_bRead;
-    const bool miniSasShown = miniSAS && m_bRead;
+    m_usage.Bind(m_pDevConfigUnify);
+    const bool read = m_usage.Read().ok();
+    if (read) {
+        m_struUsage = m_usage.Get();
+    }
+    const bool eSataShown = eSATA && read;
+    const bool miniSasShown = miniSAS && read;
     m_ui->m_pcomboBoxESATA->setEnabled(eSataShown);
     m_ui->m_pradioButtonRecord->setEnabled(eSataShown);
     m_ui->m_pradioButtonBackup->setEnabled(eSataShown);
     m_ui->m_pcomboBoxminiSAS->setEnabled(miniSasShown);
     m_ui->m_pradioButtonMRecord->setEnabled(miniSasShown);
     m_ui->m_pradioButtonMBackup->setEnabled(miniSasShown);
-    if (!m_bRead) {
+    if (!read) {
         std::memset(&m_struUsage, 0, sizeof(m_struUsage));
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowLastErrorInfoInConfig(this, tr("eSATA and miniSAS usage"), true, true);
-        }
+        Context().ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), true);
         return false;
     }
     InitInfo();
@@ -130,7 +132,7 @@ void ESATASASUsage::OnShowminiSAS(int iIndex) {
 }
 
 void ESATASASUsage::OnSlotSettings() {
-    if (!m_bRead || m_pDevConfigUnify == nullptr) {
+    if (!m_usage.WasRead()) {
         accept();
         return;
     }
@@ -144,24 +146,19 @@ void ESATASASUsage::OnSlotSettings() {
             StoreShown(controls.kind, controls.combo->itemData(row, kUsagePortRole).toInt());
         }
     }
-    m_pDevConfigUnify->SetConfig(UsageRules::kUsageId, &m_struUsage);
-    if (m_pDevConfigUnify->Changed(UsageRules::kUsageId) != 0) {
-        CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-        if (m_pDevConfigUnify->UpdateToDevice(UsageRules::kUsageId) == 0) {
-            if (service != nullptr) {
-                service->ShowLastErrorInfoInConfig(this, tr("eSATA and miniSAS usage"), false, true);
-            }
-            // The device keeps its usage; the hub must not offer the
-            // unsent choice as the device's next time.
-            m_pDevConfigUnify->ResetConfig(UsageRules::kUsageId);
-        } else if (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.EsataUseageChange) {
-            if (service != nullptr) {
-                service->ShowInformation(tr("Save settings successful. Device is rebooting now..."), this);
-            }
-            accept();
-            CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kUsageRebootReason);
-            return;
-        }
+    m_usage.Put(m_struUsage);
+    const SSlotSendResult sent = m_usage.Send();
+    if (sent.state == ESlotSend::Failed) {
+        Context().ShowLastErrorOf(this, tr("eSATA and miniSAS usage"), false);
+        // The device keeps its usage; the hub must not offer the unsent
+        // choice as the device's next time.
+        ResetRecord<ESATAMiniSASConfig>(m_pDevConfigUnify);
+    } else if (sent.state == ESlotSend::Sent &&
+               m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.EsataUseageChange) {
+        Context().Inform(this, tr("Save settings successful. Device is rebooting now..."));
+        accept();
+        CloseConfigWindow(m_pDevConfigUnify->GetHandle(), kUsageRebootReason);
+        return;
     }
     accept();
 }

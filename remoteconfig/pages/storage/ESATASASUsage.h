@@ -3,7 +3,8 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "storage/CESATASASUsageRules.h"
 
@@ -18,7 +19,7 @@ class Ui_ESATASASUsage;
 // What each eSATA and miniSAS port of a recorder is used for: recording
 // and snapshots or backup. The choices of the ports the operator visits
 // stay in the dialog's record; Apply sends them all at once.
-class ESATASASUsage : public CBaseDlgWithBusiness {
+class ESATASASUsage : public CContextPage {
     Q_OBJECT
 
 public:
@@ -50,7 +51,8 @@ private:
 
     std::unique_ptr<Ui_ESATASASUsage> m_ui;
     NET_DVR_ESATA_MINISAS_USAGE m_struUsage;
-    bool m_bRead = false;
+    // A failed read offers no port, and nothing is sent.
+    CRecordSlot<ESATAMiniSASConfig> m_usage{nullptr, -1};
     int m_iShownESATA = -1;
     int m_iShownMiniSAS = -1;
 };

@@ -600,6 +600,40 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
     }
 }
 
+// The device window opens its storage pages through their rows, as it
+// does the network pages: each item of the storage group shows the page its
+// row's factory made, handed the window's context, under the row's header.
+TEST_F(PageKitTableTest, TheDeviceWindowOpensTheStoragePagesThroughTheirRows) {
+    const int kStorageGroup = 6;
+    const struct {
+        const char* name;
+        EHostedPage id;
+        int sub;
+        const char* header;
+    } rows[] = {
+        {"HDD", EHostedPage::HDDGeneral, 0, "Configure HDD parameters."},
+        {"NFS", EHostedPage::NFS, 1, "Configure NFS parameters."},
+        {"RAID", EHostedPage::Raid, 4, "Configure raid parameters."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const EHostedPage id = row.id;
+        m_beforeVisit = [this, id] {
+            SwapFactory(id, [](YKConfig::CDevConfigUnify*, QWidget* parent) { return new CContextProbePage(parent); });
+        };
+        Restart();
+        ASSERT_NE(nullptr, Open());
+        DeviceConfigWindowFixture::Visit(row.sub, kStorageGroup);
+        auto* probe = dynamic_cast<CContextProbePage*>(m_window->HostedPage<CRecordPage>(row.id));
+        ASSERT_NE(nullptr, probe) << "the window made the page without the row's factory";
+        EXPECT_EQ(static_cast<QWidget*>(probe), CurrentPage());
+        EXPECT_EQ(std::vector<YKConfig::CDevConfigUnify*>{m_window->GetDevConfigUnify()}, probe->Handed());
+        EXPECT_EQ(row.header, Header());
+        TakeEvents();
+    }
+    m_beforeVisit = nullptr;
+}
+
 // Test-only pages that break the rule in the two ways the table must see:
 // one sends a byte the operator never changed, one sends its record through
 // the hub although the read failed. Each has one slot of the accessor.

@@ -12,6 +12,7 @@
 #include "CDevConfigUnify.h"
 #include "CMatrix.h"
 #include "CRecordPage.h"
+#include "IStorageSdkCalls.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "preview/CPreviewWndMgr.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -377,6 +378,10 @@ public:
     }
 
     bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
+    YKConfig::IStorageSdkCalls& StorageSdk() override { return m_storage; }
+
+private:
+    YKConfig::IStorageSdkCalls m_storage;
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {

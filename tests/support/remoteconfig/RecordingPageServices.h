@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "IPageServices.h"
+#include "IStorageSdkCalls.h"
 
 namespace kelotest {
 
@@ -81,6 +82,8 @@ public:
         return true;
     }
     unsigned SdkLastError() override { return lastError; }
+    // The storage pages' calls answer as a device without them.
+    YKConfig::IStorageSdkCalls& StorageSdk() override { return storage; }
 
     // A matrix log search is written down and refused.
     long FindMatrixLog(int login, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*,
@@ -97,6 +100,7 @@ public:
     std::vector<SNext> answers;
     std::vector<int> downloadStates;
     std::vector<std::string> calls;
+    YKConfig::IStorageSdkCalls storage;
 };
 
 }  // namespace kelotest
