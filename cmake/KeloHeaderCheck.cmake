@@ -175,6 +175,10 @@ function(kelo_check_headers)
       endif()
     elseif(relative MATCHES "^bench/" AND NOT KELO_BENCH)
       list(APPEND unbuilt "${relative}")
+    elseif(NOT KELO_TESTS AND relative MATCHES "^(tests|fuzz|src/tools/(KeloScreens|KeloLibraryScreens|ScreenRuns|WidgetSheet))/")
+      # The tests, the fuzz target and the picture tools are built with the
+      # tests only.
+      list(APPEND unbuilt "${relative}")
     else()
       list(APPEND unchecked "${relative}")
     endif()
