@@ -17,6 +17,7 @@
 
 #include "CRecordPage.h"
 #include "DeviceConfigRows.h"
+#include "StreamConfigRows.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "simctl/SimControl.h"
@@ -31,6 +32,10 @@ using YKConfig::EHostedPage;
 using YKConfig::EHostFamily;
 
 const uint32_t kIpGroupGet = 1062;
+// The device's parameters, which the window reads to open before any page:
+// a page that shows them too cannot open on a device that answers them
+// short.
+const int kWindowDeviceRecord = 8;
 
 // A record the page reads, with the commands the simulated recorder keeps
 // it under.
@@ -61,6 +66,13 @@ SRecord RecordOf(int configId) {
             return {configId, own.get, own.set, own.channel};
         }
     }
+    // A per-channel row whose device keeps one block: the slot asks it as
+    // channel 0.
+    if (const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId)) {
+        if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 && stream->setCommand >= 0) {
+            return {configId, static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
+        }
+    }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
     if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
         return {configId, 0, 0, -1};
@@ -78,6 +90,7 @@ SRecord RecordOf(int configId) {
 const EHostedPage kRewritesJunk[] = {
     EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
     EHostedPage::Bonjour,  EHostedPage::QoS, EHostedPage::HTTPS, EHostedPage::Email,
+    EHostedPage::EventException,
 };
 // clang-format on
 
@@ -152,7 +165,11 @@ protected:
             SKitPage kit{place, {}};
             for (int id : page->SlotConfigIds()) {
                 const SRecord record = RecordOf(id);
-                if (record.get != 0) {
+                // Only the records the recorder keeps: a page that runs on
+                // another device of the demo (a camera's own record) is
+                // checked against that device in the page table test.
+                std::vector<uint8_t> kept;
+                if (record.get != 0 && simctl::ReadDeviceConfig(kDemoRecorderId, record.get, record.channel, &kept)) {
                     kit.records.push_back(record);
                 }
             }
@@ -245,6 +262,9 @@ TEST_F(PageKitHostileTest, ARecordShortByHalfIsToldOnceAndNeverWrittenBack) {
             std::memcpy(&stated, block.data(), sizeof(stated));
             if (stated != block.size()) {
                 continue;  // no size word to state half of
+            }
+            if (kit.records[r].id == kWindowDeviceRecord) {
+                continue;  // the window's own read: short, the window does not open
             }
             stated /= 2;
             std::memcpy(block.data(), &stated, sizeof(stated));
