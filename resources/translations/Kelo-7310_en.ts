@@ -1033,12 +1033,28 @@
         <translation>TKDDNS</translation>
     </message>
     <message>
+        <source>The domain name contains characters the device cannot store.</source>
+        <translation>The domain name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The maximum length for this field is 64.</source>
         <translation>The maximum length for this field is 64.</translation>
     </message>
     <message>
+        <source>The password contains characters the device cannot store.</source>
+        <translation>The password contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The password you typed do not match.</source>
         <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The server address contains characters the device cannot store.</source>
+        <translation>The server address contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User name cannot be empty.</source>
@@ -3023,6 +3039,10 @@
         <source>Synchronization interval ranges from 1 to 10080.</source>
         <translation>Synchronization interval ranges from 1 to 10080.</translation>
     </message>
+    <message>
+        <source>The server address contains characters the device cannot store.</source>
+        <translation>The server address contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>CNVRChannel</name>
@@ -3919,6 +3939,10 @@
     <message>
         <source>Subnet mask address is not correct.</source>
         <translation>Subnet mask address is not correct.</translation>
+    </message>
+    <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>The groups containing this camera are:</source>
@@ -5371,6 +5395,10 @@
     <message>
         <source>The password you typed do not match.</source>
         <translation>The password you typed do not match.</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>This user name already exist.</source>

@@ -5782,6 +5782,10 @@ color: rgb(0, 0, 0);
         <source>Only numbers,English captials,'_' and '-' are accepted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The friendly name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CBusinessInterfaceMgr</name>
@@ -5839,6 +5843,56 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CCDDayNightPage</name>
+    <message>
+        <source>The day start time should be earlier than end time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCDDomePage</name>
+    <message>
+        <source>Brightness range %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chroma Suppress cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chroma Suppress value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Compensate value range from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus speed level range from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gain limit value range from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image stabilize value from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity range from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Limit:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom speed level range from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CCDParam</name>
     <message>
         <source> Network anomalies, fails to obtain capability set. Error code: %2.</source>
@@ -5865,27 +5919,11 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Auto-Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brightness range %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chroma Suppress cannot be empty.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chroma Suppress value from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5909,23 +5947,11 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Exposure Compensate value range from %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exposure time range [%1~%2]us.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Focus speed level range from %1 to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Gain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gain limit value range from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5946,10 +5972,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>ISP parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Image stabilize value from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6045,15 +6067,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Scheduled- Switch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Semi-Automatic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sensitivity range from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6074,18 +6088,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Tamron 2.8-8mm F1.2(M13VP288-IR)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The day start time should be earlier than end time.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom Limit:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom speed level range from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6130,6 +6132,29 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>park action</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCDSetPage</name>
+    <message>
+        <source>Auto-Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled- Switch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The day start time should be earlier than end time.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7743,10 +7768,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Free Space:1000M</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

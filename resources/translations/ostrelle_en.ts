@@ -5785,6 +5785,10 @@ color: rgb(0, 0, 0);
         <source>Only numbers,English captials,'_' and '-' are accepted.</source>
         <translation>Only numbers,English captials,'_' and '-' are accepted.</translation>
     </message>
+    <message>
+        <source>The friendly name contains characters the device cannot store.</source>
+        <translation>The friendly name contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CBusinessInterfaceMgr</name>
@@ -5842,6 +5846,56 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CCDDayNightPage</name>
+    <message>
+        <source>The day start time should be earlier than end time.</source>
+        <translation>The day start time should be earlier than end time.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCDDomePage</name>
+    <message>
+        <source>Brightness range %1 to %2</source>
+        <translation>Brightness range %1 to %2</translation>
+    </message>
+    <message>
+        <source>Chroma Suppress cannot be empty.</source>
+        <translation>Chroma Suppress cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Chroma Suppress value from %1 to %2</source>
+        <translation>Chroma Suppress value from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Exposure Compensate value range from %1 to %2</source>
+        <translation>Exposure Compensate value range from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Focus speed level range from %1 to %2</source>
+        <translation>Focus speed level range from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Gain limit value range from %1 to %2</source>
+        <translation>Gain limit value range from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Image stabilize value from %1 to %2</source>
+        <translation>Image stabilize value from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Sensitivity range from %1 to %2</source>
+        <translation>Sensitivity range from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Zoom Limit:</source>
+        <translation>Zoom Limit:</translation>
+    </message>
+    <message>
+        <source>Zoom speed level range from %1 to %2</source>
+        <translation>Zoom speed level range from %1 to %2</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CCDParam</name>
     <message>
         <source> Network anomalies, fails to obtain capability set. Error code: %2.</source>
@@ -5868,28 +5922,12 @@ color: rgb(0, 0, 0);
         <translation>Auto Iris</translation>
     </message>
     <message>
-        <source>Auto-Switch</source>
-        <translation>Auto-Switch</translation>
-    </message>
-    <message>
         <source>Automatic</source>
         <translation>Automatic</translation>
     </message>
     <message>
         <source>Brightness</source>
         <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>Brightness range %1 to %2</source>
-        <translation>Brightness range %1 to %2</translation>
-    </message>
-    <message>
-        <source>Chroma Suppress cannot be empty.</source>
-        <translation>Chroma Suppress cannot be empty.</translation>
-    </message>
-    <message>
-        <source>Chroma Suppress value from %1 to %2</source>
-        <translation>Chroma Suppress value from %1 to %2</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -5912,24 +5950,12 @@ color: rgb(0, 0, 0);
         <translation>Enable</translation>
     </message>
     <message>
-        <source>Exposure Compensate value range from %1 to %2</source>
-        <translation>Exposure Compensate value range from %1 to %2</translation>
-    </message>
-    <message>
         <source>Exposure time range [%1~%2]us.</source>
         <translation>Exposure time range [%1~%2]us.</translation>
     </message>
     <message>
-        <source>Focus speed level range from %1 to %2</source>
-        <translation>Focus speed level range from %1 to %2</translation>
-    </message>
-    <message>
         <source>Gain</source>
         <translation>Gain</translation>
-    </message>
-    <message>
-        <source>Gain limit value range from %1 to %2</source>
-        <translation>Gain limit value range from %1 to %2</translation>
     </message>
     <message>
         <source>Gain priority</source>
@@ -5950,10 +5976,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>ISP parameters</source>
         <translation>ISP parameters</translation>
-    </message>
-    <message>
-        <source>Image stabilize value from %1 to %2</source>
-        <translation>Image stabilize value from %1 to %2</translation>
     </message>
     <message>
         <source>Infinity</source>
@@ -6048,16 +6070,8 @@ color: rgb(0, 0, 0);
         <translation>Save successful. The parameter of flicker filter will take effect after rebooting device.</translation>
     </message>
     <message>
-        <source>Scheduled- Switch</source>
-        <translation>Scheduled- Switch</translation>
-    </message>
-    <message>
         <source>Semi-Automatic</source>
         <translation>Semi-Automatic</translation>
-    </message>
-    <message>
-        <source>Sensitivity range from %1 to %2</source>
-        <translation>Sensitivity range from %1 to %2</translation>
     </message>
     <message>
         <source>Settings modified, do you want to save?</source>
@@ -6078,18 +6092,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Tamron 2.8-8mm F1.2(M13VP288-IR)</source>
         <translation>Tamron 2.8-8mm F1.2(M13VP288-IR)</translation>
-    </message>
-    <message>
-        <source>The day start time should be earlier than end time.</source>
-        <translation>The day start time should be earlier than end time.</translation>
-    </message>
-    <message>
-        <source>Zoom Limit:</source>
-        <translation>Zoom Limit:</translation>
-    </message>
-    <message>
-        <source>Zoom speed level range from %1 to %2</source>
-        <translation>Zoom speed level range from %1 to %2</translation>
     </message>
     <message>
         <source>camera</source>
@@ -6134,6 +6136,29 @@ color: rgb(0, 0, 0);
     <message>
         <source>park action</source>
         <translation>park action</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CCDSetPage</name>
+    <message>
+        <source>Auto-Switch</source>
+        <translation>Auto-Switch</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>Scheduled- Switch</source>
+        <translation>Scheduled- Switch</translation>
+    </message>
+    <message>
+        <source>The day start time should be earlier than end time.</source>
+        <translation>The day start time should be earlier than end time.</translation>
     </message>
 </context>
 <context>
@@ -7747,10 +7772,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Free Space:1000M</source>
         <translation>Free Space:1000M</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
     </message>
     <message>
         <source>Please select backup device.</source>
