@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace YKConfig {
 
@@ -41,10 +43,16 @@ std::vector<CEventVCADetectRules::SRow> CEventVCADetectRules::ChannelRows(const 
     std::vector<SRow> rows;
     const int count = static_cast<int>(std::min<DWORD>(ipParams.dwDigitalChanNum, kVcaChannelSlots));
     for (int i = 1; i <= count; ++i) {
+        // A first channel near the top of the number range leaves no number
+        // for the channels after it: the device's error, and no row.
+        const int64_t number = static_cast<int64_t>(ipParams.lStartDigitalChan) + i - 1;
+        if (number > std::numeric_limits<int>::max()) {
+            break;
+        }
         if (ChannelInUse(ipParams.struStreamMode[i - 1])) {
             rows.push_back(
                 {QCoreApplication::translate("YKConfig::CEventVCADetectConfig", "IP Channel") + QString::number(i),
-                 ipParams.lStartDigitalChan + i - 1});
+                 static_cast<int>(number)});
         }
     }
     return rows;

@@ -4,6 +4,7 @@
 // boxes a channel's capability offers.
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,17 @@ TEST(VCADetectRulesTest, ChannelsAreListedByTheirSourceKind) {
     rows = CEventVCADetectRules::ChannelRows(*many);
     ASSERT_EQ(64u, rows.size());
     EXPECT_EQ("IP Channel64", rows.back().text.toStdString());
+
+    // A first channel at the top of the number range: its own number is a
+    // channel's, the next ones have none and are not listed.
+    auto top = VcaIpParams(3, std::numeric_limits<LONG>::max());
+    for (int slot = 0; slot < 3; ++slot) {
+        VcaEntryBytes(*top, slot)[4] = 1;
+        VcaEntryBytes(*top, slot)[5] = 1;
+    }
+    rows = CEventVCADetectRules::ChannelRows(*top);
+    ASSERT_EQ(1u, rows.size());
+    EXPECT_EQ(std::numeric_limits<int>::max(), rows[0].number);
 
     const NET_DVR_CHANNEL_GROUP condition = CEventVCADetectRules::Condition(35);
     EXPECT_EQ(76u, condition.dwSize);
