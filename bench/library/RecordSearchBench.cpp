@@ -119,6 +119,27 @@ NET_DVR_FIND_PICTURE_PARAM BenchPictureCondition() {
 
 size_t RecordBenchHeapInUse() { return mallinfo2().uordblks; }
 
+// Every record file of the search, read as the search thread reads them.
+std::vector<NET_DVR_FINDDATA_V40> DrainRecordFiles(RemoteBackUpOperator& operation) {
+    NET_DVR_FILECOND_V40 condition = BenchFileCondition();
+    const LONG handle = operation.FindRemoteFile(condition);
+    std::vector<NET_DVR_FINDDATA_V40> records;
+    NET_DVR_FINDDATA_V40 record;
+    for (;;) {
+        std::memset(&record, 0, sizeof(record));
+        const int answer = operation.FindNextRemoteFile(handle, record);
+        if (answer == NET_DVR_FILE_SUCCESS) {
+            records.push_back(record);
+        } else if (answer == NET_DVR_ISFINDING) {
+            ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
+        } else {
+            break;
+        }
+    }
+    operation.FindRemoteFileClose(handle);
+    return records;
+}
+
 // Takes every page as a view does, until the thread has ended; the rows
 // taken, and the heap held by the time the first page came.
 template <class Thread, class Signal>
@@ -174,22 +195,7 @@ void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
     RemoteBackUpOperator operation;
     operation.m_lUserID = RecordBenchLogin();
     for (auto _ : state) {
-        NET_DVR_FILECOND_V40 condition = BenchFileCondition();
-        const LONG handle = operation.FindRemoteFile(condition);
-        std::vector<NET_DVR_FINDDATA_V40> records;
-        NET_DVR_FINDDATA_V40 record;
-        for (;;) {
-            std::memset(&record, 0, sizeof(record));
-            const int answer = operation.FindNextRemoteFile(handle, record);
-            if (answer == NET_DVR_FILE_SUCCESS) {
-                records.push_back(record);
-            } else if (answer == NET_DVR_ISFINDING) {
-                ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
-            } else {
-                break;
-            }
-        }
-        operation.FindRemoteFileClose(handle);
+        const std::vector<NET_DVR_FINDDATA_V40> records = DrainRecordFiles(operation);
         QList<CTreeViewItem*> rows;
         rows.reserve(static_cast<int>(records.size()));
         for (size_t i = 0; i < records.size(); ++i) {
@@ -218,22 +224,7 @@ void BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce(benchmark::State& state) {
         size_t taken = 0;
         QEventLoop loop;
         std::thread worker([&] {
-            NET_DVR_FILECOND_V40 condition = BenchFileCondition();
-            const LONG handle = operation.FindRemoteFile(condition);
-            std::vector<NET_DVR_FINDDATA_V40> records;
-            NET_DVR_FINDDATA_V40 record;
-            for (;;) {
-                std::memset(&record, 0, sizeof(record));
-                const int answer = operation.FindNextRemoteFile(handle, record);
-                if (answer == NET_DVR_FILE_SUCCESS) {
-                    records.push_back(record);
-                } else if (answer == NET_DVR_ISFINDING) {
-                    ZUL_Sleep(YKConfig::CRowPageHandshake::kPollPauseMs);
-                } else {
-                    break;
-                }
-            }
-            operation.FindRemoteFileClose(handle);
+            const std::vector<NET_DVR_FINDDATA_V40> records = DrainRecordFiles(operation);
             QList<CTreeViewItem*> rows;
             rows.reserve(static_cast<int>(records.size()));
             for (size_t i = 0; i < records.size(); ++i) {

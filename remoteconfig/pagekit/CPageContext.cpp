@@ -7,7 +7,6 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
-#include "IStorageSdkCalls.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
@@ -15,39 +14,6 @@
 namespace YKConfig {
 
 namespace {
-
-// What a process without the library's services gets: nothing to show and
-// nothing set, as a device without the service answers.
-class CNoPageServices : public IPageServices {
-public:
-    CPreviewWndMgr* Previews() override { return nullptr; }
-    CMatrix* Matrix() override { return nullptr; }
-    QLocale ConfigLocale() override { return QLocale(); }
-    QString DefaultFilePath() override { return QString(); }
-    int ShowOnlyItemCount() override { return 0; }
-
-    // The SDK's calls answer as an SDK that was never started.
-    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
-    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
-    int StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*), void*) override {
-        return -1;
-    }
-    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
-    bool StopRemoteConfig(int) override { return false; }
-    int StartDownload(int, unsigned, void*, unsigned, char*) override { return -1; }
-    int GetDownloadState(int, unsigned*) override { return -1; }
-    bool StopDownload(int) override { return false; }
-    unsigned SdkLastError() override { return NET_DVR_NOINIT; }
-    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
-        return -1;
-    }
-
-    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
-    IStorageSdkCalls& StorageSdk() override {
-        static IStorageSdkCalls none;
-        return none;
-    }
-};
 
 std::atomic<IPageServices*> g_libraryServices{nullptr};
 
@@ -128,7 +94,8 @@ IPageServices& CPageContext::Services() const {
     if (IPageServices* installed = g_libraryServices.load()) {
         return *installed;
     }
-    static CNoPageServices none;
+    // The interface's own answers: nothing to show, nothing set.
+    static IPageServices none;
     return none;
 }
 
@@ -177,10 +144,6 @@ void CPageContext::Inform(QWidget* page, const QString& text, const QString& tit
     } else if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
         service->ShowInformation(text, title, page);
     }
-}
-
-void CPageContext::InformTitled(QWidget* page, const QString& title, const QString& text) const {
-    Inform(page, text, title);
 }
 
 void CPageContext::InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const {

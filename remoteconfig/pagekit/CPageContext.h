@@ -110,9 +110,6 @@ public:
     void InformAll(QWidget* parent, const QList<QString>& texts, const QString& title) const;
     // A short note at the screen's corner that needs no answer.
     void Notify(QWidget* page, const QString& text) const;
-    // The same with the title first, as the matrix and decoder windows
-    // name it.
-    void InformTitled(QWidget* page, const QString& title, const QString& text) const;
 
 private:
     CDevConfigUnify* m_hub = nullptr;

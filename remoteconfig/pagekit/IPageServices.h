@@ -20,57 +20,58 @@ class IStorageSdkCalls;
 // SDK calls a page has to make itself. Pages reach these through their
 // context, never as process-wide objects, so a page includes nothing of
 // the window layer and a test can hand a page services of its own. The
-// library installs its own as it loads; a call in a process without them
-// answers as a device without the service would.
+// library installs its own as it loads; every call it does not answer
+// (a test's services, a process without the library's) answers as a
+// device without the service, and an SDK that was never started, would.
 class IPageServices {
 public:
     virtual ~IPageServices() = default;
 
     // The live previews of the configuration windows; null without them.
-    virtual CPreviewWndMgr* Previews() = 0;
+    virtual CPreviewWndMgr* Previews();
     // The matrix the library logged into; null without one.
-    virtual CMatrix* Matrix() = 0;
+    virtual CMatrix* Matrix();
     // The language of the configuration windows.
-    virtual QLocale ConfigLocale() = 0;
+    virtual QLocale ConfigLocale();
     // The folder the settings name for files the operator saves.
-    virtual QString DefaultFilePath() = 0;
+    virtual QString DefaultFilePath();
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
-    virtual int ShowOnlyItemCount() = 0;
+    virtual int ShowOnlyItemCount();
 
     // The SDK's calls the IP camera and network pages make with the hub's
     // login, unchanged: their answers are the SDK's.
     // NET_DVR_GetDVRConfig.
     virtual bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
-                              unsigned* returned) = 0;
+                              unsigned* returned);
     // NET_DVR_GetDeviceConfig.
     virtual bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
-                                 void* statusList, void* buffer, unsigned size) = 0;
+                                 void* statusList, void* buffer, unsigned size);
     // NET_DVR_StartRemoteConfig: the session's handle, or -1.
     virtual int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
                                   void (*callback)(unsigned state, void* data, unsigned length, void* user),
-                                  void* user) = 0;
+                                  void* user);
     // NET_DVR_GetNextRemoteConfig: the SDK's state of the answer.
-    virtual int GetNextRemoteConfig(int handle, void* buffer, unsigned size) = 0;
+    virtual int GetNextRemoteConfig(int handle, void* buffer, unsigned size);
     // NET_DVR_StopRemoteConfig.
-    virtual bool StopRemoteConfig(int handle) = 0;
+    virtual bool StopRemoteConfig(int handle);
     // NET_DVR_StartDownload: the download's handle, or -1.
-    virtual int StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName) = 0;
+    virtual int StartDownload(int userId, unsigned kind, void* request, unsigned size, char* fileName);
     // NET_DVR_GetDownloadState.
-    virtual int GetDownloadState(int handle, unsigned* progress) = 0;
+    virtual int GetDownloadState(int handle, unsigned* progress);
     // NET_DVR_StopDownload.
-    virtual bool StopDownload(int handle) = 0;
+    virtual bool StopDownload(int handle);
     // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
-    virtual unsigned SdkLastError() = 0;
+    virtual unsigned SdkLastError();
 
     // Opens a log search of the matrix login; the SDK's handle, -1 refused.
     virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
-                               tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) = 0;
+                               tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop);
     // Sends a logo picture to a channel of the login's device; false when the SDK refused it.
-    virtual bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) = 0;
+    virtual bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture);
 
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
-    virtual IStorageSdkCalls& StorageSdk() = 0;
+    virtual IStorageSdkCalls& StorageSdk();
 };
 
 }  // namespace YKConfig

@@ -229,7 +229,7 @@ void CZHVServerConfig::ShowReadFailure(QWidget* applyButton, const QString& name
     applyButton->setEnabled(false);
     const CPageContext context(GetDevConfigUnify());
     const QString withError = context.LastErrorTextOf(this, name, true);
-    context.InformTitled(this, tr("Error"), withError.isEmpty() ? tr("Get %1 failed.").arg(name) : withError);
+    context.Inform(this, withError.isEmpty() ? tr("Get %1 failed.").arg(name) : withError, tr("Error"));
 }
 
 // ---- video quality ----

@@ -42,9 +42,9 @@ void ShowReadFailure(const CPageContext& context, QWidget* page, const QString& 
         context.ShowLastErrorOf(page, what, true);
         return;
     }
-    context.InformTitled(
-        page, MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Error")),
-        MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Get %1 failed.")).arg(what));
+    context.Inform(page,
+                   MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Get %1 failed.")).arg(what),
+                   MatrixMessageText(QT_TRANSLATE_NOOP("YKConfig::MatrixPageMessages", "Error")));
 }
 
 void ShowApplyFailed(const CPageContext& context, QWidget* page) {

@@ -361,27 +361,6 @@ public:
     QLocale ConfigLocale() override { return QLocale(QLocale::French); }
     QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
     int ShowOnlyItemCount() override { return 1; }
-
-    bool GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) override { return false; }
-    bool GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) override { return false; }
-    int StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*), void*) override {
-        return -1;
-    }
-    int GetNextRemoteConfig(int, void*, unsigned) override { return -1; }
-    bool StopRemoteConfig(int) override { return false; }
-    int StartDownload(int, unsigned, void*, unsigned, char*) override { return -1; }
-    int GetDownloadState(int, unsigned*) override { return -1; }
-    bool StopDownload(int) override { return false; }
-    unsigned SdkLastError() override { return 0; }
-    long FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) override {
-        return -1;
-    }
-
-    bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
-    YKConfig::IStorageSdkCalls& StorageSdk() override { return m_storage; }
-
-private:
-    YKConfig::IStorageSdkCalls m_storage;
 };
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {

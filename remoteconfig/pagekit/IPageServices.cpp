@@ -1,0 +1,51 @@
+#include "IPageServices.h"
+
+#include "IStorageSdkCalls.h"
+#include "XRNetSDK.h"
+
+namespace YKConfig {
+
+CPreviewWndMgr* IPageServices::Previews() { return nullptr; }
+
+CMatrix* IPageServices::Matrix() { return nullptr; }
+
+QLocale IPageServices::ConfigLocale() { return QLocale(); }
+
+QString IPageServices::DefaultFilePath() { return QString(); }
+
+int IPageServices::ShowOnlyItemCount() { return 0; }
+
+bool IPageServices::GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) { return false; }
+
+bool IPageServices::GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) { return false; }
+
+int IPageServices::StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*),
+                                     void*) {
+    return -1;
+}
+
+int IPageServices::GetNextRemoteConfig(int, void*, unsigned) { return -1; }
+
+bool IPageServices::StopRemoteConfig(int) { return false; }
+
+int IPageServices::StartDownload(int, unsigned, void*, unsigned, char*) { return -1; }
+
+int IPageServices::GetDownloadState(int, unsigned*) { return -1; }
+
+bool IPageServices::StopDownload(int) { return false; }
+
+unsigned IPageServices::SdkLastError() { return NET_DVR_NOINIT; }
+
+long IPageServices::FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) {
+    return -1;
+}
+
+bool IPageServices::UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) { return false; }
+
+IStorageSdkCalls& IPageServices::StorageSdk() {
+    // Its own defaults fail as a device without the storage calls does.
+    static IStorageSdkCalls none;
+    return none;
+}
+
+}  // namespace YKConfig
