@@ -11,6 +11,7 @@ struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
 class CMatrix;
 class CPreviewWndMgr;
 class IStorageSdkCalls;
@@ -38,6 +39,9 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount();
+    // The display names of an alarm panel's values, the tables every alarm
+    // panel page shares; null without them.
+    virtual CAlarmDeviceNameResource* AlarmNames();
 
     // The SDK's calls the IP camera and network pages make with the hub's
     // login, unchanged: their answers are the SDK's.
