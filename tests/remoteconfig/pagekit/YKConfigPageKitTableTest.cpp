@@ -142,7 +142,35 @@ std::optional<SCommands> PanelPointCommands(const YKConfig::SStreamConfigRow& st
     return commands;
 }
 
-SCommands CommandsOf(int configId) {
+// The commands of a whole-device row; none for a row without either.
+std::optional<SCommands> DeviceRowCommands(int configId) {
+    const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
+    if (row == nullptr || (row->getCommand < 0 && row->setCommand < 0)) {
+        return std::nullopt;
+    }
+    // An alarm panel's status is only read, its clock check only sent.
+    SCommands commands;
+    if (row->getCommand < 0) {
+        commands.set = static_cast<uint32_t>(row->setCommand);
+        commands.batch = true;
+        commands.writeOnly = true;
+        return commands;
+    }
+    commands.get = static_cast<uint32_t>(row->getCommand);
+    commands.set = row->setCommand >= 0 ? static_cast<uint32_t>(row->setCommand) : 0;
+    return commands;
+}
+
+// An alarm panel's ids name its own whole-device records where they name a
+// video channel's record elsewhere: a panel has no video channel records.
+SCommands CommandsOf(int configId, EHostFamily family) {
+    const bool panel = family == EHostFamily::AlarmConfig || family == EHostFamily::AlarmOperation ||
+                       family == EHostFamily::AlarmStatus;
+    if (panel) {
+        if (const std::optional<SCommands> device = DeviceRowCommands(configId)) {
+            return *device;
+        }
+    }
     for (const auto& own : kOwnCallRows) {
         if (own.configId == configId) {
             return own.commands;
@@ -169,21 +197,7 @@ SCommands CommandsOf(int configId) {
         commands.batch = true;
         return commands;
     }
-    const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
-    if (row == nullptr || (row->getCommand < 0 && row->setCommand < 0)) {
-        return {};
-    }
-    // An alarm panel's status is only read, its clock check only sent.
-    SCommands commands;
-    if (row->getCommand < 0) {
-        commands.set = static_cast<uint32_t>(row->setCommand);
-        commands.batch = true;
-        commands.writeOnly = true;
-        return commands;
-    }
-    commands.get = static_cast<uint32_t>(row->getCommand);
-    commands.set = row->setCommand >= 0 ? static_cast<uint32_t>(row->setCommand) : 0;
-    return commands;
+    return DeviceRowCommands(configId).value_or(SCommands{});
 }
 
 // One row's place in one window, as the page table gives it.
@@ -497,14 +511,14 @@ protected:
             }
             std::vector<std::vector<uint8_t>> before;
             for (int id : ids) {
-                const SCommands commands = CommandsOf(id);
+                const SCommands commands = CommandsOf(id, place.family);
                 before.push_back(HeldOf(commands, device, place.family));
             }
             TakeEvents();
             simctl::ClearCallLog();
             page->Save();
             for (size_t i = 0; i < ids.size(); ++i) {
-                const SCommands commands = CommandsOf(ids[i]);
+                const SCommands commands = CommandsOf(ids[i], place.family);
                 const bool changed =
                     commands.batch ? SendsOf(commands) != 0 : HeldOf(commands, device, place.family) != before[i];
                 if (changed) {
@@ -522,7 +536,7 @@ protected:
 
         // One failed read per slot.
         for (int id : ids) {
-            const SCommands commands = CommandsOf(id);
+            const SCommands commands = CommandsOf(id, place.family);
             if (commands.writeOnly) {
                 continue;
             }
