@@ -53,6 +53,7 @@
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "windows/AlarmHostPageRows.h"
 #include "zhv/CZHVInformation.h"
 #include "zhv/CZHVNetwork.h"
 #include "zhv/CZHVUser.h"
@@ -627,6 +628,7 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);
     PlacePanelPages(rows);
+    PlaceAlarmHostPages(rows);
     return rows;
 }
 
