@@ -87,29 +87,6 @@ SRecord RecordOf(int configId) {
     return {configId, static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand), -1};
 }
 
-// Pages whose untouched Apply still puts their own reading of out-of-range
-// bytes over the device's: switch bytes other than 0 and 1 written as 1 or
-// 0 and a hidden edit's empty text as 0, as their pages' own rules have it,
-// and numbers and texts taken back within their fields' limits. The list
-// only shrinks: a page that keeps the device's bytes fails until it leaves
-// the list.
-// clang-format off
-const EHostedPage kRewritesJunk[] = {
-    EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
-    EHostedPage::Bonjour,  EHostedPage::QoS, EHostedPage::HTTPS, EHostedPage::Email,
-    EHostedPage::EventException,
-};
-// clang-format on
-
-bool RewritesJunk(EHostedPage id) {
-    for (EHostedPage listed : kRewritesJunk) {
-        if (listed == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A kit page's place in the device window.
 struct SPlace {
     std::string name;
@@ -346,16 +323,7 @@ TEST_F(PageKitHostileTest, RecordsOfZBytesOpenAndAnUntouchedApplyKeepsThem) {
             held.push_back(block);
         }
         const std::vector<std::string> faults = UntouchedApply(kit, static_cast<size_t>(-1), held);
-        if (!RewritesJunk(kit.place.id)) {
-            EXPECT_TRUE(faults.empty()) << Joined(kit.place.name, faults);
-            continue;
-        }
-        // Still listed: it opened and saved without a sanitizer report, and
-        // what it rewrote is its own record.
-        for (const std::string& fault : faults) {
-            EXPECT_NE(std::string::npos, fault.find("an untouched Apply changed record")) << kit.place.name << fault;
-        }
-        EXPECT_FALSE(faults.empty()) << kit.place.name << " keeps the device's bytes now: take it off the list";
+        EXPECT_TRUE(faults.empty()) << Joined(kit.place.name, faults);
     }
 }
 
