@@ -311,9 +311,27 @@ CAlarmRules::SOutputForm CAlarm::OutputForm() const {
     return form;
 }
 
+// A name the device cannot store is refused at its field before it goes
+// into the hub's copy, and the row that would store it is chosen again.
+bool CAlarm::RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current) {
+    const QString refusal = AlarmRules::NameRefusal(name->text(), input);
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    if (rows != nullptr) {
+        const QSignalBlocker quiet(rows);
+        rows->setCurrentIndex(rows->findData(current));
+    }
+    m_context.TipAt(this, name, refusal);
+    return true;
+}
+
 void CAlarm::GetAlarmIn(int row) {
     ++m_iInputSelections;
     if (!m_bInputsRead || row < 0 || row >= m_ui->m_pcomboBox_AlarmIn->count()) {
+        return;
+    }
+    if (!m_bReload && RefusesName(m_ui->m_plineEdit_AlarmInName, true, m_ui->m_pcomboBox_AlarmIn, m_iCurAlarmIn)) {
         return;
     }
     SInputTable inputs;
@@ -337,6 +355,10 @@ void CAlarm::GetAlarmIn(int row) {
 
 void CAlarm::GetAlarmOut(int row) {
     if (!m_bOutputsRead || row < 0 || row >= m_ui->m_pcomboBox_AlarmOut->count()) {
+        return;
+    }
+    if (!m_bReload && m_iCurAlarmOut >= 0 &&
+        RefusesName(m_ui->m_plineEdit_AlarmOutName, false, m_ui->m_pcomboBox_AlarmOut, m_iCurAlarmOut)) {
         return;
     }
     auto outputs = AlarmPageRecords<NET_DVR_ALARMOUTCFG_V30>(AlarmRules::kOutputs);
@@ -590,6 +612,10 @@ void CAlarm::OnShowAlarmOutSchedule() {
 
 void CAlarm::OnClickApplyAlarm() {
     if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
+    if ((m_bInputsRead && RefusesName(m_ui->m_plineEdit_AlarmInName, true, nullptr, 0)) ||
+        (m_bOutputsRead && m_iCurAlarmOut >= 0 && RefusesName(m_ui->m_plineEdit_AlarmOutName, false, nullptr, 0))) {
         return;
     }
     if (m_bInputsRead) {

@@ -9,6 +9,9 @@
 #include "XRNetSDK.h"
 #include "alarm/CAlarmRules.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace YKConfig {
 
 class Ui_CAlarm;
@@ -56,6 +59,7 @@ protected:
 
 private:
     struct SInputTable;
+    bool RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current);
     bool FetchInputs(SInputTable& table);
     bool FetchOutputs(NET_DVR_ALARMOUTCFG_V30* table);
     void ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
