@@ -6,7 +6,12 @@
 
 namespace YKConfig {
 
-CDecoderPage::CDecoderPage(QWidget* parent) : CRecordPage(parent, false, false, false, false, true) {}
+CDecoderPage::CDecoderPage(QWidget* parent) : CRecordPage(parent, false, false, false, false, true) {
+    // The form's own margins hold its Apply row where the window's stack
+    // has always shown it; the room kept under a dialog's bottom bar would
+    // lift the row and cut the page short.
+    SetBottomFixLocation(true);
+}
 
 CDecoderPage::~CDecoderPage() = default;
 
