@@ -308,8 +308,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::Holiday,         EHostedPage::ZeroChannel,       EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
-    EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
-    EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
+    EHostedPage::DecoderGeneral,  EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
     EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
     EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
