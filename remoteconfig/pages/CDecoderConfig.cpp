@@ -30,6 +30,7 @@
 #include "YKRemShowConfig.h"
 #include "system/CRemoteUser.h"
 #include "system/RemoteUserRules.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_DecodeWndConfig.h"
 
 namespace YKConfig {
@@ -44,6 +45,7 @@ const int kDecoderNameBytes = 32;
 
 CDecoderConfig::CDecoderConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DecodeWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDecoderConfig::OnClose);

@@ -13,6 +13,7 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigUtility.h"
 #include "ZHVServerRules.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_ZHVServerWndConfig.h"
 
 namespace YKConfig {
@@ -33,6 +34,7 @@ bool ZHVDiffers(const void* working, const void* device, std::size_t size) {
 CZHVServerConfig::CZHVServerConfig(QWidget* parent)
     : CMainWindow(parent), m_ui(std::make_unique<Ui_ZHVServerWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     // The header is a form label, which is narrow unless told otherwise.
