@@ -36,6 +36,7 @@
 #include "event/CChannelConfig.h"
 #include "system/CResourceUsagePage.h"
 #include "system/DeviceUserPageRules.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_DeviceWndConfig.h"
 
 namespace YKConfig {
@@ -60,6 +61,7 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
     m_pFileSearchTimer = CTimerFactory::Create(this);
 
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     setFixedSize(kWindowWidth, kWindowHeight);
     InitFilesPage();
     SetShowCloseBtn(true);

@@ -30,6 +30,7 @@
 #include "YKRemShowConfig.h"
 #include "system/CRemoteUser.h"
 #include "system/RemoteUserRules.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "decoder/CDecoderRS232.h"
 #include "decoder/CDecoderStatus.h"
 #include "ui_DecodeWndConfig.h"
@@ -57,6 +58,7 @@ const struct {
 
 CDecoderConfig::CDecoderConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DecodeWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDecoderConfig::OnClose);

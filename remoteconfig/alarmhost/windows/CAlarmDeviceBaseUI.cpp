@@ -9,6 +9,7 @@
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "YKConfigUtility.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_AlarmDeviceConfigUI.h"
 #include "windows/CAlarmDeviceBaseIntegratedUI.h"
 
@@ -17,6 +18,7 @@ namespace YKConfig {
 CAlarmDeviceBaseUI::CAlarmDeviceBaseUI(QWidget* parent)
     : CMainWindow(parent), m_ui(std::make_unique<Ui_AlarmDeviceConfigUI>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowOKBtn(false);
     SetShowCancelBtn(false);
     SetBottomFixLocation(true);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,10 @@
 #include "CDecoderConfig.h"
 #include "CRecordPage.h"
 #include "CZHVServerConfig.h"
+#include "CutTexts.h"
+#include "PageReadabilityKnownCuts.h"
+#include "Public/ProgramFont.h"
+#include "YKRemConfigApi.h"
 #include "BatchConfigRows.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
@@ -960,6 +965,77 @@ TEST_F(PageKitTableTest, TheTableCatchesABrokenPageInTheAlarmPanelWindow) {
         EXPECT_TRUE(found) << Joined(faults);
     }
     m_beforeVisit = nullptr;
+}
+
+// Every page of the page table, in every window that hosts it, as the
+// program shows it: its font for the whole application and its 850 x 650
+// windows. Each label, button, check box, group box title, tab, tree item
+// and header section the page shows holds its text whole in its widget's
+// font; an elided text counts as cut. The cuts not mended yet are listed by
+// page and text, and the list only shrinks: a listed cut that is gone fails
+// until it leaves the list.
+TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    m_beforeVisit = [] {
+        tagYKRemWndProperty property{};
+        property.iWndWidth = 850;
+        property.iWndHeight = 650;
+        YK_REM_SetWndProperty(&property);
+    };
+    std::vector<std::string> cuts;
+    size_t pages = 0;
+    for (EHostFamily family :
+         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel}) {
+        Restart();
+        const bool opened = InFamily(family, [&] {
+            for (const SPlaceRun& place : TablePlaces()) {
+                if (place.family != family || VisitPlace(place) == nullptr) {
+                    continue;
+                }
+                // The window fits a page once its visit is over.
+                QCoreApplication::processEvents();
+                TakeEvents();
+                ++pages;
+                const QModelIndex item = Tree()->currentIndex();
+                const std::string page =
+                    FamilyName(family) + " / " + item.data(Qt::DisplayRole).toString().toStdString();
+                for (const SCutText& cut : FindCutTexts(Main())) {
+                    cuts.push_back(page + ": " + cut.widget.toStdString() + " \"" + cut.text.toStdString() +
+                                   "\" needs " + std::to_string(cut.needed) + " px, has " + std::to_string(cut.room));
+                }
+            }
+        });
+        EXPECT_TRUE(opened) << FamilyName(family);
+    }
+    QApplication::setFont(before);
+    m_beforeVisit = nullptr;
+    EXPECT_GE(pages, 40u) << "the pages of the four windows";
+
+    std::vector<std::string> unknown;
+    std::vector<bool> seen(std::size(kKnownCutTexts), false);
+    for (const std::string& cut : cuts) {
+        bool listed = false;
+        for (size_t i = 0; i < std::size(kKnownCutTexts); ++i) {
+            const std::string page = std::string(kKnownCutTexts[i].page) + ":";
+            const std::string text = std::string("\"") + kKnownCutTexts[i].text;
+            if (cut.compare(0, page.size(), page) == 0 && cut.find(text) != std::string::npos) {
+                listed = true;
+                seen[i] = true;
+            }
+        }
+        if (!listed) {
+            unknown.push_back(cut);
+        }
+    }
+    EXPECT_TRUE(unknown.empty()) << unknown.size() << " cut texts:" << Joined(unknown);
+    std::vector<std::string> mended;
+    for (size_t i = 0; i < seen.size(); ++i) {
+        if (!seen[i]) {
+            mended.push_back(std::string(kKnownCutTexts[i].page) + ": \"" + kKnownCutTexts[i].text + "\"");
+        }
+    }
+    EXPECT_TRUE(mended.empty()) << "whole now, take them off the list:" << Joined(mended);
 }
 
 }  // namespace

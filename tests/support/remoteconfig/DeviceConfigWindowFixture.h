@@ -246,7 +246,9 @@ protected:
             tree->expand(index.parent());
         }
         tree->scrollTo(index);
-        const QPoint at = tree->visualRect(index).center();
+        // Where the operator can click: a name wider than the tree runs on
+        // past its right edge.
+        const QPoint at = tree->visualRect(index).intersected(tree->viewport()->rect()).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &press);
         QMouseEvent release(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
