@@ -89,7 +89,7 @@ void CDeviceConfig::PlaceOwnPages() {
                                             }};
     m_ownPages[EHostedPage::ResourceUsage] = {ui.m_pPageResource, [this] { Bound(*m_resourceUsagePage).Visit(); }};
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
-    m_ownPages[EHostedPage::Holiday] = {ui.m_pPageHoliday, [this] { GetDeviceConfig_Holiday(); }};
+    m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
     m_ownPages[EHostedPage::ZeroChannel] = {ui.m_pPageZeroChannel, [this] { GetDeviceConfig_Zero(); }};
     m_ownPages[EHostedPage::ATM] = {ui.m_pPageATM, [this] { GetDeviceConfig_ATM(); }};
@@ -120,8 +120,18 @@ void CDeviceConfig::InitBuiltInPages() {
     usersHost.closeWindow = [](int handle) { CloseAfterConfig(handle, 1); };
     m_usersPage = std::make_unique<CDeviceUsersPage>(this, CDeviceUsersPage::WidgetsOf(*m_ui), std::move(usersHost));
 
-    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pHolidayTreeView, m_ui->m_pBtnApplyHoliday);
-    connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
+    CHolidayPage::SHost holidayHost;
+    holidayHost.offered = [this] { return m_iUserID >= 0 && IsSupportHolidaySettings(m_iDeviceType); };
+    holidayHost.saved = [this](bool success) {
+        if (m_iUserID < 0) {
+            return;
+        }
+        m_saveResults.at(kHolidaySaveResult) = success ? 1 : 0;
+        InformationAfterSave(success ? TRUE : FALSE, success ? QString() : tr("Holiday "));
+        InitSaveStatus();
+    };
+    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pPageHoliday, m_ui->m_pHolidayTreeView,
+                                                   m_ui->m_pBtnApplyHoliday, std::move(holidayHost));
     InitZeroAtmPages();
 }
 
@@ -825,29 +835,15 @@ CWidgetTimer* CDeviceConfig::ResourceUsageTimer() const { return m_resourceUsage
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() { return ShowPage(EHostedPage::Holiday); }
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() { return Bound(*m_holidayPage).Read() ? TRUE : FALSE; }
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
+    return Bound(*m_holidayPage).ShowWnd() || m_holidayPage->Model() != nullptr ? TRUE : FALSE;
+}
 
 void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) { m_holidayPage->Edit(index); }
 
-void CDeviceConfig::OnClickApplyHoliday() {
-    if (m_iUserID < 0) {
-        return;
-    }
-    SaveDeviceInfo_Holiday();
-    if (m_saveResults.at(kHolidaySaveResult) != 0) {
-        InformationAfterSave(TRUE, QString());
-    } else {
-        InformationAfterSave(FALSE, tr("Holiday "));
-    }
-    InitSaveStatus();
-}
+void CDeviceConfig::OnClickApplyHoliday() { Bound(*m_holidayPage).Save(); }
 
-void CDeviceConfig::SaveDeviceInfo_Holiday() {
-    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    if (const std::optional<int> sent = m_holidayPage->Save(IsSupportHolidaySettings(m_iDeviceType))) {
-        m_saveResults.at(kHolidaySaveResult) = *sent;
-    }
-}
+void CDeviceConfig::SaveDeviceInfo_Holiday() { Bound(*m_holidayPage).Save(); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() { return ShowPage(EHostedPage::ZeroChannel); }
 

@@ -388,7 +388,8 @@ public slots:
     void OnClickApplyATM();
 
 public:
-    // Puts the holiday table into the hub and sends it when it changed.
+    // Puts the holiday table into the hub and sends it when it changed,
+    // reported as the page's Apply is.
     void SaveDeviceInfo_Holiday();
     static constexpr int kHolidaySaveResult = 9;
     // Null until the holiday page was first shown.

@@ -198,7 +198,7 @@ std::vector<SPlaceRun> TablePlaces() {
 // it leaves the list, and then the table checks it in each of its windows.
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
-    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
+    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
@@ -208,7 +208,7 @@ const EHostedPage kNotOnTheKit[] = {
     // widgets, and the stream page's picture half.
     EHostedPage::DeviceInformation, EHostedPage::DeviceGeneral,   EHostedPage::DeviceUsers,
     EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
-    EHostedPage::Holiday,         EHostedPage::ZeroChannel,       EHostedPage::ATM,
+    EHostedPage::ZeroChannel,       EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
@@ -300,7 +300,13 @@ protected:
     YKConfig::CBaseDlgWithBusiness* VisitPlace(const SPlaceRun& place) {
         if (place.family == EHostFamily::Device) {
             DeviceConfigWindowFixture::Visit(place.item, place.group);
-            return m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id);
+            // A page of the window's own form is no hosted page: it is the
+            // page the window shows.
+            if (auto* hosted = m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id)) {
+                return hosted;
+            }
+            const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[place.id];
+            return row.create ? nullptr : dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(CurrentPage());
         }
         if (!Click(place.item, place.group)) {
             Tree()->setCurrentIndex(QModelIndex());
