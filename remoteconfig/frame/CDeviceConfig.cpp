@@ -33,6 +33,7 @@
 #include "image/CCDParam.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "event/CChannelConfig.h"
+#include "image/CZeroChannelPage.h"
 #include "system/CResourceUsagePage.h"
 #include "system/DeviceUserPageRules.h"
 #include "ui_DeviceWndConfig.h"
@@ -91,7 +92,7 @@ void CDeviceConfig::PlaceOwnPages() {
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
     m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
-    m_ownPages[EHostedPage::ZeroChannel] = {ui.m_pPageZeroChannel, [this] { GetDeviceConfig_Zero(); }};
+    m_ownPages[EHostedPage::ZeroChannel] = {m_zeroPage, [this] { GetDeviceConfig_Zero(); }};
     m_ownPages[EHostedPage::ATM] = {ui.m_pPageATM, [this] { GetDeviceConfig_ATM(); }};
 }
 

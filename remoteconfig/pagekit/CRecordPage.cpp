@@ -77,8 +77,11 @@ bool CRecordPage::ShowWnd() {
             lacking = true;
         } else if (!failed) {
             failed = true;
+            const QString text = ReadFailureTextOf(slot->ConfigId());
             const QString name = ReadFailureNameOf(slot->ConfigId());
-            if (name.isEmpty()) {
+            if (!text.isEmpty()) {
+                m_context.ShowLastError(this, text);
+            } else if (name.isEmpty()) {
                 m_context.ShowLastError(this);
             } else {
                 m_context.ShowLastErrorOf(this, name, true);

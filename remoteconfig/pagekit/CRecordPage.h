@@ -103,6 +103,13 @@ protected:
         (void)configId;
         return ReadFailureName();
     }
+    // The whole sentence told before the last error for a failed read of
+    // one slot, for a device whose page has always named it so; empty: the
+    // name's "Get <name> failed.".
+    virtual QString ReadFailureTextOf(int configId) const {
+        (void)configId;
+        return QString();
+    }
     // The setting's name in "Save <name> failed."; empty: the last error
     // alone.
     virtual QString SaveFailureName() const { return QString(); }

@@ -208,7 +208,7 @@ const EHostedPage kNotOnTheKit[] = {
     // widgets, and the stream page's picture half.
     EHostedPage::DeviceInformation, EHostedPage::DeviceGeneral,   EHostedPage::DeviceUsers,
     EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
-    EHostedPage::ZeroChannel,       EHostedPage::ATM,
+    EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
