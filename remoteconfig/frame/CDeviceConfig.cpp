@@ -82,7 +82,7 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 void CDeviceConfig::PlaceOwnPages() {
     Ui_DeviceWndConfig& ui = *m_ui;
     m_ownPages[EHostedPage::DeviceInformation] = {ui.m_pPageStatus, [this] { Bound(*m_infoPage).Visit(); }};
-    m_ownPages[EHostedPage::DeviceGeneral] = {ui.m_pPageGeneral, [this] { GetDeviceConfig_General(); }};
+    m_ownPages[EHostedPage::DeviceGeneral] = {m_generalPage.get(), [this] { GetDeviceConfig_General(); }};
     m_ownPages[EHostedPage::DeviceUsers] = {ui.m_pPageUser, [this] {
                                                 if (!GetDeviceConfig_User()) {
                                                     ShowReadError(tr("user parameters"));
@@ -104,7 +104,6 @@ void CDeviceConfig::InitBuiltInPages() {
     generalHost.scaleOffered = [this] { return m_basicCapability.m_software.VideoOutScaleConfig; };
     generalHost.deviceType = [this] { return m_iDeviceType; };
     generalHost.loginId = [this] { return m_iUserID; };
-    generalHost.readFailed = [this](const QString& record) { ShowReadError(record); };
     generalHost.saved = [this](bool success) {
         InformationAfterSave(success ? TRUE : FALSE, QString());
         InitSaveStatus();
@@ -249,6 +248,8 @@ void CDeviceConfig::InitialMembers() {
     m_iAlarmInIndex = 0;
     m_usersPage->Reset();
     m_filesPage->Reset();
+    m_holidayPage->ForgetSlots();
+    m_zeroPage->ForgetSlots();
     InitSaveStatus();
     InitNeedRebootStatus();
     m_resourceUsagePage->Reset();
@@ -788,7 +789,7 @@ void CDeviceConfig::OnClickApplyStatus() { m_generalPage->Apply(); }
 
 void CDeviceConfig::SetDeviceInfo_General() { Bound(*m_generalPage).Store(); }
 
-void CDeviceConfig::SaveDeviceInfo_General() { Bound(*m_generalPage).Save(); }
+void CDeviceConfig::SaveDeviceInfo_General() { Bound(*m_generalPage).SendStored(); }
 
 // ---- users page ----
 

@@ -135,7 +135,7 @@ public:
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
     // Which of the general page's settings the last visit could read.
-    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalPage->Records(); }
+    GeneralPageRules::SRecords GeneralRecords() const { return m_generalPage->Records(); }
     bool ResourceUsageStarted() const;
 
     // The ability display's per-channel abilities of the IP channels and the

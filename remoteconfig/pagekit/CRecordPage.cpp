@@ -37,6 +37,14 @@ bool CRecordPage::AnySlotRead() const {
     return false;
 }
 
+void CRecordPage::ForgetSlots() {
+    for (const auto& slot : m_slots) {
+        slot->Clear();
+    }
+    m_lastVisitRead = false;
+    UpdateApply();
+}
+
 std::vector<int> CRecordPage::SlotConfigIds() const {
     std::vector<int> ids;
     for (const auto& slot : m_slots) {

@@ -101,6 +101,7 @@ const struct {
     {2,  {1000, 1001, -1}},  // the network record
     {70, {6162, 6163, 0}},   // the main FTP server
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
+    {9,  {0x7F000002, 0x7F000002, -1, "NET_DVR_GetScaleCFG_V30", "NET_DVR_SetScaleCFG_V30"}},  // output scaling
 };
 // clang-format on
 
@@ -206,7 +207,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
-    EHostedPage::DeviceInformation, EHostedPage::DeviceGeneral,   EHostedPage::DeviceUsers,
+    EHostedPage::DeviceInformation, EHostedPage::DeviceUsers,
     EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
     EHostedPage::ATM,
     EHostedPage::StreamPicture,
@@ -604,6 +605,49 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
         EXPECT_EQ(form.page, CurrentPage()->objectName().toStdString());
         TakeEvents();
     }
+}
+
+// The kit pages of the device window's own form outlive a login: when the
+// window binds a login again and a record's read then fails, the bytes read
+// under the earlier login are not sent over what the device holds now.
+TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
+    size_t checked = 0;
+    for (const SPlaceRun& place : TablePlaces()) {
+        const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[place.id];
+        if (place.family != EHostFamily::Device || row.create || NotOnTheKit(place.id)) {
+            continue;
+        }
+        SCOPED_TRACE(place.name);
+        Restart();
+        ASSERT_NE(nullptr, Open());
+        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(page->AnySlotRead());
+        for (int id : page->SlotConfigIds()) {
+            const SCommands commands = CommandsOf(id);
+            ASSERT_NE(0u, commands.get) << id;
+            if (commands.getCall != nullptr) {
+                simctl::FailNextCall(commands.getCall, 10, 100);
+            } else {
+                simctl::FailCommand(kDemoRecorderId, commands.get, simctl::kAnyChannel, 10, 100);
+            }
+        }
+        m_window->SetUserID(m_login, "admin");
+        TakeEvents();
+        simctl::ClearCallLog();
+        ASSERT_EQ(page, VisitPlace(place));
+        EXPECT_FALSE(page->AnySlotRead()) << "the earlier login's bytes are still held";
+        if (QPushButton* apply = page->SaveButton()) {
+            EXPECT_FALSE(apply->isEnabled()) << "Apply would send edits over them";
+        }
+        page->Save();
+        for (int id : page->SlotConfigIds()) {
+            EXPECT_EQ(0u, SendsOf(CommandsOf(id))) << "record " << id << " went out after its read failed";
+        }
+        TakeEvents();
+        ++checked;
+    }
+    EXPECT_GE(checked, 3u) << "the general, holiday and zero channel pages";
 }
 
 // The device window opens its storage pages through their rows, as it
