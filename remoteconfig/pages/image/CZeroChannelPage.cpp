@@ -114,8 +114,11 @@ void CZeroChannelPage::EditOrder() {
     dialog.m_byAnalogChanNum = device.Read().ok() ? device.Get().byChanNum : 0;
     ZeroChannelPageRules::SetDialogMode(dialog.m_struPreviewCfg, ZeroBoxCode(m_widgets.mode));
     dialog.ShowZeroOrderInfo();
+    // A confirmed order is the hub's working copy until Apply sends it or a
+    // move to another page drops it.
     if (CModalSeam::ExecDialog(dialog) == 1) {
         m_preview.Put(dialog.m_struPreviewCfg);
+        m_preview.Stage();
     }
 }
 
