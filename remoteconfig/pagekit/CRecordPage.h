@@ -195,6 +195,7 @@ private:
         bool WasRead() const override { return slot.WasRead(); }
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        void Clear() override { slot.Clear(); }
         int ConfigId() const override { return CRecordListSlot<Accessor>::ConfigId(); }
         CRecordListSlot<Accessor> slot;
     };
