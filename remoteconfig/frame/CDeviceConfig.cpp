@@ -34,6 +34,7 @@
 #include "image/CCDParam.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "event/CChannelConfig.h"
+#include "image/CZeroChannelPage.h"
 #include "system/CResourceUsagePage.h"
 #include "system/DeviceUserPageRules.h"
 #include "Public/Layout/CPageStackFitter.h"
@@ -84,7 +85,7 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 void CDeviceConfig::PlaceOwnPages() {
     Ui_DeviceWndConfig& ui = *m_ui;
     m_ownPages[EHostedPage::DeviceInformation] = {ui.m_pPageStatus, [this] { Bound(*m_infoPage).Visit(); }};
-    m_ownPages[EHostedPage::DeviceGeneral] = {ui.m_pPageGeneral, [this] { GetDeviceConfig_General(); }};
+    m_ownPages[EHostedPage::DeviceGeneral] = {m_generalPage.get(), [this] { GetDeviceConfig_General(); }};
     m_ownPages[EHostedPage::DeviceUsers] = {ui.m_pPageUser, [this] {
                                                 if (!GetDeviceConfig_User()) {
                                                     ShowReadError(tr("user parameters"));
@@ -92,9 +93,9 @@ void CDeviceConfig::PlaceOwnPages() {
                                             }};
     m_ownPages[EHostedPage::ResourceUsage] = {ui.m_pPageResource, [this] { Bound(*m_resourceUsagePage).Visit(); }};
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
-    m_ownPages[EHostedPage::Holiday] = {ui.m_pPageHoliday, [this] { GetDeviceConfig_Holiday(); }};
+    m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
-    m_ownPages[EHostedPage::ZeroChannel] = {ui.m_pPageZeroChannel, [this] { GetDeviceConfig_Zero(); }};
+    m_ownPages[EHostedPage::ZeroChannel] = {m_zeroPage, [this] { GetDeviceConfig_Zero(); }};
     m_ownPages[EHostedPage::ATM] = {ui.m_pPageATM, [this] { GetDeviceConfig_ATM(); }};
 }
 
@@ -106,7 +107,6 @@ void CDeviceConfig::InitBuiltInPages() {
     generalHost.scaleOffered = [this] { return m_basicCapability.m_software.VideoOutScaleConfig; };
     generalHost.deviceType = [this] { return m_iDeviceType; };
     generalHost.loginId = [this] { return m_iUserID; };
-    generalHost.readFailed = [this](const QString& record) { ShowReadError(record); };
     generalHost.saved = [this](const QString& failed, const QString& saved) {
         ReportSave(failed.isEmpty(), failed, saved);
         InitSaveStatus();
@@ -123,8 +123,18 @@ void CDeviceConfig::InitBuiltInPages() {
     usersHost.closeWindow = [](int handle) { CloseAfterConfig(handle, 1); };
     m_usersPage = std::make_unique<CDeviceUsersPage>(this, CDeviceUsersPage::WidgetsOf(*m_ui), std::move(usersHost));
 
-    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pHolidayTreeView, m_ui->m_pBtnApplyHoliday);
-    connect(m_ui->m_pBtnApplyHoliday, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyHoliday);
+    CHolidayPage::SHost holidayHost;
+    holidayHost.offered = [this] { return m_iUserID >= 0 && IsSupportHolidaySettings(m_iDeviceType); };
+    holidayHost.saved = [this](bool success) {
+        if (m_iUserID < 0) {
+            return;
+        }
+        m_saveResults.at(kHolidaySaveResult) = success ? 1 : 0;
+        InformationAfterSave(success ? TRUE : FALSE, success ? QString() : tr("Holiday "));
+        InitSaveStatus();
+    };
+    m_holidayPage = std::make_unique<CHolidayPage>(this, m_ui->m_pPageHoliday, m_ui->m_pHolidayTreeView,
+                                                   m_ui->m_pBtnApplyHoliday, std::move(holidayHost));
     InitZeroAtmPages();
 }
 
@@ -241,6 +251,8 @@ void CDeviceConfig::InitialMembers() {
     m_iAlarmInIndex = 0;
     m_usersPage->Reset();
     m_filesPage->Reset();
+    m_holidayPage->ForgetSlots();
+    m_zeroPage->ForgetSlots();
     InitSaveStatus();
     InitNeedRebootStatus();
     m_resourceUsagePage->Reset();
@@ -791,7 +803,7 @@ void CDeviceConfig::OnClickApplyStatus() { m_generalPage->Apply(); }
 
 void CDeviceConfig::SetDeviceInfo_General() { Bound(*m_generalPage).Store(); }
 
-void CDeviceConfig::SaveDeviceInfo_General() { Bound(*m_generalPage).Save(); }
+void CDeviceConfig::SaveDeviceInfo_General() { Bound(*m_generalPage).SendStored(); }
 
 // ---- users page ----
 
@@ -839,29 +851,15 @@ CWidgetTimer* CDeviceConfig::ResourceUsageTimer() const { return m_resourceUsage
 
 ZUL_BOOL CDeviceConfig::ChangePagetoEvent_Holiday() { return ShowPage(EHostedPage::Holiday); }
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() { return Bound(*m_holidayPage).Read() ? TRUE : FALSE; }
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_Holiday() {
+    return Bound(*m_holidayPage).ShowWnd() || m_holidayPage->Model() != nullptr ? TRUE : FALSE;
+}
 
 void CDeviceConfig::OnSlotClickAction(const QModelIndex& index) { m_holidayPage->Edit(index); }
 
-void CDeviceConfig::OnClickApplyHoliday() {
-    if (m_iUserID < 0) {
-        return;
-    }
-    SaveDeviceInfo_Holiday();
-    if (m_saveResults.at(kHolidaySaveResult) != 0) {
-        InformationAfterSave(TRUE, QString());
-    } else {
-        InformationAfterSave(FALSE, tr("Holiday "));
-    }
-    InitSaveStatus();
-}
+void CDeviceConfig::OnClickApplyHoliday() { Bound(*m_holidayPage).Save(); }
 
-void CDeviceConfig::SaveDeviceInfo_Holiday() {
-    m_holidayPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    if (const std::optional<int> sent = m_holidayPage->Save(IsSupportHolidaySettings(m_iDeviceType))) {
-        m_saveResults.at(kHolidaySaveResult) = *sent;
-    }
-}
+void CDeviceConfig::SaveDeviceInfo_Holiday() { Bound(*m_holidayPage).Save(); }
 
 ZUL_BOOL CDeviceConfig::ChangePagetoImage_ZeroChannel() { return ShowPage(EHostedPage::ZeroChannel); }
 

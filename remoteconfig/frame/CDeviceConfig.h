@@ -135,7 +135,7 @@ public:
     void SetDeviceInfo_General();
     void SaveDeviceInfo_General();
     // Which of the general page's settings the last visit could read.
-    const GeneralPageRules::SRecords& GeneralRecords() const { return m_generalPage->Records(); }
+    GeneralPageRules::SRecords GeneralRecords() const { return m_generalPage->Records(); }
     bool ResourceUsageStarted() const;
 
     // The ability display's per-channel abilities of the IP channels and the
@@ -389,7 +389,8 @@ public slots:
     void OnClickApplyATM();
 
 public:
-    // Puts the holiday table into the hub and sends it when it changed.
+    // Puts the holiday table into the hub and sends it when it changed,
+    // reported as the page's Apply is.
     void SaveDeviceInfo_Holiday();
     static constexpr int kHolidaySaveResult = 9;
     // Null until the holiday page was first shown.

@@ -4,6 +4,7 @@
 #include "CDeviceConfig.h"
 
 #include <optional>
+#include <utility>
 
 #include <QPushButton>
 
@@ -24,8 +25,18 @@ void CDeviceConfig::InitZeroAtmPages() {
     zero.mode = ui.m_pcomboBox_zero_mode;
     zero.dwell = ui.m_pcomboBox_zero_dwelltime;
     zero.order = ui.m_ppushButton_zero_settings;
-    m_zeroPage = new CZeroChannelPage(this, zero);
-    connect(ui.m_pBtnApplyZero, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyZero);
+    zero.apply = ui.m_pBtnApplyZero;
+    CZeroChannelPage::SHost zeroHost;
+    zeroHost.offered = [this] { return m_iUserID >= 0 && m_basicCapability.m_software.ZeroChanNumber != 0; };
+    zeroHost.saved = [this](bool success) {
+        if (m_iUserID < 0) {
+            return;
+        }
+        m_saveResults.at(kZeroSaveResult) = success ? 1 : 0;
+        InformationAfterSave(success ? TRUE : FALSE, success ? QString() : tr("ZeroCamera"));
+        InitSaveStatus();
+    };
+    m_zeroPage = new CZeroChannelPage(this, zero, std::move(zeroHost));
 
     CATMPage::SWidgets atm;
     atm.page = ui.m_pPageATM;
@@ -56,7 +67,7 @@ void CDeviceConfig::DeleteZeroAtmPages() {
 
 // ---- zero channel ----
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_Zero() { return Bound(*m_zeroPage).Read(); }
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_Zero() { return Bound(*m_zeroPage).ShowWnd() ? TRUE : FALSE; }
 
 void CDeviceConfig::ShowDeviceInfo_Zero(tagNET_DVR_ZEROCHANCFG& zero, NET_DVR_PREVIEWCFG_V30& preview) {
     m_zeroPage->Show(zero, preview);
@@ -68,27 +79,9 @@ void CDeviceConfig::ZeroChannelSet() { m_zeroPage->EditOrder(); }
 
 void CDeviceConfig::SetDeviceInfo_Zero() { Bound(*m_zeroPage).Store(); }
 
-void CDeviceConfig::SaveDeviceInfo_Zero() {
-    if (GetDevConfigUnify() == nullptr || m_basicCapability.m_software.ZeroChanNumber == 0) {
-        return;
-    }
-    m_zeroPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    m_saveResults.at(kZeroSaveResult) = m_zeroPage->Send();
-}
+void CDeviceConfig::SaveDeviceInfo_Zero() { Bound(*m_zeroPage).Save(); }
 
-void CDeviceConfig::OnClickApplyZero() {
-    if (m_iUserID < 0 || !m_zeroPage->CodingRead()) {
-        return;
-    }
-    SetDeviceInfo_Zero();
-    SaveDeviceInfo_Zero();
-    if (m_saveResults.at(kZeroSaveResult) == 0) {
-        InformationAfterSave(FALSE, tr("ZeroCamera"));
-    } else {
-        InformationAfterSave(TRUE, QString());
-    }
-    InitSaveStatus();
-}
+void CDeviceConfig::OnClickApplyZero() { Bound(*m_zeroPage).Save(); }
 
 // ---- ATM ----
 

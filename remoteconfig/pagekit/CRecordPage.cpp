@@ -38,6 +38,14 @@ bool CRecordPage::AnySlotRead() const {
     return false;
 }
 
+void CRecordPage::ForgetSlots() {
+    for (const auto& slot : m_slots) {
+        slot->Clear();
+    }
+    m_lastVisitRead = false;
+    UpdateApply();
+}
+
 std::vector<int> CRecordPage::SlotConfigIds() const {
     std::vector<int> ids;
     for (const auto& slot : m_slots) {
@@ -86,8 +94,11 @@ bool CRecordPage::ShowWnd() {
             failures << m_context.LastErrorTextOf(this, ReadFailureNameOf(slot->ConfigId()), true);
         } else if (!failed) {
             failed = true;
+            const QString text = ReadFailureTextOf(slot->ConfigId());
             const QString name = ReadFailureNameOf(slot->ConfigId());
-            if (name.isEmpty()) {
+            if (!text.isEmpty()) {
+                m_context.ShowLastError(this, text);
+            } else if (name.isEmpty()) {
                 m_context.ShowLastError(this);
             } else {
                 m_context.ShowLastErrorOf(this, name, true);

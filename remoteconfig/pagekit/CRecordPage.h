@@ -56,6 +56,9 @@ public:
     void Save();
 
     bool AnySlotRead() const;
+    // A new login of the window: every slot is as never read, so bytes read
+    // under the old one never go out after a read under the new one failed.
+    void ForgetSlots();
     // Whether the last visit read every slot.
     bool LastVisitRead() const { return m_lastVisitRead; }
     // The button that saves, and the config ids of the page's slots, for
@@ -113,6 +116,13 @@ protected:
         (void)configId;
         return ReadFailureName();
     }
+    // The whole sentence told before the last error for a failed read of
+    // one slot, for a device whose page has always named it so; empty: the
+    // name's "Get <name> failed.".
+    virtual QString ReadFailureTextOf(int configId) const {
+        (void)configId;
+        return QString();
+    }
     // The title of the one box a visit names every failed read in, for a
     // page whose records are named each on its own; empty: the first
     // failure alone is shown.
@@ -158,6 +168,7 @@ private:
         virtual bool WasRead() const = 0;
         virtual bool NeedsReboot() const = 0;
         virtual void Bind(CDevConfigUnify* hub) = 0;
+        virtual void Clear() = 0;
         virtual int ConfigId() const = 0;
         bool Wanted() const { return !wanted || wanted(); }
         std::function<bool()> wanted;
@@ -171,6 +182,7 @@ private:
         bool WasRead() const override { return slot.WasRead(); }
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        void Clear() override { slot.Clear(); }
         int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
         CRecordSlot<Accessor> slot;
     };
@@ -183,6 +195,7 @@ private:
         bool WasRead() const override { return slot.WasRead(); }
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        void Clear() override { slot.Clear(); }
         int ConfigId() const override { return CRecordListSlot<Accessor>::ConfigId(); }
         CRecordListSlot<Accessor> slot;
     };

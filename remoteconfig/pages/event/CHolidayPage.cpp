@@ -1,12 +1,14 @@
 #include "event/CHolidayPage.h"
 
 #include <new>
+#include <utility>
 
 #include <QHeaderView>
 #include <QModelIndex>
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
+#include "FormPageTakeOver.h"
 #include "Public/CModalSeam.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
@@ -23,13 +25,19 @@ const int kHolidayColumnWidths[] = {40, 160, 60, 130, 130, 20};
 
 }  // namespace
 
-CHolidayPage::CHolidayPage(QWidget* window, CTableView* table, QPushButton* apply)
-    : m_window(window), m_table(table), m_apply(apply) {
+CHolidayPage::CHolidayPage(QWidget* window, QWidget* formPage, CTableView* table, QPushButton* apply, SHost host)
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_window(window),
+      m_table(table),
+      m_apply(apply),
+      m_host(std::move(host)),
+      m_holidays(AddSlot<HolidayParamCfgConfig>()) {
+    TakeFormPage(*this, formPage);
     m_table->SetOpenMouseState(true);
     m_table->header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QObject::connect(m_table, &CTableView::ClickedBtn, m_window, [this](const QModelIndex& index) { Edit(index); });
-    QObject::connect(m_table, &QAbstractItemView::doubleClicked, m_window,
-                     [this](const QModelIndex& index) { Edit(index); });
+    connect(m_table, &CTableView::ClickedBtn, this, &CHolidayPage::Edit);
+    connect(m_table, &QAbstractItemView::doubleClicked, this, &CHolidayPage::Edit);
+    connect(m_apply, &QPushButton::clicked, this, &CHolidayPage::OnClickApplyHoliday);
 }
 
 // The model is the window's child, but goes with the page, before the
@@ -39,16 +47,11 @@ CHolidayPage::~CHolidayPage() {
     m_model = nullptr;
 }
 
-void CHolidayPage::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    m_holidays.Bind(context.Hub());
-}
-
-bool CHolidayPage::Read() {
+bool CHolidayPage::ShowWnd() {
     if (m_model == nullptr) {
-        m_model = new (std::nothrow) CHolidayTempModel(m_window, m_context.Services().ConfigLocale());
+        m_model = new (std::nothrow) CHolidayTempModel(m_window, Context().Services().ConfigLocale());
         if (m_model == nullptr) {
-            m_context.SetLastError(0, 1);
+            Context().SetLastError(0, 1);
             m_apply->setEnabled(false);
             return false;
         }
@@ -60,17 +63,12 @@ bool CHolidayPage::Read() {
         // The table's given layout: its window's fit leaves these widths.
         CPageStackFitter::KeepColumnWidths(m_table);
     }
-    CDevConfigUnify* hub = m_context.Hub();
-    m_holidays.Bind(hub);
-    const bool read = hub != nullptr && m_holidays.Read().ok();
-    if (read) {
-        m_model->HolidayTable() = m_holidays.Get();
-    } else if (hub != nullptr) {
-        m_context.ShowLastErrorOf(m_window, tr("holiday parameters"), true);
-    }
-    m_apply->setEnabled(m_holidays.WasRead());
+    return CRecordPage::ShowWnd();
+}
+
+void CHolidayPage::ShowForm() {
+    m_model->HolidayTable() = m_holidays.Get();
     m_model->Reload();
-    return true;
 }
 
 void CHolidayPage::Edit(const QModelIndex& index) {
@@ -81,20 +79,32 @@ void CHolidayPage::Edit(const QModelIndex& index) {
     CModalSeam::ExecDialog(dialog);
 }
 
-std::optional<int> CHolidayPage::Save(bool offered) {
-    if (!offered || m_model == nullptr || !m_holidays.WasRead()) {
-        return std::nullopt;
+SPageRefusal CHolidayPage::FormFromWidgets() {
+    if (m_model != nullptr) {
+        m_holidays.Put(m_model->HolidayTable());
     }
-    m_holidays.Put(m_model->HolidayTable());
+    return {};
+}
+
+// The window reports the outcome, as it does for each page of its form:
+// a failure names the table in its own box.
+CRecordPage::SPageSent CHolidayPage::SendSlots() {
+    SPageSent outcome;
+    if (m_host.offered && !m_host.offered()) {
+        if (m_host.saved) {
+            m_host.saved(true);
+        }
+        return outcome;
+    }
     const SSlotSendResult sent = m_holidays.Send();
-    switch (sent.state) {
-        case ESlotSend::Sent:
-            return 1;
-        case ESlotSend::Failed:
-            return 0;
-        default:
-            return std::nullopt;
+    outcome.failed = sent.state == ESlotSend::Failed;
+    outcome.changed = sent.state == ESlotSend::Sent;
+    if (m_host.saved) {
+        m_host.saved(!outcome.failed);
+    } else if (outcome.failed) {
+        Context().ShowLastError(this);
     }
+    return outcome;
 }
 
 }  // namespace YKConfig

@@ -1,27 +1,22 @@
 #include "image/CZeroChannelPage.h"
 
-#include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QCheckBox>
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
+#include "FormPageTakeOver.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
-#include "RecordSlot.h"
 #include "decoder/CZeroOrder.h"
 #include "image/ZeroChannelPageRules.h"
 
 namespace YKConfig {
 
 namespace {
-
-constexpr int kZeroDeviceParametersId = RecordRow<SoftHardwareConfig>::kConfigId;
-constexpr int kZeroIPParaId = RecordRow<IPParamConfig>::kConfigId;
-constexpr int kZeroChannelId = RecordRow<ZeroChannelConfig>::kConfigId;
-constexpr int kZeroPreviewId = RecordRow<ZeroChannelPreviewPara>::kConfigId;
 
 void ZeroFillBox(QComboBox* box, const std::vector<ZeroChannelPageRules::SItem>& items) {
     box->clear();
@@ -41,55 +36,50 @@ std::optional<int> ZeroBoxCode(const QComboBox* box) {
 
 void ZeroSelectCode(QComboBox* box, int code) { box->setCurrentIndex(box->findData(code)); }
 
-template <class Record>
-Record ZeroZeroed() {
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    return record;
-}
-
 }  // namespace
 
-CZeroChannelPage::CZeroChannelPage(QWidget* window, const SWidgets& widgets) : m_window(window), m_widgets(widgets) {
+CZeroChannelPage::CZeroChannelPage(QWidget* window, const SWidgets& widgets, SHost host)
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_window(window),
+      m_widgets(widgets),
+      m_host(std::move(host)),
+      m_zero(AddSlot<ZeroChannelConfig>()),
+      m_preview(AddSlot<ZeroChannelPreviewPara>(-1, [this] { return m_zero.WasRead(); })) {
+    TakeFormPage(*this, m_widgets.page);
     ZeroFillBox(m_widgets.bitRate, ZeroChannelPageRules::BitRates());
     ZeroFillBox(m_widgets.frameRate, ZeroChannelPageRules::FrameRates());
     ZeroFillBox(m_widgets.mode, ZeroChannelPageRules::Modes());
     ZeroFillBox(m_widgets.dwell, ZeroChannelPageRules::DwellTimes());
-    QObject::connect(m_widgets.order, &QPushButton::clicked, m_window, [this] { EditOrder(); });
-    QObject::connect(m_widgets.coding, &QCheckBox::clicked, m_window, [this] { CodingChanged(); });
+    connect(m_widgets.order, &QPushButton::clicked, this, &CZeroChannelPage::EditOrder);
+    connect(m_widgets.coding, &QCheckBox::clicked, this, &CZeroChannelPage::CodingChanged);
+    connect(m_widgets.apply, &QPushButton::clicked, this, &CZeroChannelPage::OnClickApplyZero);
 }
 
-ZUL_BOOL CZeroChannelPage::Read() {
-    m_widgets.page->setEnabled(false);
-    m_zeroRead = false;
-    m_previewRead = false;
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
-        return FALSE;
-    }
-    NET_DVR_ZEROCHANCFG zero = ZeroZeroed<NET_DVR_ZEROCHANCFG>();
-    if (hub->GetConfig(kZeroChannelId, &zero, 0) == 0) {
-        m_context.ShowLastError(m_window, tr("Get zero channel parameter fail."));
-        return FALSE;
-    }
-    m_zeroRead = true;
-    NET_DVR_PREVIEWCFG_V30 preview = ZeroZeroed<NET_DVR_PREVIEWCFG_V30>();
-    m_previewRead = hub->GetConfig(kZeroPreviewId, &preview, 0) != 0;
-    if (!m_previewRead) {
-        m_context.ShowLastError(m_window, tr("Get zero channel preview parameter fail."));
-    }
-    // The coding settings stay usable when only the split screen could not
-    // be read; its controls stay disabled and its record is never written.
-    m_widgets.page->setEnabled(true);
-    Show(zero, preview);
+QString CZeroChannelPage::ReadFailureTextOf(int configId) const {
+    return configId == m_preview.ConfigId() ? tr("Get zero channel preview parameter fail.")
+                                            : tr("Get zero channel parameter fail.");
+}
+
+bool CZeroChannelPage::ShowWnd() {
+    setEnabled(false);
+    const bool read = CRecordPage::ShowWnd();
+    setEnabled(m_zero.WasRead());
+    // Without the split screen its controls stay off and its record is
+    // never written.
     for (QWidget* control : {static_cast<QWidget*>(m_widgets.mode), static_cast<QWidget*>(m_widgets.dwell),
                              static_cast<QWidget*>(m_widgets.order)}) {
-        control->setEnabled(m_previewRead);
+        control->setEnabled(m_preview.WasRead());
     }
-    return m_previewRead ? TRUE : FALSE;
+    return read;
 }
 
-void CZeroChannelPage::Show(tagNET_DVR_ZEROCHANCFG& zero, NET_DVR_PREVIEWCFG_V30& preview) {
+void CZeroChannelPage::ShowForm() {
+    if (m_zero.WasRead()) {
+        Show(m_zero.Get(), m_preview.Get());
+    }
+}
+
+void CZeroChannelPage::Show(const tagNET_DVR_ZEROCHANCFG& zero, const NET_DVR_PREVIEWCFG_V30& preview) {
     const ZeroChannelPageRules::SForm form = ZeroChannelPageRules::FromRecords(zero, preview);
     m_widgets.coding->setChecked(form.coding);
     CodingChanged();
@@ -108,53 +98,61 @@ void CZeroChannelPage::CodingChanged() {
 }
 
 void CZeroChannelPage::EditOrder() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_previewRead) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr || !m_preview.WasRead()) {
         return;
     }
     CZeroOrder dialog(m_window);
     dialog.SetTitle(tr("Channel sequence Settings"));
-    dialog.m_bIPParaCfgValid = hub->GetConfig(kZeroIPParaId, &dialog.m_struIPParaCfg, 0) == 1;
-    hub->GetConfig(kZeroPreviewId, &dialog.m_struPreviewCfg, 0);
-    NET_DVR_DEVICECFG_V40 device = ZeroZeroed<NET_DVR_DEVICECFG_V40>();
-    hub->GetConfig(kZeroDeviceParametersId, &device, 0);
-    dialog.m_byAnalogChanNum = device.byChanNum;
+    CRecordSlot<IPParamConfig> channels = hub->Record<IPParamConfig>();
+    dialog.m_bIPParaCfgValid = channels.Read().ok();
+    if (dialog.m_bIPParaCfgValid) {
+        dialog.m_struIPParaCfg = channels.Get();
+    }
+    dialog.m_struPreviewCfg = m_preview.Get();
+    CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
+    dialog.m_byAnalogChanNum = device.Read().ok() ? device.Get().byChanNum : 0;
     ZeroChannelPageRules::SetDialogMode(dialog.m_struPreviewCfg, ZeroBoxCode(m_widgets.mode));
     dialog.ShowZeroOrderInfo();
+    // A confirmed order is the hub's working copy until Apply sends it or a
+    // move to another page drops it.
     if (CModalSeam::ExecDialog(dialog) == 1) {
-        hub->SetConfig(kZeroPreviewId, &dialog.m_struPreviewCfg);
+        m_preview.Put(dialog.m_struPreviewCfg);
+        m_preview.Stage();
     }
 }
 
-void CZeroChannelPage::Store() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    if (m_zeroRead) {
-        NET_DVR_ZEROCHANCFG zero = ZeroZeroed<NET_DVR_ZEROCHANCFG>();
-        hub->GetConfig(kZeroChannelId, &zero, 0);
+SPageRefusal CZeroChannelPage::FormFromWidgets() {
+    if (m_zero.WasRead()) {
+        tagNET_DVR_ZEROCHANCFG zero = m_zero.Get();
         ZeroChannelPageRules::ApplyZero(zero, m_widgets.coding->isChecked(), ZeroBoxCode(m_widgets.bitRate),
                                         ZeroBoxCode(m_widgets.frameRate));
-        hub->SetConfig(kZeroChannelId, &zero);
+        m_zero.Put(zero);
     }
-    if (m_previewRead) {
-        NET_DVR_PREVIEWCFG_V30 preview = ZeroZeroed<NET_DVR_PREVIEWCFG_V30>();
-        hub->GetConfig(kZeroPreviewId, &preview, 0);
+    if (m_preview.WasRead()) {
+        NET_DVR_PREVIEWCFG_V30 preview = m_preview.Get();
         ZeroChannelPageRules::ApplyPreview(preview, ZeroBoxCode(m_widgets.mode), ZeroBoxCode(m_widgets.dwell));
-        hub->SetConfig(kZeroPreviewId, &preview);
+        m_preview.Put(preview);
     }
+    return {};
 }
 
-int CZeroChannelPage::Send() {
-    CDevConfigUnify* hub = m_context.Hub();
-    const auto save = [hub](int configId, bool read) {
-        return read && hub->Changed(configId) != 0 ? hub->UpdateToDevice(configId) : 1;
-    };
-    // A failed coding write does not keep the split screen from being sent.
-    const int coding = save(kZeroChannelId, m_zeroRead);
-    const int preview = save(kZeroPreviewId, m_previewRead);
-    return coding != 0 && preview != 0 ? 1 : 0;
+// A failed coding write does not keep the split screen from being sent;
+// the window reports the outcome, as it does for each page of its form.
+CRecordPage::SPageSent CZeroChannelPage::SendSlots() {
+    SPageSent outcome;
+    if (!m_host.offered || m_host.offered()) {
+        const SSlotSendResult zero = m_zero.Send();
+        const SSlotSendResult preview = m_preview.Send();
+        outcome.failed = zero.state == ESlotSend::Failed || preview.state == ESlotSend::Failed;
+        outcome.changed = zero.state == ESlotSend::Sent || preview.state == ESlotSend::Sent;
+    }
+    if (m_host.saved) {
+        m_host.saved(!outcome.failed);
+    } else if (outcome.failed) {
+        Context().ShowLastError(this);
+    }
+    return outcome;
 }
 
 }  // namespace YKConfig

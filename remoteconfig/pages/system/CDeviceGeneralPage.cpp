@@ -13,6 +13,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
+#include "FormPageTakeOver.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
@@ -25,6 +26,7 @@ namespace YKConfig {
 
 CDeviceGeneralPage::SWidgets CDeviceGeneralPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
     SWidgets general;
+    general.page = ui.m_pPageGeneral;
     general.name = ui.m_plineEdit_DeviceName;
     general.number = ui.m_plineEdit_DeviceNumber;
     general.recordReplace = ui.m_pcomboBox_RecordReplace;
@@ -40,8 +42,17 @@ CDeviceGeneralPage::SWidgets CDeviceGeneralPage::WidgetsOf(const Ui_DeviceWndCon
     return general;
 }
 
+// The slots are read in the order the device has always been asked: its
+// parameters, the synchronisation, the scaling, the clip length.
 CDeviceGeneralPage::CDeviceGeneralPage(const SWidgets& widgets, SHost host)
-    : m_widgets(widgets), m_host(std::move(host)) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_widgets(widgets),
+      m_host(std::move(host)),
+      m_device(AddSlot<SoftHardwareConfig>()),
+      m_sync(AddSlot<SynchronousIPCConfig>(-1, [this] { return SynchronousOffered(); })),
+      m_scale(AddSlot<ScaleConfig>(-1, [this] { return ScaleOffered(); })),
+      m_pack(AddSlot<RecordPackConfig>(-1, [this] { return PackRecordOffered(); })) {
+    TakeFormPage(*this, m_widgets.page);
     m_widgets.name->setValidator(
         new CRegExpValidator(static_cast<int>(sizeof(NET_DVR_DEVICECFG_V40::sDVRName)), m_widgets.name));
     m_widgets.number->setValidator(
@@ -58,78 +69,69 @@ CDeviceGeneralPage::CDeviceGeneralPage(const SWidgets& widgets, SHost host)
         box->addItem(tr("Disable"), 0);
         box->addItem(tr("Enable"), 1);
     }
-    QObject::connect(m_widgets.apply, &QPushButton::clicked, m_widgets.apply, [this] { Apply(); });
+    connect(m_widgets.apply, &QPushButton::clicked, this, &CDeviceGeneralPage::Apply);
+}
+
+bool CDeviceGeneralPage::SynchronousOffered() const {
+    return m_host.deviceType && IsSupportSynchronous(m_host.deviceType());
 }
 
 bool CDeviceGeneralPage::PackRecordOffered() const {
-    const CDevConfigUnify* hub = m_context.Hub();
+    const CDevConfigUnify* hub = Context().Hub();
     return hub != nullptr && hub->GetRecordAbiliy().packRecord;
 }
 
-// Every read goes to the hub's cache; a setting that could not be read is
-// shown as failed once here, its fields stay off and Apply never sends it.
-ZUL_BOOL CDeviceGeneralPage::Read() {
-    CDevConfigUnify* hub = m_context.Hub();
+GeneralPageRules::SRecords CDeviceGeneralPage::Records() const {
     GeneralPageRules::SRecords records;
-    records.scaleOffered = m_host.scaleOffered();
-    records.synchronousOffered = IsSupportSynchronous(m_host.deviceType());
+    records.scaleOffered = ScaleOffered();
+    records.synchronousOffered = SynchronousOffered();
     records.packOffered = PackRecordOffered();
-    bool failed = false;
+    records.deviceRead = m_device.WasRead();
+    records.scaleRead = records.scaleOffered && m_scale.WasRead();
+    records.synchronousRead = records.synchronousOffered && m_sync.WasRead();
+    records.packRead = records.packOffered && m_pack.WasRead();
+    return records;
+}
 
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    records.deviceRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kDeviceId, &device, 0) != 0;
-    failed = failed || !records.deviceRead;
-    ShowDevice(device);
-    ZUL_BOOL result = records.deviceRead ? TRUE : FALSE;
-
-    NET_DVR_SYNCHRONOUS_IPC sync;
-    std::memset(&sync, 0, sizeof(sync));
-    if (records.synchronousOffered) {
-        records.synchronousRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kSynchronousId, &sync, 0) != 0;
-        failed = failed || !records.synchronousRead;
+// A page read in part, or not at all, shows the zero records of what it
+// could not read; the rows follow what the device offers.
+bool CDeviceGeneralPage::ShowWnd() {
+    const bool read = CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
     }
-    ShowSynchronous(sync, records.synchronousOffered ? 1 : 0);
-
-    if (records.scaleOffered) {
-        NET_DVR_SCALECFG scale;
-        std::memset(&scale, 0, sizeof(scale));
-        records.scaleRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kScaleId, &scale, 0) != 0;
+    if (ScaleOffered()) {
         for (QWidget* row :
              {static_cast<QWidget*>(m_widgets.mainScaleCaption), static_cast<QWidget*>(m_widgets.mainScale),
               static_cast<QWidget*>(m_widgets.spotScaleCaption), static_cast<QWidget*>(m_widgets.spotScale)}) {
-            row->setVisible(records.scaleRead);
-        }
-        if (records.scaleRead) {
-            ShowScale(scale);
-        } else {
-            failed = true;
-            result = FALSE;
+            row->setVisible(m_scale.WasRead());
         }
     }
-
-    const bool pack = records.packOffered;
+    const bool pack = PackRecordOffered();
     m_widgets.clipCaption->setVisible(pack);
     m_widgets.clipMinutes->setVisible(pack);
     m_widgets.clipUnit->setVisible(pack);
-    if (pack) {
-        NET_DVR_RECORD_PACK record;
-        std::memset(&record, 0, sizeof(record));
-        record.dwSize = sizeof(record);
-        records.packRead = hub != nullptr && hub->GetConfig(GeneralPageRules::kPackId, &record, 0) != 0;
-        failed = failed || !records.packRead;
-        ShowPackRecord(record);
-    }
-
-    m_records = records;
     ApplyAccess();
-    if (failed && hub != nullptr) {
-        m_host.readFailed(tr("device parameters"));
-    }
-    return result;
+    return read;
 }
 
-void CDeviceGeneralPage::ShowDevice(NET_DVR_DEVICECFG_V40& cfg) {
+ZUL_BOOL CDeviceGeneralPage::Read() {
+    ShowWnd();
+    return m_device.WasRead() && !ScaleLost() ? TRUE : FALSE;
+}
+
+void CDeviceGeneralPage::ShowForm() {
+    ShowDevice(m_device.Get());
+    ShowSynchronous(m_sync.Get(), SynchronousOffered() ? 1 : 0);
+    if (ScaleOffered() && m_scale.WasRead()) {
+        ShowScale(m_scale.Get());
+    }
+    if (PackRecordOffered()) {
+        ShowPackRecord(m_pack.Get());
+    }
+}
+
+void CDeviceGeneralPage::ShowDevice(const NET_DVR_DEVICECFG_V40& cfg) {
     GeneralPageRules::SForm form;
     GeneralPageRules::ShowDevice(cfg, form);
     m_widgets.name->setText(form.name);
@@ -137,28 +139,28 @@ void CDeviceGeneralPage::ShowDevice(NET_DVR_DEVICECFG_V40& cfg) {
     m_widgets.recordReplace->setCurrentIndex(m_widgets.recordReplace->findData(form.recordReplace));
 }
 
-void CDeviceGeneralPage::ShowScale(NET_DVR_SCALECFG& cfg) {
+void CDeviceGeneralPage::ShowScale(const NET_DVR_SCALECFG& cfg) {
     GeneralPageRules::SForm form;
     GeneralPageRules::ShowScale(cfg, form);
     m_widgets.mainScale->setCurrentIndex(m_widgets.mainScale->findData(form.mainScale));
     m_widgets.spotScale->setCurrentIndex(m_widgets.spotScale->findData(form.spotScale));
 }
 
-void CDeviceGeneralPage::ShowSynchronous(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible) {
+void CDeviceGeneralPage::ShowSynchronous(const NET_DVR_SYNCHRONOUS_IPC& cfg, int visible) {
     m_widgets.synchronousIpc->setVisible(visible != 0);
     if (visible != 0) {
         m_widgets.synchronousIpc->setChecked(GeneralPageRules::SynchronousOn(cfg));
     }
 }
 
-void CDeviceGeneralPage::ShowPackRecord(tagNET_DVR_RECORD_PACK& cfg) {
+void CDeviceGeneralPage::ShowPackRecord(const NET_DVR_RECORD_PACK& cfg) {
     m_widgets.clipMinutes->setText(GeneralPageRules::ClipText(cfg));
 }
 
 void CDeviceGeneralPage::ApplyAccess() {
-    const GeneralPageRules::SRecords& read = m_records;
+    const GeneralPageRules::SRecords read = Records();
     const bool device = read.deviceRead;
-    const int type = m_host.deviceType();
+    const int type = m_host.deviceType ? m_host.deviceType() : 0;
     m_widgets.name->setEnabled(device && type != 203);
     m_widgets.number->setEnabled(device && type != 200 && type != 203);
     m_widgets.recordReplace->setEnabled(device);
@@ -169,44 +171,36 @@ void CDeviceGeneralPage::ApplyAccess() {
     m_widgets.apply->setEnabled(!GeneralPageRules::Writable(read).empty());
 }
 
-void CDeviceGeneralPage::Apply() {
-    const int login = m_host.loginId();
+SPageRefusal CDeviceGeneralPage::FormFromWidgets() {
+    const int login = m_host.loginId ? m_host.loginId() : -1;
     if (login < 0) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "m_iUserID[%d] < 0", login);
-        return;
+        SPageRefusal quiet;
+        quiet.field = m_widgets.apply;
+        quiet.shown = true;
+        return quiet;
     }
-    const auto refuse = [](QLineEdit* field, const QString& text) {
-        field->setFocus();
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
-    };
+    const GeneralPageRules::SRecords records = Records();
     // A field whose record was never read holds nothing to check.
-    if (m_records.deviceRead) {
+    if (records.deviceRead) {
         int number = 0;
         if (!GeneralPageRules::DeviceNumber(m_widgets.number->text(), &number)) {
-            refuse(m_widgets.number, tr("Device No. range is 1-255."));
             YK_REM_OutputDebug(YK_REM_LOG_ERROR, "iDeviceNo[%d] is not right.",
                                m_widgets.number->text().trimmed().toInt());
-            return;
+            return {m_widgets.number, tr("Device No. range is 1-255."), true};
         }
         if (!GeneralPageRules::NameStorable(m_widgets.name->text())) {
-            refuse(m_widgets.name, tr("The device name contains characters the device cannot store."));
-            return;
+            return {m_widgets.name, tr("The device name contains characters the device cannot store."), true};
         }
     }
-    if (m_records.packOffered && m_records.packRead &&
-        !GeneralPageRules::ClipLengthAccepted(m_widgets.clipMinutes->text())) {
-        refuse(m_widgets.clipMinutes, tr("Ranges from 1 to 300."));
-        return;
+    if (records.packRead && !GeneralPageRules::ClipLengthAccepted(m_widgets.clipMinutes->text())) {
+        return {m_widgets.clipMinutes, tr("Ranges from 1 to 300."), true};
     }
     Store();
-    Save();
+    return {};
 }
 
 void CDeviceGeneralPage::Store() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
-        return;
-    }
     GeneralPageRules::SForm form;
     form.name = m_widgets.name->text();
     form.number = m_widgets.number->text();
@@ -219,65 +213,84 @@ void CDeviceGeneralPage::Store() {
     form.synchronousIpc = m_widgets.synchronousIpc->isChecked();
     form.clipMinutes = m_widgets.clipMinutes->text();
 
-    // Each record is edited in the hub's working copy it was read into.
-    const auto edit = [hub](int id, auto record, auto store) {
-        std::memset(&record, 0, sizeof(record));
-        if (hub->GetConfig(id, &record, 0) != 0) {
-            store(record);
-            hub->SetConfig(id, &record);
-        }
-    };
-    for (int id : GeneralPageRules::Writable(m_records)) {
+    // Each record is edited from the bytes its slot read; the clip length's
+    // is built anew.
+    for (int id : GeneralPageRules::Writable(Records())) {
         switch (id) {
-            case GeneralPageRules::kDeviceId:
-                edit(id, NET_DVR_DEVICECFG_V40{},
-                     [&form](NET_DVR_DEVICECFG_V40& r) { GeneralPageRules::StoreDevice(form, r); });
-                break;
-            case GeneralPageRules::kScaleId:
-                edit(id, NET_DVR_SCALECFG{}, [&form](NET_DVR_SCALECFG& r) { GeneralPageRules::StoreScale(form, r); });
-                break;
-            case GeneralPageRules::kSynchronousId:
-                edit(id, NET_DVR_SYNCHRONOUS_IPC{}, [&form](NET_DVR_SYNCHRONOUS_IPC& r) {
-                    GeneralPageRules::StoreSynchronous(form.synchronousIpc, r);
-                });
-                break;
-            case GeneralPageRules::kPackId: {
-                NET_DVR_RECORD_PACK pack = GeneralPageRules::PackRecord(form.clipMinutes);
-                hub->SetConfig(id, &pack);
+            case GeneralPageRules::kDeviceId: {
+                NET_DVR_DEVICECFG_V40 device = m_device.Get();
+                GeneralPageRules::StoreDevice(form, device);
+                m_device.Put(device);
                 break;
             }
+            case GeneralPageRules::kScaleId: {
+                NET_DVR_SCALECFG scale = m_scale.Get();
+                GeneralPageRules::StoreScale(form, scale);
+                m_scale.Put(scale);
+                break;
+            }
+            case GeneralPageRules::kSynchronousId: {
+                NET_DVR_SYNCHRONOUS_IPC sync = m_sync.Get();
+                GeneralPageRules::StoreSynchronous(form.synchronousIpc, sync);
+                m_sync.Put(sync);
+                break;
+            }
+            case GeneralPageRules::kPackId:
+                m_pack.Put(GeneralPageRules::PackRecord(form.clipMinutes));
+                break;
             default:
                 break;
         }
     }
 }
 
-// Each changed setting is written even when an earlier one failed; the
-// working copy of a failed one keeps the edit for the next Apply.
-void CDeviceGeneralPage::Save() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
-        return;
-    }
+// Each changed setting is sent even when an earlier one failed, in the
+// order the device has always taken them; the slot of a failed one keeps
+// the edit for the next Apply.
+CRecordPage::SPageSent CDeviceGeneralPage::SendSlots() {
+    SPageSent outcome;
     QStringList failed;
     QStringList saved;
     // The error of the first refusal is the one told.
     uint64_t error = 0;
-    for (int id :
-         GeneralPageRules::WriteOrder(m_records, [hub](int configId) { return hub->Changed(configId) != 0; })) {
-        if (hub->UpdateToDevice(id) == 0) {
+    for (int id : GeneralPageRules::Writable(Records())) {
+        SSlotSendResult sent;
+        switch (id) {
+            case GeneralPageRules::kDeviceId:
+                sent = m_device.Send();
+                break;
+            case GeneralPageRules::kScaleId:
+                sent = m_scale.Send();
+                break;
+            case GeneralPageRules::kSynchronousId:
+                sent = m_sync.Send();
+                break;
+            case GeneralPageRules::kPackId:
+                sent = m_pack.Send();
+                break;
+            default:
+                continue;
+        }
+        if (sent.state == ESlotSend::Failed) {
             if (failed.isEmpty()) {
-                error = m_context.LastError();
+                error = Context().LastError();
             }
             failed << RecordName(id);
-        } else {
+        } else if (sent.state == ESlotSend::Sent) {
             saved << RecordName(id);
         }
+        outcome.failed = outcome.failed || sent.state == ESlotSend::Failed;
+        outcome.changed = outcome.changed || sent.state == ESlotSend::Sent;
     }
     if (!failed.isEmpty()) {
-        m_context.SetLastError(CYKRemErrorCode::KindOf(error), CYKRemErrorCode::CodeOf(error));
+        Context().SetLastError(CYKRemErrorCode::KindOf(error), CYKRemErrorCode::CodeOf(error));
     }
-    m_host.saved(failed.join(QStringLiteral(", ")), failed.isEmpty() ? QString() : saved.join(QStringLiteral(", ")));
+    if (m_host.saved) {
+        m_host.saved(failed.join(QStringLiteral(", ")), failed.isEmpty() ? QString() : saved.join(QStringLiteral(", ")));
+    } else if (outcome.failed) {
+        Context().ShowLastError(this);
+    }
+    return outcome;
 }
 
 QString CDeviceGeneralPage::RecordName(int configId) {

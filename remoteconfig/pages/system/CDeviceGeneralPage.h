@@ -6,7 +6,8 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include "CPageContext.h"
+#include "CRecordPage.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 #include "system/GeneralPageRules.h"
@@ -24,16 +25,17 @@ class Ui_DeviceWndConfig;
 class CComboBox;
 
 // The device window's general page: the device's name, number and record
-// overwrite (config id 8), the output scaling, the IP camera time
-// synchronisation and the clip length where the device offers them. Each
-// visit reads what is offered; a setting that could not be read is named
-// once, its fields stay off and Apply never sends it. It works over the
-// widgets of the window's form and reports through the window's hooks.
-class CDeviceGeneralPage {
-    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+// overwrite, the output scaling, the IP camera time synchronisation and the
+// clip length where the device offers them. Each visit reads what is
+// offered; a setting that could not be read is named once, its fields stay
+// off and Apply never sends it. It stands in the window's stack in place of
+// the form's page and reports its saves through the window's hook.
+class CDeviceGeneralPage : public CRecordPage {
+    Q_OBJECT
 
 public:
     struct SWidgets {
+        QWidget* page = nullptr;
         QLineEdit* name = nullptr;
         QLineEdit* number = nullptr;
         CComboBox* recordReplace = nullptr;
@@ -48,12 +50,11 @@ public:
         QPushButton* apply = nullptr;
     };
     // What the page asks of its window: what the device offers, its type,
-    // its login, and the window's reports of a failed read and of a save.
+    // its login, and the window's report of a save.
     struct SHost {
         std::function<bool()> scaleOffered;
         std::function<int()> deviceType;
         std::function<int()> loginId;
-        std::function<void(const QString& record)> readFailed;
         // The names of the settings the device refused (none: saved) and
         // of those it took.
         std::function<void(const QString& failed, const QString& saved)> saved;
@@ -62,36 +63,55 @@ public:
     static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     CDeviceGeneralPage(const SWidgets& widgets, SHost host);
 
-    void SetPageContext(const CPageContext& context) { m_context = context; }
-    // TRUE when the device parameters could be read, FALSE when they or an
-    // offered output scaling could not.
+    // The visit; TRUE when the device parameters could be read, FALSE when
+    // they or an offered output scaling could not.
+    bool ShowWnd() override;
     ZUL_BOOL Read();
-    void ShowDevice(NET_DVR_DEVICECFG_V40& cfg);
-    void ShowScale(NET_DVR_SCALECFG& cfg);
-    void ShowSynchronous(tagNET_DVR_SYNCHRONOUS_IPC& cfg, int visible);
-    void ShowPackRecord(tagNET_DVR_RECORD_PACK& cfg);
-    // Apply: the checks, the widgets into the hub's working copies, the
-    // writes of what changed.
-    void Apply();
+    void ShowDevice(const NET_DVR_DEVICECFG_V40& cfg);
+    void ShowScale(const NET_DVR_SCALECFG& cfg);
+    void ShowSynchronous(const NET_DVR_SYNCHRONOUS_IPC& cfg, int visible);
+    void ShowPackRecord(const NET_DVR_RECORD_PACK& cfg);
+    // Apply: the checks, the widgets into the records read, the sends of
+    // what changed.
+    void Apply() { Save(); }
+    // The widgets into the records read, unchecked.
     void Store();
-    void Save();
+    // Sends what the records hold and the device does not.
+    void SendStored() { SendSlots(); }
 
     // The enabled state: what was read, and what the device type leaves
     // editable.
     void ApplyAccess();
 
-    const GeneralPageRules::SRecords& Records() const { return m_records; }
-    void Reset() { m_records = GeneralPageRules::SRecords(); }
+    // What the device offers and which of it the page could read.
+    GeneralPageRules::SRecords Records() const;
+    // A new login reads everything again.
+    void Reset() { ForgetSlots(); }
+
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override { return tr("device parameters"); }
+    QPushButton* ApplyButton() override { return m_widgets.apply; }
+    SPageSent SendSlots() override;
+    bool AfterSend(bool) override { return true; }
+    // A device refusing a record is told like any failed read.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
+    bool ScaleOffered() const { return m_host.scaleOffered && m_host.scaleOffered(); }
+    bool SynchronousOffered() const;
     bool PackRecordOffered() const;
     // The setting's name in the save report.
     static QString RecordName(int configId);
+    bool ScaleLost() const { return ScaleOffered() && !m_scale.WasRead(); }
 
     SWidgets m_widgets;
     SHost m_host;
-    CPageContext m_context;
-    GeneralPageRules::SRecords m_records;
+    CRecordSlot<SoftHardwareConfig>& m_device;
+    CRecordSlot<SynchronousIPCConfig>& m_sync;
+    CRecordSlot<ScaleConfig>& m_scale;
+    CRecordSlot<RecordPackConfig>& m_pack;
 };
 
 }  // namespace YKConfig

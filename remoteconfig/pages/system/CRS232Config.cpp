@@ -7,19 +7,14 @@
 
 #include "BasicCapability.h"
 #include "CDevConfigUnify.h"
-#include "CWarnInfoDlg.h"
-#include "CPageContext.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
-#include "WindowCloser.h"
 #include "device/SerialAbility.h"
 
 namespace YKConfig {
 
 namespace {
-
-constexpr int kRs232ConfigId = 36;
 
 constexpr RS232Rules::List kRs232Lists[RS232Rules::kListCount] = {
     RS232Rules::List::BitRate, RS232Rules::List::DataBits,    RS232Rules::List::StopBits,
@@ -120,7 +115,9 @@ private:
 };
 
 CRS232Config::CRS232Config(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgRS232Config>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgRS232Config>()),
+      m_rs232(AddSlot<RS232Config>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // Return in a list must never accept and hide the page in its stack.
     SetOKBtnBehavior(false);
@@ -132,26 +129,24 @@ CRS232Config::CRS232Config(QWidget* parent)
 
 CRS232Config::~CRS232Config() = default;
 
-void CRS232Config::SetPageContext(const CPageContext& context) {
-    CBaseDlgWithBusiness::SetPageContext(context);
-    m_context = context;
-}
+QPushButton* CRS232Config::ApplyButton() { return m_ui->m_pBtnApplyRS232; }
 
 bool CRS232Config::ShowWnd() {
-    InitData();
-    InitUIControl();
-    InitUIData();
-    m_ui->m_pBtnApplyRS232->setEnabled(m_bRead);
-    setVisible(true);
-    return true;
+    m_bNeedReboot = false;
+    FillLists();
+    const bool read = CRecordPage::ShowWnd();
+    if (!m_rs232.WasRead()) {
+        // The zero record of a page never read, in lists it still offers.
+        ShowRS232Info(m_rs232.Get().struRs232[0]);
+    }
+    return read;
 }
 
-bool CRS232Config::InitData() {
-    m_bSaveSucceed = true;
-    m_bNeedReboot = false;
-    const int ports = m_pDevConfigUnify != nullptr ? RS232Rules::PortCount(m_pDevConfigUnify->GetSerialAbility()) : 0;
-    // Refilling runs COMChange(): the lists still shown go into the port
-    // shown before and to the hub, so the page shows the copy as it was left.
+void CRS232Config::FillLists() {
+    m_bFilling = true;
+    const KELO_CORE_NS::SerialAbility* ability =
+        m_pDevConfigUnify != nullptr ? &m_pDevConfigUnify->GetSerialAbility() : nullptr;
+    const int ports = ability != nullptr ? RS232Rules::PortCount(*ability) : 0;
     m_ui->m_pcomboBox_COM->clear();
     for (int port = 0; port < ports; ++port) {
         m_ui->m_pcomboBox_COM->addItem(RS232Rules::PortText(port), port);
@@ -160,43 +155,23 @@ bool CRS232Config::InitData() {
     m_ui->m_plabel_COM->setVisible(listed);
     m_ui->m_pcomboBox_COM->setVisible(listed);
     m_ui->m_pcomboBox_COM->setCurrentIndex(0);
-    m_bRead = false;
-    if (m_pDevConfigUnify == nullptr) {
-        return false;
-    }
-    if (m_pDevConfigUnify->GetConfig(kRs232ConfigId, &m_struRS232Cfg, 0) == 0) {
-        m_context.ShowLastErrorOf(this, tr("RS232"), true);
-        return false;
-    }
-    m_bRead = true;
-    return true;
-}
-
-bool CRS232Config::InitUIControl() {
-    m_ui->m_pcomboBox_COM->setCurrentIndex(0);
-    disconnect(m_ui->m_pcomboBox_Model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CRS232Config::COMWorkModeChange);
     for (RS232Rules::List list : kRs232Lists) {
         ListOf(list)->clear();
     }
-    bool filled = false;
-    if (m_pDevConfigUnify != nullptr && RS232Rules::PortCount(m_pDevConfigUnify->GetSerialAbility()) > 0) {
-        const KELO_CORE_NS::SerialAbility& ability = m_pDevConfigUnify->GetSerialAbility();
+    if (ports > 0) {
         for (RS232Rules::List list : kRs232Lists) {
-            for (const RS232Rules::Option& option : RS232Rules::Options(list, RS232Rules::Offered(list, ability))) {
+            for (const RS232Rules::Option& option : RS232Rules::Options(list, RS232Rules::Offered(list, *ability))) {
                 ListOf(list)->addItem(option.text, option.code);
             }
         }
-        filled = true;
     }
-    connect(m_ui->m_pcomboBox_Model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CRS232Config::COMWorkModeChange, Qt::UniqueConnection);
-    return filled;
+    m_nCurCom = 0;
+    m_bFilling = false;
 }
 
-void CRS232Config::InitUIData() {
+void CRS232Config::ShowForm() {
     m_nCurCom = 0;
-    ShowRS232Info(m_struRS232Cfg.struRs232[0]);
+    ShowRS232Info(m_rs232.Get().struRs232[0]);
 }
 
 CComboBox* CRS232Config::ListOf(RS232Rules::List list) const {
@@ -243,16 +218,22 @@ void CRS232Config::StoreShown(NET_DVR_SINGLE_RS232& entry) const {
     }
 }
 
-void CRS232Config::SetDeviceInfo_RS232() {
-    if (m_nCurCom >= 0 && m_nCurCom < RS232Rules::kMaxPorts) {
-        StoreShown(m_struRS232Cfg.struRs232[m_nCurCom]);
+void CRS232Config::PutShownPort() {
+    if (m_nCurCom < 0 || m_nCurCom >= RS232Rules::kMaxPorts) {
+        return;
     }
-    m_pDevConfigUnify->SetConfig(kRs232ConfigId, &m_struRS232Cfg);
+    NET_DVR_RS232CFG_V30 record = m_rs232.Get();
+    StoreShown(record.struRs232[m_nCurCom]);
+    m_rs232.Put(record);
 }
 
 void CRS232Config::COMChange() {
-    if (m_bRead && m_pDevConfigUnify != nullptr) {
-        SetDeviceInfo_RS232();
+    if (m_bFilling) {
+        return;
+    }
+    // An unread record keeps its zeros: it is never sent.
+    if (m_rs232.WasRead()) {
+        PutShownPort();
     }
     const int index = m_ui->m_pcomboBox_COM->currentIndex();
     const int port = index < 0 ? 0 : m_ui->m_pcomboBox_COM->itemData(index).toInt();
@@ -260,10 +241,13 @@ void CRS232Config::COMChange() {
         return;
     }
     m_nCurCom = port;
-    ShowRS232Info(m_struRS232Cfg.struRs232[m_nCurCom]);
+    ShowRS232Info(m_rs232.Get().struRs232[m_nCurCom]);
 }
 
 void CRS232Config::COMWorkModeChange() {
+    if (m_bFilling) {
+        return;
+    }
     const int index = m_ui->m_pcomboBox_Model->currentIndex();
     if (index >= 0) {
         EnableLineSettings(m_ui->m_pcomboBox_Model->itemData(index).toUInt());
@@ -272,46 +256,38 @@ void CRS232Config::COMWorkModeChange() {
     }
 }
 
-void CRS232Config::SaveDeviceInfo_RS232() {
-    m_bSaveSucceed = true;
-    if (m_pDevConfigUnify->Changed(kRs232ConfigId) == 0) {
-        return;
-    }
-    const bool capability = m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.RS232workModeChange;
-    const RS232Rules::SendOutcome outcome = RS232Rules::Send(
-        capability, [this] { return m_pDevConfigUnify->IsNeedReboot(kRs232ConfigId, 0) != 0; },
-        [this] { return m_pDevConfigUnify->UpdateToDevice(kRs232ConfigId) != 0; });
-    m_bSaveSucceed = outcome.sent;
-    if (outcome.reboot) {
-        m_bNeedReboot = true;
-    }
+SPageRefusal CRS232Config::FormFromWidgets() {
+    PutShownPort();
+    return {};
 }
 
-void CRS232Config::OnClickApplyRS232() {
-    // An unread record would put zeroes or a stale copy on every port.
-    if (m_pDevConfigUnify == nullptr || !m_bRead) {
-        return;
+// The hub tells a changed working mode only while it holds both the staged
+// and the device's record, so it is asked between the stage and the send.
+CRecordPage::SPageSent CRS232Config::SendSlots() {
+    SPageSent outcome;
+    if (!m_rs232.Stage() || !m_rs232.Changed()) {
+        return outcome;
     }
-    SetDeviceInfo_RS232();
-    SaveDeviceInfo_RS232();
-    if (!m_bSaveSucceed) {
-        m_context.ShowLastErrorOf(this, tr("serial port parameters"), false);
-        return;
+    CDevConfigUnify* hub = Context().Hub();
+    const bool capability = hub != nullptr && hub->GetBasicAbility().m_software.NeedReboot.RS232workModeChange;
+    const RS232Rules::SendOutcome sent = RS232Rules::Send(
+        capability, [this] { return m_rs232.NeedsReboot(); }, [this] { return m_rs232.SendHubCopy().ok(); });
+    if (!sent.sent) {
+        Context().ShowLastErrorOf(this, SaveFailureName(), false);
+        outcome.failed = true;
+        return outcome;
     }
-    if (!m_bNeedReboot) {
-        return;
+    outcome.changed = true;
+    m_bNeedReboot = m_bNeedReboot || sent.reboot;
+    return outcome;
+}
+
+bool CRS232Config::AfterSend(bool) {
+    if (m_bNeedReboot) {
+        Context().AskReboot(this,
+                            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"));
     }
-    if (CWarnInfoDlg::CheckMessageInfo(
-            tr("Information"),
-            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
-        return;
-    }
-    if (m_pDevConfigUnify->RebootDevice() > 0) {
-        m_context.Inform(this, tr("Reboot successful."));
-        CloseConfigWindow(m_pDevConfigUnify->GetHandle(), 1);
-    } else {
-        m_context.Inform(this, tr("Reboot failed!"));
-    }
+    return true;
 }
 
 }  // namespace YKConfig

@@ -116,6 +116,7 @@ const struct {
     {10, {1006, 1007, -1}},  // the user table
     {70, {6162, 6163, 0}},   // the main FTP server
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
+    {9,  {0x7F000002, 0x7F000002, -1, "NET_DVR_GetScaleCFG_V30", "NET_DVR_SetScaleCFG_V30"}},  // output scaling
     {20, {6183, 0, 0}},      // the IP alarm inputs, read only: the device keeps one block
 };
 // clang-format on
@@ -300,7 +301,7 @@ std::vector<SPlaceRun> TablePlaces() {
 // it leaves the list, and then the table checks it in each of its windows.
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
-    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance, EHostedPage::RS232,
+    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
@@ -308,9 +309,9 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
-    EHostedPage::DeviceInformation, EHostedPage::DeviceGeneral,   EHostedPage::DeviceUsers,
+    EHostedPage::DeviceInformation, EHostedPage::DeviceUsers,
     EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
-    EHostedPage::Holiday,         EHostedPage::ZeroChannel,       EHostedPage::ATM,
+    EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderGeneral,  EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
@@ -459,7 +460,13 @@ protected:
     YKConfig::CBaseDlgWithBusiness* VisitPlace(const SPlaceRun& place) {
         if (place.family == EHostFamily::Device) {
             DeviceConfigWindowFixture::Visit(place.item, place.group);
-            return m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id);
+            // A page of the window's own form is no hosted page: it is the
+            // page the window shows.
+            if (auto* hosted = m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id)) {
+                return hosted;
+            }
+            const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[place.id];
+            return row.create ? nullptr : dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(CurrentPage());
         }
         // The page the window opened on is visited again through its
         // switch: a click on the current item changes nothing.
@@ -789,6 +796,49 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
         EXPECT_EQ(form.page, CurrentPage()->objectName().toStdString());
         TakeEvents();
     }
+}
+
+// The kit pages of the device window's own form outlive a login: when the
+// window binds a login again and a record's read then fails, the bytes read
+// under the earlier login are not sent over what the device holds now.
+TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
+    size_t checked = 0;
+    for (const SPlaceRun& place : TablePlaces()) {
+        const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[place.id];
+        if (place.family != EHostFamily::Device || row.create || NotOnTheKit(place.id)) {
+            continue;
+        }
+        SCOPED_TRACE(place.name);
+        Restart();
+        ASSERT_NE(nullptr, Open());
+        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+        ASSERT_NE(nullptr, page);
+        ASSERT_TRUE(page->AnySlotRead());
+        for (int id : page->SlotConfigIds()) {
+            const SCommands commands = CommandsOf(id);
+            ASSERT_NE(0u, commands.get) << id;
+            if (commands.getCall != nullptr) {
+                simctl::FailNextCall(commands.getCall, 10, 100);
+            } else {
+                simctl::FailCommand(kDemoRecorderId, commands.get, simctl::kAnyChannel, 10, 100);
+            }
+        }
+        m_window->SetUserID(m_login, "admin");
+        TakeEvents();
+        simctl::ClearCallLog();
+        ASSERT_EQ(page, VisitPlace(place));
+        EXPECT_FALSE(page->AnySlotRead()) << "the earlier login's bytes are still held";
+        if (QPushButton* apply = page->SaveButton()) {
+            EXPECT_FALSE(apply->isEnabled()) << "Apply would send edits over them";
+        }
+        page->Save();
+        for (int id : page->SlotConfigIds()) {
+            EXPECT_EQ(0u, SendsOf(CommandsOf(id))) << "record " << id << " went out after its read failed";
+        }
+        TakeEvents();
+        ++checked;
+    }
+    EXPECT_GE(checked, 3u) << "the general, holiday and zero channel pages";
 }
 
 // The device window opens its storage pages through their rows, as it

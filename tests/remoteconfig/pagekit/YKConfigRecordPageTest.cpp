@@ -6,12 +6,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStringList>
 #include <QVBoxLayout>
 
 #include "CDevConfigUnify.h"
 #include "CMatrix.h"
 #include "CRecordPage.h"
+#include "FormPageTakeOver.h"
 #include "IStorageSdkCalls.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "preview/CPreviewWndMgr.h"
@@ -362,6 +364,52 @@ public:
     QString DefaultFilePath() override { return QStringLiteral("/saved/here/"); }
     int ShowOnlyItemCount() override { return 1; }
 };
+
+// A page of a window's own form taken over by its record page: the record
+// page stands at the form page's place in the stack, current where it was,
+// under its name, and the form fills it as it filled the stack, with no
+// room kept for the frame's bottom bar.
+class CFormRecordPage : public YKConfig::CRecordPage {
+public:
+    CFormRecordPage() : CRecordPage(nullptr, false, false, false, false, true) { AddSlot<YKConfig::QoSConfig>(); }
+
+protected:
+    void ShowForm() override {}
+    YKConfig::SPageRefusal FormFromWidgets() override { return {}; }
+};
+
+TEST(FormPageTakeOverTest, TheRecordPageTakesTheFormPagesPlaceNameAndRoom) {
+    QStackedWidget stack;
+    stack.setFixedSize(400, 300);
+    QWidget* pages[3];
+    for (int i = 0; i < 3; ++i) {
+        pages[i] = new QWidget;
+        pages[i]->setObjectName(QStringLiteral("m_pPage%1").arg(i));
+        stack.addWidget(pages[i]);
+    }
+    stack.setCurrentIndex(1);
+    CFormRecordPage page;
+    YKConfig::TakeFormPage(page, pages[1]);
+    stack.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(3, stack.count());
+    EXPECT_EQ(1, stack.indexOf(&page));
+    EXPECT_EQ(&page, stack.currentWidget());
+    EXPECT_EQ(QStringLiteral("m_pPage1"), page.objectName());
+    EXPECT_EQ(&page, stack.findChild<QWidget*>(QStringLiteral("m_pPage1")));
+    EXPECT_TRUE(page.isAncestorOf(pages[1]));
+    EXPECT_TRUE(pages[1]->isVisible());
+    EXPECT_EQ(stack.size(), page.size());
+    EXPECT_EQ(page.height(), pages[1]->mapTo(&page, QPoint(0, pages[1]->height())).y())
+        << "the form reaches the page's bottom";
+
+    // A form page outside a stack is left where it is.
+    QWidget loose;
+    CFormRecordPage other;
+    YKConfig::TakeFormPage(other, &loose);
+    EXPECT_EQ(nullptr, loose.parentWidget());
+}
 
 TEST(PageContextServicesTest, PagesReachTheLibrarysServicesUnlessTheirContextNamesOthers) {
     // The library installs its own as it loads: the same previews and
