@@ -24,8 +24,8 @@ namespace kelotest {
 // a session or download gets `handle`, and the answers a page polls for come
 // from the queues in order (an empty queue answers `idleAnswer`). A picture
 // is answered with its bytes in `pictures` (cut to the buffer, its whole size
-// told) or refused when it has none there. The rest answers as a process without the library's
-// services.
+// told) or refused when it has none there. The rest answers as a process
+// without the library's services.
 class CRecordingPageServices : public YKConfig::IPageServices {
 public:
     struct SNext {
