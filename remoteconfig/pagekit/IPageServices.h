@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "CPageCallbacks.h"
+
 struct tagNET_DVR_TIME;
 struct tagVEDIOPLATLOG;
 struct tagNET_DVR_LOGO_UPLOAD_DESC;
@@ -92,6 +94,13 @@ public:
 
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
     virtual IStorageSdkCalls& StorageSdk();
+
+    // Where the SDK's callbacks of a page find the page: the services
+    // outlive every session a page starts through them.
+    CPageCallbacks& Callbacks() { return m_callbacks; }
+
+private:
+    CPageCallbacks m_callbacks;
 };
 
 }  // namespace YKConfig

@@ -288,9 +288,11 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     };
     // Every visit of the device window reads the alarm settings again.
     placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-        auto& alarm = static_cast<CAlarm&>(page);
-        alarm.m_bReload = true;
-        alarm.ShowWnd();
+        // A page the row's factory was swapped for is shown as it is.
+        if (auto* alarm = dynamic_cast<CAlarm*>(&page)) {
+            alarm->m_bReload = true;
+        }
+        page.ShowWnd();
     };
     placeOf(EHostedPage::VQDManual).visitBeforeCurrent = true;
     placeOf(EHostedPage::CodeDisplay).headerAfterMade = true;

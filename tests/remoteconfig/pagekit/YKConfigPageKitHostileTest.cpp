@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "CRecordPage.h"
+#include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "StreamConfigRows.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -73,6 +74,10 @@ SRecord RecordOf(int configId) {
             return {configId, static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
         }
     }
+    // A list of one record per alarm input or output: its first entry.
+    if (const YKConfig::SDeviceArrayConfigRow* list = YKConfig::FindDeviceArrayConfigRow(configId)) {
+        return {configId, static_cast<uint32_t>(list->getCommand), static_cast<uint32_t>(list->setCommand), 0};
+    }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
     if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
         return {configId, 0, 0, -1};
@@ -91,6 +96,10 @@ const EHostedPage kRewritesJunk[] = {
     EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
     EHostedPage::Bonjour,  EHostedPage::QoS, EHostedPage::HTTPS, EHostedPage::Email,
     EHostedPage::EventException,
+    // An input's type other than normally open or closed and an output's
+    // delay past "Manual" are stored as the first row, as the alarm rules
+    // have it.
+    EHostedPage::Alarm,
 };
 // clang-format on
 

@@ -22,6 +22,7 @@
 #include "CRecordPage.h"
 #include "CZHVServerConfig.h"
 #include "BatchConfigRows.h"
+#include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "RecordSlot.h"
 #include "StreamConfigRows.h"
@@ -70,6 +71,7 @@ const SKitRow kKitRows[] = {
     {"HTTPS",      EHostedPage::HTTPS,      11, kNetworkGroup},
     {"Advance",    EHostedPage::NetAdvance, 12, kNetworkGroup},
     {"28181",      EHostedPage::GBTAccess,  13, kNetworkGroup},
+    {"Alarm",      EHostedPage::Alarm,       3, kEventGroup},
     {"Exception",  EHostedPage::EventException, 5, kEventGroup},
     {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
     {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
@@ -102,6 +104,7 @@ const struct {
     {10, {1006, 1007, -1}},  // the user table
     {70, {6162, 6163, 0}},   // the main FTP server
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
+    {20, {6183, 0, 0}},      // the IP alarm inputs, read only: the device keeps one block
 };
 // clang-format on
 
@@ -129,9 +132,18 @@ SCommands CommandsOf(int configId) {
         commands.batch = true;
         return commands;
     }
+    // A list of one record per alarm input or output: the first entry's
+    // block stands for the list, and every send is one entry's.
+    if (const YKConfig::SDeviceArrayConfigRow* list = YKConfig::FindDeviceArrayConfigRow(configId)) {
+        return {static_cast<uint32_t>(list->getCommand), static_cast<uint32_t>(list->setCommand), 0};
+    }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
-    if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
+    if (row == nullptr || row->getCommand < 0) {
         return {};
+    }
+    // A read-only record has nothing to send: no set command is counted.
+    if (row->setCommand < 0) {
+        return {static_cast<uint32_t>(row->getCommand), 0};
     }
     return {static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand)};
 }
@@ -209,7 +221,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
-    EHostedPage::CodeDisplay,     EHostedPage::Alarm,
+    EHostedPage::CodeDisplay,
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
