@@ -88,6 +88,28 @@ bool CLibraryPageServices::StopDownload(int handle) { return NET_DVR_StopDownloa
 
 unsigned CLibraryPageServices::SdkLastError() { return NET_DVR_GetLastError(); }
 
+int CLibraryPageServices::GetFileByName(int userId, const char* fileName, const char* savedPath) {
+    return NET_DVR_GetFileByName(userId, fileName, savedPath);
+}
+
+bool CLibraryPageServices::PlayBackControl(int handle, unsigned command) {
+    return NET_DVR_PlayBackControl(handle, command, 0, nullptr) != FALSE;
+}
+
+bool CLibraryPageServices::StopGetFile(int handle) { return NET_DVR_StopGetFile(handle) != FALSE; }
+
+int CLibraryPageServices::GetDownloadPos(int handle) { return NET_DVR_GetDownloadPos(handle); }
+
+bool CLibraryPageServices::GetPicture(int userId, const char* fileName, char* buffer, unsigned size,
+                                      unsigned* returned) {
+    DWORD got = 0;
+    const bool ok = NET_DVR_GetPicture_V30(userId, fileName, buffer, size, &got) != FALSE;
+    if (returned != nullptr) {
+        *returned = static_cast<unsigned>(got);
+    }
+    return ok;
+}
+
 IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
     static CLibraryStorageSdkCalls calls;
     return calls;

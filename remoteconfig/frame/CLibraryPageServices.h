@@ -33,6 +33,11 @@ public:
     int GetDownloadState(int handle, unsigned* progress) override;
     bool StopDownload(int handle) override;
     unsigned SdkLastError() override;
+    int GetFileByName(int userId, const char* fileName, const char* savedPath) override;
+    bool PlayBackControl(int handle, unsigned command) override;
+    bool StopGetFile(int handle) override;
+    int GetDownloadPos(int handle) override;
+    bool GetPicture(int userId, const char* fileName, char* buffer, unsigned size, unsigned* returned) override;
 
     long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
                        tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop) override;

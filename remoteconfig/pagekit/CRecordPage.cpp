@@ -56,6 +56,12 @@ std::vector<int> CRecordPage::SlotConfigIds() const {
     return ids;
 }
 
+void CRecordPage::PointSlots(int channel) {
+    for (const auto& slot : m_slots) {
+        slot->Point(m_pDevConfigUnify, channel);
+    }
+}
+
 void CRecordPage::UpdateApply() {
     if (QPushButton* apply = ApplyButton()) {
         apply->setEnabled(AnySlotRead());
@@ -97,11 +103,11 @@ bool CRecordPage::ShowWnd() {
             const QString text = ReadFailureTextOf(slot->ConfigId());
             const QString name = ReadFailureNameOf(slot->ConfigId());
             if (!text.isEmpty()) {
-                m_context.ShowLastError(this, text);
+                m_context.ShowLastError(ReportParent(), text);
             } else if (name.isEmpty()) {
-                m_context.ShowLastError(this);
+                m_context.ShowLastError(ReportParent());
             } else {
-                m_context.ShowLastErrorOf(this, name, true);
+                m_context.ShowLastErrorOf(ReportParent(), name, true);
             }
         }
     }
@@ -156,11 +162,11 @@ CRecordPage::SPageSent CRecordPage::SendSlots() {
         if (sent.state == ESlotSend::Failed) {
             // What was typed stays, and the hub keeps the edit: the next
             // save sends again.
-            const QString name = SaveFailureName();
+            const QString name = SaveFailureNameOf(slot->ConfigId());
             if (name.isEmpty()) {
-                m_context.ShowLastError(this);
+                m_context.ShowLastError(ReportParent());
             } else {
-                m_context.ShowLastErrorOf(this, name, false);
+                m_context.ShowLastErrorOf(ReportParent(), name, false);
             }
             outcome.failed = true;
             return outcome;

@@ -130,6 +130,18 @@ protected:
     // The setting's name in "Save <name> failed."; empty: the last error
     // alone.
     virtual QString SaveFailureName() const { return QString(); }
+    // The name for a failed send of one slot; the page's name by default.
+    virtual QString SaveFailureNameOf(int configId) const {
+        (void)configId;
+        return SaveFailureName();
+    }
+    // The widget the read and send failures are told over; the page itself
+    // by default.
+    virtual QWidget* ReportParent() { return this; }
+    // For a page that shows one channel at a time: every slot stands for
+    // `channel` now (a batch row's keeps its condition), and nothing an
+    // earlier visit read counts until the next read.
+    void PointSlots(int channel);
     // Whether Save sends every read slot even when its bytes did not change.
     virtual bool SendsUnchanged() const { return false; }
     // Sends the wanted slots in order, each read one whose bytes changed;
@@ -169,6 +181,7 @@ private:
         virtual bool NeedsReboot() const = 0;
         virtual void Bind(CDevConfigUnify* hub) = 0;
         virtual void Clear() = 0;
+        virtual void Point(CDevConfigUnify* hub, int channel) = 0;
         virtual int ConfigId() const = 0;
         bool Wanted() const { return !wanted || wanted(); }
         std::function<bool()> wanted;
@@ -183,6 +196,14 @@ private:
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
         void Clear() override { slot.Clear(); }
+        void Point(CDevConfigUnify* hub, int channel) override {
+            if constexpr (CRecordSlot<Accessor>::Row::kPerChannel) {
+                slot = CRecordSlot<Accessor>(hub, channel);
+            } else {
+                slot.Bind(hub);
+                slot.Clear();
+            }
+        }
         int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
         CRecordSlot<Accessor> slot;
     };
@@ -196,6 +217,11 @@ private:
         bool NeedsReboot() const override { return slot.NeedsReboot(); }
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
         void Clear() override { slot.Clear(); }
+        // A whole-device list stands for every channel alike.
+        void Point(CDevConfigUnify* hub, int) override {
+            slot.Bind(hub);
+            slot.Clear();
+        }
         int ConfigId() const override { return CRecordListSlot<Accessor>::ConfigId(); }
         CRecordListSlot<Accessor> slot;
     };

@@ -42,6 +42,16 @@ bool IPageServices::StopDownload(int) { return false; }
 
 unsigned IPageServices::SdkLastError() { return NET_DVR_NOINIT; }
 
+int IPageServices::GetFileByName(int, const char*, const char*) { return -1; }
+
+bool IPageServices::PlayBackControl(int, unsigned) { return false; }
+
+bool IPageServices::StopGetFile(int) { return false; }
+
+int IPageServices::GetDownloadPos(int) { return -1; }
+
+bool IPageServices::GetPicture(int, const char*, char*, unsigned, unsigned*) { return false; }
+
 long IPageServices::FindMatrixLog(int, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*, tagNET_DVR_TIME*) {
     return -1;
 }

@@ -77,6 +77,19 @@ public:
     // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
     virtual unsigned SdkLastError();
 
+    // The SDK's calls of the record file transfers and the picture export,
+    // made on the thread that asks (a worker's among them), unchanged.
+    // NET_DVR_GetFileByName: the transfer's handle, or -1.
+    virtual int GetFileByName(int userId, const char* fileName, const char* savedPath);
+    // NET_DVR_PlayBackControl on a transfer, without an input value.
+    virtual bool PlayBackControl(int handle, unsigned command);
+    // NET_DVR_StopGetFile.
+    virtual bool StopGetFile(int handle);
+    // NET_DVR_GetDownloadPos: 0-100, anything else failed.
+    virtual int GetDownloadPos(int handle);
+    // NET_DVR_GetPicture_V30.
+    virtual bool GetPicture(int userId, const char* fileName, char* buffer, unsigned size, unsigned* returned);
+
     // Opens a log search of the matrix login; the SDK's handle, -1 refused.
     virtual long FindMatrixLog(int login, int mode, unsigned major, unsigned minor, tagVEDIOPLATLOG* condition,
                                tagNET_DVR_TIME* start, tagNET_DVR_TIME* stop);

@@ -26,17 +26,17 @@ using CoverRules = CEventCoverRules;
 
 constexpr int kCoverCellPixels = 16;
 
-NET_DVR_SCHEDTIME (&CoverWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
-    return picture.struHideAlarm.struAlarmTime;
-}
-
-bool CoverOff(const NET_DVR_PICCFG_V40& picture) { return picture.struHideAlarm.dwEnableHideAlarm == 0; }
+constexpr auto CoverWeek = &CEventCoverConfig::Records::WeekOfDetector<&NET_DVR_PICCFG_V40::struHideAlarm>;
+constexpr auto CoverOff = &CEventCoverConfig::Records::DetectorOff<&NET_DVR_PICCFG_V40::struHideAlarm,
+                                                                   &NET_DVR_HIDEALARM_V40::dwEnableHideAlarm>;
 
 }  // namespace
 
 CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventCoverCfg>()), m_iChannelNo(channel) {
+    : CEventPicturePage(channel, parent, &VideoPicAbility::hideDetection), m_ui(std::make_unique<Ui_EventCoverCfg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    SetApplyButton(m_ui->m_pbtnCoverSave);
+    SetRecordNames(tr("video tampering"), tr("holiday schedule"));
     m_panel.BindBoxes(m_ui->m_pcheckBox_Cover_Monitor, m_ui->m_pcheckBox_Cover_Audio, m_ui->m_pcheckBox_Cover_Upcenter,
                       m_ui->m_pcheckBox_Cover_Alarmout, m_ui->m_pcheckBox_Cover_Email,
                       m_ui->m_pcheckBox_Cover_Wirelesslight);
@@ -55,44 +55,10 @@ CEventCoverConfig::CEventCoverConfig(int channel, QWidget* parent)
 
 CEventCoverConfig::~CEventCoverConfig() = default;
 
-void CEventCoverConfig::SetVideoPicAbility(const VideoPicAbility& ability) { m_struVideoPicAbility = ability; }
-
-bool CEventCoverConfig::ShowWnd() {
-    SetChannelNo(m_iChannelNo);
-    return true;
-}
-
-void CEventCoverConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventCoverConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                           int firstIpChannel) {
-    m_vecAnalogChannels = analogChannels;
-    m_vecIPChannels = ipChannels;
-    m_iStartIPChannel = firstIpChannel;
-}
-
-void CEventCoverConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
-void CEventCoverConfig::ReInit() { InitUIControl(); }
-
-int CEventCoverConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
-
-CStreamPreviewWnd* CEventCoverConfig::Preview() const {
-    if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
-        return nullptr;
-    }
-    return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
-}
-
-void CEventCoverConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
-
 void CEventCoverConfig::InitUIControl() {
     SetControlsEnabled(false);
     SetTableEnabled(false);
-    SetScheduleText(tr("Custom"));
+    m_panel.SetScheduleText(tr("Custom"));
     CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All"));
 }
 
@@ -106,36 +72,6 @@ void CEventCoverConfig::SetControlsEnabled(bool enabled) {
                             enabled);
 }
 
-void CEventCoverConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
-
-bool CEventCoverConfig::HolidayEnabled() {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
-}
-
-bool CEventCoverConfig::HolidayInUse() { return CoverLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
-
-CEventPictureRecords<VideoHideHolidayConfig>::SSchedule CEventCoverConfig::Schedule() {
-    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
-}
-
-int CEventCoverConfig::MaxSegments() const {
-    const HideDetection& element = m_struVideoPicAbility.hideDetection;
-    return CoverLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
-}
-
-bool CEventCoverConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
-
-bool CEventCoverConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
-
-// A bare error code would not say which record of the page failed.
-void CEventCoverConfig::ShowLastError(const QString& record, bool get) {
-    m_context.ShowLastErrorOf(parentWidget(), record, get);
-}
-
-void CEventCoverConfig::UpdateApplyState() {
-    m_ui->m_pbtnCoverSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
-}
-
 // ---- showing a channel ----
 
 void CEventCoverConfig::SetChannelNo(int channel) {
@@ -145,83 +81,29 @@ void CEventCoverConfig::SetChannelNo(int channel) {
     }
     InitData();
     BusinessControlDisplay();
-    const VideoPicAbility& ability = m_struVideoPicAbility;
-    if (ability.m_bCapable && !ability.hideDetection.m_bCapable) {
-        setEnabled(false);
-        if (m_pPreviewMgr != nullptr) {
-            m_pPreviewMgr->PlayStop(HubHandle());
-        }
+    if (DisabledWithoutDetection()) {
         return;
     }
-    setEnabled(true);
 
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
-    bool reported = false;
-    if (!ReadPicture(*picture)) {
-        ShowLastError(tr("video tampering"), true);
-        reported = true;
-    }
-    if (HolidayInUse()) {
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (!ReadHoliday(holiday) && !reported) {
-            ShowLastError(tr("holiday schedule"), true);
-        }
-    }
-    UpdateApplyState();
+    VisitChannel();
 
-    unsigned format = 0;
-    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
-    const int rows = CEventMotionRules::GridRows(formatRead, format, m_iReferenceHeight / kCoverCellPixels);
-    m_iReferenceHeight = rows * kCoverCellPixels;
-    if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
-        preview->SetPreviewSize(rows == CEventMotionRules::kPalRows ? 0 : 1);
-    }
-    ResizePlayWndByVideoFormat(m_pDevConfigUnify, m_iChannelNo, m_ui->m_pFramePlayWnd_Cover);
+    m_iReferenceHeight =
+        FitPreviewToStandard(m_iReferenceHeight / kCoverCellPixels, m_ui->m_pFramePlayWnd_Cover) * kCoverCellPixels;
 
     ShowStreamInfoCover(0);
     InitDrawFunctionAndControl();
-    if (m_pPreviewMgr != nullptr) {
-        m_pPreviewMgr->PlayStart(HubHandle(), m_ui->m_pFramePlayWnd_Cover);
-    }
+    StartPreview(m_ui->m_pFramePlayWnd_Cover);
 }
 
-void CEventCoverConfig::InitData() {
-    if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = m_context.Services().Previews();
-        if (m_pPreviewMgr == nullptr) {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
-            return;
-        }
-    }
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CStreamPreviewWnd* preview = Preview();
-    if (preview == nullptr) {
-        return;
-    }
-    if (!m_bPreviewWired) {
-        m_bPreviewWired = true;
-        connect(m_ui->m_pbtnWhole, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnWholeArea);
-        connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
-        connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
-    }
-    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
-}
+void CEventCoverConfig::InitData() { FindDrawingPreview(m_ui->m_pbtnWhole, m_ui->m_pbtnDelete, m_ui->m_pbtnDeleteAll); }
 
 void CEventCoverConfig::BusinessControlDisplay() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (!ShowOutputsOffered(m_ui->m_pcheckBox_Cover_Alarmout, m_ui->m_ptableWidget_Cover_Alarmout)) {
         return;
     }
-    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
-    m_ui->m_pcheckBox_Cover_Alarmout->setVisible(outputs);
-    m_ui->m_ptableWidget_Cover_Alarmout->setVisible(outputs);
-
-    m_panel.Place(
-        CoverLinkage::Place(CoverLinkage::PictureLayout(false), m_struVideoPicAbility.hideDetection.alarmHandleType));
+    m_panel.Place(CoverLinkage::Place(CoverLinkage::PictureLayout(false), Detection().alarmHandleType));
 }
 
 void CEventCoverConfig::ShowStreamInfoCover(int) {
@@ -265,19 +147,6 @@ void CEventCoverConfig::InitDrawFunctionAndControl() {
 
 // ---- the tables ----
 
-void CEventCoverConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
-                            ? std::vector<CEventLinkageRules::SRow>()
-                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
-                        marks);
-}
-
-std::vector<int> CEventCoverConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
-
-CEventLinkageRules::BoxStates CEventCoverConfig::BoxStates() const {
-    return m_panel.BoxStates(CoverLinkage::PictureBits());
-}
-
 // ---- the switches ----
 
 void CEventCoverConfig::OnCoverCheckStateChanged() {
@@ -289,7 +158,7 @@ void CEventCoverConfig::OnCoverCheckStateChanged() {
         return;
     }
     SetTamperingAlarmOutState();
-    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &CoverWeek, &CoverOff);
+    m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), CoverWeek, CoverOff);
     InitDrawFunctionAndControl();
 }
 
@@ -299,12 +168,7 @@ void CEventCoverConfig::OnSliderSensitivityValueChanged(int value) {
     m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
 }
 
-void CEventCoverConfig::OnShowCoverTemp() {
-    if (m_pDevConfigUnify != nullptr) {
-        m_records.EditSchedule(m_panel, this, Schedule(), &CoverWeek,
-                               [this] { ShowLastError(tr("video tampering"), true); });
-    }
-}
+void CEventCoverConfig::OnShowCoverTemp() { EditSchedule(CoverWeek); }
 
 // ---- saving ----
 
@@ -327,24 +191,17 @@ bool CEventCoverConfig::SavePageCover() {
     }
     // Hidden boxes count with what they were loaded with.
     tamper.dwHandleType = CoverRules::HandleWord(BoxStates(), m_iDeviceType);
-    CoverLinkage::WriteList(CheckedOutputs(), CoverLinkage::kPictureOutputs, tamper.dwRelAlarmOut);
+    CoverLinkage::WriteList(m_panel.CheckedOutputs(), CoverLinkage::kPictureOutputs, tamper.dwRelAlarmOut);
     m_records.StagePicture(*picture);
     return true;
 }
 
-void CEventCoverConfig::OnBtnSaveCover() {
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    if (m_records.PictureRead()) {
-        if (!SavePageCover() || !m_records.SendPicture()) {
-            ShowLastError(tr("video tampering"), false);
-            return;
-        }
-    }
-    if (m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
-        ShowLastError(tr("holiday schedule"), false);
-    }
+// What the schedule editor and the switch staged goes with the form; the
+// holiday record follows a picture record the device took.
+SPageRefusal CEventCoverConfig::FormFromWidgets() {
+    return StagePictureForm([this] { return SavePageCover(); });
 }
+
+void CEventCoverConfig::OnBtnSaveCover() { Save(); }
 
 }  // namespace YKConfig

@@ -25,8 +25,11 @@ const std::vector<DefocusBox> kDefocusBoxes = {DefocusBox::Center,   DefocusBox:
 }  // namespace
 
 CEventDefocusConfig::CEventDefocusConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventDefocusCfg>()), m_iChannelNo(channel) {
+    : CEventChannelPage(channel, parent),
+      m_ui(std::make_unique<Ui_EventDefocusCfg>()),
+      m_item(AddSlot<DefocusConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    SetApplyButton(m_ui->m_pBtnApplyDefocus);
     m_panel.BindBoxes(m_ui->m_pcheckBox_Defocus_Monitor, m_ui->m_pDefocuscheckBox_Audio,
                       m_ui->m_pDefocuscheckBox_Upcenter, m_ui->m_pDefocuscheckBox_Alarmout,
                       m_ui->m_pDefocuscheckBox_Email, m_ui->m_pDefocuscheckBo_Wirelesslight, nullptr,
@@ -48,27 +51,6 @@ void CEventDefocusConfig::SetEventAbility(const EventAbility& ability) {
     m_bAbilitySet = true;
 }
 
-bool CEventDefocusConfig::ShowWnd() {
-    SetChannelNo(m_iChannelNo);
-    return true;
-}
-
-void CEventDefocusConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventDefocusConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                             int firstIpChannel) {
-    m_vecAnalogChannels = analogChannels;
-    m_vecIPChannels = ipChannels;
-    m_iStartIPChannel = firstIpChannel;
-}
-
-void CEventDefocusConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
-void CEventDefocusConfig::ReInit() { InitUIControl(); }
-
 void CEventDefocusConfig::ResetTableHeader() { CEventLinkagePanel::ResetTable(m_panel.Outputs(), tr("All")); }
 
 // The six linkage boxes, "Trigger Alarm Output", the section labels and
@@ -80,8 +62,6 @@ void CEventDefocusConfig::SetLinkageEnabled(bool enabled) {
     m_ui->m_pLabelAlarmOut->setEnabled(enabled);
     m_ui->m_pLineAlarmOut->setEnabled(enabled);
 }
-
-void CEventDefocusConfig::SetTableEnabled(bool enabled) { m_panel.SetOutputsEnabled(enabled); }
 
 void CEventDefocusConfig::InitUIControl() {
     SetLinkageEnabled(false);
@@ -111,37 +91,38 @@ void CEventDefocusConfig::InitData() {
 }
 
 void CEventDefocusConfig::BusinessControlDisplay() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (!ShowOutputsOffered(m_ui->m_pDefocuscheckBox_Alarmout, m_ui->m_pAnalogTreeView)) {
         return;
     }
-    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
-    m_ui->m_pDefocuscheckBox_Alarmout->setVisible(outputs);
-    m_ui->m_pAnalogTreeView->setVisible(outputs);
 
     m_panel.Place(
         DefocusLinkage::Place(DefocusLinkage::DefocusLayout(), m_struEventAbility.defocusDetection.alarmHandleType));
 }
 
 bool CEventDefocusConfig::ReadItem(NET_VCA_DEFOCUSPARAM& item) {
-    return m_item.Read(item, CEventBatchRules::BlankDefocus());
+    item = CEventBatchRules::BlankDefocus();
+    if (!m_item.Read().ok()) {
+        return false;
+    }
+    item = m_item.Get();
+    return true;
 }
 
-// A bare error code would not say which record of the page failed.
-void CEventDefocusConfig::ShowLastError(const QString& record, bool get) {
-    m_context.ShowLastErrorOf(parentWidget(), record, get);
-}
+QString CEventDefocusConfig::ReadFailureNameOf(int) const { return tr("defocus detection"); }
+
+QString CEventDefocusConfig::SaveFailureNameOf(int) const { return tr("defocus detection"); }
+
+void CEventDefocusConfig::AimSlots() { m_item.SetCondition(CEventBatchRules::Condition(m_iChannelNo)); }
 
 void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_VCA_DEFOCUSPARAM item;
-    m_item.Visit(m_pDevConfigUnify, CEventBatchRules::Condition(m_iChannelNo));
-    if (!ReadItem(item)) {
-        ShowLastError(tr("defocus detection"), true);
-        item = CEventBatchRules::BlankDefocus();
+    VisitChannel();
+    NET_VCA_DEFOCUSPARAM item = CEventBatchRules::BlankDefocus();
+    if (m_item.WasRead()) {
+        ReadItem(item);
     }
-    m_ui->m_pBtnApplyDefocus->setEnabled(m_item.WasRead());
 
     const CEventBatchRules::SDefocusForm form = CEventBatchRules::DefocusFormOf(item);
     m_ui->m_pcheckBox_Defocus->setChecked(form.enabled);
@@ -157,8 +138,6 @@ void CEventDefocusConfig::ShowStreamInfoDefocus(int) {
 void CEventDefocusConfig::FillAlarmOutTable(const std::set<int>& marks) {
     m_panel.FillOutputs(CEventLinkageTables::OutputRows(*m_pDevConfigUnify, m_iDeviceType), marks);
 }
-
-std::vector<int> CEventDefocusConfig::CheckedOutputs() const { return m_panel.CheckedOutputs(); }
 
 void CEventDefocusConfig::OnDefocusCheckStateChanged() {
     if (m_ui->m_pcheckBox_Defocus->isChecked()) {
@@ -190,19 +169,24 @@ bool CEventDefocusConfig::SavePageDefocus() {
     }
     // Hidden boxes count with what they were loaded with.
     CEventBatchRules::StoreDefocus(m_ui->m_pcheckBox_Defocus->isChecked(),
-                                   m_panel.BoxStates(DefocusLinkage::DefocusBits()), CheckedOutputs(),
+                                   m_panel.BoxStates(DefocusLinkage::DefocusBits()), m_panel.CheckedOutputs(),
                                    m_iDeviceType == DefocusLinkage::kStorageServerType, item);
-    m_item.Stage(item);
+    m_item.Put(item);
+    // A refused stage shows at the send, which then fails.
+    m_item.Stage();
     return true;
 }
 
-void CEventDefocusConfig::OnBtnSaveDefocus() {
-    if (m_pDevConfigUnify == nullptr || !SavePageDefocus()) {
-        return;
+// An item that can no longer be read is left alone without a word.
+SPageRefusal CEventDefocusConfig::FormFromWidgets() {
+    SPageRefusal refusal;
+    if (!SavePageDefocus()) {
+        refusal.field = m_ui->m_pBtnApplyDefocus;
+        refusal.shown = true;
     }
-    if (!m_item.Send()) {
-        ShowLastError(tr("defocus detection"), false);
-    }
+    return refusal;
 }
+
+void CEventDefocusConfig::OnBtnSaveDefocus() { Save(); }
 
 }  // namespace YKConfig

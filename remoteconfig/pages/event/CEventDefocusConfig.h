@@ -3,15 +3,12 @@
 
 #include <memory>
 #include <set>
-#include <vector>
 
-#include "CBaseDlgWithChannel.h"
-#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventBatchItem.h"
-#include "event/CEventLinkagePanel.h"
+#include "RecordSlot.h"
+#include "event/CEventChannelPage.h"
 
-class QCheckBox;
+class QPushButton;
 
 namespace YKConfig {
 
@@ -26,7 +23,7 @@ class Ui_EventDefocusCfg;
 // stores the form into the hub's working copy and sends it at once. An item
 // whose read failed is reported once when the page loads and never written:
 // "Apply" stays disabled until a load reads it.
-class CEventDefocusConfig : public CBaseDlgWithChannel {
+class CEventDefocusConfig : public CEventChannelPage {
     Q_OBJECT
 
 public:
@@ -36,17 +33,9 @@ public:
     // The event capability of the channel the host shows.
     void SetEventAbility(const EventAbility& ability);
     const EventAbility& GetEventAbility() const { return m_struEventAbility; }
-    bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
     void SetChannelNo(int channel) override;
-    void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                            int firstIpChannel) override;
-    void ReInit() override;
-    // The window's context: its hub, and how the page speaks and reaches
-    // the previews.
-    void SetPageContext(const CPageContext& context) override;
 
-    void InitUIControl();
+    void InitUIControl() override;
     void InitData();
     void BusinessControlDisplay();
     void ShowStreamInfoDefocus(int unused);
@@ -54,11 +43,6 @@ public:
     // item is unread.
     bool SavePageDefocus();
 
-    // The channel shown, -1 before the first.
-    int GetChannelNo() const { return m_iChannelNo; }
-    const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
-    const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
-    int StartIPChannel() const { return m_iStartIPChannel; }
     Ui_EventDefocusCfg* Form() const { return m_ui.get(); }
     bool ItemRead() const { return m_item.WasRead(); }
 
@@ -68,28 +52,21 @@ public slots:
     void OnBtnSaveDefocus();
 
 private:
-    typedef CEventLinkageRules::EBox EBox;
-
+    QString ReadFailureNameOf(int configId) const override;
+    QString SaveFailureNameOf(int configId) const override;
+    void AimSlots() override;
+    SPageRefusal FormFromWidgets() override;
     bool ReadItem(NET_VCA_DEFOCUSPARAM& item);
     void SetLinkageEnabled(bool enabled);
-    void SetTableEnabled(bool enabled);
     void ResetTableHeader();
     void FillAlarmOutTable(const std::set<int>& marks);
-    std::vector<int> CheckedOutputs() const;
-    void ShowLastError(const QString& record, bool get);
 
     std::unique_ptr<Ui_EventDefocusCfg> m_ui;
-    CPageContext m_context;
-    CEventLinkagePanel m_panel;
-    int m_iChannelNo = -1;
-    int m_iDeviceType = -1;
     int m_iMatrixUserID = -1;
-    std::vector<int> m_vecAnalogChannels;
-    std::vector<int> m_vecIPChannels;
-    int m_iStartIPChannel = 0;
     EventAbility m_struEventAbility;
     bool m_bAbilitySet = false;
-    CEventBatchItem<DefocusConfig> m_item;
+    // The channel's item of the batch setting.
+    CRecordSlot<DefocusConfig>& m_item;
 };
 
 }  // namespace YKConfig

@@ -17,34 +17,27 @@ namespace YKConfig {
 using GroupPageRules = CEventGroupLinkageRules;
 
 CEventGroupDetectPage::CEventGroupDetectPage(QWidget* parent, const GroupPageRules::SRecordForm& form,
-                                             IEventGroupRecords& groups)
-    : CBaseDlgWithChannel(parent), m_recordForm(form), m_groups(groups), m_record(form.size, 0) {
+                                             std::unique_ptr<IEventGroupRecords> groups, const QString& allText,
+                                             bool labelFollowsLoad)
+    : CEventChannelPage(-1, parent),
+      m_recordForm(form),
+      m_groups(std::move(groups)),
+      m_allText(allText),
+      m_bLabelFollowsLoad(labelFollowsLoad),
+      m_record(form.size, 0) {
     // An empty record carries its size, as the device's do.
     const DWORD size = static_cast<DWORD>(form.size);
     std::memcpy(m_record.data(), &size, sizeof(size));
 }
 
 void CEventGroupDetectPage::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithChannel::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-    m_groups.Bind(hub);
-}
-
-void CEventGroupDetectPage::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
-void CEventGroupDetectPage::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                               int firstIpChannel) {
-    m_vecAnalogChannels = analogChannels;
-    m_vecIPChannels = ipChannels;
-    m_iStartIPChannel = firstIpChannel;
+    CEventChannelPage::SetDevConfigUnify(hub);
+    m_groups->Bind(hub);
 }
 
 bool CEventGroupDetectPage::AnyGroupRead() const {
-    for (int group = 1; group <= m_groups.Count(); ++group) {
-        if (m_groups.WasRead(group)) {
+    for (int group = 1; group <= m_groups->Count(); ++group) {
+        if (m_groups->WasRead(group)) {
             return true;
         }
     }
@@ -54,7 +47,7 @@ bool CEventGroupDetectPage::AnyGroupRead() const {
 void CEventGroupDetectPage::SetChannelNo(int channel) {
     m_bAlarmOutOffered = false;
     m_iChannelNo = channel;
-    m_groups.Reset(0);
+    m_groups->Reset(0);
     InitCtrlState();
     InitGrouInfo();
     ReadGroups(true);
@@ -65,7 +58,7 @@ void CEventGroupDetectPage::SetChannelNo(int channel) {
 }
 
 void CEventGroupDetectPage::InitCtrlState() {
-    m_panel.ResetTables(AllText());
+    m_panel.ResetTables(m_allText);
     UpdateUIByAbility();
 }
 
@@ -123,15 +116,15 @@ void CEventGroupDetectPage::ReadGroups(bool report) {
     if (!Supported() || m_pDevConfigUnify == nullptr) {
         return;
     }
-    const int last = m_panel.ReadGroups(m_groups, m_iChannelNo, [this, report] {
+    const int last = m_panel.ReadGroups(*m_groups, m_iChannelNo, [this, report] {
         if (report) {
-            m_context.ShowLastErrorOf(this, ReadFailureName(), true);
+            Context().ShowLastErrorOf(this, ReadFailureName(), true);
         }
     });
     if (last == 0) {
         return;
     }
-    const std::vector<BYTE> bytes = m_groups.Bytes(last);
+    const std::vector<BYTE> bytes = m_groups->Bytes(last);
     if (bytes.size() == m_record.size()) {
         m_record = bytes;
     }
@@ -140,7 +133,7 @@ void CEventGroupDetectPage::ReadGroups(bool report) {
     ShowFields();
 }
 
-void CEventGroupDetectPage::SetGroupChansToWnd() { m_panel.MarkGroups(m_groups, m_recordForm); }
+void CEventGroupDetectPage::SetGroupChansToWnd() { m_panel.MarkGroups(*m_groups, m_recordForm); }
 
 void CEventGroupDetectPage::GetGroupChansFromWnd(int group, BYTE* record) const {
     m_panel.WriteGroupLists(group, m_recordForm, record);
@@ -153,8 +146,8 @@ void CEventGroupDetectPage::ShowFields() {
         m_form.display->setChecked(fields.display);
     }
     m_form.sensitivity->setValue(fields.sensitivity);
-    if (LabelFollowsLoad()) {
-        SensitivityShown(fields.sensitivity);
+    if (m_bLabelFollowsLoad) {
+        OnSlotDetectSensitivityChanged(fields.sensitivity);
     }
     m_panel.ShowGroupWord(fields.handle);
     if (m_bScheduleOffered) {
@@ -178,7 +171,7 @@ void CEventGroupDetectPage::SendGroups() {
         return;
     }
     FieldsFromWidgets(m_record.data());
-    const bool sent = m_panel.SendGroups(m_groups, [this](int group, BYTE* bytes) {
+    const bool sent = m_panel.SendGroups(*m_groups, [this](int group, BYTE* bytes) {
         FieldsFromWidgets(bytes);
         if (m_bScheduleOffered) {
             std::memcpy(GroupPageRules::Week(bytes, m_recordForm), GroupPageRules::Week(m_record.data(), m_recordForm),
@@ -187,7 +180,7 @@ void CEventGroupDetectPage::SendGroups() {
         GetGroupChansFromWnd(group, bytes);
     });
     if (!sent) {
-        m_context.ShowLastErrorOf(this, SaveFailureName(), false);
+        Context().ShowLastErrorOf(this, SaveFailureName(), false);
     }
 }
 

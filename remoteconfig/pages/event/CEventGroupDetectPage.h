@@ -1,20 +1,20 @@
 #ifndef YK_CONFIG_PAGES_EVENT_CEVENTGROUPDETECTPAGE_H
 #define YK_CONFIG_PAGES_EVENT_CEVENTGROUPDETECTPAGE_H
 
+#include <QCheckBox>
+#include <QPushButton>
+#include <QSlider>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
-#include "CBaseDlgWithChannel.h"
-#include "CPageContext.h"
 #include "EventAbility.h"
-#include "event/CEventLinkagePanel.h"
+#include "Public/Schedule/CScheduleComBoBox.h"
+#include "event/CEventChannelPage.h"
 #include "event/IEventGroupRecords.h"
 
-class QCheckBox;
 class QLabel;
-class QPushButton;
-class QSlider;
 
 namespace YKConfig {
 
@@ -24,27 +24,29 @@ namespace YKConfig {
 // the switch, sensitivity and handling word of the last group read shown;
 // the arm schedule bounded by the record's 8 segments a day. Each page
 // hands over its form's widgets, where its record keeps the fields, the
-// capability element it goes by and its own texts.
-class CEventGroupDetectPage : public CBaseDlgWithChannel {
+// capability element it goes by and its own texts. Its groups are its own
+// record slots; the page keeps no single record of the kit.
+class CEventGroupDetectPage : public CEventChannelPage {
+    Q_OBJECT
+
 public:
     // The event capability of the channel the host shows.
     void SetEventAbility(const EventAbility& ability) { m_struEventAbility = ability; }
     const EventAbility& GetEventAbility() const { return m_struEventAbility; }
+    // The host's SetChannelNo reads the channel; a show alone reads nothing.
     bool ShowWnd() override { return true; }
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
-    void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                            int firstIpChannel) override;
-    void ReInit() override {}
 
-    // The channel shown, -1 before the first.
-    int GetChannelNo() const { return m_iChannelNo; }
-    const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
-    const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
-    int StartIPChannel() const { return m_iStartIPChannel; }
     int GroupCount() const { return m_panel.GroupCount(); }
+
+public slots:
+    // Sends every group read.
+    void OnSlotApply() { SendGroups(); }
+    void OnSlotArmSchedule() { EditSchedule(); }
+    void OnSlotAlarmOutEnabled() { OutputsFromBox(); }
+    // The sensitivity label follows the slider, in the page's words.
+    virtual void OnSlotDetectSensitivityChanged(int value) = 0;
 
 protected:
     // The page's form.
@@ -71,21 +73,65 @@ protected:
         unsigned int alarmTime = 0;
         bool record = false;
         const OptElement* handleTypes = nullptr;
+
+        SElement() = default;
+        SElement(bool isCapable, bool switchShown, const MinMaxElement& level, unsigned int time, bool records,
+                 const OptElement& handling)
+            : capable(isCapable),
+              enableShown(switchShown),
+              minimum(level.m_nMin),
+              maximum(level.m_nMax),
+              alarmTime(time),
+              record(records),
+              handleTypes(&handling) {}
     };
 
+    // `allText` heads the tables' check column; with `labelFollowsLoad` the
+    // sensitivity label is set from a loaded value too, not only when the
+    // slider moves.
     CEventGroupDetectPage(QWidget* parent, const CEventGroupLinkageRules::SRecordForm& form,
-                          IEventGroupRecords& groups);
+                          std::unique_ptr<IEventGroupRecords> groups, const QString& allText, bool labelFollowsLoad);
     // The widgets, once the form is set up; the panel is bound by the page.
     void BindForm(const SWidgets& widgets) { m_form = widgets; }
+    // Binds the panel and the form to what both detection forms name
+    // alike, and the slots of the widgets: `enable` and `display`, and the
+    // switch's slot, are the page's own.
+    template <class Form, class Page>
+    void BindGroupForm(Form& ui, QCheckBox* enable, QCheckBox* display, void (Page::*enabled)()) {
+        ui.m_pChck_Handle_Emap->hide();
+        m_panel.BindGroupBoxes(ui.m_pChck_Handle_Monitor, ui.m_pChck_Handle_Audio, ui.m_pChck_Handle_Upload2Center,
+                               ui.m_pChck_Handle_AlarmOutput, ui.m_pChck_Handle_EmailLinkage,
+                               ui.m_pChck_Handle_WirelessLight, ui.m_pChck_Handle_Emap, ui.m_pChck_Handle_Upload2Ftp);
+        m_panel.BindGrid(ui.m_pLayoutHandleType);
+        m_panel.BindTables(ui.m_pTableAlarmOut, ui.m_pTableRecordChans);
+        m_panel.BindSchedule(ui.m_pComboArmSchedule);
+        SWidgets form;
+        form.enable = enable;
+        form.display = display;
+        form.sensitivityLabel = ui.m_pLaDetectSensitivity;
+        form.sensitivity = ui.m_pSldDetectSensitivity;
+        form.scheduleLabel = ui.m_pLaAlarmSchedule;
+        form.schedule = ui.m_pComboArmSchedule;
+        form.handleSection = ui.m_pWidgetHandleException;
+        form.alarmOutSection = ui.m_pWidgetAlarmOut;
+        form.recordSection = ui.m_pGbTriggerRecord;
+        form.alarmOutBox = ui.m_pChck_Handle_AlarmOutput;
+        form.outputs = ui.m_pTableAlarmOut;
+        form.apply = ui.m_pBtnApply;
+        BindForm(form);
+        SetApplyButton(ui.m_pBtnApply);
+        Page* page = static_cast<Page*>(this);
+        connect(ui.m_pBtnApply, &QPushButton::clicked, page, &Page::OnSlotApply);
+        connect(ui.m_pComboArmSchedule, &CScheduleComBoBox::ShowDialog, page, &Page::OnSlotArmSchedule);
+        connect(enable, &QCheckBox::clicked, page, enabled);
+        connect(ui.m_pChck_Handle_AlarmOutput, &QCheckBox::clicked, page, &Page::OnSlotAlarmOutEnabled);
+        connect(ui.m_pSldDetectSensitivity, &QSlider::valueChanged, page, &Page::OnSlotDetectSensitivityChanged);
+    }
 
     virtual SElement Element() const = 0;
     // "Get <name> failed." on a read, "Save <name> failed." on a save.
-    virtual QString ReadFailureName() const = 0;
-    virtual QString SaveFailureName() const = 0;
-    virtual QString AllText() const = 0;
-    virtual void SensitivityShown(int value) = 0;
-    // Whether the sensitivity label is set from a loaded value too.
-    virtual bool LabelFollowsLoad() const = 0;
+    QString ReadFailureName() const override = 0;
+    QString SaveFailureName() const override = 0;
 
     bool Supported() const { return Element().capable; }
     bool AnyGroupRead() const;
@@ -109,17 +155,14 @@ protected:
     // with the schedule edited since.
     const BYTE* RecordBytes() const { return m_record.data(); }
 
-    CPageContext m_context;
-    CEventLinkagePanel m_panel;
-
 private:
     const CEventGroupLinkageRules::SRecordForm& m_recordForm;
-    IEventGroupRecords& m_groups;
+    // Each group as read, so the bytes the page does not name go back as
+    // the device sent them; a group whose read failed is never sent.
+    std::unique_ptr<IEventGroupRecords> m_groups;
+    QString m_allText;
+    bool m_bLabelFollowsLoad;
     SWidgets m_form;
-    int m_iChannelNo = -1;
-    std::vector<int> m_vecAnalogChannels;
-    std::vector<int> m_vecIPChannels;
-    int m_iStartIPChannel = 0;
     EventAbility m_struEventAbility;
     std::vector<BYTE> m_record;
     bool m_bAlarmOutOffered = false;

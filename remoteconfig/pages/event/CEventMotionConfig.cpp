@@ -25,24 +25,20 @@ namespace {
 using MotionLinkage = CEventLinkageRules;
 using MotionRules = CEventMotionRules;
 
-constexpr int kMotionPalPreview = 0;
-constexpr int kMotionNtscPreview = 1;
-
-NET_DVR_SCHEDTIME (&MotionWeek(NET_DVR_PICCFG_V40& picture))[NET_DVR_MAX_DAYS][NET_DVR_MAX_TIMESEGMENT_V30] {
-    return picture.struMotion.struAlarmTime;
-}
-
-bool MotionOff(const NET_DVR_PICCFG_V40& picture) { return picture.struMotion.byEnableHandleMotion == 0; }
+constexpr auto MotionWeek = &CEventMotionConfig::Records::WeekOfDetector<&NET_DVR_PICCFG_V40::struMotion>;
+constexpr auto MotionOff = &CEventMotionConfig::Records::DetectorOff<&NET_DVR_PICCFG_V40::struMotion,
+                                                                     &NET_DVR_MOTION_V40::byEnableHandleMotion>;
 
 }  // namespace
 
 CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent),
+    : CEventPicturePage(channel, parent, &VideoPicAbility::motionDetection),
       m_ui(std::make_unique<Ui_EventMotionCfg>()),
-      m_iChannelNo(channel),
       m_pMemberCopy(std::make_unique<NET_DVR_PICCFG_V40>()) {
     std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     m_ui->setupUi(GetSetUpUiWidget());
+    SetApplyButton(m_ui->m_pbtnMotionSave);
+    SetRecordNames(tr("motion detection"), tr("holiday schedule"));
     m_panel.BindBoxes(m_ui->m_pcheckBox_Motion_Monitor, m_ui->m_pcheckBox_Motion_Audio,
                       m_ui->m_pcheckBox_Motion_Upcenter, m_ui->m_pcheckBox_Motion_Alarmout,
                       m_ui->m_pcheckBox_Motion_Email, m_ui->m_pcheckBox_Motion_Wirelesslight,
@@ -76,43 +72,9 @@ CEventMotionConfig::CEventMotionConfig(int channel, QWidget* parent)
 
 CEventMotionConfig::~CEventMotionConfig() = default;
 
-void CEventMotionConfig::SetVideoPicAbility(const VideoPicAbility& ability) { m_struVideoPicAbility = ability; }
-
-bool CEventMotionConfig::ShowWnd() {
-    SetChannelNo(m_iChannelNo);
-    return true;
-}
-
-void CEventMotionConfig::SetDevConfigUnify(CDevConfigUnify* hub) { CBaseDlgWithChannel::SetDevConfigUnify(hub); }
-
-void CEventMotionConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                                            int firstIpChannel) {
-    m_vecAnalogChannels = analogChannels;
-    m_vecIPChannels = ipChannels;
-    m_iStartIPChannel = firstIpChannel;
-}
-
-void CEventMotionConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
-void CEventMotionConfig::ReInit() { InitUIControl(); }
-
-int CEventMotionConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
-
-CStreamPreviewWnd* CEventMotionConfig::Preview() const {
-    if (m_pPreviewMgr == nullptr || m_pDevConfigUnify == nullptr) {
-        return nullptr;
-    }
-    return m_pPreviewMgr->GetPreWndByHandle(HubHandle());
-}
-
-void CEventMotionConfig::SetScheduleText(const QString& text) { m_panel.SetScheduleText(text); }
-
 void CEventMotionConfig::InitUIControl() {
     SetControlsEnabled(false);
-    SetScheduleText(tr("Custom"));
+    m_panel.SetScheduleText(tr("Custom"));
     for (CTableView* table : {m_ui->m_ptableWidget_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Record}) {
         SetTableEnabled(table, false);
         CEventLinkagePanel::ResetTable(table, tr("All"));
@@ -181,37 +143,9 @@ int CEventMotionConfig::ComboData(const QComboBox* combo) const {
     return data.isValid() ? data.toInt() : -1;
 }
 
-bool CEventMotionConfig::HolidayEnabled() {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
-}
-
-bool CEventMotionConfig::HolidayInUse() { return MotionLinkage::HolidayInUse(HolidayEnabled(), m_iDeviceType); }
-
-CEventPictureRecords<MotionHolidayConfig>::SSchedule CEventMotionConfig::Schedule() {
-    return {HolidayEnabled(), HolidayInUse(), MaxSegments()};
-}
-
-int CEventMotionConfig::MaxSegments() const {
-    const MotionDetection& element = m_struVideoPicAbility.motionDetection;
-    return MotionLinkage::MaxSegments(element.m_bCapable, element.alarmTime);
-}
-
 bool CEventMotionConfig::FtpUpload() const {
     return IsSupportSnapshotLinkage(m_iDeviceType) ||
            (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP);
-}
-
-bool CEventMotionConfig::ReadPicture(NET_DVR_PICCFG_V40& picture) { return m_records.ReadPicture(picture); }
-
-bool CEventMotionConfig::ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return m_records.ReadHoliday(holiday); }
-
-// A bare error code would not say which record of the page failed.
-void CEventMotionConfig::ShowLastError(const QString& record, bool get) {
-    m_context.ShowLastErrorOf(parentWidget(), record, get);
-}
-
-void CEventMotionConfig::UpdateApplyState() {
-    m_ui->m_pbtnMotionSave->setEnabled(m_records.PictureRead() || m_records.HolidayRead());
 }
 
 // ---- showing a channel ----
@@ -224,80 +158,34 @@ void CEventMotionConfig::SetChannelNo(int channel) {
     m_bShowingChannel = true;
     InitData();
     BusinessControlDisplay();
-    const VideoPicAbility& ability = m_struVideoPicAbility;
-    if (ability.m_bCapable && !ability.motionDetection.m_bCapable) {
-        setEnabled(false);
-        if (m_pPreviewMgr != nullptr) {
-            m_pPreviewMgr->PlayStop(HubHandle());
-        }
+    if (DisabledWithoutDetection()) {
         m_bShowingChannel = false;
         return;
     }
-    setEnabled(true);
 
     // Both records are read once here; a failure is reported once, and
     // what could not be read is never written back.
-    m_records.Visit(m_pDevConfigUnify, m_iChannelNo);
-    bool reported = false;
-    if (!ReadPicture(*m_pMemberCopy)) {
-        ShowLastError(tr("motion detection"), true);
-        reported = true;
+    VisitChannel();
+    if (!m_records.PictureRead() || !ReadPicture(*m_pMemberCopy)) {
+        std::memset(m_pMemberCopy.get(), 0, sizeof(NET_DVR_PICCFG_V40));
     }
-    if (HolidayInUse()) {
-        NET_DVR_HOLIDAY_HANDLE holiday{};
-        if (!ReadHoliday(holiday) && !reported) {
-            ShowLastError(tr("holiday schedule"), true);
-        }
-    }
-    UpdateApplyState();
 
-    unsigned format = 0;
-    const bool formatRead = m_records.PictureRead() && GetVideoFormat(m_pDevConfigUnify, m_iChannelNo, format);
-    m_iGridRows = MotionRules::GridRows(formatRead, format, m_iGridRows);
-    if (CStreamPreviewWnd* preview = Preview(); preview != nullptr && formatRead) {
-        preview->SetPreviewSize(m_iGridRows == MotionRules::kPalRows ? kMotionPalPreview : kMotionNtscPreview);
-    }
-    ResizePlayWndByVideoFormat(m_pDevConfigUnify, m_iChannelNo, m_ui->m_pFramePlayWnd_Motion);
+    m_iGridRows = FitPreviewToStandard(m_iGridRows, m_ui->m_pFramePlayWnd_Motion);
 
     InitUI();
-    if (m_pPreviewMgr != nullptr) {
-        m_pPreviewMgr->PlayStart(HubHandle(), m_ui->m_pFramePlayWnd_Motion);
-    }
+    StartPreview(m_ui->m_pFramePlayWnd_Motion);
     InitDrawFunctionAndControl();
     m_bShowingChannel = false;
 }
 
 void CEventMotionConfig::InitData() {
-    if (m_pPreviewMgr == nullptr) {
-        m_pPreviewMgr = m_context.Services().Previews();
-        if (m_pPreviewMgr == nullptr) {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
-            return;
-        }
-    }
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    CStreamPreviewWnd* preview = Preview();
-    if (preview == nullptr) {
-        return;
-    }
-    if (!m_bPreviewWired) {
-        m_bPreviewWired = true;
-        connect(m_ui->m_pbtnWhole, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnWholeArea);
-        connect(m_ui->m_pbtnDelete, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDelet);
-        connect(m_ui->m_pbtnDeleteAll, &QToolButton::clicked, preview, &CStreamPreviewWnd::OnBtnDeletAll);
-    }
-    m_iDeviceType = CEventLinkageTables::DeviceType(*m_pDevConfigUnify);
+    FindDrawingPreview(m_ui->m_pbtnWhole, m_ui->m_pbtnDelete, m_ui->m_pbtnDeleteAll);
 }
 
 void CEventMotionConfig::BusinessControlDisplay() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (!ShowOutputsOffered(m_ui->m_pcheckBox_Motion_Alarmout, m_ui->m_ptableWidget_Motion_Alarmout)) {
         return;
     }
-    const bool outputs = m_pDevConfigUnify->GetAlarmOutCount() != 0;
-    m_ui->m_pcheckBox_Motion_Alarmout->setVisible(outputs);
-    m_ui->m_ptableWidget_Motion_Alarmout->setVisible(outputs);
 
     std::set<EBox> alsoShown;
     if (m_pDevConfigUnify->GetBasicAbility().m_software.UploadFTP) {
@@ -416,13 +304,6 @@ void CEventMotionConfig::InitDrawFunctionAndControl() {
 
 // ---- the tables ----
 
-void CEventMotionConfig::FillAlarmOutTable(const std::set<int>& marks) {
-    m_panel.FillOutputs(m_pDevConfigUnify == nullptr
-                            ? std::vector<CEventLinkageRules::SRow>()
-                            : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
-                        marks);
-}
-
 void CEventMotionConfig::FillRecordTable(const std::set<int>& marks) {
     if (m_pDevConfigUnify == nullptr) {
         m_panel.FillRecords({}, marks);
@@ -460,7 +341,7 @@ void CEventMotionConfig::OnMotionCheckStateChanged(int state) {
     SetControlsEnabled(checked);
     if (checked) {
         SetMotionAlarmOutState();
-        m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), &MotionWeek, &MotionOff);
+        m_records.ArmAllDayWhenOff(m_panel, this, Schedule(), MotionWeek, MotionOff);
     }
     InitDrawFunctionAndControl();
 }
@@ -473,12 +354,7 @@ void CEventMotionConfig::OnSliderSensitivityValueChanged(int value) {
     m_ui->m_plabel_Sensitivity->setText(tr("Sensitivity(%1) ").arg(value));
 }
 
-void CEventMotionConfig::OnShowMotionTemp() {
-    if (m_pDevConfigUnify != nullptr) {
-        m_records.EditSchedule(m_panel, this, Schedule(), &MotionWeek,
-                               [this] { ShowLastError(tr("motion detection"), true); });
-    }
-}
+void CEventMotionConfig::OnShowMotionTemp() { EditSchedule(MotionWeek); }
 
 // ---- the expert setting ----
 
@@ -646,23 +522,35 @@ CEventMotionConfig::ESave CEventMotionConfig::SaveForm() {
 
 bool CEventMotionConfig::SavePageMotion() { return SaveForm() == ESave::Saved; }
 
+// What the schedule editor, the switch and the expert sliders staged goes
+// with the form; the holiday record follows a picture record the device
+// took.
+SPageRefusal CEventMotionConfig::FormFromWidgets() {
+    SPageRefusal refusal;
+    if (!m_records.PictureRead()) {
+        return refusal;
+    }
+    const ESave saved = SaveForm();
+    if (saved == ESave::Saved) {
+        return refusal;
+    }
+    if (saved == ESave::Failed) {
+        ShowLastError(RecordName(), false);
+    }
+    m_bFormRefused = saved == ESave::Refused;
+    refusal.field = m_ui->m_pbtnMotionSave;
+    refusal.shown = true;
+    return refusal;
+}
+
 void CEventMotionConfig::OnBtnSaveMotion() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    bool sent = true;
-    if (m_records.PictureRead()) {
-        const ESave saved = SaveForm();
-        if (saved == ESave::Refused) {
-            return;
-        }
-        if (saved != ESave::Saved || !m_records.SendPicture()) {
-            ShowLastError(tr("motion detection"), false);
-            sent = false;
-        }
-    }
-    if (sent && m_records.HolidayRead() && HolidayInUse() && !m_records.SendHoliday()) {
-        ShowLastError(tr("holiday schedule"), false);
+    m_bFormRefused = false;
+    Save();
+    if (m_bFormRefused) {
+        return;
     }
     // The page's copy follows what was written, or kept for the next try.
     if (m_records.PictureRead()) {

@@ -5,20 +5,15 @@
 #include <set>
 #include <vector>
 
-#include "CBaseDlgWithChannel.h"
-#include "CPageContext.h"
-#include "VideoPicAbility.h"
-#include "event/CEventLinkagePanel.h"
-#include "event/CEventPictureRecords.h"
 #include "event/CEventMotionRules.h"
+#include "event/CEventPicturePage.h"
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 
 namespace YKConfig {
 
-class CPreviewWndMgr;
-class CStreamPreviewWnd;
 class CTableView;
 class Ui_EventMotionCfg;
 
@@ -34,27 +29,16 @@ class Ui_EventMotionCfg;
 // sliders write into the page's own copy of the picture record, which the
 // save takes over. A record whose read failed is never written: the page
 // reports the failure once when it shows the channel.
-class CEventMotionConfig : public CBaseDlgWithChannel {
+class CEventMotionConfig : public CEventPicturePage<MotionHolidayConfig, MotionDetection> {
     Q_OBJECT
 
 public:
     CEventMotionConfig(int channel, QWidget* parent);
     ~CEventMotionConfig() override;
 
-    // The video-picture capability of the channel the host shows.
-    void SetVideoPicAbility(const VideoPicAbility& ability);
-    const VideoPicAbility& GetVideoPicAbility() const { return m_struVideoPicAbility; }
-    bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
     void SetChannelNo(int channel) override;
-    void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
-                            int firstIpChannel) override;
-    void ReInit() override;
-    // The window's context: its hub, and how the page speaks and reaches
-    // the previews.
-    void SetPageContext(const CPageContext& context) override;
 
-    void InitUIControl();
+    void InitUIControl() override;
     void InitData();
     void BusinessControlDisplay();
     // Fills the configuration combo, which loads the channel.
@@ -67,16 +51,7 @@ public:
     // refused.
     bool SavePageMotion();
 
-    // The channel shown, -1 before the first.
-    int GetChannelNo() const { return m_iChannelNo; }
-    const std::vector<int>& AnalogChannels() const { return m_vecAnalogChannels; }
-    const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
-    int StartIPChannel() const { return m_iStartIPChannel; }
-    int GetDeviceType() const { return m_iDeviceType; }
     Ui_EventMotionCfg* Form() const { return m_ui.get(); }
-    // What the last showing of a channel could read.
-    bool PictureRead() const { return m_records.PictureRead(); }
-    bool HolidayRead() const { return m_records.HolidayRead(); }
     int GridRows() const { return m_iGridRows; }
     int SelectedArea() const { return m_iSelectedArea; }
     // The page's copy of the channel's picture record.
@@ -97,20 +72,10 @@ public slots:
     void OnProportionChanged(int value);
 
 private:
-    typedef CEventLinkageRules::EBox EBox;
     enum class ESave { Saved, Refused, Failed };
 
-    int HubHandle() const;
-    CStreamPreviewWnd* Preview() const;
-    bool HolidayEnabled();
-    bool HolidayInUse();
-    int MaxSegments() const;
-    // How the arm schedule is shown now.
-    CEventPictureRecords<MotionHolidayConfig>::SSchedule Schedule();
+    SPageRefusal FormFromWidgets() override;
     bool FtpUpload() const;
-    bool ReadPicture(NET_DVR_PICCFG_V40& picture);
-    bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday);
-    void SetScheduleText(const QString& text);
     void SetControlsEnabled(bool enabled);
     void SetTableEnabled(CTableView* table, bool enabled);
     void ShowExpertControls(bool expert);
@@ -121,7 +86,6 @@ private:
     void ShowAreaPair(int dayNight);
     NET_DVR_MOTION_AREA_V40* SelectedAreaRecord();
     int ComboData(const QComboBox* combo) const;
-    void FillAlarmOutTable(const std::set<int>& marks);
     void FillRecordTable(const std::set<int>& marks);
     std::vector<int> CheckedNumbers(const CTableView* table) const;
     CEventLinkageRules::BoxStates BoxStates() const;
@@ -129,26 +93,15 @@ private:
     // The grid drawn on the preview into the record's first grid rows.
     void StoreDrawnGrid(NET_DVR_PICCFG_V40& picture);
     ESave SaveForm();
-    void ShowLastError(const QString& record, bool get);
-    void UpdateApplyState();
 
     std::unique_ptr<Ui_EventMotionCfg> m_ui;
-    CPageContext m_context;
-    CEventLinkagePanel m_panel;
-    int m_iChannelNo = -1;
-    std::vector<int> m_vecAnalogChannels;
-    std::vector<int> m_vecIPChannels;
-    int m_iStartIPChannel = 0;
-    int m_iDeviceType = -1;
-    CPreviewWndMgr* m_pPreviewMgr = nullptr;
-    bool m_bPreviewWired = false;
-    VideoPicAbility m_struVideoPicAbility;
     std::unique_ptr<NET_DVR_PICCFG_V40> m_pMemberCopy;
     int m_iGridRows = CEventMotionRules::kPalRows;
     int m_iSelectedArea = 0;
     // While a channel is shown the enable box is loaded, not clicked.
     bool m_bShowingChannel = false;
-    CEventPictureRecords<MotionHolidayConfig> m_records;
+    // The last save stopped at a refused field, which keeps the focus.
+    bool m_bFormRefused = false;
 };
 
 }  // namespace YKConfig

@@ -12,7 +12,8 @@ namespace YKConfig {
 
 // The two records a detector of the picture settings keeps per channel: the
 // picture record holding the detector, and the detector's own holiday
-// record (`HolidayAccessor`). Edits go into the hub's working copies as the
+// record (`HolidayAccessor`), both slots of the page that the page points
+// at the channel it shows. Edits go into the hub's working copies as the
 // page makes them and reach the device only at a send; a record whose read
 // failed on this visit is neither staged nor sent.
 template <class HolidayAccessor>
@@ -26,6 +27,17 @@ public:
     // Whether the page's detector is off in the picture record.
     using IsOff = bool (*)(const NET_DVR_PICCFG_V40& picture);
 
+    // The week and the off state of the detector the picture record keeps
+    // in `Detector`, whose `Switch` is 0 while it is off.
+    template <auto Detector>
+    static Week& WeekOfDetector(NET_DVR_PICCFG_V40& picture) {
+        return (picture.*Detector).struAlarmTime;
+    }
+    template <auto Detector, auto Switch>
+    static bool DetectorOff(const NET_DVR_PICCFG_V40& picture) {
+        return (picture.*Detector).*Switch == 0;
+    }
+
     // How the page's schedule is shown: the editor's holiday row, whether
     // the holiday record takes part, the most segments a day.
     struct SSchedule {
@@ -34,25 +46,22 @@ public:
         int maxSegments;
     };
 
-    // A visit of `channel`: what an earlier visit read no longer counts.
-    void Visit(CDevConfigUnify* hub, int channel) {
-        m_picture = std::make_unique<PictureSlot>(hub, channel);
-        m_holiday = std::make_unique<HolidaySlot>(hub, channel);
+    // The page's slots, which live as long as the page.
+    void Attach(PictureSlot& picture, HolidaySlot& holiday) {
+        m_picture = &picture;
+        m_holiday = &holiday;
     }
 
     // The record as the hub holds it now (zeroed when it cannot be read);
     // false when it cannot be read.
-    bool ReadPicture(NET_DVR_PICCFG_V40& picture) { return ReadInto(m_picture.get(), picture); }
-    bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return ReadInto(m_holiday.get(), holiday); }
+    bool ReadPicture(NET_DVR_PICCFG_V40& picture) { return ReadInto(m_picture, picture); }
+    bool ReadHoliday(NET_DVR_HOLIDAY_HANDLE& holiday) { return ReadInto(m_holiday, holiday); }
     bool PictureRead() const { return m_picture != nullptr && m_picture->WasRead(); }
     bool HolidayRead() const { return m_holiday != nullptr && m_holiday->WasRead(); }
 
     // The edited record into the hub's working copy.
-    bool StagePicture(const NET_DVR_PICCFG_V40& picture) { return StageFrom(m_picture.get(), picture); }
-    bool StageHoliday(const NET_DVR_HOLIDAY_HANDLE& holiday) { return StageFrom(m_holiday.get(), holiday); }
-    // The working copy to the device.
-    bool SendPicture() { return m_picture != nullptr && m_picture->Send(true).ok(); }
-    bool SendHoliday() { return m_holiday != nullptr && m_holiday->Send(true).ok(); }
+    bool StagePicture(const NET_DVR_PICCFG_V40& picture) { return StageFrom(m_picture, picture); }
+    bool StageHoliday(const NET_DVR_HOLIDAY_HANDLE& holiday) { return StageFrom(m_holiday, holiday); }
 
     // The week as read (with the holiday's day when it takes part) named in
     // the panel's combo.
@@ -132,8 +141,8 @@ private:
         return slot->Stage();
     }
 
-    std::unique_ptr<PictureSlot> m_picture;
-    std::unique_ptr<HolidaySlot> m_holiday;
+    PictureSlot* m_picture = nullptr;
+    HolidaySlot* m_holiday = nullptr;
 };
 
 }  // namespace YKConfig

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "event/CEventGroupDetectPage.h"
-#include "event/CEventGroupSlots.h"
 
 namespace YKConfig {
 
@@ -37,27 +36,18 @@ public:
     Ui_EventSceneCfg* Form() const { return m_ui.get(); }
 
 public slots:
-    void OnSlotApply();
-    void OnSlotArmSchedule();
     void OnSlotSceneDetectEnabled();
-    void OnSlotAlarmOutEnabled();
-    void OnSlotDetectSensitivityChanged(int value);
+    void OnSlotDetectSensitivityChanged(int value) override;
 
 private:
     SElement Element() const override;
     QString ReadFailureName() const override;
     QString SaveFailureName() const override;
-    QString AllText() const override;
-    void SensitivityShown(int value) override { OnSlotDetectSensitivityChanged(value); }
-    bool LabelFollowsLoad() const override { return true; }
     void SetSceneDetectCfgToWnd() { ShowFields(); }
     void GetSceneDetectCfgFromWnd(NET_DVR_SCENECHANGE_DETECTION& record) const {
         FieldsFromWidgets(reinterpret_cast<BYTE*>(&record));
     }
 
-    // Each group as read, so the bytes the page does not name go back as
-    // the device sent them; a group whose read failed is never sent.
-    CEventGroupSlots<SceneConfig> m_groups;
     std::unique_ptr<Ui_EventSceneCfg> m_ui;
 };
 

@@ -4,11 +4,11 @@
 #include <new>
 #include <string>
 
+#include "CPageContext.h"
 #include "Playback/Private/StorageStream/CStorageException.h"
 #include "Playback/Private/StorageStream/CStorageStream.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/KeloSharedUtility.h"
-#include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
 #include "record/CExportPictureRules.h"
 
@@ -26,6 +26,7 @@ void CExportPicThread::SetPicInfo(std::vector<CPictureFile>& pictures, QString f
     m_strFolder = folder;
     m_strUnused = unused;
     m_iUserID = userId;
+    m_runServices = m_services != nullptr ? m_services : &CPageContext().Services();
 }
 
 void CExportPicThread::stop() { m_bStop.store(true); }
@@ -46,10 +47,13 @@ bool CExportPicThread::ExportOne(const CPictureFile& picture, const std::string&
     if (!buffer) {
         return false;
     }
-    DWORD returned = 0;
-    if (!NET_DVR_GetPicture_V30(m_iUserID, picture.m_strFileName.c_str(), buffer.get(), size, &returned)) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "[CExportPicThread]NET_DVR_GetPicture_V30 failed: %u",
-                           static_cast<unsigned>(NET_DVR_GetLastError()));
+    if (m_runServices == nullptr) {
+        return false;
+    }
+    unsigned returned = 0;
+    if (!m_runServices->GetPicture(m_iUserID, picture.m_strFileName.c_str(), buffer.get(), size, &returned)) {
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "[CExportPicThread]picture fetch failed: %u",
+                           m_runServices->SdkLastError());
         return false;
     }
     // The device never delivers more than the buffer it was given.

@@ -11,6 +11,8 @@
 
 namespace YKConfig {
 
+class IPageServices;
+
 // Fetches the pictures one by one from the device and writes each into the
 // day folder of its picture time below the target folder. Its signals reach
 // the dialog queued; the sizes are 64-bit running sums.
@@ -24,6 +26,10 @@ public:
 
     // Only while the thread does not run. The second text is kept unused.
     void SetPicInfo(std::vector<CPictureFile>& pictures, QString folder, QString unused, int userId);
+    // The services whose SDK the next run fetches through; null: the
+    // library's. Only while the thread does not run: the worker never asks
+    // a page context for them.
+    void SetServices(IPageServices* services) { m_services = services; }
     // The thread ends after the picture in hand.
     void stop();
 
@@ -45,6 +51,9 @@ private:
     QString m_strFolder;
     QString m_strUnused;
     int m_iUserID = -1;
+    IPageServices* m_services = nullptr;
+    // What the run in progress calls, settled before it started.
+    IPageServices* m_runServices = nullptr;
 };
 
 }  // namespace YKConfig

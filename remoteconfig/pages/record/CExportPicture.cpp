@@ -82,6 +82,7 @@ void CExportPicture::StartThread() {
     m_thread.wait();
     m_ui->m_pFilePath->setEnabled(false);
     m_ui->m_pStartBtn->setEnabled(false);
+    m_thread.SetServices(&m_context.Services());
     m_thread.SetPicInfo(m_vecPictures, m_ui->m_pFilePath->currentText(), QString(), m_iUserID);
     m_thread.start(QThread::InheritPriority);
 }

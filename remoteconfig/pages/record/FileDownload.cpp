@@ -6,13 +6,17 @@
 
 namespace YKConfig {
 
-namespace {
-
-void FileDownloadSdkError() { CPageContext().TakeSdkError(); }
-
-}  // namespace
+FileDownload::FileDownload() = default;
 
 FileDownload::~FileDownload() { Stop(); }
+
+void FileDownload::SetServices(IPageServices* services) { m_services = services; }
+
+IPageServices& FileDownload::Sdk() const { return m_services != nullptr ? *m_services : CPageContext().Services(); }
+
+// The error is the calling thread's, asked of the services that made the
+// call: a stand-in SDK keeps its own.
+void FileDownload::TakeSdkError() { CPageContext().SetLastError(1, static_cast<int>(Sdk().SdkLastError())); }
 
 bool FileDownload::Init(int loginId, const std::string& folder) {
     if (loginId < 0 || folder.empty()) {
@@ -33,9 +37,9 @@ bool FileDownload::Prepare(const std::string& name) {
     if (m_strPath.empty()) {
         return false;
     }
-    const LONG handle = NET_DVR_GetFileByName(m_lUserID, name.c_str(), m_strPath.c_str());
+    const int handle = Sdk().GetFileByName(m_lUserID, name.c_str(), m_strPath.c_str());
     if (handle < 0) {
-        FileDownloadSdkError();
+        TakeSdkError();
         return false;
     }
     m_lHandle = handle;
@@ -46,8 +50,8 @@ bool FileDownload::Control(unsigned command) {
     if (!m_bReady || m_lHandle < 0) {
         return false;
     }
-    if (!NET_DVR_PlayBackControl(m_lHandle, command, 0, nullptr)) {
-        FileDownloadSdkError();
+    if (!Sdk().PlayBackControl(m_lHandle, command)) {
+        TakeSdkError();
         return false;
     }
     return true;
@@ -63,10 +67,10 @@ bool FileDownload::Stop() {
     if (!m_bReady || m_lHandle < 0) {
         return false;
     }
-    const LONG handle = m_lHandle;
+    const int handle = m_lHandle;
     m_lHandle = -1;
-    if (!NET_DVR_StopGetFile(handle)) {
-        FileDownloadSdkError();
+    if (!Sdk().StopGetFile(handle)) {
+        TakeSdkError();
         return false;
     }
     return true;
@@ -76,9 +80,9 @@ int FileDownload::GetProgress() {
     if (!m_bReady || m_lHandle < 0) {
         return -1;
     }
-    const int position = NET_DVR_GetDownloadPos(m_lHandle);
+    const int position = Sdk().GetDownloadPos(m_lHandle);
     if (position < 0 || position > 100) {
-        FileDownloadSdkError();
+        TakeSdkError();
     }
     return position;
 }

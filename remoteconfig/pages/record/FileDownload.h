@@ -5,12 +5,15 @@
 
 namespace YKConfig {
 
+class IPageServices;
+
 // One record file transfer of the network device SDK into a local file.
 // Every failed call leaves the SDK's error as the calling thread's library
-// error.
+// error. The SDK is reached through page services: the library's unless a
+// caller hands others.
 class FileDownload {
 public:
-    FileDownload() = default;
+    FileDownload();
     // A transfer still held is stopped: nothing writes into its file after.
     ~FileDownload();
     FileDownload(const FileDownload&) = delete;
@@ -30,12 +33,19 @@ public:
     // 0-99 running, 100 done, anything else failed; -1 without a transfer.
     int GetProgress();
 
+    // Services that make the SDK calls from now on; null puts back the
+    // library's. Only while no transfer is held.
+    void SetServices(IPageServices* services);
+
     const std::string& TargetPath() const { return m_strPath; }
     bool HasTransfer() const { return m_lHandle >= 0; }
 
 private:
     bool Control(unsigned command);
+    IPageServices& Sdk() const;
+    void TakeSdkError();
 
+    IPageServices* m_services = nullptr;
     int m_lUserID = -1;
     int m_lHandle = -1;
     bool m_bReady = false;

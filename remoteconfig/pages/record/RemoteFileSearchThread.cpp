@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CPageContext.h"
+#include "CYKRemErrorCode.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/DeviceLog/DeviceTimeText.h"
 #include "Zul.h"
@@ -33,10 +34,10 @@ int RemoteFileSearchThread::SetFileInfo(RemoteBackUpOperator* operation, tagNET_
         m_openError = 0;
         return 1;
     }
-    // The operation recorded the refusal already; the code is kept for a
-    // run started all the same.
-    m_openError = static_cast<int>(NET_DVR_GetLastError());
-    CPageContext().SetLastError(1, m_openError);
+    // The operation recorded the SDK's refusal as this thread's last error
+    // already; its code is kept for a run started all the same.
+    const uint64_t refusal = CPageContext().LastError();
+    m_openError = CYKRemErrorCode::KindOf(refusal) == 1 ? CYKRemErrorCode::CodeOf(refusal) : 0;
     return 0;
 }
 

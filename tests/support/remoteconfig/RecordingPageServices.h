@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +19,13 @@ namespace kelotest {
 // Page services that stand in for the SDK: every SDK call is written down
 // as a line ("start <command> user <login>", "next <handle>", "stop <handle>",
 // "download <kind> user <login> <file>", "state <handle>", "stop download
-// <handle>"), a session or download gets `handle`, and the answers a page
-// polls for come from the queues in order (an empty queue answers
-// `idleAnswer`). The rest answers as a process without the library's
-// services.
+// <handle>", "file <name> user <login>", "control <handle> <command>",
+// "position <handle>", "stop file <handle>", "picture <name> user <login>"),
+// a session or download gets `handle`, and the answers a page polls for come
+// from the queues in order (an empty queue answers `idleAnswer`). A picture
+// is answered with its bytes in `pictures` (cut to the buffer, its whole size
+// told) or refused when it has none there. The rest answers as a process
+// without the library's services.
 class CRecordingPageServices : public YKConfig::IPageServices {
 public:
     struct SNext {
@@ -93,6 +97,37 @@ public:
         return true;
     }
     unsigned SdkLastError() override { return lastError; }
+    int GetFileByName(int user, const char* fileName, const char*) override {
+        calls.push_back("file " + std::string(fileName) + " user " + std::to_string(user));
+        return fileRefused ? -1 : handle;
+    }
+    bool PlayBackControl(int transfer, unsigned command) override {
+        calls.push_back("control " + std::to_string(transfer) + " " + std::to_string(command));
+        return true;
+    }
+    bool StopGetFile(int transfer) override {
+        calls.push_back("stop file " + std::to_string(transfer));
+        return true;
+    }
+    int GetDownloadPos(int transfer) override {
+        calls.push_back("position " + std::to_string(transfer));
+        if (positions.empty()) {
+            return idleAnswer;
+        }
+        const int position = positions.front();
+        positions.erase(positions.begin());
+        return position;
+    }
+    bool GetPicture(int user, const char* fileName, char* buffer, unsigned size, unsigned* returned) override {
+        calls.push_back("picture " + std::string(fileName) + " user " + std::to_string(user));
+        const auto found = pictures.find(fileName);
+        if (found == pictures.end()) {
+            return false;
+        }
+        std::memcpy(buffer, found->second.data(), std::min<size_t>(size, found->second.size()));
+        *returned = static_cast<unsigned>(found->second.size());
+        return true;
+    }
     // The storage pages' calls answer as a device without them.
     YKConfig::IStorageSdkCalls& StorageSdk() override { return storage; }
 
@@ -111,6 +146,9 @@ public:
     std::vector<SNext> answers;
     std::vector<char> status;
     std::vector<int> downloadStates;
+    bool fileRefused = false;
+    std::vector<int> positions;
+    std::map<std::string, std::string> pictures;
     std::vector<std::string> calls;
     YKConfig::IStorageSdkCalls storage;
 };

@@ -358,5 +358,38 @@ TEST_F(TamperPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
     EXPECT_EQ(before, after);
 }
 
+// ---- the channel shown ----
+
+TEST_F(TamperPageTest, AChannelWhoseReadFailsSendsNeitherItsNorThePreviousChannelsRecord) {
+    ASSERT_NE(nullptr, OpenPage());
+    ASSERT_TRUE(m_page->PictureRead());
+    const int other = kTamperChannel + 1;
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("recorder", kTamperPictureGet, other, &before));
+    simctl::FailCommand(kDemoRecorderId, kTamperPictureGet, other, kTamperRefused, 1000);
+    TakeEvents();
+    simctl::ClearCallLog();
+    m_page->SetChannelNo(other);
+    EXPECT_EQ(1u, Errors().size());
+    EXPECT_FALSE(m_page->PictureRead()) << "what the earlier channel read no longer counts";
+    Enable()->setChecked(true);
+    Apply();
+    QTest::keyClick(m_page, Qt::Key_Return);
+    EXPECT_EQ(0u, TamperWrites(kTamperPictureSet));
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("recorder", kTamperPictureGet, other, &after));
+    EXPECT_EQ(before, after);
+}
+
+TEST_F(TamperPageTest, ReturnPressesApply) {
+    ASSERT_NE(nullptr, OpenPage());
+    simctl::ClearCallLog();
+    Enable()->setChecked(!Enable()->isChecked());
+    const bool on = Enable()->isChecked();
+    QTest::keyClick(m_page, Qt::Key_Return);
+    EXPECT_EQ(1u, TamperWrites(kTamperPictureSet));
+    EXPECT_EQ(on, TamperDevicePicture()->struHideAlarm.dwEnableHideAlarm != 0);
+}
+
 }  // namespace
 }  // namespace ykremwindow
