@@ -815,7 +815,7 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(page->AnySlotRead());
         for (int id : page->SlotConfigIds()) {
-            const SCommands commands = CommandsOf(id);
+            const SCommands commands = CommandsOf(id, EHostFamily::Device);
             ASSERT_NE(0u, commands.get) << id;
             if (commands.getCall != nullptr) {
                 simctl::FailNextCall(commands.getCall, 10, 100);
@@ -833,7 +833,8 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         }
         page->Save();
         for (int id : page->SlotConfigIds()) {
-            EXPECT_EQ(0u, SendsOf(CommandsOf(id))) << "record " << id << " went out after its read failed";
+            EXPECT_EQ(0u, SendsOf(CommandsOf(id, EHostFamily::Device)))
+                << "record " << id << " went out after its read failed";
         }
         TakeEvents();
         ++checked;
