@@ -120,6 +120,9 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     // a left pane whose fixed width holds them at a small font only: at the
     // program's the pane grows to what its columns need.
     for (QToolButton* button : m_ui->m_pConfigTypeFrm->findChildren<QToolButton*>()) {
+        // The form caps the tampering button at its minimum, which its
+        // text does not fit at the program's font.
+        button->setMaximumWidth(std::max(button->maximumWidth(), button->sizeHint().width()));
         button->setMinimumWidth(button->sizeHint().width());
     }
     const QMargins pane = m_ui->frameLeft->layout()->contentsMargins();

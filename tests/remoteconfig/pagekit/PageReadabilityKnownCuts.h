@@ -19,6 +19,9 @@ inline constexpr SKnownCutText kKnownCutTexts[] = {
     // The window's header holds the page's rich-text note on one line.
     {"device window / Exception", "<!DOCTYPE HTML"},
     {"decoder window / Exception", "<!DOCTYPE HTML"},
+    // The holiday table keeps the column widths its page gives it.
+    {"device window / Holiday", "October First Week"},
+    {"device window / Holiday", "Index"},
 };
 
 #endif
