@@ -9,7 +9,8 @@ namespace YKConfig {
 // holds back (it would send zeros for the matrix's fields), and it reads
 // again on the first visit after the operator left it: the visits that come
 // with building the page, before it was ever left, would otherwise read and
-// report the same failure twice.
+// report the same failure twice. A page that reads on every visit, or only
+// when it is made, asks no more of it than whether it holds the matrix's.
 class CMatrixReadState {
 public:
     // The outcome of a read the page just made; it starts a new stay on the
