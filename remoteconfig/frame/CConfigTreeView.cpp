@@ -1,10 +1,12 @@
 #include "CConfigTreeView.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
 
+#include <algorithm>
 #include <new>
 
 #include "CConfigTreeModel.h"
@@ -19,6 +21,17 @@ CConfigTreeView::CConfigTreeView(QWidget* parent) : CMainTreeView(parent), m_pMo
     setLocale(CSingleton<ConfigFileManager>::Instance()->GetConfigLocale());
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A stretched column would be the tree's width and elide every name
+    // longer than that; the column follows the names instead.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(this, &QTreeView::expanded, this, &CConfigTreeView::FitColumnSoon);
+    connect(this, &QTreeView::collapsed, this, &CConfigTreeView::FitColumnSoon);
+    connect(m_pModel, &QAbstractItemModel::modelReset, this, &CConfigTreeView::FitColumnSoon);
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this, &CConfigTreeView::FitColumnSoon);
+    connect(m_pModel, &QAbstractItemModel::rowsRemoved, this, &CConfigTreeView::FitColumnSoon);
+    connect(m_pModel, &QAbstractItemModel::dataChanged, this, &CConfigTreeView::FitColumnSoon);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, &CConfigTreeView::FitColumnSoon);
     m_pLoadingLabel = new (std::nothrow) QLabel(this);
     if (m_pLoadingLabel == nullptr) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YKConfig memory not enough!");
@@ -128,6 +141,46 @@ void CConfigTreeView::showEvent(QShowEvent* event) {
     CMainTreeView::showEvent(event);
     if (m_pLoadingLabel != nullptr) {
         m_pLoadingLabel->setFixedSize(width(), height());
+    }
+}
+
+bool CConfigTreeView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        FitColumnSoon();
+    }
+    return CMainTreeView::viewportEvent(event);
+}
+
+void CConfigTreeView::FitColumnSoon() {
+    // Expanding a group, renaming and trimming the rows come in bursts:
+    // the column is measured once the burst is over.
+    if (m_fitPending) {
+        return;
+    }
+    m_fitPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fitPending = false;
+            FitColumnToNames();
+        },
+        Qt::QueuedConnection);
+}
+
+void CConfigTreeView::FitColumnToNames() {
+    if (model() == nullptr || header()->count() == 0) {
+        return;
+    }
+    executeDelayedItemsLayout();
+    int widest = 0;
+    for (QModelIndex row = model()->index(0, 0); row.isValid(); row = indexBelow(row)) {
+        // The cell starts after the row's indentation.
+        const int left = visualRect(row).left() + horizontalOffset();
+        widest = std::max(widest, left + sizeHintForIndex(row).width());
+    }
+    const int width = std::max(widest, viewport()->width());
+    if (header()->sectionSize(0) != width) {
+        header()->resizeSection(0, width);
     }
 }
 

@@ -13,7 +13,10 @@ class CConfigTreeModel;
 // list, opens the first group and selects its first page, and reports every
 // change of the selected page with TreeItemClicked(sub id, group id), or
 // (group id, -1) for a group without pages. A loading animation covers the
-// tree while the window asks the device for its abilities.
+// tree while the window asks the device for its abilities. Page names are
+// never cut: the tree keeps its window's width and its one column is as
+// wide as the longest name it shows, so the operator scrolls sideways to
+// read a name that is wider than the tree.
 class CConfigTreeView : public CMainTreeView {
     Q_OBJECT
 
@@ -51,13 +54,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void EmitCurrent();
+    // The column as wide as the widest shown name, and never narrower than
+    // the tree's viewport (the rows' selection fills the row).
+    void FitColumnToNames();
+    void FitColumnSoon();
 
     CConfigTreeModel* m_pModel;
     int m_autoCollapse = 0;
     QLabel* m_pLoadingLabel = nullptr;
+    bool m_fitPending = false;
 };
 
 }  // namespace YKConfig

@@ -13,6 +13,7 @@ struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
 class CDevConfigUnify;
 class CMatrix;
 class CPreviewWndMgr;
@@ -44,6 +45,9 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount();
+    // The display names of an alarm panel's values, the tables every alarm
+    // panel page shares; null without them.
+    virtual CAlarmDeviceNameResource* AlarmNames();
 
     // The SDK's calls the IP camera and network pages make with the hub's
     // login, unchanged: their answers are the SDK's.

@@ -30,6 +30,9 @@
 #include "YKRemShowConfig.h"
 #include "system/CRemoteUser.h"
 #include "system/RemoteUserRules.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "decoder/CDecoderRS232.h"
+#include "decoder/CDecoderStatus.h"
 #include "ui_DecodeWndConfig.h"
 
 namespace YKConfig {
@@ -40,19 +43,31 @@ const int kDecoderTreeType = 5;
 const int kDecoderRebooted = 1;
 const int kDecoderNameBytes = 32;
 
+// The kit pages of the window's own places, with the stack index and name
+// each has always had among the form's pages.
+const struct {
+    EHostedPage id;
+    int index;
+    const char* name;
+} kDecoderKitPages[] = {
+    {EHostedPage::DecoderStatus, 0, "m_pPageStatus"},
+    {EHostedPage::DecoderRS232, 2, "m_pPageRS232"},
+};
+
 }  // namespace
 
 CDecoderConfig::CDecoderConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::make_unique<Ui_DecodeWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDecoderConfig::OnClose);
     m_ui->m_pLabelHeaderInfo->setMaximumWidth(QWIDGETSIZE_MAX);
+    MakePages();
     InitialControls();
     InitialMembers();
     connect(m_ui->m_pBtnApplyGeneral, &QPushButton::clicked, this,
             &CDecoderConfig::on_m_pPushButtonApplyGeneral_clicked);
-    connect(m_ui->m_pBtnApplyRS232, &QPushButton::clicked, this, &CDecoderConfig::on_m_pPushButtonApplyRS232_clicked);
     connect(m_ui->m_pBtnApplyAutoReboot, &QPushButton::clicked, this,
             &CDecoderConfig::on_m_pPushButtonApplyAutoReboot_clicked);
     connect(m_ui->m_pMainTreeView, &CConfigTreeView::TreeItemClicked, this, &CDecoderConfig::ClickDeviceConfigSlot);
@@ -83,12 +98,48 @@ QStackedWidget* CDecoderConfig::GetPageArea() const { return m_ui->m_pStackedWid
 
 QLabel* CDecoderConfig::GetHeader() const { return m_ui->m_pLabelHeaderInfo; }
 
-void CDecoderConfig::InitialControls() {
-    for (QLineEdit* field :
-         {m_ui->m_plineEdit_DeviceType, m_ui->m_plineEdit_ChannelNumber, m_ui->m_plineEdit_AlarmInNumber,
-          m_ui->m_plineEdit_AlarmOutNumber, m_ui->m_plineEdit_SerialNumber}) {
-        field->setReadOnly(true);
+void CDecoderConfig::MakePages() {
+    for (auto& entry : m_pages) {
+        m_ui->m_pStackedWidget->removeWidget(entry.second);
+        delete entry.second;
     }
+    m_pages.clear();
+    CPageContext context(GetDevConfigUnify());
+    // A reboot a page asked for closes the window as rebooted.
+    context.SetCloseWindow([this](int) {
+        CDevConfigUnify* hub = GetDevConfigUnify();
+        CloseAfterConfig(hub != nullptr ? hub->GetHandle() : GetWinHandle(), kDecoderRebooted);
+    });
+    for (const auto& kit : kDecoderKitPages) {
+        CBaseDlgWithBusiness* page = MakeHostedPage(kit.id, context, this);
+        if (page == nullptr) {
+            continue;
+        }
+        page->setObjectName(QString::fromLatin1(kit.name));
+        m_ui->m_pStackedWidget->insertWidget(kit.index, page);
+        m_pages[kit.id] = page;
+    }
+    m_ui->m_pStackedWidget->setCurrentIndex(0);
+}
+
+CBaseDlgWithBusiness* CDecoderConfig::HostedPage(EHostedPage id) const {
+    const auto found = m_pages.find(id);
+    if (found != m_pages.end()) {
+        return found->second;
+    }
+    const auto shared = m_sharedPages.find(id);
+    return shared != m_sharedPages.end() ? shared->second : nullptr;
+}
+
+CDecoderStatus* CDecoderConfig::Status() const {
+    return dynamic_cast<CDecoderStatus*>(HostedPage(EHostedPage::DecoderStatus));
+}
+
+CDecoderRS232* CDecoderConfig::Serial() const {
+    return dynamic_cast<CDecoderRS232*>(HostedPage(EHostedPage::DecoderRS232));
+}
+
+void CDecoderConfig::InitialControls() {
     m_ui->m_pUserTreeView->SetHeaderLabels(
         {tr("User name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address")});
     m_ui->m_pUserTreeView->setColumnWidth(0, 100);
@@ -112,8 +163,6 @@ void CDecoderConfig::InitialMembers() {
     std::memset(&m_struDeviceCfgDevice, 0, sizeof(m_struDeviceCfgDevice));
     std::memset(&m_struUserCfg, 0, sizeof(m_struUserCfg));
     std::memset(&m_struUserCfgDevice, 0, sizeof(m_struUserCfgDevice));
-    std::memset(&m_struRS232Cfg, 0, sizeof(m_struRS232Cfg));
-    std::memset(&m_struRS232CfgDevice, 0, sizeof(m_struRS232CfgDevice));
     std::memset(&m_struAutoReboot, 0, sizeof(m_struAutoReboot));
     std::memset(&m_struAutoRebootDevice, 0, sizeof(m_struAutoRebootDevice));
     std::memset(&m_struWorkMode, 0, sizeof(m_struWorkMode));
@@ -121,14 +170,12 @@ void CDecoderConfig::InitialMembers() {
     m_saveResults.fill(0);
     m_bReReadGeneral = true;
     m_bReReadUser = true;
-    m_bReReadRS232 = true;
     // The settings are read with the device; the first visit shows them.
     m_bReReadAutoReboot = false;
     m_bAutoRebootSupported = true;
     m_bAllUsersView = false;
     m_iOwnUserIndex = -1;
     m_bWorkModeRead = false;
-    m_bRS232Read = false;
     m_lUserID = -1;
     m_lMatrixUserID = -1;
     m_iSlotNum = -1;
@@ -172,6 +219,7 @@ void CDecoderConfig::ReInit() {
     // A reused window would otherwise keep the last device's pages in its
     // stack, unreachable, one set more for every device it opens.
     RemoveSharedPages();
+    MakePages();
 }
 
 bool CDecoderConfig::GetFirstDeviceConfig() {
@@ -216,13 +264,8 @@ bool CDecoderConfig::ShowDeviceInfo() {
     HideItems(DecoderConfigRules::HiddenAtLoad(loaded));
     // Shown again for every other device: a reused window may come from one
     // that hid them.
-    const bool counts = DecoderConfigRules::ShowsCounts(loaded);
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_ui->m_plabel_ChannelNumber), static_cast<QWidget*>(m_ui->m_plineEdit_ChannelNumber),
-          static_cast<QWidget*>(m_ui->m_plabel_AlarmInNumber), static_cast<QWidget*>(m_ui->m_plineEdit_AlarmInNumber),
-          static_cast<QWidget*>(m_ui->m_plabel_AlarmOutNumber),
-          static_cast<QWidget*>(m_ui->m_plineEdit_AlarmOutNumber)}) {
-        widget->setVisible(counts);
+    if (CDecoderStatus* status = Status()) {
+        status->ShowCounts(DecoderConfigRules::ShowsCounts(loaded));
     }
     m_ui->m_plineEdit_DeviceNumber->setReadOnly(!DecoderConfigRules::DeviceNumberEditable(loaded));
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
@@ -232,20 +275,9 @@ bool CDecoderConfig::ShowDeviceInfo() {
 }
 
 void CDecoderConfig::ShowDeviceInfo_Status() {
-    const NET_DVR_DEVICECFG_V40& device = m_struDeviceCfg;
-    ShowDeviceText(m_ui->m_plineEdit_DeviceType,
-                   ConvertToUnicode(DecoderConfigRules::TypeNameBytes(device).constData(), false));
-    m_ui->m_plineEdit_ChannelNumber->setText(QString::number(device.byChanNum));
-    m_ui->m_plineEdit_AlarmInNumber->setText(QString::number(device.byAlarmInPortNum));
-    m_ui->m_plineEdit_AlarmOutNumber->setText(QString::number(device.byAlarmOutPortNum));
-    ShowDeviceText(m_ui->m_plineEdit_SerialNumber,
-                   ConvertToUnicode(DecoderConfigRules::SerialNumberBytes(device).constData(), true));
-    m_ui->m_plabel_Version->setText(
-        DecoderConfigRules::SoftwareVersionText(device.dwSoftwareVersion, device.dwSoftwareBuildDate));
-    m_ui->m_plabel_EncodeVersion->setText(
-        DecoderConfigRules::EncoderVersionText(device.dwDSPSoftwareVersion, device.dwDSPSoftwareBuildDate));
-    m_ui->m_plabel_PanelVersion->setText(DecoderConfigRules::PanelVersionText(device.dwPanelVersion));
-    m_ui->m_plabel_HardwareVersion->setText(DecoderConfigRules::HardwareVersionText(device.dwHardwareVersion));
+    if (CDecoderStatus* status = Status()) {
+        status->ShowDevice(m_struDeviceCfg);
+    }
 }
 
 void CDecoderConfig::AfterParseAbility(void* window) {
@@ -271,17 +303,10 @@ void CDecoderConfig::InitSerialControls() {
     parsed.rs485Count = m_basicCapability.m_hardware.RS485Num;
     HideItems(DecoderConfigRules::HiddenAfterParse(parsed));
 
-    const DecoderConfigRules::SSerialLists lists = DecoderConfigRules::SerialLists(hub->GetSerialAbility());
-    FillCombo(m_ui->m_pcomboBox_bps, lists.baudRate);
-    FillCombo(m_ui->m_pcomboBox_Databits, lists.dataBits);
-    FillCombo(m_ui->m_pcomboBox_Stopbits, lists.stopBits);
-    FillCombo(m_ui->m_pcomboBox_Parity, lists.parity);
-    FillCombo(m_ui->m_pcomboBox_Model, lists.workMode);
-    if (lists.flowControl) {
-        FillCombo(m_ui->m_pcomboBox_FlowControl, *lists.flowControl);
+    if (CDecoderRS232* serial = Serial()) {
+        serial->ShowLists(DecoderConfigRules::SerialLists(hub->GetSerialAbility()),
+                          m_basicCapability.m_software.NeedReboot.RS232workModeChange != 0);
     }
-    // The page may be showing already: its entries follow the new lists.
-    ShowDeviceInfo_RS232();
 }
 
 void CDecoderConfig::SetHeader(const char* title) {
@@ -325,11 +350,10 @@ bool CDecoderConfig::ChangePageToEvent_Alarm() { return ShowPage(EHostedPage::Al
 QWidget* CDecoderConfig::OwnPage(EHostedPage id) const {
     switch (id) {
         case EHostedPage::DecoderStatus:
-            return m_ui->m_pPageStatus;
+        case EHostedPage::DecoderRS232:
+            return HostedPage(id);
         case EHostedPage::DecoderGeneral:
             return m_ui->m_pPageGeneral;
-        case EHostedPage::DecoderRS232:
-            return m_ui->m_pPageRS232;
         case EHostedPage::DecoderAutoReboot:
             return m_ui->m_pPageAutoReboot;
         case EHostedPage::DecoderUser:
@@ -342,16 +366,14 @@ QWidget* CDecoderConfig::OwnPage(EHostedPage id) const {
 void CDecoderConfig::VisitOwnPage(EHostedPage id) {
     switch (id) {
         case EHostedPage::DecoderStatus:
-            ShowDeviceInfo_Status();
+        case EHostedPage::DecoderRS232:
+            if (CBaseDlgWithBusiness* page = HostedPage(id)) {
+                page->ShowWnd();
+            }
             break;
         case EHostedPage::DecoderGeneral:
             GetDeviceConfig_General();
             ShowDeviceInfo_General();
-            break;
-        case EHostedPage::DecoderRS232:
-            GetDeviceConfig_RS232();
-            ShowSerialControls(m_bRS232Read);
-            ShowDeviceInfo_RS232();
             break;
         case EHostedPage::DecoderAutoReboot:
             GetDeviceConfig_AutoReboot();
@@ -586,105 +608,10 @@ void CDecoderConfig::on_m_pPushButtonApplyGeneral_clicked() {
 
 // ---- RS-232 page ----
 
-namespace {
-
-using DecoderConfigRules::ESerialField;
-
-}  // namespace
-
-void CDecoderConfig::GetDeviceConfig_RS232() {
-    if (!m_bReReadRS232) {
-        return;
-    }
-    CDeviceCfgBusiness business;
-    NET_DVR_RS232CFG_V30 serial;
-    std::memset(&serial, 0, sizeof(serial));
-    if (business.GetRS232Parameters(m_lUserID, &serial) != 0) {
-        m_bRS232Read = false;
-        ShowReadFailure(tr("RS232 parameters"));
-        return;
-    }
-    m_struRS232Cfg = serial;
-    m_struRS232CfgDevice = serial;
-    m_bRS232Read = true;
-    m_bReReadRS232 = false;
-}
-
-void CDecoderConfig::ShowSerialControls(bool enabled) {
-    for (QWidget* widget :
-         {static_cast<QWidget*>(m_ui->m_pcomboBox_bps), static_cast<QWidget*>(m_ui->m_pcomboBox_Databits),
-          static_cast<QWidget*>(m_ui->m_pcomboBox_Stopbits), static_cast<QWidget*>(m_ui->m_pcomboBox_Parity),
-          static_cast<QWidget*>(m_ui->m_pcomboBox_FlowControl), static_cast<QWidget*>(m_ui->m_pcomboBox_Model),
-          static_cast<QWidget*>(m_ui->m_pBtnApplyRS232)}) {
-        widget->setEnabled(enabled);
-    }
-}
-
-void CDecoderConfig::ShowDeviceInfo_RS232() {
-    const int none = -1;
-    const auto value = [this, none](ESerialField field) {
-        return m_bRS232Read ? DecoderConfigRules::SerialValue(m_struRS232Cfg, field) : none;
-    };
-    SelectValue(m_ui->m_pcomboBox_bps, value(ESerialField::BaudRate));
-    SelectValue(m_ui->m_pcomboBox_Databits, value(ESerialField::DataBits));
-    SelectValue(m_ui->m_pcomboBox_Stopbits, value(ESerialField::StopBits));
-    SelectValue(m_ui->m_pcomboBox_Parity, value(ESerialField::Parity));
-    SelectValue(m_ui->m_pcomboBox_FlowControl, value(ESerialField::FlowControl));
-    SelectValue(m_ui->m_pcomboBox_Model, value(ESerialField::WorkMode));
-}
-
-void CDecoderConfig::SetDeviceInfo_RS232() {
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::BaudRate, CurrentValue(m_ui->m_pcomboBox_bps));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::DataBits,
-                                       CurrentValue(m_ui->m_pcomboBox_Databits));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::StopBits,
-                                       CurrentValue(m_ui->m_pcomboBox_Stopbits));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::Parity, CurrentValue(m_ui->m_pcomboBox_Parity));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::FlowControl,
-                                       CurrentValue(m_ui->m_pcomboBox_FlowControl));
-    DecoderConfigRules::SetSerialValue(m_struRS232Cfg, ESerialField::WorkMode, CurrentValue(m_ui->m_pcomboBox_Model));
-}
-
-bool CDecoderConfig::SaveDeviceInfo_RS232() {
-    if (!m_bRS232Read || std::memcmp(&m_struRS232Cfg, &m_struRS232CfgDevice, sizeof(m_struRS232Cfg)) == 0) {
-        return false;
-    }
-    CDeviceCfgBusiness business;
-    const bool workModeChanged = DecoderConfigRules::SerialWorkModeChanged(m_struRS232Cfg, m_struRS232CfgDevice);
-    const int result = business.SetRS232Parameters(m_lUserID, &m_struRS232Cfg);
-    m_saveResults[kSaveRS232] = result != 0 ? 1 : 0;
-    // Either way the edit is taken as sent: after a failure the next visit
-    // reads what the device holds.
-    m_struRS232CfgDevice = m_struRS232Cfg;
-    if (result != 0) {
-        m_bReReadRS232 = true;
-        return false;
-    }
-    // The hub's own answer would come from copies of the settings this
-    // window never fills; the capability alone says whether to ask.
-    if (!workModeChanged || !m_basicCapability.m_software.NeedReboot.RS232workModeChange) {
-        return false;
-    }
-    if (CWarnInfoDlg::CheckMessageInfo(
-            tr("Information"),
-            tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
-        return false;
-    }
-    if (business.RebootDevice(m_lUserID) <= 0) {
-        Inform(tr("Reboot failed!"));
-        return false;
-    }
-    Inform(tr("Reboot successful."));
-    return true;
-}
-
 void CDecoderConfig::on_m_pPushButtonApplyRS232_clicked() {
-    if (!m_bRS232Read) {
-        return;
+    if (CDecoderRS232* serial = Serial()) {
+        serial->Save();
     }
-    SetDeviceInfo_RS232();
-    const bool mustClose = SaveDeviceInfo_RS232();
-    ShowSaveInformation(m_saveResults[kSaveRS232], mustClose);
 }
 
 // ---- automatic reboot page ----

@@ -29,12 +29,15 @@ namespace YKConfig {
 class CBaseDlgWithBusiness;
 class CComboBox;
 class CConfigTreeView;
+class CDecoderRS232;
+class CDecoderStatus;
 class CRemoteUser;
 class Ui_DecodeWndConfig;
 
 // The configuration window of decoders (window kind 5), also of a decoder
-// board in a matrix slot: the device's information, general, serial, user
-// and auto-reboot pages built into its form, and the time, maintenance,
+// board in a matrix slot: the device's information and serial pages, kit
+// pages made from the page table for every device, the general, user and
+// auto-reboot pages built into its form, and the time, maintenance,
 // log, network, DDNS, RS-485, exception and alarm pages it shares with the
 // other windows, made on their first visit. The tree offers only what the
 // device and its capabilities support.
@@ -43,7 +46,7 @@ class CDecoderConfig : public CMainWindow {
 
 public:
     // Outcomes of the last writes, 0 for success.
-    enum ESaveResult { kSaveDevice, kSaveWorkMode, kSaveRS232, kSaveUser, kSaveAutoReboot, kSaveResultCount };
+    enum ESaveResult { kSaveDevice, kSaveWorkMode, kSaveUser, kSaveAutoReboot, kSaveResultCount };
 
     explicit CDecoderConfig(QWidget* parent);
     ~CDecoderConfig() override;
@@ -75,7 +78,6 @@ public:
     const DecoderAbility& DecoderAbilityCopy() const { return m_decoderAbility; }
     // The records the built-in pages edit, as the window holds them.
     const NET_DVR_DEV_WORK_MODE& WorkMode() const { return m_struWorkMode; }
-    const NET_DVR_RS232CFG_V30& RS232Parameters() const { return m_struRS232Cfg; }
     const NET_DVR_AUTO_REBOOT_CFG& AutoReboot() const { return m_struAutoReboot; }
     const NET_DVR_USER_V30& UserList() const { return m_struUserCfg; }
     bool AllUsersView() const { return m_bAllUsersView; }
@@ -85,6 +87,9 @@ public:
     QStackedWidget* GetPageArea() const;
     QLabel* GetHeader() const;
     Ui_DecodeWndConfig* Form() const { return m_ui.get(); }
+    // The page the window made from the table for the id, null for one it
+    // did not.
+    CBaseDlgWithBusiness* HostedPage(EHostedPage id) const;
     // How often the end of ability parsing has been handled.
     int ParseEndRuns() const { return m_iParseEndRuns; }
 
@@ -132,11 +137,7 @@ public slots:
     bool CheckGeneralValid();
     void on_m_pPushButtonApplyGeneral_clicked();
 
-    // RS-232 page, the same steps for the first serial port.
-    void GetDeviceConfig_RS232();
-    void ShowDeviceInfo_RS232();
-    void SetDeviceInfo_RS232();
-    bool SaveDeviceInfo_RS232();
+    // RS-232 page: saves it.
     void on_m_pPushButtonApplyRS232_clicked();
 
     // Automatic reboot page; the write gives the device's answer.
@@ -187,7 +188,11 @@ private:
     static void SelectValue(CComboBox* combo, int value);
     // The current entry's value, none without one.
     static std::optional<int> CurrentValue(const CComboBox* combo);
-    void ShowSerialControls(bool enabled);
+    // The kit pages of the window's own places, made anew for every device
+    // and stacked where the form's pages have always been.
+    void MakePages();
+    CDecoderStatus* Status() const;
+    CDecoderRS232* Serial() const;
     // The user dialog on the window over the hub's table; true when the
     // operator accepted it.
     bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V30& table, const NET_DVR_DEVICECFG_V40& device);
@@ -206,8 +211,6 @@ private:
     NET_DVR_DEVICECFG_V40 m_struDeviceCfgDevice{};
     NET_DVR_USER_V30 m_struUserCfg{};
     NET_DVR_USER_V30 m_struUserCfgDevice{};
-    NET_DVR_RS232CFG_V30 m_struRS232Cfg{};
-    NET_DVR_RS232CFG_V30 m_struRS232CfgDevice{};
     NET_DVR_AUTO_REBOOT_CFG m_struAutoReboot{};
     NET_DVR_AUTO_REBOOT_CFG m_struAutoRebootDevice{};
     NET_DVR_DEV_WORK_MODE m_struWorkMode{};
@@ -216,7 +219,6 @@ private:
 
     bool m_bReReadGeneral = true;
     bool m_bReReadUser = true;
-    bool m_bReReadRS232 = true;
     bool m_bReReadAutoReboot = true;
     bool m_bAutoRebootSupported = true;
     bool m_bAllUsersView = false;
@@ -224,13 +226,14 @@ private:
     // Whether the record behind the page's controls came from the device:
     // one that could not be read is never written.
     bool m_bWorkModeRead = false;
-    bool m_bRS232Read = false;
 
     int m_lUserID = -1;
     int m_lMatrixUserID = -1;
     int m_iSlotNum = -1;
     int m_iDeviceType = -1;
 
+    // The kit pages of the window's own places, owned by the stack.
+    std::map<EHostedPage, CBaseDlgWithBusiness*> m_pages;
     // The nine shared pages, owned by the stack once made.
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_sharedPages;
 

@@ -10,6 +10,7 @@
 #include "CPageContext.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "YKConfigUtility.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_MainContorlPanelCfg.h"
 
 namespace YKConfig {
@@ -40,6 +41,7 @@ int NumberOf(EHostedPage id) {
 CMainContorlPanelCfg::CMainContorlPanelCfg(QWidget* parent)
     : CMainWindow(parent), m_ui(std::make_unique<Ui_MainContorlPanelCfg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     connect(m_ui->m_treeView, &CConfigTreeView::TreeItemClicked, this, &CMainContorlPanelCfg::ClickMainPanelConfigSlot);
     connect(this, &CMainContorlPanelCfg::SiganlParseAbilityEnd, this, &CMainContorlPanelCfg::ControlDisplay);
     connect(this, &CMainContorlPanelCfg::SiganlParseAbilityStart, m_ui->m_treeView, &CConfigTreeView::StartWaitStatus);

@@ -11,6 +11,7 @@
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "YKConfigUtility.h"
 #include "ZHVServerRules.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "ui_ZHVServerWndConfig.h"
 #include "zhv/CZHVInformation.h"
 #include "zhv/CZHVVideoQuality.h"
@@ -46,6 +47,7 @@ const char* ZHVPageName(EHostedPage id) {
 CZHVServerConfig::CZHVServerConfig(QWidget* parent)
     : CMainWindow(parent), m_ui(std::make_unique<Ui_ZHVServerWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    new CPageStackFitter(m_ui->m_pStackedWidget);
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     // The header is a form label, which is narrow unless told otherwise.

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -135,6 +136,35 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              tree->expandItem(group);
          },
          {"A tree item far too wide", "Another tree item far too wide"}},
+        {"tree column wider than the tree: whole when it scrolls sideways, cut when it cannot",
+         [](QWidget& w) {
+             const auto tree = [&w](int y, Qt::ScrollBarPolicy sideways, const QString& text) {
+                 auto* view = new QTreeWidget(&w);
+                 view->setGeometry(0, y, 120, 90);
+                 view->setHeaderHidden(true);
+                 view->header()->setStretchLastSection(false);
+                 view->setHorizontalScrollBarPolicy(sideways);
+                 new QTreeWidgetItem(view, {text});
+                 view->header()->resizeSection(0, 400);
+             };
+             tree(0, Qt::ScrollBarAsNeeded, QStringLiteral("A tree item far too wide to be seen at once"));
+             tree(100, Qt::ScrollBarAlwaysOff, QStringLiteral("A tree item far too wide, never scrolled"));
+         },
+         {"A tree item far too wide, never scrolled"}},
+        {"tabs: sized by the bar, or elided where the bar is too narrow for them",
+         [](QWidget& w) {
+             const auto bar = [&w](int y, int width, const QString& text) {
+                 auto* tabs = new QTabBar(&w);
+                 tabs->setUsesScrollButtons(false);
+                 tabs->setElideMode(Qt::ElideRight);
+                 tabs->addTab(text);
+                 tabs->addTab(QStringLiteral("Virtual Disk"));
+                 tabs->setGeometry(0, y, width, 30);
+             };
+             bar(0, 480, QStringLiteral("Physical Disk"));
+             bar(40, 120, QStringLiteral("RAID Adapter"));
+         },
+         {"RAID Adapter", "Virtual Disk"}},
         {"icon labels wrapped under their icons",
          [](QWidget& w) {
              // Two icons whose labels wrap to two lines: the low grid cuts

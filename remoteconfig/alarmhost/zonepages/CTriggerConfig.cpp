@@ -6,6 +6,7 @@
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CAlarmPushButton.h"
@@ -51,7 +52,10 @@ CTriggerConfig::CTriggerConfig(QWidget* parent)
 CTriggerConfig::~CTriggerConfig() = default;
 
 bool CTriggerConfig::ShowWnd() {
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
+        names->Init();
+    }
     InitUIControl(0);
     return true;
 }
@@ -80,6 +84,8 @@ bool CTriggerConfig::InitUIControl(int refresh) {
     table->setColumnWidth(kTriggerColName, 100);
     table->setColumnWidth(kTriggerColDelay, m_moduleInfo ? 100 : kTriggerDelayWideWidth);
     table->setColumnWidth(kTriggerColSettings, 120);
+    // The table's given layout: its window's fit leaves these widths.
+    CPageStackFitter::KeepColumnWidths(table);
     const int moduleWidths[] = {100, 80, 80, 100};
     for (int column = kTriggerColStatus; column <= kTriggerColType; ++column) {
         table->setColumnHidden(column, !m_moduleInfo);

@@ -53,6 +53,9 @@
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "decoder/CDecoderRS232.h"
+#include "decoder/CDecoderStatus.h"
+#include "windows/AlarmHostPageRows.h"
 #include "zhv/CZHVInformation.h"
 #include "zhv/CZHVNetwork.h"
 #include "zhv/CZHVUser.h"
@@ -618,6 +621,9 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     rows[EHostedPage::PanelNAT] = Row<CNATConfig>(nullptr, false);
     rows[EHostedPage::PanelEthernet] = Row<CEthernetChannel>(nullptr, false);
     rows[EHostedPage::PanelAlarm] = Row<CMatrixAlarmConfig>(nullptr, false);
+    // The decoder window's own pages, made on the window.
+    rows[EHostedPage::DecoderStatus] = Row<CDecoderStatus>(nullptr, false);
+    rows[EHostedPage::DecoderRS232] = Row<CDecoderRS232>(nullptr, false);
     // The ZHV server window's pages, made on the window.
     rows[EHostedPage::ZHVInformation] = Row<CZHVInformation>(nullptr, false);
     rows[EHostedPage::ZHVUser] = Row<CZHVUser>(nullptr, false);
@@ -627,6 +633,7 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);
     PlacePanelPages(rows);
+    PlaceAlarmHostPages(rows);
     return rows;
 }
 

@@ -264,9 +264,27 @@ CAlarmRules::SOutputForm CAlarm::OutputForm() const {
     return form;
 }
 
+// A name the device cannot store is refused at its field before it goes
+// into the hub's copy, and the row that would store it is chosen again.
+bool CAlarm::RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current) {
+    const QString refusal = AlarmRules::NameRefusal(name->text(), input);
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    if (rows != nullptr) {
+        const QSignalBlocker quiet(rows);
+        rows->setCurrentIndex(rows->findData(current));
+    }
+    Context().TipAt(this, name, refusal);
+    return true;
+}
+
 void CAlarm::GetAlarmIn(int row) {
     ++m_iInputSelections;
     if (!m_inputs.WasRead() || row < 0 || row >= m_ui->m_pcomboBox_AlarmIn->count()) {
+        return;
+    }
+    if (!m_bReload && RefusesName(m_ui->m_plineEdit_AlarmInName, true, m_ui->m_pcomboBox_AlarmIn, m_iCurAlarmIn)) {
         return;
     }
     InputList::CTable inputs = m_inputs.Fetch();
@@ -290,6 +308,10 @@ void CAlarm::GetAlarmIn(int row) {
 
 void CAlarm::GetAlarmOut(int row) {
     if (!m_outputs.WasRead() || row < 0 || row >= m_ui->m_pcomboBox_AlarmOut->count()) {
+        return;
+    }
+    if (!m_bReload && m_iCurAlarmOut >= 0 &&
+        RefusesName(m_ui->m_plineEdit_AlarmOutName, false, m_ui->m_pcomboBox_AlarmOut, m_iCurAlarmOut)) {
         return;
     }
     OutputList::CTable outputs = m_outputs.Fetch();
@@ -554,6 +576,18 @@ void CAlarm::CommitShown() {
 }
 
 SPageRefusal CAlarm::FormFromWidgets() {
+    if (m_inputs.WasRead()) {
+        const QString refusal = AlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmInName->text(), true);
+        if (!refusal.isEmpty()) {
+            return {m_ui->m_plineEdit_AlarmInName, refusal};
+        }
+    }
+    if (m_outputs.WasRead() && m_iCurAlarmOut >= 0) {
+        const QString refusal = AlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmOutName->text(), false);
+        if (!refusal.isEmpty()) {
+            return {m_ui->m_plineEdit_AlarmOutName, refusal};
+        }
+    }
     CommitShown();
     return {};
 }

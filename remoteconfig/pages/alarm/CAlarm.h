@@ -8,6 +8,9 @@
 #include "XRNetSDK.h"
 #include "alarm/CAlarmRules.h"
 
+class QComboBox;
+class QLineEdit;
+
 namespace YKConfig {
 
 class Ui_CAlarm;
@@ -64,6 +67,7 @@ private:
     using InputList = CRecordListSlot<AlarmInV40Config>;
     using OutputList = CRecordListSlot<AlarmOutConfig>;
 
+    bool RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current);
     void ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
                               const OutputList::CTable& outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs);
     void ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record);

@@ -8,6 +8,7 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
 #include "event/CHolidayConfig.h"
@@ -56,6 +57,8 @@ bool CHolidayPage::Read() {
         for (int column = 0; column < CHolidayTempModel::kColumnCount; ++column) {
             m_table->setColumnWidth(column, kHolidayColumnWidths[column]);
         }
+        // The table's given layout: its window's fit leaves these widths.
+        CPageStackFitter::KeepColumnWidths(m_table);
     }
     CDevConfigUnify* hub = m_context.Hub();
     m_holidays.Bind(hub);

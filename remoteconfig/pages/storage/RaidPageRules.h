@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "Public/GuiVariant.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace KELO_CORE_NS {

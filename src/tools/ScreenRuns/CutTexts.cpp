@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QToolButton>
@@ -169,7 +170,9 @@ private:
     }
 
     void Tabs(const QTabBar& tabs) {
-        const int space = 2 * tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
+        // A tab holds its text and the style's space once, as the bar sizes
+        // its tabs.
+        const int space = tabs.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &tabs);
         for (int i = 0; i < tabs.count(); ++i) {
             if (!tabs.isTabVisible(i)) {
                 continue;
@@ -202,8 +205,22 @@ private:
             if (text.trimmed().isEmpty()) {
                 continue;
             }
-            const int sorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == logical ? mark : 0;
-            Note(header, text, LongestLine(header.fontMetrics(), text) + margin + sorted, header.sectionSize(logical));
+            const bool isSorted = header.isSortIndicatorShown() && header.sortIndicatorSection() == logical;
+            const int sorted = isSorted ? mark : 0;
+            // The header elides its text to the label's room its style
+            // leaves in the section (a style sheet's padding included).
+            QStyleOptionHeader option;
+            option.initFrom(&header);
+            option.rect = QRect(left, 0, header.sectionSize(logical), header.height());
+            option.section = logical;
+            option.orientation = Qt::Horizontal;
+            option.text = text;
+            option.textAlignment = header.defaultAlignment();
+            option.sortIndicator = isSorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+            const int label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+            const int width = LongestLine(header.fontMetrics(), text);
+            Note(header, text, std::max(width + margin + sorted, width + option.rect.width() - label),
+                 header.sectionSize(logical));
         }
     }
 
@@ -232,6 +249,7 @@ private:
         const QAbstractItemModel* model = view.model();
         const auto* tree = qobject_cast<const QTreeView*>(&view);
         const QRect shown = view.viewport()->rect();
+        const bool sideways = view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
         const int rows = model->rowCount(parent);
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < model->columnCount(parent); ++column) {
@@ -248,7 +266,9 @@ private:
                 if (delegate == nullptr) {
                     continue;
                 }
-                const int room = std::min(cell.right(), shown.right()) - cell.left() + 1;
+                // A view that scrolls sideways shows its cells whole to
+                // the operator who scrolls; one that cannot clips them.
+                const int room = sideways ? cell.width() : std::min(cell.right(), shown.right()) - cell.left() + 1;
                 if (WrapsUnderIcon(view)) {
                     // An icon's label wraps to the icon's cell: it is cut
                     // when its lines need more height than the cell has

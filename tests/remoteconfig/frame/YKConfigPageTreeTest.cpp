@@ -1,10 +1,13 @@
 // The page tree of the configuration windows over a fixture page-list file,
 // and the page lists the library ships.
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMovie>
+#include <QScrollBar>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,7 +20,9 @@
 #include "ProcessFolder.h"
 #include "CConfigTreeModel.h"
 #include "CConfigTreeView.h"
+#include "CutTexts.h"
 #include "GetCurExeDir.h"
+#include "Public/ProgramFont.h"
 #include "TestDir.h"
 
 namespace kelotest {
@@ -265,6 +270,58 @@ TEST_F(PageTreeTest, AutoCollapseLeavesOnlyThePathOpen) {
     EXPECT_EQ(Clicks(*m_clicks).back(), (Click{5, 16}));
     EXPECT_TRUE(m_view->isExpanded(Row(4)));
     EXPECT_FALSE(m_view->isExpanded(Row(0)));
+}
+
+// At the windows' fixed width a page name can be wider than the tree: it is
+// never elided, the tree scrolls sideways to it, and the column is never
+// narrower than the tree, so the selection still fills the row. Renamed and
+// collapsed rows fit the column again.
+TEST_F(PageTreeTest, NamesWiderThanTheTreeStayWholeAndTheTreeScrollsToThem) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    m_view->resize(145, 480);
+    m_view->show();
+    m_view->SetConfigTreeType(0);
+    QApplication::processEvents();
+    const auto fits = [this](const QModelIndex& row) {
+        return m_view->visualRect(row).width() >= m_view->sizeHintForIndex(row).width();
+    };
+    const QString longName = QStringLiteral("Electronic Image Stabilization of the Dome");
+    struct SStep {
+        const char* name;
+        std::function<void()> change;
+        bool scrolls;
+    };
+    const std::vector<SStep> steps = {
+        {"loaded", [] {}, true},
+        {"a page renamed longer", [&] { m_view->ChangeTreeItemNameByID(1, 0, longName); }, true},
+        {"its group collapsed, short names only",
+         [&] {
+             m_view->collapse(Row(0));
+             m_view->ChangeTreeItemNameByID(1, 0, QStringLiteral("General"));
+         },
+         false},
+    };
+    for (const SStep& step : steps) {
+        step.change();
+        QApplication::processEvents();
+        EXPECT_GE(m_view->header()->sectionSize(0), m_view->viewport()->width()) << step.name;
+        for (QModelIndex row = m_view->model()->index(0, 0); row.isValid(); row = m_view->indexBelow(row)) {
+            EXPECT_TRUE(fits(row)) << step.name << ": " << row.data().toString().toStdString();
+        }
+        EXPECT_EQ(step.scrolls, m_view->horizontalScrollBar()->maximum() > 0) << step.name;
+        EXPECT_TRUE(FindCutTexts(m_view.get()).empty())
+            << step.name << DescribeCutTexts(FindCutTexts(m_view.get())).toStdString();
+    }
+    // A click on what shows of a long name picks its page.
+    m_view->expand(Row(0));
+    m_view->ChangeTreeItemNameByID(1, 0, longName);
+    QApplication::processEvents();
+    m_clicks->clear();
+    const QRect shown = m_view->visualRect(Row(0, 1)).intersected(m_view->viewport()->rect());
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, shown.center());
+    EXPECT_EQ(Clicks(*m_clicks), (std::vector<Click>{{1, 0}}));
+    QApplication::setFont(before);
 }
 
 TEST_F(PageTreeTest, LoadingAnimationCoversTheTree) {

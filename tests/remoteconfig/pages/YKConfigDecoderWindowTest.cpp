@@ -258,6 +258,36 @@ TEST_F(DecoderWindowTest, EachItemShowsItsPageUnderItsHeaderAndASharedPageIsMade
     EXPECT_TRUE(firstVisit[9]->isEnabled()) << "DDNS read";
 }
 
+// A page made from the table stands where the form's own pages stand: it
+// fills the page area, and its Apply row keeps the form's bottom margin as
+// the built-in pages' rows do, with no dialog room beneath it.
+TEST_F(DecoderWindowTest, TheMadePagesFillThePageAreaAndKeepTheApplyRowOfTheBuiltInOnes) {
+    ASSERT_NE(nullptr, Open<CDecoderConfig>(kDemoDecoder));
+    const struct {
+        int item;
+        const char* apply;  // null for a page without one
+    } rows[] = {
+        {0, nullptr},
+        {1, "m_pBtnApplyGeneral"},
+        {4, "m_pBtnApplyRS232"},
+        {7, "m_pBtnApplyAutoReboot"},
+    };
+    const int formBottomMargin = 10;
+    for (const auto& row : rows) {
+        ASSERT_TRUE(Click(row.item, 0)) << row.item;
+        QCoreApplication::processEvents();
+        QWidget* page = CurrentPage();
+        ASSERT_NE(nullptr, page) << row.item;
+        EXPECT_EQ(Pages()->contentsRect(), page->geometry()) << row.item;
+        if (row.apply == nullptr) {
+            continue;
+        }
+        QWidget* apply = Field<QWidget>(row.apply);
+        const QRect onPage(apply->mapTo(page, QPoint(0, 0)), apply->size());
+        EXPECT_EQ(page->height() - formBottomMargin, onPage.bottom() + 1) << row.apply;
+    }
+}
+
 // The window makes a shared record page through the one page maker, which
 // hands it the window's hub in its context, and knows it only as a record
 // page: any page the table makes for the row is shown.

@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Layout/FixedTextFit.h"
 #include "Public/ProgramFont.h"
 
@@ -18,9 +19,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 namespace kelotest {
 
@@ -102,6 +107,72 @@ TEST_P(WidgetTest, TableColumnsGrowToTheirHeadersAndTheRowsShownButNeverShrink) 
     view.header()->resizeSection(0, 10);
     fitter->FitAll();
     EXPECT_GE(view.header()->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("Camera Name of the Alarm")));
+    QApplication::setFont(before);
+}
+
+// A window's page stack at the program's font: the page in front alone
+// sizes the stack, so a page larger than the window's room scrolls whole
+// rather than squeezing its fields, and a small page does not scroll for a
+// large one behind it. A page in front grows its fixed labels and the
+// columns that cut their texts; columns that hold their texts, and those a
+// page keeps, keep their widths.
+TEST_P(WidgetTest, APageStackFitsThePageInFrontAndScrollsWhereItIsLarger) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    QWidget window;
+    window.resize(800, 700);
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new QStackedWidget(&window);
+    stack->setObjectName(QStringLiteral("pages"));
+    layout->addWidget(stack);
+
+    auto* small = new QWidget;
+    auto* label = new QLabel(QStringLiteral("DNS Server Address1(IPv6):"), small);
+    label->setFixedWidth(60);
+    (new QVBoxLayout(small))->addWidget(label);
+    const auto table = [](QWidget* page, int width, const QString& header) {
+        auto* model = new QStandardItemModel(1, 2, page);
+        model->setHorizontalHeaderLabels({header, QStringLiteral("Note")});
+        auto* view = new QTreeView(page);
+        view->setModel(model);
+        view->header()->resizeSection(0, width);
+        page->layout()->addWidget(view);
+        return view;
+    };
+    const QString header = QStringLiteral("Start Time of the Record");
+    QTreeView* cut = table(small, 60, header);
+    QTreeView* holds = table(small, 200, QStringLiteral("ID"));
+    QTreeView* kept = table(small, 60, header);
+    CPageStackFitter::KeepColumnWidths(kept);
+
+    auto* large = new QWidget;
+    large->setMinimumSize(1600, 1400);
+    stack->addWidget(small);
+    stack->addWidget(large);
+    auto* fitter = new CPageStackFitter(stack);
+    window.show();
+    QApplication::processEvents();
+
+    QScrollArea* area = fitter->Area();
+    ASSERT_NE(nullptr, area);
+    EXPECT_EQ(area, stack->parentWidget()->parentWidget()) << "the stack is in the scroll area";
+    EXPECT_EQ(0, area->horizontalScrollBar()->maximum()) << "the small page in front does not scroll";
+    EXPECT_EQ(0, area->verticalScrollBar()->maximum());
+    EXPECT_GE(label->width(), label->sizeHint().width());
+    EXPECT_GE(cut->header()->sectionSize(0), cut->header()->fontMetrics().horizontalAdvance(header));
+    EXPECT_EQ(200, holds->header()->sectionSize(0));
+    EXPECT_EQ(60, kept->header()->sectionSize(0));
+
+    stack->setCurrentWidget(large);
+    QApplication::processEvents();
+    EXPECT_GE(large->width(), 1600);
+    EXPECT_GE(large->height(), 1400);
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+
+    stack->setCurrentWidget(small);
+    QApplication::processEvents();
+    EXPECT_EQ(0, area->horizontalScrollBar()->maximum()) << "back to the small page";
     QApplication::setFont(before);
 }
 

@@ -68,11 +68,13 @@ void CColumnFitter::FitShownRowsSoon() {
         return;
     }
     m_pending = true;
+    // The headers are measured again too: a window that sets its columns'
+    // widths as its results come would cut them.
     QMetaObject::invokeMethod(
         this,
         [this] {
             m_pending = false;
-            FitShownRows();
+            FitAll();
         },
         Qt::QueuedConnection);
 }

@@ -3,9 +3,13 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
+#include <QStyle>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
+
+#include <algorithm>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -26,7 +30,20 @@ int NeededWidth(const QWidget& widget) {
         return 0;
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        return button->text().trimmed().isEmpty() ? 0 : button->sizeHint().width();
+        if (button->text().trimmed().isEmpty()) {
+            return 0;
+        }
+        int needed = button->sizeHint().width();
+        // A style sheet's button hint may leave less than the style's own
+        // margins around the text, which the button still draws within.
+        if (qobject_cast<const QPushButton*>(button) != nullptr) {
+            QString text = button->text();
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            needed = std::max(needed, button->fontMetrics().horizontalAdvance(text) + icon +
+                                          2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button));
+        }
+        return needed;
     }
     return 0;
 }
@@ -50,6 +67,11 @@ int FitFixedTextsToFont(QWidget* root) {
             widget->setFixedWidth(needed);
         } else {
             widget->setMaximumWidth(needed);
+            // A layout gives a button no more than its hint, which a style
+            // sheet may make narrower than its text.
+            if (qobject_cast<const QPushButton*>(widget) != nullptr && widget->minimumWidth() < needed) {
+                widget->setMinimumWidth(needed);
+            }
         }
         ++grown;
     }

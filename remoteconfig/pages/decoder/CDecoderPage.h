@@ -1,0 +1,42 @@
+#ifndef YK_CONFIG_PAGES_DECODER_CDECODERPAGE_H
+#define YK_CONFIG_PAGES_DECODER_CDECODERPAGE_H
+
+#include <vector>
+
+#include "CRecordPage.h"
+#include "decoder/DecoderConfigRules.h"
+
+class QPushButton;
+
+namespace YKConfig {
+
+class CComboBox;
+
+// A page of the decoder window with its own Apply button. A failed save is
+// told as the decoder's pages always told it: "Saving failed." with the
+// device's error.
+class CDecoderPage : public CRecordPage {
+    Q_OBJECT
+
+public:
+    explicit CDecoderPage(QWidget* parent);
+    ~CDecoderPage() override;
+
+protected:
+    // The Apply button of the page's form, which saves.
+    void SetApplyButton(QPushButton* apply);
+    QPushButton* ApplyButton() override { return m_apply; }
+    void ShowSaveFailure();
+
+    static void FillCombo(CComboBox* combo, const std::vector<DecoderConfigRules::SComboEntry>& entries);
+    static void SelectValue(CComboBox* combo, int value);
+    // The current entry's value, none without one.
+    static std::optional<int> CurrentValue(const CComboBox* combo);
+
+private:
+    QPushButton* m_apply = nullptr;
+};
+
+}  // namespace YKConfig
+
+#endif
