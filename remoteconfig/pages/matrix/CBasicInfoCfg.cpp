@@ -34,7 +34,6 @@ void CBasicInfoCfg::InitUI() {
 
 void CBasicInfoCfg::ReadMatrix() {
     CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    m_bLeftSinceRead = false;
     // Each into a copy of its own, kept only when read: what the page shows
     // is the matrix's or nothing.
     auto ability = std::make_unique<NET_DVR_VIDEOPLATFORM_ABILITY_V40>(*m_pAbility);
@@ -51,7 +50,7 @@ void CBasicInfoCfg::ReadMatrix() {
     } else {
         m_struDevice = device;
     }
-    m_bRead = abilityRead && deviceRead;
+    m_read.Read(abilityRead && deviceRead);
     if (!deviceRead) {
         MatrixPageMessages::ShowReadFailure(m_context, this, tr("device parameters"));
     } else if (!abilityRead) {
@@ -60,13 +59,13 @@ void CBasicInfoCfg::ReadMatrix() {
 }
 
 void CBasicInfoCfg::hideEvent(QHideEvent* event) {
-    m_bLeftSinceRead = true;
+    m_read.Left();
     CMatrixPanelPage::hideEvent(event);
 }
 
 void CBasicInfoCfg::ShowBasicInfo() {
     ++m_iVisits;
-    if (!m_bRead && m_bLeftSinceRead) {
+    if (m_read.ReadsOnVisit()) {
         ReadMatrix();
     }
     Show();

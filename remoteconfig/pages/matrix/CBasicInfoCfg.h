@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "matrix/CMatrixPanelPage.h"
+#include "matrix/CMatrixReadState.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -51,8 +52,7 @@ private:
     std::unique_ptr<Ui_BasicInfo> m_ui;
     std::unique_ptr<NET_DVR_VIDEOPLATFORM_ABILITY_V40> m_pAbility;
     NET_DVR_DEVICECFG_V40 m_struDevice{};
-    bool m_bRead = false;
-    bool m_bLeftSinceRead = false;
+    CMatrixReadState m_read;
     int m_iVisits = 0;
 };
 

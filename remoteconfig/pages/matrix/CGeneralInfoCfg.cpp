@@ -45,27 +45,26 @@ void CGeneralInfoCfg::InitUI() {
 
 void CGeneralInfoCfg::ReadMatrix() {
     CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    m_bLeftSinceRead = false;
     NET_DVR_DEVICECFG_V40 device = m_struDevice;
-    m_bRead = matrix->GetMatrixInfo(device);
-    if (m_bRead) {
+    m_read.Read(matrix->GetMatrixInfo(device));
+    if (m_read.Held()) {
         m_struDevice = device;
     } else {
         MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
         MatrixPageMessages::ShowReadFailure(m_context, this, tr("device parameters"));
     }
     // Without the matrix's record an Apply would send zeros for all of it.
-    m_ui->m_ApplyMatrixInfoBtn->setEnabled(m_bRead);
+    m_ui->m_ApplyMatrixInfoBtn->setEnabled(m_read.Held());
 }
 
 void CGeneralInfoCfg::hideEvent(QHideEvent* event) {
-    m_bLeftSinceRead = true;
+    m_read.Left();
     CMatrixPanelPage::hideEvent(event);
 }
 
 void CGeneralInfoCfg::ShowGeneralInfo() {
     ++m_iVisits;
-    if (!m_bRead && m_bLeftSinceRead) {
+    if (m_read.ReadsOnVisit()) {
         ReadMatrix();
     }
     Show();
@@ -77,7 +76,7 @@ void CGeneralInfoCfg::Show() {
 }
 
 void CGeneralInfoCfg::clickedApplyMatrixInfoBtn() {
-    if (!m_bRead) {
+    if (!m_read.Held()) {
         return;
     }
     const NET_DVR_DEVICECFG_V40 snapshot = m_struDevice;

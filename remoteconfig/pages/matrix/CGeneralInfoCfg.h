@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "matrix/CMatrixPanelPage.h"
+#include "matrix/CMatrixReadState.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -47,8 +48,7 @@ private:
 
     std::unique_ptr<Ui_GeneralInfo> m_ui;
     NET_DVR_DEVICECFG_V40 m_struDevice{};
-    bool m_bRead = false;
-    bool m_bLeftSinceRead = false;
+    CMatrixReadState m_read;
     int m_iVisits = 0;
 };
 

@@ -65,11 +65,11 @@ void CMatrixAlarmConfig::InitUI() {
         limit->setToolTip(limitTip);
     }
     SetScheduleText(tr("Custom"));
-    m_bRead = MatrixPageMessages::MatrixOf(m_context).GetMatrixAlarm(m_struAlarmCfg);
-    if (!m_bRead && m_bReportRead) {
+    m_read.Read(MatrixPageMessages::MatrixOf(m_context).GetMatrixAlarm(m_struAlarmCfg));
+    if (!m_read.Held() && m_bReportRead) {
         MatrixPageMessages::Inform(m_context, this, tr("Get matrix alarm parameters failed."));
     }
-    m_ui->m_SaveBtn->setEnabled(m_bRead);
+    m_ui->m_SaveBtn->setEnabled(m_read.Held());
     ShowAlarmInfo(0);
     const MatrixAlarmRules::SControls controls =
         MatrixAlarmRules::ControlsOf(m_struAlarmCfg, MatrixAlarmRules::kTemperature);
@@ -199,7 +199,7 @@ void CMatrixAlarmConfig::SetalarmState() {
 }
 
 void CMatrixAlarmConfig::On_SaveButton_clicked() {
-    if (!m_bRead) {
+    if (!m_read.Held()) {
         return;
     }
     if (!checkAlarmValue()) {

@@ -5,6 +5,7 @@
 
 #include "matrix/CMatrixPanelPage.h"
 #include "XRNetSDK.h"
+#include "matrix/CMatrixReadState.h"
 
 namespace YKConfig {
 
@@ -50,7 +51,7 @@ private:
     std::unique_ptr<Ui_MatrixAlarmConfig> m_ui;
     NET_DVR_VIDEOPLATFORMALARMCFG m_struAlarmCfg{};
     int m_iCurAlarmType = 0;
-    bool m_bRead = false;
+    CMatrixReadState m_read;
     // The panel shows the page right after making it: a failed read is
     // reported by that visit, not twice.
     bool m_bReportRead = false;

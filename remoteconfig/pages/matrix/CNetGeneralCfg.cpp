@@ -64,14 +64,14 @@ void CNetGeneralCfg::InitUI() {
     m_ui->label_35->hide();
     m_ui->m_plineEdit_htp->hide();
 
-    m_bLoaded = MatrixPageMessages::MatrixOf(m_context).GetMatrixNetInfo(m_struNetCfg);
-    if (!m_bLoaded) {
+    m_read.Read(MatrixPageMessages::MatrixOf(m_context).GetMatrixNetInfo(m_struNetCfg));
+    if (!m_read.Held()) {
         // A copy that was never read must not be sent back: an Apply would
         // overwrite every field the form does not show with zeros.
         std::memset(&m_struNetCfg, 0, sizeof(m_struNetCfg));
         TellReadFailed();
     }
-    m_ui->m_ApplyNetGeneral->setEnabled(m_bLoaded);
+    m_ui->m_ApplyNetGeneral->setEnabled(m_read.Held());
     std::memcpy(&m_struNetCfgEdit, &m_struNetCfg, sizeof(m_struNetCfgEdit));
     ShowNetInfo();
 }
@@ -129,7 +129,7 @@ bool CNetGeneralCfg::check() {
 }
 
 void CNetGeneralCfg::clickedApplyNetGeneral() {
-    if (!m_bLoaded || !check()) {
+    if (!m_read.Held() || !check()) {
         return;
     }
     std::memcpy(&m_struNetCfgEdit, &m_struNetCfg, sizeof(m_struNetCfgEdit));

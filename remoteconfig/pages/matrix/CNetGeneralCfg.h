@@ -6,6 +6,7 @@
 #include "CPageContext.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
+#include "matrix/CMatrixReadState.h"
 
 // The form, generated in the form's own translation context.
 class Ui_NetGeneral;
@@ -42,7 +43,7 @@ public:
 
     // False when the parameters could not be read: the page then writes
     // nothing, since it never knew what the other fields hold.
-    bool Loaded() const { return m_bLoaded; }
+    bool Loaded() const { return m_read.Held(); }
 
 signals:
     void SignalReboot();
@@ -60,7 +61,7 @@ private:
     // What an Apply makes of the form.
     NET_DVR_NETCFG_V30 m_struNetCfgEdit;
     CDevConfigUnify* m_pDevConfigUnify = nullptr;
-    bool m_bLoaded = false;
+    CMatrixReadState m_read;
 };
 
 }  // namespace YKConfig

@@ -37,27 +37,26 @@ void CUserInfoCfg::InitUI() {
 
 void CUserInfoCfg::ReadMatrix() {
     CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    m_bLeftSinceRead = false;
     auto users = std::make_unique<NET_DVR_USER_V30>(*m_pUsers);
-    m_bRead = matrix->GetMatrixUserInfo(*users);
-    if (m_bRead) {
+    m_read.Read(matrix->GetMatrixUserInfo(*users));
+    if (m_read.Held()) {
         m_pUsers = std::move(users);
     } else {
         MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
         MatrixPageMessages::ShowReadFailure(m_context, this, tr("user parameters"));
     }
     // A table the page did not read would wipe every other account.
-    m_ui->m_ApplyUserInfoBtn->setEnabled(m_bRead);
+    m_ui->m_ApplyUserInfoBtn->setEnabled(m_read.Held());
 }
 
 void CUserInfoCfg::hideEvent(QHideEvent* event) {
-    m_bLeftSinceRead = true;
+    m_read.Left();
     CMatrixPanelPage::hideEvent(event);
 }
 
 void CUserInfoCfg::ShowUserInfo() {
     ++m_iVisits;
-    if (!m_bRead && m_bLeftSinceRead) {
+    if (m_read.ReadsOnVisit()) {
         ReadMatrix();
     }
     Show();
@@ -71,7 +70,7 @@ void CUserInfoCfg::Show() {
 }
 
 void CUserInfoCfg::clickedApplyUserInfoBtn() {
-    if (!m_bRead) {
+    if (!m_read.Held()) {
         return;
     }
     const QString password = m_ui->m_plineEdit_MatrixPassword->text();

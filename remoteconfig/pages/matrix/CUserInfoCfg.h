@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "matrix/CMatrixPanelPage.h"
+#include "matrix/CMatrixReadState.h"
 #include "XRNetSDK.h"
 
 class QHideEvent;
@@ -49,8 +50,7 @@ private:
 
     std::unique_ptr<Ui_UserInfo> m_ui;
     std::unique_ptr<NET_DVR_USER_V30> m_pUsers;
-    bool m_bRead = false;
-    bool m_bLeftSinceRead = false;
+    CMatrixReadState m_read;
     int m_iVisits = 0;
 };
 
