@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <type_traits>
+#include <vector>
 
 #include "BatchConfigRows.h"
 #include "CDevConfigUnify.h"
@@ -278,6 +280,21 @@ public:
 
     // Whether the hub's copy holds edits the device has not taken.
     bool Changed() { return m_hub != nullptr && IsChanged() != 0; }
+
+    // Sends the hub's copy of this channel's record to each target channel
+    // (this channel among them when it is listed); the channels the device
+    // refused, with their error codes. Without a hub every target failed.
+    std::map<int, int> CopyToWithError(const std::vector<int>& targets) {
+        static_assert(Row::kPerChannel, "only a per-channel row is copied to channels");
+        if (m_hub == nullptr) {
+            std::map<int, int> failed;
+            for (const int target : targets) {
+                failed[target] = CYKRemErrorCode::InvalidParameter;
+            }
+            return failed;
+        }
+        return m_hub->CopyToWithError(Row::kConfigId, m_channel, targets);
+    }
 
     // Drops the hub's unsent edits of the record: its copy is the device's
     // again. The slot keeps what it read or was put.

@@ -24,7 +24,6 @@ class CCDExposurePage;
 class CCDOtherPage;
 class CCDSetPage;
 class CCDVideoPage;
-class DeviceConfigInterface;
 
 // The image (ISP) parameters of a camera channel: seventeen sub-pages over
 // one image record (config id 1) and the optional dome and PTZ records that
@@ -225,21 +224,23 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // An optional record: its accessor, whether its last read succeeded.
-    struct SOptionalRecord {
-        int id;
-        void* record;
-        DeviceConfigInterface** accessor;
-        bool read;
-    };
+    // The records only some cameras announce, in the order they are read
+    // and sent.
+    enum EOptional { kLowLightRecord, kFocusRecord, kInfraredRecord, kAeModeRecord, kParkRecord, kTrackRecord };
     void MakeConnections();
-    // Reads an announced optional record; a failure is shown once, and the
-    // record stays unread until a later read succeeds.
-    bool ReadOptionalRecord(SOptionalRecord& record);
+    // Calls `use` with the record's slot and its working copy.
+    template <class Use>
+    void WithOptional(EOptional which, Use&& use);
+    bool OptionalRead(EOptional which);
+    // Reads an announced optional record into its working copy; a failure is
+    // shown once, and the record stays unread until a later read succeeds.
+    bool ReadOptionalRecord(EOptional which);
     // The record's name in the read and save failure texts.
-    static QString OptionalRecordName(int id);
-    void SaveOptionalRecord(SOptionalRecord& record);
-    SOptionalRecord* OptionalRecord(int id);
+    static QString OptionalRecordName(EOptional which);
+    void SaveOptionalRecord(EOptional which);
+    // Whether the camera's documents announce the record; the motion track,
+    // which the event capability announces, is judged where it is read.
+    bool Announced(EOptional which) const;
     bool ListRowHidden(int row) const;
     int PreviewHandle() const;
 
@@ -253,15 +254,6 @@ private:
     std::unique_ptr<CCDDomePage> m_dome;
     std::unique_ptr<CCDOtherPage> m_other;
     std::unique_ptr<CCDSetPage> m_set;
-
-    DeviceConfigInterface* m_pIspConfig = nullptr;
-    DeviceConfigInterface* m_pLowLightConfig = nullptr;
-    DeviceConfigInterface* m_pFocusModeConfig = nullptr;
-    DeviceConfigInterface* m_pInfraredConfig = nullptr;
-    DeviceConfigInterface* m_pAeModeConfig = nullptr;
-    DeviceConfigInterface* m_pParkActionConfig = nullptr;
-    DeviceConfigInterface* m_pMotionTrackConfig = nullptr;
-    SOptionalRecord m_optional[6];
 
     CameraPara m_cameraPara;
     unsigned int m_dwAbilityError = 0;

@@ -692,12 +692,12 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
     }
     connect(protocol, &QComboBox::currentTextChanged, this, &CStreamConfig::PTZControlChanged);
 
-    NET_DVR_DECODERCFG_V30 decoder{};
-    m_bPTZRead = m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &decoder, 0) != 0;
+    m_ptz = CRecordSlot<PTZConfig>(m_pDevConfigUnify, m_iCurrentChannelNo);
+    const bool read = m_ptz.Read().ok();
     // Nothing to write back while the record is unknown: the camera's
     // preset, patrol and pattern tables ride in it.
-    ui->m_pbtnPTZSave->setEnabled(m_bPTZRead);
-    if (!m_bPTZRead) {
+    ui->m_pbtnPTZSave->setEnabled(read);
+    if (!read) {
         if (m_context.LastErrorIsNotSupported()) {
             ui->stackedWidget->setEnabled(false);
         }
@@ -705,7 +705,7 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
         return;
     }
     ui->stackedWidget->setEnabled(true);
-    const PtzDecoderForm form = PtzDecoderToForm(decoder);
+    const PtzDecoderForm form = PtzDecoderToForm(m_ptz.Get());
     const int values[CStreamPtzRules::kComboCount] = {static_cast<int>(form.baudRate), form.dataBit, form.stopBit,
                                                       form.parity, form.flowControl};
     for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
@@ -755,8 +755,10 @@ void CStreamConfig::PTZControlChanged(const QString& protocol) {
 }
 
 bool CStreamConfig::SavePagePTZ() {
-    NET_DVR_DECODERCFG_V30 read{};
-    m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &read, 0);
+    // The hub's copy as it stands: the bytes the form does not own go back
+    // as the device gave them.
+    m_ptz.Read();
+    const NET_DVR_DECODERCFG_V30 read = m_ptz.Get();
     PtzDecoderForm form;
     form.baudRate = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_bps));
     form.dataBit = StreamPtzValue(ui->m_pcomboBox_PTZ_Databits);
@@ -765,22 +767,22 @@ bool CStreamConfig::SavePagePTZ() {
     form.flowControl = StreamPtzValue(ui->m_pcomboBox_PTZ_Flowcontrol);
     form.decoderType = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_Protocol));
     form.address = PtzAddressFromText(ui->m_plineEdit_PTZ_Address->text().toStdString());
-    const NET_DVR_DECODERCFG_V30 saved = CStreamPtzRules::Saved(read, form);
-    m_pDevConfigUnify->SetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &saved);
+    m_ptz.Put(CStreamPtzRules::Saved(read, form));
+    m_ptz.Stage();
     return true;
 }
 
 void CStreamConfig::OnBtnSavePTZ() {
-    if (m_pDevConfigUnify == nullptr || !m_bPTZRead) {
+    if (m_pDevConfigUnify == nullptr || !m_ptz.WasRead()) {
         return;
     }
     SavePagePTZ();
-    const bool written = m_pDevConfigUnify->UpdateToDevice(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo) != 0;
+    // Sent on every Apply, changed or not.
+    const bool written = m_ptz.Send(true).ok();
     bool copied = true;
     if (m_bPTZCopyPending) {
         if (written) {
-            copied =
-                m_pDevConfigUnify->CopyTo(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, m_vecCopyToChannels) != 0;
+            copied = m_ptz.CopyToWithError(m_vecCopyToChannels).empty();
         }
         // A choice serves one Apply.
         m_bPTZCopyPending = false;

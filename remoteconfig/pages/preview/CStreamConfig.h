@@ -11,6 +11,7 @@
 #include "CameraPara.h"
 #include "PTZAbility.h"
 #include "PictureColorConfig.h"
+#include "RecordSlot.h"
 #include "Public/StreamEncodeText.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
@@ -202,9 +203,9 @@ private:
     ChannelListRules::CvrFill m_cvrFill;
     bool m_bConstructed = false;
     bool m_bVideoInputFailureShown = false;
-    // The channel's decoder record was read in the last fill: an unread
+    // The channel's decoder record as the last fill read it: an unread
     // record is never written over the camera's preset tables.
-    bool m_bPTZRead = false;
+    CRecordSlot<PTZConfig> m_ptz{nullptr, -1};
     int m_iReInits = 0;
 };
 
