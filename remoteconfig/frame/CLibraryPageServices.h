@@ -15,6 +15,7 @@ public:
     QLocale ConfigLocale() override;
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
+    SPreviewPlay PreviewPlay() override;
 
     bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
                       unsigned* returned) override;

@@ -15,6 +15,8 @@ QString IPageServices::DefaultFilePath() { return QString(); }
 
 int IPageServices::ShowOnlyItemCount() { return 0; }
 
+IPageServices::SPreviewPlay IPageServices::PreviewPlay() { return SPreviewPlay(); }
+
 bool IPageServices::GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) { return false; }
 
 bool IPageServices::GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) { return false; }

@@ -98,10 +98,7 @@ void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
     m_state.hub = hub;
     m_state.context.SetHub(hub);
     m_state.m_ispSlot.Bind(hub);
-    for (const EOptional which :
-         {kLowLightRecord, kFocusRecord, kInfraredRecord, kAeModeRecord, kParkRecord, kTrackRecord}) {
-        WithOptional(which, [hub](auto& slot, auto&) { slot.Bind(hub); });
-    }
+    m_optional.Bind(hub);
 }
 
 void CCDParam::SetPageContext(const CPageContext& context) {
@@ -250,88 +247,6 @@ int CCDParam::InitCCD(int userID) {
     return 1;
 }
 
-template <class Use>
-void CCDParam::WithOptional(EOptional which, Use&& use) {
-    switch (which) {
-        case kLowLightRecord:
-            use(m_state.m_lowLightSlot, m_state.m_struLowLight);
-            break;
-        case kFocusRecord:
-            use(m_state.m_focusModeSlot, m_state.m_struFocusMode);
-            break;
-        case kInfraredRecord:
-            use(m_state.m_infraredSlot, m_state.m_struInfrared);
-            break;
-        case kAeModeRecord:
-            use(m_state.m_aeModeSlot, m_state.m_struAeMode);
-            break;
-        case kParkRecord:
-            use(m_state.m_parkActionSlot, m_state.m_struParkAction);
-            break;
-        case kTrackRecord:
-            use(m_state.m_motionTrackSlot, m_state.m_struMotionTrack);
-            break;
-    }
-}
-
-bool CCDParam::OptionalRead(EOptional which) {
-    bool read = false;
-    WithOptional(which, [&read](auto& slot, auto&) { read = slot.WasRead(); });
-    return read;
-}
-
-bool CCDParam::Announced(EOptional which) const {
-    const CameraParaChannelEntry& ability = m_state.m_channelAbility;
-    switch (which) {
-        case kLowLightRecord:
-            return ability.LowLightLimit.m_bCapable;
-        case kFocusRecord:
-            return ability.FocusMode.m_bCapable;
-        case kInfraredRecord:
-            return ability.IrDomeCfg.m_bCapable;
-        case kAeModeRecord:
-            return ability.AutoExposureMode.m_bCapable;
-        case kParkRecord:
-            return m_state.m_ptzAbility.m_bCapable && m_state.m_ptzAbility.parkAction.m_bCapable;
-        case kTrackRecord:
-            return false;
-    }
-    return false;
-}
-
-QString CCDParam::OptionalRecordName(EOptional which) {
-    switch (which) {
-        case kLowLightRecord:
-            return tr("low light parameters");
-        case kFocusRecord:
-            return tr("focus mode");
-        case kInfraredRecord:
-            return tr("infrared parameters");
-        case kAeModeRecord:
-            return tr("exposure mode");
-        case kParkRecord:
-            return tr("park action");
-        case kTrackRecord:
-            return tr("motion track");
-    }
-    return tr("camera parameters");
-}
-
-bool CCDParam::ReadOptionalRecord(EOptional which) {
-    bool read = false;
-    WithOptional(which, [&read](auto& slot, auto& working) {
-        slot.Clear();
-        read = slot.Read().ok();
-        if (read) {
-            working = slot.Get();
-        }
-    });
-    if (!read) {
-        m_state.context.ShowLastErrorOf(this, OptionalRecordName(which), true);
-    }
-    return read;
-}
-
 int CCDParam::UpdateUI() {
     if (m_state.m_ispSlot.WasRead() && m_state.m_ispSlot.Read(true).ok()) {
         m_state.m_struIspParam = m_state.m_ispSlot.Get();
@@ -340,22 +255,23 @@ int CCDParam::UpdateUI() {
     int result = 1;
     // A record the camera announces but that cannot be read is said so once
     // and left out: its sub-page stays hidden and nothing of it is sent.
-    const auto read = [this, &result](EOptional which, bool announced) {
-        WithOptional(which, [](auto& slot, auto&) { slot.Clear(); });
-        if (announced && !ReadOptionalRecord(which)) {
+    using Optional = CCDOptionalRecords;
+    const auto read = [this, &result](Optional::ERecord which, bool announced) {
+        if (!m_optional.Load(which, announced)) {
             result = 0;
         }
     };
-    for (const EOptional which : {kLowLightRecord, kFocusRecord, kInfraredRecord, kAeModeRecord}) {
-        read(which, Announced(which));
+    for (const Optional::ERecord which :
+         {Optional::kLowLight, Optional::kFocus, Optional::kInfrared, Optional::kAeMode}) {
+        read(which, m_optional.Announced(which));
     }
     m_state.m_ptzAbility = PTZAbility();
     unsigned int error = 0;
     CCapabilityApp::GetPTZAbility(m_state.m_ptzAbility, error, m_state.m_lUserID, kCcdChannel);
-    read(kParkRecord, Announced(kParkRecord));
+    read(Optional::kParkAction, m_optional.Announced(Optional::kParkAction));
     EventAbility events;
     CCapabilityApp::GetEventAbility(events, error, m_state.m_lUserID, kCcdChannel);
-    read(kTrackRecord, events.m_bCapable && events.track.m_bCapable);
+    read(Optional::kMotionTrack, events.m_bCapable && events.track.m_bCapable);
     InitCCDParam();
     m_bClosed = false;
     return result;
@@ -384,15 +300,16 @@ void CCDParam::InitCCDParam() {
         &CCDParam::InitOther,
     };
     // clang-format on
-    const std::pair<EOptional, int> unreadRows[] = {{kLowLightRecord, kCcdLowLightRow},
-                                                    {kFocusRecord, kCcdFocusRow},
-                                                    {kInfraredRecord, kCcdInfraredRow},
-                                                    {kAeModeRecord, kCcdAeModeRow},
-                                                    {kParkRecord, kCcdParkActionRow}};
+    using Optional = CCDOptionalRecords;
+    const std::pair<Optional::ERecord, int> unreadRows[] = {{Optional::kLowLight, kCcdLowLightRow},
+                                                            {Optional::kFocus, kCcdFocusRow},
+                                                            {Optional::kInfrared, kCcdInfraredRow},
+                                                            {Optional::kAeMode, kCcdAeModeRow},
+                                                            {Optional::kParkAction, kCcdParkActionRow}};
     for (int row = 0; row < static_cast<int>(fills.size()); ++row) {
         bool shown = (this->*fills[row])();
         for (const auto& unread : unreadRows) {
-            if (unread.second == row && Announced(unread.first) && !OptionalRead(unread.first)) {
+            if (unread.second == row && m_optional.Announced(unread.first) && !m_optional.WasRead(unread.first)) {
                 shown = false;
             }
         }
@@ -493,18 +410,6 @@ void CCDParam::OnListItemChanged(int row) {
     }
 }
 
-void CCDParam::SaveOptionalRecord(EOptional which) {
-    bool failed = false;
-    WithOptional(which, [&failed](auto& slot, auto& working) {
-        // Unread, the slot sends nothing: its bytes are not the camera's.
-        slot.Put(working);
-        failed = slot.Send().state == ESlotSend::Failed;
-    });
-    if (failed) {
-        m_state.context.ShowLastErrorOf(this, OptionalRecordName(which), false);
-    }
-}
-
 void CCDParam::OnApply() {
     if (!CheckCustomExposureTime()) {
         CToolTip::showText(m_ui->m_pLineEditExposureTime->mapToGlobal(QPoint(0, 0)),
@@ -518,14 +423,18 @@ void CCDParam::OnApply() {
         return;
     }
     TransCCDParam();
-    const std::pair<EOptional, bool> optional[] = {
-        {kLowLightRecord, Announced(kLowLightRecord)},    {kFocusRecord, Announced(kFocusRecord)},
-        {kInfraredRecord, Announced(kInfraredRecord)},    {kAeModeRecord, Announced(kAeModeRecord)},
-        {kParkRecord, !ListRowHidden(kCcdParkActionRow)}, {kTrackRecord, !m_ui->m_pComboBoxMotionTrack->isHidden()},
+    using Optional = CCDOptionalRecords;
+    const std::pair<Optional::ERecord, bool> optional[] = {
+        {Optional::kLowLight, m_optional.Announced(Optional::kLowLight)},
+        {Optional::kFocus, m_optional.Announced(Optional::kFocus)},
+        {Optional::kInfrared, m_optional.Announced(Optional::kInfrared)},
+        {Optional::kAeMode, m_optional.Announced(Optional::kAeMode)},
+        {Optional::kParkAction, !ListRowHidden(kCcdParkActionRow)},
+        {Optional::kMotionTrack, !m_ui->m_pComboBoxMotionTrack->isHidden()},
     };
     for (const auto& record : optional) {
         if (record.second) {
-            SaveOptionalRecord(record.first);
+            m_optional.Save(record.first);
         }
     }
     CRecordSlot<CameraConfigIsp>& isp = m_state.m_ispSlot;

@@ -9,6 +9,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CameraPara.h"
+#include "image/CCDOptionalRecords.h"
 #include "image/CCDPageState.h"
 #include "image/CCDSetRule.h"
 
@@ -224,23 +225,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The records only some cameras announce, in the order they are read
-    // and sent.
-    enum EOptional { kLowLightRecord, kFocusRecord, kInfraredRecord, kAeModeRecord, kParkRecord, kTrackRecord };
     void MakeConnections();
-    // Calls `use` with the record's slot and its working copy.
-    template <class Use>
-    void WithOptional(EOptional which, Use&& use);
-    bool OptionalRead(EOptional which);
-    // Reads an announced optional record into its working copy; a failure is
-    // shown once, and the record stays unread until a later read succeeds.
-    bool ReadOptionalRecord(EOptional which);
-    // The record's name in the read and save failure texts.
-    static QString OptionalRecordName(EOptional which);
-    void SaveOptionalRecord(EOptional which);
-    // Whether the camera's documents announce the record; the motion track,
-    // which the event capability announces, is judged where it is read.
-    bool Announced(EOptional which) const;
     bool ListRowHidden(int row) const;
     int PreviewHandle() const;
 
@@ -254,6 +239,7 @@ private:
     std::unique_ptr<CCDDomePage> m_dome;
     std::unique_ptr<CCDOtherPage> m_other;
     std::unique_ptr<CCDSetPage> m_set;
+    CCDOptionalRecords m_optional{m_state};
 
     CameraPara m_cameraPara;
     unsigned int m_dwAbilityError = 0;

@@ -26,7 +26,6 @@ namespace {
 
 using Rules = ImageQualityRules;
 
-constexpr int kQualityStreamsId = RecordRow<MultiStreamConfig>::kConfigId;
 constexpr size_t kQualityPictureSize = sizeof(NET_DVR_PICCFG_V40);
 constexpr int kQualityNtsc = 1;
 constexpr int kQualityPal = 2;
@@ -217,8 +216,7 @@ void CImageQualityCfg::GetCompressionCfg() {
         }
         std::vector<Rules::Record> records(n);
         std::memset(records.data(), 0, n * sizeof(Rules::Record));
-        m_pDevConfigUnify->GetConfig(kQualityStreamsId, records.data(), conditions.data(), static_cast<unsigned int>(n),
-                                     0);
+        CRecordBatch<MultiStreamConfig>(m_pDevConfigUnify).Read(conditions, records);
         for (size_t i = 0; i < n; ++i) {
             if (Rules::ItemCameBack(records[i], offered[i])) {
                 *m_mapStreams[offered[i]] = records[i];
@@ -613,11 +611,10 @@ bool CImageQualityCfg::SaveCompressionCfg() {
         conditions.push_back(Rules::ConditionOf(m_iChannelNo, type));
         records.push_back(*m_mapStreams[type]);
     }
-    const unsigned int n = static_cast<unsigned int>(conditions.size());
-    if (n > 0) {
+    CRecordBatch<MultiStreamConfig> streams(m_pDevConfigUnify);
+    if (!conditions.empty()) {
         if (m_vecCopyTargets.empty()) {
-            m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
-            if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
+            if (!streams.Send(conditions, records)) {
                 saved = false;
                 m_context.ShowLastErrorOf(this, tr("video parameters"), false);
             }
@@ -627,8 +624,7 @@ bool CImageQualityCfg::SaveCompressionCfg() {
                 for (Rules::Condition& condition : conditions) {
                     condition.struStreamInfo.dwChannel = static_cast<DWORD>(channel);
                 }
-                m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
-                if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
+                if (!streams.Send(conditions, records)) {
                     const uint64_t last = m_context.LastError();
                     failures[channel] = static_cast<int>(last >> 32);
                 }

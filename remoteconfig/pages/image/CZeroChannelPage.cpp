@@ -1,6 +1,7 @@
 #include "image/CZeroChannelPage.h"
 
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,11 +18,6 @@
 namespace YKConfig {
 
 namespace {
-
-constexpr int kZeroDeviceParametersId = RecordRow<SoftHardwareConfig>::kConfigId;
-constexpr int kZeroIPParaId = RecordRow<IPParamConfig>::kConfigId;
-constexpr int kZeroChannelId = RecordRow<ZeroChannelConfig>::kConfigId;
-constexpr int kZeroPreviewId = RecordRow<ZeroChannelPreviewPara>::kConfigId;
 
 void ZeroFillBox(QComboBox* box, const std::vector<ZeroChannelPageRules::SItem>& items) {
     box->clear();
@@ -41,13 +37,6 @@ std::optional<int> ZeroBoxCode(const QComboBox* box) {
 
 void ZeroSelectCode(QComboBox* box, int code) { box->setCurrentIndex(box->findData(code)); }
 
-template <class Record>
-Record ZeroZeroed() {
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    return record;
-}
-
 }  // namespace
 
 CZeroChannelPage::CZeroChannelPage(QWidget* window, const SWidgets& widgets) : m_window(window), m_widgets(widgets) {
@@ -61,32 +50,31 @@ CZeroChannelPage::CZeroChannelPage(QWidget* window, const SWidgets& widgets) : m
 
 ZUL_BOOL CZeroChannelPage::Read() {
     m_widgets.page->setEnabled(false);
-    m_zeroRead = false;
-    m_previewRead = false;
     CDevConfigUnify* hub = m_context.Hub();
+    m_zero = CRecordSlot<ZeroChannelConfig>(hub, -1);
+    m_preview = CRecordSlot<ZeroChannelPreviewPara>(hub, -1);
     if (hub == nullptr) {
         return FALSE;
     }
-    NET_DVR_ZEROCHANCFG zero = ZeroZeroed<NET_DVR_ZEROCHANCFG>();
-    if (hub->GetConfig(kZeroChannelId, &zero, 0) == 0) {
+    if (!m_zero.Read().ok()) {
         m_context.ShowLastError(m_window, tr("Get zero channel parameter fail."));
         return FALSE;
     }
-    m_zeroRead = true;
-    NET_DVR_PREVIEWCFG_V30 preview = ZeroZeroed<NET_DVR_PREVIEWCFG_V30>();
-    m_previewRead = hub->GetConfig(kZeroPreviewId, &preview, 0) != 0;
-    if (!m_previewRead) {
+    const bool previewRead = m_preview.Read().ok();
+    if (!previewRead) {
         m_context.ShowLastError(m_window, tr("Get zero channel preview parameter fail."));
     }
     // The coding settings stay usable when only the split screen could not
     // be read; its controls stay disabled and its record is never written.
     m_widgets.page->setEnabled(true);
+    NET_DVR_ZEROCHANCFG zero = m_zero.Get();
+    NET_DVR_PREVIEWCFG_V30 preview = m_preview.Get();
     Show(zero, preview);
     for (QWidget* control : {static_cast<QWidget*>(m_widgets.mode), static_cast<QWidget*>(m_widgets.dwell),
                              static_cast<QWidget*>(m_widgets.order)}) {
-        control->setEnabled(m_previewRead);
+        control->setEnabled(previewRead);
     }
-    return m_previewRead ? TRUE : FALSE;
+    return previewRead ? TRUE : FALSE;
 }
 
 void CZeroChannelPage::Show(tagNET_DVR_ZEROCHANCFG& zero, NET_DVR_PREVIEWCFG_V30& preview) {
@@ -109,51 +97,63 @@ void CZeroChannelPage::CodingChanged() {
 
 void CZeroChannelPage::EditOrder() {
     CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_previewRead) {
+    if (hub == nullptr || !m_preview.WasRead()) {
         return;
     }
     CZeroOrder dialog(m_window);
     dialog.SetTitle(tr("Channel sequence Settings"));
-    dialog.m_bIPParaCfgValid = hub->GetConfig(kZeroIPParaId, &dialog.m_struIPParaCfg, 0) == 1;
-    hub->GetConfig(kZeroPreviewId, &dialog.m_struPreviewCfg, 0);
-    NET_DVR_DEVICECFG_V40 device = ZeroZeroed<NET_DVR_DEVICECFG_V40>();
-    hub->GetConfig(kZeroDeviceParametersId, &device, 0);
-    dialog.m_byAnalogChanNum = device.byChanNum;
+    // Tens of kilobytes: on the heap.
+    const auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
+    dialog.m_bIPParaCfgValid = ipChannels->Read().ok();
+    if (dialog.m_bIPParaCfgValid) {
+        dialog.m_struIPParaCfg = ipChannels->Get();
+    }
+    if (m_preview.Read().ok()) {
+        dialog.m_struPreviewCfg = m_preview.Get();
+    }
+    CRecordSlot<SoftHardwareConfig> parameters(hub, -1);
+    parameters.Read();
+    dialog.m_byAnalogChanNum = parameters.Get().byChanNum;
     ZeroChannelPageRules::SetDialogMode(dialog.m_struPreviewCfg, ZeroBoxCode(m_widgets.mode));
     dialog.ShowZeroOrderInfo();
     if (CModalSeam::ExecDialog(dialog) == 1) {
-        hub->SetConfig(kZeroPreviewId, &dialog.m_struPreviewCfg);
+        m_preview.Put(dialog.m_struPreviewCfg);
+        m_preview.Stage();
     }
 }
 
 void CZeroChannelPage::Store() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
+    if (m_context.Hub() == nullptr) {
         return;
     }
-    if (m_zeroRead) {
-        NET_DVR_ZEROCHANCFG zero = ZeroZeroed<NET_DVR_ZEROCHANCFG>();
-        hub->GetConfig(kZeroChannelId, &zero, 0);
+    // Over the hub's working copies, so the edits of the order dialog stay.
+    if (m_zero.WasRead()) {
+        m_zero.Read();
+        NET_DVR_ZEROCHANCFG zero = m_zero.Get();
         ZeroChannelPageRules::ApplyZero(zero, m_widgets.coding->isChecked(), ZeroBoxCode(m_widgets.bitRate),
                                         ZeroBoxCode(m_widgets.frameRate));
-        hub->SetConfig(kZeroChannelId, &zero);
+        m_zero.Put(zero);
+        m_zero.Stage();
     }
-    if (m_previewRead) {
-        NET_DVR_PREVIEWCFG_V30 preview = ZeroZeroed<NET_DVR_PREVIEWCFG_V30>();
-        hub->GetConfig(kZeroPreviewId, &preview, 0);
+    if (m_preview.WasRead()) {
+        m_preview.Read();
+        NET_DVR_PREVIEWCFG_V30 preview = m_preview.Get();
         ZeroChannelPageRules::ApplyPreview(preview, ZeroBoxCode(m_widgets.mode), ZeroBoxCode(m_widgets.dwell));
-        hub->SetConfig(kZeroPreviewId, &preview);
+        m_preview.Put(preview);
+        m_preview.Stage();
     }
 }
 
 int CZeroChannelPage::Send() {
-    CDevConfigUnify* hub = m_context.Hub();
-    const auto save = [hub](int configId, bool read) {
-        return read && hub->Changed(configId) != 0 ? hub->UpdateToDevice(configId) : 1;
+    const auto save = [](auto& slot) {
+        if (!slot.WasRead() || !slot.Changed()) {
+            return 1;
+        }
+        return slot.SendHubCopy().state == ESlotSend::Sent ? 1 : 0;
     };
     // A failed coding write does not keep the split screen from being sent.
-    const int coding = save(kZeroChannelId, m_zeroRead);
-    const int preview = save(kZeroPreviewId, m_previewRead);
+    const int coding = save(m_zero);
+    const int preview = save(m_preview);
     return coding != 0 && preview != 0 ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "CPageContext.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 
@@ -49,15 +50,16 @@ public:
     // Sends what was read and changed: 1 when every send succeeded.
     int Send();
 
-    bool CodingRead() const { return m_zeroRead; }
+    bool CodingRead() const { return m_zero.WasRead(); }
 
 private:
     QWidget* m_window;
     SWidgets m_widgets;
     CPageContext m_context;
-    // What the last visit could read.
-    bool m_zeroRead = false;
-    bool m_previewRead = false;
+    // The records as the last visit read them: one unread is neither stored
+    // nor sent.
+    CRecordSlot<ZeroChannelConfig> m_zero{nullptr, -1};
+    CRecordSlot<ZeroChannelPreviewPara> m_preview{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -176,6 +176,9 @@ private:
     void ApplyVisibility(int type, int show);
     void AdjustPicture(int direction, int step);
     // Reads the channel's video input effect (cached), reporting a failure once.
+    // The channel's scheduled tasks into the page's copy; false, the copy
+    // as it was, when they could not be read.
+    bool ReadTimeTask();
     bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
 
     CameraPara m_struCameraPara;
