@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -169,6 +170,7 @@ void RunEvents(int milliseconds) {
 struct SBaseline {
     double rate = 0;  // frames per second
     double cpuMsPerFrame = 0;
+    double switchesPerFrame = 0;
 };
 
 // Context switches of all the process's threads so far: each hand-over of
@@ -185,7 +187,12 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-SBaseline BaselineRate(int threads, const QSize& window) {
+// With `pacedFps` 0 every thread decodes and draws as fast as it can; with
+// a rate, each thread takes one frame every 1/pacedFps seconds, the threads
+// spread over the period as cameras are, and sleeps in between: what a
+// player of cameras at that rate cannot avoid (a wake per frame on a core
+// that has done other work since) without anything of the grid.
+SBaseline BaselineRate(int threads, const QSize& window, int pacedFps = 0) {
     kelomedia::SCameraDesc camera;
     camera.serial = "SITE-0";
     camera.channel = 1;
@@ -217,7 +224,21 @@ SBaseline BaselineRate(int threads, const QSize& window) {
             std::vector<uint8_t>& pixels = parts[static_cast<size_t>(t)]->pixels;
             QImage& target = parts[static_cast<size_t>(t)]->target;
             size_t i = static_cast<size_t>(t) % stream.packets.size();
+            using Clock = std::chrono::steady_clock;
+            const Clock::duration period =
+                pacedFps > 0 ? std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / pacedFps
+                             : Clock::duration::zero();
+            Clock::time_point next = Clock::now() + period * t / std::max(1, threads);
             while (!stop) {
+                if (pacedFps > 0) {
+                    std::this_thread::sleep_until(next);
+                    next += period;
+                    // A thread that fell behind takes up the rate from now
+                    // rather than running a burst to catch up.
+                    if (next < Clock::now()) {
+                        next = Clock::now() + period;
+                    }
+                }
                 const std::vector<uint8_t>& packet = stream.packets[i];
                 int w = 0;
                 int h = 0;
@@ -235,9 +256,11 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const int64_t before = frames;
     const double cpuBefore = ProcessCpuSeconds();
+    const double switchesBefore = ProcessSwitches();
     std::this_thread::sleep_for(std::chrono::seconds(kGridWindowSeconds));
     const int64_t counted = frames - before;
     const double cpu = ProcessCpuSeconds() - cpuBefore;
+    const double switches = ProcessSwitches() - switchesBefore;
     stop = true;
     for (std::thread& worker : workers) {
         worker.join();
@@ -246,6 +269,7 @@ SBaseline BaselineRate(int threads, const QSize& window) {
     SBaseline result;
     result.rate = static_cast<double>(counted) / kGridWindowSeconds;
     result.cpuMsPerFrame = counted > 0 ? cpu * 1e3 / static_cast<double>(counted) : 0;
+    result.switchesPerFrame = counted > 0 ? switches / static_cast<double>(counted) : 0;
     return result;
 }
 
@@ -295,6 +319,10 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     // memory of the page's windows.
     const SBaseline base = BaselineRate(windows, cell);
     const double baseline = base.rate;
+    // At a fixed rate the fair comparison is the same frames decoded and
+    // drawn at that rate: the free-running loop keeps every core hot and
+    // never sleeps, which no player of 25-frame cameras can do.
+    const SBaseline paced = offeredFps > 0 ? BaselineRate(windows, cell, offeredFps) : SBaseline{};
     malloc_trim(0);
     const double idle = ResidentMiB();
 
@@ -361,6 +389,12 @@ void RunLiveGrid(benchmark::State& state, int windows, int offeredFps) {
     state.counters["baseline cpu ms/frame"] = base.cpuMsPerFrame;
     state.counters["cpu s/s"] = cpuPerSecond;
     state.counters["cpu_ratio"] = base.cpuMsPerFrame > 0 ? cpuMsPerFrame / base.cpuMsPerFrame : 0;
+    state.counters["baseline switches/frame"] = base.switchesPerFrame;
+    if (offeredFps > 0) {
+        state.counters["paced baseline cpu ms/frame"] = paced.cpuMsPerFrame;
+        state.counters["paced baseline switches/frame"] = paced.switchesPerFrame;
+        state.counters["cpu_ratio_paced"] = paced.cpuMsPerFrame > 0 ? cpuMsPerFrame / paced.cpuMsPerFrame : 0;
+    }
     state.counters["switches/frame"] = shownRate > 0 ? switches / (shownRate * kGridWindowSeconds) : 0;
     state.counters["MiB/window"] = perWindow;
     state.counters["offered fps/camera"] = fps;
@@ -371,7 +405,13 @@ void BM_LiveGrid(benchmark::State& state) { RunLiveGrid(state, static_cast<int>(
 
 // What an operator's wall of 64 sub streams at 25 frames a second (1,600
 // frames offered a second) costs the processor, against the baseline's cost
-// of decoding and drawing as many frames.
+// of decoding and drawing as many frames. Frames at a fixed rate each wake
+// a thread that has slept since its last one, on whichever core is free:
+// the more idle cores, the colder that core, and the free-running baseline,
+// which never sleeps, pays none of it (cpu_ratio grows with the cores and
+// falls under load). cpu_ratio_paced holds the grid to the same frames
+// decoded and drawn by 64 threads at 25 frames a second each, which pay
+// that wake as the grid does.
 void BM_LiveGridAt25Fps(benchmark::State& state) { RunLiveGrid(state, static_cast<int>(state.range(0)), 25); }
 
 BENCHMARK(BM_LiveGrid)->Arg(64)->Arg(16)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -86,6 +86,9 @@ MatrixLogThreadRun RunMatrixLogThread(LONG login, bool probeHeap) {
     RemoteLogSearchThreadMatrix thread;
     QElapsedTimer clock;
     QObject receiver;
+    // The page's table keeps the rows it was handed until the next search
+    // clears it: they are freed once the search is over.
+    QList<YKConfig::CTreeViewItem*> table;
     bool firstPage = true;
     size_t heldAtFirstPage = 0;
     const size_t before = probeHeap ? MatrixLogHeapInUse() : 0;
@@ -96,8 +99,7 @@ MatrixLogThreadRun RunMatrixLogThread(LONG login, bool probeHeap) {
                              run.collectedMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
                              heldAtFirstPage = probeHeap ? MatrixLogHeapInUse() : 0;
                          }
-                         run.rows += static_cast<size_t>(page.size());
-                         qDeleteAll(page);
+                         table.append(page);
                          thread.StartNow();
                      });
     // The page's event loop: it sleeps until a page or the end arrives.
@@ -108,6 +110,8 @@ MatrixLogThreadRun RunMatrixLogThread(LONG login, bool probeHeap) {
     thread.start();
     loop.exec();
     QCoreApplication::processEvents();
+    run.rows = static_cast<size_t>(table.size());
+    qDeleteAll(table);
     run.bytesPerEntry =
         heldAtFirstPage > before ? static_cast<double>(heldAtFirstPage - before) / kMatrixLogEntries : 0;
     return run;
@@ -190,14 +194,16 @@ void BM_MatrixLogDrainAndRowsInOneLoop(benchmark::State& state) {
             }
         }
         NET_DVR_FindLogClose_V30(handle);
-        size_t rows = 0;
+        // Kept until the end, as the page's table keeps them.
+        QList<YKConfig::CTreeViewItem*> table;
         int rowNumber = 1;
         for (int first = 0; first < static_cast<int>(entries.size()); first += YKConfig::CRowPageHandshake::kPageRows) {
             QList<YKConfig::CTreeViewItem*> page;
             builder.InsertMatrixLog(first, rowNumber, entries, page);
-            rows += static_cast<size_t>(page.size());
-            qDeleteAll(page);
+            table.append(page);
         }
+        const size_t rows = static_cast<size_t>(table.size());
+        qDeleteAll(table);
         if (rows != static_cast<size_t>(kMatrixLogEntries)) {
             state.SkipWithError("the loop lost rows");
             break;

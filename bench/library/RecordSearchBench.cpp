@@ -140,18 +140,20 @@ std::vector<NET_DVR_FINDDATA_V40> DrainRecordFiles(RemoteBackUpOperator& operati
     return records;
 }
 
-// Takes every page as a view does, until the thread has ended; the rows
-// taken, and the heap held by the time the first page came.
+// Takes every page as a view does, until the thread has ended: the view's
+// table keeps the rows it was handed until the next search clears it, so
+// they are freed once the search is over, not while the thread is still
+// building the next pages. The rows taken, and the heap held by the time
+// the first page came.
 template <class Thread, class Signal>
 size_t TakeEveryPage(Thread& thread, Signal signal, size_t* heldAtFirstPage) {
     QObject receiver;
-    size_t rows = 0;
+    QList<CTreeViewItem*> table;
     QObject::connect(&thread, signal, &receiver, [&](const QList<CTreeViewItem*>& page, int, int) {
         if (*heldAtFirstPage == 0) {
             *heldAtFirstPage = RecordBenchHeapInUse();
         }
-        rows += static_cast<size_t>(page.size());
-        qDeleteAll(page);
+        table.append(page);
         thread.StartNow();
     });
     // The view's event loop: it sleeps until a page or the end arrives.
@@ -159,6 +161,8 @@ size_t TakeEveryPage(Thread& thread, Signal signal, size_t* heldAtFirstPage) {
     QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec();
     QCoreApplication::processEvents();
+    const size_t rows = static_cast<size_t>(table.size());
+    qDeleteAll(table);
     return rows;
 }
 

@@ -21,6 +21,10 @@ CPreviewWndMgr* CLibraryPageServices::Previews() { return Singleton<CPreviewWndM
 
 CMatrix* CLibraryPageServices::Matrix() { return Singleton<CMatrix>::instance(); }
 
+CDevConfigUnify* CLibraryPageServices::WindowHub(int handle) {
+    return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle);
+}
+
 QLocale CLibraryPageServices::ConfigLocale() { return PageSettings().GetConfigLocale(); }
 
 QString CLibraryPageServices::DefaultFilePath() { return PageSettings().GetDefaultFilePath(); }
@@ -53,6 +57,11 @@ bool CLibraryPageServices::GetDVRConfig(int userId, unsigned command, int channe
 bool CLibraryPageServices::GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition,
                                            unsigned conditionSize, void* statusList, void* buffer, unsigned size) {
     return NET_DVR_GetDeviceConfig(userId, command, count, condition, conditionSize, statusList, buffer, size) != FALSE;
+}
+
+bool CLibraryPageServices::GetDeviceStatus(int userId, unsigned command, unsigned count, void* condition,
+                                           unsigned conditionSize, void* statusList, void* buffer, unsigned size) {
+    return NET_DVR_GetDeviceStatus(userId, command, count, condition, conditionSize, statusList, buffer, size) != FALSE;
 }
 
 int CLibraryPageServices::StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
@@ -92,8 +101,7 @@ IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
-    CPreviewWndMgr::SetHubLookup(
-        [](int handle) { return Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle); });
+    CPreviewWndMgr::SetHubLookup([](int handle) { return services.WindowHub(handle); });
 }
 
 long CLibraryPageServices::FindMatrixLog(int login, int mode, unsigned major, unsigned minor,

@@ -12,6 +12,7 @@ class CLibraryPageServices : public IPageServices {
 public:
     CPreviewWndMgr* Previews() override;
     CMatrix* Matrix() override;
+    CDevConfigUnify* WindowHub(int handle) override;
     QLocale ConfigLocale() override;
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
@@ -20,6 +21,8 @@ public:
     bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
                       unsigned* returned) override;
     bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
+                         void* statusList, void* buffer, unsigned size) override;
+    bool GetDeviceStatus(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
                          void* statusList, void* buffer, unsigned size) override;
     int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,
                           void (*callback)(unsigned state, void* data, unsigned length, void* user),

@@ -9,6 +9,8 @@ CPreviewWndMgr* IPageServices::Previews() { return nullptr; }
 
 CMatrix* IPageServices::Matrix() { return nullptr; }
 
+CDevConfigUnify* IPageServices::WindowHub(int) { return nullptr; }
+
 QLocale IPageServices::ConfigLocale() { return QLocale(); }
 
 QString IPageServices::DefaultFilePath() { return QString(); }
@@ -20,6 +22,8 @@ IPageServices::SPreviewPlay IPageServices::PreviewPlay() { return SPreviewPlay()
 bool IPageServices::GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) { return false; }
 
 bool IPageServices::GetDeviceConfig(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) { return false; }
+
+bool IPageServices::GetDeviceStatus(int, unsigned, unsigned, void*, unsigned, void*, void*, unsigned) { return false; }
 
 int IPageServices::StartRemoteConfig(int, unsigned, void*, unsigned, void (*)(unsigned, void*, unsigned, void*),
                                      void*) {

@@ -11,6 +11,7 @@ struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
+class CDevConfigUnify;
 class CMatrix;
 class CPreviewWndMgr;
 class IStorageSdkCalls;
@@ -31,6 +32,9 @@ public:
     virtual CPreviewWndMgr* Previews();
     // The matrix the library logged into; null without one.
     virtual CMatrix* Matrix();
+    // The hub of the configuration window with the handle; null when no
+    // window has it.
+    virtual CDevConfigUnify* WindowHub(int handle);
     // The language of the configuration windows.
     virtual QLocale ConfigLocale();
     // The folder the settings name for files the operator saves.
@@ -56,6 +60,9 @@ public:
                               unsigned* returned);
     // NET_DVR_GetDeviceConfig.
     virtual bool GetDeviceConfig(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
+                                 void* statusList, void* buffer, unsigned size);
+    // NET_DVR_GetDeviceStatus.
+    virtual bool GetDeviceStatus(int userId, unsigned command, unsigned count, void* condition, unsigned conditionSize,
                                  void* statusList, void* buffer, unsigned size);
     // NET_DVR_StartRemoteConfig: the session's handle, or -1.
     virtual int StartRemoteConfig(int userId, unsigned command, void* request, unsigned size,

@@ -12,7 +12,6 @@
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
 #include "CMainContorlPanelCfg.h"
-#include "CMainWinFactory.h"
 #include "CMatrix.h"
 #include "CWarnInfoDlg.h"
 #include "CPageContext.h"
@@ -350,7 +349,7 @@ void CMatrixConfig::on_ApplyBtn_clicked() {
 }
 
 void CMatrixConfig::AfterSubSysClose(int handle, int reason) {
-    CDevConfigUnify* hub = Singleton<CMainWinFactory>::instance()->GetDevByHandle(handle);
+    CDevConfigUnify* hub = CPageContext().Services().WindowHub(handle);
     if (hub == nullptr) {
         return;
     }

@@ -114,6 +114,9 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              };
              tool(0, Qt::ToolButtonTextUnderIcon, QStringLiteral("Picture\nSettings"));
              tool(90, Qt::ToolButtonTextBesideIcon, QStringLiteral("Settings"));
+             // Its text is only its name (for a tooltip or a reader): an
+             // icon alone is drawn, whatever the room.
+             tool(180, Qt::ToolButtonIconOnly, QStringLiteral("Clear Alarm Information"));
          },
          {"Settings"}},
         {"group box title",

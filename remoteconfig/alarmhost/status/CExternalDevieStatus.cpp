@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "Public/Table/CTableView.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "status/StatusUIForm.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/SerialPortChannel.h"

@@ -53,6 +53,10 @@
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "zhv/CZHVInformation.h"
+#include "zhv/CZHVNetwork.h"
+#include "zhv/CZHVUser.h"
+#include "zhv/CZHVVideoQuality.h"
 
 namespace YKConfig {
 
@@ -432,7 +436,7 @@ void PlaceDecoderPages(std::map<EHostedPage, SHostedPageRow>& rows) {
                   QT_TRANSLATE_NOOP("YKConfig::CDecoderConfig", "Configure alarm input/output parameters.")));
 }
 
-// The ZHV server window's tree: four pages of its own form.
+// The ZHV server window's tree: four pages it makes as it is built.
 void PlaceZHVServerPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     const EHostFamily zhv = EHostFamily::ZHVServer;
     Place(rows, EHostedPage::ZHVInformation,
@@ -612,6 +616,11 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     rows[EHostedPage::PanelNAT] = Row<CNATConfig>(nullptr, false);
     rows[EHostedPage::PanelEthernet] = Row<CEthernetChannel>(nullptr, false);
     rows[EHostedPage::PanelAlarm] = Row<CMatrixAlarmConfig>(nullptr, false);
+    // The ZHV server window's pages, made on the window.
+    rows[EHostedPage::ZHVInformation] = Row<CZHVInformation>(nullptr, false);
+    rows[EHostedPage::ZHVUser] = Row<CZHVUser>(nullptr, false);
+    rows[EHostedPage::ZHVNetwork] = Row<CZHVNetwork>(nullptr, false);
+    rows[EHostedPage::ZHVVideoQuality] = Row<CZHVVideoQuality>(nullptr, false);
     PlaceDevicePages(rows);
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);

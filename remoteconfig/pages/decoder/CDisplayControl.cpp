@@ -75,8 +75,8 @@ void CDisplayControl::RegionChange(int /*index*/) {
     DisplayWindowCond cond = CodeCardRules::WindowCond(DisplayChannel(), window);
     DisplayWindowStatus status;
     std::memset(&status, 0, sizeof(status));
-    if (!NET_DVR_GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond), nullptr, &status,
-                                 sizeof(status))) {
+    if (!m_context.Services().GetDeviceStatus(m_iUserID, NET_DVR_GET_DISPLAY_WINDOW_STATUS, 1, &cond, sizeof(cond),
+                                              nullptr, &status, sizeof(status))) {
         ShowSdkError(tr("Get window status failed."));
         return;
     }

@@ -142,6 +142,10 @@ private:
             decoration = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
         }
         const auto* tool = qobject_cast<const QToolButton*>(&button);
+        if (tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) {
+            // The button draws its icon alone; its text is never shown.
+            return;
+        }
         const bool under = tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
         if (!button.icon().isNull() && !under) {
             decoration += button.iconSize().width() + 4;

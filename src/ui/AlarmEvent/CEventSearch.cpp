@@ -19,6 +19,7 @@
 #include "BusinessRelated/CErrorInfoMgr.h"
 #include "ResourceModel/CModelManager.h"
 #include "Public/CUiSingleton.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/ClientRestoreMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -94,6 +95,8 @@ CEventSearch::CEventSearch(QWidget* parent)
 
     ui->m_pTableEvent->SetHeaderLabels({tr("Time"), tr("Type")});
     ui->m_pTableEvent->setColumnWidth(0, 140);
+    // Times and types whole at the program's font.
+    new CColumnFitter(ui->m_pTableEvent);
 
     ui->m_pLabelIO->hide();
     ui->m_pCmbIO->hide();

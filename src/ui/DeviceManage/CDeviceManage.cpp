@@ -30,6 +30,8 @@
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/GuiTextCodec.h"
@@ -133,6 +135,9 @@ CDeviceManage::CDeviceManage(QWidget* parent)
     table->sortByColumn(DeviceModel::ColumnName, Qt::AscendingOrder);
     table->setColumnWidth(DeviceModel::ColumnName, 120);
     table->setColumnWidth(DeviceModel::ColumnAddress, 120);
+    // Names, serials and buttons whole at the program's font.
+    new CColumnFitter(table);
+    FitFixedTextsToFont(this);
 
     m_ui->m_pSearchEdit->setPlaceholderText(tr("Search..."));
     m_ui->m_pSearchEdit->setValidator(new CRegExpValidator(kDevicePageSearchBytes, m_ui->m_pSearchEdit));

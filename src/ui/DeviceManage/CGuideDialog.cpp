@@ -6,6 +6,7 @@
 #include "ResourceModel/CModelManager.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiUtility.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/DeviceModel.h"
 
@@ -76,6 +77,8 @@ CGuideDialog::CGuideDialog(QWidget* parent)
     QFont title = body;
     title.setPointSize(body.pointSize() + 1);
     m_ui->label->setFont(title);
+    // The steps' labels and buttons are sized for a small font.
+    FitFixedTextsToFont(this);
 }
 
 CGuideDialog::~CGuideDialog() = default;

@@ -20,6 +20,7 @@
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "ResourceModel/GroupComboModel.h"
 #include "ResourceModel/StreamComboModel.h"
 #include "Zul.h"
@@ -84,6 +85,7 @@ CLocalLogWidget::CLocalLogWidget(QWidget* parent)
         table->setColumnWidth(column, widths[column]);
     }
     table->SetOpenMouseState(true);
+    m_pColumnFitter = new CColumnFitter(table);
 
     connect(&m_logSearchThread, &CLogSearchThread::SetInfoToView, this, &CLocalLogWidget::OnSetInfoToView);
     connect(table, &CTableView::ClickedBtn, this, &CLocalLogWidget::OnClickAction);
@@ -128,6 +130,7 @@ void CLocalLogWidget::OnLogTypeChanged(int iIndex) {
     table->setColumnHidden(CLogSearchThread::ColumnNotation, !alarms);
     table->setColumnHidden(CLogSearchThread::ColumnServer, alarms);
     table->setColumnWidth(CLogSearchThread::ColumnAction, 50);
+    m_pColumnFitter->FitAll();
     m_ui->pMinorTypeCbox->view()->setFixedWidth(iIndex == 2 ? m_ui->pMinorTypeCbox->width() : 200);
     m_pLogSubTypeModel->OnLogTypeChanged(iIndex);
     m_ui->pMinorTypeCbox->setCurrentIndex(0);

@@ -11,6 +11,7 @@
 #include "LocalLog/CLogSearchThread.h"
 #include "Public/Dialog/ProgressInfo.h"
 
+class CColumnFitter;
 class CLogSubTypeModel;
 class CTreeViewItem;
 class GroupComboModel;
@@ -74,6 +75,8 @@ private:
     int m_nSearchLogType = -1;
     GroupComboModel* m_pGroupModel = nullptr;
     StreamComboModel* m_pStreamModel = nullptr;
+    // Times, names and texts whole at the program's font.
+    CColumnFitter* m_pColumnFitter = nullptr;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "LocalLog/LocalLogLink.h"
 #include "Public/CModalSeam.h"
 #include "Public/GuiUtility.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/TableItemRoles.h"
 #include "ui_CLoadLogFileUi.h"
@@ -130,6 +131,7 @@ LoadLogFile::LoadLogFile(QWidget* parent)
     local->setColumnHidden(CLogSearchThread::ColumnNotation, true);
     local->SetOpenMouseState(true);
     local->header()->hide();
+    m_pLocalFitter = new CColumnFitter(local);
 
     CTableView* remote = m_ui->m_pViewRemoteLog;
     remote->SetHeaderLabels({tr("ID"), tr("Operation time"), tr("Major Type"), tr("Minor Type"), tr("Remote Operator"),
@@ -139,6 +141,7 @@ LoadLogFile::LoadLogFile(QWidget* parent)
         remote->setColumnWidth(column, remoteWidths[column]);
     }
     remote->hide();
+    m_pRemoteFitter = new CColumnFitter(remote);
 
     for (CTableView* table : {local, remote}) {
         table->setAcceptDrops(true);
@@ -215,10 +218,12 @@ void LoadLogFile::LoadLocalLog(const QString& path) {
     table->setColumnHidden(CLogSearchThread::ColumnServer, alarmLayout);
     table->setColumnHidden(CLogSearchThread::ColumnNotation, !alarmLayout);
     table->setColumnWidth(CLogSearchThread::ColumnAction, 50);
+    m_pLocalFitter->FitAll();
 }
 
 void LoadLogFile::LoadRemoteLog(const QString& path) {
     m_ui->m_pViewRemoteLog->AddTopLevelItems(LoadLogFileRows(path, kRemoteLogNames, -1, nullptr));
+    m_pRemoteFitter->FitAll();
 }
 
 void LoadLogFile::OnClickAction(const QModelIndex& index) { OpenLocalLogLink(this, index, false); }

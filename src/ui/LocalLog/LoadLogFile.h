@@ -8,6 +8,7 @@
 
 #include "Public/Dialog/CBaseDialog.h"
 
+class CColumnFitter;
 class CTableView;
 
 namespace KeloUiForMac {
@@ -43,6 +44,9 @@ protected:
 
 private:
     std::unique_ptr<KeloUiForMac::Ui_CLoadLogFileUi> m_ui;
+    // Times, names and texts whole at the program's font.
+    CColumnFitter* m_pLocalFitter = nullptr;
+    CColumnFitter* m_pRemoteFitter = nullptr;
 };
 
 #endif

@@ -23,6 +23,8 @@
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "ResourceModel/NVRModel.h"
 #include "orbis/OrbisSearchRules.h"
@@ -79,6 +81,9 @@ CNVRManage::CNVRManage(QWidget* parent)
     // Names A to Z at first; the header's own default is the reverse.
     table->sortByColumn(0, Qt::AscendingOrder);
     table->setColumnWidth(0, 120);
+    // Names, addresses and buttons whole at the program's font.
+    new CColumnFitter(table);
+    FitFixedTextsToFont(this);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
 

@@ -8,7 +8,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "AlarmAbility.h"
 #include "AudioVideoCompressInfo.h"
@@ -103,7 +106,26 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     // Empty documents before any control is set up from them.
     ClearCapabilities();
     m_ui->setupUi(this);
+    // Each page's hint is a sentence: at the program's font it wraps rather
+    // than running out of its fixed width, and the longest ones need a
+    // third line the fixed height has no room for.
+    for (QLabel* hint : {m_ui->m_pPictureSettingsInfoLabel, m_ui->m_pQualityInfoLabel, m_ui->m_pScheduleInfoLabel,
+                         m_ui->m_pDisplayInfoLabel, m_ui->m_pMotionInfoLabel, m_ui->m_pTamperingInfoLabel,
+                         m_ui->m_pVideoLossInfoLabel, m_ui->m_pPtzInfoLabel, m_ui->m_pConnectInfoLabel}) {
+        hint->setWordWrap(true);
+        hint->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
     FitFixedTextsToFont(this);
+    // The page buttons stand in four columns, each text under its icon, in
+    // a left pane whose fixed width holds them at a small font only: at the
+    // program's the pane grows to what its columns need.
+    for (QToolButton* button : m_ui->m_pConfigTypeFrm->findChildren<QToolButton*>()) {
+        button->setMinimumWidth(button->sizeHint().width());
+    }
+    const QMargins pane = m_ui->frameLeft->layout()->contentsMargins();
+    const int buttons = m_ui->m_pConfigTypeFrm->minimumSizeHint().width() + pane.left() + pane.right() +
+                        2 * m_ui->frameLeft->frameWidth();
+    m_ui->frameLeft->setFixedWidth(std::max(m_ui->frameLeft->minimumWidth(), buttons));
     m_ui->m_pBtnCCDParam->hide();
     m_ui->m_lineEdit_CameraName->setValidator(
         new CDeviceRegExpValidator(kCameraNameBytes, m_ui->m_lineEdit_CameraName));

@@ -23,6 +23,8 @@
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -127,6 +129,10 @@ QtOrbis::QtOrbis(Filter filter, QWidget* parent)
         table->setColumnWidth(column, widths[column]);
     }
     table->setColumnHidden(QtOrbisItemModel::ColumnSafeStatus, filter != FilterEncoder);
+    // The form's widths hold its texts at a small font; at the program's the
+    // addresses, ports and the refresh button's sentence would be cut.
+    new CColumnFitter(table);
+    FitFixedTextsToFont(this);
 
     if (ORBIS_Start_V30(OrbisDataCallBack, 1, this) == 1) {
         ORBIS_SendInquiry();

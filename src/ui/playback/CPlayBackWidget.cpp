@@ -167,9 +167,14 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
                 &CPlayBackWidget::OnSelectionChanged);
     }
     if (m_pGroupModel != nullptr) {
+        // Only a check-box change decides the card option: the camera rows
+        // change their names and state icons by the thousand as devices log
+        // in, and each walk over every camera would make that quadratic.
         connect(m_pGroupModel, &QAbstractItemModel::dataChanged, this,
-                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
-                    OnCheckBoxChanged(topLeft, bottomRight);
+                [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QVector<int>& roles) {
+                    if (roles.isEmpty() || roles.contains(Qt::CheckStateRole)) {
+                        OnCheckBoxChanged(topLeft, bottomRight);
+                    }
                 });
     }
     connect(m_pExpandAllAction, &QAction::triggered, ui->m_pPlayBackTreeView, &QTreeView::expandAll);

@@ -21,6 +21,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/Button/CPushButton.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
@@ -77,6 +78,8 @@ void CPlaybackDownLoad::BuildFileModel(CStandardItemModel*& model, const QString
     view->setColumnWidth(ColumnIndex, 60);
     view->setColumnWidth(ColumnStart, 160);
     view->setColumnWidth(ColumnEnd, 160);
+    // Times and states whole at the program's font.
+    new CColumnFitter(view);
 }
 
 void CPlaybackDownLoad::InitFrame() {

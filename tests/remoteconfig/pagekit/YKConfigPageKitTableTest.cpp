@@ -99,6 +99,7 @@ const struct {
     SCommands commands;
 } kOwnCallRows[] = {
     {2,  {1000, 1001, -1}},  // the network record
+    {10, {1006, 1007, -1}},  // the user table
     {70, {6162, 6163, 0}},   // the main FTP server
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
 };
@@ -115,6 +116,12 @@ SCommands CommandsOf(int configId) {
     if (const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId)) {
         if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 && stream->setCommand >= 0) {
             return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
+        }
+        // A video channel's row: the windows that show one channel show the
+        // first.
+        if (stream->channel == YKConfig::EStreamChannel::Channel && stream->getCommand >= 0 &&
+            stream->setCommand >= 0) {
+            return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 1};
         }
     }
     if (const YKConfig::SBatchConfigRow* batch = YKConfig::FindBatchConfigRow(configId)) {
@@ -213,8 +220,6 @@ const EHostedPage kNotOnTheKit[] = {
     // Built into their windows' forms, which read and save them.
     EHostedPage::DecoderStatus,   EHostedPage::DecoderGeneral,    EHostedPage::DecoderRS232,
     EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
-    EHostedPage::ZHVInformation,  EHostedPage::ZHVUser,           EHostedPage::ZHVNetwork,
-    EHostedPage::ZHVVideoQuality,
     EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
     EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
 };
@@ -302,8 +307,14 @@ protected:
             DeviceConfigWindowFixture::Visit(place.item, place.group);
             return m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id);
         }
-        if (!Click(place.item, place.group)) {
-            Tree()->setCurrentIndex(QModelIndex());
+        // The page the window opened on is visited again through its
+        // switch: a click on the current item changes nothing.
+        const QModelIndex index = TreeIndex(place.item, place.group);
+        const bool current = index.isValid() && index == Tree()->currentIndex();
+        if (current || !Click(place.item, place.group)) {
+            if (!current) {
+                Tree()->setCurrentIndex(QModelIndex());
+            }
             if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
                 decoder->ShowPage(place.id);
             } else if (auto* zhv = dynamic_cast<YKConfig::CZHVServerConfig*>(Main())) {

@@ -43,6 +43,17 @@ public:
         calls.push_back("device " + std::to_string(command) + " user " + std::to_string(user));
         return false;
     }
+    // A status question is written down ("status <command> user <login>")
+    // and answered with `status` when it holds a record, refused otherwise.
+    bool GetDeviceStatus(int user, unsigned command, unsigned, void*, unsigned, void*, void* buffer,
+                         unsigned size) override {
+        calls.push_back("status " + std::to_string(command) + " user " + std::to_string(user));
+        if (status.empty()) {
+            return false;
+        }
+        std::memcpy(buffer, status.data(), std::min<size_t>(size, status.size()));
+        return true;
+    }
     int StartRemoteConfig(int user, unsigned command, void*, unsigned, void (*)(unsigned, void*, unsigned, void*),
                           void*) override {
         calls.push_back("start " + std::to_string(command) + " user " + std::to_string(user));
@@ -98,6 +109,7 @@ public:
     int idleAnswer = -1;
     unsigned lastError = 23;
     std::vector<SNext> answers;
+    std::vector<char> status;
     std::vector<int> downloadStates;
     std::vector<std::string> calls;
     YKConfig::IStorageSdkCalls storage;

@@ -105,6 +105,38 @@ TEST_P(WidgetTest, TableColumnsGrowToTheirHeadersAndTheRowsShownButNeverShrink) 
     QApplication::setFont(before);
 }
 
+TEST_P(WidgetTest, TableRowsThereBeforeTheViewIsShownOrBroughtIntoViewBySortingAreFitted) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    // A page fills its model and sizes its columns before it is shown: the
+    // view has no room yet to tell which rows it shows.
+    QStandardItemModel model(0, 2);
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Note")});
+    for (int i = 0; i < 40; ++i) {
+        model.appendRow({new QStandardItem(QStringLiteral("Camera %1").arg(i, 2, 10, QLatin1Char('0'))),
+                         new QStandardItem(QStringLiteral("stretched"))});
+    }
+    const QString longest = QStringLiteral("Zz the longest name of the recorder");
+    model.appendRow({new QStandardItem(longest), new QStandardItem()});
+    QTreeView view;
+    view.setModel(&model);
+    view.resize(400, 200);
+    view.header()->resizeSection(0, 20);
+    new CColumnFitter(&view);
+    view.show();
+    QApplication::processEvents();
+    const QFontMetrics metrics(view.font());
+    EXPECT_GE(view.header()->sectionSize(0), metrics.horizontalAdvance(QStringLiteral("Camera 00")))
+        << "the rows shown once the view is shown";
+    EXPECT_LT(view.header()->sectionSize(0), metrics.horizontalAdvance(longest)) << "a row out of view is not measured";
+
+    // Sorting brings the last row to the top.
+    model.sort(0, Qt::DescendingOrder);
+    QApplication::processEvents();
+    EXPECT_GE(view.header()->sectionSize(0), metrics.horizontalAdvance(longest));
+    QApplication::setFont(before);
+}
+
 }  // namespace kelotest
 
 #endif

@@ -1,6 +1,7 @@
 #include "Public/Layout/CColumnFitter.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionHeader>
@@ -11,7 +12,19 @@
 
 KELO_WIDGET_NS_BEGIN
 
-CColumnFitter::CColumnFitter(QTreeView* view) : QObject(view), m_view(view) { FitAll(); }
+CColumnFitter::CColumnFitter(QTreeView* view) : QObject(view), m_view(view) {
+    view->installEventFilter(this);
+    FitAll();
+}
+
+bool CColumnFitter::eventFilter(QObject* watched, QEvent* event) {
+    // Only the view is watched; the guarded pointer is not read here, as the
+    // view's last events come while it is being destroyed.
+    if (event->type() == QEvent::Show) {
+        FitShownRowsSoon();
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void CColumnFitter::FitAll() {
     if (m_view == nullptr) {
@@ -96,12 +109,15 @@ void CColumnFitter::Follow(QAbstractItemModel* model) {
     }
     disconnect(m_rows);
     disconnect(m_reset);
+    disconnect(m_layout);
     m_model = model;
     if (model == nullptr) {
         return;
     }
     m_rows = connect(model, &QAbstractItemModel::rowsInserted, this, &CColumnFitter::FitShownRowsSoon);
     m_reset = connect(model, &QAbstractItemModel::modelReset, this, &CColumnFitter::FitAll);
+    // A sort brings other rows into view.
+    m_layout = connect(model, &QAbstractItemModel::layoutChanged, this, &CColumnFitter::FitShownRowsSoon);
 }
 
 void CColumnFitter::Widen(int column, int width) {

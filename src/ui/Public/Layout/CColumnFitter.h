@@ -29,6 +29,11 @@ public:
     // calls it after it gave the view a model and its widths.
     void FitAll();
 
+protected:
+    // A view's rows are measured once it is shown: before, it has no room
+    // to tell which rows it shows.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // A view never shows more rows than this at once.
     static constexpr int kMostRowsShown = 200;
@@ -42,6 +47,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QMetaObject::Connection m_rows;
     QMetaObject::Connection m_reset;
+    QMetaObject::Connection m_layout;
     bool m_pending = false;
 };
 

@@ -4,6 +4,7 @@
 // an operator uses them.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "decoder/CEncVout.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -381,6 +383,49 @@ TEST_F(CodeDisplayPagesTest, ControlDialogFollowsWhatTheDeviceReports) {
     control.SlotSettings();
     EXPECT_EQ(0u, CallsOf("NET_DVR_RemoteControl"));
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The dialog asks for a window's state through the services of its
+// context: what they answer is shown, their refusal is named, and the SDK
+// is never asked behind them.
+TEST_F(CodeDisplayPagesTest, ControlDialogAsksThroughItsContextsServices) {
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    auto services = std::make_shared<kelotest::CRecordingPageServices>();
+    DisplayWindowStatus reported;
+    std::memset(&reported, 0, sizeof(reported));
+    reported.dwCodeChan = 2;
+    reported.byAudio = 1;
+    reported.byOutputState = 1;
+    services->status.resize(sizeof(reported));
+    std::memcpy(services->status.data(), &reported, sizeof(reported));
+    YKConfig::CPageContext context;
+    context.SetServices(services);
+    CDisplayControl control(page);
+    control.SetPageContext(context);
+    control.SetCardIndex(0);
+    control.SetDisplayIndex(0);
+    control.SetWindowCount(2);
+    control.SetUserID(m_login);
+    control.SetCodeCardAbility(page->CodeCardAbility());
+    simctl::ClearCallLog();
+    control.ShowDisplayInfo();
+    EXPECT_TRUE(Field<QCheckBox>(&control, "m_pcheckBox_WinStatus")->isChecked());
+    EXPECT_EQ(QStringLiteral("2"), Field<QComboBox>(&control, "m_comboBox_CodeChan")->currentText());
+    EXPECT_EQ(QStringLiteral("On"), Field<QComboBox>(&control, "m_comboBox_Audio")->currentText());
+    ASSERT_FALSE(services->calls.empty());
+    for (const std::string& call : services->calls) {
+        EXPECT_EQ("status 6405 user " + std::to_string(m_login), call);
+    }
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDeviceStatus"));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    services->status.clear();
+    control.RegionChange(0);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
+    EXPECT_EQ(0u, CallsOf("NET_DVR_GetDeviceStatus"));
 }
 
 }  // namespace
