@@ -6,6 +6,7 @@
 
 #include "AlarmEntryPlan.h"
 #include "DeviceArrayConfig.h"
+#include "RecordAnswer.h"
 
 namespace YKConfig {
 
@@ -81,7 +82,15 @@ protected:
             DWORD returned = 0;
             if (NET_DVR_GetDVRConfig(this->m_lUserID, static_cast<DWORD>(m_iGetCmd), entry.channel,
                                      &scratch[entry.index], sizeof(T), &returned)) {
-                ++read;
+                if (RecordAnswer::Whole(scratch[entry.index], returned)) {
+                    ++read;
+                    continue;
+                }
+                // Part of an entry would list its zeros as settings and a
+                // save would send them back: the list is not read.
+                RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(scratch[entry.index]), sizeof(T));
+                std::memset(static_cast<void*>(&scratch[entry.index]), 0, sizeof(T));
+                failed = true;
             } else {
                 std::memset(static_cast<void*>(&scratch[entry.index]), 0, sizeof(T));
                 this->RecordSdkError();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QList>
 #include <QMetaType>
 #include <QMoveEvent>
@@ -104,8 +105,8 @@ void CDeviceConfig::InitBuiltInPages() {
     generalHost.deviceType = [this] { return m_iDeviceType; };
     generalHost.loginId = [this] { return m_iUserID; };
     generalHost.readFailed = [this](const QString& record) { ShowReadError(record); };
-    generalHost.saved = [this](bool success) {
-        InformationAfterSave(success ? TRUE : FALSE, QString());
+    generalHost.saved = [this](const QString& failed, const QString& saved) {
+        ReportSave(failed.isEmpty(), failed, saved);
         InitSaveStatus();
     };
     m_generalPage = std::make_unique<CDeviceGeneralPage>(CDeviceGeneralPage::WidgetsOf(*m_ui), std::move(generalHost));
@@ -368,14 +369,27 @@ void CDeviceConfig::ClickDeviceConfigSlot(int iID, int iParentID) {
     }
 }
 
-void CDeviceConfig::InformationAfterSave(ZUL_BOOL bSuccess, QString) {
+void CDeviceConfig::InformationAfterSave(ZUL_BOOL bSuccess, QString strWarnInfo) {
+    ReportSave(bSuccess != FALSE, strWarnInfo.trimmed(), QString());
+}
+
+void CDeviceConfig::ReportSave(bool success, const QString& failed, const QString& saved) {
     QString question;
-    if (bSuccess) {
+    if (success) {
         if (m_bNeedReboot) {
             question = tr("Save successful. The parameters will take effect after rebooting device, reboot now?");
         }
     } else {
-        Context().ShowLastError(this);
+        // A bare error code does not say which setting the device refused.
+        if (failed.isEmpty()) {
+            Context().ShowLastError(this);
+        } else if (saved.isEmpty()) {
+            ShowSaveError(failed);
+        } else {
+            Context().Inform(
+                this, Context().LastErrorTextOf(this, failed, false) + QLatin1Char('\n') + tr("Saved: %1.").arg(saved),
+                QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error"));
+        }
         if (m_bNeedReboot) {
             question = tr("The parameters will take effect after rebooting device, reboot now?");
         }
@@ -464,8 +478,6 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
 }
 
 CPageContext CDeviceConfig::Context() { return CPageContext(GetDevConfigUnify()); }
-
-void CDeviceConfig::ShowReadError() { Context().ShowLastError(this); }
 
 // A bare error code does not say which of the page's records failed.
 void CDeviceConfig::ShowReadError(const QString& record) { Context().ShowLastErrorOf(this, record, true); }

@@ -244,7 +244,8 @@ public slots:
     void InitMainTreeView();
     void ClickDeviceConfigSlot(int iID, int iParentID);
     // The result of a built-in page's save; with a reboot pending, asks to
-    // reboot. The text is not shown.
+    // reboot. A failure is told as "Save <strWarnInfo> failed." with the
+    // last error.
     void InformationAfterSave(ZUL_BOOL bSuccess, QString strWarnInfo);
     void OnFormatHDD(bool bStart);
     void OnUpgradeStateChanged(bool bStart);
@@ -482,11 +483,13 @@ private:
         page.SetPageContext(Context());
         return page;
     }
-    // A read that failed otherwise than as unsupported, once.
-    void ShowReadError();
     // "Get <record> failed." / "Save <record> failed." with the last error.
     void ShowReadError(const QString& record);
     void ShowSaveError(const QString& record);
+    // The save report of a page whose records went out each on its own:
+    // the failed ones named with the last error, and the ones the device
+    // took, so a half-done save never looks undone.
+    void ReportSave(bool success, const QString& failed, const QString& saved);
     void Inform(const QString& text);
 
     // The channel page host, made on the first event or image visit; null

@@ -25,7 +25,7 @@ void CDeviceConfig::InitFilesPage() {
     };
     host.deviceType = [this] { return m_iDeviceType; };
     host.loginId = [this] { return m_iUserID; };
-    host.readError = [this] { ShowReadError(); };
+    host.readError = [this] { ShowReadError(tr("record files")); };
     m_filesPage = std::make_unique<CDeviceFilesPage>(this, *m_ui, m_pFileSearchTimer, std::move(host));
 }
 

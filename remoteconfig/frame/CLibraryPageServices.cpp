@@ -7,6 +7,7 @@
 #include "ConfigFileManager.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
+#include "common/CAlarmDeviceNameResource.h"
 #include "preview/CPreviewWndMgr.h"
 
 namespace YKConfig {
@@ -18,6 +19,10 @@ ConfigFileManager& PageSettings() { return *CSingleton<ConfigFileManager>::Insta
 }  // namespace
 
 CPreviewWndMgr* CLibraryPageServices::Previews() { return Singleton<CPreviewWndMgr>::instance(); }
+
+CAlarmDeviceNameResource* CLibraryPageServices::AlarmNames() {
+    return CSingleton<CAlarmDeviceNameResource>::Instance();
+}
 
 CMatrix* CLibraryPageServices::Matrix() { return Singleton<CMatrix>::instance(); }
 

@@ -17,6 +17,7 @@ public:
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
     SPreviewPlay PreviewPlay() override;
+    CAlarmDeviceNameResource* AlarmNames() override;
 
     bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
                       unsigned* returned) override;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStringList>
 
 #include "YKConfigPageHelper.h"
 
@@ -62,6 +63,11 @@ bool CRecordPage::ShowWnd() {
     bool all = true;
     bool failed = false;
     bool lacking = false;
+    // Each text is taken as its read fails, before a later read replaces
+    // the error pair; the box follows what the page could show.
+    const QString failuresTitle = ReadFailuresTitle();
+    const bool gathered = !failuresTitle.isEmpty();
+    QStringList failures;
     for (const auto& slot : m_slots) {
         if (!slot->Wanted()) {
             continue;
@@ -75,6 +81,9 @@ bool CRecordPage::ShowWnd() {
         // pair is the first failure's, shown before a later read replaces it.
         if (read.state == ESlotRead::NotSupported && !ReportsLackingAsFailure()) {
             lacking = true;
+        } else if (gathered) {
+            failed = true;
+            failures << m_context.LastErrorTextOf(this, ReadFailureNameOf(slot->ConfigId()), true);
         } else if (!failed) {
             failed = true;
             const QString name = ReadFailureNameOf(slot->ConfigId());
@@ -97,6 +106,7 @@ bool CRecordPage::ShowWnd() {
     if (AnySlotRead()) {
         ShowForm();
     }
+    m_context.InformAll(this, failures, failuresTitle);
     m_lastVisitRead = all;
     UpdateApply();
     return all;

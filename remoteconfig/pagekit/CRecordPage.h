@@ -9,6 +9,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CPageContext.h"
+#include "RecordListSlot.h"
 #include "RecordSlot.h"
 
 class QKeyEvent;
@@ -87,6 +88,15 @@ protected:
         m_slots.push_back(std::move(entry));
         return slot;
     }
+    // A slot of a device-sized list, read and guarded as any other.
+    template <class Accessor>
+    CRecordListSlot<Accessor>& AddListSlot(std::function<bool()> wanted = {}) {
+        auto entry = std::make_unique<CListSlotEntry<Accessor>>(m_context.Hub());
+        entry->wanted = std::move(wanted);
+        CRecordListSlot<Accessor>& slot = entry->slot;
+        m_slots.push_back(std::move(entry));
+        return slot;
+    }
 
     // Shows the slots' records; called after every visit once any slot was
     // read.
@@ -103,6 +113,10 @@ protected:
         (void)configId;
         return ReadFailureName();
     }
+    // The title of the one box a visit names every failed read in, for a
+    // page whose records are named each on its own; empty: the first
+    // failure alone is shown.
+    virtual QString ReadFailuresTitle() const { return QString(); }
     // The setting's name in "Save <name> failed."; empty: the last error
     // alone.
     virtual QString SaveFailureName() const { return QString(); }
@@ -159,6 +173,18 @@ private:
         void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
         int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
         CRecordSlot<Accessor> slot;
+    };
+    template <class Accessor>
+    class CListSlotEntry : public ISlotEntry {
+    public:
+        explicit CListSlotEntry(CDevConfigUnify* hub) : slot(hub) {}
+        SSlotReadResult Read() override { return slot.Read(); }
+        SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
+        bool WasRead() const override { return slot.WasRead(); }
+        bool NeedsReboot() const override { return slot.NeedsReboot(); }
+        void Bind(CDevConfigUnify* hub) override { slot.Bind(hub); }
+        int ConfigId() const override { return CRecordListSlot<Accessor>::ConfigId(); }
+        CRecordListSlot<Accessor> slot;
     };
 
     void UpdateApply();

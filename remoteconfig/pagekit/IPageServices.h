@@ -5,12 +5,15 @@
 #include <QLocale>
 #include <QString>
 
+#include "CPageCallbacks.h"
+
 struct tagNET_DVR_TIME;
 struct tagVEDIOPLATLOG;
 struct tagNET_DVR_LOGO_UPLOAD_DESC;
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
 class CDevConfigUnify;
 class CMatrix;
 class CPreviewWndMgr;
@@ -52,6 +55,9 @@ public:
         void* userData = nullptr;
     };
     virtual SPreviewPlay PreviewPlay();
+    // The display names of an alarm panel's values, the tables every alarm
+    // panel page shares; null without them.
+    virtual CAlarmDeviceNameResource* AlarmNames();
 
     // The SDK's calls the IP camera and network pages make with the hub's
     // login, unchanged: their answers are the SDK's.
@@ -89,6 +95,13 @@ public:
 
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
     virtual IStorageSdkCalls& StorageSdk();
+
+    // Where the SDK's callbacks of a page find the page: the services
+    // outlive every session a page starts through them.
+    CPageCallbacks& Callbacks() { return m_callbacks; }
+
+private:
+    CPageCallbacks m_callbacks;
 };
 
 }  // namespace YKConfig

@@ -1,15 +1,16 @@
 #include "common/AlarmHostSdkError.h"
 
-#include "CYKRemErrorCode.h"
-#include "Message/CBusinessInterfaceMgr.h"
-#include "XRNetSDK.h"
+#include "CPageContext.h"
 
 namespace YKConfig {
 
-QString ShowSdkLastError(QWidget* page, const QString& prefix, bool show) {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-    CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance();
-    return messages != nullptr ? messages->ShowLastErrorInfo(page, prefix, show) : QString();
+QString ShowSdkLastError(const CPageContext& context, QWidget* page, const QString& prefix, bool show) {
+    context.TakeSdkError();
+    const QString text = context.LastErrorText(page, prefix);
+    if (show) {
+        context.ShowLastError(page, prefix);
+    }
+    return text;
 }
 
 }  // namespace YKConfig

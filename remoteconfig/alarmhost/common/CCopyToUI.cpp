@@ -13,7 +13,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Table/CTableView.h"
@@ -141,9 +141,7 @@ void CCopyToUI::CopySensors(const std::vector<int>& targets) {
     if (failures.empty()) {
         return;
     }
-    if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-        messages->ShowInformation(this, CCopyToRules::FailureLines(m_strTypeText, failures), QString());
-    }
+    CPageContext(m_pHub).InformAll(this, CCopyToRules::FailureLines(m_strTypeText, failures), QString());
 }
 
 void CCopyToUI::CopyOnWorker(const std::vector<int>& targets) {
@@ -169,18 +167,14 @@ void CCopyToUI::CopyOnWorker(const std::vector<int>& targets) {
 
     if (!thread->StartCopy()) {
         // Only the source is read before the thread starts: name it.
-        if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-            messages->ShowLastErrorInfoInConfig(this, m_strTypeText + QLatin1Char(' ') + QString::number(m_iSource + 1),
-                                                true, true);
-        }
+        CPageContext(m_pHub).ShowLastErrorOf(this, m_strTypeText + QLatin1Char(' ') + QString::number(m_iSource + 1),
+                                             true);
     } else {
         CModalSeam::ExecDialog(progress);
         std::map<int, int> errors;
         thread->GetErrorCodes(errors);
         if (!errors.empty()) {
-            if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-                messages->ShowInformation(this, CCopyToRules::FailureLines(m_strTypeText, errors), QString());
-            }
+            CPageContext(m_pHub).InformAll(this, CCopyToRules::FailureLines(m_strTypeText, errors), QString());
         }
     }
     thread->wait();

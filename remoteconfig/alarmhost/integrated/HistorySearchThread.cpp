@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "CDevConfigUnify.h"
-#include "CYKRemErrorCode.h"
+#include "CPageContext.h"
 #include "LogSDKLastError.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Zul.h"
@@ -43,7 +43,7 @@ void HistorySearchThread::SetCondition(CDevConfigUnify* hub, const NET_DVR_SEARC
 
 bool HistorySearchThread::Prepare() {
     if (m_pHub == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kHistoryInvalidParameter);
+        CPageContext().SetLastError(0, kHistoryInvalidParameter);
         return false;
     }
     m_lSession = NET_DVR_StartRemoteConfig(m_pHub->GetUserID(), NET_DVR_SEARCH_ALARMHOST_HISTORY_DATA, &m_struCondition,

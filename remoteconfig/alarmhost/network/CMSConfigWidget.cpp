@@ -109,7 +109,7 @@ void CMSConfigWidget::ShowCMSConfig(unsigned index) {
     m_shownRead = slot.Read().ok();
     m_ui->btnApply->setEnabled(m_shownRead);
     if (!m_shownRead) {
-        ShowSdkLastError(this, tr("Get CMS parameter failed."), true);
+        ShowSdkLastError(Context(), this, tr("Get CMS parameter failed."), true);
         return;
     }
     const SCmsForm form = CMSConfigRules::View(slot.Get());
@@ -173,7 +173,7 @@ void CMSConfigWidget::OnApply() {
     }
     CRecordSlot<CMSParamConfig> slot = hub->Record<CMSParamConfig>(static_cast<int>(CurrentIndex()));
     if (!slot.Read().ok()) {
-        ShowSdkLastError(this, tr("Get CMS parameter failed."), true);
+        ShowSdkLastError(Context(), this, tr("Get CMS parameter failed."), true);
         return;
     }
     NET_DVR_CMS_PARAM record = slot.Get();
@@ -181,7 +181,7 @@ void CMSConfigWidget::OnApply() {
     slot.Put(record);
     const SSlotSendResult sent = slot.Send(true);
     if (sent.state == ESlotSend::Failed) {
-        ShowSdkLastError(this, tr("Set CMS parameter failed."), true);
+        ShowSdkLastError(Context(), this, tr("Set CMS parameter failed."), true);
     }
 }
 

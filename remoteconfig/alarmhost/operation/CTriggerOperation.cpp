@@ -16,7 +16,7 @@
 #include <QStringList>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
@@ -117,13 +117,10 @@ void CTriggerOperation::doExecute(EnumOperatorCommandID id) {
         const int trigger =
             static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt());
         if (runner->Execute(id, trigger, nullptr, 0) == 0) {
-            failures << CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(
-                this, AlarmOperationRules::TriggerFailureText(id, trigger), false);
+            failures << Context().LastErrorText(this, AlarmOperationRules::TriggerFailureText(id, trigger));
         }
     }
-    if (!failures.isEmpty()) {
-        CBusinessInterfaceMgr::Instance()->ShowInformation(this, failures, QString());
-    }
+    Context().InformAll(this, failures, QString());
     for (int row = 0; row < table->GetRowCount(); ++row) {
         UpdateTriggerStatusRow(row);
     }

@@ -58,7 +58,10 @@ QString CFaultConfig::ReadFailureName() const { return FaultConfigRules::Setting
 QString CFaultConfig::SaveFailureName() const { return FaultConfigRules::SettingName(); }
 
 bool CFaultConfig::ShowWnd() {
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
+        names->Init();
+    }
     InitUIControl();
     CRecordPage::ShowWnd();
     return true;

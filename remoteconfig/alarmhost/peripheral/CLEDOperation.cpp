@@ -9,7 +9,7 @@
 #include <QTimeEdit>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "YKConfigPageHelper.h"
 #include "Zul.h"
 #include "common/AlarmHostSdkError.h"
@@ -18,21 +18,7 @@
 
 namespace YKConfig {
 
-namespace {
-
-QString LastErrorLine(QWidget* page, const QString& prefix) {
-    CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance();
-    return messages != nullptr ? messages->ShowLastErrorInfo(page, prefix, false) : QString();
-}
-
-void ShowFailures(QWidget* page, const QStringList& failures, const QString& title) {
-    CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance();
-    if (!failures.isEmpty() && messages != nullptr) {
-        messages->ShowInformation(page, failures, title);
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CLEDOperation::CLEDOperation(QWidget* parent)
     : CRecordPage(parent, true, true, false, false, true),
@@ -139,7 +125,7 @@ void CLEDOperation::FillControl() {
         } else {
             // Any failure is told: a status left unread must not pass for
             // one the page compares with.
-            failures << LastErrorLine(this, QString());
+            failures << Context().LastErrorText(this, QString());
         }
         m_ui->m_pChkTurnOn->setEnabled(!lacking);
         m_ui->m_pSliderBrightManaul->setEnabled(!lacking);
@@ -148,7 +134,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_switch.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << LastErrorLine(this, QString());
+            failures << Context().LastErrorText(this, QString());
         }
         QWidget* const controls[] = {m_ui->m_pComboSwitch, m_ui->m_pChkSwitchEnable, m_ui->m_pEdtSwitchStart,
                                      m_ui->m_pEdtSwitchEnd};
@@ -165,7 +151,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_bright.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << LastErrorLine(this, QString());
+            failures << Context().LastErrorText(this, QString());
         }
         m_ui->m_pComboBright->setEnabled(usable);
         m_ui->m_pSliderBright->setEnabled(usable);
@@ -176,7 +162,7 @@ void CLEDOperation::FillControl() {
             OnBrightIndexChanged(0);
         }
     }
-    ShowFailures(this, failures, tr("Error"));
+    Context().InformAll(this, failures, tr("Error"));
 }
 
 void CLEDOperation::StoreShownSwitchEntry(int entry) {
@@ -252,7 +238,7 @@ bool CLEDOperation::SendControl(int command, int brightness, const QString& pref
         NET_DVR_RemoteControl(hub->GetUserID(), static_cast<DWORD>(command), &block, sizeof(block)) != 0) {
         return true;
     }
-    m_failures << ShowSdkLastError(this, prefix, false);
+    m_failures << ShowSdkLastError(Context(), this, prefix, false);
     return false;
 }
 
@@ -277,12 +263,12 @@ CRecordPage::SPageSent CLEDOperation::SendSlots() {
     for (const auto& schedule : schedules) {
         if (schedule.sent.state == ESlotSend::Failed) {
             Context().SetLastError(schedule.sent.errorKind, schedule.sent.errorCode);
-            m_failures << LastErrorLine(this, schedule.prefix);
+            m_failures << Context().LastErrorText(this, schedule.prefix);
         }
         outcome.changed = outcome.changed || schedule.sent.state == ESlotSend::Sent;
     }
     outcome.failed = !m_failures.isEmpty();
-    ShowFailures(this, m_failures, tr("Error"));
+    Context().InformAll(this, m_failures, tr("Error"));
     m_failures.clear();
     return outcome;
 }

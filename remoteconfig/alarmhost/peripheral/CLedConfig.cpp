@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "CDevConfigUnify.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -112,7 +112,6 @@ bool CLedConfig::ShowWnd() {
     if (hub == nullptr) {
         return false;
     }
-    CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance();
     QStringList failures;
     const struct {
         SSlotReadResult (*read)(CLedConfig*);
@@ -131,13 +130,9 @@ bool CLedConfig::ShowWnd() {
             setEnabled(false);
             return false;
         }
-        if (messages != nullptr) {
-            failures << messages->ShowLastErrorInfo(this, read.prefix, false);
-        }
+        failures << Context().LastErrorText(this, read.prefix);
     }
-    if (!failures.isEmpty() && messages != nullptr) {
-        messages->ShowInformation(this, failures, tr("Error"));
-    }
+    Context().InformAll(this, failures, tr("Error"));
     // What was read is shown and may be saved; a setting that failed keeps
     // the empty fields and is never written over the panel's.
     if (AnySlotRead()) {

@@ -11,7 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -231,9 +231,7 @@ bool HistorySearchWidget::Counts(const QWidget* field) const {
 }
 
 void HistorySearchWidget::ShowFailure() {
-    if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-        messages->ShowLastErrorInfoInConfig(this, HistorySearchRules::SettingName(), false, true);
-    }
+    CPageContext(m_pDevConfigUnify).ShowLastErrorOf(this, HistorySearchRules::SettingName(), false);
 }
 
 void HistorySearchWidget::OnSearch() {
@@ -302,7 +300,6 @@ void HistorySearchWidget::ExportTxt() {
     }
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime()));
     QFile file(HistorySearchRules::ExportPath(folder, now));
-    CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance();
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
     if (written) {
         QTextStream stream(&file);
@@ -316,9 +313,7 @@ void HistorySearchWidget::ExportTxt() {
         file.close();
         written = written && file.error() == QFileDevice::NoError;
     }
-    if (messages != nullptr) {
-        messages->ShowInformation(written ? tr("Import data success.") : tr("Open file failed."), this);
-    }
+    CPageContext(m_pDevConfigUnify).Inform(this, written ? tr("Import data success.") : tr("Open file failed."));
 }
 
 }  // namespace YKConfig

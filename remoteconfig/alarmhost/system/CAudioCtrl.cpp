@@ -99,7 +99,7 @@ void CAudioCtrl::StarOrStopLoad() {
         m_uploadHandle = NET_DVR_StartUploadFile(Login(), &request);
     }
     if (!IsBusy()) {
-        ShowSdkLastError(this, QString(), true);
+        ShowSdkLastError(Context(), this, QString(), true);
         return;
     }
     m_running = choice;
@@ -111,7 +111,7 @@ void CAudioCtrl::StarOrStopLoad() {
             m_timer = nullptr;
         }
         if (m_timer == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            Context().SetLastError(0, CYKRemErrorCode::NoMemory);
             Context().ShowLastError(this);
             StopDownLoadOrUpload();
             return;
@@ -155,13 +155,13 @@ void CAudioCtrl::StopDownLoadOrUpload() {
     }
     if (m_downloadHandle != -1) {
         if (NET_DVR_StopDownloadFile(m_downloadHandle) == FALSE) {
-            ShowSdkLastError(this, QString(), true);
+            ShowSdkLastError(Context(), this, QString(), true);
         }
         m_downloadHandle = -1;
     }
     if (m_uploadHandle != -1) {
         if (NET_DVR_StopUploadFile(m_uploadHandle) == FALSE) {
-            ShowSdkLastError(this, QString(), true);
+            ShowSdkLastError(Context(), this, QString(), true);
         }
         m_uploadHandle = -1;
     }
@@ -170,7 +170,7 @@ void CAudioCtrl::StopDownLoadOrUpload() {
 
 void CAudioCtrl::ControlVoice(DWORD command) {
     if (NET_DVR_AudioCtrl(Login(), CurrentVoice(), command) == FALSE) {
-        ShowSdkLastError(this, QString(), true);
+        ShowSdkLastError(Context(), this, QString(), true);
     }
 }
 

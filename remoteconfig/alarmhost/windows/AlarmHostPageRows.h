@@ -1,42 +1,49 @@
 #ifndef YK_CONFIG_ALARMHOST_WINDOWS_ALARMHOSTPAGEROWS_H
 #define YK_CONFIG_ALARMHOST_WINDOWS_ALARMHOSTPAGEROWS_H
 
-#include <functional>
 #include <map>
+#include <optional>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "windows/AlarmHostPageRules.h"
-
-class QWidget;
 
 namespace YKConfig {
 
-class CBaseDlgWithBusiness;
 class CDevConfigUnify;
 
-// The three alarm panel windows, each with a page table of its own.
+// The three alarm panel windows, each a family of the page table.
 enum class EAlarmHostWindow { Config, Operation, Status };
 
 // One entry of a panel window's tree: what shows above its page, when the
-// panel offers it and how its page is made. Rows are keyed by entry id,
-// group x 100 + item.
+// panel offers it and which row of the page table makes its page. Entries
+// are keyed by entry id, group x 100 + item.
 struct SAlarmHostPageRow {
     // The header title, untranslated, in the context "QObject"; null for an
     // entry without header.
     const char* header = nullptr;
     EAlarmHostRule rule = EAlarmHostRule::Always;
-    // A new page (not throwing; null without memory), for the hub, with the
-    // parent given (which may be null); empty for an entry without page.
-    std::function<CBaseDlgWithBusiness*(CDevConfigUnify*, QWidget*)> create;
-    // The entries served by the one per-channel page host name its page
-    // number (CChannelConfig::CHANNEL_PAGE_ENUM); -1 for the others.
-    int channelPage = -1;
+    // The page table's row of the entry's page; none for an entry the panel
+    // may list without a page of its own.
+    std::optional<EHostedPage> page;
 };
 
 using AlarmHostPageTable = std::map<int, SAlarmHostPageRow>;
 
-// The page table of one window. Tests may swap a row's factory (and put it
-// back).
-AlarmHostPageTable& AlarmHostPageRows(EAlarmHostWindow window);
+// The entries of one window's tree: the places its pages take in the page
+// table, and the entries without page.
+const AlarmHostPageTable& AlarmHostPageRows(EAlarmHostWindow window);
+EHostFamily AlarmHostFamily(EAlarmHostWindow window);
+
+// What the rules read of the hub for an entry: its documents and counts
+// and, in the configuration window, the device reads a few entries make
+// (asked only when the entry's rule needs them). Without a hub or without
+// its counts object (the hub never bound to the panel) `hasCounts` is
+// false and every entry reads hidden.
+SAlarmHostInputs AlarmHostInputsOf(CDevConfigUnify* hub, EAlarmHostWindow window, int group, int item);
+
+// Makes the rows of the panel's own pages and places every entry that has
+// a page in its window's family.
+void PlaceAlarmHostPages(std::map<EHostedPage, SHostedPageRow>& rows);
 
 }  // namespace YKConfig
 

@@ -6,8 +6,8 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
+#include "DeviceConfig/DeviceHostedPages.h"
 #include "YKRemOutputDebug.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -27,26 +27,30 @@ CBaseDlgWithBusiness* CAlarmDeviceBaseIntegratedUI::GetWindowByID(int group, int
     return PageOf(group, item, true);
 }
 
-int CAlarmDeviceBaseIntegratedUI::ShowWindowByID(int group, int item) {
-    const auto page = m_mapWindows.find(CreateKey(group, item));
-    if (page == m_mapWindows.end() || page->second == nullptr) {
-        return 0;
-    }
-    return page->second->ShowWnd() ? 1 : 0;
-}
+int CAlarmDeviceBaseIntegratedUI::ShowWindowByID(int group, int item) { return VisitEntry(group, item); }
 
 void CAlarmDeviceBaseIntegratedUI::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }
 
-CBaseDlgWithBusiness* CAlarmDeviceBaseIntegratedUI::MakeRowPage(int group, int item) const {
+const SPagePlace* CAlarmDeviceBaseIntegratedUI::PlaceOf(int group, int item) const {
     if (item < 0) {
         return nullptr;
     }
-    const AlarmHostPageTable& rows = AlarmHostPageRows(m_window);
-    const auto row = rows.find(CreateKey(group, item));
-    if (row == rows.end() || !row->second.create) {
+    const AlarmHostPageTable& entries = AlarmHostPageRows(m_window);
+    const auto entry = entries.find(CreateKey(group, item));
+    if (entry == entries.end() || !entry->second.page) {
         return nullptr;
     }
-    return row->second.create(m_pDevConfigUnify, nullptr);
+    return HostedPlace(*entry->second.page, Family());
+}
+
+CBaseDlgWithBusiness* CAlarmDeviceBaseIntegratedUI::MakeEntryPage(int group, int item) const {
+    const SPagePlace* place = PlaceOf(group, item);
+    if (place == nullptr) {
+        return nullptr;
+    }
+    const EHostedPage id =
+        place->pageOf ? *place->pageOf : *AlarmHostPageRows(m_window).at(CreateKey(group, item)).page;
+    return MakeHostedPage(id, CPageContext(m_pDevConfigUnify), nullptr);
 }
 
 CBaseDlgWithBusiness* CAlarmDeviceBaseIntegratedUI::PageOf(int group, int item, bool reportFailure) {
@@ -59,52 +63,60 @@ CBaseDlgWithBusiness* CAlarmDeviceBaseIntegratedUI::PageOf(int group, int item, 
     if (page == nullptr) {
         if (reportFailure) {
             YK_REM_OutputDebug(YK_REM_LOG_ERROR, "Memory not enough.");
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            CPageContext(m_pDevConfigUnify).SetLastError(0, CYKRemErrorCode::NoMemory);
         }
         return nullptr;
     }
-    // As every window hands a page it made: the kit's pages keep the whole
-    // context, the others take its hub.
-    page->SetPageContext(CPageContext(m_pDevConfigUnify));
+    const SPagePlace* place = PlaceOf(group, item);
+    if (place != nullptr && place->made) {
+        SPageHost host;
+        host.hub = m_pDevConfigUnify;
+        place->made(*page, host);
+    }
     m_mapWindows[key] = page;
     return page;
 }
 
+int CAlarmDeviceBaseIntegratedUI::VisitEntry(int group, int item) {
+    const auto page = m_mapWindows.find(CreateKey(group, item));
+    if (page == m_mapWindows.end() || page->second == nullptr) {
+        return 0;
+    }
+    const SPagePlace* place = PlaceOf(group, item);
+    if (place == nullptr || !place->visit) {
+        return page->second->ShowWnd() ? 1 : 0;
+    }
+    // A visit of its own enables the page by what it could read.
+    SPageHost host;
+    host.hub = m_pDevConfigUnify;
+    place->visit(*page->second, host);
+    return page->second->testAttribute(Qt::WA_ForceDisabled) ? 0 : 1;
+}
+
 void CAlarmDeviceBaseIntegratedUI::FillHeadInfosFromRows() {
-    for (const auto& row : AlarmHostPageRows(m_window)) {
-        if (row.second.header != nullptr) {
-            m_mapHeadInfos[row.first] = QCoreApplication::translate("QObject", row.second.header);
+    for (const auto& entry : AlarmHostPageRows(m_window)) {
+        const SPagePlace* place = entry.second.page ? HostedPlace(*entry.second.page, Family()) : nullptr;
+        if (place != nullptr && place->header != nullptr) {
+            m_mapHeadInfos[entry.first] = QCoreApplication::translate("QObject", place->header);
         }
     }
 }
 
-SAlarmHostInputs CAlarmDeviceBaseIntegratedUI::DocumentInputs() const {
-    SAlarmHostInputs in;
-    if (m_pDevConfigUnify == nullptr) {
-        return in;
-    }
-    const CAlarmDeviceAbilityHelper* helper = m_pDevConfigUnify->GetAlarmDevAbilityHepler();
-    if (helper == nullptr) {
-        return in;
-    }
-    in.hasCounts = true;
-    in.counts = SAlarmHostCounts::Of(*helper);
-    in.alarm = &m_pDevConfigUnify->GetAlarmHostAbility();
-    in.basic = &m_pDevConfigUnify->GetBasicAbility();
-    in.netApp = &m_pDevConfigUnify->GetNetAppAbility();
-    in.serial = &m_pDevConfigUnify->GetSerialAbility();
-    in.event = &m_pDevConfigUnify->GetEventAbility();
-    in.record = &m_pDevConfigUnify->GetRecordAbiliy();
-    return in;
-}
-
-bool CAlarmDeviceBaseIntegratedUI::RowHolds(int key, const SAlarmHostInputs& in) const {
-    if (!in.hasCounts) {
+bool CAlarmDeviceBaseIntegratedUI::EntryOffered(int group, int item) const {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    if (hub == nullptr || hub->GetAlarmDevAbilityHepler() == nullptr) {
         return false;
     }
-    const AlarmHostPageTable& rows = AlarmHostPageRows(m_window);
-    const auto row = rows.find(key);
-    return row == rows.end() || AlarmHostPageRules::Holds(row->second.rule, in);
+    const AlarmHostPageTable& entries = AlarmHostPageRows(m_window);
+    const auto entry = entries.find(CreateKey(group, item));
+    if (entry == entries.end()) {
+        return true;
+    }
+    if (!entry->second.page) {
+        return AlarmHostPageRules::Holds(entry->second.rule, AlarmHostInputsOf(hub, m_window, group, item));
+    }
+    const SPagePlace* place = HostedPlace(*entry->second.page, Family());
+    return place == nullptr || !place->gate || place->gate(CPageContext(hub));
 }
 
 }  // namespace YKConfig

@@ -2,11 +2,12 @@
 #define YK_CONFIG_ALARMHOST_WINDOWS_CALARMDEVICEBASEINTEGRATEDUI_H
 
 #include <map>
+#include <optional>
 
 #include <QString>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "windows/AlarmHostPageRows.h"
-#include "windows/AlarmHostPageRules.h"
 
 namespace YKConfig {
 
@@ -14,10 +15,10 @@ class CBaseDlgWithBusiness;
 class CDevConfigUnify;
 
 // The page factory behind an alarm panel window: for every tree entry the
-// header, the page (made on its first request from the window's page table
-// and kept for the window's life) and whether the panel offers it. The
-// pages belong to the window's page stack once shown; the factory only
-// points at them.
+// header, the page (made on its first request from the entry's row of the
+// page table and kept for the window's life) and whether the panel offers
+// it, all as the entry's place in the table says. The pages belong to the
+// window's page stack once shown; the factory only points at them.
 class CAlarmDeviceBaseIntegratedUI {
 public:
     explicit CAlarmDeviceBaseIntegratedUI(EAlarmHostWindow window);
@@ -36,6 +37,7 @@ public:
 
     static int CreateKey(int group, int item) { return group * 100 + item; }
     EAlarmHostWindow Window() const { return m_window; }
+    EHostFamily Family() const { return AlarmHostFamily(m_window); }
     // The pages made so far, by entry id; several ids may share one.
     const std::map<int, CBaseDlgWithBusiness*>& Pages() const { return m_mapWindows; }
 
@@ -43,20 +45,24 @@ protected:
     virtual CBaseDlgWithBusiness* CreateWindowByID(int group, int item) = 0;
     virtual void InitHeadInfos() = 0;
 
-    // The page of the entry's row, made without a parent; null for an entry
-    // without page or without memory.
-    CBaseDlgWithBusiness* MakeRowPage(int group, int item) const;
-    // The entry's page made before, else made now and handed the window's
-    // page context; `reportFailure` records (0, 1) and the debug line when
-    // none can be had.
+    // The entry's place in this window's family; null for an entry without
+    // page.
+    const SPagePlace* PlaceOf(int group, int item) const;
+    // The page of the entry's row (or of the row its place shows), made
+    // without a parent and handed the window's page context; null for an
+    // entry without page or without memory.
+    CBaseDlgWithBusiness* MakeEntryPage(int group, int item) const;
+    // The entry's page made before, else made now; `reportFailure` records
+    // (0, 1) and the debug line when none can be had.
     CBaseDlgWithBusiness* PageOf(int group, int item, bool reportFailure);
-    // The headers of every row of the window's table.
+    // The place's visit, or the page's ShowWnd: 1 when the page could read.
+    int VisitEntry(int group, int item);
+    // The headers of every place of the window's family.
     void FillHeadInfosFromRows();
-    // What the rules read of the hub: its documents and counts; without a
-    // hub or without its counts object every entry reads hidden.
-    SAlarmHostInputs DocumentInputs() const;
-    // The rule of the entry's row; an entry without row is offered.
-    bool RowHolds(int key, const SAlarmHostInputs& in) const;
+    // The gate of the entry's place, or the rule of an entry without page;
+    // an entry the window does not list is offered. Without the hub's
+    // counts every entry reads hidden.
+    bool EntryOffered(int group, int item) const;
 
     std::map<int, CBaseDlgWithBusiness*> m_mapWindows;
     std::map<int, QString> m_mapHeadInfos;

@@ -6,6 +6,7 @@
 #include "CBaseDlgWithBusiness.h"
 #include "CConfigTreeView.h"
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "YKConfigUtility.h"
 #include "ui_AlarmDeviceConfigUI.h"
@@ -51,7 +52,7 @@ int CAlarmDeviceBaseUI::InitAlarmWindow(int loginId, const char* userName, int t
     if (m_pIntegratedUI == nullptr) {
         m_pIntegratedUI.reset(make());
         if (m_pIntegratedUI == nullptr) {
-            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
+            CPageContext(hub).SetLastError(0, CYKRemErrorCode::NoMemory);
             return 0;
         }
         m_pIntegratedUI->SetDevConfigUnify(hub);
@@ -140,12 +141,17 @@ int CAlarmDeviceBaseUI::GetFirstVisibleItemID(int group, int first, int count) {
     return -1;
 }
 
-void CAlarmDeviceBaseUI::ClickDeviceConfigSlot(int iID, int iParentID) {
+void CAlarmDeviceBaseUI::ClickDeviceConfigSlot(int iID, int iParentID) { ShowEntry(iParentID, iID); }
+
+bool CAlarmDeviceBaseUI::ShowPage(EHostedPage id) {
+    const SPagePlace* place = m_pIntegratedUI != nullptr ? HostedPlace(id, m_pIntegratedUI->Family()) : nullptr;
+    return place != nullptr && ShowEntry(place->group, place->item);
+}
+
+bool CAlarmDeviceBaseUI::ShowEntry(int group, int item) {
     if (m_pIntegratedUI == nullptr) {
-        return;
+        return false;
     }
-    const int item = iID;
-    const int group = iParentID;
     // Edits left unsaved on the page before are given up.
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->ResetAllConfig();
@@ -154,7 +160,7 @@ void CAlarmDeviceBaseUI::ClickDeviceConfigSlot(int iID, int iParentID) {
         CombineInfoToFormatString(m_pIntegratedUI->GetHeadInfoByID(group, item), QString()));
     CBaseDlgWithBusiness* page = m_pIntegratedUI->GetWindowByID(group, item);
     if (page == nullptr) {
-        return;
+        return false;
     }
     page->SetBottomFixLocation(true);
     if (m_ui->m_pStackedWidget->indexOf(page) < 0) {
@@ -162,6 +168,7 @@ void CAlarmDeviceBaseUI::ClickDeviceConfigSlot(int iID, int iParentID) {
     }
     m_ui->m_pStackedWidget->setCurrentWidget(page);
     page->setEnabled(m_pIntegratedUI->ShowWindowByID(group, item) != 0);
+    return true;
 }
 
 }  // namespace YKConfig

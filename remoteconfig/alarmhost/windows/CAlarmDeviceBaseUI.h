@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "Window/CMainWindow.h"
 
 class QShowEvent;
@@ -42,6 +43,11 @@ public:
     // The hub's after-parse callback, on its ability thread.
     static void CallBackAfterParseAbility(void* user);
 
+    // Shows the row's page where this window's tree places it, as a click
+    // on its entry does, also when the panel took the entry from the tree;
+    // false when the window has no place for it or could not make it.
+    bool ShowPage(EHostedPage id);
+
     // How often the end of ability parsing has been handled.
     int ParseEndRuns() const { return m_iParseEndRuns; }
     CAlarmDeviceBaseIntegratedUI* PageFactory() const { return m_pIntegratedUI.get(); }
@@ -72,6 +78,8 @@ private:
     // Tree and pages take no input while the ability thread parses the
     // documents the pages read.
     void SetParsing(bool parsing);
+    // The entry's header and page; false when it has no page.
+    bool ShowEntry(int group, int item);
 
     std::unique_ptr<Ui_AlarmDeviceConfigUI> m_ui;
     std::unique_ptr<CAlarmDeviceBaseIntegratedUI> m_pIntegratedUI;

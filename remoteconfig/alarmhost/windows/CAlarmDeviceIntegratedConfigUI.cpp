@@ -1,24 +1,6 @@
 #include "windows/CAlarmDeviceIntegratedConfigUI.h"
 
-#include <cstring>
-
-#include "request/CCapabilityApp.h"
-#include "CDevConfigUnify.h"
-#include "RecordSlot.h"
-#include "event/CChannelConfig.h"
-#include "integrated/CAlarmIntegratedConfig.h"
-#include "xrnetsdk/NetSdkAlarmHost.h"
-
 namespace YKConfig {
-
-namespace {
-
-constexpr int kAlarmStorageGroup = 2;
-constexpr int kAlarmEventGroup = 6;
-// The event entries that ask channel 1 for its picture abilities.
-constexpr int kAlarmLastPictureItem = 2;
-
-}  // namespace
 
 CAlarmDeviceIntegratedConfigUI::CAlarmDeviceIntegratedConfigUI()
     : CAlarmDeviceBaseIntegratedUI(EAlarmHostWindow::Config) {
@@ -28,16 +10,18 @@ CAlarmDeviceIntegratedConfigUI::CAlarmDeviceIntegratedConfigUI()
 
 void CAlarmDeviceIntegratedConfigUI::InitHeadInfos() { FillHeadInfosFromRows(); }
 
+// The entries whose places show another row's page: the channel host's.
 void CAlarmDeviceIntegratedConfigUI::InitChannelSet() {
-    for (const auto& row : AlarmHostPageRows(Window())) {
-        if (row.second.channelPage >= 0) {
-            m_setChannelKeys.insert(row.first);
+    for (const auto& entry : AlarmHostPageRows(Window())) {
+        const SPagePlace* place = PlaceOf(entry.first / 100, entry.first % 100);
+        if (place != nullptr && place->pageOf) {
+            m_setChannelKeys.insert(entry.first);
         }
     }
 }
 
 CBaseDlgWithBusiness* CAlarmDeviceIntegratedConfigUI::CreateWindowByID(int group, int item) {
-    return MakeRowPage(group, item);
+    return MakeEntryPage(group, item);
 }
 
 CBaseDlgWithBusiness* CAlarmDeviceIntegratedConfigUI::GetWindowByID(int group, int item) {
@@ -53,56 +37,8 @@ CBaseDlgWithBusiness* CAlarmDeviceIntegratedConfigUI::GetWindowByID(int group, i
     return page;
 }
 
-int CAlarmDeviceIntegratedConfigUI::ShowWindowByID(int group, int item) {
-    const int key = CreateKey(group, item);
-    const auto page = m_mapWindows.find(key);
-    if (page == m_mapWindows.end() || page->second == nullptr) {
-        return 0;
-    }
-    if (m_setChannelKeys.count(key) == 0) {
-        return page->second->ShowWnd() ? 1 : 0;
-    }
-    auto* host = dynamic_cast<CChannelConfig*>(page->second);
-    if (host == nullptr) {
-        return page->second->ShowWnd() ? 1 : 0;
-    }
-    const int channelPage = AlarmHostPageRows(Window()).at(key).channelPage;
-    return host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(channelPage)) ? 1 : 0;
-}
+int CAlarmDeviceIntegratedConfigUI::ShowWindowByID(int group, int item) { return VisitEntry(group, item); }
 
-bool CAlarmDeviceIntegratedConfigUI::GetTreeItemVisibleByID(int group, int item) {
-    SAlarmHostInputs in = DocumentInputs();
-    if (!in.hasCounts) {
-        return false;
-    }
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (group == kAlarmStorageGroup) {
-        // Every storage entry reads the device information first; a failed
-        // read counts no disk.
-        auto device = hub->Record<SoftHardwareConfig>();
-        device.Read();
-        in.diskCount = device.Get().byDiskNum;
-    }
-    in.hostAbilityByte72 = [hub]() -> std::optional<int> {
-        NET_DVR_ALARMHOST_ABILITY ability;
-        std::memset(&ability, 0, sizeof(ability));
-        if (hub->GetAlarmDevOperator()->GetAlarmHostStruAbility(ability) == 0) {
-            return std::nullopt;
-        }
-        return ability.byDevType;
-    };
-    in.timeZoneRead = [hub]() { return hub->Record<ZoneAndDstConfig>().Read().ok(); };
-    if (group == kAlarmEventGroup && item >= 0 && item <= kAlarmLastPictureItem) {
-        in.channelOnePicture = [hub]() {
-            VideoPicAbility picture;
-            unsigned int error = 0;
-            if (!CCapabilityApp::GetVideoPicAbility(picture, error, hub->GetUserID(), 1, std::string())) {
-                return VideoPicAbility();
-            }
-            return picture;
-        };
-    }
-    return RowHolds(CreateKey(group, item), in);
-}
+bool CAlarmDeviceIntegratedConfigUI::GetTreeItemVisibleByID(int group, int item) { return EntryOffered(group, item); }
 
 }  // namespace YKConfig

@@ -10,15 +10,11 @@ CAlarmDeviceIntegratedOperationUI::CAlarmDeviceIntegratedOperationUI()
 void CAlarmDeviceIntegratedOperationUI::InitHeadInfos() { FillHeadInfosFromRows(); }
 
 CBaseDlgWithBusiness* CAlarmDeviceIntegratedOperationUI::CreateWindowByID(int group, int item) {
-    return group == 0 ? MakeRowPage(group, item) : nullptr;
+    return MakeEntryPage(group, item);
 }
 
 bool CAlarmDeviceIntegratedOperationUI::GetTreeItemVisibleByID(int group, int item) {
-    const SAlarmHostInputs in = DocumentInputs();
-    if (!in.hasCounts) {
-        return false;
-    }
-    return group != 0 || RowHolds(CreateKey(group, item), in);
+    return EntryOffered(group, item);
 }
 
 }  // namespace YKConfig

@@ -10,15 +10,9 @@ CAlarmDeviceIntegratedStatusUI::CAlarmDeviceIntegratedStatusUI()
 void CAlarmDeviceIntegratedStatusUI::InitHeadInfos() { FillHeadInfosFromRows(); }
 
 CBaseDlgWithBusiness* CAlarmDeviceIntegratedStatusUI::CreateWindowByID(int group, int item) {
-    return group == 0 ? MakeRowPage(group, item) : nullptr;
+    return MakeEntryPage(group, item);
 }
 
-bool CAlarmDeviceIntegratedStatusUI::GetTreeItemVisibleByID(int group, int item) {
-    const SAlarmHostInputs in = DocumentInputs();
-    if (!in.hasCounts) {
-        return false;
-    }
-    return group != 0 || RowHolds(CreateKey(group, item), in);
-}
+bool CAlarmDeviceIntegratedStatusUI::GetTreeItemVisibleByID(int group, int item) { return EntryOffered(group, item); }
 
 }  // namespace YKConfig

@@ -8,7 +8,7 @@
 #include "AlarmHostAbility.h"
 #include "CDevConfigUnify.h"
 #include "CDoubleValidator.h"
-#include "Message/CBusinessInterfaceMgr.h"
+#include "CPageContext.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
@@ -108,7 +108,10 @@ bool CAnalogConfig::InitUIControl() {
     if (hub == nullptr) {
         return false;
     }
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
+        names->Init();
+    }
     const AlarmSensor& sensor = hub->GetAlarmHostAbility().Sensor;
     const AlarmSensorConfig& config = sensor.SensorConfig;
     const CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
@@ -392,9 +395,7 @@ void CAnalogConfig::OnSlotApply() {
     SaveAnalogConfig();
     QStringList failures;
     const auto failed = [this, &failures](const QString& name) {
-        if (CBusinessInterfaceMgr* messages = CBusinessInterfaceMgr::Instance()) {
-            failures << messages->ShowLastErrorInfoInConfig(this, name, false, false);
-        }
+        failures << Context().LastErrorTextOf(this, name, false);
     };
     CRecordSlot<SensorConfig> info = hub->Record<SensorConfig>(channel);
     CRecordSlot<SensorJointConfig> joint = hub->Record<SensorJointConfig>(channel);

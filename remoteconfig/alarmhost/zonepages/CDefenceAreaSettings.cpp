@@ -148,7 +148,10 @@ void CDefenceAreaSettings::ShowConfig(int zone) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = m_context.Services().AlarmNames()) {
+        names->Init();
+    }
     m_iZone = zone;
     InitUIControl();
     const bool zoneKnown = zone >= 0 && static_cast<size_t>(zone) < sizeof(tagStruZoneStatus::byArming);
@@ -158,16 +161,15 @@ void CDefenceAreaSettings::ShowConfig(int zone) {
                                                    SelectedItemValue(m_ui->m_pcomboBox_DefenceType) ==
                                                        ZoneRecordRules::kDelayZone);
 
-    CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
-    m_bRead = slot.Read(true).ok();
-    if (!m_bRead) {
+    m_zoneSlot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+    if (!m_zoneSlot.Read(true).ok()) {
         // An empty form sent would overwrite everything the panel holds for
         // the zone.
         SetInputsEnabled(false);
         m_ui->m_plineEdit_AlarmInDelayTime->setEnabled(false);
         return;
     }
-    m_struAlarmIn = slot.Get();
+    m_struAlarmIn = m_zoneSlot.Get();
     const SZoneForm form = ZoneRecordRules::FormOf(m_struAlarmIn, static_cast<unsigned int>(m_iTriggerNum),
                                                    static_cast<unsigned int>(m_iSirenNum));
     m_ui->m_pLineEdit_AlarmIn->setText(QString::number(zone + 1));
@@ -246,7 +248,7 @@ bool CDefenceAreaSettings::SaveConfig() {
 }
 
 void CDefenceAreaSettings::OnSlotApply() {
-    if (!m_bRead || !m_bEditable || m_pDevConfigUnify == nullptr) {
+    if (!m_zoneSlot.WasRead() || !m_bEditable || m_pDevConfigUnify == nullptr) {
         return;
     }
     if (!CheckUIData()) {
@@ -268,7 +270,7 @@ void CDefenceAreaSettings::OnSlotApply() {
 }
 
 void CDefenceAreaSettings::OnBtnCopyClicked() {
-    if (!m_bRead || !m_bEditable || m_pDevConfigUnify == nullptr || !CheckUIData()) {
+    if (!m_zoneSlot.WasRead() || !m_bEditable || m_pDevConfigUnify == nullptr || !CheckUIData()) {
         return;
     }
     SaveConfig();

@@ -54,7 +54,8 @@ private:
     bool m_bDelaySupported = false;
     bool m_bSensitivitySupported = false;
     bool m_bEditable = true;
-    bool m_bRead = false;
+    // The zone's record as last read: a zone never read is not saved.
+    CRecordSlot<ZoneConfig> m_zoneSlot{nullptr, -1};
     int m_iTriggerNum = 0;
     int m_iSirenNum = 0;
 };

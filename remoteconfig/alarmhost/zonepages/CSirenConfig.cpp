@@ -69,7 +69,10 @@ void CSirenConfig::keyPressEvent(QKeyEvent* e) {
 }
 
 bool CSirenConfig::ShowWnd() {
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
+        names->Init();
+    }
     InitUIControl();
     return true;
 }

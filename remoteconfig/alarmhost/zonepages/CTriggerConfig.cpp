@@ -51,7 +51,10 @@ CTriggerConfig::CTriggerConfig(QWidget* parent)
 CTriggerConfig::~CTriggerConfig() = default;
 
 bool CTriggerConfig::ShowWnd() {
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
+        names->Init();
+    }
     InitUIControl(0);
     return true;
 }

@@ -84,7 +84,10 @@ bool CZoneConfig::ShowWnd() {
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance()->Init();
+    // Names in the language loaded now.
+    if (CAlarmDeviceNameResource* names = m_context.Services().AlarmNames()) {
+        names->Init();
+    }
     InitUIControl();
     return true;
 }

@@ -53,6 +53,7 @@
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "windows/AlarmHostPageRows.h"
 #include "zhv/CZHVInformation.h"
 #include "zhv/CZHVNetwork.h"
 #include "zhv/CZHVUser.h"
@@ -288,9 +289,11 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     };
     // Every visit of the device window reads the alarm settings again.
     placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-        auto& alarm = static_cast<CAlarm&>(page);
-        alarm.m_bReload = true;
-        alarm.ShowWnd();
+        // A page the row's factory was swapped for is shown as it is.
+        if (auto* alarm = dynamic_cast<CAlarm*>(&page)) {
+            alarm->m_bReload = true;
+        }
+        page.ShowWnd();
     };
     placeOf(EHostedPage::VQDManual).visitBeforeCurrent = true;
     placeOf(EHostedPage::CodeDisplay).headerAfterMade = true;
@@ -625,6 +628,7 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);
     PlacePanelPages(rows);
+    PlaceAlarmHostPages(rows);
     return rows;
 }
 

@@ -93,16 +93,72 @@ enum class EHostedPage {
     PanelNAT,
     PanelEthernet,
     PanelAlarm,
+    // The alarm panel windows' own pages.
+    AlarmBaseInfo,
+    AlarmRS485,
+    AlarmUsers,
+    AlarmAudio,
+    AlarmUploadMode,
+    AlarmNetCenter,
+    AlarmDialParams,
+    AlarmWireless,
+    AlarmCMS,
+    FileSearch,
+    AlarmHistorySearch,
+    AlarmSubsystem,
+    AlarmZone,
+    AlarmTrigger,
+    AlarmSiren,
+    AlarmAnalog,
+    AlarmAudioAssociate,
+    AlarmSafetyCabin,
+    AlarmOutputSchedule,
+    AlarmFault,
+    AlarmExternalLimit,
+    AlarmPrinter,
+    AlarmAnalogRealData,
+    AlarmPointConfig,
+    AlarmDataUpload,
+    AlarmGateway,
+    AlarmTransparent,
+    AlarmLed,
+    AlarmLedOperation,
+    // The channel page host's pages in the alarm panel's tree, one entry
+    // each: the page of the ChannelHost row, switched to the entry's page.
+    AlarmChannelQuality,
+    AlarmChannelDisplay,
+    AlarmChannelMotion,
+    AlarmChannelTamper,
+    AlarmChannelVideoLoss,
+    AlarmChannelSchedule,
+    // The remote operation and status pages, in their own windows and in
+    // the configuration window's last two groups.
+    SubsystemOperation,
+    ZoneOperation,
+    TriggerOperation,
+    SirenOperation,
+    PowerControl,
+    FaultWarningOperation,
+    AccessControl,
+    ZoneStatus,
+    TriggerStatus,
+    SirenStatus,
+    BatteryStatus,
+    ExternalDeviceStatus,
 };
 
 // The windows that host from the table, one bit each, so a row names every
-// window it appears in. A new family (the alarm panel windows) takes the
-// next bit and places its rows; nothing else changes.
+// window it appears in. A new family takes the next bit and places its
+// rows; nothing else changes.
 enum class EHostFamily : unsigned {
     Device = 1u << 0,
     Decoder = 1u << 1,
     ZHVServer = 1u << 2,
     ControlPanel = 1u << 3,
+    // The alarm panel's configuration, remote operation and status windows.
+    AlarmConfig = 1u << 4,
+    AlarmOperation = 1u << 5,
+    AlarmStatus = 1u << 6,
 };
 
 // What a window lends the pages it hosts beyond their context, for the

@@ -6,7 +6,8 @@
 
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
-#include "YKRemShowConfig.h"
+#include "WindowCloser.h"
+#include "YKRemConfigApi.h"
 
 namespace YKConfig {
 
@@ -39,7 +40,9 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
         setParent(nullptr);
     }
     QDialog::closeEvent(event);
-    CloseAfterConfig(m_iWinHandle, YK_REM_MSGTYPE_WINDOW_CLOSED);
+    // Through the closer the dispatch installs: the window base knows no
+    // dispatch, which knows every window.
+    CloseConfigWindow(m_iWinHandle, YK_REM_MSGTYPE_WINDOW_CLOSED);
 }
 
 void InstallAllChildFilterEvent(QObject* root, QObject* filter) {

@@ -1,28 +1,24 @@
 #include "alarm/CAlarm.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <new>
 #include <vector>
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
-#include "DeviceArrayConfig.h"
 #include "DeviceTypePredicates.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Validator/CRegExpValidator.h"
-#include "YKConfigPageHelper.h"
 #include "WindowCloser.h"
+#include "YKConfigPageHelper.h"
 #include "YKRemConfigApi.h"
 #include "alarm/CAlarmAction.h"
 #include "event/CEventLinkageRules.h"
@@ -30,81 +26,73 @@
 
 namespace YKConfig {
 
-// Outside the anonymous namespace: the page's input table, a member type
-// with the page's linkage, holds records that this frees.
-struct SAlarmPageFree {
-    void operator()(void* block) const { std::free(block); }
-};
-
 namespace {
 
 using AlarmRules = CAlarmRules;
 
-// A zeroed block of records, or null when the memory is not there; never
-// throws, whatever the count.
-template <class T>
-std::unique_ptr<T[], SAlarmPageFree> AlarmPageRecords(size_t count) {
-    return std::unique_ptr<T[], SAlarmPageFree>(count == 0 ? nullptr : static_cast<T*>(std::calloc(count, sizeof(T))));
-}
-
-template <class T>
-std::unique_ptr<T> AlarmPageRecord() {
-    std::unique_ptr<T> record(new (std::nothrow) T);
-    if (record) {
-        std::memset(static_cast<void*>(record.get()), 0, sizeof(T));
-    }
-    return record;
-}
+// The save rules name the tables by their ids: they are the slots' own.
+static_assert(CRecordListSlot<AlarmInV40Config>::ConfigId() == AlarmRules::kAlarmInId, "the input list");
+static_assert(CRecordListSlot<AlarmOutConfig>::ConfigId() == AlarmRules::kAlarmOutId, "the output list");
+static_assert(CRecordListSlot<HolidayAlarmInConfig>::ConfigId() == AlarmRules::kHolidayInId, "input holidays");
+static_assert(CRecordListSlot<HolidayAlarmOutConfig>::ConfigId() == AlarmRules::kHolidayOutId, "output holidays");
+static_assert(CRecordSlot<IPAlarmInV40Config>::ConfigId() == AlarmRules::kIPAlarmInId, "the IP inputs");
+static_assert(CRecordSlot<IPAlarmOutV40Config>::ConfigId() == AlarmRules::kIPAlarmOutId, "the IP outputs");
+static_assert(CRecordListSlot<AlarmInV40Config>::MaxEntries() == AlarmRules::kMaxInputs,
+              "the remembered types cover every input the list can hold");
+static_assert(CRecordListSlot<AlarmOutConfig>::MaxEntries() == AlarmRules::kOutputs, "96 outputs");
+static_assert(CRecordListSlot<HolidayAlarmInConfig>::MaxEntries() == AlarmRules::kHolidayInputs, "160 holidays");
+static_assert(CRecordListSlot<HolidayAlarmOutConfig>::MaxEntries() == AlarmRules::kHolidayOutputs, "96 holidays");
 
 const char* const kAlarmPageDelays[] = {"5s", "10s", "30s", "1m", "2m", "5m", "10m", "Manual"};
+
+using AlarmPageGroup = CRecordSlot<IPPramWithGroupConfig>;
 
 // The IP parameter blocks of every group: group 0, then groups 1 to the
 // count it names. Empty when group 0 cannot be read; a later group that
 // cannot be read stays zero.
-std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> AlarmPageGroups(CDevConfigUnify* hub) {
-    std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>> groups;
-    auto first = AlarmPageRecord<NET_DVR_IPPARACFG_V40>();
-    if (!first || hub->GetConfig(AlarmRules::kIPGroupId, 0, first.get(), 0) == 0) {
+std::vector<std::unique_ptr<AlarmPageGroup>> AlarmPageGroups(CDevConfigUnify* hub) {
+    std::vector<std::unique_ptr<AlarmPageGroup>> groups;
+    auto first = std::make_unique<AlarmPageGroup>(hub, 0);
+    if (!first->Read().ok()) {
         return groups;
     }
-    const int count = first->lGroupNum >= 2 ? CEventLinkageRules::IpGroupCount(*first) : 1;
+    const int count = first->Get().lGroupNum >= 2 ? CEventLinkageRules::IpGroupCount(first->Get()) : 1;
     groups.push_back(std::move(first));
     for (int group = 1; group < count; ++group) {
-        auto block = AlarmPageRecord<NET_DVR_IPPARACFG_V40>();
-        if (!block) {
-            break;
-        }
-        if (hub->GetConfig(AlarmRules::kIPGroupId, group, block.get(), 0) == 0) {
-            std::memset(static_cast<void*>(block.get()), 0, sizeof(*block));
-        }
+        auto block = std::make_unique<AlarmPageGroup>(hub, group);
+        block->Read();
         groups.push_back(std::move(block));
     }
     return groups;
 }
 
 std::vector<const NET_DVR_IPPARACFG_V40*> AlarmPageGroupViews(
-    const std::vector<std::unique_ptr<NET_DVR_IPPARACFG_V40>>& groups) {
+    const std::vector<std::unique_ptr<AlarmPageGroup>>& groups) {
     std::vector<const NET_DVR_IPPARACFG_V40*> views;
     for (const auto& group : groups) {
-        views.push_back(group.get());
+        views.push_back(&group->Get());
     }
     return views;
 }
 
+// The device parameters as the hub holds them; zeros when they cannot be
+// read, which lists no local input.
+NET_DVR_DEVICECFG_V40 AlarmPageDevice(CDevConfigUnify* hub) {
+    CRecordSlot<SoftHardwareConfig> device(hub, -1);
+    device.Read();
+    return device.Get();
+}
+
 }  // namespace
 
-// The alarm input table as the hub holds it now: as many records as the
-// hub's table, which the device's counts never outgrow.
-struct CAlarm::SInputTable {
-    std::unique_ptr<NET_DVR_ALARMINCFG_V40[], SAlarmPageFree> records;
-    int count = 0;
-    NET_DVR_ALARMINCFG_V40* At(int index) const {
-        return records && index >= 0 && index < count ? &records[index] : nullptr;
-    }
-};
-
 CAlarm::CAlarm(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CAlarm>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_CAlarm>()),
+      // A device without IP channels is never asked for its IP inputs.
+      m_ipInputs(AddSlot<IPAlarmInV40Config>(-1, [this] { return IpChannelsPossible(); })),
+      m_inputs(AddListSlot<AlarmInV40Config>()),
+      m_outputs(AddListSlot<AlarmOutConfig>()),
+      m_ipOutputs(AddSlot<IPAlarmOutV40Config>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_bReload = true;
     m_ui->m_pcomboBox_AlarmInStatus->addItem(tr("Normal Open"), 0);
@@ -126,18 +114,29 @@ CAlarm::CAlarm(QWidget* parent)
 
 CAlarm::~CAlarm() = default;
 
-void CAlarm::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
+QPushButton* CAlarm::ApplyButton() { return m_ui->m_pBtnApplyAlarm; }
+
+bool CAlarm::IpChannelsPossible() {
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    if (!device.Read().ok()) {
+        return true;  // the IP input read tells the failure
+    }
+    return (device.Get().byIPChanNum | (static_cast<unsigned>(device.Get().byHighIPChanNum) << 8)) != 0;
 }
 
-void CAlarm::keyPressEvent(QKeyEvent* event) {
-    if (IsSaveKey(event)) {
-        OnClickApplyAlarm();
-        event->accept();
-        return;
+QString CAlarm::ReadFailureNameOf(int configId) const {
+    switch (configId) {
+        case AlarmRules::kIPAlarmInId:
+            return tr("IP alarm in");
+        case AlarmRules::kAlarmInId:
+            return tr("alarm in");
+        case AlarmRules::kAlarmOutId:
+            return tr("alarm out");
+        case AlarmRules::kIPAlarmOutId:
+            return tr("IP alarm out");
+        default:
+            return QString();
     }
-    CBaseDlgWithBusiness::keyPressEvent(event);
 }
 
 bool CAlarm::ShowWnd() {
@@ -168,89 +167,35 @@ bool CAlarm::ShowWnd() {
     return true;
 }
 
-bool CAlarm::FetchInputs(SInputTable& table) {
-    table.records.reset();
-    table.count = 0;
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (hub == nullptr || hub->GetConfig(AlarmRules::kAlarmInId, nullptr, 0) == 0) {
-        return false;
-    }
-    // The read sized the hub's table; the page's copy takes exactly that.
-    auto* accessor =
-        dynamic_cast<DeviceArrayConfig<NET_DVR_ALARMINCFG_V40>*>(hub->GetDvrConfigByID(AlarmRules::kAlarmInId));
-    const int count = accessor != nullptr ? accessor->EntryCount() : -1;
-    if (count < 0 || count > AlarmRules::kMaxInputs) {
-        return false;
-    }
-    if (count == 0) {
-        return true;  // a device without alarm inputs
-    }
-    table.records = AlarmPageRecords<NET_DVR_ALARMINCFG_V40>(static_cast<size_t>(count));
-    if (!table.records || hub->GetConfig(AlarmRules::kAlarmInId, table.records.get(), 0) == 0) {
-        table.records.reset();
-        return false;
-    }
-    table.count = count;
-    return true;
-}
-
-bool CAlarm::FetchOutputs(NET_DVR_ALARMOUTCFG_V30* table) {
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetConfig(AlarmRules::kAlarmOutId, table, 0) != 0;
-}
-
 bool CAlarm::GetDeviceConfig_Alarm() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    if (hub == nullptr) {
+    if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    hub->GetConfig(AlarmRules::kDeviceId, &device, 0);
-    auto ipInputs = AlarmPageRecord<NET_DVR_IPALARMINCFG_V40>();
-    auto ipOutputs = AlarmPageRecord<NET_DVR_IPALARMOUTCFG_V40>();
-    auto outputs = AlarmPageRecords<NET_DVR_ALARMOUTCFG_V30>(AlarmRules::kOutputs);
-    if (!ipInputs || !ipOutputs || !outputs) {
-        return false;
+    // The kit reads the four tables, shows them and then names every one
+    // that failed in one box.
+    CRecordPage::ShowWnd();
+    const bool any = AnySlotRead();
+    if (!any) {
+        ShowForm();  // the lists emptied, as the tables are
     }
-    QStringList failures;
-    const auto failed = [this, &failures](const char* name) {
-        failures << m_context.LastErrorTextOf(this, tr(name), true);
-    };
-    const bool ipInputsRead = hub->GetConfig(AlarmRules::kIPAlarmInId, ipInputs.get(), 0) != 0;
-    if (!ipInputsRead) {
-        std::memset(static_cast<void*>(ipInputs.get()), 0, sizeof(*ipInputs));
-        failed("IP alarm in");
-    }
-    SInputTable inputs;
-    m_bInputsRead = FetchInputs(inputs);
-    if (!m_bInputsRead) {
-        failed("alarm in");
-    }
-    m_counts = AlarmRules::Counts(device, *ipInputs, inputs.count);
-    AlarmRules::RememberTypes(m_byAlarmInType, inputs.records.get(), m_counts);
-    m_bOutputsRead = FetchOutputs(outputs.get());
-    if (!m_bOutputsRead) {
-        std::memset(static_cast<void*>(outputs.get()), 0, sizeof(NET_DVR_ALARMOUTCFG_V30) * AlarmRules::kOutputs);
-        failed("alarm out");
-    }
-    const bool ipOutputsRead = hub->GetConfig(AlarmRules::kIPAlarmOutId, ipOutputs.get(), 0) != 0;
-    if (!ipOutputsRead) {
-        std::memset(static_cast<void*>(ipOutputs.get()), 0, sizeof(*ipOutputs));
-        failed("IP alarm out");
-    }
-    setEnabled(ipInputsRead || m_bInputsRead || m_bOutputsRead || ipOutputsRead);
-    ShowDeviceInfo_Alarm(inputs, *ipInputs, outputs.get(), *ipOutputs);
-    // Once per load, after the page shows what could be read.
-    ShowFailures(failures, tr("Error"), this);
+    setEnabled(any);
     return true;
+}
+
+void CAlarm::ShowForm() {
+    const InputList::CTable inputs = m_inputs.Fetch();
+    const OutputList::CTable outputs = m_outputs.Fetch();
+    m_counts = AlarmRules::Counts(AlarmPageDevice(m_pDevConfigUnify), m_ipInputs.Get(), inputs.Count());
+    AlarmRules::RememberTypes(m_byAlarmInType, inputs.Data(), m_counts);
+    ShowDeviceInfo_Alarm(inputs, m_ipInputs.Get(), outputs, m_ipOutputs.Get());
 }
 
 void CAlarm::ShowFailures(const QStringList& failures, const QString& title, QWidget* over) {
-    m_context.InformAll(over, failures, title);
+    Context().InformAll(over, failures, title);
 }
 
-void CAlarm::ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
-                                  const NET_DVR_ALARMOUTCFG_V30* outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs) {
+void CAlarm::ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
+                                  const OutputList::CTable& outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs) {
     m_ui->m_plineEdit_AlarmInIP->setEnabled(false);
     m_ui->m_plineEdit_AlarmOutIP->setEnabled(false);
     SetScheduleLabel(false, tr("Custom"));
@@ -261,14 +206,22 @@ void CAlarm::ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALA
 
     disconnect(m_ui->m_pcomboBox_AlarmIn, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
     m_ui->m_pcomboBox_AlarmIn->clear();
-    for (const auto& row : AlarmRules::InputRows(m_counts, inputs.records.get(), ipInputs, views)) {
+    for (const auto& row : AlarmRules::InputRows(m_counts, inputs.Data(), ipInputs, views)) {
         m_ui->m_pcomboBox_AlarmIn->addItem(row.text, row.index);
     }
     disconnect(m_ui->m_pcomboBox_AlarmOut, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
     m_ui->m_pcomboBox_AlarmOut->clear();
     // IP outputs are named by every group read, whether or not group 0 was.
-    for (const auto& row : AlarmRules::OutputRows(outputs, ipOutputs, views)) {
-        m_ui->m_pcomboBox_AlarmOut->addItem(row.text, row.index);
+    // A list that was not read lists no local output.
+    if (outputs.Count() >= AlarmRules::kOutputs) {
+        for (const auto& row : AlarmRules::OutputRows(outputs.Data(), ipOutputs, views)) {
+            m_ui->m_pcomboBox_AlarmOut->addItem(row.text, row.index);
+        }
+    } else {
+        std::vector<NET_DVR_ALARMOUTCFG_V30> none(AlarmRules::kOutputs);
+        for (const auto& row : AlarmRules::OutputRows(none.data(), ipOutputs, views)) {
+            m_ui->m_pcomboBox_AlarmOut->addItem(row.text, row.index);
+        }
     }
 
     m_iCurAlarmIn = m_ui->m_pcomboBox_AlarmIn->count() > 0 ? m_ui->m_pcomboBox_AlarmIn->itemData(0).toInt() : -1;
@@ -284,8 +237,8 @@ void CAlarm::ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALA
         SetAlarmInState();
     }
     m_iCurAlarmOut = m_ui->m_pcomboBox_AlarmOut->count() > 0 ? m_ui->m_pcomboBox_AlarmOut->itemData(0).toInt() : -1;
-    if (m_iCurAlarmOut >= 0 && m_iCurAlarmOut < AlarmRules::kOutputs) {
-        ShowAlarmOutAction(outputs[m_iCurAlarmOut]);
+    if (const NET_DVR_ALARMOUTCFG_V30* record = outputs.At(m_iCurAlarmOut)) {
+        ShowAlarmOutAction(*record);
     } else {
         m_iCurAlarmOut = -1;
         m_ui->m_plineEdit_AlarmOutIP->clear();
@@ -311,19 +264,37 @@ CAlarmRules::SOutputForm CAlarm::OutputForm() const {
     return form;
 }
 
+// A name the device cannot store is refused at its field before it goes
+// into the hub's copy, and the row that would store it is chosen again.
+bool CAlarm::RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current) {
+    const QString refusal = AlarmRules::NameRefusal(name->text(), input);
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    if (rows != nullptr) {
+        const QSignalBlocker quiet(rows);
+        rows->setCurrentIndex(rows->findData(current));
+    }
+    Context().TipAt(this, name, refusal);
+    return true;
+}
+
 void CAlarm::GetAlarmIn(int row) {
     ++m_iInputSelections;
-    if (!m_bInputsRead || row < 0 || row >= m_ui->m_pcomboBox_AlarmIn->count()) {
+    if (!m_inputs.WasRead() || row < 0 || row >= m_ui->m_pcomboBox_AlarmIn->count()) {
         return;
     }
-    SInputTable inputs;
-    if (!FetchInputs(inputs)) {
+    if (!m_bReload && RefusesName(m_ui->m_plineEdit_AlarmInName, true, m_ui->m_pcomboBox_AlarmIn, m_iCurAlarmIn)) {
+        return;
+    }
+    InputList::CTable inputs = m_inputs.Fetch();
+    if (!inputs) {
         return;
     }
     if (!m_bReload) {
         if (NET_DVR_ALARMINCFG_V40* current = inputs.At(m_iCurAlarmIn)) {
             AlarmRules::CommitInput(InputForm(), *current);
-            m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmInId, inputs.records.get());
+            m_inputs.Put(inputs);
         }
     }
     const int picked = m_ui->m_pcomboBox_AlarmIn->itemData(row).toInt();
@@ -336,23 +307,30 @@ void CAlarm::GetAlarmIn(int row) {
 }
 
 void CAlarm::GetAlarmOut(int row) {
-    if (!m_bOutputsRead || row < 0 || row >= m_ui->m_pcomboBox_AlarmOut->count()) {
+    if (!m_outputs.WasRead() || row < 0 || row >= m_ui->m_pcomboBox_AlarmOut->count()) {
         return;
     }
-    auto outputs = AlarmPageRecords<NET_DVR_ALARMOUTCFG_V30>(AlarmRules::kOutputs);
-    if (!outputs || !FetchOutputs(outputs.get())) {
+    if (!m_bReload && m_iCurAlarmOut >= 0 &&
+        RefusesName(m_ui->m_plineEdit_AlarmOutName, false, m_ui->m_pcomboBox_AlarmOut, m_iCurAlarmOut)) {
         return;
     }
-    if (!m_bReload && m_iCurAlarmOut >= 0 && m_iCurAlarmOut < AlarmRules::kOutputs) {
-        AlarmRules::CommitOutput(OutputForm(), outputs[m_iCurAlarmOut]);
-        m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmOutId, outputs.get());
+    OutputList::CTable outputs = m_outputs.Fetch();
+    if (!outputs) {
+        return;
+    }
+    if (!m_bReload) {
+        if (NET_DVR_ALARMOUTCFG_V30* current = outputs.At(m_iCurAlarmOut)) {
+            AlarmRules::CommitOutput(OutputForm(), *current);
+            m_outputs.Put(outputs);
+        }
     }
     const int picked = m_ui->m_pcomboBox_AlarmOut->itemData(row).toInt();
-    if (picked < 0 || picked >= AlarmRules::kOutputs) {
+    const NET_DVR_ALARMOUTCFG_V30* record = outputs.At(picked);
+    if (record == nullptr) {
         return;
     }
     m_iCurAlarmOut = picked;
-    ShowAlarmOutAction(outputs[picked]);
+    ShowAlarmOutAction(*record);
 }
 
 QString CAlarm::PlaceText(const CAlarmRules::SPlace& place) {
@@ -364,24 +342,22 @@ QString CAlarm::PlaceText(const CAlarmRules::SPlace& place) {
         case AlarmRules::SPlace::EKind::Ip:
             break;
     }
-    auto block = AlarmPageRecord<NET_DVR_IPPARACFG_V40>();
-    if (!block || m_pDevConfigUnify->GetConfig(AlarmRules::kIPGroupId, place.group, block.get(), 0) == 0) {
+    auto block = std::make_unique<AlarmPageGroup>(m_pDevConfigUnify, place.group);
+    if (!block->Read().ok()) {
         return QString();
     }
-    return AlarmRules::IpAddressText(*block, place.position);
+    return AlarmRules::IpAddressText(block->Get(), place.position);
 }
 
 void CAlarm::ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record) {
     if (m_iCurAlarmIn < 0 || m_pDevConfigUnify == nullptr) {
         return;
     }
-    auto ipInputs = AlarmPageRecord<NET_DVR_IPALARMINCFG_V40>();
-    if (ipInputs && m_iCurAlarmIn >= m_counts.local &&
-        m_pDevConfigUnify->GetConfig(AlarmRules::kIPAlarmInId, ipInputs.get(), 0) == 0) {
-        std::memset(static_cast<void*>(ipInputs.get()), 0, sizeof(*ipInputs));
+    if (m_iCurAlarmIn >= m_counts.local) {
+        m_ipInputs.Read();
     }
     m_ui->m_plineEdit_AlarmInIP->setText(
-        ipInputs ? PlaceText(AlarmRules::InputPlace(m_iCurAlarmIn, m_counts.local, *ipInputs)) : QString());
+        PlaceText(AlarmRules::InputPlace(m_iCurAlarmIn, m_counts.local, m_ipInputs.Get())));
 
     const AlarmRules::SInputForm form = AlarmRules::InputFormOf(record);
     ShowDeviceText(m_ui->m_plineEdit_AlarmInName, form.name);
@@ -389,14 +365,14 @@ void CAlarm::ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record) {
     m_ui->m_pcheckBox_AlarmInEnable->setChecked(form.enable);
     SetAlarmInState();
 
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidays;
+    CRecordListSlot<HolidayAlarmInConfig>::CTable holidays;
     const int at = AlarmRules::InputHolidayRecord(m_iCurAlarmIn, m_counts);
-    const bool holiday = ReadHoliday(AlarmRules::kHolidayInId, AlarmRules::kHolidayInputs, at, holidays);
+    const bool holiday = ReadHoliday(m_holidayInputs, at, holidays);
     ScheduleWidget editor(AlarmRules::kScheduleOptions, HolidayEnabled(), this, false);
     if (IsIPDevice(m_pDevConfigUnify->GetDeviceType())) {
         editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
     }
-    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmTime, holiday ? &holidays[at] : nullptr);
+    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmTime, holiday ? holidays.At(at) : nullptr);
     SetScheduleLabel(false,
                      editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
 }
@@ -405,25 +381,22 @@ void CAlarm::ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record) {
     if (m_iCurAlarmOut < 0 || m_pDevConfigUnify == nullptr) {
         return;
     }
-    auto ipOutputs = AlarmPageRecord<NET_DVR_IPALARMOUTCFG_V40>();
-    if (ipOutputs && m_iCurAlarmOut >= AlarmRules::kLocalOutputs &&
-        m_pDevConfigUnify->GetConfig(AlarmRules::kIPAlarmOutId, ipOutputs.get(), 0) == 0) {
-        std::memset(static_cast<void*>(ipOutputs.get()), 0, sizeof(*ipOutputs));
+    if (m_iCurAlarmOut >= AlarmRules::kLocalOutputs) {
+        m_ipOutputs.Read();
     }
-    m_ui->m_plineEdit_AlarmOutIP->setText(ipOutputs ? PlaceText(AlarmRules::OutputPlace(m_iCurAlarmOut, *ipOutputs))
-                                                    : QString());
+    m_ui->m_plineEdit_AlarmOutIP->setText(PlaceText(AlarmRules::OutputPlace(m_iCurAlarmOut, m_ipOutputs.Get())));
     const AlarmRules::SOutputForm form = AlarmRules::OutputFormOf(record);
     ShowDeviceText(m_ui->m_plineEdit_AlarmOutName, form.name);
     m_ui->m_pcomboBox_AlarmOutDelay->setCurrentIndex(m_ui->m_pcomboBox_AlarmOutDelay->findData(form.delay));
 
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidays;
+    CRecordListSlot<HolidayAlarmOutConfig>::CTable holidays;
     const int at = AlarmRules::OutputHolidayRecord(m_iCurAlarmOut);
-    const bool holiday = ReadHoliday(AlarmRules::kHolidayOutId, AlarmRules::kHolidayOutputs, at, holidays);
+    const bool holiday = ReadHoliday(m_holidayOutputs, at, holidays);
     ScheduleWidget editor(AlarmRules::kScheduleOptions, HolidayEnabled(), this, false);
     if (IsIPDevice(m_pDevConfigUnify->GetDeviceType())) {
         editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
     }
-    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? &holidays[at] : nullptr);
+    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? holidays.At(at) : nullptr);
     SetScheduleLabel(true,
                      editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
 }
@@ -444,17 +417,19 @@ bool CAlarm::HolidayUsed() {
            CEventLinkageRules::HolidayInUse(HolidayEnabled(), m_pDevConfigUnify->GetDeviceType());
 }
 
-bool CAlarm::ReadHoliday(int id, int entries, int record, std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]>& table) {
-    if (record < 0 || record >= entries || !HolidayUsed()) {
+template <class Holidays>
+bool CAlarm::ReadHoliday(Holidays& slot, int record, typename Holidays::CTable& table) {
+    if (record < 0 || record >= Holidays::MaxEntries() || !HolidayUsed()) {
         return false;
     }
-    table.reset(new (std::nothrow) NET_DVR_HOLIDAY_HANDLE[static_cast<size_t>(entries)]);
-    if (!table) {
+    slot.Bind(m_pDevConfigUnify);
+    if (!slot.Read().ok()) {
         return false;
     }
-    std::memset(static_cast<void*>(table.get()), 0, sizeof(NET_DVR_HOLIDAY_HANDLE) * static_cast<size_t>(entries));
+    table = slot.Fetch();
     // A record the device did not fill is never shown nor written.
-    return m_pDevConfigUnify->GetConfig(id, table.get(), 0) != 0 && AlarmRules::Filled(table[record]);
+    const NET_DVR_HOLIDAY_HANDLE* entry = table.At(record);
+    return entry != nullptr && AlarmRules::Filled(*entry);
 }
 
 int CAlarm::EditorMaxSegments() {
@@ -467,13 +442,10 @@ void CAlarm::SetAlarmInState() {
     const bool on = m_ui->m_pcheckBox_AlarmInEnable->isChecked();
     m_ui->m_pComboboxAlarmInSchedule->setEnabled(on);
     m_ui->m_pBtnAlarmInActionSet->setEnabled(on);
-    if (!on || !m_bInputsRead || m_iCurAlarmIn < 0) {
+    if (!on || !m_inputs.WasRead() || m_iCurAlarmIn < 0) {
         return;
     }
-    SInputTable inputs;
-    if (!FetchInputs(inputs)) {
-        return;
-    }
+    InputList::CTable inputs = m_inputs.Fetch();
     NET_DVR_ALARMINCFG_V40* record = inputs.At(m_iCurAlarmIn);
     // Only an input whose actions were off gets the all-day default; the
     // enable byte itself is written by a selection change or Apply.
@@ -486,17 +458,14 @@ void CAlarm::SetAlarmInState() {
         editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
     }
     SetScheduleLabel(false, editor.GetTempTextByIndex(0));
-    m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmInId, inputs.records.get());
+    m_inputs.Put(inputs);
 }
 
 void CAlarm::ShowAlarmInActionDlg() {
-    if (!m_bInputsRead || m_iCurAlarmIn < 0) {
+    if (!m_inputs.WasRead() || m_iCurAlarmIn < 0) {
         return;
     }
-    SInputTable inputs;
-    if (!FetchInputs(inputs)) {
-        return;
-    }
+    InputList::CTable inputs = m_inputs.Fetch();
     NET_DVR_ALARMINCFG_V40* record = inputs.At(m_iCurAlarmIn);
     std::unique_ptr<CAlarmAction> dialog(new (std::nothrow) CAlarmAction(this));
     if (record == nullptr || !dialog) {
@@ -505,36 +474,35 @@ void CAlarm::ShowAlarmInActionDlg() {
     CDevConfigUnify* hub = m_pDevConfigUnify;
     dialog->SetTitle(tr("Alarm In Action Settings"));
     std::memcpy(&dialog->m_struAlarmInCfg, record, sizeof(*record));
-    hub->GetConfig(AlarmRules::kDeviceId, &dialog->m_struDeviceCfg, 0);
-    const auto copy = [hub](int id, size_t bytes, std::vector<unsigned char>& into) {
-        into.assign(bytes, 0);
-        if (hub->GetConfig(id, into.data(), 0) == 0) {
-            std::fill(into.begin(), into.end(), 0);
-        }
+    dialog->m_struDeviceCfg = AlarmPageDevice(hub);
+    const auto copy = [](const auto& slot, std::vector<unsigned char>& into) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&slot.Get());
+        into.assign(bytes, bytes + sizeof(slot.Get()));
     };
-    copy(AlarmRules::kAlarmOutId, sizeof(NET_DVR_ALARMOUTCFG_V30) * AlarmRules::kOutputs, dialog->m_vecAlarmOutCfg);
-    copy(AlarmRules::kIPAlarmOutId, sizeof(NET_DVR_IPALARMOUTCFG_V40), dialog->m_vecIPAlarmOutCfg);
+    // The dialog reads the whole output list, not only what this page lists.
+    auto outputs = std::make_unique<CRecordSlot<AlarmOutConfig>>(hub, -1);
+    outputs->Read();
+    copy(*outputs, dialog->m_vecAlarmOutCfg);
+    m_ipOutputs.Read();
+    copy(m_ipOutputs, dialog->m_vecIPAlarmOutCfg);
     dialog->m_vecIPParaCfg.clear();
     for (const auto& group : AlarmPageGroups(hub)) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(group.get());
-        dialog->m_vecIPParaCfg.insert(dialog->m_vecIPParaCfg.end(), bytes, bytes + sizeof(*group));
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&group->Get());
+        dialog->m_vecIPParaCfg.insert(dialog->m_vecIPParaCfg.end(), bytes, bytes + sizeof(group->Get()));
     }
     dialog->ShowAlarmActionInfo(hub->GetEventAbility(), hub->GetBasicAbility());
     if (CModalSeam::ExecDialog(*dialog) != 1) {
         return;
     }
     std::memcpy(record, &dialog->m_struAlarmInCfg, sizeof(*record));
-    hub->SetConfig(AlarmRules::kAlarmInId, inputs.records.get());
+    m_inputs.Put(inputs);
 }
 
 void CAlarm::OnShowAlarmInSchedule() {
-    if (!m_bInputsRead || m_iCurAlarmIn < 0) {
+    if (!m_inputs.WasRead() || m_iCurAlarmIn < 0) {
         return;
     }
-    SInputTable inputs;
-    if (!FetchInputs(inputs)) {
-        return;
-    }
+    InputList::CTable inputs = m_inputs.Fetch();
     NET_DVR_ALARMINCFG_V40* record = inputs.At(m_iCurAlarmIn);
     if (record == nullptr) {
         return;
@@ -542,101 +510,130 @@ void CAlarm::OnShowAlarmInSchedule() {
     const bool holidayRow = HolidayEnabled();
     ScheduleWidget editor(AlarmRules::kScheduleOptions, holidayRow, this, false);
     editor.SetMaxItemNum(EditorMaxSegments());
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidays;
+    CRecordListSlot<HolidayAlarmInConfig>::CTable holidays;
     const int at = AlarmRules::InputHolidayRecord(m_iCurAlarmIn, m_counts);
-    const bool holiday = ReadHoliday(AlarmRules::kHolidayInId, AlarmRules::kHolidayInputs, at, holidays);
-    editor.SetRecordParameters(AlarmRules::ShowWeek(record->struAlarmTime, holiday ? &holidays[at] : nullptr));
+    const bool holiday = ReadHoliday(m_holidayInputs, at, holidays);
+    editor.SetRecordParameters(AlarmRules::ShowWeek(record->struAlarmTime, holiday ? holidays.At(at) : nullptr));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
     }
     const ScheduleWeek week = editor.GetRecordParameters();
     SetScheduleLabel(false, editor.GetTempText());
     AlarmRules::StoreWeek(week, record->struAlarmTime);
-    m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmInId, inputs.records.get());
+    m_inputs.Put(inputs);
     if (holiday) {
-        CEventLinkageRules::StoreHoliday(week, holidayRow, holidays[at]);
-        m_pDevConfigUnify->SetConfig(AlarmRules::kHolidayInId, holidays.get());
+        CEventLinkageRules::StoreHoliday(week, holidayRow, *holidays.At(at));
+        m_holidayInputs.Put(holidays);
     }
 }
 
 void CAlarm::OnShowAlarmOutSchedule() {
-    if (!m_bOutputsRead || m_iCurAlarmOut < 0 || m_iCurAlarmOut >= AlarmRules::kOutputs) {
+    if (!m_outputs.WasRead() || m_iCurAlarmOut < 0) {
         return;
     }
-    auto outputs = AlarmPageRecords<NET_DVR_ALARMOUTCFG_V30>(AlarmRules::kOutputs);
-    if (!outputs || !FetchOutputs(outputs.get())) {
+    OutputList::CTable outputs = m_outputs.Fetch();
+    NET_DVR_ALARMOUTCFG_V30* record = outputs.At(m_iCurAlarmOut);
+    if (record == nullptr) {
         return;
     }
-    NET_DVR_ALARMOUTCFG_V30& record = outputs[m_iCurAlarmOut];
     const bool holidayRow = HolidayEnabled();
     ScheduleWidget editor(AlarmRules::kScheduleOptions, holidayRow, this, false);
     editor.SetMaxItemNum(EditorMaxSegments());
-    std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]> holidays;
+    CRecordListSlot<HolidayAlarmOutConfig>::CTable holidays;
     const int at = AlarmRules::OutputHolidayRecord(m_iCurAlarmOut);
-    const bool holiday = ReadHoliday(AlarmRules::kHolidayOutId, AlarmRules::kHolidayOutputs, at, holidays);
-    editor.SetRecordParameters(AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? &holidays[at] : nullptr));
+    const bool holiday = ReadHoliday(m_holidayOutputs, at, holidays);
+    editor.SetRecordParameters(AlarmRules::ShowWeek(record->struAlarmOutTime, holiday ? holidays.At(at) : nullptr));
     if (CModalSeam::ExecDialog(editor) != 1) {
         return;
     }
     const ScheduleWeek week = editor.GetRecordParameters();
     SetScheduleLabel(true, editor.GetTempText());
-    AlarmRules::StoreWeek(week, record.struAlarmOutTime);
-    m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmOutId, outputs.get());
+    AlarmRules::StoreWeek(week, record->struAlarmOutTime);
+    m_outputs.Put(outputs);
     if (holiday) {
-        CEventLinkageRules::StoreHoliday(week, holidayRow, holidays[at]);
-        m_pDevConfigUnify->SetConfig(AlarmRules::kHolidayOutId, holidays.get());
+        CEventLinkageRules::StoreHoliday(week, holidayRow, *holidays.At(at));
+        m_holidayOutputs.Put(holidays);
     }
 }
 
-void CAlarm::OnClickApplyAlarm() {
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    if (m_bInputsRead) {
-        SInputTable inputs;
-        if (!FetchInputs(inputs)) {
-            return;
-        }
+void CAlarm::OnClickApplyAlarm() { Save(); }
+
+void CAlarm::CommitShown() {
+    if (m_inputs.WasRead()) {
+        InputList::CTable inputs = m_inputs.Fetch();
         if (NET_DVR_ALARMINCFG_V40* current = inputs.At(m_iCurAlarmIn)) {
             AlarmRules::CommitInput(InputForm(), *current);
-            m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmInId, inputs.records.get());
+            m_inputs.Put(inputs);
         }
     }
-    if (m_bOutputsRead && m_iCurAlarmOut >= 0 && m_iCurAlarmOut < AlarmRules::kOutputs) {
-        auto outputs = AlarmPageRecords<NET_DVR_ALARMOUTCFG_V30>(AlarmRules::kOutputs);
-        if (outputs && FetchOutputs(outputs.get())) {
-            AlarmRules::CommitOutput(OutputForm(), outputs[m_iCurAlarmOut]);
-            m_pDevConfigUnify->SetConfig(AlarmRules::kAlarmOutId, outputs.get());
+    if (m_outputs.WasRead()) {
+        OutputList::CTable outputs = m_outputs.Fetch();
+        if (NET_DVR_ALARMOUTCFG_V30* current = outputs.At(m_iCurAlarmOut)) {
+            AlarmRules::CommitOutput(OutputForm(), *current);
+            m_outputs.Put(outputs);
         }
     }
+}
+
+SPageRefusal CAlarm::FormFromWidgets() {
+    if (m_inputs.WasRead()) {
+        const QString refusal = AlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmInName->text(), true);
+        if (!refusal.isEmpty()) {
+            return {m_ui->m_plineEdit_AlarmInName, refusal};
+        }
+    }
+    if (m_outputs.WasRead() && m_iCurAlarmOut >= 0) {
+        const QString refusal = AlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmOutName->text(), false);
+        if (!refusal.isEmpty()) {
+            return {m_ui->m_plineEdit_AlarmOutName, refusal};
+        }
+    }
+    CommitShown();
+    return {};
+}
+
+CRecordPage::SPageSent CAlarm::SendSlots() {
     SaveDeviceInfo_Alarm();
     m_iOutSaveResult = 0;
     m_iInSaveResult = 0;
     m_iSelfReboot = 0;
     m_iRebootQuestion = 0;
+    // Its failures and its reboot were told above.
+    return SPageSent();
 }
 
 void CAlarm::SaveDeviceInfo_Alarm() {
     CDevConfigUnify* hub = m_pDevConfigUnify;
-    AlarmRules::SSaveCalls calls;
-    calls.changed = [this, hub](int id) {
-        // A table the load could not read holds nothing of the device's.
-        if ((id == AlarmRules::kAlarmInId && !m_bInputsRead) || (id == AlarmRules::kAlarmOutId && !m_bOutputsRead)) {
-            return false;
+    // A table the load could not read holds nothing of the device's: the
+    // slots neither call it changed nor send it.
+    const auto table = [this](int id, const auto& use) {
+        switch (id) {
+            case AlarmRules::kAlarmOutId:
+                return use(m_outputs);
+            case AlarmRules::kHolidayOutId:
+                return use(m_holidayOutputs);
+            case AlarmRules::kAlarmInId:
+                return use(m_inputs);
+            case AlarmRules::kHolidayInId:
+                return use(m_holidayInputs);
+            default:
+                return false;
         }
-        return hub->Changed(id) != 0;
     };
-    calls.send = [hub](int id) { return hub->UpdateToDevice(id) != 0; };
-    calls.failure = [this](const QString& name) { return m_context.LastErrorTextOf(this, name, false); };
+    AlarmRules::SSaveCalls calls;
+    calls.changed = [table](int id) { return table(id, [](const auto& slot) { return slot.Changed(); }); };
+    // Asked only for a changed table: it goes whatever the hub compares.
+    calls.send = [table](int id) { return table(id, [](auto& slot) { return slot.Send(true).ok(); }); };
+    calls.failure = [this](const QString& name) { return Context().LastErrorTextOf(this, name, false); };
     calls.inputsSent = [this, hub]() {
-        SInputTable inputs;
-        if (!FetchInputs(inputs)) {
+        const InputList::CTable inputs = m_inputs.Fetch();
+        if (!inputs) {
             return false;
         }
         AlarmRules::SCounts counts = m_counts;
-        counts.total = std::min(counts.total, inputs.count);
+        counts.total = std::min(counts.total, inputs.Count());
         const AlarmRules::EReboot reboot = AlarmRules::TypeChanges(
-            m_byAlarmInType, inputs.records.get(), counts,
+            m_byAlarmInType, inputs.Data(), counts,
             AlarmRules::RebootRule(hub->GetBasicAbility().m_software.NeedReboot.AlarmInTypeChange));
         m_iSelfReboot = reboot == AlarmRules::EReboot::Self ? 1 : 0;
         m_iRebootQuestion = reboot == AlarmRules::EReboot::Ask ? 1 : 0;
@@ -654,7 +651,7 @@ void CAlarm::SaveDeviceInfo_Alarm() {
         return;
     }
     if (m_iSelfReboot != 0) {
-        m_context.Inform(this, tr("Save settings successful. Device is rebooting now..."));
+        Context().Inform(this, tr("Save settings successful. Device is rebooting now..."));
         CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
     } else if (m_iRebootQuestion != 0) {
         if (CWarnInfoDlg::CheckMessageInfo(
@@ -664,10 +661,10 @@ void CAlarm::SaveDeviceInfo_Alarm() {
             return;
         }
         if (hub->RebootDevice() > 0) {
-            m_context.Inform(this, tr("Reboot successful."));
+            Context().Inform(this, tr("Reboot successful."));
             CloseConfigWindow(hub->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
         } else {
-            m_context.Inform(this, tr("Reboot failed!"));
+            Context().Inform(this, tr("Reboot failed!"));
         }
     }
 }

@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "alarm/CAlarmRules.h"
+
+class QComboBox;
+class QLineEdit;
 
 namespace YKConfig {
 
@@ -16,9 +18,9 @@ class Ui_CAlarm;
 // The alarm input and output page: names, types, delays, arm schedules and
 // the linkage of a recorder's or decoder's alarm inputs and outputs. Every
 // edit goes into the hub's working copies, fetched afresh for each
-// operation (the input table can be large, so the page keeps none between
+// operation (the input list can be large, so the page keeps none between
 // operations); only Apply sends them.
-class CAlarm : public CBaseDlgWithBusiness {
+class CAlarm : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -35,11 +37,8 @@ public:
     // How many input selections the page took.
     int InputSelections() const { return m_iInputSelections; }
 
-    // Reads every table the page needs and fills it; false when the input
-    // table's memory could not be had.
+    // Reads every table the page needs and fills it; false without a hub.
     bool GetDeviceConfig_Alarm();
-    // The page keeps the whole context: its messages go through it.
-    void SetPageContext(const CPageContext& context) override;
 
 public slots:
     void GetAlarmIn(int row);
@@ -51,18 +50,33 @@ public slots:
     void OnClickApplyAlarm();
 
 protected:
-    // Return, Enter and Select apply, as the Apply button does.
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    // The shown input and output into the hub's working copies; nothing is
+    // refused.
+    SPageRefusal FormFromWidgets() override;
+    // Each table that could not be read is named in the load's one box.
+    QString ReadFailureNameOf(int configId) const override;
+    QString ReadFailuresTitle() const override { return tr("Error"); }
+    bool ReportsLackingAsFailure() const override { return true; }
+    // The tables go out in the device's order, every failure told in one
+    // box, and the reboot follows the device's rule for a type change.
+    SPageSent SendSlots() override;
+    QPushButton* ApplyButton() override;
 
 private:
-    struct SInputTable;
-    bool FetchInputs(SInputTable& table);
-    bool FetchOutputs(NET_DVR_ALARMOUTCFG_V30* table);
-    void ShowDeviceInfo_Alarm(const SInputTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
-                              const NET_DVR_ALARMOUTCFG_V30* outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs);
+    using InputList = CRecordListSlot<AlarmInV40Config>;
+    using OutputList = CRecordListSlot<AlarmOutConfig>;
+
+    bool RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current);
+    void ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
+                              const OutputList::CTable& outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs);
     void ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record);
     void ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record);
     void SaveDeviceInfo_Alarm();
+    void CommitShown();
+    // Whether the device may have IP inputs: it has IP channels, or its
+    // parameters could not be read.
+    bool IpChannelsPossible();
 
     CAlarmRules::SInputForm InputForm() const;
     CAlarmRules::SOutputForm OutputForm() const;
@@ -75,9 +89,11 @@ private:
     bool HolidayEnabled();
     bool HolidayUsed();
     int EditorMaxSegments();
-    // The holiday record `record` of table `id` when holidays are used and
-    // the device filled it.
-    bool ReadHoliday(int id, int entries, int record, std::unique_ptr<NET_DVR_HOLIDAY_HANDLE[]>& table);
+    // The holiday table when holidays are used and the device filled its
+    // record `record`; a holiday table is read as the schedules need it and
+    // its failure is not told.
+    template <class Holidays>
+    bool ReadHoliday(Holidays& slot, int record, typename Holidays::CTable& table);
     void ShowFailures(const QStringList& failures, const QString& title, QWidget* over);
 
     // Page state: the counts of the last load, the current input and
@@ -92,12 +108,16 @@ private:
     int m_iSelfReboot = 0;
     int m_iRebootQuestion = 0;
     std::unique_ptr<Ui_CAlarm> m_ui;
-    // A table whose read failed at the load is neither edited nor sent.
-    bool m_bInputsRead = false;
-    bool m_bOutputsRead = false;
     bool m_bLastReloaded = false;
     int m_iInputSelections = 0;
-    CPageContext m_context;
+    // The tables of a load, in the order they are read and named; a table
+    // whose read failed is neither edited nor sent.
+    CRecordSlot<IPAlarmInV40Config>& m_ipInputs;
+    InputList& m_inputs;
+    OutputList& m_outputs;
+    CRecordSlot<IPAlarmOutV40Config>& m_ipOutputs;
+    CRecordListSlot<HolidayAlarmInConfig> m_holidayInputs{nullptr};
+    CRecordListSlot<HolidayAlarmOutConfig> m_holidayOutputs{nullptr};
 };
 
 }  // namespace YKConfig

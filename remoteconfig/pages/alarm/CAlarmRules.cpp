@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/IPAlarmName.h"
 #include "event/CEventLinkageRules.h"
 
@@ -148,6 +149,16 @@ CAlarmRules::SOutputForm CAlarmRules::OutputFormOf(const NET_DVR_ALARMOUTCFG_V30
     form.name = DeviceFieldText(record.sAlarmOutName, true);
     form.delay = IsDelay(record.dwAlarmOutDelay) ? static_cast<int>(record.dwAlarmOutDelay) : -1;
     return form;
+}
+
+QString CAlarmRules::NameRefusal(const QString& name, bool input) {
+    if (CanEncodeText(name.trimmed(), true)) {
+        return QString();
+    }
+    return input ? QCoreApplication::translate("YKConfig::CAlarm",
+                                               "The alarm input name contains characters the device cannot store.")
+                 : QCoreApplication::translate("YKConfig::CAlarm",
+                                               "The alarm output name contains characters the device cannot store.");
 }
 
 void CAlarmRules::CommitInput(const SInputForm& form, NET_DVR_ALARMINCFG_V40& record) {

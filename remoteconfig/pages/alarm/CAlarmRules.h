@@ -111,6 +111,10 @@ public:
     // The name trimmed, in the device code page, cut at 32 bytes on a whole
     // character; a value no row offers (nothing selected) is stored as 0.
     // Every other byte of the record stays.
+    // Why an input's or output's name is refused: a character the device's
+    // code page cannot hold, which would be stored as "?". Empty: stored as
+    // typed.
+    static QString NameRefusal(const QString& name, bool input);
     static void CommitInput(const SInputForm& form, NET_DVR_ALARMINCFG_V40& record);
     static void CommitOutput(const SOutputForm& form, NET_DVR_ALARMOUTCFG_V30& record);
     // The status rows (0 open, 1 closed) and the delay rows (0-7).

@@ -219,8 +219,27 @@ void CAuxAlarmCfg::StoreShownKind() {
     }
 }
 
+// A name the device cannot store is refused at its field before it goes
+// into the record, and the choice that would store it goes back.
+bool CAuxAlarmCfg::RefusesShownName(QComboBox* choice, int previous) {
+    const QString refusal = CAuxAlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmName->text());
+    if (refusal.isEmpty()) {
+        return false;
+    }
+    if (choice != nullptr) {
+        const QSignalBlocker quiet(choice);
+        choice->setCurrentIndex(previous);
+    }
+    Context().TipAt(this, m_ui->m_plineEdit_AlarmName, refusal);
+    return true;
+}
+
 void CAuxAlarmCfg::OnAlarmTypeChanged(int index) {
     if (m_bSuppress || index < 0) {
+        return;
+    }
+    QComboBox* types = m_ui->m_pcomboBox_AlarmType;
+    if (RefusesShownName(types, types->findData(m_iCurrentType))) {
         return;
     }
     StoreShownKind();
@@ -237,6 +256,10 @@ void CAuxAlarmCfg::OnWirelessChanged(int iIndex) {
     auto copy = std::make_unique<NET_IPC_AUX_ALARMCFG>(m_aux.Get());
     if (CAuxAlarmRules::FirstEntry(*copy, CAuxAlarmRules::kWireless) < 0) {
         YK_REM_OutputDebug(YK_REM_LOG_DEBUG, "OnWerelessActionSet: iIndex = -1.");
+        return;
+    }
+    QComboBox* inputs = m_ui->m_pcomboBox_AlarmInput;
+    if (RefusesShownName(inputs, inputs->findData(m_iCurrentWirelessIndex))) {
         return;
     }
     CAuxAlarmRules::Store(*copy, CAuxAlarmRules::kWireless, m_iCurrentWirelessIndex,
@@ -322,6 +345,10 @@ SPageRefusal CAuxAlarmCfg::FormFromWidgets() {
     // Without the document the shown fields may not be the camera's kinds:
     // only what the dialogs changed goes.
     if (m_struAlarmAbility.m_bCapable) {
+        const QString refusal = CAuxAlarmRules::NameRefusal(m_ui->m_plineEdit_AlarmName->text());
+        if (!refusal.isEmpty()) {
+            return {m_ui->m_plineEdit_AlarmName, refusal};
+        }
         StoreShownKind();
     }
     return {};

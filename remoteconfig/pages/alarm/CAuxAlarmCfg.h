@@ -7,6 +7,8 @@
 #include "CRecordPage.h"
 #include "XRNetSDK.h"
 
+class QComboBox;
+
 namespace YKConfig {
 
 class Ui_AuxAlarmCfg;
@@ -52,6 +54,7 @@ private:
     // The shown name and switch into the hub's working copy; nothing when
     // the record has no entry of the kind.
     void StoreShownKind();
+    bool RefusesShownName(QComboBox* choice, int previous);
     // The working copy, when the record was read; null else, and nothing
     // of it may be edited.
     std::unique_ptr<NET_IPC_AUX_ALARMCFG> ReadRecord() const;

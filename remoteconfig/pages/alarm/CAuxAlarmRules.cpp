@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "event/CEventLinkageRules.h"
 
 namespace YKConfig {
@@ -77,6 +78,11 @@ QString CAuxAlarmRules::NameOf(const BYTE (&name)[NET_IPC_AUX_ALARM_NAME_LEN]) {
 
 void CAuxAlarmRules::StoreName(const QString& text, BYTE (&name)[NET_IPC_AUX_ALARM_NAME_LEN]) {
     StoreDeviceField(name, text, true);
+}
+
+QString CAuxAlarmRules::NameRefusal(const QString& name) {
+    return CanEncodeText(name, true) ? QString()
+                                     : AuxRulesText("The alarm name contains characters the device cannot store.");
 }
 
 CAuxAlarmRules::SShown CAuxAlarmRules::Shown(const NET_IPC_AUX_ALARMCFG& record, int type, int wirelessIndex) {

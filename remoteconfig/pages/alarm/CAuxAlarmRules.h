@@ -65,6 +65,9 @@ public:
     // The device code page's bytes of the text, as many whole characters as
     // fill the field, the rest zeroed.
     static void StoreName(const QString& text, BYTE (&name)[NET_IPC_AUX_ALARM_NAME_LEN]);
+    // Why the alarm's name is refused: a character the device's code page
+    // cannot hold. Empty: stored as typed.
+    static QString NameRefusal(const QString& name);
 
     // What the page shows of a kind: the name (PIR and wireless) and the
     // switch; `found` false when the record has no entry of the kind (or,

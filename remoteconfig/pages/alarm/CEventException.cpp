@@ -183,17 +183,20 @@ void CEventException::ShowType(DWORD type) {
         table->SetCheckState(row, 0, shown.outputs.count(index) != 0);
     }
     SetExceptionAlarmOutState();
+    m_shownBoxes = CurrentBoxes();
+    m_shownOutputs = CurrentOutputs();
 }
 
-void CEventException::StoreType() {
-    if (!m_exception.WasRead() || m_ui->m_pcomboBox_ExceptionType->count() == 0) {
-        return;
-    }
+CEventExceptionRules::BoxStates CEventException::CurrentBoxes() const {
     CEventExceptionRules::BoxStates boxes;
     for (const CEventLinkageRules::SBit& bit : CEventExceptionRules::Bits()) {
         boxes[bit.box] = Box(bit.box)->isChecked();
     }
-    // Rows count whether the table is shown or greyed.
+    return boxes;
+}
+
+// Rows count whether the table is shown or greyed.
+std::vector<int> CEventException::CurrentOutputs() const {
     std::vector<int> outputs;
     const CTableView* table = m_ui->m_pAnalogTreeView;
     for (int row = 0; row < table->GetRowCount(); ++row) {
@@ -201,8 +204,20 @@ void CEventException::StoreType() {
             outputs.push_back(table->GetUserDefineData(row, 0, kExceptionRowRole).toInt());
         }
     }
-    CEventExceptionRules::Store(m_struException, m_dwCurrentType, boxes, outputs);
+    return outputs;
+}
+
+void CEventException::StoreType() {
+    if (!m_exception.WasRead() || m_ui->m_pcomboBox_ExceptionType->count() == 0) {
+        return;
+    }
+    const CEventExceptionRules::BoxStates boxes = CurrentBoxes();
+    const std::vector<int> outputs = CurrentOutputs();
+    CEventExceptionRules::Store(m_struException, m_dwCurrentType, boxes, outputs, m_shownBoxes, m_shownOutputs);
     m_exception.Put(m_struException);
+    // The record now holds these values: a later store measures against them.
+    m_shownBoxes = boxes;
+    m_shownOutputs = outputs;
 }
 
 void CEventException::GetExceptionType(int index) {

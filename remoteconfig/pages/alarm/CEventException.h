@@ -57,6 +57,9 @@ private:
     void ShowType(DWORD type);
     void StoreType();
     QCheckBox* Box(EBox box) const;
+    // The shown kind's boxes and checked output rows as the widgets hold them.
+    CEventExceptionRules::BoxStates CurrentBoxes() const;
+    std::vector<int> CurrentOutputs() const;
 
     std::unique_ptr<Ui_Exception> m_ui;
     DWORD m_dwCurrentType = 0;
@@ -68,6 +71,9 @@ private:
     alignas(8) NET_DVR_EXCEPTION_V40 m_struException;
     // The device keeps one handling record, under channel 0.
     CRecordSlot<ExceptionV40Config>& m_exception;
+    // The shown kind's boxes and outputs as the last show left them.
+    CEventExceptionRules::BoxStates m_shownBoxes;
+    std::vector<int> m_shownOutputs;
 };
 
 }  // namespace YKConfig

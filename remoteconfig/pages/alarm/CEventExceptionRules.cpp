@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 #include "DeviceTypePredicates.h"
 
@@ -132,6 +134,25 @@ void CEventExceptionRules::Store(NET_DVR_EXCEPTION_V40& record, DWORD kind, cons
             continue;
         }
         entry.dwRelAlarmOut[next++] = static_cast<DWORD>(index);
+    }
+}
+
+void CEventExceptionRules::Store(NET_DVR_EXCEPTION_V40& record, DWORD kind, const BoxStates& boxes,
+                                 const std::vector<int>& outputs, const BoxStates& shownBoxes,
+                                 const std::vector<int>& shownOutputs) {
+    if (kind >= static_cast<DWORD>(kEntries)) {
+        return;
+    }
+    // The entry alone, off the stack: the record is half a megabyte.
+    const auto before = std::make_unique<NET_DVR_HANDLEEXCEPTION_V41>();
+    std::memcpy(before.get(), &record.struExceptionHandle[kind], sizeof(NET_DVR_HANDLEEXCEPTION_V41));
+    Store(record, kind, boxes, outputs);
+    NET_DVR_HANDLEEXCEPTION_V41& entry = record.struExceptionHandle[kind];
+    if (boxes == shownBoxes) {
+        entry.dwHandleType = before->dwHandleType;
+    }
+    if (outputs == shownOutputs) {
+        std::memcpy(entry.dwRelAlarmOut, before->dwRelAlarmOut, sizeof(entry.dwRelAlarmOut));
     }
 }
 

@@ -75,6 +75,13 @@ public:
     // once. The bound and everything else stay as they were.
     static void Store(NET_DVR_EXCEPTION_V40& record, DWORD kind, const BoxStates& boxes,
                       const std::vector<int>& outputs);
+    // As Store, for what the operator changed from what the page showed of
+    // the kind (`shownBoxes`, `shownOutputs`): the word when a box changed,
+    // the list when an output did; the other keeps the device's bytes, also
+    // bits the page has no box for.
+    static void Store(NET_DVR_EXCEPTION_V40& record, DWORD kind, const BoxStates& boxes,
+                      const std::vector<int>& outputs, const BoxStates& shownBoxes,
+                      const std::vector<int>& shownOutputs);
 
     // The output table: an alarm-I/O-group device's numbered outputs (at
     // most 96); otherwise the local outputs the device filled, then, when

@@ -6,9 +6,7 @@
 #include <QSlider>
 
 #include <cstring>
-#include <map>
 #include <memory>
-#include <mutex>
 
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
@@ -29,47 +27,13 @@ using AudioLinkage = CEventLinkageRules;
 // The editor that names the all-day week: the alarm kind with its confirm.
 constexpr int kAudioAllDayOptions = 66;
 
-// The pages whose level connections are open, by the number each
-// connection was opened under. The SDK thread hands a level on only while
-// it holds the lock, and a page leaves under it, so a level never reaches a
-// page that is gone, and one of a connection the page has ended is dropped.
-class AudioLevelPages {
-public:
-    static AudioLevelPages& Instance() {
-        static AudioLevelPages* pages = new AudioLevelPages();
-        return *pages;
-    }
-    uintptr_t Add(CEventAudioConfig* page) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const uintptr_t key = m_next++;
-        m_pages[key] = page;
-        return key;
-    }
-    void Remove(uintptr_t key) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_pages.erase(key);
-    }
-    void Deliver(uintptr_t key, int level) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const auto found = m_pages.find(key);
-        if (found != m_pages.end()) {
-            found->second->EmitSignal(level);
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    std::map<uintptr_t, CEventAudioConfig*> m_pages;
-    uintptr_t m_next = 1;
-};
-
 }  // namespace
 
 void InputVolumeCallback(unsigned int /*type*/, void* buffer, unsigned int length, void* user) {
     if (user == nullptr) {
         return;
     }
-    AudioLevelPages::Instance().Deliver(reinterpret_cast<uintptr_t>(user), CEventBatchRules::LevelOf(buffer, length));
+    CPageCallbacks::Deliver(user, CEventBatchRules::LevelOf(buffer, length));
 }
 
 CEventAudioConfig::CEventAudioConfig(int channel, QWidget* parent)
@@ -409,18 +373,26 @@ void CEventAudioConfig::StartLevel() {
     }
     std::array<uint8_t, CEventBatchRules::kLevelConditionSize> condition =
         CEventBatchRules::LevelCondition(m_iChannelNo);
-    const uintptr_t key = AudioLevelPages::Instance().Add(this);
-    const LONG handle = m_context.Services().StartRemoteConfig(
-        m_iUserID, CEventBatchRules::kLevelCommand, condition.data(), static_cast<unsigned int>(condition.size()),
-        InputVolumeCallback, reinterpret_cast<void*>(key));
+    // The SDK's thread hands each level on through a ticket of the
+    // services, so a level never reaches a page that is gone, and one of a
+    // connection the page has ended is dropped.
+    IPageServices& services = m_context.Services();
+    void* ticket = services.Callbacks().Attach([this](int level) { EmitSignal(level); });
+    if (ticket == nullptr) {
+        return;
+    }
+    const LONG handle =
+        services.StartRemoteConfig(m_iUserID, CEventBatchRules::kLevelCommand, condition.data(),
+                                   static_cast<unsigned int>(condition.size()), InputVolumeCallback, ticket);
     if (handle == -1) {
-        AudioLevelPages::Instance().Remove(key);
+        services.Callbacks().Detach(ticket);
         m_context.TakeSdkError();
         return;
     }
     m_lInputVolumeHandle = handle;
     m_iLevelChannel = m_iChannelNo;
-    m_levelKey = key;
+    m_levelServices = &services;
+    m_levelTicket = ticket;
 }
 
 void CEventAudioConfig::StopLevel() {
@@ -429,14 +401,15 @@ void CEventAudioConfig::StopLevel() {
     }
     // Forgotten first: whatever the stop says, no level of this connection
     // reaches the page any more.
-    AudioLevelPages::Instance().Remove(m_levelKey);
-    if (!m_context.Services().StopRemoteConfig(m_lInputVolumeHandle)) {
+    m_levelServices->Callbacks().Detach(m_levelTicket);
+    if (!m_levelServices->StopRemoteConfig(m_lInputVolumeHandle)) {
         m_context.TakeSdkError();
         qDebug() << "[tekrav]Stop Input Volume faild, Error iD:" << CYKRemErrorCode::CodeOf(m_context.LastError());
     }
     m_lInputVolumeHandle = -1;
     m_iLevelChannel = -1;
-    m_levelKey = 0;
+    m_levelServices = nullptr;
+    m_levelTicket = nullptr;
 }
 
 void CEventAudioConfig::hideEvent(QHideEvent* event) {

@@ -126,7 +126,10 @@ private:
     int m_iMatrixUserID = -1;
     int m_lInputVolumeHandle = -1;
     int m_iLevelChannel = -1;
-    uintptr_t m_levelKey = 0;
+    // The services the level connection was started through, and its
+    // ticket there.
+    IPageServices* m_levelServices = nullptr;
+    void* m_levelTicket = nullptr;
     int m_iChartWidth = kChartWidth;
     int m_iChartHeight = kChartHeight;
     std::vector<int> m_vecAnalogChannels;

@@ -14,11 +14,6 @@ namespace YKConfig {
 
 namespace {
 
-// The output settings are an array row the slots do not hold: read whole,
-// though only the first 32 can be local.
-constexpr int kTablesAlarmOutId = 13;
-constexpr size_t kTablesAlarmOutEntries = 96;
-
 // A record of the hub's read into a slot of its own on the heap (the IP
 // tables are large); null when it cannot be read.
 template <class Accessor>
@@ -30,12 +25,13 @@ std::unique_ptr<CRecordSlot<Accessor>> TablesRead(CDevConfigUnify& hub, int chan
     return slot;
 }
 
+// The output list is read whole, though only its first 32 can be local.
 std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub) {
-    std::vector<NET_DVR_ALARMOUTCFG_V30> local(kTablesAlarmOutEntries);
-    if (hub.GetConfig(kTablesAlarmOutId, local.data(), 0) == 0) {
+    const auto outputs = TablesRead<AlarmOutConfig>(hub);
+    if (outputs == nullptr) {
         return {};
     }
-    return CEventLinkageRules::LocalOutputRows(local.data(), local.size());
+    return CEventLinkageRules::LocalOutputRows(outputs->Get().entries, SAlarmOutList::kEntries);
 }
 
 }  // namespace

@@ -164,10 +164,14 @@ void CHolidayConfig::OnSlotSaveConfig() {
     // The dialog has no page of its own: the library's messages speak.
     const CPageContext context;
     switch (HolidayRules::Validate(form)) {
-        case HolidayRules::Check::EmptyName: {
+        case HolidayRules::Check::EmptyName:
+        case HolidayRules::Check::NameNotStorable: {
             QLineEdit* name = m_ui->m_pLEditHolidayName;
             name->setFocus(Qt::OtherFocusReason);
-            CToolTip::showText(name->parentWidget()->mapToGlobal(name->pos()), tr("Holiday name cannot be empty."),
+            CToolTip::showText(name->parentWidget()->mapToGlobal(name->pos()),
+                               HolidayRules::Validate(form) == HolidayRules::Check::EmptyName
+                                   ? tr("Holiday name cannot be empty.")
+                                   : tr("The holiday name contains characters the device cannot store."),
                                nullptr);
             return;
         }

@@ -192,6 +192,10 @@ Check Validate(const Form& form) {
     if (form.name.trimmed().isEmpty()) {
         return Check::EmptyName;
     }
+    // A letter the device's code page lacks would be stored as "?".
+    if (!KELO_GUI_NS::CanEncodeText(form.name.trimmed(), true)) {
+        return Check::NameNotStorable;
+    }
     switch (form.mode) {
         case kByDate:
             return form.endDate < form.startDate ? Check::EndBeforeStart : Check::Ok;

@@ -67,7 +67,7 @@ struct Form {
     QDate endDate;
 };
 
-enum class Check { Ok, EmptyName, DateError, EndBeforeStart };
+enum class Check { Ok, EmptyName, NameNotStorable, DateError, EndBeforeStart };
 
 // The date a month-and-day edit shows for a pair: in the leap year,
 // invalid when the pair is no day of it.

@@ -51,6 +51,8 @@ void CBonjourCfg::ShowForm() {
     name->setValidator(nullptr);
     name->setText(CBonjourCfgRules::FriendlyName(m_struBonjourCfg));
     name->setValidator(rule);
+    m_shownEnabled = m_ui->m_pcheckBox_Bonjour->isChecked();
+    m_shownName = name->text();
 }
 
 void CBonjourCfg::OnBonjourStateChanged(int state) {
@@ -63,13 +65,17 @@ void CBonjourCfg::OnBonjourStateChanged(int state) {
 
 SPageRefusal CBonjourCfg::FormFromWidgets() {
     tagNET_DVR_BONJOUR_CFG record = m_bonjour.Get();
-    if (!CBonjourCfgRules::Store(m_ui->m_pcheckBox_Bonjour->isChecked(), m_ui->m_plineEdit_FriendlyName->text(),
-                                 record)) {
+    const bool enabled = m_ui->m_pcheckBox_Bonjour->isChecked();
+    const QString name = m_ui->m_plineEdit_FriendlyName->text();
+    if (!CBonjourCfgRules::Store(enabled, name, m_shownEnabled, m_shownName, record)) {
         return {m_ui->m_plineEdit_FriendlyName, CBonjourCfgRules::Refusal(m_ui->m_plineEdit_FriendlyName->text()),
                 true};
     }
     m_bonjour.Put(record);
     m_struBonjourCfg = record;
+    // The slot now holds these values: the next Apply measures against them.
+    m_shownEnabled = enabled;
+    m_shownName = name;
     return {};
 }
 

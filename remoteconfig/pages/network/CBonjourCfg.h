@@ -36,6 +36,9 @@ protected:
 
 private:
     CRecordSlot<BonjourConfig>& m_bonjour;
+    // The switch and the name as the last show left them.
+    bool m_shownEnabled = false;
+    QString m_shownName;
 };
 
 }  // namespace YKConfig

@@ -5,6 +5,7 @@
 
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "TouchedFields.h"
 
 namespace YKConfig {
 
@@ -31,6 +32,18 @@ bool CBonjourCfgRules::Store(bool enabled, const QString& name, tagNET_DVR_BONJO
     }
     record.bonjourEnabled = enabled ? 1 : 0;
     StoreDeviceField(record.sFriendlyName, trimmed, true);
+    return true;
+}
+
+bool CBonjourCfgRules::Store(bool enabled, const QString& name, bool shownEnabled, const QString& shownName,
+                             tagNET_DVR_BONJOUR_CFG& record) {
+    tagNET_DVR_BONJOUR_CFG edited = record;
+    if (!Store(enabled, name, edited)) {
+        return false;
+    }
+    using R = tagNET_DVR_BONJOUR_CFG;
+    TakeTouched(enabled != shownEnabled, edited, &R::bonjourEnabled, record);
+    TakeTouched(name != shownName, edited, &R::sFriendlyName, record);
     return true;
 }
 

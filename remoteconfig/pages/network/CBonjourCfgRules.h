@@ -22,6 +22,11 @@ public:
     // The switch and the trimmed name into the record; false, the record
     // untouched, when the name is refused (whether Bonjour is on or off).
     static bool Store(bool enabled, const QString& name, tagNET_DVR_BONJOUR_CFG& record);
+    // As Store, for what the operator changed from what the page showed
+    // (`shownEnabled`, `shownName`); the others keep the device's bytes,
+    // also a switch of 2 or a name that fills its field.
+    static bool Store(bool enabled, const QString& name, bool shownEnabled, const QString& shownName,
+                      tagNET_DVR_BONJOUR_CFG& record);
     // Why the name is refused, empty when it is not: a character the
     // device's code page cannot hold, or one the name rule does not take.
     static QString Refusal(const QString& name);

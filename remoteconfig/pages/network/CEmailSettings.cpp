@@ -147,6 +147,7 @@ void CEmailSettings::ShowEmailInfo() {
         confirm->setEnabled(true);
     }
     m_ui->m_pTestBtn->setEnabled(true);
+    m_shown = ReadForm();
 }
 
 void CEmailSettings::ShowAccountRow(int row) {
@@ -250,8 +251,10 @@ SPageRefusal CEmailSettings::FormFromWidgets() {
     if (refusal.Refused()) {
         return {FieldOf(refusal), refusal.text};
     }
-    MailRules::Fill(form, m_struEmailCfg);
+    MailRules::Fill(form, m_shown, m_struEmailCfg);
     m_email.Put(m_struEmailCfg);
+    // The slot now holds these values: the next Apply measures against them.
+    m_shown = form;
     return {};
 }
 

@@ -82,6 +82,8 @@ private:
     int32_t m_lTestHandle = -1;
     CWidgetTimer* m_pTestTimer = nullptr;
     NET_DVR_EMAILCFG_V30 m_struBackupCfg{};
+    // The fields as the last show left them.
+    CEmailSettingsRules::SForm m_shown;
     std::unique_ptr<Ui_DlgEmailSettings> m_ui;
     int m_iTestResult = 1;
     SSlotResult m_testError;     // why the test failed, as the last error had it

@@ -5,6 +5,7 @@
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
+#include "TouchedFields.h"
 
 namespace YKConfig {
 
@@ -146,6 +147,20 @@ void CEmailSettingsRules::Fill(const SForm& form, NET_DVR_EMAILCFG_V30& record) 
     const ushort port = form.port.trimmed().toUShort(&number);
     record.wSmtpPort = number ? port : 0;
     record.byEnableSSL = form.ssl ? 1 : 0;
+}
+
+void CEmailSettingsRules::Fill(const SForm& form, const SForm& shown, NET_DVR_EMAILCFG_V30& record) {
+    NET_DVR_EMAILCFG_V30 edited = record;
+    Fill(form, edited);
+    using R = NET_DVR_EMAILCFG_V30;
+    TakeTouched(form.authentication != shown.authentication, edited, &R::bySmtpServerVerify, record);
+    TakeTouched(form.userName != shown.userName, edited, &R::sAccount, record);
+    TakeTouched(form.password != shown.password, edited, &R::sPassword, record);
+    TakeTouched(form.attachment != shown.attachment, edited, &R::byAttachment, record);
+    TakeTouched(form.interval != shown.interval, edited, &R::byMailInterval, record);
+    TakeTouched(form.server != shown.server, edited, &R::sSmtpServer, record);
+    TakeTouched(form.port != shown.port, edited, &R::wSmtpPort, record);
+    TakeTouched(form.ssl != shown.ssl, edited, &R::byEnableSSL, record);
 }
 
 NET_DVR_EMAIL_PARTY* CEmailSettingsRules::PartyOfRow(NET_DVR_EMAILCFG_V30& record, int row) {

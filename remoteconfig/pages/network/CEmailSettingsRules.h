@@ -53,6 +53,10 @@ public:
     // that no item names is kept while none is selected, rather than
     // silently becoming 2 s.
     static void Fill(const SForm& form, NET_DVR_EMAILCFG_V30& record);
+    // As Fill, for the fields the operator changed from what the page
+    // showed (`shown`); the others keep the device's bytes, also a switch
+    // of 2 or a text that fills its field.
+    static void Fill(const SForm& form, const SForm& shown, NET_DVR_EMAILCFG_V30& record);
 
     // The table's rows: the sender, then two receivers, or three when the
     // device says it takes three.

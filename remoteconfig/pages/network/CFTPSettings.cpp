@@ -210,6 +210,8 @@ void CFTPSettings::ShowForm() {
     } else {
         SetSecondShow(false);
     }
+    m_shownMain = InputOf(MainWidgets());
+    m_shownSecond = InputOf(SecondWidgets());
 }
 
 void CFTPSettings::ShowServer(const SServerWidgets& widgets, const NET_DVR_FTPCFG_V40& record) {
@@ -438,7 +440,7 @@ SPageRefusal CFTPSettings::FormFromWidgets() {
         return mainRefusal;
     }
     tagNET_DVR_FTPCFG_V40 record = m_main.Get();
-    FtpRules::Fill(mainInput, true, record);
+    FtpRules::Fill(mainInput, m_shownMain, true, record);
 
     tagNET_DVR_FTPCFG_V40 secondRecord = m_struSecondFtpCfg;
     const bool second = m_bSecondSupported && m_second.WasRead();
@@ -449,12 +451,15 @@ SPageRefusal CFTPSettings::FormFromWidgets() {
         if (secondRefusal.Refused()) {
             return secondRefusal;
         }
-        FtpRules::Fill(secondInput, false, secondRecord);
+        FtpRules::Fill(secondInput, m_shownSecond, false, secondRecord);
         m_second.Put(secondRecord);
         m_struSecondFtpCfg = secondRecord;
+        m_shownSecond = secondInput;
     }
     m_main.Put(record);
     m_struFtpCfg = record;
+    // The slots now hold these values: the next Apply measures against them.
+    m_shownMain = mainInput;
     return {};
 }
 

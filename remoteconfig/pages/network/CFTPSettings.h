@@ -103,6 +103,9 @@ private:
     // Not one of the kit's slots: it is read only where the device has a
     // second server, and a failure there leaves the main server saved.
     CRecordSlot<SecondFTPV40Config> m_second{nullptr, -1};
+    // Each server's widgets as the last show left them.
+    SFtpServerInput m_shownMain;
+    SFtpServerInput m_shownSecond;
 };
 
 }  // namespace YKConfig

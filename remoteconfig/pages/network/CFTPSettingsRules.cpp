@@ -8,6 +8,7 @@
 #include "DeviceTypePredicates.h"
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "TouchedFields.h"
 #include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
@@ -247,6 +248,29 @@ void CFTPSettingsRules::Fill(const SFtpServerInput& input, bool mainServer, NET_
     } else if (input.subRule >= 0) {
         record.subDirMode = static_cast<BYTE>(input.subRule);
     }
+}
+
+void CFTPSettingsRules::Fill(const SFtpServerInput& input, const SFtpServerInput& shown, bool mainServer,
+                             NET_DVR_FTPCFG_V40& record) {
+    NET_DVR_FTPCFG_V40 edited = record;
+    Fill(input, mainServer, edited);
+    using R = NET_DVR_FTPCFG_V40;
+    TakeTouched(true, edited, &R::dwSize, record);
+    TakeTouched(input.enabled != shown.enabled, edited, &R::enable, record);
+    TakeTouched(input.mode != shown.mode, edited, &R::addressType, record);
+    TakeTouched(input.protocol != shown.protocol, edited, &R::protocolType, record);
+    TakeTouched(mainServer && input.anonymous != shown.anonymous, edited, &R::enableAnony, record);
+    // The mode and the switch decide where the address goes.
+    TakeTouched(input.server != shown.server || input.mode != shown.mode || IsIpv6Server(input) != IsIpv6Server(shown),
+                edited, &R::address, record);
+    TakeTouched(input.userName != shown.userName, edited, &R::userName, record);
+    TakeTouched(input.password != shown.password, edited, &R::password, record);
+    TakeTouched(input.port != shown.port, edited, &R::port, record);
+    TakeTouched(input.level != shown.level, edited, &R::dirLevel, record);
+    TakeTouched(input.topRule != shown.topRule, edited, &R::topDirMode, record);
+    TakeTouched(input.topRule != shown.topRule || input.topCustom != shown.topCustom, edited, &R::topCustomDir, record);
+    TakeTouched(input.subRule != shown.subRule, edited, &R::subDirMode, record);
+    TakeTouched(input.subRule != shown.subRule || input.subCustom != shown.subCustom, edited, &R::subCustomDir, record);
 }
 
 }  // namespace YKConfig

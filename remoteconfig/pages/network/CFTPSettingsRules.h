@@ -106,6 +106,10 @@ public:
     // What a save writes; every byte the page does not own stays. A
     // directory level or rule that no item shows keeps the record's value.
     static void Fill(const SFtpServerInput& input, bool mainServer, NET_DVR_FTPCFG_V40& record);
+    // As Fill, for the fields the operator changed from what the page
+    // showed (`shown`); the others keep the device's bytes.
+    static void Fill(const SFtpServerInput& input, const SFtpServerInput& shown, bool mainServer,
+                     NET_DVR_FTPCFG_V40& record);
     // The password's bytes as the device takes them: UTF-8, whole
     // characters up to the field's width.
     static void StorePassword(const QString& password, NET_DVR_FTPCFG_V40& record);

@@ -267,11 +267,27 @@ SPageRefusal CGBTAccessSettings::FormFromWidgets() {
             case EGbtField::Timeout:
                 field = m_ui->m_plineEditMaxTHbeat;
                 break;
+            case EGbtField::CameraId:
+                field = m_ui->m_plineEditCameraID;
+                break;
             case EGbtField::None:
                 break;
         }
         // A refusal without a field of its own stops the save unshown.
         return {field != nullptr ? field : this, refusal.message, true, field == nullptr};
+    }
+    if (input.enabled) {
+        CTableView* table = m_ui->m_ptreeViewAlarmInID;
+        QStringList ids;
+        for (int row = 0; row < m_iAlarmIdsRead && row < table->GetRowCount(); ++row) {
+            ids << table->GetText(row, kGbtIdColumn);
+        }
+        const int refused = GbtRules::RefusedAlarmInId(ids);
+        if (refused >= 0) {
+            table->setCurrentIndex(table->model()->index(refused, kGbtIdColumn));
+            table->scrollTo(table->currentIndex());
+            return {table, GbtRules::AlarmInIdRefusal()};
+        }
     }
     // The access record never read is never sent: without it the page is
     // disabled and nothing is saved.

@@ -151,6 +151,9 @@ SGbtRefusal CGBTAccessSettingsRules::Check(const SGbtInput& input, const SGbtLim
         {input.password, EGbtField::Password,
          QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
                            "The SIP authentication password contains characters the device cannot store.")},
+        {input.cameraId, EGbtField::CameraId,
+         QT_TRANSLATE_NOOP("YKConfig::CGBTAccessSettings",
+                           "The camera ID contains characters the device cannot store.")},
     };
     for (const auto& t : texts) {
         if (!CanEncodeText(t.text.trimmed(), true)) {
@@ -256,6 +259,20 @@ NET_DVR_STREAM_INFO CGBTAccessSettingsRules::ChannelCondition() {
     condition.dwSize = sizeof(condition);
     condition.dwChannel = kChannel;
     return condition;
+}
+
+int CGBTAccessSettingsRules::RefusedAlarmInId(const QStringList& ids) {
+    for (int row = 0; row < ids.size(); ++row) {
+        // Stored untrimmed, so checked so.
+        if (!CanEncodeText(ids.at(row), true)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QString CGBTAccessSettingsRules::AlarmInIdRefusal() {
+    return GbtText("The alarm input ID contains characters the device cannot store.");
 }
 
 NET_DVR_ALARMIN_INFO CGBTAccessSettingsRules::AlarmInCondition(int index) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "GBTAccessAbility.h"
 #include "XRNetSDK.h"
@@ -88,6 +89,7 @@ enum class EGbtField {
     Password,
     Heartbeat,
     Timeout,
+    CameraId,
 };
 
 struct SGbtRefusal {
@@ -132,6 +134,11 @@ public:
     static NET_DVR_ALARMIN_INFO AlarmInCondition(int index);
     static NET_DVR_GBT28181_CHANINFO_CFG ChannelIdRecord(const QString& id);
     static NET_DVR_GBT28181_ALARMINCFG AlarmInIdRecord(const QString& id);
+    // The first alarm input id (as the table's cells hold them) the
+    // device's code page cannot hold, -1 when it holds them all; the text
+    // shown at its cell.
+    static int RefusedAlarmInId(const QStringList& ids);
+    static QString AlarmInIdRefusal();
     static QString ChannelId(const NET_DVR_GBT28181_CHANINFO_CFG& record);
     static QString AlarmInId(const NET_DVR_GBT28181_ALARMINCFG& record);
 

@@ -142,6 +142,8 @@ void CHTTPSCfg::ShowHttpsInfo(int loginUserId, tagNET_DVR_HTTPS_CFG* cfg, bool c
         GetCertInfo();
         ShowCertInfo();
     }
+    m_shownEnabled = m_ui->m_pcheckBox_HTTPS->isChecked();
+    m_shownPort = m_ui->m_plineEdit_HTTPSPort->text();
 }
 
 void CHTTPSCfg::UpdateUIByAbility() {
@@ -224,10 +226,14 @@ SPageRefusal CHTTPSCfg::FormFromWidgets() {
     if (!refusal.isEmpty()) {
         return {m_ui->m_plineEdit_HTTPSPort, refusal};
     }
+    const bool enabled = m_ui->m_pcheckBox_HTTPS->isChecked();
     tagNET_DVR_HTTPS_CFG record = m_https.Get();
-    CHTTPSCfgRules::Store(m_ui->m_pcheckBox_HTTPS->isChecked(), port, record);
+    CHTTPSCfgRules::Store(enabled, port, m_shownEnabled, m_shownPort, record);
     m_https.Put(record);
     m_struHttpsCfg = record;
+    // The slot now holds these values: the next Apply measures against them.
+    m_shownEnabled = enabled;
+    m_shownPort = port;
     return {};
 }
 

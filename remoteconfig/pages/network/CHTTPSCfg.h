@@ -94,6 +94,9 @@ private:
     NetAppAbility m_netAbility;
     bool m_bCertificates = false;
     CRecordSlot<HttpsConfig>& m_https;
+    // The switch and the port as the last show left them.
+    bool m_shownEnabled = false;
+    QString m_shownPort;
 };
 
 }  // namespace YKConfig

@@ -9,6 +9,7 @@
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
+#include "TouchedFields.h"
 
 namespace YKConfig {
 
@@ -52,6 +53,15 @@ QString CHTTPSCfgRules::CheckPort(const QString& port) {
 void CHTTPSCfgRules::Store(bool enabled, const QString& port, NET_DVR_HTTPS_CFG& record) {
     record.byEnable = enabled ? 1 : 0;
     record.wHttpsPort = static_cast<WORD>(port.trimmed().toUInt());
+}
+
+void CHTTPSCfgRules::Store(bool enabled, const QString& port, bool shownEnabled, const QString& shownPort,
+                           NET_DVR_HTTPS_CFG& record) {
+    NET_DVR_HTTPS_CFG edited = record;
+    Store(enabled, port, edited);
+    using R = NET_DVR_HTTPS_CFG;
+    TakeTouched(enabled != shownEnabled, edited, &R::byEnable, record);
+    TakeTouched(port != shownPort, edited, &R::wHttpsPort, record);
 }
 
 SCertificateRefusal CHTTPSCfgRules::Fill(const SCertificateInput& input, NET_DVR_CERT_INFO& record) {

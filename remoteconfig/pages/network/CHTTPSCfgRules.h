@@ -69,6 +69,11 @@ public:
     static QString CheckPort(const QString& port);
     // What a save writes: the switch and the port; every other byte stays.
     static void Store(bool enabled, const QString& port, NET_DVR_HTTPS_CFG& record);
+    // As Store, for what the operator changed from what the page showed
+    // (`shownEnabled`, `shownPort`); the others keep the device's bytes,
+    // also a switch of 2.
+    static void Store(bool enabled, const QString& port, bool shownEnabled, const QString& shownPort,
+                      NET_DVR_HTTPS_CFG& record);
 
     // The dialog's checks in its order (country, host name, the texts the
     // device code page cannot hold, validity, e-mail), writing the record as they pass: a refused e-mail leaves the

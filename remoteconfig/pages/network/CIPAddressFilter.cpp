@@ -97,6 +97,7 @@ void CIPAddressFilter::ShowFilterIPInfo(int index) {
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(true);
     }
+    m_shown = WidgetsForm();
 }
 
 void CIPAddressFilter::OnShowFilterIPInfo(int index) { ShowFilterIPInfo(index); }
@@ -120,6 +121,14 @@ QStringList CIPAddressFilter::AddressCells() const {
         cells.append(m_ui->m_pTableViewFiltIP->GetText(row, kAddressColumn));
     }
     return cells;
+}
+
+SFilterForm CIPAddressFilter::WidgetsForm() const {
+    SFilterForm form;
+    form.enabled = m_ui->m_pcheckBoxEnable->isChecked();
+    form.mode = m_ui->m_pcomboBoxFiltType->currentIndex();
+    form.cells = AddressCells();
+    return form;
 }
 
 QStringList CIPAddressFilter::LocalAddresses() const {
@@ -177,10 +186,13 @@ SPageRefusal CIPAddressFilter::FormFromWidgets() {
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoButton) != QMessageBox::Ok) {
         return silent;
     }
+    const SFilterForm form = WidgetsForm();
     tagNET_DVR_IPADDR_FILTERCFG record = m_filter.Get();
-    CIPAddressFilterRules::Store(enabled, mode, encoded, record);
+    CIPAddressFilterRules::Store(form, m_shown, encoded, record);
     m_filter.Put(record);
     found->second = record;
+    // The slot now holds these values: the next Apply measures against them.
+    m_shown = form;
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "CRecordPage.h"
+#include "network/CIPAddressFilterRules.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -54,9 +55,12 @@ protected:
 private:
     void RefuseRow(int row, const QString& message);
     QStringList LocalAddresses() const;
+    SFilterForm WidgetsForm() const;
 
     std::unique_ptr<Ui_CIPAddressFilter> m_ui;
     CRecordSlot<IPAddFiliterConfig>& m_filter;
+    // The widgets as the last show left them.
+    SFilterForm m_shown;
 };
 
 }  // namespace YKConfig

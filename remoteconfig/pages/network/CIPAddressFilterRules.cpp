@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "TouchedFields.h"
 #include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
@@ -127,6 +128,16 @@ void CIPAddressFilterRules::Store(bool enabled, int mode, const QByteArray& enco
         record.filterMode = static_cast<BYTE>(mode);
     }
     StoreDeviceField(record.addressList, encoded);
+}
+
+void CIPAddressFilterRules::Store(const SFilterForm& form, const SFilterForm& shown, const QByteArray& encoded,
+                                  tagNET_DVR_IPADDR_FILTERCFG& record) {
+    tagNET_DVR_IPADDR_FILTERCFG edited = record;
+    Store(form.enabled, form.mode, encoded, edited);
+    using R = tagNET_DVR_IPADDR_FILTERCFG;
+    TakeTouched(form.enabled != shown.enabled, edited, &R::filterEnabled, record);
+    TakeTouched(form.mode != shown.mode, edited, &R::filterMode, record);
+    TakeTouched(form.cells != shown.cells, edited, &R::addressList, record);
 }
 
 QStringList CIPAddressFilterRules::LocalAddresses(const char (*texts)[16], unsigned count) {

@@ -29,6 +29,13 @@ struct SFilterDecision {
     QString text;
 };
 
+// The page's switch, mode index and address cells as the widgets hold them.
+struct SFilterForm {
+    bool enabled = false;
+    int mode = -1;
+    QStringList cells;
+};
+
 // The client address filter record without widgets: the
 // list of allowed or refused addresses as the device keeps it (each
 // followed by ";", ended by a zero byte), and the check that a save does not
@@ -58,6 +65,11 @@ public:
     // The switch, the mode (a negative mode keeps the stored one) and the
     // encoded list into the record; no other byte changes.
     static void Store(bool enabled, int mode, const QByteArray& encoded, tagNET_DVR_IPADDR_FILTERCFG& record);
+    // As Store, for what the operator changed from what the page showed
+    // (`shown`); the others keep the device's bytes, also a list the page
+    // could not split into its rows.
+    static void Store(const SFilterForm& form, const SFilterForm& shown, const QByteArray& encoded,
+                      tagNET_DVR_IPADDR_FILTERCFG& record);
     // The computer's addresses from the SDK's answer: at most 16, each read
     // up to its 16 bytes.
     static QStringList LocalAddresses(const char (*texts)[16], unsigned count);

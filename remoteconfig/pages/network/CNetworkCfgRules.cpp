@@ -621,6 +621,20 @@ void CNetworkCfgRules::StorePppoe(const SPppoeForm& form, NET_DVR_PPPOECFG& bloc
     StoreDeviceField(block.sPPPoEPassword, form.password.trimmed(), true);
 }
 
+void CNetworkCfgRules::StorePppoe(const SPppoeForm& form, const SPppoeForm& shown, NET_DVR_PPPOECFG& block) {
+    NET_DVR_PPPOECFG edited = block;
+    StorePppoe(form, edited);
+    if (form.enabled != shown.enabled) {
+        block.pppoeEnabled = edited.pppoeEnabled;
+    }
+    if (form.userName != shown.userName) {
+        std::memcpy(block.sPPPoEUser, edited.sPPPoEUser, sizeof(block.sPPPoEUser));
+    }
+    if (form.password != shown.password) {
+        std::memcpy(block.sPPPoEPassword, edited.sPPPoEPassword, sizeof(block.sPPPoEPassword));
+    }
+}
+
 void CNetworkCfgRules::MergePppoe(const NET_DVR_PPPOECFG& block, NET_DVR_NETCFG_V30& record) {
     record.pppoe.pppoeEnabled = block.pppoeEnabled;
     std::memcpy(record.pppoe.sPPPoEUser, block.sPPPoEUser, sizeof(record.pppoe.sPPPoEUser));

@@ -258,6 +258,10 @@ public:
     // The switch as 1 or 0 and the trimmed texts, each cut to its field in
     // whole characters of the device code page; the address stays.
     static void StorePppoe(const SPppoeForm& form, NET_DVR_PPPOECFG& block);
+    // As StorePppoe, for the switch and texts the operator changed from
+    // what the page showed (`shown`); the others keep the device's bytes,
+    // also a switch of 2 or a text that fills its field.
+    static void StorePppoe(const SPppoeForm& form, const SPppoeForm& shown, NET_DVR_PPPOECFG& block);
     // The page's switch, user name and password into a record read afresh;
     // no other byte changes, the address the device reports included.
     static void MergePppoe(const NET_DVR_PPPOECFG& block, NET_DVR_NETCFG_V30& record);

@@ -70,6 +70,7 @@ void CPPPOESettings::ShowForm() {
         m_offered = offered == 1;
     }
     ShowAllState(form.enabled ? 1 : 0);
+    m_shown = WidgetsForm();
 }
 
 void CPPPOESettings::ShowAllState(int on) {
@@ -80,6 +81,15 @@ void CPPPOESettings::ShowAllState(int on) {
     }
 }
 
+SPppoeForm CPPPOESettings::WidgetsForm() const {
+    SPppoeForm form;
+    form.enabled = m_ui->m_pcheckBox_Enable->isChecked();
+    form.userName = m_ui->m_plineEdit_User->text();
+    form.password = m_ui->m_plineEdit_Password->text();
+    form.confirm = m_ui->m_plineEdit_ConfirmPassword->text();
+    return form;
+}
+
 void CPPPOESettings::SetAllState() { ShowAllState(m_ui->m_pcheckBox_Enable->isChecked() ? 1 : 0); }
 
 SPageRefusal CPPPOESettings::FormFromWidgets() {
@@ -88,11 +98,7 @@ SPageRefusal CPPPOESettings::FormFromWidgets() {
     if (!m_ui->m_pBtnApply->isEnabled()) {
         return {this, QString(), false, true};
     }
-    SPppoeForm form;
-    form.enabled = m_ui->m_pcheckBox_Enable->isChecked();
-    form.userName = m_ui->m_plineEdit_User->text();
-    form.password = m_ui->m_plineEdit_Password->text();
-    form.confirm = m_ui->m_plineEdit_ConfirmPassword->text();
+    const SPppoeForm form = WidgetsForm();
     const SPppoeRefusal refusal = CNetworkCfgRules::CheckPppoe(form);
     if (refusal.Refused()) {
         QWidget* field = refusal.field == EPppoeField::UserName   ? static_cast<QWidget*>(m_ui->m_plineEdit_User)
@@ -100,22 +106,26 @@ SPageRefusal CPPPOESettings::FormFromWidgets() {
                                                                   : m_ui->m_plineEdit_ConfirmPassword;
         return {field, refusal.message};
     }
-    CNetworkCfgRules::StorePppoe(form, m_struPPPoE);
     // Asked of the device itself: the address it dialled up since the page
-    // was shown, and every byte other pages do not hold, go back as it has
-    // them now. A failed read sends nothing, and says so: a save that did
-    // nothing never looks like one.
+    // was shown, every byte other pages do not hold and what the operator
+    // left as shown go back as it has them now. A failed read sends
+    // nothing, and says so: a save that did nothing never looks like one.
     if (!m_net.Read(true).ok()) {
         Context().ShowLastError(this);
         return {this, QString(), false, true};
     }
     NET_DVR_NETCFG_V30 fresh = m_net.Get();
-    CNetworkCfgRules::MergePppoe(m_struPPPoE, fresh);
+    CNetworkCfgRules::StorePppoe(form, m_shown, fresh.pppoe);
+    m_struPPPoE = fresh.pppoe;
     m_net.Put(fresh);
+    // Each save starts from the device's record afresh: only a send it took
+    // moves what the next Apply measures against.
+    m_sending = form;
     return {};
 }
 
 bool CPPPOESettings::AfterSend(bool changed) {
+    m_shown = m_sending;
     const BasicCapability* basic = Context().Basic();
     if (changed && basic != nullptr && basic->m_software.NeedReboot.PPPoEChange) {
         AskReboot();

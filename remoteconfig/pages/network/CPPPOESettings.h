@@ -5,6 +5,7 @@
 
 #include "CRecordPage.h"
 #include "XRNetSDK.h"
+#include "network/CNetworkCfgRules.h"
 
 class QPushButton;
 
@@ -48,8 +49,13 @@ protected:
 
 private:
     void AskReboot();
+    SPppoeForm WidgetsForm() const;
 
     NET_DVR_PPPOECFG m_struPPPoE{};
+    // The widgets as the last show or taken save left them, and as the
+    // save being sent has them.
+    SPppoeForm m_shown;
+    SPppoeForm m_sending;
     std::unique_ptr<Ui_DlgPPPOESettings> m_ui;
     int m_iDHCPAndPPPoE = 0;
     // Whether the device offers PPPoE with DHCP as the record stands; while

@@ -56,6 +56,7 @@ void CQosCfg::ShowForm() {
             m_ui->m_plineEdit_AudioDSCP->setText(form.audio);
         }
     }
+    m_shown = WidgetsForm();
 }
 
 void CQosCfg::OnQosStateChanged(int iState) {
@@ -68,17 +69,24 @@ void CQosCfg::OnQosStateChanged(int iState) {
     }
 }
 
-SPageRefusal CQosCfg::FormFromWidgets() {
+SQosForm CQosCfg::WidgetsForm() const {
     SQosForm form;
     form.enabled = m_ui->m_pcheckBox_Qos->isChecked();
     form.manage = m_ui->m_plineEdit_ManageDSCP->text();
     form.alarm = m_ui->m_plineEdit_AlarmDSCP->text();
     form.video = m_ui->m_plineEdit_VideoDSCP->text();
     form.audio = m_ui->m_plineEdit_AudioDSCP->text();
+    return form;
+}
+
+SPageRefusal CQosCfg::FormFromWidgets() {
+    const SQosForm form = WidgetsForm();
     tagNET_DVR_QOS_CFG record = m_qos.Get();
-    CQosCfgRules::Store(form, record);
+    CQosCfgRules::Store(form, m_shown, record);
     m_qos.Put(record);
     m_struQosCfg = record;
+    // The slot now holds these values: the next Apply measures against them.
+    m_shown = form;
     return {};
 }
 

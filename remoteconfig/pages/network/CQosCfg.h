@@ -5,6 +5,7 @@
 
 #include "CRecordPage.h"
 #include "XRNetSDK.h"
+#include "network/CQosCfgRules.h"
 
 namespace YKConfig {
 
@@ -35,7 +36,11 @@ protected:
     SPageRefusal FormFromWidgets() override;
 
 private:
+    SQosForm WidgetsForm() const;
+
     CRecordSlot<QoSConfig>& m_qos;
+    // The widgets as the last show left them.
+    SQosForm m_shown;
 };
 
 }  // namespace YKConfig

@@ -43,6 +43,26 @@ void CQosCfgRules::Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record) {
     record.byAudioDscp = Dscp(form.audio);
 }
 
+void CQosCfgRules::Store(const SQosForm& form, const SQosForm& shown, tagNET_DVR_QOS_CFG& record) {
+    tagNET_DVR_QOS_CFG edited = record;
+    Store(form, edited);
+    if (form.enabled != shown.enabled) {
+        record.byEnable = edited.byEnable;
+    }
+    if (form.manage != shown.manage) {
+        record.byManageDscp = edited.byManageDscp;
+    }
+    if (form.alarm != shown.alarm) {
+        record.byAlarmDscp = edited.byAlarmDscp;
+    }
+    if (form.video != shown.video) {
+        record.byVideoDscp = edited.byVideoDscp;
+    }
+    if (form.audio != shown.audio) {
+        record.byAudioDscp = edited.byAudioDscp;
+    }
+}
+
 QString CQosCfgRules::RangeText() {
     return QosText(QT_TRANSLATE_NOOP("YKConfig::CQosCfg", "DSCP ranges from 0 to 63."));
 }

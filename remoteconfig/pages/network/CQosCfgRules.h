@@ -34,6 +34,10 @@ public:
     // while the device marks video and audio together. No other byte
     // changes.
     static void Store(const SQosForm& form, tagNET_DVR_QOS_CFG& record);
+    // As Store, for the fields the operator changed from what the page
+    // showed (`shown`); every other byte stays the device's, also one the
+    // page could not show as it is (a switch of 2, a DSCP past 63).
+    static void Store(const SQosForm& form, const SQosForm& shown, tagNET_DVR_QOS_CFG& record);
     static QString RangeText();
 
     static const int kMaxDscp = 63;

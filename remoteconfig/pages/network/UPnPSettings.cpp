@@ -163,6 +163,7 @@ void UPnPSettings::Show() {
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         confirm->setEnabled(AnySlotRead());
     }
+    m_shown = Input();
 }
 
 void UPnPSettings::ShowMappingState() {
@@ -295,9 +296,11 @@ SPageRefusal UPnPSettings::FormFromWidgets() {
         return {field, refusal.message, refusal.focus};
     }
     tagNET_DVR_NAT_CFG record = m_nat.Get();
-    UPnPSettingsRules::Store(input, record);
+    UPnPSettingsRules::Store(input, m_shown, record);
     m_nat.Put(record);
     m_struNatCfg = record;
+    // The slot now holds these values: the next Apply measures against them.
+    m_shown = input;
     return {};
 }
 

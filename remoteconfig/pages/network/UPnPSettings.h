@@ -67,6 +67,8 @@ private:
     void ApplyEnabling(bool automatic);
     int CurrentModeCode(int index) const;
     SUPnPInput Input() const;
+    // The widgets as the last show left them.
+    SUPnPInput m_shown;
 
     std::unique_ptr<Ui_UPnPSettings> m_ui;
     UPNP m_upnp;

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "TouchedFields.h"
 #include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
@@ -144,6 +145,29 @@ void UPnPSettingsRules::Store(const SUPnPInput& input, NET_DVR_NAT_CFG& record) 
         mapping.mapEnabled = 1;
         mapping.externalPort = PortValue(input.ports[i]);
     }
+}
+
+void UPnPSettingsRules::Store(const SUPnPInput& input, const SUPnPInput& shown, NET_DVR_NAT_CFG& record) {
+    NET_DVR_NAT_CFG edited = record;
+    Store(input, edited);
+    using R = NET_DVR_NAT_CFG;
+    const bool enabled = input.enabled != shown.enabled;
+    const bool name = input.nameShown != shown.nameShown || input.name != shown.name;
+    const bool mode = input.modeShown != shown.modeShown || input.modeCode != shown.modeCode;
+    bool ports[kUPnPPorts];
+    bool anyPort = false;
+    for (int i = 0; i < kUPnPPorts; ++i) {
+        ports[i] = input.ports[i] != shown.ports[i];
+        anyPort = anyPort || ports[i];
+    }
+    TakeTouched(enabled, edited, &R::upnpEnabled, record);
+    TakeTouched(enabled || name || mode || anyPort, edited, &R::mappingWord, record);
+    TakeTouched(name, edited, &R::friendlyName, record);
+    TakeTouched(mode, edited, &R::mappingType, record);
+    TakeTouched(ports[0], edited, &R::httpPort, record);
+    TakeTouched(ports[1], edited, &R::serverPort, record);
+    TakeTouched(ports[2], edited, &R::rtspPort, record);
+    TakeTouched(ports[3], edited, &R::httpsPort, record);
 }
 
 std::vector<SUPnPStateRow> UPnPSettingsRules::StateRows(const NET_DVR_UPNP_NAT_STATE& state, bool https) {

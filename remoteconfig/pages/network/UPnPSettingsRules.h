@@ -86,6 +86,10 @@ public:
     // shown and the mapping word; the four mappings unless UPnP is on and
     // automatic. No other byte changes.
     static void Store(const SUPnPInput& input, NET_DVR_NAT_CFG& record);
+    // As Store, for the fields the operator changed from what the page
+    // showed (`shown`); the others keep the device's bytes. The mapping
+    // word goes with any change.
+    static void Store(const SUPnPInput& input, const SUPnPInput& shown, NET_DVR_NAT_CFG& record);
 
     // The rows of entries 0 to 3: HTTP, server, RTSP, and HTTPS only when
     // the device offers that port.

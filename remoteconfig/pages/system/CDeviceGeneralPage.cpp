@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
+#include <QStringList>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -257,14 +259,40 @@ void CDeviceGeneralPage::Save() {
     if (hub == nullptr) {
         return;
     }
-    bool result = true;
+    QStringList failed;
+    QStringList saved;
+    // The error of the first refusal is the one told.
+    uint64_t error = 0;
     for (int id :
          GeneralPageRules::WriteOrder(m_records, [hub](int configId) { return hub->Changed(configId) != 0; })) {
         if (hub->UpdateToDevice(id) == 0) {
-            result = false;
+            if (failed.isEmpty()) {
+                error = m_context.LastError();
+            }
+            failed << RecordName(id);
+        } else {
+            saved << RecordName(id);
         }
     }
-    m_host.saved(result);
+    if (!failed.isEmpty()) {
+        m_context.SetLastError(CYKRemErrorCode::KindOf(error), CYKRemErrorCode::CodeOf(error));
+    }
+    m_host.saved(failed.join(QStringLiteral(", ")), failed.isEmpty() ? QString() : saved.join(QStringLiteral(", ")));
+}
+
+QString CDeviceGeneralPage::RecordName(int configId) {
+    switch (configId) {
+        case GeneralPageRules::kDeviceId:
+            return tr("device parameters");
+        case GeneralPageRules::kScaleId:
+            return tr("output scaling");
+        case GeneralPageRules::kSynchronousId:
+            return tr("synchronous IPC");
+        case GeneralPageRules::kPackId:
+            return tr("video clip length");
+        default:
+            return QString::number(configId);
+    }
 }
 
 }  // namespace YKConfig

@@ -54,7 +54,9 @@ public:
         std::function<int()> deviceType;
         std::function<int()> loginId;
         std::function<void(const QString& record)> readFailed;
-        std::function<void(bool success)> saved;
+        // The names of the settings the device refused (none: saved) and
+        // of those it took.
+        std::function<void(const QString& failed, const QString& saved)> saved;
     };
     // The page's widgets in the device window's form.
     static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
@@ -83,6 +85,8 @@ public:
 
 private:
     bool PackRecordOffered() const;
+    // The setting's name in the save report.
+    static QString RecordName(int configId);
 
     SWidgets m_widgets;
     SHost m_host;

@@ -293,7 +293,8 @@ TEST_F(DeviceWindowTest, TheSaveReportAndItsRebootQuestion) {
         std::vector<std::string> events = TakeEvents();
         for (std::string& event : events) {
             if (event.compare(0, 7, "Error: ") == 0) {
-                EXPECT_GT(event.size(), 7u) << "the error has its text";
+                EXPECT_EQ(0u, event.find("Error: Save User failed.")) << "named: " << event;
+                EXPECT_GT(event.size(), 24u) << "the error has its text";
                 event = "Error: ";
             }
         }

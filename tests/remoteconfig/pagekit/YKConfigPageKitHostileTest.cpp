@@ -2,7 +2,9 @@
 // answers badly: records short by half, records of nothing but 'Z' bytes,
 // and IP parameters stating impossible group counts and first channels.
 // Each page opens, names a short record once as a failed read, and an
-// untouched Apply leaves every record the device holds as it was.
+// untouched Apply leaves every record the device holds as it was. No
+// hostile open takes much more heap than a clean one: a count a device
+// states must not size what the client allocates.
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "CRecordPage.h"
+#include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
+#include "HeapHighWater.h"
 #include "StreamConfigRows.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -36,6 +40,10 @@ const uint32_t kIpGroupGet = 1062;
 // a page that shows them too cannot open on a device that answers them
 // short.
 const int kWindowDeviceRecord = 8;
+// How much more heap than a clean open a hostile one may take at its
+// highest: room for a page's own lists of what the record can hold, far
+// below a block per impossible group or channel.
+const int64_t kHostileHeapBound = 100ll * 1024 * 1024;
 
 // A record the page reads, with the commands the simulated recorder keeps
 // it under.
@@ -73,6 +81,10 @@ SRecord RecordOf(int configId) {
             return {configId, static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
         }
     }
+    // A list of one record per alarm input or output: its first entry.
+    if (const YKConfig::SDeviceArrayConfigRow* list = YKConfig::FindDeviceArrayConfigRow(configId)) {
+        return {configId, static_cast<uint32_t>(list->getCommand), static_cast<uint32_t>(list->setCommand), 0};
+    }
     const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
     if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
         return {configId, 0, 0, -1};
@@ -81,16 +93,14 @@ SRecord RecordOf(int configId) {
 }
 
 // Pages whose untouched Apply still puts their own reading of out-of-range
-// bytes over the device's: switch bytes other than 0 and 1 written as 1 or
-// 0 and a hidden edit's empty text as 0, as their pages' own rules have it,
-// and numbers and texts taken back within their fields' limits. The list
-// only shrinks: a page that keeps the device's bytes fails until it leaves
-// the list.
+// bytes over the device's. The list only shrinks: a page that keeps the
+// device's bytes fails until it leaves the list.
 // clang-format off
 const EHostedPage kRewritesJunk[] = {
-    EHostedPage::PPPoE,    EHostedPage::FTP, EHostedPage::UPnP,  EHostedPage::IPFilter,
-    EHostedPage::Bonjour,  EHostedPage::QoS, EHostedPage::HTTPS, EHostedPage::Email,
-    EHostedPage::EventException,
+    // An input's type other than normally open or closed and an output's
+    // delay past "Manual" are stored as the first row, as the alarm rules
+    // have it.
+    EHostedPage::Alarm,
 };
 // clang-format on
 
@@ -145,24 +155,54 @@ protected:
         return m_window->HostedPage<CRecordPage>(place.id);
     }
 
-    // The kit pages and the records each reads; a clean open of each.
+    // The window opened on the world as it stands, with the most heap the
+    // open took.
+    YKConfig::CDeviceConfig* MeasuredOpen(int64_t* peak) {
+        m_heap.Start();
+        YKConfig::CDeviceConfig* window = Open();
+        *peak = m_heap.PeakAbove();
+        return window;
+    }
+    // A visit to the page, and with `apply` an untouched Apply, with the
+    // most heap they took.
+    CRecordPage* MeasuredVisit(const SPlace& place, bool apply, int64_t* peak) {
+        m_heap.Start();
+        CRecordPage* page = VisitPlace(place);
+        if (page != nullptr && apply) {
+            page->Save();
+        }
+        *peak = m_heap.PeakAbove();
+        return page;
+    }
+    std::string HeapOverBound(const char* what, int64_t peak, int64_t clean) const {
+        if (peak - clean < kHostileHeapBound) {
+            return std::string();
+        }
+        return std::string(what) + " took " + std::to_string(peak / 1024) + " KiB of heap at its highest, " +
+               std::to_string(clean / 1024) + " KiB on a clean device";
+    }
+
+    // The kit pages and the records each reads; a clean open of each, with
+    // the heap it took.
     struct SKitPage {
         SPlace place;
         std::vector<SRecord> records;
+        int64_t cleanPeak = 0;
     };
     std::vector<SKitPage> KitPages() {
         std::vector<SKitPage> pages;
         Restart();
-        if (Open() == nullptr) {
+        if (MeasuredOpen(&m_cleanOpenPeak) == nullptr) {
             ADD_FAILURE() << "the window does not open";
             return pages;
         }
         for (const SPlace& place : DevicePlaces()) {
-            CRecordPage* page = VisitPlace(place);
+            int64_t peak = 0;
+            CRecordPage* page = MeasuredVisit(place, false, &peak);
             if (page == nullptr) {
                 continue;
             }
-            SKitPage kit{place, {}};
+            SKitPage kit{place, {}, peak};
             for (int id : page->SlotConfigIds()) {
                 const SRecord record = RecordOf(id);
                 // Only the records the recorder keeps: a page that runs on
@@ -184,12 +224,18 @@ protected:
     std::vector<std::string> UntouchedApply(const SKitPage& kit, size_t expectedErrors,
                                             const std::vector<std::vector<uint8_t>>& held) {
         std::vector<std::string> faults;
-        if (Open() == nullptr) {
+        int64_t openPeak = 0;
+        if (MeasuredOpen(&openPeak) == nullptr) {
             faults.push_back("the window does not open");
             return faults;
         }
+        const std::string openHeap = HeapOverBound("the window's open", openPeak, m_cleanOpenPeak);
+        if (!openHeap.empty()) {
+            faults.push_back(openHeap);
+        }
         TakeEvents();
         simctl::ClearCallLog();
+        m_heap.Start();
         CRecordPage* page = VisitPlace(kit.place);
         if (page == nullptr) {
             faults.push_back("the page is not made");
@@ -204,6 +250,10 @@ protected:
                              std::to_string(expectedErrors));
         }
         page->Save();
+        const std::string pageHeap = HeapOverBound("the visit and Apply", m_heap.PeakAbove(), kit.cleanPeak);
+        if (!pageHeap.empty()) {
+            faults.push_back(pageHeap);
+        }
         TakeEvents();
         for (size_t i = 0; i < kit.records.size(); ++i) {
             std::vector<uint8_t> now = Block(kit.records[i]);
@@ -239,6 +289,9 @@ protected:
         }
         return out.str();
     }
+
+    kelotest::HeapHighWater m_heap;
+    int64_t m_cleanOpenPeak = 0;
 };
 
 // A record whose size word or bytes fall short is a failed read: told once,
@@ -337,16 +390,19 @@ TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
             std::memcpy(ip.data() + offsetof(NET_DVR_IPPARACFG_V40, lStartDigitalChan), &c.start, sizeof(c.start));
         }
         ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpGroupGet, 0, ip));
-        ASSERT_NE(nullptr, Open());
+        int64_t openPeak = 0;
+        ASSERT_NE(nullptr, MeasuredOpen(&openPeak));
+        EXPECT_EQ("", HeapOverBound("the window's open", openPeak, m_cleanOpenPeak));
         TakeEvents();
         for (const SKitPage& kit : pages) {
             std::vector<std::vector<uint8_t>> held;
             for (const SRecord& record : kit.records) {
                 held.push_back(Block(record));
             }
-            CRecordPage* page = VisitPlace(kit.place);
+            int64_t peak = 0;
+            CRecordPage* page = MeasuredVisit(kit.place, true, &peak);
             ASSERT_NE(nullptr, page) << kit.place.name;
-            page->Save();
+            EXPECT_EQ("", HeapOverBound("the visit and Apply", peak, kit.cleanPeak)) << kit.place.name;
             TakeEvents();
             for (size_t i = 0; i < kit.records.size(); ++i) {
                 EXPECT_EQ(held[i], Block(kit.records[i]))

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -22,9 +23,11 @@
 #include "CRecordPage.h"
 #include "CZHVServerConfig.h"
 #include "BatchConfigRows.h"
+#include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
 #include "RecordSlot.h"
 #include "StreamConfigRows.h"
+#include "windows/CAlarmDeviceBaseUI.h"
 #include "remoteconfig/ContextProbePage.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -70,6 +73,7 @@ const SKitRow kKitRows[] = {
     {"HTTPS",      EHostedPage::HTTPS,      11, kNetworkGroup},
     {"Advance",    EHostedPage::NetAdvance, 12, kNetworkGroup},
     {"28181",      EHostedPage::GBTAccess,  13, kNetworkGroup},
+    {"Alarm",      EHostedPage::Alarm,       3, kEventGroup},
     {"Exception",  EHostedPage::EventException, 5, kEventGroup},
     {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
     {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
@@ -89,6 +93,11 @@ struct SCommands {
     // A batch record, kept under a condition the table does not know: its
     // sends are counted, as its bytes cannot be read back.
     bool batch = false;
+    // An alarm panel's record of one of its points (zone, trigger, port...):
+    // the device keeps one block per point, all of which are compared.
+    bool perPoint = false;
+    // A command the page sends, with nothing to read: only its sends count.
+    bool writeOnly = false;
 };
 
 // Records the hub reads through calls of their own rather than the generic
@@ -102,10 +111,69 @@ const struct {
     {10, {1006, 1007, -1}},  // the user table
     {70, {6162, 6163, 0}},   // the main FTP server
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
+    {20, {6183, 0, 0}},      // the IP alarm inputs, read only: the device keeps one block
 };
 // clang-format on
 
-SCommands CommandsOf(int configId) {
+// The commands of an alarm panel's per-point row: the generic ones, or the
+// calls of its own for the users the panel moves apart. A read-only row
+// sends nothing.
+std::optional<SCommands> PanelPointCommands(const YKConfig::SStreamConfigRow& stream) {
+    using YKConfig::EStreamChannel;
+    if (stream.channel != EStreamChannel::PanelItem && stream.channel != EStreamChannel::PanelNumber &&
+        stream.channel != EStreamChannel::PanelSlot) {
+        return std::nullopt;
+    }
+    SCommands commands;
+    commands.perPoint = true;
+    if (stream.getCommand >= 0) {
+        commands.get = static_cast<uint32_t>(stream.getCommand);
+        commands.set = stream.setCommand >= 0 ? static_cast<uint32_t>(stream.setCommand) : 0;
+        return commands;
+    }
+    if (stream.readCall == nullptr) {
+        return std::nullopt;
+    }
+    // Kept by the device apart from its configuration blocks: the calls'
+    // failures and sends stand for the record.
+    commands.get = 0x7F000002;
+    commands.set = 0x7F000002;
+    commands.getCall = stream.readCall;
+    commands.setCall = stream.writeCall;
+    commands.perPoint = false;
+    commands.batch = true;
+    return commands;
+}
+
+// The commands of a whole-device row; none for a row without either.
+std::optional<SCommands> DeviceRowCommands(int configId) {
+    const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
+    if (row == nullptr || (row->getCommand < 0 && row->setCommand < 0)) {
+        return std::nullopt;
+    }
+    // An alarm panel's status is only read, its clock check only sent.
+    SCommands commands;
+    if (row->getCommand < 0) {
+        commands.set = static_cast<uint32_t>(row->setCommand);
+        commands.batch = true;
+        commands.writeOnly = true;
+        return commands;
+    }
+    commands.get = static_cast<uint32_t>(row->getCommand);
+    commands.set = row->setCommand >= 0 ? static_cast<uint32_t>(row->setCommand) : 0;
+    return commands;
+}
+
+// An alarm panel's ids name its own whole-device records where they name a
+// video channel's record elsewhere: a panel has no video channel records.
+SCommands CommandsOf(int configId, EHostFamily family) {
+    const bool panel = family == EHostFamily::AlarmConfig || family == EHostFamily::AlarmOperation ||
+                       family == EHostFamily::AlarmStatus;
+    if (panel) {
+        if (const std::optional<SCommands> device = DeviceRowCommands(configId)) {
+            return *device;
+        }
+    }
     for (const auto& own : kOwnCallRows) {
         if (own.configId == configId) {
             return own.commands;
@@ -123,17 +191,21 @@ SCommands CommandsOf(int configId) {
             stream->setCommand >= 0) {
             return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 1};
         }
+        if (const std::optional<SCommands> point = PanelPointCommands(*stream)) {
+            return *point;
+        }
     }
     if (const YKConfig::SBatchConfigRow* batch = YKConfig::FindBatchConfigRow(configId)) {
         SCommands commands{static_cast<uint32_t>(batch->getCommand), static_cast<uint32_t>(batch->setCommand)};
         commands.batch = true;
         return commands;
     }
-    const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId);
-    if (row == nullptr || row->getCommand < 0 || row->setCommand < 0) {
-        return {};
+    // A list of one record per alarm input or output: the first entry's
+    // block stands for the list, and every send is one entry's.
+    if (const YKConfig::SDeviceArrayConfigRow* list = YKConfig::FindDeviceArrayConfigRow(configId)) {
+        return {static_cast<uint32_t>(list->getCommand), static_cast<uint32_t>(list->setCommand), 0};
     }
-    return {static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand)};
+    return DeviceRowCommands(configId).value_or(SCommands{});
 }
 
 // One row's place in one window, as the page table gives it.
@@ -156,6 +228,18 @@ std::vector<uint8_t> HeldBlock(uint32_t command, const char* device, int32_t cha
         block.clear();
     }
     return block;
+}
+
+// Every point's block of an alarm panel's per-point command, one after the
+// other, so a change to any of them shows.
+std::vector<uint8_t> HeldPointBlocks(uint32_t command, const char* device) {
+    const int32_t kPoints = 256;
+    std::vector<uint8_t> blocks;
+    for (int32_t point = 0; point <= kPoints; ++point) {
+        const std::vector<uint8_t> block = HeldBlock(command, device, point);
+        blocks.insert(blocks.end(), block.begin(), block.end());
+    }
+    return blocks;
 }
 
 // The sends of a configuration command through either generic set call.
@@ -184,6 +268,12 @@ std::string FamilyName(EHostFamily family) {
             return "ZHV server window";
         case EHostFamily::ControlPanel:
             return "matrix panel";
+        case EHostFamily::AlarmConfig:
+            return "alarm panel window";
+        case EHostFamily::AlarmOperation:
+            return "alarm panel operation window";
+        case EHostFamily::AlarmStatus:
+            return "alarm panel status window";
     }
     return "unknown window";
 }
@@ -209,7 +299,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
-    EHostedPage::CodeDisplay,     EHostedPage::Alarm,
+    EHostedPage::CodeDisplay,
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
@@ -222,6 +312,17 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
     EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
     EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
+    // The alarm panel's pages that read and send through calls of their
+    // own, and the channel host's entries in its tree.
+    EHostedPage::AlarmUploadMode, EHostedPage::FileSearch,        EHostedPage::AlarmHistorySearch,
+    EHostedPage::AlarmSubsystem,  EHostedPage::AlarmZone,
+    EHostedPage::AlarmChannelQuality, EHostedPage::AlarmChannelDisplay, EHostedPage::AlarmChannelMotion,
+    EHostedPage::AlarmChannelTamper,  EHostedPage::AlarmChannelVideoLoss, EHostedPage::AlarmChannelSchedule,
+    EHostedPage::SubsystemOperation, EHostedPage::ZoneOperation,  EHostedPage::TriggerOperation,
+    EHostedPage::SirenOperation,  EHostedPage::PowerControl,      EHostedPage::FaultWarningOperation,
+    EHostedPage::AccessControl,
+    EHostedPage::ZoneStatus,      EHostedPage::TriggerStatus,     EHostedPage::SirenStatus,
+    EHostedPage::BatteryStatus,   EHostedPage::ExternalDeviceStatus,
 };
 // clang-format on
 
@@ -234,10 +335,34 @@ bool NotOnTheKit(EHostedPage id) {
     return false;
 }
 
+// The alarm panel's kit pages that keep no record of their own: each reads
+// the record of the point (port, user, sensor, gate...) the operator picks,
+// when it is picked, so the page names no slot the table could fail. Their
+// own tests fail and check each point's record; the table checks that they
+// are kit pages naming no slot, so a page that names one leaves the list.
+// clang-format off
+const EHostedPage kPointPages[] = {
+    EHostedPage::AlarmRS485,         EHostedPage::AlarmUsers,         EHostedPage::AlarmAudio,
+    EHostedPage::AlarmCMS,           EHostedPage::AlarmTrigger,       EHostedPage::AlarmSiren,
+    EHostedPage::AlarmAnalog,        EHostedPage::AlarmExternalLimit, EHostedPage::AlarmAnalogRealData,
+    EHostedPage::AlarmPointConfig,   EHostedPage::AlarmGateway,       EHostedPage::AlarmTransparent,
+};
+// clang-format on
+
+bool IsPointPage(EHostedPage id) {
+    return std::find(std::begin(kPointPages), std::end(kPointPages), id) != std::end(kPointPages);
+}
+
+bool IsAlarmFamily(EHostFamily family) {
+    return family == EHostFamily::AlarmConfig || family == EHostFamily::AlarmOperation ||
+           family == EHostFamily::AlarmStatus;
+}
+
 class PageKitTableTest : public MatrixPanelFixture {
 protected:
     static constexpr const char* kDemoDecoder = "192.0.2.66";
     static constexpr const char* kZHVDemo = "192.0.2.67";
+    static constexpr const char* kDemoPanel = "192.0.2.40";
 
     // The panel's fixture names its tree for the panel; the other windows
     // call theirs otherwise.
@@ -263,6 +388,10 @@ protected:
                 return "zhv-server";
             case EHostFamily::ControlPanel:
                 return kMatrixId;
+            case EHostFamily::AlarmConfig:
+            case EHostFamily::AlarmOperation:
+            case EHostFamily::AlarmStatus:
+                return "alarm-panel";
             case EHostFamily::Device:
                 break;
         }
@@ -270,6 +399,15 @@ protected:
     }
     static int32_t ChannelOf(EHostFamily family, const SCommands& commands) {
         return family == EHostFamily::ControlPanel ? kPanelChannel : commands.channel;
+    }
+    // What the device keeps of a record, to tell whether a save changed it;
+    // nothing for a batch record, whose sends are counted instead.
+    static std::vector<uint8_t> HeldOf(const SCommands& commands, const char* device, EHostFamily family) {
+        if (commands.batch) {
+            return {};
+        }
+        return commands.perPoint ? HeldPointBlocks(commands.get, device)
+                                 : HeldBlock(commands.get, device, ChannelOf(family, commands));
     }
 
     // Opens the family's window on its device and runs `steps` in it; false
@@ -288,6 +426,13 @@ protected:
             case EHostFamily::ZHVServer:
                 window = Open<YKConfig::CZHVServerConfig>(kZHVDemo);
                 break;
+            case EHostFamily::AlarmConfig:
+            case EHostFamily::AlarmOperation:
+            case EHostFamily::AlarmStatus:
+                window = MakeAlarmPanel(AlarmKindOf(family), kDemoPanel) != nullptr
+                             ? Show<YKConfig::CAlarmDeviceBaseUI>()
+                             : nullptr;
+                break;
             default:
                 window = m_openAt != nullptr ? Open(m_openAt) : Open();
                 break;
@@ -297,6 +442,11 @@ protected:
         }
         steps();
         return true;
+    }
+
+    // The request value that opens the family's alarm panel window.
+    static int AlarmKindOf(EHostFamily family) {
+        return family == EHostFamily::AlarmOperation ? 1 : family == EHostFamily::AlarmStatus ? 2 : 0;
     }
 
     // Goes to the place as the operator would: a click on its item, or the
@@ -321,6 +471,8 @@ protected:
                 zhv->ShowPage(place.id);
             } else if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(Main())) {
                 panel->ShowPage(place.id);
+            } else if (auto* alarm = dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(Main())) {
+                alarm->ShowPage(place.id);
             }
             QCoreApplication::processEvents();
         }
@@ -355,23 +507,28 @@ protected:
                 return;
             }
             ids = page->SlotConfigIds();
+            if (IsPointPage(place.id)) {
+                if (!ids.empty()) {
+                    fault("the page names slots now: take it off the list of point pages");
+                }
+                ids.clear();
+                return;
+            }
             if (ids.empty()) {
                 fault("the page names no slot");
             }
             std::vector<std::vector<uint8_t>> before;
             for (int id : ids) {
-                const SCommands commands = CommandsOf(id);
-                before.push_back(commands.batch ? std::vector<uint8_t>{}
-                                                : HeldBlock(commands.get, device, ChannelOf(place.family, commands)));
+                const SCommands commands = CommandsOf(id, place.family);
+                before.push_back(HeldOf(commands, device, place.family));
             }
             TakeEvents();
             simctl::ClearCallLog();
             page->Save();
             for (size_t i = 0; i < ids.size(); ++i) {
-                const SCommands commands = CommandsOf(ids[i]);
+                const SCommands commands = CommandsOf(ids[i], place.family);
                 const bool changed =
-                    commands.batch ? SendsOf(commands) != 0
-                                   : HeldBlock(commands.get, device, ChannelOf(place.family, commands)) != before[i];
+                    commands.batch ? SendsOf(commands) != 0 : HeldOf(commands, device, place.family) != before[i];
                 if (changed) {
                     fault("an untouched Apply changed record " + std::to_string(ids[i]));
                 }
@@ -387,7 +544,10 @@ protected:
 
         // One failed read per slot.
         for (int id : ids) {
-            const SCommands commands = CommandsOf(id);
+            const SCommands commands = CommandsOf(id, place.family);
+            if (commands.writeOnly) {
+                continue;
+            }
             if (commands.get == 0) {
                 fault("record " + std::to_string(id) + " has no generic commands to fail");
                 continue;
@@ -397,10 +557,11 @@ protected:
                 TakeEvents();
                 // The hub reads the device's parameters again as it binds
                 // the login below: their failure must outlast that read.
-                const int times = id == YKConfig::CRecordSlot<YKConfig::SoftHardwareConfig>::ConfigId() ? 2 : 1;
-                const std::vector<uint8_t> held =
-                    commands.batch ? std::vector<uint8_t>{}
-                                   : HeldBlock(commands.get, device, ChannelOf(place.family, commands));
+                // An alarm panel's window reads them once more for its
+                // counts.
+                const bool deviceParameters = id == YKConfig::CRecordSlot<YKConfig::SoftHardwareConfig>::ConfigId();
+                const int times = deviceParameters ? (IsAlarmFamily(place.family) ? 3 : 2) : 1;
+                const std::vector<uint8_t> held = HeldOf(commands, device, place.family);
                 simctl::ClearCallLog();
                 if (commands.getCall != nullptr) {
                     simctl::FailNextCall(commands.getCall, 10, 10);
@@ -418,23 +579,37 @@ protected:
                 if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
                     hub->SetUserID(hub->GetUserID());
                 }
+                // The page the window opened as it was shown read its
+                // records then, before any could be failed here (the alarm
+                // panel's configuration window opens its first page while it
+                // binds the login, whose device information that page shows):
+                // the failed read is its second, and it keeps what the first
+                // read.
+                QWidget* openedByTheWindow = CurrentPage();
                 auto* failed = dynamic_cast<CRecordPage*>(VisitPlace(place));
                 if (failed == nullptr) {
                     fault("the page is not made");
                     return;
                 }
                 const std::vector<std::string> events = TakeEvents();
-                if (events.size() != 1 || events[0].find("Error: ") != 0) {
+                // An alarm panel's window shows a page whose read failed
+                // disabled, which tells the operator for pages that say
+                // nothing of their own.
+                const bool shownDisabled =
+                    IsAlarmFamily(place.family) && events.empty() && failed->testAttribute(Qt::WA_ForceDisabled);
+                if (!shownDisabled && (events.size() != 1 || events[0].find("Error: ") != 0)) {
                     fault("a failed read of record " + std::to_string(id) + " was shown " +
                           std::to_string(events.size()) + " times");
+                }
+                if (IsAlarmFamily(place.family) && openedByTheWindow == failed) {
+                    return;
                 }
                 QPushButton* apply = failed->SaveButton();
                 if (ids.size() == 1 && apply != nullptr && apply->isEnabled()) {
                     fault("Apply is on though nothing was read");
                 }
                 failed->Save();
-                if (SendsOf(commands) != 0 ||
-                    (!commands.batch && HeldBlock(commands.get, device, ChannelOf(place.family, commands)) != held)) {
+                if (SendsOf(commands) != 0 || (!commands.batch && HeldOf(commands, device, place.family) != held)) {
                     fault("record " + std::to_string(id) + " was sent after its read failed");
                 }
             });
@@ -507,7 +682,8 @@ TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
 // a window shows as a kit page fails, in every family.
 TEST_F(PageKitTableTest, APageListedAsNotOnTheKitIsNotOnItInAnyWindow) {
     for (EHostFamily family :
-         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel}) {
+         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
+          EHostFamily::AlarmConfig, EHostFamily::AlarmOperation, EHostFamily::AlarmStatus}) {
         SCOPED_TRACE(FamilyName(family));
         std::vector<SPlaceRun> listed;
         for (const SPlaceRun& place : TablePlaces()) {
@@ -741,6 +917,40 @@ TEST_F(PageKitTableTest, TheTableCatchesABrokenPageInTheDecoderWindow) {
         m_beforeVisit = [this, fault] {
             SwapFactory(EHostedPage::DDNS, [fault](YKConfig::CDevConfigUnify*, QWidget* parent) {
                 return new CBrokenPage<YKConfig::DDNSConfig>(parent, fault);
+            });
+        };
+        const std::vector<std::string> faults = FaultsOf(place);
+        bool found = false;
+        for (const std::string& f : faults) {
+            found = found || f.find(c.expected) != std::string::npos;
+        }
+        EXPECT_TRUE(found) << Joined(faults);
+    }
+    m_beforeVisit = nullptr;
+}
+
+// And in the alarm panel's windows: the configuration window's safety cabin
+// place made as a page that breaks the rule.
+TEST_F(PageKitTableTest, TheTableCatchesABrokenPageInTheAlarmPanelWindow) {
+    const YKConfig::SPagePlace* cabin = YKConfig::HostedPlace(EHostedPage::AlarmSafetyCabin, EHostFamily::AlarmConfig);
+    ASSERT_NE(nullptr, cabin);
+    const SPlaceRun place{"alarm panel safety cabin", EHostFamily::AlarmConfig, EHostedPage::AlarmSafetyCabin,
+                          cabin->group, cabin->item};
+    const struct {
+        const char* name;
+        EBrokenFault fault;
+        const char* expected;
+    } cases[] = {
+        {"changes a byte", EBrokenFault::ChangesAByte, "an untouched Apply changed record 8210"},
+        {"sends after a failed read", EBrokenFault::SendsAfterAFailedRead,
+         "record 8210 was sent after its read failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto fault = c.fault;
+        m_beforeVisit = [this, fault] {
+            SwapFactory(EHostedPage::AlarmSafetyCabin, [fault](YKConfig::CDevConfigUnify*, QWidget* parent) {
+                return new CBrokenPage<YKConfig::SafetycabinWorkModeConfig>(parent, fault);
             });
         };
         const std::vector<std::string> faults = FaultsOf(place);

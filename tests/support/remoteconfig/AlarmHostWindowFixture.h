@@ -32,25 +32,11 @@ protected:
     static constexpr const char* kDemoPanelId = "alarm-panel";
     enum EAlarmWindowKind { kConfigWindow = 0, kOperationWindow = 1, kStatusWindow = 2 };
 
-    void TearDown() override {
-        for (auto it = m_alarmSwapped.rbegin(); it != m_alarmSwapped.rend(); ++it) {
-            YKConfig::AlarmHostPageRows(it->window)[it->key].create = it->create;
-        }
-        m_alarmSwapped.clear();
-        DeviceConfigWindowFixture::TearDown();
-    }
-
     // The panel's window of that kind, prepared but not shown yet; null when
     // the library opened none.
     template <class Window = YKConfig::CAlarmDeviceBaseUI>
     Window* MakePanel(int kind, const char* address = kDemoPanel) {
-        YKConfig::XmlFileManager::instance()->ClearAttri();
-        m_login = LoginTo(address);
-        EXPECT_GE(m_login, 0) << address;
-        tagYKRemDeviceCongfigIn input = Input(kind, -1);
-        m_handle = YK_REM_GetNewWin(m_login, &input);
-        Adopt(m_handle >= 0 ? Factory().GetMainWinByHandle(m_handle) : nullptr);
-        return dynamic_cast<Window*>(m_main);
+        return dynamic_cast<Window*>(MakeAlarmPanel(kind, address));
     }
 
     // Shown, and waited for until its tree was trimmed.
@@ -133,11 +119,12 @@ protected:
                (request == nullptr || ability.value(QStringLiteral("request")).toString() == QLatin1String(request));
     }
 
-    // The row's page factory for this test only.
+    // The factory of the entry's row of the page table, for this test only
+    // (the device window's fixture puts it back).
     void SwapAlarmFactory(YKConfig::EAlarmHostWindow window, int key, PageFactory factory) {
-        PageFactory& create = YKConfig::AlarmHostPageRows(window)[key].create;
-        m_alarmSwapped.push_back({window, key, create});
-        create = std::move(factory);
+        const YKConfig::SAlarmHostPageRow& entry = YKConfig::AlarmHostPageRows(window).at(key);
+        ASSERT_TRUE(entry.page.has_value()) << "entry " << key << " has no page";
+        SwapFactory(*entry.page, std::move(factory));
     }
 
     // The entries the tree holds, as (group, item); (group, -1) for a group
@@ -176,14 +163,6 @@ protected:
         change(panel);
         return panel;
     }
-
-private:
-    struct SSwapped {
-        YKConfig::EAlarmHostWindow window;
-        int key;
-        PageFactory create;
-    };
-    std::vector<SSwapped> m_alarmSwapped;
 };
 
 }  // namespace ykremwindow

@@ -144,6 +144,21 @@ protected:
         return Show<Window>();
     }
 
+    // An alarm panel's window of that kind (0 configuration, 1 remote
+    // operation, 2 status), prepared but not shown yet: the program's device
+    // login refuses alarm panels, so the window comes from the library's
+    // exports with the kind in the request. Null when the library opened
+    // none.
+    YKConfig::CAlarmDeviceBaseUI* MakeAlarmPanel(int kind, const char* address) {
+        YKConfig::XmlFileManager::instance()->ClearAttri();
+        m_login = LoginTo(address);
+        EXPECT_GE(m_login, 0) << address;
+        tagYKRemDeviceCongfigIn input = Input(kind, -1);
+        m_handle = YK_REM_GetNewWin(m_login, &input);
+        Adopt(m_handle >= 0 ? Factory().GetMainWinByHandle(m_handle) : nullptr);
+        return dynamic_cast<YKConfig::CAlarmDeviceBaseUI*>(m_main);
+    }
+
     // The window the fixture works on from now on: one the dispatcher
     // opened, or one a window opened inside itself.
     void Adopt(YKConfig::CMainWindow* window) {

@@ -28,6 +28,7 @@
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
+#include "RecordListSlot.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAlarmAction.h"
 #include "alarm/CAlarmRules.h"
@@ -623,6 +624,83 @@ TEST_F(AlarmPageTest, AnInputTableThatCouldNotBeReadIsShownOnceAndNeverWritten) 
     EXPECT_EQ(0u, SetCalls(kHolidayInSet));
     EXPECT_EQ("Strobe",
               AlarmPageName(AlarmPageBlock<NET_DVR_ALARMOUTCFG_V30>(kDemoRecorderId, kOutGet, 0).sAlarmOutName));
+}
+
+TEST_F(AlarmPageTest, TwoTablesThatCouldNotBeReadAreNamedInOneBoxInTheirOrder) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    // The window read the outputs for itself: the hub forgets its reads.
+    Hub()->SetUserID(Hub()->GetUserID());
+    simctl::FailCommand(kDemoRecorderId, kOutGet, simctl::kAnyChannel, 7, 1);
+    simctl::FailCommand(kDemoRecorderId, kInGet, simctl::kAnyChannel, 7, 1);
+    Visit(kAlarmPageItem, kAlarmPageGroup);
+    m_page = m_window->HostedPage<CAlarm>(YKConfig::EHostedPage::Alarm);
+    ASSERT_NE(nullptr, m_page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    const size_t in = events[0].find("Get alarm in failed.");
+    const size_t out = events[0].find("\nGet alarm out failed.");
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_NE(std::string::npos, in) << events[0];
+    EXPECT_NE(std::string::npos, out) << events[0];
+    EXPECT_LT(in, out) << "inputs are read before outputs";
+    EXPECT_TRUE(m_page->isEnabled()) << "the IP tables were read";
+    simctl::ClearCallLog();
+    Apply();
+    EXPECT_EQ(0u, SetCalls(kInSet));
+    EXPECT_EQ(0u, SetCalls(kOutSet));
+}
+
+// ---- the list slot under the page ----
+
+// The input list is lent at the hub's length, which the device's counts
+// set, and taken back only at that length: a table fetched before the
+// device counted fewer inputs never writes past the hub's entries.
+TEST_F(AlarmPageTest, TheInputListIsLentAndTakenBackOnlyAtTheHubsLength) {
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    using InputList = YKConfig::CRecordListSlot<YKConfig::AlarmInV40Config>;
+    InputList list(Hub());
+    // Never read: nothing lent, taken or sent.
+    InputList::CTable unread = list.Fetch();
+    EXPECT_FALSE(static_cast<bool>(unread));
+    EXPECT_FALSE(list.Put(unread));
+    EXPECT_EQ(YKConfig::ESlotSend::NotRead, list.Send().state);
+    EXPECT_FALSE(list.Changed());
+
+    ASSERT_TRUE(list.Read().ok());
+    ASSERT_EQ(5, list.Count()) << "4 local inputs and the IP one";
+    InputList::CTable table = list.Fetch();
+    ASSERT_TRUE(static_cast<bool>(table));
+    ASSERT_EQ(5, table.Count());
+    EXPECT_EQ(nullptr, table.At(5));
+    EXPECT_EQ(nullptr, table.At(-1));
+    ASSERT_NE(nullptr, table.At(4));
+    EXPECT_EQ("Lobby door", AlarmPageName(table.At(4)->sAlarmInName));
+
+    // The device now counts no IP input; the hub reads it again.
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kIpInList, 0, &block));
+    reinterpret_cast<NET_DVR_IPALARMINCFG_V40*>(block.data())->dwCurIPAlarmInNum = 0;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kIpInList, 0, block));
+    ASSERT_TRUE(list.Read(true).ok());
+    EXPECT_EQ(4, list.Count());
+    std::memset(table.At(0)->sAlarmInName, 'x', sizeof(table.At(0)->sAlarmInName));
+    EXPECT_FALSE(list.Put(table)) << "five entries into a hub of four";
+    EXPECT_EQ("Alarm Input 1", AlarmPageName(Working(0).sAlarmInName));
+    EXPECT_FALSE(list.Changed());
+
+    // At the hub's length the edit is taken, and sent once.
+    InputList::CTable fresh = list.Fetch();
+    ASSERT_EQ(4, fresh.Count());
+    std::memcpy(fresh.At(0)->sAlarmInName, "Gate", 5);
+    ASSERT_TRUE(list.Put(fresh));
+    EXPECT_TRUE(list.Changed());
+    simctl::ClearCallLog();
+    EXPECT_EQ(YKConfig::ESlotSend::Sent, list.Send().state);
+    EXPECT_EQ(1u, SetCalls(kInSet));
+    EXPECT_EQ("Gate", AlarmPageName(AlarmPageInput(kDemoRecorderId, 0).sAlarmInName));
+    EXPECT_EQ(YKConfig::ESlotSend::Unchanged, list.Send().state);
 }
 
 // ---- a window that keeps its edits ----

@@ -138,6 +138,35 @@ TEST(ExceptionRulesTest, StoreRebuildsTheWordAndTheListOfOneKindOnly) {
     EXPECT_EQ(2u, disk.dwRelAlarmOut[1]);
 }
 
+// Against what the page showed of the kind: a word with bits no box
+// shows, and a list with an output twice, stay as the device has them
+// until their boxes or rows are touched.
+TEST(ExceptionRulesTest, AStoreAgainstTheShownKindWritesOnlyWhatWasTouched) {
+    auto record = ExcRecord();
+    auto& disk = record->struExceptionHandle[1];
+    disk.dwHandleType = 0x1 | 0x4 | 0x200;
+    disk.dwRelAlarmOut[0] = 2;
+    disk.dwRelAlarmOut[1] = 2;
+    const CEventExceptionRules::SShown shown = CEventExceptionRules::Show(*record, 1);
+    const std::vector<int> rows(shown.outputs.begin(), shown.outputs.end());
+    const auto device = std::make_unique<NET_DVR_HANDLEEXCEPTION_V41>(disk);
+
+    CEventExceptionRules::Store(*record, 1, shown.boxes, rows, shown.boxes, rows);
+    EXPECT_EQ(0, std::memcmp(device.get(), &disk, sizeof(disk))) << "untouched: nothing moves";
+
+    CEventExceptionRules::BoxStates boxes = shown.boxes;
+    boxes[ExcBox::Audio] = true;
+    CEventExceptionRules::Store(*record, 1, boxes, rows, shown.boxes, rows);
+    EXPECT_EQ(0x2u | 0x4u, disk.dwHandleType) << "a touched box rebuilds the word";
+    EXPECT_EQ(0, std::memcmp(device->dwRelAlarmOut, disk.dwRelAlarmOut, sizeof(disk.dwRelAlarmOut)));
+
+    CEventExceptionRules::Store(*record, 1, boxes, {2, 5}, boxes, rows);
+    EXPECT_EQ(0x2u | 0x4u, disk.dwHandleType);
+    EXPECT_EQ(2u, disk.dwRelAlarmOut[0]);
+    EXPECT_EQ(5u, disk.dwRelAlarmOut[1]) << "a touched row rewrites the list";
+    EXPECT_EQ(0xFFFFFFFFu, disk.dwRelAlarmOut[2]);
+}
+
 TEST(ExceptionRulesTest, ShowReadsUpToTheEndOrTheBoundAndNeverPastTheRecord) {
     auto record = ExcRecord();
     auto& entry = record->struExceptionHandle[0];

@@ -280,7 +280,7 @@ TEST_F(ExceptionVcaPagesTest, DemoRecorderEditsTwoKindsAndWritesBothAtOnce) {
     EXPECT_EQ(0xFFFFFFFFu, sent->struExceptionHandle[1].dwRelAlarmOut[0]);
 }
 
-TEST_F(ExceptionVcaPagesTest, StoresKeepTheGreyedCentreAndDropBitsWithoutABox) {
+TEST_F(ExceptionVcaPagesTest, StoresKeepTheGreyedCentreAndAnUntouchedKindAsTheDeviceHasIt) {
     auto seeded = ExcDeviceBlock(kDemoRecorderId);
     seeded->struExceptionHandle[2].dwHandleType = 0x4;                // network broken: centre
     seeded->struExceptionHandle[0].dwHandleType = 0x1 | 0x200 | 0x2;  // monitor and FTP have no box
@@ -305,11 +305,12 @@ TEST_F(ExceptionVcaPagesTest, StoresKeepTheGreyedCentreAndDropBitsWithoutABox) {
     EXPECT_TRUE(Errors().empty());
     const auto sent = ExcDeviceBlock(kDemoRecorderId);
     EXPECT_EQ(0x4u | 0x2u, sent->struExceptionHandle[2].dwHandleType);
-    // Shown and stored on leaving HDD Full: bits 0 and 9 gone, the output
-    // stored once, the entry's other bytes and the record's kept.
-    EXPECT_EQ(0x2u, sent->struExceptionHandle[0].dwHandleType);
+    // Shown and left untouched on leaving HDD Full: the bits without a box
+    // and the output listed twice stay as the device has them, with the
+    // entry's other bytes and the record's.
+    EXPECT_EQ(0x1u | 0x200u | 0x2u, sent->struExceptionHandle[0].dwHandleType);
     EXPECT_EQ(1u, sent->struExceptionHandle[0].dwRelAlarmOut[0]);
-    EXPECT_EQ(0xFFFFFFFFu, sent->struExceptionHandle[0].dwRelAlarmOut[1]);
+    EXPECT_EQ(1u, sent->struExceptionHandle[0].dwRelAlarmOut[1]);
     EXPECT_EQ(0x3C, sent->struExceptionHandle[0].byRes[7]);
     EXPECT_EQ(0x11, sent->byRes[100]);
 }

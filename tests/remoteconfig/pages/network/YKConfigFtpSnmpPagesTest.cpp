@@ -613,8 +613,8 @@ TEST_F(FtpSnmpPageTest, FtpWithoutProtocolsWritesFtpAndPasswordsRoundTrip) {
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ(1u, FtpWrites());
     NET_DVR_FTPCFG_V40 saved = FtpOf(0);
-    EXPECT_EQ(0, saved.protocolType);
-    EXPECT_EQ(0, saved.enableAnony) << "a login the device does not offer is written off";
+    EXPECT_EQ(1, saved.protocolType) << "a protocol no list offers stays as stored";
+    EXPECT_EQ(1, saved.enableAnony) << "a login the device does not offer stays as the device has it";
     EXPECT_EQ(0, std::memcmp(saved.password, "0123456789abcdef", 16));
     Away();
     ASSERT_EQ(page, Ftp());

@@ -229,7 +229,7 @@ TEST_F(PppoePageTest, ChecksRefuseAtTheirEditAndWriteNothing) {
     EXPECT_EQ(std::vector<std::string>{kRebootQuestion}, TakeEvents());
 }
 
-TEST_F(PppoePageTest, TypedTextsStopAtTheirFieldsAndAStoredSwitchOfTwoSavesOne) {
+TEST_F(PppoePageTest, TypedTextsStopAtTheirFieldsAndAStoredSwitchOfTwoStaysUntouched) {
     ChangeNetwork([](NET_DVR_NETCFG_V30& r) { r.pppoe.pppoeEnabled = 2; });
     ASSERT_NE(nullptr, Open());
     CPPPOESettings* page = Pppoe();
@@ -248,7 +248,7 @@ TEST_F(PppoePageTest, TypedTextsStopAtTheirFieldsAndAStoredSwitchOfTwoSavesOne) 
     m_answers.push_back(0);
     Apply(page);
     const NET_DVR_NETCFG_V30 saved = Network(DeviceBlock(kNetGet));
-    EXPECT_EQ(1u, saved.pppoe.pppoeEnabled);
+    EXPECT_EQ(2u, saved.pppoe.pppoeEnabled) << "the box shown on was never touched";
     EXPECT_EQ(std::string(32, 'n'), Text(saved.pppoe.sPPPoEUser, 32));
     EXPECT_EQ("0123456789abcdef", std::string(saved.pppoe.sPPPoEPassword, 16));
 }
@@ -506,12 +506,13 @@ TEST_F(QosPageTest, OneValueForVideoAndAudioHidesTheAudioRowButStillWritesIt) {
     EXPECT_TRUE(Field(page, "m_plineEdit_AudioDSCP")->isHidden());
     EXPECT_TRUE(Field(page, "m_plineEdit_AudioDSCP")->text().isEmpty()) << "never shown";
 
+    const tagNET_DVR_QOS_CFG before = Qos(DeviceBlock(kQosGet));
     Field(page, "m_plineEdit_VideoDSCP")->setText(QStringLiteral("26"));
     ClickApply(page);
     tagNET_DVR_QOS_CFG saved = Qos(DeviceBlock(kQosGet));
-    EXPECT_EQ(1, saved.byEnable);
+    EXPECT_EQ(2, saved.byEnable) << "the box shown on was never touched";
     EXPECT_EQ(26, saved.byVideoDscp);
-    EXPECT_EQ(0, saved.byAudioDscp) << "the hidden, empty edit";
+    EXPECT_EQ(before.byAudioDscp, saved.byAudioDscp) << "the hidden, never touched edit";
     EXPECT_EQ(0, saved.byFlag);
     Field(page, "m_plineEdit_AudioDSCP")->setText(QStringLiteral("18"));
     ClickApply(page);

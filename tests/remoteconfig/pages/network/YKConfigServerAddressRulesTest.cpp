@@ -20,6 +20,9 @@
 #include "decoder/DecoderConfigRules.h"
 #include "ipc/CustomProtocolRules.h"
 #include "ipc/IpcParameterRules.h"
+#include "alarm/CAlarmRules.h"
+#include "alarm/CAuxAlarmRules.h"
+#include "event/HolidayRules.h"
 #include "network/CBonjourCfgRules.h"
 #include "network/CDDNSSettingsRules.h"
 #include "network/CEmailSettingsRules.h"
@@ -387,8 +390,14 @@ std::optional<QString> GbtText(const QString& text, YKConfig::EGbtField field) {
     input.userName = field == EGbtField::UserName ? text : QStringLiteral("34020000001320000001");
     input.authId = field == EGbtField::AuthId ? text : QStringLiteral("34020000001320000001");
     input.password = field == EGbtField::Password ? text : QStringLiteral("secret");
+    input.cameraId = field == EGbtField::CameraId ? text : QStringLiteral("34020000001310000001");
     const YKConfig::SGbtRefusal refusal = CGBTAccessSettingsRules::Check(input, YKConfig::SGbtLimits());
     return At(refusal, field, refusal.message);
+}
+
+// An empty refusal text is none.
+std::optional<QString> Refusal(const QString& text) {
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
 std::optional<QString> PppoeText(const QString& text, YKConfig::EPppoeField field) {
@@ -515,6 +524,33 @@ TEST_F(DeviceCodePageRulesTest, NetworkPageTextsTheDeviceCannotStoreAreRefusedAt
          gbt(GbtField::AuthId)},
         {"SIP password", "The SIP authentication password contains characters the device cannot store.",
          gbt(GbtField::Password)},
+        {"GB/T camera ID", "The camera ID contains characters the device cannot store.", gbt(GbtField::CameraId)},
+        {"GB/T alarm input ID", "The alarm input ID contains characters the device cannot store.",
+         [](const QString& t) -> std::optional<QString> {
+             // The text is the second row's: the rows before it are kept.
+             const int row = CGBTAccessSettingsRules::RefusedAlarmInId({QStringLiteral("34020000001340000001"), t});
+             if (row < 0) {
+                 return std::nullopt;
+             }
+             EXPECT_EQ(1, row);
+             return CGBTAccessSettingsRules::AlarmInIdRefusal();
+         }},
+        {"alarm input name", "The alarm input name contains characters the device cannot store.",
+         [](const QString& t) { return Refusal(YKConfig::CAlarmRules::NameRefusal(t, true)); }},
+        {"alarm output name", "The alarm output name contains characters the device cannot store.",
+         [](const QString& t) { return Refusal(YKConfig::CAlarmRules::NameRefusal(t, false)); }},
+        {"auxiliary alarm name", "The alarm name contains characters the device cannot store.",
+         [](const QString& t) { return Refusal(YKConfig::CAuxAlarmRules::NameRefusal(t)); }},
+        {"holiday name", "The holiday name contains characters the device cannot store.",
+         [](const QString& t) -> std::optional<QString> {
+             YKConfig::HolidayRules::Form form;
+             form.name = t;
+             form.mode = YKConfig::HolidayRules::kByDate;
+             if (YKConfig::HolidayRules::Validate(form) != YKConfig::HolidayRules::Check::NameNotStorable) {
+                 return std::nullopt;
+             }
+             return QStringLiteral("The holiday name contains characters the device cannot store.");
+         }},
         {"certificate host", "The host name or IP contains characters the device cannot store.",
          cert(CertField::CommonName)},
         {"certificate password", "The password contains characters the device cannot store.",

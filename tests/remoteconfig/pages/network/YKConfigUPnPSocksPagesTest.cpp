@@ -262,7 +262,7 @@ TEST_F(UPnPSocksPageTest, NatCapabilityShapesTheFormAndTheSave) {
          false,
          true,
          4,
-         0},
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,8 +318,8 @@ TEST_F(UPnPSocksPageTest, NatCapabilityShapesTheFormAndTheSave) {
         if (c.portsEnabled) {
             EXPECT_EQ(1554, saved.rtspPort.externalPort);
             // Without the HTTPS port nothing checks it, and its mapping goes
-            // out on with the port that was read.
-            EXPECT_EQ(1, saved.httpsPort.mapEnabled);
+            // out as the device had it; typed, it goes out on.
+            EXPECT_EQ(c.rows == 4 ? 1 : 0, saved.httpsPort.mapEnabled);
             EXPECT_EQ(c.rows == 4 ? 8443 : 443, saved.httpsPort.externalPort);
         } else {
             EXPECT_EQ(0, std::memcmp(before.data() + 152, &saved.httpPort, 48)) << "no port is written";

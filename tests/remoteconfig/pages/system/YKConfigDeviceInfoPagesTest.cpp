@@ -407,7 +407,8 @@ TEST_F(DeviceInfoPagesTest, ApplyWritesWhatChangedInOrderAndGoesOnAfterARefusal)
     EXPECT_TRUE(Writes().empty()) << "a second Apply without edits";
 
     // The device refuses its parameters: the clip length is still written
-    // and the error shown; the next Apply tries the refused one again.
+    // and the error shown, naming what was refused and what was saved; the
+    // next Apply tries the refused one again.
     simctl::FailCommand(kDemoRecorderId, kDeviceSet, simctl::kAnyChannel, kRefused);
     W<QLineEdit>("m_plineEdit_DeviceName")->setText(QStringLiteral("Yard"));
     W<QLineEdit>("m_plineEditRecordPack")->setText(QString());
@@ -415,7 +416,8 @@ TEST_F(DeviceInfoPagesTest, ApplyWritesWhatChangedInOrderAndGoesOnAfterARefusal)
     EXPECT_EQ((std::vector<uint32_t>{kDeviceSet, kPackSet}), Writes());
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Save device parameters failed.")) << events[0];
+    EXPECT_NE(std::string::npos, events[0].find("\nSaved: video clip length.")) << events[0];
     const std::vector<uint8_t> pack = DeviceBlock(kPackGet);
     EXPECT_EQ(40u, WordAt(pack, 0));
     EXPECT_EQ(0u, WordAt(pack, 4)) << "an empty clip length writes 0";
