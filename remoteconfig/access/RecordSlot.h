@@ -3,13 +3,18 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <new>
 #include <type_traits>
+#include <vector>
 
 #include "BatchConfigRows.h"
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfigRows.h"
 #include "IPCCustomProConfig.h"
+#include "PictureColorConfig.h"
 #include "STDDeviceConfigRows.h"
 #include "StreamConfigRows.h"
 #include "XRNetSDK.h"
@@ -115,6 +120,13 @@ YK_RECORD_ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, true, true, false,
 // The space allocation of one disk array, by array number.
 YK_RECORD_ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, true, true, false, SNoCondition)
 
+// A channel's colour levels, written by calls of their own, and the PTZ
+// protocol lists, read-only: of the whole device, or of each channel on a
+// device that keeps a list per channel.
+YK_RECORD_ROW(PictureColorConfig, 8193, _tagPictureColor, true, true, false, SNoCondition)
+YK_RECORD_ROW(PTZProtolConfig, 8218, NET_DVR_PTZCFG, true, true, false, SNoCondition)
+YK_RECORD_ROW(PTZProtolExConfig, 8219, NET_DVR_PTZCFG, true, true, false, SNoCondition)
+
 // The analog alarm inputs as one list, for a page that only looks them up.
 struct SAlarmInList {
     NET_DVR_ALARMINCFG_V30 entries[160];
@@ -160,19 +172,26 @@ public:
             result.state = ESlotRead::NotSupported;
             return result;
         }
-        Record fresh{};
         if (m_hub == nullptr) {
             result.state = ESlotRead::Failed;
             result.errorCode = CYKRemErrorCode::InvalidParameter;
             return result;
         }
-        if (Get(&fresh, refresh ? 1 : 0) == 0) {
+        // On the heap: some records (the picture settings) are tens of
+        // kilobytes, too many for the GUI thread's stack.
+        std::unique_ptr<Record> fresh(new (std::nothrow) Record());
+        if (!fresh) {
+            result.state = ESlotRead::Failed;
+            result.errorCode = CYKRemErrorCode::NoMemory;
+            return result;
+        }
+        if (Get(fresh.get(), refresh ? 1 : 0) == 0) {
             static_cast<SSlotResult&>(result) = SSlotResult::FromLastError();
             const bool lacking = result.errorKind == 1 && result.errorCode == SSlotResult::kSdkNotSupported;
             result.state = lacking ? ESlotRead::NotSupported : ESlotRead::Failed;
             return result;
         }
-        m_record = fresh;
+        m_record = *fresh;
         m_read = true;
         result.state = ESlotRead::Read;
         return result;
@@ -279,6 +298,21 @@ public:
     // Whether the hub's copy holds edits the device has not taken.
     bool Changed() { return m_hub != nullptr && IsChanged() != 0; }
 
+    // Sends the hub's copy of this channel's record to each target channel
+    // (this channel among them when it is listed); the channels the device
+    // refused, with their error codes. Without a hub every target failed.
+    std::map<int, int> CopyToWithError(const std::vector<int>& targets) {
+        static_assert(Row::kPerChannel, "only a per-channel row is copied to channels");
+        if (m_hub == nullptr) {
+            std::map<int, int> failed;
+            for (const int target : targets) {
+                failed[target] = CYKRemErrorCode::InvalidParameter;
+            }
+            return failed;
+        }
+        return m_hub->CopyToWithError(Row::kConfigId, m_channel, targets);
+    }
+
     // Drops the hub's unsent edits of the record: its copy is the device's
     // again. The slot keeps what it read or was put.
     void Reset() {
@@ -373,6 +407,46 @@ private:
     Record m_record;
     typename Row::Condition m_condition{};
     bool m_read = false;
+};
+
+// Several records of one batch row moved in one call, each under its own
+// condition: for a page whose device answers them together (the streams of
+// a channel). The device answers item by item, so which items came back is
+// the page's to judge from their bytes; a page sends only those.
+template <class Accessor>
+class CRecordBatch {
+public:
+    using Row = RecordRow<Accessor>;
+    using Record = typename Row::Record;
+    using Condition = typename Row::Condition;
+    static_assert(Row::kBatch, "only a batch row's records have conditions");
+
+    explicit CRecordBatch(CDevConfigUnify* hub) : m_hub(hub) {}
+
+    // Reads the records of the conditions, in their order, from the hub's
+    // copies (with `refresh` from the device); false when the call failed.
+    bool Read(std::vector<Condition>& conditions, std::vector<Record>& records, bool refresh = false) {
+        records.resize(conditions.size());
+        if (m_hub == nullptr || conditions.empty()) {
+            return false;
+        }
+        return m_hub->GetConfig(Row::kConfigId, records.data(), conditions.data(),
+                                static_cast<unsigned int>(conditions.size()), refresh ? 1 : 0) != 0;
+    }
+
+    // Hands the records to the hub under their conditions and sends them;
+    // false, the error the last one, when the device refused.
+    bool Send(std::vector<Condition>& conditions, std::vector<Record>& records) {
+        if (m_hub == nullptr || conditions.empty() || records.size() != conditions.size()) {
+            return false;
+        }
+        const unsigned int count = static_cast<unsigned int>(conditions.size());
+        m_hub->SetConfig(Row::kConfigId, records.data(), conditions.data(), count);
+        return m_hub->UpdateToDevice(Row::kConfigId, conditions.data(), count) != 0;
+    }
+
+private:
+    CDevConfigUnify* m_hub;
 };
 
 template <class Accessor>

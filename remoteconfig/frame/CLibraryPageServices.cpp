@@ -39,6 +39,16 @@ int CLibraryPageServices::ShowOnlyItemCount() {
     return PageSettings().GetConfigItem(items) ? static_cast<int>(items.size()) : 0;
 }
 
+IPageServices::SPreviewPlay CLibraryPageServices::PreviewPlay() {
+    const ConfigFileManager& settings = PageSettings();
+    SPreviewPlay play;
+    play.mode = settings.GetPlayMode();
+    play.streamCallBack = settings.GetStreamCallBack();
+    play.drawCallBack = settings.GetDrawCallBack();
+    play.userData = settings.GetUserDate();
+    return play;
+}
+
 bool CLibraryPageServices::GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
                                         unsigned* returned) {
     DWORD bytes = 0;

@@ -16,6 +16,7 @@ public:
     QLocale ConfigLocale() override;
     QString DefaultFilePath() override;
     int ShowOnlyItemCount() override;
+    SPreviewPlay PreviewPlay() override;
     CAlarmDeviceNameResource* AlarmNames() override;
 
     bool GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,

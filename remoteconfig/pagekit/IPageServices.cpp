@@ -17,6 +17,8 @@ QString IPageServices::DefaultFilePath() { return QString(); }
 
 int IPageServices::ShowOnlyItemCount() { return 0; }
 
+IPageServices::SPreviewPlay IPageServices::PreviewPlay() { return SPreviewPlay(); }
+
 CAlarmDeviceNameResource* IPageServices::AlarmNames() { return nullptr; }
 
 bool IPageServices::GetDVRConfig(int, unsigned, int, void*, unsigned, unsigned*) { return false; }

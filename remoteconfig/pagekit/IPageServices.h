@@ -45,6 +45,16 @@ public:
     // How many tree items the host limited the windows to; 0 when they
     // show the whole tree (less any items the host hid).
     virtual int ShowOnlyItemCount();
+    // How the host wants live previews played: by the library (mode 0) or
+    // by the host (mode 1) through its stream and draw callbacks with their
+    // user data.
+    struct SPreviewPlay {
+        int mode = 0;
+        void* streamCallBack = nullptr;
+        void* drawCallBack = nullptr;
+        void* userData = nullptr;
+    };
+    virtual SPreviewPlay PreviewPlay();
     // The display names of an alarm panel's values, the tables every alarm
     // panel page shares; null without them.
     virtual CAlarmDeviceNameResource* AlarmNames();

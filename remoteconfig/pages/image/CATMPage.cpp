@@ -23,21 +23,7 @@
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kAtmDeviceParametersId = RecordRow<SoftHardwareConfig>::kConfigId;
-constexpr int kAtmIPParaId = RecordRow<IPParamConfig>::kConfigId;
-constexpr int kAtmFrameId = RecordRow<ATMConfig>::kConfigId;
-constexpr int kAtmProtocolId = RecordRow<ATMProtocol>::kConfigId;
-
-template <class Record>
-Record AtmZeroed() {
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    return record;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CATMPage::CATMPage(QWidget* window, const SWidgets& widgets) : m_window(window), m_widgets(widgets) {
     m_widgets.number->addItem(QStringLiteral("ATM1"));
@@ -55,24 +41,21 @@ CATMPage::CATMPage(QWidget* window, const SWidgets& widgets) : m_window(window),
 }
 
 NET_DVR_ATM_FRAMEFORMAT_V30 CATMPage::HubFrame() {
-    NET_DVR_ATM_FRAMEFORMAT_V30 frame = AtmZeroed<NET_DVR_ATM_FRAMEFORMAT_V30>();
-    if (CDevConfigUnify* hub = m_context.Hub()) {
-        hub->GetConfig(kAtmFrameId, &frame, 0);
-    }
-    return frame;
+    CRecordSlot<ATMConfig> frame(m_context.Hub(), -1);
+    frame.Read();
+    return frame.Get();
 }
 
 ZUL_BOOL CATMPage::Read() {
-    CDevConfigUnify* hub = m_context.Hub();
-    NET_DVR_ATM_FRAMEFORMAT_V30 frame = AtmZeroed<NET_DVR_ATM_FRAMEFORMAT_V30>();
+    m_frame = CRecordSlot<ATMConfig>(m_context.Hub(), -1);
     m_protocolTold = false;
-    m_read = hub != nullptr && hub->GetConfig(kAtmFrameId, &frame, 0) != 0;
-    if (!m_read) {
+    if (!m_frame.Read().ok()) {
         m_context.Inform(m_window, tr("Get ATM parameter fail."));
         m_widgets.page->setEnabled(false);
         return FALSE;
     }
     m_widgets.page->setEnabled(true);
+    NET_DVR_ATM_FRAMEFORMAT_V30 frame = m_frame.Get();
     Show(frame);
     return TRUE;
 }
@@ -125,16 +108,16 @@ void CATMPage::SetType(int mode) {
     // Without the lists the zeroed buffer would offer "Customize" with code 0
     // and Apply would put it over the device's protocol: the box then holds
     // the stored type alone and cannot be changed.
-    auto protocols = std::make_unique<NET_DVR_ATM_PROTOCOL>();
-    std::memset(protocols.get(), 0, sizeof(NET_DVR_ATM_PROTOCOL));
-    const bool listed = hub->GetConfig(kAtmProtocolId, protocols.get(), 0) != 0;
+    // Tens of kilobytes: on the heap.
+    const auto protocols = std::make_unique<CRecordSlot<ATMProtocol>>(hub, -1);
+    const bool listed = protocols->Read().ok();
     if (!listed && !m_protocolTold) {
         m_protocolTold = true;
         m_context.ShowLastErrorOf(m_window, tr("ATM protocol"), true);
     }
     const NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
     const std::vector<ATMPageRules::STypeItem> items =
-        ATMPageRules::ShownTypes(listed ? protocols.get() : nullptr, frame, mode, tr("Customize"));
+        ATMPageRules::ShownTypes(listed ? &protocols->Get() : nullptr, frame, mode, tr("Customize"));
     for (const ATMPageRules::STypeItem& item : items) {
         m_widgets.type->addItem(item.text, static_cast<uint>(item.code));
     }
@@ -152,7 +135,7 @@ void CATMPage::TypeChanged(const QString& type) {
 
 void CATMPage::EditPacket() {
     CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_read) {
+    if (hub == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
@@ -166,12 +149,13 @@ void CATMPage::EditPacket() {
     }
     frame.struPacketIdentify = dialog.m_struPacketIdentify;
     frame.struPacketFilter = dialog.m_struPacketFilter;
-    hub->SetConfig(kAtmFrameId, &frame);
+    m_frame.Put(frame);
+    m_frame.Stage();
 }
 
 void CATMPage::EditTransaction() {
     CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_read) {
+    if (hub == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
@@ -192,19 +176,25 @@ void CATMPage::EditTransaction() {
     std::memcpy(frame.struTradeActionPara, dialog.m_struTradeAction, sizeof(frame.struTradeActionPara));
     frame.struAmountPara = dialog.m_struAmount;
     frame.struSerialNoPara = dialog.m_struSerialNo;
-    hub->SetConfig(kAtmFrameId, &frame);
+    m_frame.Put(frame);
+    m_frame.Stage();
 }
 
 void CATMPage::EditTrigger() {
     CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_read) {
+    if (hub == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
-    NET_DVR_DEVICECFG_V40 device = AtmZeroed<NET_DVR_DEVICECFG_V40>();
-    hub->GetConfig(kAtmDeviceParametersId, &device, 0);
+    CRecordSlot<SoftHardwareConfig> parameters(hub, -1);
+    parameters.Read();
+    const NET_DVR_DEVICECFG_V40& device = parameters.Get();
     CTriggerSet dialog(m_window);
-    hub->GetConfig(kAtmIPParaId, &dialog.m_struIPParaCfg, 0);
+    // Tens of kilobytes: on the heap. Unread, the dialog keeps its own.
+    const auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
+    if (ipChannels->Read().ok()) {
+        dialog.m_struIPParaCfg = ipChannels->Get();
+    }
     dialog.m_struTriggerChan = frame.struTriggerChan;
     dialog.SetTitle(tr("Trigger Channel"));
     dialog.m_iAnalogChanNum = device.byChanNum;
@@ -214,7 +204,8 @@ void CATMPage::EditTrigger() {
         return;
     }
     frame.struTriggerChan = dialog.m_struTriggerChan;
-    hub->SetConfig(kAtmFrameId, &frame);
+    m_frame.Put(frame);
+    m_frame.Stage();
 }
 
 bool CATMPage::CheckForm() {
@@ -243,15 +234,16 @@ void CATMPage::Store() {
     }
     ATMPageRules::Apply(frame, m_widgets.enable->isChecked(), m_widgets.inputMode->currentIndex(),
                         m_widgets.address->text(), m_widgets.port->text(), type);
-    hub->SetConfig(kAtmFrameId, &frame);
+    m_frame.Put(frame);
+    m_frame.Stage();
 }
 
 std::optional<int> CATMPage::Send() {
     CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_read || hub->Changed(kAtmFrameId) == 0) {
+    if (hub == nullptr || !m_frame.WasRead() || !m_frame.Changed()) {
         return std::nullopt;
     }
-    return hub->UpdateToDevice(kAtmFrameId);
+    return m_frame.SendHubCopy().state == ESlotSend::Sent ? 1 : 0;
 }
 
 }  // namespace YKConfig

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "CPageContext.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
 
@@ -64,7 +65,7 @@ public:
     // none when nothing was sent.
     std::optional<int> Send();
 
-    bool RecordRead() const { return m_read; }
+    bool RecordRead() const { return m_frame.WasRead(); }
 
 private:
     // The page's record as the hub holds it, zero-filled first.
@@ -73,8 +74,9 @@ private:
     QWidget* m_window;
     SWidgets m_widgets;
     CPageContext m_context;
-    // What the last visit could read.
-    bool m_read = false;
+    // The frame format as the last visit read it: unread, the page edits
+    // and sends nothing of it.
+    CRecordSlot<ATMConfig> m_frame{nullptr, -1};
     // The protocol lists' failure is told once a visit, however often the
     // input mode refills the type box.
     bool m_protocolTold = false;

@@ -5,6 +5,7 @@
 #include "CameraPara.h"
 #include "Exposure.h"
 #include "PTZAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 class QWidget;
@@ -30,6 +31,18 @@ struct CCDPageState {
     CPreviewWndMgr* m_pPreviewWndMgr = nullptr;
     int m_lUserID = -1;
     int m_iPreviewChannel = -1;
+
+    // The page's records at the hub, every one addressed without a channel:
+    // a slot keeps whether its last read came back, so the page never sends
+    // a record the camera did not give. The working copies below are what
+    // the sub-pages edit and Apply puts into the slots.
+    CRecordSlot<CameraConfigIsp> m_ispSlot{nullptr, -1};
+    CRecordSlot<LowLightConfig> m_lowLightSlot{nullptr, -1};
+    CRecordSlot<FocusModeConfig> m_focusModeSlot{nullptr, -1};
+    CRecordSlot<InfrareConfig> m_infraredSlot{nullptr, -1};
+    CRecordSlot<AeModeConfig> m_aeModeSlot{nullptr, -1};
+    CRecordSlot<ParkActionConfig> m_parkActionSlot{nullptr, -1};
+    CRecordSlot<MotionTrackConfig> m_motionTrackSlot{nullptr, -1};
 
     NET_DVR_ISP_CAMERAPARAMCFG m_struIspParam{};
     tagNET_DVR_LOW_LIGHT_CFG m_struLowLight{};

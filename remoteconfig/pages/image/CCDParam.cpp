@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <initializer_list>
 #include <vector>
 
@@ -23,7 +24,6 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
-#include "DeviceConfigInterface.h"
 #include "RecordSlot.h"
 #include "Public/CameraImageTables.h"
 #include "Public/ComboBox/CComboBox.h"
@@ -51,15 +51,6 @@ namespace YKConfig {
 
 namespace {
 
-// The page's records by their rows in the accessor tables.
-constexpr int kCcdIspId = RecordRow<CameraConfigIsp>::kConfigId;
-constexpr int kCcdLowLightId = RecordRow<LowLightConfig>::kConfigId;
-constexpr int kCcdFocusId = RecordRow<FocusModeConfig>::kConfigId;
-constexpr int kCcdInfraredId = RecordRow<InfrareConfig>::kConfigId;
-constexpr int kCcdAeModeId = RecordRow<AeModeConfig>::kConfigId;
-constexpr int kCcdMotionTrackId = RecordRow<MotionTrackConfig>::kConfigId;
-constexpr int kCcdParkActionId = RecordRow<ParkActionConfig>::kConfigId;
-constexpr int kCcdPictureId = RecordRow<PictureV40Config>::kConfigId;
 const int kCcdChannel = CCDSubPage::kChannel;
 
 // Rows of the sub-page list (and pages of the stack).
@@ -88,12 +79,6 @@ CCDParam::CCDParam(QWidget* parent)
     m_dome = std::make_unique<CCDDomePage>(m_state);
     m_other = std::make_unique<CCDOtherPage>(m_state);
     m_set = std::make_unique<CCDSetPage>(m_state, *m_light);
-    m_optional[0] = {kCcdLowLightId, &m_state.m_struLowLight, &m_pLowLightConfig, false};
-    m_optional[1] = {kCcdFocusId, &m_state.m_struFocusMode, &m_pFocusModeConfig, false};
-    m_optional[2] = {kCcdInfraredId, &m_state.m_struInfrared, &m_pInfraredConfig, false};
-    m_optional[3] = {kCcdAeModeId, &m_state.m_struAeMode, &m_pAeModeConfig, false};
-    m_optional[4] = {kCcdParkActionId, &m_state.m_struParkAction, &m_pParkActionConfig, false};
-    m_optional[5] = {kCcdMotionTrackId, &m_state.m_struMotionTrack, &m_pMotionTrackConfig, false};
 
     m_ui->m_pListWidget->hide();
     m_ui->m_pBtnApply->hide();
@@ -112,6 +97,8 @@ void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
     CBaseDlgWithBusiness::SetDevConfigUnify(hub);
     m_state.hub = hub;
     m_state.context.SetHub(hub);
+    m_state.m_ispSlot.Bind(hub);
+    m_optional.Bind(hub);
 }
 
 void CCDParam::SetPageContext(const CPageContext& context) {
@@ -239,10 +226,12 @@ int CCDParam::InitCCD(int userID) {
     if (hub == nullptr) {
         return 0;
     }
-    m_pIspConfig = hub->GetDvrConfigByID(kCcdIspId);
-    if (m_pIspConfig == nullptr || m_pIspConfig->GetConfig(&m_state.m_struIspParam, 0) == 0) {
+    // An earlier login's read must not vouch for this one's record.
+    m_state.m_ispSlot.Clear();
+    if (!m_state.m_ispSlot.Read().ok()) {
         return 0;
     }
+    m_state.m_struIspParam = m_state.m_ispSlot.Get();
     m_cameraPara = hub->GetCameraAbility();
     if (m_cameraPara.ChannelList.empty()) {
         YK_REM_OutputDebug(YK_REM_LOG_DEBUG, "--wrfo-- get IPC ability failed");
@@ -258,83 +247,31 @@ int CCDParam::InitCCD(int userID) {
     return 1;
 }
 
-CCDParam::SOptionalRecord* CCDParam::OptionalRecord(int id) {
-    for (SOptionalRecord& record : m_optional) {
-        if (record.id == id) {
-            return &record;
-        }
-    }
-    return nullptr;
-}
-
-QString CCDParam::OptionalRecordName(int id) {
-    switch (id) {
-        case kCcdLowLightId:
-            return tr("low light parameters");
-        case kCcdFocusId:
-            return tr("focus mode");
-        case kCcdInfraredId:
-            return tr("infrared parameters");
-        case kCcdAeModeId:
-            return tr("exposure mode");
-        case kCcdParkActionId:
-            return tr("park action");
-        case kCcdMotionTrackId:
-            return tr("motion track");
-        default:
-            return tr("camera parameters");
-    }
-}
-
-bool CCDParam::ReadOptionalRecord(SOptionalRecord& record) {
-    record.read = false;
-    DeviceConfigInterface* accessor = m_pDevConfigUnify->GetDvrConfigByID(record.id);
-    *record.accessor = accessor;
-    if (accessor != nullptr && accessor->GetConfig(record.record, 0) != 0) {
-        record.read = true;
-        return true;
-    }
-    m_state.context.ShowLastErrorOf(this, OptionalRecordName(record.id), true);
-    return false;
-}
-
 int CCDParam::UpdateUI() {
-    if (m_pIspConfig != nullptr) {
-        m_pIspConfig->GetConfig(&m_state.m_struIspParam, 1);
+    if (m_state.m_ispSlot.WasRead() && m_state.m_ispSlot.Read(true).ok()) {
+        m_state.m_struIspParam = m_state.m_ispSlot.Get();
     }
     m_state.m_channelAbilityCopy = m_state.m_channelAbility;
     int result = 1;
     // A record the camera announces but that cannot be read is said so once
     // and left out: its sub-page stays hidden and nothing of it is sent.
-    const struct {
-        int id;
-        bool announced;
-    } dome[] = {{kCcdLowLightId, m_state.m_channelAbility.LowLightLimit.m_bCapable},
-                {kCcdFocusId, m_state.m_channelAbility.FocusMode.m_bCapable},
-                {kCcdInfraredId, m_state.m_channelAbility.IrDomeCfg.m_bCapable},
-                {kCcdAeModeId, m_state.m_channelAbility.AutoExposureMode.m_bCapable}};
-    for (const auto& record : dome) {
-        SOptionalRecord* optional = OptionalRecord(record.id);
-        optional->read = false;
-        if (record.announced && !ReadOptionalRecord(*optional)) {
+    using Optional = CCDOptionalRecords;
+    const auto read = [this, &result](Optional::ERecord which, bool announced) {
+        if (!m_optional.Load(which, announced)) {
             result = 0;
         }
+    };
+    for (const Optional::ERecord which :
+         {Optional::kLowLight, Optional::kFocus, Optional::kInfrared, Optional::kAeMode}) {
+        read(which, m_optional.Announced(which));
     }
     m_state.m_ptzAbility = PTZAbility();
     unsigned int error = 0;
     CCapabilityApp::GetPTZAbility(m_state.m_ptzAbility, error, m_state.m_lUserID, kCcdChannel);
-    SOptionalRecord* park = OptionalRecord(kCcdParkActionId);
-    park->read = false;
-    if (m_state.m_ptzAbility.m_bCapable && m_state.m_ptzAbility.parkAction.m_bCapable && !ReadOptionalRecord(*park)) {
-        result = 0;
-    }
+    read(Optional::kParkAction, m_optional.Announced(Optional::kParkAction));
     EventAbility events;
     CCapabilityApp::GetEventAbility(events, error, m_state.m_lUserID, kCcdChannel);
-    SOptionalRecord* track = OptionalRecord(kCcdMotionTrackId);
-    track->read = false;
-    if (events.m_bCapable && events.track.m_bCapable && !ReadOptionalRecord(*track)) {
-        result = 0;
-    }
+    read(Optional::kMotionTrack, events.m_bCapable && events.track.m_bCapable);
     InitCCDParam();
     m_bClosed = false;
     return result;
@@ -363,16 +300,16 @@ void CCDParam::InitCCDParam() {
         &CCDParam::InitOther,
     };
     // clang-format on
-    const int unreadRows[][2] = {{kCcdLowLightId, kCcdLowLightRow},
-                                 {kCcdFocusId, kCcdFocusRow},
-                                 {kCcdInfraredId, kCcdInfraredRow},
-                                 {kCcdAeModeId, kCcdAeModeRow},
-                                 {kCcdParkActionId, kCcdParkActionRow}};
+    using Optional = CCDOptionalRecords;
+    const std::pair<Optional::ERecord, int> unreadRows[] = {{Optional::kLowLight, kCcdLowLightRow},
+                                                            {Optional::kFocus, kCcdFocusRow},
+                                                            {Optional::kInfrared, kCcdInfraredRow},
+                                                            {Optional::kAeMode, kCcdAeModeRow},
+                                                            {Optional::kParkAction, kCcdParkActionRow}};
     for (int row = 0; row < static_cast<int>(fills.size()); ++row) {
         bool shown = (this->*fills[row])();
         for (const auto& unread : unreadRows) {
-            const SOptionalRecord* record = OptionalRecord(unread[0]);
-            if (unread[1] == row && *record->accessor != nullptr && !record->read) {
+            if (unread.second == row && m_optional.Announced(unread.first) && !m_optional.WasRead(unread.first)) {
                 shown = false;
             }
         }
@@ -473,17 +410,6 @@ void CCDParam::OnListItemChanged(int row) {
     }
 }
 
-void CCDParam::SaveOptionalRecord(SOptionalRecord& record) {
-    DeviceConfigInterface* accessor = *record.accessor;
-    if (accessor == nullptr || !record.read) {
-        return;
-    }
-    accessor->SetConfig(record.record);
-    if (accessor->Changed() && accessor->UpdateToDevice() == 0) {
-        m_state.context.ShowLastErrorOf(this, OptionalRecordName(record.id), false);
-    }
-}
-
 void CCDParam::OnApply() {
     if (!CheckCustomExposureTime()) {
         CToolTip::showText(m_ui->m_pLineEditExposureTime->mapToGlobal(QPoint(0, 0)),
@@ -497,36 +423,38 @@ void CCDParam::OnApply() {
         return;
     }
     TransCCDParam();
-    const struct {
-        int id;
-        bool wanted;
-    } optional[] = {
-        {kCcdLowLightId, m_state.m_channelAbility.LowLightLimit.m_bCapable},
-        {kCcdFocusId, m_state.m_channelAbility.FocusMode.m_bCapable},
-        {kCcdInfraredId, m_state.m_channelAbility.IrDomeCfg.m_bCapable},
-        {kCcdAeModeId, m_state.m_channelAbility.AutoExposureMode.m_bCapable},
-        {kCcdParkActionId, !ListRowHidden(kCcdParkActionRow)},
-        {kCcdMotionTrackId, !m_ui->m_pComboBoxMotionTrack->isHidden()},
+    using Optional = CCDOptionalRecords;
+    const std::pair<Optional::ERecord, bool> optional[] = {
+        {Optional::kLowLight, m_optional.Announced(Optional::kLowLight)},
+        {Optional::kFocus, m_optional.Announced(Optional::kFocus)},
+        {Optional::kInfrared, m_optional.Announced(Optional::kInfrared)},
+        {Optional::kAeMode, m_optional.Announced(Optional::kAeMode)},
+        {Optional::kParkAction, !ListRowHidden(kCcdParkActionRow)},
+        {Optional::kMotionTrack, !m_ui->m_pComboBoxMotionTrack->isHidden()},
     };
     for (const auto& record : optional) {
-        if (record.wanted) {
-            SaveOptionalRecord(*OptionalRecord(record.id));
+        if (record.second) {
+            m_optional.Save(record.first);
         }
     }
-    if (m_pIspConfig == nullptr) {
+    CRecordSlot<CameraConfigIsp>& isp = m_state.m_ispSlot;
+    if (!isp.WasRead()) {
         return;
     }
-    m_pIspConfig->SetConfig(&m_state.m_struIspParam);
-    if (!m_pIspConfig->Changed()) {
+    isp.Put(m_state.m_struIspParam);
+    isp.Stage();
+    if (!isp.Changed()) {
         return;
     }
-    const bool reboot = m_pIspConfig->IsNeedReboot(0) != 0;
-    if (m_pIspConfig->UpdateToDevice() == 0) {
+    const bool reboot = isp.NeedsReboot(0);
+    if (isp.SendHubCopy().state == ESlotSend::Failed) {
         m_state.context.ShowLastErrorOf(this, tr("ISP parameters"), false);
         return;
     }
     if (reboot) {
-        m_pDevConfigUnify->GetConfig(kCcdPictureId, m_state.m_iPreviewChannel, nullptr, 1);
+        // The flicker filter changes the channel's video standard: the hub's
+        // picture copy is the device's again at the next read.
+        std::make_unique<CRecordSlot<PictureV40Config>>(m_pDevConfigUnify, m_state.m_iPreviewChannel)->Read(true);
         m_state.context.Inform(
             this, tr("Save successful. The parameter of flicker filter will take effect after rebooting device."));
     }
@@ -551,9 +479,11 @@ void CCDParam::OnApply() {
 
 void CCDParam::DialogCloseSlot() {
     TransCCDParam();
-    if (m_pIspConfig != nullptr) {
-        m_pIspConfig->SetConfig(&m_state.m_struIspParam);
-        if (m_pIspConfig->Changed() && !m_bClosed &&
+    CRecordSlot<CameraConfigIsp>& isp = m_state.m_ispSlot;
+    if (isp.WasRead()) {
+        isp.Put(m_state.m_struIspParam);
+        isp.Stage();
+        if (isp.Changed() && !m_bClosed &&
             CWarnInfoDlg::CheckMessageInfo(tr("Information"), tr("Settings modified, do you want to save?"), this) ==
                 1) {
             if (!CheckCustomExposureTime()) {
@@ -561,8 +491,8 @@ void CCDParam::DialogCloseSlot() {
                                    tr("Input exposure time is not correct."));
                 return;
             }
-            m_pIspConfig->SetConfig(&m_state.m_struIspParam);
-            if (m_pIspConfig->UpdateToDevice() == 0) {
+            isp.Stage();
+            if (isp.SendHubCopy().state == ESlotSend::Failed) {
                 m_state.context.ShowLastErrorOf(this, tr("ISP parameters"), false);
             }
         }
@@ -800,10 +730,7 @@ bool CCDParam::InitDomeLowLight() { return m_dome->InitDomeLowLight(); }
 bool CCDParam::InitDomeFocus() { return m_dome->InitDomeFocus(); }
 bool CCDParam::InitDomeInfrared() { return m_dome->InitDomeInfrared(); }
 bool CCDParam::InitDomeAeMode() { return m_dome->InitDomeAeMode(); }
-bool CCDParam::InitOther() {
-    const SOptionalRecord* track = OptionalRecord(kCcdMotionTrackId);
-    return m_other->InitOther(track != nullptr && track->read);
-}
+bool CCDParam::InitOther() { return m_other->InitOther(m_state.m_motionTrackSlot.WasRead()); }
 bool CCDParam::TransVideoParameters() { return m_video->TransVideoParameters(); }
 bool CCDParam::TransWhiteBalance() { return m_video->TransWhiteBalance(); }
 bool CCDParam::TransExposure() { return m_exposure->TransExposure(); }

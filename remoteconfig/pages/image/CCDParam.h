@@ -9,6 +9,7 @@
 
 #include "CBaseDlgWithBusiness.h"
 #include "CameraPara.h"
+#include "image/CCDOptionalRecords.h"
 #include "image/CCDPageState.h"
 #include "image/CCDSetRule.h"
 
@@ -24,7 +25,6 @@ class CCDExposurePage;
 class CCDOtherPage;
 class CCDSetPage;
 class CCDVideoPage;
-class DeviceConfigInterface;
 
 // The image (ISP) parameters of a camera channel: seventeen sub-pages over
 // one image record (config id 1) and the optional dome and PTZ records that
@@ -225,21 +225,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // An optional record: its accessor, whether its last read succeeded.
-    struct SOptionalRecord {
-        int id;
-        void* record;
-        DeviceConfigInterface** accessor;
-        bool read;
-    };
     void MakeConnections();
-    // Reads an announced optional record; a failure is shown once, and the
-    // record stays unread until a later read succeeds.
-    bool ReadOptionalRecord(SOptionalRecord& record);
-    // The record's name in the read and save failure texts.
-    static QString OptionalRecordName(int id);
-    void SaveOptionalRecord(SOptionalRecord& record);
-    SOptionalRecord* OptionalRecord(int id);
     bool ListRowHidden(int row) const;
     int PreviewHandle() const;
 
@@ -253,15 +239,7 @@ private:
     std::unique_ptr<CCDDomePage> m_dome;
     std::unique_ptr<CCDOtherPage> m_other;
     std::unique_ptr<CCDSetPage> m_set;
-
-    DeviceConfigInterface* m_pIspConfig = nullptr;
-    DeviceConfigInterface* m_pLowLightConfig = nullptr;
-    DeviceConfigInterface* m_pFocusModeConfig = nullptr;
-    DeviceConfigInterface* m_pInfraredConfig = nullptr;
-    DeviceConfigInterface* m_pAeModeConfig = nullptr;
-    DeviceConfigInterface* m_pParkActionConfig = nullptr;
-    DeviceConfigInterface* m_pMotionTrackConfig = nullptr;
-    SOptionalRecord m_optional[6];
+    CCDOptionalRecords m_optional{m_state};
 
     CameraPara m_cameraPara;
     unsigned int m_dwAbilityError = 0;

@@ -132,6 +132,16 @@ void CCDVideoPage::OnBtnDefault() {
     InitVideoParameters();
 }
 
+bool CCDVideoPage::SharpnessFromRecord() const {
+    const CameraParaChannelEntry& entry = m_state.m_channelAbility;
+    if (!entry.SharpnessLevel.m_minMax.m_bCapable) {
+        return false;
+    }
+    const NET_DVR_ISP_CAMERAPARAMCFG& record = m_state.m_struIspParam;
+    return CCDSetRule::SelectSet(record, entry, SwitchValue(m_ui->m_pcomboBox_Switch_Video),
+                                 CCDSetRule::ISP_SHARPNESS_LEVEL) != nullptr;
+}
+
 bool CCDVideoPage::InitVideoParameters() {
     Ui_CCDParamClass& ui = *m_ui;
     const CameraParaChannelEntry& entry = m_state.m_channelAbility;
@@ -151,14 +161,12 @@ bool CCDVideoPage::InitVideoParameters() {
     CcdExpLevelRow(ui.m_pLabelHue, ui.m_pSliderHue, entry.HueLevel, common, &Base::byHue);
 
     const MinMaxElement& sharpness = entry.SharpnessLevel.m_minMax;
-    m_bSharpnessLoaded = false;
     if (sharpness.m_bCapable) {
         ShowWidgets({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, true);
         ShowWidgets({ui.m_pLabelSharpness_2, ui.m_pcomboBoxSharpness}, false);
         ui.m_pSliderSharpness->setRange(static_cast<int>(sharpness.m_nMin), static_cast<int>(sharpness.m_nMax));
         if (const NET_DVR_ISP_PARAMSET* set = setOf(CCDSetRule::ISP_SHARPNESS_LEVEL)) {
             ui.m_pSliderSharpness->setValue(set->struBase.bySharpness);
-            m_bSharpnessLoaded = true;
         }
     } else {
         ShowWidgets({ui.m_pLabelSharpness, ui.m_pSliderSharpness}, false);
@@ -255,7 +263,7 @@ bool CCDVideoPage::TransVideoParameters() {
     form.saturation = CcdExpSliderControl(ui.m_pSliderSaturation);
     form.hue = CcdExpSliderControl(ui.m_pSliderHue);
     form.sharpness = CcdExpSliderControl(ui.m_pSliderSharpness);
-    form.sharpnessLoaded = m_bSharpnessLoaded;
+    form.sharpnessLoaded = SharpnessFromRecord();
     form.sharpnessType = {!ui.m_pcomboBoxSharpness->isHidden(), ui.m_pcomboBoxSharpness->currentIndex()};
     form.gain = CcdExpSliderControl(ui.m_pSliderGain);
     form.grey = CcdExpComboControl(ui.m_pcomboBoxGray);
@@ -277,7 +285,7 @@ bool CCDVideoPage::TransVideoParameters() {
 void CCDVideoPage::OnSharpnessType(int index) {
     if (index == 1) {
         ShowWidgets({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, false);
-    } else if (index == 0 && m_bSharpnessLoaded) {
+    } else if (index == 0 && SharpnessFromRecord()) {
         // A camera that lists the type without a level has no slider to give
         // back.
         ShowWidgets({m_ui->m_pLabelSharpness, m_ui->m_pSliderSharpness}, true);

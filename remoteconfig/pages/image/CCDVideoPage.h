@@ -32,8 +32,10 @@ public:
     void OnCheckLightInhibit();
 
 private:
-    // Whether the sharpness slider was filled from the record.
-    bool m_bSharpnessLoaded = false;
+    // Whether the sharpness slider shows a level of the record: the camera
+    // names a sharpness level and the shown switch row has a set for it.
+    bool SharpnessFromRecord() const;
+
     bool m_bRGainSupported = false;
     bool m_bBGainSupported = false;
 };

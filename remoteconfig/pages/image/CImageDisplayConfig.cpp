@@ -26,12 +26,6 @@ namespace {
 // A list without a current entry stores 0.
 int OsdComboCode(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
 
-NET_DVR_LOGO_OVERLAYCFG OsdBlankLogo() {
-    NET_DVR_LOGO_OVERLAYCFG logo{};
-    logo.dwSize = sizeof(logo);
-    return logo;
-}
-
 }  // namespace
 
 CImageDisplayConfig::CImageDisplayConfig(int channel, QWidget* parent)
@@ -202,10 +196,13 @@ void CImageDisplayConfig::GetStreamConfig_Display() {
     const bool logo = m_videoPicAbility.logoOverlay.m_bCapable;
     m_ui->m_pBtnUploadLogo->setVisible(logo);
     m_ui->m_pCBDisplayLogo->setVisible(logo);
-    NET_DVR_SHOWSTRING_V30 strings{};
-    m_bStringsRead = OverlayCount() != 0 &&
-                     m_pDevConfigUnify->GetConfig(ImageDisplayRules::kStringsId, m_iChannelNo, &strings, 0) != 0;
-    ShowStreamInfo_Display(strings);
+    m_strings = std::make_unique<CRecordSlot<ShowStringConfig>>(m_pDevConfigUnify, m_iChannelNo);
+    m_picture = std::make_unique<CRecordSlot<PictureV40Config>>(m_pDevConfigUnify, m_iChannelNo);
+    m_logo = std::make_unique<CRecordSlot<CLogoOverLayConfig>>(m_pDevConfigUnify, m_iChannelNo);
+    if (OverlayCount() != 0) {
+        m_strings->Read();
+    }
+    ShowStreamInfo_Display(m_strings->Get());
 }
 
 void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& strings) {
@@ -215,12 +212,10 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
     m_ui->m_pcomboBox_DrawMode->setCurrentIndex(
         m_ui->m_pcomboBox_DrawMode->findData(QVariant(ImageDisplayRules::kDrawOsd)));
 
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(*picture));
-    m_bPictureRead = m_pDevConfigUnify->GetConfig(ImageDisplayRules::kPictureId, m_iChannelNo, picture.get(), 1) != 0;
-    if (!m_bPictureRead) {
+    if (!m_picture->Read(true).ok()) {
         m_context.ShowLastErrorOf(this, tr("picture"), true);
     }
+    const NET_DVR_PICCFG_V40* picture = &m_picture->Get();
     const ImageDisplayRules::SDisplay display = ImageDisplayRules::DisplayOf(*picture);
     m_ui->m_pcheckBox_DisplayName->setChecked(display.showName);
     m_ui->m_lineEdit_CameraName->setEnabled(true);
@@ -268,7 +263,7 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
         table->hide();
         table->Clear();
     } else {
-        table->setEnabled(m_bStringsRead);
+        table->setEnabled(OverlaysRead());
         table->Clear();
         for (const SShowStringRow& row : ShowStringRows(strings, offered)) {
             const int r = table->AddBottomLevelItem();
@@ -284,12 +279,9 @@ void CImageDisplayConfig::ShowStreamInfo_Display(const NET_DVR_SHOWSTRING_V30& s
         m_pPreviewWndMgr->DrawAreaOSD(HubHandle());
     }
 
-    m_bLogoRead = false;
     if (m_videoPicAbility.logoOverlay.m_bCapable) {
-        NET_DVR_LOGO_OVERLAYCFG logo = OsdBlankLogo();
-        m_bLogoRead = m_pDevConfigUnify->GetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo, 0) != 0;
-        if (m_bLogoRead) {
-            m_ui->m_pCBDisplayLogo->setChecked(logo.byEnable != 0);
+        if (m_logo->Read().ok()) {
+            m_ui->m_pCBDisplayLogo->setChecked(m_logo->Get().byEnable != 0);
         } else {
             m_context.ShowLastError(this, tr("Get logo overlay parameter failed."));
         }
@@ -356,11 +348,11 @@ bool CImageDisplayConfig::SavePageDisplay() {
         m_pPreviewWndMgr == nullptr ? nullptr : m_pPreviewWndMgr->GetPreWndByHandle(HubHandle());
 
     // A setting read from zeros at the show would replace the device's.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(*picture));
-    const bool picture_ok = m_bPictureRead && m_pDevConfigUnify->GetConfig(ImageDisplayRules::kPictureId, m_iChannelNo,
-                                                                           picture.get(), 0) != 0;
+    // The hub's copy again: earlier stores of this visit are in it.
+    const bool picture_ok = PictureRead() && m_picture->Read().ok();
+    std::unique_ptr<NET_DVR_PICCFG_V40> picture;
     if (picture_ok) {
+        picture = std::make_unique<NET_DVR_PICCFG_V40>(m_picture->Get());
         ImageDisplayRules::SDisplay display;
         display.showName = m_ui->m_pcheckBox_DisplayName->isChecked();
         display.showDate = m_ui->m_pcheckBox_DisplayDate->isChecked();
@@ -383,9 +375,8 @@ bool CImageDisplayConfig::SavePageDisplay() {
         }
     }
 
-    NET_DVR_SHOWSTRING_V30 strings{};
-    const bool strings_ok =
-        m_bStringsRead && m_pDevConfigUnify->GetConfig(ImageDisplayRules::kStringsId, m_iChannelNo, &strings, 0) != 0;
+    const bool strings_ok = OverlaysRead() && m_strings->Read().ok();
+    NET_DVR_SHOWSTRING_V30 strings = m_strings != nullptr ? m_strings->Get() : NET_DVR_SHOWSTRING_V30{};
     if (strings_ok) {
         CTableView* table = m_ui->m_ptableWidgetString;
         std::vector<SShowStringRow> rows;
@@ -403,24 +394,27 @@ bool CImageDisplayConfig::SavePageDisplay() {
         }
     }
 
-    if (m_videoPicAbility.logoOverlay.m_bCapable && m_bLogoRead) {
-        NET_DVR_LOGO_OVERLAYCFG logo = OsdBlankLogo();
-        if (m_pDevConfigUnify->GetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo, 0) != 0) {
+    if (m_videoPicAbility.logoOverlay.m_bCapable && LogoRead()) {
+        if (m_logo->Read().ok()) {
+            NET_DVR_LOGO_OVERLAYCFG logo = m_logo->Get();
             if (logo.byEnable == 1 && preview != nullptr) {
                 preview->GetOverLayCfg(logo);
             }
             logo.byEnable = m_ui->m_pCBDisplayLogo->isChecked() ? 1 : 0;
-            m_pDevConfigUnify->SetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo);
+            m_logo->Put(logo);
+            m_logo->Stage();
         } else {
             YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GET_LOGO_OVERLAYCFG failed on SavePageDisplay.");
         }
     }
 
     if (picture_ok) {
-        m_pDevConfigUnify->SetConfig(ImageDisplayRules::kPictureId, m_iChannelNo, picture.get());
+        m_picture->Put(*picture);
+        m_picture->Stage();
     }
     if (strings_ok) {
-        m_pDevConfigUnify->SetConfig(ImageDisplayRules::kStringsId, m_iChannelNo, &strings);
+        m_strings->Put(strings);
+        m_strings->Stage();
     }
     if (DrawMode() != ImageDisplayRules::kDrawPrivacy && m_pPreviewWndMgr != nullptr) {
         m_pPreviewWndMgr->DrawAreaOSD(HubHandle());
@@ -428,15 +422,16 @@ bool CImageDisplayConfig::SavePageDisplay() {
     return true;
 }
 
-QString CImageDisplayConfig::CopySetting(int id, const QString& name) {
+template <class Accessor>
+QString CImageDisplayConfig::CopySetting(CRecordSlot<Accessor>& slot, const QString& name) {
     std::vector<int> channels = m_vecCopyTo;
-    if (m_pDevConfigUnify->Changed(id, m_iChannelNo) != 0) {
+    if (slot.Changed()) {
         channels.push_back(m_iChannelNo);
     }
     if (channels.empty()) {
         return QString();
     }
-    const std::map<int, int> failures = m_pDevConfigUnify->CopyToWithError(id, m_iChannelNo, channels);
+    const std::map<int, int> failures = slot.CopyToWithError(channels);
     if (failures.empty()) {
         return QString();
     }
@@ -454,14 +449,14 @@ void CImageDisplayConfig::OnBtnSaveDisplay() {
             failures.push_back(text);
         }
     };
-    if (m_bStringsRead) {
-        note(CopySetting(ImageDisplayRules::kStringsId, tr("string overlay")));
+    if (OverlaysRead()) {
+        note(CopySetting(*m_strings, tr("string overlay")));
     }
-    if (m_bPictureRead) {
-        note(CopySetting(ImageDisplayRules::kPictureId, tr("picture")));
+    if (PictureRead()) {
+        note(CopySetting(*m_picture, tr("picture")));
     }
-    if (m_videoPicAbility.logoOverlay.m_bCapable && m_bLogoRead) {
-        note(CopySetting(ImageDisplayRules::kLogoId, tr("logo overlay")));
+    if (m_videoPicAbility.logoOverlay.m_bCapable && LogoRead()) {
+        note(CopySetting(*m_logo, tr("logo overlay")));
     }
     m_vecCopyTo.clear();
     if (!failures.isEmpty()) {
@@ -485,11 +480,12 @@ void CImageDisplayConfig::OnUploadLogo() {
     }
     CUploadLogo dialog(this);
     dialog.SetTitle(tr("Upload Logo"));
-    NET_DVR_LOGO_OVERLAYCFG logo = OsdBlankLogo();
-    if (m_pDevConfigUnify->GetConfig(ImageDisplayRules::kLogoId, m_iChannelNo, &logo, 0) == 0) {
+    CRecordSlot<CLogoOverLayConfig> current(m_pDevConfigUnify, m_iChannelNo);
+    if (!current.Read().ok()) {
         m_context.ShowLastErrorOf(this, tr("logo overlay"), true);
         return;
     }
+    NET_DVR_LOGO_OVERLAYCFG logo = current.Get();
     dialog.SetPageContext(m_context);
     dialog.SetChannelInfo(m_pDevConfigUnify, m_iChannelNo);
     dialog.InitLogoInfo(logo);

@@ -10,6 +10,7 @@ class QComboBox;
 
 #include "CBaseDlgWithChannel.h"
 #include "CPageContext.h"
+#include "RecordSlot.h"
 #include "VideoPicAbility.h"
 #include "XRNetSDK.h"
 #include "image/ImageDisplayRules.h"
@@ -50,8 +51,8 @@ public:
     int StartIPChannel() const { return m_iStartIPChannel; }
     const std::vector<int>& CopyToSelection() const { return m_vecCopyTo; }
     const VideoPicAbility& Ability() const { return m_videoPicAbility; }
-    bool OverlaysRead() const { return m_bStringsRead; }
-    bool PictureRead() const { return m_bPictureRead; }
+    bool OverlaysRead() const { return m_strings != nullptr && m_strings->WasRead(); }
+    bool PictureRead() const { return m_picture != nullptr && m_picture->WasRead(); }
     Ui_ImageDisplayCfg* Form() const { return m_ui.get(); }
 
 public slots:
@@ -77,8 +78,10 @@ private:
     unsigned OverlayCount() const;
     void FillCombo(QComboBox* combo, const ImageDisplayRules::Entries& entries, bool tooltips = false);
     ImageDisplayRules::Entries EntriesOf(const QComboBox* combo) const;
+    bool LogoRead() const { return m_logo != nullptr && m_logo->WasRead(); }
     // Sends one setting to the listed channels; the failure text, if any.
-    QString CopySetting(int id, const QString& name);
+    template <class Accessor>
+    QString CopySetting(CRecordSlot<Accessor>& slot, const QString& name);
 
     std::unique_ptr<Ui_ImageDisplayCfg> m_ui;
     int m_iChannelNo = -1;
@@ -87,11 +90,12 @@ private:
     CPreviewWndMgr* m_pPreviewWndMgr = nullptr;
     bool m_bDeleteConnected = false;
     VideoPicAbility m_videoPicAbility;
-    bool m_bStringsRead = false;
-    // Whether the picture setting came from the device at the last show:
-    // one read from zeros is never stored or copied.
-    bool m_bPictureRead = false;
-    bool m_bLogoRead = false;
+    // The channel's settings as the last show read them, made anew at each
+    // show: one whose read failed there is never stored or copied, so
+    // zeros never replace the device's.
+    std::unique_ptr<CRecordSlot<ShowStringConfig>> m_strings;
+    std::unique_ptr<CRecordSlot<PictureV40Config>> m_picture;
+    std::unique_ptr<CRecordSlot<CLogoOverLayConfig>> m_logo;
     std::vector<int> m_vecCopyTo;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;

@@ -26,10 +26,6 @@ namespace {
 
 using Rules = ImageQualityRules;
 
-constexpr int kQualityStreamsId = RecordRow<MultiStreamConfig>::kConfigId;
-constexpr int kQualityAudioInputId = RecordRow<AudioInputConfig>::kConfigId;
-constexpr int kQualityAudioOutputId = RecordRow<AudioOutputConfig>::kConfigId;
-constexpr int kQualityPictureId = RecordRow<PictureV40Config>::kConfigId;
 constexpr size_t kQualityPictureSize = sizeof(NET_DVR_PICCFG_V40);
 constexpr int kQualityNtsc = 1;
 constexpr int kQualityPal = 2;
@@ -64,7 +60,10 @@ void QualityShow(std::initializer_list<QWidget*> widgets, bool shown) {
 }  // namespace
 
 CImageQualityCfg::CImageQualityCfg(QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_vecPicture(kQualityPictureSize, 0), m_pUi(std::make_unique<Ui_ImageQualityCfg>()) {
+    : CBaseDlgWithChannel(parent),
+      m_vecPicture(kQualityPictureSize, 0),
+      m_pUi(std::make_unique<Ui_ImageQualityCfg>()),
+      m_rows(*m_pUi, GetSetUpUiWidget()) {
     m_pUi->setupUi(GetSetUpUiWidget());
 
     connect(m_pUi->m_pComboStreamType, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -87,8 +86,6 @@ CImageQualityCfg::CImageQualityCfg(QWidget* parent)
     connect(m_pUi->m_pComboAudioEncType, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &CImageQualityCfg::OnAudioEncType);
 
-    std::memset(&m_struAudioInput, 0, sizeof(m_struAudioInput));
-    std::memset(&m_struAudioOutput, 0, sizeof(m_struAudioOutput));
     std::memset(m_struStream, 0, sizeof(m_struStream));
     for (int type = 0; type < Rules::kStreamTypeCount; ++type) {
         m_mapStreams[type] = &m_struStream[type];
@@ -135,8 +132,10 @@ void CImageQualityCfg::SetChannelNo(int channel) {
         return;
     }
 
-    std::fill(m_vecPicture.begin(), m_vecPicture.end(), 0);
-    m_pDevConfigUnify->GetConfig(kQualityPictureId, channel, m_vecPicture.data(), 0);
+    // Only its video standard is used; a failed read reads as neither.
+    auto picture = std::make_unique<CRecordSlot<PictureV40Config>>(m_pDevConfigUnify, channel);
+    picture->Read();
+    std::memcpy(m_vecPicture.data(), &picture->Get(), kQualityPictureSize);
 
     m_compressInfo = AudioVideoCompressInfo();
     const unsigned int talkChannels = m_pDevConfigUnify->GetBasicAbility().m_hardware.AudioTalkNum;
@@ -203,11 +202,8 @@ void CImageQualityCfg::GetCompressionCfg() {
     // What an earlier channel left must never reach this one: every record
     // starts empty and counts only once the device gave it back.
     std::memset(m_struStream, 0, sizeof(m_struStream));
-    std::memset(&m_struAudioInput, 0, sizeof(m_struAudioInput));
-    std::memset(&m_struAudioOutput, 0, sizeof(m_struAudioOutput));
+    m_audio.Clear();
     m_setReadStreamTypes.clear();
-    m_bAudioInputRead = false;
-    m_bAudioOutputRead = false;
     if (!m_compressInfo.m_bCapable || m_pDevConfigUnify == nullptr) {
         return;
     }
@@ -220,8 +216,7 @@ void CImageQualityCfg::GetCompressionCfg() {
         }
         std::vector<Rules::Record> records(n);
         std::memset(records.data(), 0, n * sizeof(Rules::Record));
-        m_pDevConfigUnify->GetConfig(kQualityStreamsId, records.data(), conditions.data(), static_cast<unsigned int>(n),
-                                     0);
+        CRecordBatch<MultiStreamConfig>(m_pDevConfigUnify).Read(conditions, records);
         for (size_t i = 0; i < n; ++i) {
             if (Rules::ItemCameBack(records[i], offered[i])) {
                 *m_mapStreams[offered[i]] = records[i];
@@ -232,17 +227,7 @@ void CImageQualityCfg::GetCompressionCfg() {
             m_context.ShowLastErrorOf(this, tr("video parameters"), true);
         }
     }
-    bool audioFailed = false;
-    if (m_audioEntry.AudioInType.m_bCapable || m_audioEntry.AudioInVolume.m_bCapable) {
-        m_bAudioInputRead = m_pDevConfigUnify->GetConfig(kQualityAudioInputId, m_iChannelNo, &m_struAudioInput, 0) != 0;
-        audioFailed = !m_bAudioInputRead;
-    }
-    if (m_audioEntry.audioOutVolumeLevel.m_bCapable) {
-        m_bAudioOutputRead =
-            m_pDevConfigUnify->GetConfig(kQualityAudioOutputId, m_iChannelNo, &m_struAudioOutput, 0) != 0;
-        audioFailed = audioFailed || !m_bAudioOutputRead;
-    }
-    if (audioFailed) {
+    if (!m_audio.Load(m_pDevConfigUnify, m_iChannelNo, m_audioEntry)) {
         m_context.ShowLastErrorOf(this, tr("audio parameters"), true);
     }
 }
@@ -367,12 +352,13 @@ void CImageQualityCfg::LoadLocalParam2Wnd(int type) {
     if (type == Rules::kEventStream) {
         m_pUi->m_pChkEnableEventParam->setChecked(form.eventEnabled);
     }
-    QualitySelect(m_pUi->m_pComboAudioInputType, m_struAudioInput.byAudioInputType);
-    m_pUi->m_pSliderAudioInputVolume->setValue(m_struAudioInput.byVolume);
+    const NET_DVR_AUDIO_INPUT_PARAM& input = m_audio.Input();
+    QualitySelect(m_pUi->m_pComboAudioInputType, input.byAudioInputType);
+    m_pUi->m_pSliderAudioInputVolume->setValue(input.byVolume);
     if (!m_pUi->sliderVolumnOut->isHidden()) {
-        m_pUi->sliderVolumnOut->setValue(m_struAudioOutput.byAudioOutVolume);
+        m_pUi->sliderVolumnOut->setValue(m_audio.Output().byAudioOutVolume);
     }
-    QualitySelect(m_pUi->m_pComboNoiseFilter, m_struAudioInput.byEnableNoiseFilter);
+    QualitySelect(m_pUi->m_pComboNoiseFilter, input.byEnableNoiseFilter);
     if (form.videoEncoding == 0xFF) {
         QualityShow({m_pUi->m_pComboVideoEncType, m_pUi->m_pLaVideoEncType}, false);
     }
@@ -422,12 +408,16 @@ void CImageQualityCfg::SaveWndParam2Local(int type) {
     scope.customMax = m_pUi->m_pEditVideoBitrate_Custom->maximum();
     Rules::Store(form, scope, *found->second);
 
-    m_struAudioInput.byAudioInputType = static_cast<BYTE>(QualityData(m_pUi->m_pComboAudioInputType));
-    m_struAudioInput.byVolume = static_cast<BYTE>(m_pUi->m_pSliderAudioInputVolume->value());
+    NET_DVR_AUDIO_INPUT_PARAM input = m_audio.Input();
+    input.byAudioInputType = static_cast<BYTE>(QualityData(m_pUi->m_pComboAudioInputType));
+    input.byVolume = static_cast<BYTE>(m_pUi->m_pSliderAudioInputVolume->value());
+    input.byEnableNoiseFilter = static_cast<BYTE>(QualityData(m_pUi->m_pComboNoiseFilter));
+    m_audio.PutInput(input);
     if (!m_pUi->sliderVolumnOut->isHidden()) {
-        m_struAudioOutput.byAudioOutVolume = static_cast<BYTE>(m_pUi->sliderVolumnOut->value());
+        NET_DVR_AUDIOOUT_VOLUME output = m_audio.Output();
+        output.byAudioOutVolume = static_cast<BYTE>(m_pUi->sliderVolumnOut->value());
+        m_audio.PutOutput(output);
     }
-    m_struAudioInput.byEnableNoiseFilter = static_cast<BYTE>(QualityData(m_pUi->m_pComboNoiseFilter));
 }
 
 void CImageQualityCfg::OnBitrateTypeChanged(int index) {
@@ -495,7 +485,7 @@ void CImageQualityCfg::OnVideoEncodeTypeChanged(int index) {
         QualityShow({m_pUi->m_pLabelVelo264, m_pUi->m_pCheckBoxVelo264}, true);
         ConnectSmartCodec(smart.checked);
     }
-    ApplyRowChanges(smart.controls);
+    m_rows.Apply(smart.controls);
     if (part.SVCFunEnable.m_bCapable && !part.SVCSupportEncodeType.m_options.empty()) {
         bool listed = false;
         for (const std::string& option : part.SVCSupportEncodeType.m_options) {
@@ -521,125 +511,9 @@ void CImageQualityCfg::UpdateUIByAbility(int type) {
     inputs.streamType = type;
     inputs.deviceType = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0;
     inputs.resolutionListEmpty = m_pUi->m_pComboResolution->count() == 0;
-    ApplyRowChanges(Rules::RowsByAbility(inputs));
+    m_rows.Apply(Rules::RowsByAbility(inputs));
     ArrangeVideoParamLayout();
     ArrangeAudioParamLayout();
-}
-
-QWidget* CImageQualityCfg::RowLabel(ImageQualityRules::ERow row) const {
-    switch (row) {
-        case Rules::kRowStreamType:
-            return m_pUi->m_pLaStreamType;
-        case Rules::kRowVideoType:
-            return m_pUi->m_pLaVideoType;
-        case Rules::kRowEventParam:
-            return m_pUi->m_pLaEventParam;
-        case Rules::kRowBitrateType:
-            return m_pUi->m_pLaBitrateType;
-        case Rules::kRowBitrate:
-            return m_pUi->m_pLaVideoBitrate;
-        case Rules::kRowImageQuality:
-            return m_pUi->m_pLaImageQuality;
-        case Rules::kRowResolution:
-            return m_pUi->m_pLaResolution;
-        case Rules::kRowFrameType:
-            return m_pUi->m_pLaFrameType;
-        case Rules::kRowFrameRate:
-            return m_pUi->m_pLaFrameRate;
-        case Rules::kRowIFrameInterval:
-            return m_pUi->m_pLaIFrameInterval;
-        case Rules::kRowAudioEncoding:
-            return m_pUi->m_pLaAudioEncType;
-        case Rules::kRowAudioRate:
-            return m_pUi->m_plabelAudioRate;
-        case Rules::kRowVideoEncoding:
-            return m_pUi->m_pLaVideoEncType;
-        case Rules::kRowComplexity:
-            return m_pUi->m_pLaVideoEncComplexity;
-        case Rules::kRowSvc:
-            return m_pUi->m_pLaSVC;
-        case Rules::kRowSmartCodec:
-            return m_pUi->m_pLabelVelo264;
-        case Rules::kRowFileSize:
-            return m_pUi->m_pLaFileSizeTile;
-        case Rules::kRowAudioInputType:
-            return m_pUi->m_pLaAudioInputType;
-        case Rules::kRowAudioInputVolume:
-            return m_pUi->m_pLaAudioInputVolume;
-        case Rules::kRowAudioOutputVolume:
-            return m_pUi->labelVolumnOut;
-        case Rules::kRowNoiseFilter:
-            return m_pUi->m_pLaNoiseFilter;
-        default:
-            return nullptr;
-    }
-}
-
-QWidget* CImageQualityCfg::RowField(ImageQualityRules::ERow row) const {
-    switch (row) {
-        case Rules::kRowStreamType:
-            return m_pUi->m_pComboStreamType;
-        case Rules::kRowVideoType:
-            return m_pUi->m_pComboVideoType;
-        case Rules::kRowEventParam:
-            return m_pUi->m_pChkEnableEventParam;
-        case Rules::kRowBitrateType:
-            return m_pUi->m_pComboBitrateType;
-        case Rules::kRowBitrate:
-            return m_pUi->m_pWidgetBitrate;
-        case Rules::kRowImageQuality:
-            return m_pUi->m_pComboImageQuality;
-        case Rules::kRowResolution:
-            return m_pUi->m_pComboResolution;
-        case Rules::kRowFrameType:
-            return m_pUi->m_pComboFrameType;
-        case Rules::kRowFrameRate:
-            return m_pUi->m_pComboFrameRate;
-        case Rules::kRowIFrameInterval:
-            return m_pUi->m_pEditIFrameInterval;
-        case Rules::kRowAudioEncoding:
-            return m_pUi->m_pComboAudioEncType;
-        case Rules::kRowAudioRate:
-            return m_pUi->m_pcomboBox_AudioEncRate;
-        case Rules::kRowVideoEncoding:
-            return m_pUi->m_pComboVideoEncType;
-        case Rules::kRowComplexity:
-            return m_pUi->m_pComboVideoEncComplexity;
-        case Rules::kRowSvc:
-            return m_pUi->m_pChkEnableSVC;
-        case Rules::kRowSmartCodec:
-            return m_pUi->m_pCheckBoxVelo264;
-        case Rules::kRowFileSize:
-            return m_pUi->m_pLaFileSizePerDay;
-        case Rules::kRowAudioInputType:
-            return m_pUi->m_pComboAudioInputType;
-        case Rules::kRowAudioInputVolume:
-            return m_pUi->m_pSliderAudioInputVolume;
-        case Rules::kRowAudioOutputVolume:
-            return m_pUi->sliderVolumnOut;
-        case Rules::kRowNoiseFilter:
-            return m_pUi->m_pComboNoiseFilter;
-        case Rules::kRowAudioSection:
-            return m_pUi->m_pWidgetAudio;
-        default:
-            return nullptr;
-    }
-}
-
-void CImageQualityCfg::ApplyRowChanges(const ImageQualityRules::SRowChanges& changes) {
-    for (const auto& entry : changes.shown) {
-        if (QWidget* label = RowLabel(entry.first)) {
-            label->setVisible(entry.second);
-        }
-        if (QWidget* field = RowField(entry.first)) {
-            field->setVisible(entry.second);
-        }
-    }
-    for (const auto& entry : changes.enabled) {
-        if (QWidget* field = RowField(entry.first)) {
-            field->setEnabled(entry.second);
-        }
-    }
 }
 
 bool CImageQualityCfg::SmartCodecShown() const { return !m_pUi->m_pCheckBoxVelo264->isHidden(); }
@@ -652,7 +526,7 @@ void CImageQualityCfg::ShowSmartCodec(const ImageQualityRules::SSmartCodec& smar
     } else {
         QualityShow({m_pUi->m_pLabelVelo264, m_pUi->m_pCheckBoxVelo264}, false);
     }
-    ApplyRowChanges(smart.controls);
+    m_rows.Apply(smart.controls);
 }
 
 void CImageQualityCfg::ConnectSmartCodec(bool checked) {
@@ -664,36 +538,11 @@ void CImageQualityCfg::ConnectSmartCodec(bool checked) {
 void CImageQualityCfg::PutSmartCodecBack() { ConnectSmartCodec(!m_pUi->m_pCheckBoxVelo264->isChecked()); }
 
 void CImageQualityCfg::ArrangeVideoParamLayout() {
-    ArrangeGrid(m_pUi->m_pVideoLayout, Rules::VideoGridOrder(), m_vecVideoPairs);
+    m_rows.Arrange(m_pUi->m_pVideoLayout, Rules::VideoGridOrder(), m_vecVideoPairs);
 }
 
 void CImageQualityCfg::ArrangeAudioParamLayout() {
-    ArrangeGrid(m_pUi->m_pAudioLayout, Rules::AudioGridOrder(), m_vecAudioPairs);
-}
-
-void CImageQualityCfg::ArrangeGrid(QGridLayout* grid, const std::vector<ImageQualityRules::ERow>& order,
-                                   std::vector<std::pair<QWidget*, QWidget*>>& pairs) {
-    // Out of the grid only: the widgets stay as they are.
-    while (grid->count() > 0) {
-        delete grid->takeAt(0);
-    }
-    pairs.clear();
-    std::vector<Rules::ERow> shown;
-    QWidget* form = GetSetUpUiWidget();
-    for (const Rules::ERow row : order) {
-        // The output volume's slider decides for its pair; every other pair
-        // goes by its label. Visible as the form would show it.
-        QWidget* decides = row == Rules::kRowAudioOutputVolume ? RowField(row) : RowLabel(row);
-        if (decides != nullptr && decides->isVisibleTo(form)) {
-            shown.push_back(row);
-            pairs.emplace_back(RowLabel(row), RowField(row));
-        }
-    }
-    for (const Rules::SCell& cell : Rules::GridPlaces(shown)) {
-        grid->addWidget(RowLabel(cell.row), cell.gridRow, cell.gridColumn);
-        grid->addWidget(RowField(cell.row), cell.gridRow, cell.gridColumn + 1);
-    }
-    pairs.clear();
+    m_rows.Arrange(m_pUi->m_pAudioLayout, Rules::AudioGridOrder(), m_vecAudioPairs);
 }
 
 void CImageQualityCfg::OnAudioEncType(int index) {
@@ -762,11 +611,10 @@ bool CImageQualityCfg::SaveCompressionCfg() {
         conditions.push_back(Rules::ConditionOf(m_iChannelNo, type));
         records.push_back(*m_mapStreams[type]);
     }
-    const unsigned int n = static_cast<unsigned int>(conditions.size());
-    if (n > 0) {
+    CRecordBatch<MultiStreamConfig> streams(m_pDevConfigUnify);
+    if (!conditions.empty()) {
         if (m_vecCopyTargets.empty()) {
-            m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
-            if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
+            if (!streams.Send(conditions, records)) {
                 saved = false;
                 m_context.ShowLastErrorOf(this, tr("video parameters"), false);
             }
@@ -776,8 +624,7 @@ bool CImageQualityCfg::SaveCompressionCfg() {
                 for (Rules::Condition& condition : conditions) {
                     condition.struStreamInfo.dwChannel = static_cast<DWORD>(channel);
                 }
-                m_pDevConfigUnify->SetConfig(kQualityStreamsId, records.data(), conditions.data(), n);
-                if (m_pDevConfigUnify->UpdateToDevice(kQualityStreamsId, conditions.data(), n) == 0) {
+                if (!streams.Send(conditions, records)) {
                     const uint64_t last = m_context.LastError();
                     failures[channel] = static_cast<int>(last >> 32);
                 }
@@ -792,44 +639,16 @@ bool CImageQualityCfg::SaveCompressionCfg() {
 
     // The audio input and the output volume the page shows: each written as
     // edited, and only when it was read and differs from the device's.
-    const struct {
-        bool offered;
-        bool read;
-        int id;
-        const void* record;
-    } audio[] = {
-        {m_audioEntry.AudioInType.m_bCapable || m_audioEntry.AudioInVolume.m_bCapable, m_bAudioInputRead,
-         kQualityAudioInputId, &m_struAudioInput},
-        {m_audioEntry.audioOutVolumeLevel.m_bCapable, m_bAudioOutputRead, kQualityAudioOutputId, &m_struAudioOutput},
-    };
-    bool audioShown = false;
-    std::map<int, int> audioFailures;
-    for (const auto& a : audio) {
-        if (!a.offered || !a.read) {
-            continue;
-        }
-        m_pDevConfigUnify->SetConfig(a.id, m_iChannelNo, a.record);
-        if (m_pDevConfigUnify->Changed(a.id, m_iChannelNo) == 0) {
-            continue;
-        }
-        if (m_vecCopyTargets.empty()) {
-            if (m_pDevConfigUnify->UpdateToDevice(a.id, m_iChannelNo) == 0) {
-                saved = false;
-                if (!audioShown) {
-                    audioShown = true;
-                    m_context.ShowLastErrorOf(this, tr("audio parameters"), false);
-                }
-            }
-        } else {
-            for (const auto& failure : m_pDevConfigUnify->CopyToWithError(a.id, m_iChannelNo, channels)) {
-                audioFailures.insert(failure);
-            }
-        }
-    }
-    if (!audioFailures.empty()) {
+    const CImageQualityAudio::SSaved audio = m_audio.Save(m_audioEntry, !m_vecCopyTargets.empty(), channels, [this]() {
+        m_context.ShowLastErrorOf(this, tr("audio parameters"), false);
+    });
+    if (audio.failed) {
         saved = false;
-        messages.append(
-            m_context.ChannelFailuresText(this, audioFailures, channels, tr("audio parameters"), m_iStartIPChannel));
+    }
+    if (!audio.copyFailures.empty()) {
+        saved = false;
+        messages.append(m_context.ChannelFailuresText(this, audio.copyFailures, channels, tr("audio parameters"),
+                                                      m_iStartIPChannel));
     }
     if (!messages.isEmpty()) {
         m_context.InformAll(parentWidget(), messages, tr("Error"));

@@ -11,9 +11,10 @@
 #include "CBaseDlgWithChannel.h"
 #include "CPageContext.h"
 #include "XRNetSDK.h"
+#include "image/CImageQualityAudio.h"
+#include "image/CImageQualityRows.h"
 #include "image/ImageQualityRules.h"
 
-class QGridLayout;
 class QWidget;
 class Ui_ImageQualityCfg;
 
@@ -53,8 +54,8 @@ public:
     const NET_DVR_MULTI_STREAM_COMPRESSIONCFG& StreamRecord(int type) const { return m_struStream[type]; }
     // The stream types whose records came back from the device at the load.
     const std::set<int>& ReadStreamTypes() const { return m_setReadStreamTypes; }
-    const NET_DVR_AUDIO_INPUT_PARAM& AudioInputRecord() const { return m_struAudioInput; }
-    const NET_DVR_AUDIOOUT_VOLUME& AudioOutputRecord() const { return m_struAudioOutput; }
+    const NET_DVR_AUDIO_INPUT_PARAM& AudioInputRecord() const { return m_audio.Input(); }
+    const NET_DVR_AUDIOOUT_VOLUME& AudioOutputRecord() const { return m_audio.Output(); }
 
 public slots:
     void OnStreamTypeChanged(int index);
@@ -86,13 +87,8 @@ private:
 
     void ArrangeVideoParamLayout();
     void ArrangeAudioParamLayout();
-    void ArrangeGrid(QGridLayout* grid, const std::vector<ImageQualityRules::ERow>& order,
-                     std::vector<std::pair<QWidget*, QWidget*>>& pairs);
 
     bool IsPal() const;
-    QWidget* RowLabel(ImageQualityRules::ERow row) const;
-    QWidget* RowField(ImageQualityRules::ERow row) const;
-    void ApplyRowChanges(const ImageQualityRules::SRowChanges& changes);
     void ShowSmartCodec(const ImageQualityRules::SSmartCodec& smart);
     void ConnectSmartCodec(bool checked);
     void PutSmartCodecBack();
@@ -105,8 +101,7 @@ private:
     ChannelEntryOfAudio m_audioEntry;
     CPageContext m_context;
     std::vector<uint8_t> m_vecPicture;  // NET_DVR_PICCFG_V40, only its video standard read
-    NET_DVR_AUDIO_INPUT_PARAM m_struAudioInput;
-    NET_DVR_AUDIOOUT_VOLUME m_struAudioOutput;
+    CImageQualityAudio m_audio;
     NET_DVR_MULTI_STREAM_COMPRESSIONCFG m_struStream[ImageQualityRules::kStreamTypeCount];
     std::map<int, NET_DVR_MULTI_STREAM_COMPRESSIONCFG*> m_mapStreams;
     std::vector<int> m_vecAnalogChannels;
@@ -116,11 +111,10 @@ private:
     std::vector<std::pair<QWidget*, QWidget*>> m_vecVideoPairs;
     std::vector<std::pair<QWidget*, QWidget*>> m_vecAudioPairs;
     std::unique_ptr<Ui_ImageQualityCfg> m_pUi;
+    CImageQualityRows m_rows;
 
-    // What the load read: only these records go back to the device.
+    // The streams the load read: only these records go back to the device.
     std::set<int> m_setReadStreamTypes;
-    bool m_bAudioInputRead = false;
-    bool m_bAudioOutputRead = false;
 };
 
 }  // namespace YKConfig

@@ -31,7 +31,8 @@ int RoiComboData(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 
 
 }  // namespace
 
-CROIConfig::CROIConfig(QWidget* parent) : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_ROIConfig>()) {
+CROIConfig::CROIConfig(QWidget* parent)
+    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_ROIConfig>()), m_fixed(nullptr, -1), m_track(nullptr, -1) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_iPlayWndWidth = m_ui->m_pPlayWnd->width();
     m_iPlayWndHeight = m_ui->m_pPlayWnd->height();
@@ -165,13 +166,25 @@ void CROIConfig::GetROIDetectCondFromWnd(int type, NET_DVR_ROI_DETECT_COND& cond
                                           RoiComboData(m_ui->m_pComboTrackModeType));
 }
 
+CRecordSlot<ROIConfig>& CROIConfig::AreaSlot(int type) {
+    return type == ROIConfigRules::kTrackArea ? m_track : m_fixed;
+}
+
 bool CROIConfig::ReadArea(int type, NET_DVR_ROI_DETECT_CFG& record) {
+    CRecordSlot<ROIConfig>& slot = AreaSlot(type);
+    slot.Bind(m_pDevConfigUnify);
+    slot.Clear();
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
     NET_DVR_ROI_DETECT_COND condition;
     GetROIDetectCondFromWnd(type, condition);
-    return m_pDevConfigUnify->GetConfig(ROIConfigRules::kConfigId, &record, &condition, 1, 0) != 0;
+    slot.SetCondition(condition);
+    if (!slot.Read().ok()) {
+        return false;
+    }
+    record = slot.Get();
+    return true;
 }
 
 void CROIConfig::NoteReadFailure() { m_uReadError = m_context.LastError(); }
@@ -187,15 +200,13 @@ bool CROIConfig::GetRoiDetectCfg(bool report) {
     }
     NET_DVR_ROI_DETECT_CFG record = ROIConfigRules::Blank(CurrentStreamType(), ROIConfigRules::kFixedArea);
     QString failed;
-    m_bFixRead = ReadArea(ROIConfigRules::kFixedArea, record);
     // The tracking area shown stays the previous selection's unless it is
     // read too: neither may be saved over this selection's.
-    m_bTrackRead = false;
-    if (m_bFixRead) {
+    m_track.Clear();
+    if (ReadArea(ROIConfigRules::kFixedArea, record)) {
         SetROIDetectCfgToWnd(ROIConfigRules::kFixedArea, record);
         record = ROIConfigRules::Blank(CurrentStreamType(), ROIConfigRules::kTrackArea);
-        m_bTrackRead = ReadArea(ROIConfigRules::kTrackArea, record);
-        if (m_bTrackRead) {
+        if (ReadArea(ROIConfigRules::kTrackArea, record)) {
             SetROIDetectCfgToWnd(ROIConfigRules::kTrackArea, record);
         } else {
             failed = tr("Track ROI");
@@ -268,8 +279,7 @@ void CROIConfig::GetROIDetectCfgFromWnd(int type, NET_DVR_ROI_DETECT_CFG& record
 
 void CROIConfig::OnFixComboSelAreaIDChanged(int) {
     NET_DVR_ROI_DETECT_CFG record = ROIConfigRules::Blank(CurrentStreamType(), ROIConfigRules::kFixedArea);
-    m_bFixRead = ReadArea(ROIConfigRules::kFixedArea, record);
-    if (!m_bFixRead) {
+    if (!ReadArea(ROIConfigRules::kFixedArea, record)) {
         // An empty area is shown, and stays the page's only.
         record = ROIConfigRules::Blank(CurrentStreamType(), ROIConfigRules::kFixedArea);
         NoteReadFailure();
@@ -282,15 +292,21 @@ bool CROIConfig::SaveArea(int type) {
     NET_DVR_ROI_DETECT_CFG record;
     GetROIDetectCondFromWnd(type, condition);
     GetROIDetectCfgFromWnd(type, record);
-    return m_pDevConfigUnify->SetConfig(ROIConfigRules::kConfigId, &record, &condition, 1) != 0 &&
-           m_pDevConfigUnify->UpdateToDevice(ROIConfigRules::kConfigId, &condition, 1) != 0;
+    // The form makes the whole item, under the selection it shows now (its
+    // mode may have changed since the read): sent as made, whether or not
+    // the hub's copy differs. The read slot only vouches that the area shown
+    // was the device's.
+    CRecordSlot<ROIConfig> out(m_pDevConfigUnify, -1);
+    out.SetCondition(condition);
+    out.Put(record);
+    return out.SendCommand().ok();
 }
 
 bool CROIConfig::SetRoiDetectCfg() {
     if (!m_roiAbility.m_bCapable || m_pDevConfigUnify == nullptr) {
         return false;
     }
-    if (!m_bFixRead) {
+    if (!m_fixed.WasRead()) {
         // What the page shows is not the device's: writing it would replace
         // the device's area with an empty one.
         const uint64_t error = m_uReadError;
@@ -301,7 +317,7 @@ bool CROIConfig::SetRoiDetectCfg() {
     QString failed;
     if (!SaveArea(ROIConfigRules::kFixedArea)) {
         failed = tr("Fix ROI");
-    } else if (m_bTrackRead && !SaveArea(ROIConfigRules::kTrackArea)) {
+    } else if (m_track.WasRead() && !SaveArea(ROIConfigRules::kTrackArea)) {
         failed = tr("Track ROI");
     }
     if (failed.isEmpty()) {

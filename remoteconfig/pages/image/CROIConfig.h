@@ -7,6 +7,7 @@
 #include "CBaseDlgWithChannel.h"
 #include "CPageContext.h"
 #include "ROIAbility.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 class QValidator;
@@ -57,8 +58,8 @@ public:
     CPtzCtrlWnd* PtzPanel() const { return m_pPtzCtrlWnd; }
     const ROIAbility& Ability() const { return m_roiAbility; }
     // Whether the areas shown now came from the device.
-    bool FixedAreaRead() const { return m_bFixRead; }
-    bool TrackAreaRead() const { return m_bTrackRead; }
+    bool FixedAreaRead() const { return m_fixed.WasRead(); }
+    bool TrackAreaRead() const { return m_track.WasRead(); }
 
 public slots:
     void OnFixComboSelAreaIDChanged(int nIndex);
@@ -72,9 +73,12 @@ public slots:
 private:
     int CurrentStreamType() const;
     int HubHandle() const;
-    // One item through the hub, without refresh; false, the record as the
-    // caller left it, when it could not be read.
+    // The area's item under the selection the window shows now, through the
+    // hub without refresh; false, the record as the caller left it, when it
+    // could not be read. The slot forgets an earlier read first, so it
+    // tells whether this one came back.
     bool ReadArea(int type, NET_DVR_ROI_DETECT_CFG& record);
+    CRecordSlot<ROIConfig>& AreaSlot(int type);
     bool SaveArea(int type);
     void NoteReadFailure();
     void DrawFixedRect(const NET_DVR_ROI_FIX_RECT_CFG& fixed);
@@ -89,8 +93,8 @@ private:
     ROIAbility m_roiAbility;
     QValidator* m_pNameValidator = nullptr;
 
-    bool m_bFixRead = false;
-    bool m_bTrackRead = false;
+    CRecordSlot<ROIConfig> m_fixed;
+    CRecordSlot<ROIConfig> m_track;
     // The last error of the read that failed, so that Apply names it even
     // after later calls have recorded others.
     uint64_t m_uReadError = 0;

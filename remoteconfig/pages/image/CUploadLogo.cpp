@@ -19,7 +19,6 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kLogoConfigId = RecordRow<CLogoOverLayConfig>::kConfigId;
 constexpr DWORD kLogoSettingBytes = 36;
 
 }  // namespace
@@ -170,13 +169,15 @@ void CUploadLogo::OnUploadLogo() {
     EnableUploadControls(false);
     const LONG login = m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetUserID() : -1;
     if (m_context.Services().UploadLogo(login, m_iChannelNo, m_struDesc, logo.bytes)) {
+        // The device's own account of the picture it took.
+        CRecordSlot<CLogoOverLayConfig> current(m_pDevConfigUnify, m_iChannelNo);
         NET_DVR_LOGO_OVERLAYCFG setting;
         std::memset(&setting, 0, sizeof(setting));
         setting.dwSize = kLogoSettingBytes;
-        if (m_pDevConfigUnify == nullptr || !m_pDevConfigUnify->GetConfig(kLogoConfigId, m_iChannelNo, &setting, 1)) {
+        if (current.Read(true).ok()) {
+            setting = current.Get();
+        } else {
             YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GET_LOGO_OVERLAYCFG failed after Upload logo.");
-            std::memset(&setting, 0, sizeof(setting));
-            setting.dwSize = kLogoSettingBytes;
         }
         m_ui->m_pLEditPicWidth->setText(QString::number(setting.wPicWidth));
         m_ui->m_pLEditPicHeight->setText(QString::number(setting.wPicHeight));

@@ -19,9 +19,6 @@ namespace YKConfig {
 // lists, which entry a stored code selects, and what a store writes.
 class ImageDisplayRules {
 public:
-    static constexpr int kPictureId = RecordRow<PictureV40Config>::kConfigId;
-    static constexpr int kStringsId = RecordRow<ShowStringConfig>::kConfigId;
-    static constexpr int kLogoId = RecordRow<CLogoOverLayConfig>::kConfigId;
     static constexpr int kDrawPrivacy = 3;
     static constexpr int kDrawOsd = 4;
     static constexpr unsigned kZones =

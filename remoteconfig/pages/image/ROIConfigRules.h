@@ -83,7 +83,6 @@ public:
     static QString LevelText(int value);
     static QString ModeText(int mode);
 
-    static constexpr int kConfigId = RecordRow<ROIConfig>::kConfigId;
     static const int kNameBytes = 32;
     static const int kPtzRowHeight = 110;
     static const int kConditionBytes = 152;

@@ -22,6 +22,7 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "request/CCapabilityApp.h"
 
@@ -35,7 +36,6 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kTimeTaskId = 8229;
 constexpr int kTimeTaskWidth = 570;
 constexpr int kTimeTaskHeight = 450;
 enum ETimeTaskColumn { kColPeriod = 0, kColStart, kColEnd, kColType, kColNumber };
@@ -326,10 +326,12 @@ void CPTZTimeTask::SlotSettings() {
         return;
     }
     if (m_pDevConfigUnify != nullptr) {
-        m_pDevConfigUnify->SetConfig(kTimeTaskId, m_iChannel, &m_struTimeTask);
-        // The working copy keeps the tasks for the next "OK"; a refusal is
-        // said before the dialog closes.
-        if (m_pDevConfigUnify->UpdateToDevice(kTimeTaskId, m_iChannel) == 0) {
+        // The page that opened the dialog read the record and handed it
+        // over; it goes out on every "OK". The working copy keeps the tasks
+        // for the next one; a refusal is said before the dialog closes.
+        CRecordSlot<ScheduleTaskConfig> tasks(m_pDevConfigUnify, m_iChannel);
+        tasks.Put(m_struTimeTask);
+        if (!tasks.SendCommand().ok()) {
             m_context.ShowLastErrorOf(this, tr("timed tasks"), false);
         }
     }

@@ -8,6 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
+#include "RecordSlot.h"
 #include "VideoPicAbility.h"
 #include "YKRemOutputDebug.h"
 #include "request/CCapabilityApp.h"
@@ -41,6 +42,14 @@ void PreviewMgrRefresh(CStreamPreviewWnd* preview, CDevConfigUnify* hub) {
 void PreviewMgrShowLogo(CStreamPreviewWnd* preview, const NET_DVR_LOGO_OVERLAYCFG& logo) {
     constexpr int kLogoSlot = CPreviewShapeModel::kOsdSlots - 1;
     preview->SetRectDisplay(kLogoSlot, logo.byEnable == 1);
+}
+
+// The channel's picture settings, on the heap: they are tens of kilobytes.
+// A failed read leaves them zeroed, and the preview draws none of them.
+std::unique_ptr<NET_DVR_PICCFG_V40> PreviewMgrPicture(CDevConfigUnify* hub, int channel) {
+    auto slot = std::make_unique<CRecordSlot<PictureV40Config>>(hub, channel);
+    slot->Read();
+    return std::make_unique<NET_DVR_PICCFG_V40>(slot->Get());
 }
 
 }  // namespace
@@ -102,15 +111,23 @@ void CPreviewWndMgr::ReadOsdSettings(CDevConfigUnify* hub, int channel, NET_DVR_
     // Failed reads leave the zeroed records: the preview shows nothing. A
     // device that offers no text overlays is never asked for them.
     if (hub->GetBasicAbility().m_software.ShowStringNumber != 0) {
-        hub->GetConfig(8206, channel, &strings, 0);
+        CRecordSlot<ShowStringConfig> overlays(hub, channel);
+        if (overlays.Read().ok()) {
+            strings = overlays.Get();
+        }
     }
     logo = NET_DVR_LOGO_OVERLAYCFG{};
     logo.dwSize = 36;
     VideoPicAbility ability;
     unsigned int error = 0;
     CCapabilityApp::GetVideoPicAbility(ability, error, hub->GetUserID(), channel, std::string());
-    if (ability.logoOverlay.m_bCapable && hub->GetConfig(8224, channel, &logo, 0) == 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GET_LOGO_OVERLAYCFG failed on SetDrawPrivaceAreaAndOSDParam.");
+    if (ability.logoOverlay.m_bCapable) {
+        CRecordSlot<CLogoOverLayConfig> overlay(hub, channel);
+        if (overlay.Read().ok()) {
+            logo = overlay.Get();
+        } else {
+            YK_REM_OutputDebug(YK_REM_LOG_INFO, "NET_DVR_GET_LOGO_OVERLAYCFG failed on SetDrawPrivaceAreaAndOSDParam.");
+        }
     }
 }
 
@@ -123,9 +140,7 @@ int CPreviewWndMgr::InitDrawFunctionAndControl(int handle, bool enable, CStreamP
     if (preview == nullptr) {
         return 0;
     }
-    // Large records: on the heap, not the GUI thread's stack.
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    hub->GetConfig(8205, preview->GetChannelNo(), picture.get(), 0);
+    const std::unique_ptr<NET_DVR_PICCFG_V40> picture = PreviewMgrPicture(hub, preview->GetChannelNo());
     switch (mode) {
         case CStreamPreviewWnd::DRAW_MODE_MOTION:
             preview->SetDrawMotionAreaParam(enable, *picture);
@@ -164,8 +179,7 @@ void CPreviewWndMgr::DrawAreaOSD(int handle) {
     if (preview == nullptr) {
         return;
     }
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    hub->GetConfig(8205, preview->GetChannelNo(), picture.get(), 0);
+    const std::unique_ptr<NET_DVR_PICCFG_V40> picture = PreviewMgrPicture(hub, preview->GetChannelNo());
     NET_DVR_SHOWSTRING_V30 strings{};
     NET_DVR_LOGO_OVERLAYCFG logo{};
     ReadOsdSettings(hub, preview->GetChannelNo(), strings, logo);

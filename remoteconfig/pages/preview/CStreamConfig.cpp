@@ -36,12 +36,6 @@ namespace YKConfig {
 namespace {
 
 constexpr int kStreamCvrDeviceType = 203;
-constexpr int kStreamPictureColorId = 8193;
-constexpr int kStreamVideoInputId = 8194;
-constexpr int kStreamCompressionId = 8195;
-constexpr int kStreamCompressionExId = 8196;
-constexpr int kStreamPictureId = 8205;
-constexpr int kStreamAccessCameraId = 8213;
 const char kStreamPlainButton[] = "QToolButton{border: transparent;}";
 const char kStreamSelectedButton[] =
     "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
@@ -61,6 +55,14 @@ void StreamPtzFill(CComboBox* combo, const CStreamPtzRules::Items& items) {
 }
 
 int StreamPtzValue(const QComboBox* combo) { return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt(); }
+
+// The protocol list of one of the two rows, zeroed when it cannot be read.
+template <class Accessor>
+NET_DVR_PTZCFG StreamPtzProtocols(CDevConfigUnify* hub, int channel) {
+    CRecordSlot<Accessor> list(hub, channel);
+    list.Read();
+    return list.Get();
+}
 
 }  // namespace
 
@@ -259,8 +261,10 @@ void CStreamConfig::OnFillCVRChannel() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_IPPARACFG_V40 group0{};
-    m_pDevConfigUnify->GetConfig(ChannelListRules::kIpGroupId, 0, &group0, 0);
+    // Tens of kilobytes: on the heap. A failed read lists no IP channel.
+    const auto first = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, 0);
+    first->Read();
+    const NET_DVR_IPPARACFG_V40& group0 = first->Get();
     m_cvrFill = ChannelListRules::StartCvrFill(group0);
     m_iStartIPChannel = m_cvrFill.firstIpChannel;
 
@@ -301,10 +305,10 @@ void CStreamConfig::OnGetIPParaChannel(int failed, int group) {
     if (m_pDevConfigUnify == nullptr || m_cvrFill.groupsListed.count(group) != 0) {
         return;
     }
-    NET_DVR_IPPARACFG_V40 record{};
-    if (m_pDevConfigUnify->GetConfig(ChannelListRules::kIpGroupId, group, &record, 0) == 0) {
-        std::memset(&record, 0, sizeof(record));
-    }
+    // A failed read adds the group's channels as empty.
+    const auto slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
+    slot->Read();
+    const NET_DVR_IPPARACFG_V40& record = slot->Get();
     const size_t shownBefore = m_cvrFill.items.size();
     const bool wasEmpty = ui->m_pGroupStreamCmb->count() == 0;
     ChannelListRules::AddCvrGroup(m_cvrFill, group, record);
@@ -544,8 +548,7 @@ void CStreamConfig::hideEvent(QHideEvent* event) {
     PlayStop();
     if (m_bEffectChanged && m_pDevConfigUnify != nullptr) {
         // The hub's cached picture settings carry the effect values just written.
-        auto scratch = std::make_unique<NET_DVR_PICCFG_V40>();
-        m_pDevConfigUnify->GetConfig(kStreamPictureId, m_iCurrentChannelNo, scratch.get(), 1);
+        std::make_unique<CRecordSlot<PictureV40Config>>(m_pDevConfigUnify, m_iCurrentChannelNo)->Read(true);
         m_bEffectChanged = false;
     }
     CBaseDlgWithBusiness::hideEvent(event);
@@ -564,7 +567,7 @@ void CStreamConfig::OnSetAccessCameraInfo(long status) {
                 this, status == 2 ? tr("Set access camera info failed.") : tr("Set access camera info succeed."));
             CloseAccessCameraHandle();
             if (status == 1 && m_pDevConfigUnify != nullptr) {
-                m_pDevConfigUnify->GetConfig(kStreamAccessCameraId, m_iCurrentChannelNo, nullptr, 1);
+                CRecordSlot<AccessCameraConfig>(m_pDevConfigUnify, m_iCurrentChannelNo).Read(true);
                 SaveCompression();
             }
             return;
@@ -577,11 +580,12 @@ bool CStreamConfig::SaveAccessCameraInfo() {
     if (m_pDevConfigUnify == nullptr) {
         return false;
     }
-    NET_DVR_ACCESS_CAMERA_INFO info{};
-    if (m_pDevConfigUnify->GetConfig(kStreamAccessCameraId, m_iCurrentChannelNo, &info, 0) == 0) {
+    CRecordSlot<AccessCameraConfig> camera(m_pDevConfigUnify, m_iCurrentChannelNo);
+    if (!camera.Read().ok()) {
         // A camera never read is not written back as zeros.
         return false;
     }
+    NET_DVR_ACCESS_CAMERA_INFO info = camera.Get();
     // One write at a time: a new one replaces one still running.
     CloseAccessCameraHandle();
     m_lAccessCameraHandle = NET_DVR_SetAccessCameraInfo(m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo, &info,
@@ -607,15 +611,15 @@ void CStreamConfig::CloseAccessCameraHandle() {
 }
 
 void CStreamConfig::SaveCompression() {
-    if (m_pDevConfigUnify == nullptr || !m_pDevConfigUnify->Changed(kStreamCompressionId, m_iCurrentChannelNo)) {
+    CRecordSlot<CompressionConfig> compression(m_pDevConfigUnify, m_iCurrentChannelNo);
+    if (!compression.Changed()) {
         return;
     }
-    if (m_pDevConfigUnify->UpdateToDevice(kStreamCompressionId, m_iCurrentChannelNo) == 0) {
+    if (compression.SendHubCopy().state == ESlotSend::Failed) {
         m_context.ShowLastError(this, QString());
         return;
     }
-    if (m_pDevConfigUnify->IsNeedReboot(kStreamCompressionId, m_iCurrentChannelNo, 0) ||
-        m_pDevConfigUnify->IsNeedReboot(kStreamCompressionExId, m_iCurrentChannelNo, 0)) {
+    if (compression.NeedsReboot(0) || CRecordSlot<AudioConfig>(m_pDevConfigUnify, m_iCurrentChannelNo).NeedsReboot(0)) {
         m_context.Inform(this, tr("Save successful. The parameters will take effect after rebooting device."));
     }
 }
@@ -662,9 +666,10 @@ CStreamPreviewWnd* CStreamConfig::Preview() const {
 }
 
 bool CStreamConfig::SaveRecordParam(NET_DVR_RECORD_V30& record) {
-    const int recordId = 8199;
-    return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->SetConfig(recordId, m_iCurrentChannelNo, &record) != 0 &&
-           m_pDevConfigUnify->UpdateToDevice(recordId, m_iCurrentChannelNo) != 0;
+    // The caller's whole record, sent as it stands.
+    CRecordSlot<RecorConfig> slot(m_pDevConfigUnify, m_iCurrentChannelNo);
+    slot.Put(record);
+    return slot.SendCommand().ok();
 }
 
 int CStreamConfig::GetSDKQualityValueFromUiRank(int rank) {
@@ -681,9 +686,13 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
     }
     Fill485ControlWithAbilitySet();
 
+    // A few kilobytes: on the heap. A failed read lists no protocol.
     auto protocols = std::make_unique<NET_DVR_PTZCFG>();
-    m_pDevConfigUnify->GetConfig(CStreamPtzRules::ProtocolConfigId(m_pDevConfigUnify->GetDeviceType()),
-                                 m_iCurrentChannelNo, protocols.get(), 0);
+    if (CStreamPtzRules::ProtocolConfigId(m_pDevConfigUnify->GetDeviceType()) == CStreamPtzRules::kChannelProtocolId) {
+        *protocols = StreamPtzProtocols<PTZProtolExConfig>(m_pDevConfigUnify, m_iCurrentChannelNo);
+    } else {
+        *protocols = StreamPtzProtocols<PTZProtolConfig>(m_pDevConfigUnify, m_iCurrentChannelNo);
+    }
     CComboBox* protocol = ui->m_pcomboBox_PTZ_Protocol;
     disconnect(protocol, &QComboBox::currentTextChanged, this, &CStreamConfig::PTZControlChanged);
     protocol->clear();
@@ -692,12 +701,12 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
     }
     connect(protocol, &QComboBox::currentTextChanged, this, &CStreamConfig::PTZControlChanged);
 
-    NET_DVR_DECODERCFG_V30 decoder{};
-    m_bPTZRead = m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &decoder, 0) != 0;
+    m_ptz = CRecordSlot<PTZConfig>(m_pDevConfigUnify, m_iCurrentChannelNo);
+    const bool read = m_ptz.Read().ok();
     // Nothing to write back while the record is unknown: the camera's
     // preset, patrol and pattern tables ride in it.
-    ui->m_pbtnPTZSave->setEnabled(m_bPTZRead);
-    if (!m_bPTZRead) {
+    ui->m_pbtnPTZSave->setEnabled(read);
+    if (!read) {
         if (m_context.LastErrorIsNotSupported()) {
             ui->stackedWidget->setEnabled(false);
         }
@@ -705,7 +714,7 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
         return;
     }
     ui->stackedWidget->setEnabled(true);
-    const PtzDecoderForm form = PtzDecoderToForm(decoder);
+    const PtzDecoderForm form = PtzDecoderToForm(m_ptz.Get());
     const int values[CStreamPtzRules::kComboCount] = {static_cast<int>(form.baudRate), form.dataBit, form.stopBit,
                                                       form.parity, form.flowControl};
     for (int combo = 0; combo < CStreamPtzRules::kComboCount; ++combo) {
@@ -725,7 +734,7 @@ void CStreamConfig::ShowStreamInfo_Ptz() {
         return;
     }
     ui->m_pBtnPTZTimeTask->show();
-    if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
+    if (!ReadTimeTask()) {
         m_context.ShowLastError(this, QString());
     }
 }
@@ -755,8 +764,10 @@ void CStreamConfig::PTZControlChanged(const QString& protocol) {
 }
 
 bool CStreamConfig::SavePagePTZ() {
-    NET_DVR_DECODERCFG_V30 read{};
-    m_pDevConfigUnify->GetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &read, 0);
+    // The hub's copy as it stands: the bytes the form does not own go back
+    // as the device gave them.
+    m_ptz.Read();
+    const NET_DVR_DECODERCFG_V30 read = m_ptz.Get();
     PtzDecoderForm form;
     form.baudRate = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_bps));
     form.dataBit = StreamPtzValue(ui->m_pcomboBox_PTZ_Databits);
@@ -765,22 +776,22 @@ bool CStreamConfig::SavePagePTZ() {
     form.flowControl = StreamPtzValue(ui->m_pcomboBox_PTZ_Flowcontrol);
     form.decoderType = static_cast<unsigned int>(StreamPtzValue(ui->m_pcomboBox_PTZ_Protocol));
     form.address = PtzAddressFromText(ui->m_plineEdit_PTZ_Address->text().toStdString());
-    const NET_DVR_DECODERCFG_V30 saved = CStreamPtzRules::Saved(read, form);
-    m_pDevConfigUnify->SetConfig(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, &saved);
+    m_ptz.Put(CStreamPtzRules::Saved(read, form));
+    m_ptz.Stage();
     return true;
 }
 
 void CStreamConfig::OnBtnSavePTZ() {
-    if (m_pDevConfigUnify == nullptr || !m_bPTZRead) {
+    if (m_pDevConfigUnify == nullptr || !m_ptz.WasRead()) {
         return;
     }
     SavePagePTZ();
-    const bool written = m_pDevConfigUnify->UpdateToDevice(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo) != 0;
+    // Sent on every Apply, changed or not.
+    const bool written = m_ptz.Send(true).ok();
     bool copied = true;
     if (m_bPTZCopyPending) {
         if (written) {
-            copied =
-                m_pDevConfigUnify->CopyTo(CStreamPtzRules::kDecoderId, m_iCurrentChannelNo, m_vecCopyToChannels) != 0;
+            copied = m_ptz.CopyToWithError(m_vecCopyToChannels).empty();
         }
         // A choice serves one Apply.
         m_bPTZCopyPending = false;
@@ -796,7 +807,7 @@ void CStreamConfig::OnBtnScheduleTask() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_pDevConfigUnify->GetConfig(CStreamPtzRules::kTimeTaskId, m_iCurrentChannelNo, &m_struTimeTask, 0) == 0) {
+    if (!ReadTimeTask()) {
         m_context.ShowLastError(this, QString());
         return;
     }
@@ -963,8 +974,19 @@ void CStreamConfig::ShowStreamInfo_Picture() {
     SetVideoEffectControlVisiable(mode);
 }
 
+bool CStreamConfig::ReadTimeTask() {
+    CRecordSlot<ScheduleTaskConfig> tasks(m_pDevConfigUnify, m_iCurrentChannelNo);
+    if (!tasks.Read().ok()) {
+        return false;
+    }
+    m_struTimeTask = tasks.Get();
+    return true;
+}
+
 bool CStreamConfig::ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record) {
-    if (m_pDevConfigUnify->GetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record, 0) != 0) {
+    CRecordSlot<VideoInputConfig> input(m_pDevConfigUnify, m_iCurrentChannelNo);
+    if (input.Read().ok()) {
+        record = input.Get();
         return true;
     }
     // Shown once per channel load; the writes below leave the record alone.
@@ -996,7 +1018,10 @@ void CStreamConfig::ShowVideoEffect() {
                 m_iEffectValue[type] = CStreamEffectRules::Position(entry, type);
             }
         } else {
-            m_pDevConfigUnify->GetConfig(kStreamPictureColorId, m_iCurrentChannelNo, &m_struPictureColor, 1);
+            CRecordSlot<PictureColorConfig> levels(m_pDevConfigUnify, m_iCurrentChannelNo);
+            if (levels.Read(true).ok()) {
+                m_struPictureColor = levels.Get();
+            }
             SetSlidersFromEntry(m_struPictureColor, true);
             for (int type = 0; type < 4; ++type) {
                 m_iEffectValue[type] = CStreamEffectRules::Position(m_struPictureColor, type);
@@ -1035,19 +1060,18 @@ int CStreamConfig::SetSingleCameraEffect(int, int channel, int type) {
     if (m_pDevConfigUnify == nullptr) {
         return 0;
     }
-    NET_DVR_VIDEO_INPUT_EFFECT record{};
     // An unread record is never written back; the single value still goes.
-    const bool read = m_pDevConfigUnify->GetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record, 0) != 0;
+    CRecordSlot<VideoInputConfig> input(m_pDevConfigUnify, m_iCurrentChannelNo);
+    input.Read();
+    NET_DVR_VIDEO_INPUT_EFFECT record = input.Get();
     NET_DVR_VIDEOPARA_V40 param = CStreamEffectRules::SingleValue(m_struPictureColor, channel, type, record);
     if (m_pDevConfigUnify->SetSingleVideoEffect(channel, &param) == 0) {
         ShowVideoEffect();
         m_context.ShowLastError(this, QString());
         return 0;
     }
-    if (read) {
-        m_pDevConfigUnify->SetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record);
-        m_pDevConfigUnify->UpdateToDevice(kStreamVideoInputId, m_iCurrentChannelNo);
-    }
+    input.Put(record);
+    input.Send(true);
     return 1;
 }
 
@@ -1055,8 +1079,10 @@ int CStreamConfig::SetCameraEffect(int, int) {
     if (m_pDevConfigUnify == nullptr) {
         return 0;
     }
-    m_pDevConfigUnify->SetConfig(kStreamPictureColorId, m_iCurrentChannelNo, &m_struPictureColor);
-    if (m_pDevConfigUnify->UpdateToDevice(kStreamPictureColorId, m_iCurrentChannelNo) != 0) {
+    // Every slider move sends the four levels as the page holds them.
+    CRecordSlot<PictureColorConfig> levels(m_pDevConfigUnify, m_iCurrentChannelNo);
+    levels.Put(m_struPictureColor);
+    if (levels.SendCommand().ok()) {
         // What the device holds now: a later refusal goes back to it, not
         // to the values first read.
         for (int type = 0; type < 4; ++type) {
@@ -1122,8 +1148,9 @@ void CStreamConfig::OnVideoEffectModeChange(int) {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    NET_DVR_VIDEO_INPUT_EFFECT record{};
-    const bool read = m_pDevConfigUnify->GetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record, 0) != 0;
+    CRecordSlot<VideoInputConfig> input(m_pDevConfigUnify, m_iCurrentChannelNo);
+    const bool read = input.Read().ok();
+    NET_DVR_VIDEO_INPUT_EFFECT record = input.Get();
     record.wEffectMode = static_cast<WORD>(mode);
     m_iVideoEffectMode = mode;
     if (CStreamEffectRules::ConditionsOf(m_struVideoPicAbility).sharpOrNoise) {
@@ -1142,9 +1169,8 @@ void CStreamConfig::OnVideoEffectModeChange(int) {
         // An unread record would send zeros for everything but the mode.
         return;
     }
-    m_pDevConfigUnify->SetConfig(kStreamVideoInputId, m_iCurrentChannelNo, &record);
-    if (m_pDevConfigUnify->Changed(kStreamVideoInputId, m_iCurrentChannelNo) &&
-        m_pDevConfigUnify->UpdateToDevice(kStreamVideoInputId, m_iCurrentChannelNo) == 0) {
+    input.Put(record);
+    if (input.Send().state == ESlotSend::Failed) {
         m_context.ShowLastError(this, QString());
     }
 }

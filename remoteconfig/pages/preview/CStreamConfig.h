@@ -11,6 +11,7 @@
 #include "CameraPara.h"
 #include "PTZAbility.h"
 #include "PictureColorConfig.h"
+#include "RecordSlot.h"
 #include "Public/StreamEncodeText.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
@@ -175,6 +176,9 @@ private:
     void ApplyVisibility(int type, int show);
     void AdjustPicture(int direction, int step);
     // Reads the channel's video input effect (cached), reporting a failure once.
+    // The channel's scheduled tasks into the page's copy; false, the copy
+    // as it was, when they could not be read.
+    bool ReadTimeTask();
     bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
 
     CameraPara m_struCameraPara;
@@ -202,9 +206,9 @@ private:
     ChannelListRules::CvrFill m_cvrFill;
     bool m_bConstructed = false;
     bool m_bVideoInputFailureShown = false;
-    // The channel's decoder record was read in the last fill: an unread
+    // The channel's decoder record as the last fill read it: an unread
     // record is never written over the camera's preset tables.
-    bool m_bPTZRead = false;
+    CRecordSlot<PTZConfig> m_ptz{nullptr, -1};
     int m_iReInits = 0;
 };
 

@@ -14,9 +14,7 @@
 #include "AudioVideoCompressInfo.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
-#include "ConfigFileManager.h"
 #include "MatrixDeviceType.h"
-#include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Overlay/COverlayPrimitiveDrawer.h"
 #include "Public/Overlay/CTextFrame.h"
@@ -182,11 +180,12 @@ void CStreamPreviewWnd::PlayStart(QWidget* host) {
     if (host != nullptr) {
         host->repaint();
     }
-    const ConfigFileManager* settings = CSingleton<ConfigFileManager>::Instance();
-    m_iPlayMode = settings->GetPlayMode();
-    m_pStreamCallBack = settings->GetStreamCallBack();
-    m_pDrawCallBack = settings->GetDrawCallBack();
-    m_pUserData = settings->GetUserDate();
+    // The host's choice as it stands now: it may change between previews.
+    const IPageServices::SPreviewPlay play = CPageContext().Services().PreviewPlay();
+    m_iPlayMode = play.mode;
+    m_pStreamCallBack = play.streamCallBack;
+    m_pDrawCallBack = play.drawCallBack;
+    m_pUserData = play.userData;
     if (m_iPlayMode == 1) {
         StartByHost();
     } else if (m_iPlayMode == 0) {

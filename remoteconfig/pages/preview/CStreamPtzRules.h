@@ -18,10 +18,8 @@ namespace YKConfig {
 // decoder record as Apply writes it.
 class CStreamPtzRules {
 public:
-    static constexpr int kDecoderId = 8217;
     static constexpr int kProtocolId = 8218;
     static constexpr int kChannelProtocolId = 8219;
-    static constexpr int kTimeTaskId = 8229;
     // A storage server keeps a protocol list per channel.
     static constexpr int kStorageServerType = 2301;
 

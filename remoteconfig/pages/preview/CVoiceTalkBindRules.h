@@ -11,8 +11,6 @@ namespace YKConfig {
 // Apply stores.
 class CVoiceTalkBindRules {
 public:
-    static constexpr int kBindId = 8230;
-
     // The last "1" or "2" among the device's voice-talk channels; 0 when it
     // lists neither.
     static int VoiceChannel(const BasicCapability& basic);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
 #include "YKConfigPageHelper.h"
@@ -72,12 +73,12 @@ void CVoiceTalkBindWidget::GetVoiceTalkBind() {
         return;
     }
     const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
-    NET_DVR_VIDEO_AUDIOIN_CFG record{};
-    if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &record, 0) == 0) {
+    CRecordSlot<VoiceTalkBindConfig> binding(m_pDevConfigUnify, voice);
+    if (!binding.Read().ok()) {
         ShowBindingError(true);
         return;
     }
-    const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(record);
+    const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(binding.Get());
     ui->m_pcheckBoxEnable->setChecked(shown.enable);
     combo->setCurrentIndex(shown.enable ? combo->findData(QVariant(shown.camera), Qt::UserRole, Qt::MatchExactly) : 0);
 }
@@ -89,20 +90,16 @@ void CVoiceTalkBindWidget::SlotSettings() {
     const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
     CComboBox* combo = ui->m_pcomboBox_BindChannel;
     const int camera = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-    NET_DVR_VIDEO_AUDIOIN_CFG working{};
-    if (m_pDevConfigUnify->GetConfig(CVoiceTalkBindRules::kBindId, voice, &working, 0) == 0) {
+    CRecordSlot<VoiceTalkBindConfig> binding(m_pDevConfigUnify, voice);
+    if (!binding.Read().ok()) {
         // Nothing is stored over a binding never read.
         ShowBindingError(true);
         return;
     }
-    const NET_DVR_VIDEO_AUDIOIN_CFG built = CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked());
-    m_pDevConfigUnify->SetConfig(CVoiceTalkBindRules::kBindId, voice, &built);
+    binding.Put(CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked()));
     // Against what the device holds, not the working copy: after a refused
     // send the two differ, and Apply sends again.
-    if (!m_pDevConfigUnify->Changed(CVoiceTalkBindRules::kBindId, voice)) {
-        return;
-    }
-    if (m_pDevConfigUnify->UpdateToDevice(CVoiceTalkBindRules::kBindId, voice) == 0) {
+    if (binding.Send().state == ESlotSend::Failed) {
         ShowBindingError(false);
     }
 }

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -240,6 +241,35 @@ TEST_F(RecordSlotTest, HubHeldEditsAreSentOnceAndDroppedOnRequest) {
     EXPECT_FALSE(first.Changed());
     EXPECT_FALSE(second.Changed());
     EXPECT_EQ(Sets(), setsBeforeChannels);
+}
+
+// "Copy to": the hub's copy of one channel's record goes to each target as
+// it stands, the channel itself among them, and only the targets the device
+// refused come back, with the device's error; a slot without a hub reaches
+// none of them.
+TEST_F(RecordSlotTest, ACopyReachesTheTargetsAndNamesTheOnesRefused) {
+    auto source = m_hub.Record<YKConfig::RecorConfig>(1);
+    ASSERT_TRUE(source.Read().ok());
+    NET_DVR_RECORD_V30 edited = source.Get();
+    reinterpret_cast<uint8_t*>(&edited)[sizeof(edited) - 1] ^= 0x5A;
+    source.Put(edited);
+    ASSERT_TRUE(source.Stage());
+    std::vector<uint8_t> bytes(sizeof(edited));
+    std::memcpy(bytes.data(), &edited, sizeof(edited));
+    ASSERT_NE(ReadBytes(m_login, 1004, 2, sizeof(edited)), bytes);
+
+    simctl::FailCommand("nvr", 1005, 2, NET_DVR_NETWORK_FAIL_CONNECT);
+    const std::map<int, int> failed = source.CopyToWithError({1, 2});
+    ASSERT_EQ(failed.size(), 1u);
+    ASSERT_EQ(failed.count(2), 1u);
+    EXPECT_EQ(failed.at(2), static_cast<int>(NET_DVR_NETWORK_FAIL_CONNECT));
+    EXPECT_EQ(ReadBytes(m_login, 1004, 1, sizeof(edited)), bytes);
+    EXPECT_NE(ReadBytes(m_login, 1004, 2, sizeof(edited)), bytes);
+
+    const size_t sets = Sets();
+    YKConfig::CRecordSlot<YKConfig::RecorConfig> unbound(nullptr, 1);
+    EXPECT_EQ(unbound.CopyToWithError({1, 2}).size(), 2u);
+    EXPECT_EQ(Sets(), sets);
 }
 
 // The analog alarm inputs come as one list of the accessor's own size: the

@@ -470,6 +470,27 @@ TEST_F(ImageQualityPageTest, TheOutputVolumeIsWrittenAsTheAudioInputIs) {
     EXPECT_EQ(50, DeviceAudioInput(kCameraId, 1).byVolume);
 }
 
+// An audio record the device would not give is said once at the load and
+// never written back over the device's, while the other one still goes
+// with Apply.
+TEST_F(ImageQualityPageTest, AnAudioRecordThatFailedToLoadIsNeverSentBack) {
+    simctl::FailCommand(kCameraId, kAudioInGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+    CImageQualityCfg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "the failure is shown once";
+    EXPECT_EQ(0u, events[0].find("Error: Get audio parameters failed.")) << events[0];
+    const NET_DVR_AUDIO_INPUT_PARAM before = DeviceAudioInput(kCameraId, 1);
+
+    Widget<QSlider>("m_pSliderAudioInputVolume")->setValue(80);
+    Widget<QSlider>("sliderVolumnOut")->setValue(25);
+    Apply();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(25, DeviceOutputVolume(kCameraId, 1));
+    EXPECT_NE(80, before.byVolume);
+    EXPECT_EQ(before.byVolume, DeviceAudioInput(kCameraId, 1).byVolume) << "the unread input keeps the device's";
+}
+
 // ---- the smart codec ----
 
 TEST_F(ImageQualityPageTest, WithoutARebootNeedTheSwitchAsksNothingAndGoesWithApply) {
