@@ -5025,6 +5025,14 @@ color: rgb(0, 0, 0);
         <translation>IP Adress:</translation>
     </message>
     <message>
+        <source>IP alarm in</source>
+        <translation>IP alarm in</translation>
+    </message>
+    <message>
+        <source>IP alarm out</source>
+        <translation>IP alarm out</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -5063,6 +5071,14 @@ color: rgb(0, 0, 0);
     <message>
         <source>Settings</source>
         <translation>Settings</translation>
+    </message>
+    <message>
+        <source>The alarm input name contains characters the device cannot store.</source>
+        <translation>The alarm input name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The alarm output name contains characters the device cannot store.</source>
+        <translation>The alarm output name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>alarm in</source>
@@ -5636,6 +5652,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>PIR Alarm Action Settings</source>
         <translation>PIR Alarm Action Settings</translation>
+    </message>
+    <message>
+        <source>The alarm name contains characters the device cannot store.</source>
+        <translation>The alarm name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Wireless Alarm</source>
@@ -6739,10 +6759,6 @@ color: rgb(0, 0, 0);
         <translation>Hour ranges from 0 to 23.</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Memory is not enough.</source>
         <translation>Memory is not enough.</translation>
     </message>
@@ -6783,28 +6799,12 @@ color: rgb(0, 0, 0);
         <translation>Priority</translation>
     </message>
     <message>
-        <source>RS232 parameters</source>
-        <translation>RS232 parameters</translation>
-    </message>
-    <message>
-        <source>Reboot failed!</source>
-        <translation>Reboot failed!</translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
-        <translation>Reboot successful.</translation>
-    </message>
-    <message>
         <source>Satuday</source>
         <translation>Satuday</translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
         <translation>Save settings successful. Device is rebooting now...</translation>
-    </message>
-    <message>
-        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
     </message>
     <message>
         <source>Saving failed.</source>
@@ -6881,6 +6881,27 @@ color: rgb(0, 0, 0);
     <message>
         <source>work mode</source>
         <translation>work mode</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderPage</name>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Saving failed.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderRS232</name>
+    <message>
+        <source>RS232 parameters</source>
+        <translation>RS232 parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderStatus</name>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
 </context>
 <context>
@@ -7059,10 +7080,6 @@ color: rgb(0, 0, 0);
         <translation>Channel Name</translation>
     </message>
     <message>
-        <source>Channel sequence Settings</source>
-        <translation>Channel sequence Settings</translation>
-    </message>
-    <message>
         <source>Code Display.</source>
         <translation>Code Display.</translation>
     </message>
@@ -7215,14 +7232,6 @@ color: rgb(0, 0, 0);
         <translation>Delete User</translation>
     </message>
     <message>
-        <source>Device No. range is 1-255.</source>
-        <translation>Device No. range is 1-255.</translation>
-    </message>
-    <message>
-        <source>Device No. ranges from 1 to 255.</source>
-        <translation>Device No. ranges from 1 to 255.</translation>
-    </message>
-    <message>
         <source>Device not support Bonjour.</source>
         <translation>Device not support Bonjour.</translation>
     </message>
@@ -7261,10 +7270,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Digital Noise Reduction</source>
         <translation>Digital Noise Reduction</translation>
-    </message>
-    <message>
-        <source>Disable</source>
-        <translation>Disable</translation>
     </message>
     <message>
         <source>Display device information.</source>
@@ -7321,14 +7326,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Get user information fail.</source>
         <translation>Get user information fail.</translation>
-    </message>
-    <message>
-        <source>Get zero channel parameter fail.</source>
-        <translation>Get zero channel parameter fail.</translation>
-    </message>
-    <message>
-        <source>Get zero channel preview parameter fail.</source>
-        <translation>Get zero channel preview parameter fail.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -7443,10 +7440,6 @@ color: rgb(0, 0, 0);
         <translation>Network Resource Usage</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>No Switch</source>
         <translation>No Switch</translation>
     </message>
@@ -7543,10 +7536,6 @@ color: rgb(0, 0, 0);
         <translation>Query remote snapshot file failed!</translation>
     </message>
     <message>
-        <source>Ranges from 1 to 300.</source>
-        <translation>Ranges from 1 to 300.</translation>
-    </message>
-    <message>
         <source>Reboot failed!</source>
         <translation>Reboot failed!</translation>
     </message>
@@ -7577,6 +7566,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
         <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
+        <translation>Saved: %1.</translation>
     </message>
     <message>
         <source>Search and view log.</source>
@@ -7629,10 +7622,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>The channel is offline.</source>
         <translation>The channel is offline.</translation>
-    </message>
-    <message>
-        <source>The device name contains characters the device cannot store.</source>
-        <translation>The device name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
@@ -7703,10 +7692,6 @@ color: rgb(0, 0, 0);
         <translation>Wi-Fi Settings</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
         <source>Zero Channel Settings.</source>
         <translation>Zero Channel Settings.</translation>
     </message>
@@ -7723,8 +7708,8 @@ color: rgb(0, 0, 0);
         <translation>device parameters</translation>
     </message>
     <message>
-        <source>holiday parameters</source>
-        <translation>holiday parameters</translation>
+        <source>record files</source>
+        <translation>record files</translation>
     </message>
     <message>
         <source>resource usage</source>
@@ -7733,6 +7718,57 @@ color: rgb(0, 0, 0);
     <message>
         <source>user parameters</source>
         <translation>user parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceGeneralPage</name>
+    <message>
+        <source>Device No. range is 1-255.</source>
+        <translation>Device No. range is 1-255.</translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ranges from 1 to 300.</source>
+        <translation>Ranges from 1 to 300.</translation>
+    </message>
+    <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
+    </message>
+    <message>
+        <source>output scaling</source>
+        <translation>output scaling</translation>
+    </message>
+    <message>
+        <source>synchronous IPC</source>
+        <translation>synchronous IPC</translation>
+    </message>
+    <message>
+        <source>video clip length</source>
+        <translation>video clip length</translation>
     </message>
 </context>
 <context>
@@ -9298,6 +9334,14 @@ color: rgb(0, 0, 0);
         <source>The Third Stream</source>
         <translation>The Third Stream</translation>
     </message>
+    <message>
+        <source>The alarm input ID contains characters the device cannot store.</source>
+        <translation>The alarm input ID contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The camera ID contains characters the device cannot store.</source>
+        <translation>The camera ID contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CGeneralInfoCfg</name>
@@ -9836,6 +9880,17 @@ color: rgb(0, 0, 0);
     <message>
         <source>Holiday name cannot be empty.</source>
         <translation>Holiday name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>The holiday name contains characters the device cannot store.</source>
+        <translation>The holiday name contains characters the device cannot store.</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CHolidayPage</name>
+    <message>
+        <source>holiday parameters</source>
+        <translation>holiday parameters</translation>
     </message>
 </context>
 <context>
@@ -13006,10 +13061,6 @@ Notes:
         <translation>Hardware</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Narrow Transmission</source>
         <translation>Narrow Transmission</translation>
     </message>
@@ -13032,14 +13083,6 @@ Notes:
     <message>
         <source>RS232</source>
         <translation>RS232</translation>
-    </message>
-    <message>
-        <source>Reboot failed!</source>
-        <translation>Reboot failed!</translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
-        <translation>Reboot successful.</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
@@ -15952,6 +15995,31 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>YKConfig::CZHVInformation</name>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVNetwork</name>
+    <message>
+        <source>Device port ranges is 2000-65535.</source>
+        <translation>Device port ranges is 2000-65535.</translation>
+    </message>
+    <message>
+        <source>network parameters</source>
+        <translation>network parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVPage</name>
+    <message>
+        <source>Saving failed.</source>
+        <translation>Saving failed.</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CZHVServerConfig</name>
     <message>
         <source>1024*768</source>
@@ -15978,40 +16046,16 @@ Settings</translation>
         <translation>Customize</translation>
     </message>
     <message>
-        <source>Device port ranges is 2000-65535.</source>
-        <translation>Device port ranges is 2000-65535.</translation>
-    </message>
-    <message>
         <source>Display device information.</source>
         <translation>Display device information.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Get %1 failed.</source>
-        <translation>Get %1 failed.</translation>
     </message>
     <message>
         <source>High</source>
         <translation>High</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Low</source>
         <translation>Low</translation>
-    </message>
-    <message>
-        <source>Max bit rate ranges from 32 to 8192.</source>
-        <translation>Max bit rate ranges from 32 to 8192.</translation>
-    </message>
-    <message>
-        <source>Max bitrate ranges from 32 to 8192.</source>
-        <translation>Max bitrate ranges from 32 to 8192.</translation>
     </message>
     <message>
         <source>Middle</source>
@@ -16034,18 +16078,6 @@ Settings</translation>
         <translation>Password cannot contain the following symbol (').</translation>
     </message>
     <message>
-        <source>Reboot failed!</source>
-        <translation>Reboot failed!</translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
-        <translation>Reboot successful.</translation>
-    </message>
-    <message>
-        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation>Save successful. The parameters will take effect after rebooting device, reboot now?</translation>
-    </message>
-    <message>
         <source>Saving failed.</source>
         <translation>Saving failed.</translation>
     </message>
@@ -16061,17 +16093,42 @@ Settings</translation>
         <source>Vedio Quality</source>
         <translation>Vedio Quality</translation>
     </message>
-    <message>
-        <source>network parameters</source>
-        <translation>network parameters</translation>
-    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVUser</name>
     <message>
         <source>user parameters</source>
         <translation>user parameters</translation>
     </message>
+</context>
+<context>
+    <name>YKConfig::CZHVVideoQuality</name>
+    <message>
+        <source>Max bit rate ranges from 32 to 8192.</source>
+        <translation>Max bit rate ranges from 32 to 8192.</translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 8192.</source>
+        <translation>Max bitrate ranges from 32 to 8192.</translation>
+    </message>
     <message>
         <source>video quality parameters</source>
         <translation>video quality parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZeroChannelPage</name>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation>Channel sequence Settings</translation>
+    </message>
+    <message>
+        <source>Get zero channel parameter fail.</source>
+        <translation>Get zero channel parameter fail.</translation>
+    </message>
+    <message>
+        <source>Get zero channel preview parameter fail.</source>
+        <translation>Get zero channel preview parameter fail.</translation>
     </message>
 </context>
 <context>
@@ -16254,32 +16311,8 @@ Settings</translation>
         <translation>Add</translation>
     </message>
     <message>
-        <source>Alarm Input Number:</source>
-        <translation>Alarm Input Number:</translation>
-    </message>
-    <message>
-        <source>Alarm Output Number:</source>
-        <translation>Alarm Output Number:</translation>
-    </message>
-    <message>
         <source>Apply</source>
         <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Base Information</source>
-        <translation>Base Information</translation>
-    </message>
-    <message>
-        <source>Bits Per Second:</source>
-        <translation>Bits Per Second:</translation>
-    </message>
-    <message>
-        <source>Channel Number:</source>
-        <translation>Channel Number:</translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
-        <translation>Date Bits:</translation>
     </message>
     <message>
         <source>Day:</source>
@@ -16306,28 +16339,8 @@ Settings</translation>
         <translation>Device No.:</translation>
     </message>
     <message>
-        <source>Device Serial No.:</source>
-        <translation>Device Serial No.:</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Device Type:</translation>
-    </message>
-    <message>
         <source>Display Mode:</source>
         <translation>Display Mode:</translation>
-    </message>
-    <message>
-        <source>Encode Version:</source>
-        <translation>Encode Version:</translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation>Flow Control:</translation>
-    </message>
-    <message>
-        <source>Hardware Version:</source>
-        <translation>Hardware Version:</translation>
     </message>
     <message>
         <source>Hour:</source>
@@ -16342,14 +16355,6 @@ Settings</translation>
         <translation>Modify</translation>
     </message>
     <message>
-        <source>Panel Version:</source>
-        <translation>Panel Version:</translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation>Parity:</translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation>Remove</translation>
     </message>
@@ -16358,24 +16363,8 @@ Settings</translation>
         <translation>Restart config</translation>
     </message>
     <message>
-        <source>Stop Bits:</source>
-        <translation>Stop Bits:</translation>
-    </message>
-    <message>
-        <source>Version Information</source>
-        <translation>Version Information</translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation>Version:</translation>
-    </message>
-    <message>
         <source>Work Mode:</source>
         <translation>Work Mode:</translation>
-    </message>
-    <message>
-        <source>Working Model:</source>
-        <translation>Working Model:</translation>
     </message>
     <message>
         <source>border-width : 4px; 
@@ -16388,6 +16377,88 @@ border-radius : 4px;
 background-color: rgb(216, 215, 214);
 padding : 4px;
 qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderRS232Page</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation>Bits Per Second:</translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation>Date Bits:</translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation>Flow Control:</translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation>Stop Bits:</translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation>Working Model:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderStatusPage</name>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation>Alarm Input Number:</translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation>Alarm Output Number:</translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation>Base Information</translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation>Channel Number:</translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation>Device Serial No.:</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Device Type:</translation>
+    </message>
+    <message>
+        <source>Encode Version:</source>
+        <translation>Encode Version:</translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation>Hardware Version:</translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation>Panel Version:</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
@@ -20232,11 +20303,7 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
 </context>
 <context>
-    <name>YKConfig::ZHVServerWndConfig</name>
-    <message>
-        <source>Apply</source>
-        <translation>Apply</translation>
-    </message>
+    <name>YKConfig::ZHVInformationPage</name>
     <message>
         <source>Base Information</source>
         <translation>Base Information</translation>
@@ -20244,10 +20311,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Channel Number:</source>
         <translation>Channel Number:</translation>
-    </message>
-    <message>
-        <source>Confirm New Password:</source>
-        <translation>Confirm New Password:</translation>
     </message>
     <message>
         <source>Device Serial No.:</source>
@@ -20258,38 +20321,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Device Type:</translation>
     </message>
     <message>
-        <source>Frame Rate:</source>
-        <translation>Frame Rate:</translation>
-    </message>
-    <message>
-        <source>IP:</source>
-        <translation>IP:</translation>
-    </message>
-    <message>
-        <source>Kbps</source>
-        <translation>Kbps</translation>
-    </message>
-    <message>
-        <source>Max BitRate:</source>
-        <translation>Max BitRate:</translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation>New Password:</translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation>User name:</translation>
-    </message>
-    <message>
-        <source>Vedio Quality:</source>
-        <translation>Vedio Quality:</translation>
-    </message>
-    <message>
         <source>Version Information</source>
         <translation>Version Information</translation>
     </message>
@@ -20298,12 +20329,30 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Version:</translation>
     </message>
     <message>
-        <source>ZHVServerConfig</source>
-        <translation>ZHVServerConfig</translation>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVNetworkPage</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
     <message>
-        <source>admin</source>
-        <translation>admin</translation>
+        <source>IP:</source>
+        <translation>IP:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVServerWndConfig</name>
+    <message>
+        <source>ZHVServerConfig</source>
+        <translation>ZHVServerConfig</translation>
     </message>
     <message>
         <source>border-width : 4px; 
@@ -20317,9 +20366,51 @@ background-color: rgb(216, 215, 214);
 padding : 4px;
 qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
+</context>
+<context>
+    <name>YKConfig::ZHVUserPage</name>
     <message>
-        <source>font-weight: bold;</source>
-        <translation>font-weight: bold;</translation>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Confirm New Password:</source>
+        <translation>Confirm New Password:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>New Password:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>User name:</translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation>admin</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVVideoQualityPage</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
+        <translation>Frame Rate:</translation>
+    </message>
+    <message>
+        <source>Kbps</source>
+        <translation>Kbps</translation>
+    </message>
+    <message>
+        <source>Max BitRate:</source>
+        <translation>Max BitRate:</translation>
+    </message>
+    <message>
+        <source>Vedio Quality:</source>
+        <translation>Vedio Quality:</translation>
     </message>
 </context>
 <context>

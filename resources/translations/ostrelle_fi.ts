@@ -5022,6 +5022,14 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP alarm in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP alarm out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5059,6 +5067,14 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm input name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm output name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5632,6 +5648,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>PIR Alarm Action Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6736,10 +6756,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Memory is not enough.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6780,27 +6796,11 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>RS232 parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Satuday</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save settings successful. Device is rebooting now...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6877,6 +6877,27 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>work mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderPage</name>
+    <message>
+        <source>Saving failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderRS232</name>
+    <message>
+        <source>RS232 parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderStatus</name>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7056,10 +7077,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Channel sequence Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Code Display.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7212,14 +7229,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device No. range is 1-255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device not support Bonjour.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7257,10 +7266,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Digital Noise Reduction</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Disable</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7317,14 +7322,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Get user information fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get zero channel parameter fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get zero channel preview parameter fail.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7440,10 +7437,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>No Switch</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7540,10 +7533,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ranges from 1 to 300.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Reboot failed!</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7573,6 +7562,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved: %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7625,10 +7618,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>The channel is offline.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The device name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7700,10 +7689,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Zero Channel Settings.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7720,7 +7705,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>holiday parameters</source>
+        <source>record files</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7729,6 +7714,57 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>user parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceGeneralPage</name>
+    <message>
+        <source>Device No. range is 1-255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranges from 1 to 300.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>output scaling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>synchronous IPC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>video clip length</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -9295,6 +9331,14 @@ color: rgb(0, 0, 0);
         <source>The Third Stream</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The alarm input ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CGeneralInfoCfg</name>
@@ -9830,6 +9874,17 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Holiday name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The holiday name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CHolidayPage</name>
+    <message>
+        <source>holiday parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12993,10 +13048,6 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Narrow Transmission</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13018,14 +13069,6 @@ Notes:
     </message>
     <message>
         <source>RS232</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15937,6 +15980,31 @@ Settings</source>
     </message>
 </context>
 <context>
+    <name>YKConfig::CZHVInformation</name>
+    <message>
+        <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVNetwork</name>
+    <message>
+        <source>Device port ranges is 2000-65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVPage</name>
+    <message>
+        <source>Saving failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CZHVServerConfig</name>
     <message>
         <source>1024*768</source>
@@ -15963,19 +16031,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device port ranges is 2000-65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Display device information.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get %1 failed.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15983,19 +16039,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max bit rate ranges from 32 to 8192.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max bitrate ranges from 32 to 8192.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16019,18 +16063,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reboot failed!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save successful. The parameters will take effect after rebooting device, reboot now?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Saving failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16046,16 +16078,41 @@ Settings</source>
         <source>Vedio Quality</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>network parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
+</context>
+<context>
+    <name>YKConfig::CZHVUser</name>
     <message>
         <source>user parameters</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>YKConfig::CZHVVideoQuality</name>
+    <message>
+        <source>Max bit rate ranges from 32 to 8192.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max bitrate ranges from 32 to 8192.</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>video quality parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CZeroChannelPage</name>
+    <message>
+        <source>Channel sequence Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get zero channel parameter fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get zero channel preview parameter fail.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16239,31 +16296,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alarm Input Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alarm Output Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Base Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bits Per Second:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Bits:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16291,27 +16324,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Device Serial No.:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Display Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encode Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Flow Control:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hardware Version:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16327,14 +16340,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Panel Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Parity:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16343,23 +16348,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Bits:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Work Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Working Model:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16368,6 +16357,88 @@ border-radius : 4px;
 background-color: rgb(216, 215, 214);
 padding : 4px;
 qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderRS232Page</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits Per Second:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flow Control:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parity:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Bits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderStatusPage</name>
+    <message>
+        <source>Alarm Input Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Output Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encode Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Panel Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -20201,21 +20272,13 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
 </context>
 <context>
-    <name>YKConfig::ZHVServerWndConfig</name>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished"></translation>
-    </message>
+    <name>YKConfig::ZHVInformationPage</name>
     <message>
         <source>Base Information</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm New Password:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -20227,11 +20290,79 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Frame Rate:</source>
+        <source>Version Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVNetworkPage</name>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVServerWndConfig</name>
+    <message>
+        <source>ZHVServerConfig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>border-width : 4px; 
+border-radius : 4px;
+background-color: rgb(216, 215, 214);
+padding : 4px;
+qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVUserPage</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>admin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::ZHVVideoQualityPage</name>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Rate:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -20243,47 +20374,7 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vedio Quality:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZHVServerConfig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>admin</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>border-width : 4px; 
-border-radius : 4px;
-background-color: rgb(216, 215, 214);
-padding : 4px;
-qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>font-weight: bold;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
