@@ -286,7 +286,8 @@ CRecordPage::SPageSent CDeviceGeneralPage::SendSlots() {
         Context().SetLastError(CYKRemErrorCode::KindOf(error), CYKRemErrorCode::CodeOf(error));
     }
     if (m_host.saved) {
-        m_host.saved(failed.join(QStringLiteral(", ")), failed.isEmpty() ? QString() : saved.join(QStringLiteral(", ")));
+        m_host.saved(failed.join(QStringLiteral(", ")),
+                     failed.isEmpty() ? QString() : saved.join(QStringLiteral(", ")));
     } else if (outcome.failed) {
         Context().ShowLastError(this);
     }
