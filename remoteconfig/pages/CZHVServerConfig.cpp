@@ -191,6 +191,42 @@ void CZHVServerConfig::SavePage(EHostedPage id) {
     }
 }
 
+CZHVPage* CZHVServerConfig::Page(EHostedPage id) const { return dynamic_cast<CZHVPage*>(HostedPage(id)); }
+
+bool CZHVServerConfig::GetDeviceConfig_VedioQuality() {
+    CZHVPage* page = Page(EHostedPage::ZHVVideoQuality);
+    return page != nullptr && page->ShowWnd();
+}
+
+void CZHVServerConfig::ShowDeviceInfo_VedioQuality() {
+    if (CZHVPage* page = Page(EHostedPage::ZHVVideoQuality)) {
+        page->ShowCopy();
+    }
+}
+
+bool CZHVServerConfig::CheckVedioQualityValid() {
+    CZHVPage* page = Page(EHostedPage::ZHVVideoQuality);
+    return page != nullptr && page->CheckForm();
+}
+
+bool CZHVServerConfig::CheckUserValid() {
+    CZHVPage* page = Page(EHostedPage::ZHVUser);
+    return page != nullptr && page->CheckForm();
+}
+
+bool CZHVServerConfig::CheckNetworkValid() {
+    CZHVPage* page = Page(EHostedPage::ZHVNetwork);
+    return page != nullptr && page->CheckForm();
+}
+
+void CZHVServerConfig::SetDeviceInfo_VedioQuality() {
+    if (CZHVPage* page = Page(EHostedPage::ZHVVideoQuality)) {
+        page->TakeForm();
+    }
+}
+
+void CZHVServerConfig::SaveDeviceInfo_VedioQuality() { SavePage(EHostedPage::ZHVVideoQuality); }
+
 void CZHVServerConfig::on_m_pPushButtonApplyVedioQuality_clicked() { SavePage(EHostedPage::ZHVVideoQuality); }
 void CZHVServerConfig::on_m_pPushButtonApplyUser_clicked() { SavePage(EHostedPage::ZHVUser); }
 void CZHVServerConfig::on_m_pPushButtonApplyNetWork_clicked() { SavePage(EHostedPage::ZHVNetwork); }

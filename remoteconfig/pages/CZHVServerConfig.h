@@ -17,6 +17,7 @@ namespace YKConfig {
 class CBaseDlgWithBusiness;
 class CRecordPage;
 class CZHVInformation;
+class CZHVPage;
 class CZHVVideoQuality;
 class Ui_ZHVServerWndConfig;
 
@@ -67,6 +68,16 @@ public slots:
     bool ChangePageToImage_VedioQuality();
     bool ChangePageToSystem_User();
     bool ChangePagetoNetwork_General();
+    // The pages' steps under the window's names: a read (the page's visit),
+    // its copy shown, its form checked, taken into the copy, and saved.
+    bool GetDeviceConfig_VedioQuality();
+    bool GetDeviceConfig_Network() { return true; }
+    void ShowDeviceInfo_VedioQuality();
+    bool CheckVedioQualityValid();
+    bool CheckUserValid();
+    bool CheckNetworkValid();
+    void SetDeviceInfo_VedioQuality();
+    void SaveDeviceInfo_VedioQuality();
     // Each page's Apply.
     void on_m_pPushButtonApplyVedioQuality_clicked();
     void on_m_pPushButtonApplyUser_clicked();
@@ -82,6 +93,7 @@ private:
     void SavePage(EHostedPage id);
     CZHVInformation* Information() const;
     CZHVVideoQuality* VideoQuality() const;
+    CZHVPage* Page(EHostedPage id) const;
 
     CStreamCfgBusiness m_streamBusiness;
     CDeviceCfgBusiness m_deviceBusiness;

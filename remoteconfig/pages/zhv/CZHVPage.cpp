@@ -55,4 +55,12 @@ CRecordPage::SPageSent CZHVPage::Kept(const SSlotSendResult& sent) {
     return outcome;
 }
 
+bool CZHVPage::CheckForm() {
+    const SPageRefusal refusal = FormFromWidgets();
+    if (refusal.Refused() && !refusal.shown) {
+        Context().TipAt(this, refusal.field, refusal.message, refusal.focus);
+    }
+    return !refusal.Refused();
+}
+
 }  // namespace YKConfig

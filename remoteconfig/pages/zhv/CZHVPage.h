@@ -27,6 +27,13 @@ public:
     // Whether a send of this showing went through.
     bool SentOnce() const { return m_sentOnce; }
 
+    // The window's steps of a page: its copy shown again; the form checked
+    // (a refusal told at its field) and taken into the page's copy, as a
+    // save takes it.
+    void ShowCopy() { ShowForm(); }
+    bool CheckForm();
+    void TakeForm() { FormFromWidgets(); }
+
 protected:
     // The Apply button of the page's form, which saves.
     void SetApplyButton(QPushButton* apply);

@@ -288,6 +288,30 @@ TEST_F(ZHVServerWindowTest, QualityListsComeFromTheEncodingCapability) {
     EXPECT_TRUE(Field<QLabel>("label_4")->isHidden());
 }
 
+// The window's names for a page's steps reach the page: the check refuses
+// what Apply refuses, and a save after it sends what the form holds.
+TEST_F(ZHVServerWindowTest, TheWindowsStepNamesCheckTakeAndSaveThroughThePage) {
+    ASSERT_NE(nullptr, OpenZHV());
+    Visit(0, 2);
+    EXPECT_TRUE(ZHV()->GetDeviceConfig_VedioQuality());
+    EXPECT_TRUE(ZHV()->GetDeviceConfig_Network());
+    Choose("m_pComboMaxBitrate", QStringLiteral("Customize(32-8192)"));
+    SetText("m_plineEditCustomiseMaxBitRate", QStringLiteral("31"));
+    EXPECT_FALSE(ZHV()->CheckVedioQualityValid());
+    EXPECT_EQ(0, Writes());
+    SetText("m_plineEditCustomiseMaxBitRate", QStringLiteral("1000"));
+    EXPECT_TRUE(ZHV()->CheckVedioQualityValid());
+    ZHV()->SetDeviceInfo_VedioQuality();
+    ZHV()->SaveDeviceInfo_VedioQuality();
+    EXPECT_EQ(1, Writes());
+    EXPECT_EQ(0x80000000u | (1000u << 10), U32At(Block(1040, 1), 8));
+    // Shown again from the page's copy.
+    SetText("m_plineEditCustomiseMaxBitRate", QString());
+    ZHV()->ShowDeviceInfo_VedioQuality();
+    EXPECT_EQ("1000", Text("m_plineEditCustomiseMaxBitRate"));
+    TakeEvents();
+}
+
 TEST_F(ZHVServerWindowTest, CustomBitrateIsCheckedAndStoredAsItsWord) {
     ASSERT_NE(nullptr, OpenZHV());
     Visit(0, 2);
