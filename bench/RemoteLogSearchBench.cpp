@@ -1,8 +1,9 @@
 // A storage server's log of 100,000 entries read through the log search
 // thread to its last page (collecting both searches, sorting by time,
 // building and handing over 2,000 pages of 50 rows through the queued
-// handshake) against the same drain of both searches followed by building
-// the same rows in one plain loop. The thread should stay within 1.5 times
+// handshake to a receiver that keeps them, as the dialog's table does)
+// against the same drain of both searches followed by building the same
+// rows in one plain loop. The thread should stay within 1.5 times
 // the plain loop. The memory the thread holds per entry while it sorts is
 // reported as bytes_per_entry (at most 1 KiB: a record is 12 KB).
 
@@ -11,6 +12,7 @@
 #include <malloc.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include <cstring>
 #include <memory>
@@ -86,7 +88,10 @@ void BM_LogSearchThreadToLastPage(benchmark::State& state) {
     for (auto _ : state) {
         RemoteLogSearchThread thread;
         QObject receiver;
-        size_t rows = 0;
+        // The dialog's table keeps the rows it was handed until the next
+        // search clears it: they are freed once the search is over, not
+        // while the thread is still building the next pages.
+        QList<CTreeViewItem*> table;
         size_t heldAtFirstPage = 0;
         const size_t before = HeapInUse();
         QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
@@ -94,17 +99,20 @@ void BM_LogSearchThreadToLastPage(benchmark::State& state) {
                              if (heldAtFirstPage == 0) {
                                  heldAtFirstPage = HeapInUse();
                              }
-                             rows += page.size();
-                             qDeleteAll(page);
+                             table.append(page);
                              thread.StartNow();
                          });
+        // The dialog's event loop: it sleeps until a page or the end
+        // arrives, where polling for the end spun on the GUI thread.
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
         const SSearches searches = OpenSearches(login);
         thread.SetQueryInfo(login, searches.normal, searches.smart, 0, 0, 0, nullptr, nullptr);
         thread.StartThread();
-        while (!thread.isFinished()) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        }
+        loop.exec();
         QCoreApplication::processEvents();
+        const size_t rows = static_cast<size_t>(table.size());
+        qDeleteAll(table);
         if (rows != static_cast<size_t>(kLogEntries)) {
             state.SkipWithError("the thread lost rows");
             break;

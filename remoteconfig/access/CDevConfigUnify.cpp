@@ -17,6 +17,7 @@
 #include "DeviceConfigRows.h"
 #include "DeviceTypePredicates.h"
 #include "DeviceUpgrade.h"
+#include "HubErrorStore.h"
 #include "LogSearchConfig.h"
 #include "OperationConfigRows.h"
 #include "RaidOperator.h"
@@ -71,11 +72,9 @@ constexpr DWORD kHubRemoveCertificate = 6139;
 constexpr DWORD kHubDefaultVideoEffect = NET_DVR_GET_DEFAULT_VIDEO_EFFECT;
 constexpr DWORD kHubSingleVideoEffect = NET_DVR_SET_SINGLE_VIDEO_EFFECT;
 
-void HubRecordNoMemory() { CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory); }
+void HubRecordNoMemory() { RecordHubError(0, CYKRemErrorCode::NoMemory); }
 
-void HubRecordSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
+void HubRecordSdkError() { RecordHubSdkError(); }
 
 // The result of one SDK call: `done`, or `failed` with the SDK's error
 // stored as the thread's.

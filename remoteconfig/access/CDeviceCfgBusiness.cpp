@@ -381,7 +381,7 @@ int CDeviceCfgBusiness::GetHolidayParmCfg(int login, NET_DVR_HOLIDAY_PARAM_CFG* 
     return DecoderRead(kGetHolidayParmCfg, login, -1, out);
 }
 
-int CDeviceCfgBusiness::GetDecodeRebootTime(int login, NET_DVR_AUTO_REBOOT_CFG* out) {
+int CDeviceCfgBusiness::DecodeRebootOffered(int login) {
     if (login < 0) {
         return -1;
     }
@@ -394,8 +394,13 @@ int CDeviceCfgBusiness::GetDecodeRebootTime(int login, NET_DVR_AUTO_REBOOT_CFG* 
         DecoderRecordFailure(static_cast<int>(NET_DVR_GetLastError()));
         return -1;
     }
-    if (ability[NET_DVR_DECODER_ABILITY_AUTO_REBOOT] == 0) {
-        return -2;
+    return ability[NET_DVR_DECODER_ABILITY_AUTO_REBOOT] == 0 ? -2 : 1;
+}
+
+int CDeviceCfgBusiness::GetDecodeRebootTime(int login, NET_DVR_AUTO_REBOOT_CFG* out) {
+    const int offered = DecodeRebootOffered(login);
+    if (offered < 0) {
+        return offered;
     }
     return DecoderRead(kGetAutoReboot, login, -1, out);
 }

@@ -81,6 +81,9 @@ public:
     // reboot by itself at a set time (the caller's record is then untouched
     // and nothing is recorded).
     int GetDecodeRebootTime(int login, NET_DVR_AUTO_REBOOT_CFG* out);
+    // Whether the decoder's ability record offers an automatic reboot time:
+    // 1 it does, -2 it does not, -1 the record could not be read.
+    int DecodeRebootOffered(int login);
     int SetDecodeRebootTime(int login, NET_DVR_AUTO_REBOOT_CFG* in);
 
     // Neither logged nor recorded on failure.

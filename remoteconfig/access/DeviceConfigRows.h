@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "DeviceConfigInterface.h"
+// The decoder rows name blocks only the decoder windows move.
+#include "xrnetsdk/NetSdkDecoderSettings.h"
 
 namespace YKConfig {
 
@@ -94,7 +96,10 @@ namespace YKConfig {
     ROW(LEDTimeSwitchConfig, 8216, 0, NET_DVR_LED_SWITCH_TIME, 128, 2015, 2016, 0, nullptr)                         \
     ROW(LEDTimeBrightnessConfig, 8217, 0, NET_DVR_LED_BRIGHTNESS_STEP, 104, 2018, 2019, 0, nullptr)                 \
     /* The printer, like the centres, is addressed as the whole panel. */                                           \
-    ROW(PrinterCfg, 12304, 0, NET_DVR_ALARMHOST_PRINTER_CFG, 276, 2032, 2033, -1, nullptr)
+    ROW(PrinterCfg, 12304, 0, NET_DVR_ALARMHOST_PRINTER_CFG, 276, 2032, 2033, -1, nullptr)                          \
+    /* A decoder's work and display mode, and the time it restarts itself. */                                       \
+    ROW(DecoderWorkModeConfig, 90, 0, NET_DVR_DEV_WORK_MODE, 68, 9108, 9109, -1, nullptr)                           \
+    ROW(DecoderAutoRebootConfig, 91, 0, NET_DVR_AUTO_REBOOT_CFG, 20, 1710, 1711, -1, nullptr)
 
 // The whole-device accessors with device steps of their own, each class in
 // its own files: ROW(class, config id, second config id or 0, structure,

@@ -85,21 +85,30 @@ void RecorderFamilyToDeviceLog(tagDEVICE_LOG& log, const Entry& entry, size_t in
     std::memcpy(log.sInfo, entry.sInfo, infoBytes);
 }
 
+void RecordCallError(ISearchSdkCalls& calls) {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(calls.LastError()));
+}
+
 // A fetch of one family: its SDK record zeroed, asked for and converted
 // into the caller's record whatever the answer, but for a failure.
 template <class Entry>
-LONG FetchLog(int32_t login, int handle, tagDEVICE_LOG* log, LONG (*next)(LONG, Entry*),
-              void (*convert)(tagDEVICE_LOG&, const Entry&)) {
+LONG FetchLog(ISearchSdkCalls& calls, int32_t login, int handle, tagDEVICE_LOG* log,
+              LONG (ISearchSdkCalls::*next)(LONG, Entry*), void (*convert)(tagDEVICE_LOG&, const Entry&)) {
     if (login < 0) {
-        AbsOperationConfig::RecordSdkError();
+        RecordCallError(calls);
         return -1;
     }
     Entry entry;
     std::memset(&entry, 0, sizeof(entry));
-    const LONG status = next(handle, &entry);
+    const LONG status = (calls.*next)(handle, &entry);
     if (status == -1) {
-        AbsOperationConfig::RecordSdkError();
+        RecordCallError(calls);
         return -1;
+    }
+    if (status == NET_DVR_FILE_EXCEPTION) {
+        // The device ended the search on a failure: its reason is the one
+        // the caller reports.
+        RecordCallError(calls);
     }
     if (log != nullptr) {
         convert(*log, entry);
@@ -108,6 +117,13 @@ LONG FetchLog(int32_t login, int handle, tagDEVICE_LOG* log, LONG (*next)(LONG, 
 }
 
 }  // namespace
+
+ISearchSdkCalls& LogSearchConfig::SdkCalls() const {
+    ISearchSdkCalls* calls = m_calls.load();
+    return calls != nullptr ? *calls : ISearchSdkCalls::LibraryCalls();
+}
+
+void LogSearchConfig::RecordCallError() const { YKConfig::RecordCallError(SdkCalls()); }
 
 // ---- by kind ----
 
@@ -135,18 +151,18 @@ bool LogSearchConfig::FindDeviceLogClose(int handle) {
 LONG LogSearchConfig::FindDvrLog(int mode, unsigned major, unsigned minor, NET_DVR_TIME* start, NET_DVR_TIME* end,
                                  int smartOnly) {
     const LONG handle =
-        m_lUserID < 0 ? -1 : NET_DVR_FindDVRLog_V30(m_lUserID, mode, major, minor, start, end, smartOnly);
+        m_lUserID < 0 ? -1 : SdkCalls().FindDvrLog(m_lUserID, mode, major, minor, start, end, smartOnly);
     if (handle == -1) {
-        RecordSdkError();
+        RecordCallError();
     }
     return handle;
 }
 
 LONG LogSearchConfig::FindMatrixFamilyLog(int32_t login, int mode, unsigned major, unsigned minor,
                                           tagVEDIOPLATLOG* source, NET_DVR_TIME* start, NET_DVR_TIME* end) {
-    const LONG handle = login < 0 ? -1 : NET_DVR_FindDVRLog_Matrix(login, mode, major, minor, source, start, end);
+    const LONG handle = login < 0 ? -1 : SdkCalls().FindMatrixLog(login, mode, major, minor, source, start, end);
     if (handle == -1) {
-        RecordSdkError();
+        RecordCallError();
     }
     return handle;
 }
@@ -166,10 +182,10 @@ LONG LogSearchConfig::FindAlarmHostLog(int mode, unsigned major, unsigned minor,
     LONG handle = -1;
     if (m_lUserID >= 0) {
         NET_DVR_ALARMHOST_SEARCH_LOG_PARAM condition = AlarmHostLogCondition(major, minor, start, end);
-        handle = NET_DVR_FindAlarmHostLog(m_lUserID, mode, &condition);
+        handle = SdkCalls().FindAlarmHostLog(m_lUserID, mode, &condition);
     }
     if (handle == -1) {
-        RecordSdkError();
+        RecordCallError();
     }
     return handle;
 }
@@ -177,29 +193,31 @@ LONG LogSearchConfig::FindAlarmHostLog(int mode, unsigned major, unsigned minor,
 // ---- fetches ----
 
 LONG LogSearchConfig::FindNextLog(int handle, tagDEVICE_LOG* log) {
-    return FetchLog(m_lUserID, handle, log, NET_DVR_FindNextLog_V30, DvrLogToDeviceLog);
+    return FetchLog(SdkCalls(), m_lUserID, handle, log, &ISearchSdkCalls::FindNextDvrLog, DvrLogToDeviceLog);
 }
 
 LONG LogSearchConfig::FindNextEncoderLog(int handle, tagDEVICE_LOG* log) {
-    return FetchLog(m_lMatrixUserID, handle, log, NET_DVR_FindNextLog_MATRIX, MatrixLogToDeviceLog);
+    return FetchLog(SdkCalls(), m_lMatrixUserID, handle, log, &ISearchSdkCalls::FindNextMatrixLog,
+                    MatrixLogToDeviceLog);
 }
 
 LONG LogSearchConfig::FindNextMatrixLog(int handle, tagDEVICE_LOG* log) {
-    return FetchLog(m_lUserID, handle, log, NET_DVR_FindNextLog_MATRIX, MatrixLogToDeviceLog);
+    return FetchLog(SdkCalls(), m_lUserID, handle, log, &ISearchSdkCalls::FindNextMatrixLog, MatrixLogToDeviceLog);
 }
 
 LONG LogSearchConfig::FindNextAlarmHostLog(int handle, tagDEVICE_LOG* log) {
-    return FetchLog(m_lUserID, handle, log, NET_DVR_FindNextAlarmHostLog, AlarmHostLogToDeviceLog);
+    return FetchLog(SdkCalls(), m_lUserID, handle, log, &ISearchSdkCalls::FindNextAlarmHostLog,
+                    AlarmHostLogToDeviceLog);
 }
 
 // ---- closes: a missing login is recorded, a refused close is not ----
 
 bool LogSearchConfig::CloseLog(int32_t login, int handle) {
     if (login < 0) {
-        RecordSdkError();
+        RecordCallError();
         return false;
     }
-    return NET_DVR_FindLogClose_V30(handle) != FALSE;
+    return SdkCalls().FindLogClose(handle);
 }
 
 bool LogSearchConfig::FindLogClose(int handle) { return CloseLog(m_lUserID, handle); }
@@ -210,10 +228,10 @@ bool LogSearchConfig::FindMatrixLogClose(int handle) { return CloseLog(m_lUserID
 
 bool LogSearchConfig::FindAlarmHostClose(int handle) {
     if (m_lUserID < 0) {
-        RecordSdkError();
+        RecordCallError();
         return false;
     }
-    return NET_DVR_FindAlarmHostLogClose(handle) != FALSE;
+    return SdkCalls().FindAlarmHostLogClose(handle);
 }
 
 // ---- conversions ----

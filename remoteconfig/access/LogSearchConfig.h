@@ -1,8 +1,11 @@
 #ifndef YK_CONFIG_ACCESS_LOGSEARCHCONFIG_H
 #define YK_CONFIG_ACCESS_LOGSEARCHCONFIG_H
 
+#include <atomic>
+
 #include "AbsOperationConfig.h"
 #include "DeviceLog.h"
+#include "ISearchSdkCalls.h"
 
 namespace YKConfig {
 
@@ -10,7 +13,8 @@ namespace YKConfig {
 // kind of device once (m_iDevKind), then starts, fetches and closes; each
 // entry comes back as a tagDEVICE_LOG. The search handle belongs to the
 // caller. No lock: a page's search thread runs one search at a time and
-// the kind is written only while no search runs.
+// the kind is written only while no search runs. Its SDK calls go through
+// the calls a page handed it, the library's until one did.
 class LogSearchConfig : public AbsOperationConfig {
 public:
     // Kinds of device.
@@ -27,6 +31,11 @@ public:
 
     // The kind of device the next search is for; 0 until written.
     int32_t m_iDevKind = kRecorder;
+
+    // Not owned: the services that own them outlive the searches a page
+    // starts through them. Null: the library's again.
+    void SetSdkCalls(ISearchSdkCalls* calls) { m_calls.store(calls); }
+    ISearchSdkCalls& SdkCalls() const;
 
     void SetMatrixUserID(int id) { m_lMatrixUserID = id; }
     int GetMatrixUserID() const { return m_lMatrixUserID; }
@@ -76,8 +85,12 @@ private:
                              NET_DVR_TIME* start, NET_DVR_TIME* end);
     bool CloseLog(int32_t login, int handle);
 
+    // The error of the call that just failed, as the thread's error.
+    void RecordCallError() const;
+
     int32_t m_lMatrixUserID = -1;
     int32_t m_iSlotNum = -1;
+    std::atomic<ISearchSdkCalls*> m_calls{nullptr};
 };
 
 }  // namespace YKConfig

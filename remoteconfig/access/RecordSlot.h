@@ -117,6 +117,8 @@ YK_RECORD_ROW(AnalogRealDataConfig, 12305, NET_DVR_SENSOR_ALARM, true, true, fal
 // An alarm panel's network and keypad users, by user number.
 YK_RECORD_ROW(NetUserConfig, 12295, NET_DVR_ALARM_DEVICE_USER, true, true, false, SNoCondition)
 YK_RECORD_ROW(OperateUserConfig, 12296, NET_DVR_OPERATE_USER, true, true, false, SNoCondition)
+// The device's accounts: one table, which the device keeps as key 0.
+YK_RECORD_ROW(UserRightV40, 11, NET_DVR_USER_V40, true, true, false, SNoCondition)
 // The space allocation of one disk array, by array number.
 YK_RECORD_ROW(ArraySpaceAllocConfig, 8222, NET_DVR_ARRAY_SPACE_ALLOC_INFO, true, true, false, SNoCondition)
 
@@ -443,6 +445,38 @@ public:
         const unsigned int count = static_cast<unsigned int>(conditions.size());
         m_hub->SetConfig(Row::kConfigId, records.data(), conditions.data(), count);
         return m_hub->UpdateToDevice(Row::kConfigId, conditions.data(), count) != 0;
+    }
+
+    // Hands the records to the hub under their conditions without sending
+    // them, for a page that sends its edits of several visits in one go.
+    bool Stage(std::vector<Condition>& conditions, std::vector<Record>& records) {
+        if (m_hub == nullptr || conditions.empty() || records.size() != conditions.size()) {
+            return false;
+        }
+        return m_hub->SetConfig(Row::kConfigId, records.data(), conditions.data(),
+                                static_cast<unsigned int>(conditions.size())) != 0;
+    }
+
+    // Sends what the hub holds under the conditions.
+    bool SendStaged(std::vector<Condition>& conditions) {
+        if (m_hub == nullptr || conditions.empty()) {
+            return false;
+        }
+        const unsigned int count = static_cast<unsigned int>(conditions.size());
+        return m_hub->UpdateToDevice(Row::kConfigId, conditions.data(), count) != 0;
+    }
+
+    // After a read that failed: the positions among the conditions whose
+    // records the hub never got from the device. False when the hub has no
+    // accessor of the row, so nothing can be told read.
+    bool Unread(std::vector<Condition>& conditions, std::vector<int>& positions) {
+        auto* accessor =
+            m_hub != nullptr ? dynamic_cast<Accessor*>(m_hub->GetBatchConfigByID(Row::kConfigId)) : nullptr;
+        if (accessor == nullptr) {
+            return false;
+        }
+        positions = accessor->GetNoInitSuccessList(conditions.data(), static_cast<unsigned int>(conditions.size()));
+        return true;
     }
 
 private:

@@ -28,46 +28,55 @@ void PutLocalTime(long seconds, NET_DVR_TIME& out) {
 
 }  // namespace
 
+ISearchSdkCalls& RemoteBackUpOperator::SdkCalls() const {
+    ISearchSdkCalls* calls = m_calls.load();
+    return calls != nullptr ? *calls : ISearchSdkCalls::LibraryCalls();
+}
+
+void RemoteBackUpOperator::RecordCallError() const {
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(SdkCalls().LastError()));
+}
+
 // ---- backups ----
 
 template <class Param>
-bool RemoteBackUpOperator::StartBackUp(LONG (*start)(LONG, Param*), Param& param) {
+bool RemoteBackUpOperator::StartBackUp(LONG (ISearchSdkCalls::*start)(LONG, Param*), Param& param) {
     if (m_lUserID < 0) {
         return false;
     }
     if (m_lBackupHandle != -1) {
-        if (!NET_DVR_StopBackup(m_lBackupHandle)) {
-            RecordSdkError();
+        if (!SdkCalls().StopBackup(m_lBackupHandle)) {
+            RecordCallError();
             return false;
         }
         m_lBackupHandle = -1;
     }
-    m_lBackupHandle = start(m_lUserID, &param);
+    m_lBackupHandle = (SdkCalls().*start)(m_lUserID, &param);
     if (m_lBackupHandle != -1) {
         return true;
     }
-    RecordSdkError();
+    RecordCallError();
     return false;
 }
 
 bool RemoteBackUpOperator::BackUpByName(tagNET_DVR_BACKUP_NAME_PARAM& param) {
-    return StartBackUp(NET_DVR_BackupByName, param);
+    return StartBackUp(&ISearchSdkCalls::BackupByName, param);
 }
 
 bool RemoteBackUpOperator::BackUpByTime(tagNET_DVR_BACKUP_TIME_PARAM& param) {
-    return StartBackUp(NET_DVR_BackupByTime, param);
+    return StartBackUp(&ISearchSdkCalls::BackupByTime, param);
 }
 
 bool RemoteBackUpOperator::BackUpByPicture(tagNET_DVR_BACKUP_PICTURE_PARAM& param) {
-    return StartBackUp(NET_DVR_BackupPicture, param);
+    return StartBackUp(&ISearchSdkCalls::BackupPicture, param);
 }
 
 bool RemoteBackUpOperator::StopBackUp() {
     if (m_lUserID < 0 || m_lBackupHandle == -1) {
         return false;
     }
-    if (!NET_DVR_StopBackup(m_lBackupHandle)) {
-        RecordSdkError();
+    if (!SdkCalls().StopBackup(m_lBackupHandle)) {
+        RecordCallError();
         return false;
     }
     m_lBackupHandle = -1;
@@ -75,15 +84,15 @@ bool RemoteBackUpOperator::StopBackUp() {
 }
 
 bool RemoteBackUpOperator::GetBackUpProcess(unsigned* progress) {
-    return NET_DVR_GetBackupProgress(m_lBackupHandle, progress) != FALSE;
+    return SdkCalls().GetBackupProgress(m_lBackupHandle, progress);
 }
 
 // ---- record file search ----
 
 LONG RemoteBackUpOperator::FindRemoteFile(tagNET_DVR_FILECOND_V40& condition) {
-    const LONG handle = NET_DVR_FindFile_V40(m_lUserID, &condition);
+    const LONG handle = SdkCalls().FindFile(m_lUserID, &condition);
     if (handle == -1) {
-        RecordSdkError();
+        RecordCallError();
     }
     return handle;
 }
@@ -92,19 +101,23 @@ int RemoteBackUpOperator::FindNextRemoteFile(int handle, NET_DVR_FINDDATA_V40& f
     if (handle == -1 || m_lUserID == -1) {
         return 0;
     }
-    const LONG status = NET_DVR_FindNextFile_V40(handle, &found);
+    const LONG status = SdkCalls().FindNextFile(handle, &found);
     if (status == -1) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "Get File Failed");
-        RecordSdkError();
+        RecordCallError();
+    } else if (status == NET_DVR_FILE_EXCEPTION) {
+        // The device ended the search on a failure: its reason is the one
+        // the caller reports.
+        RecordCallError();
     }
     return status;
 }
 
 bool RemoteBackUpOperator::FindRemoteFileClose(int handle) {
-    if (NET_DVR_FindClose_V30(handle)) {
+    if (SdkCalls().FindClose(handle)) {
         return true;
     }
-    RecordSdkError();
+    RecordCallError();
     return false;
 }
 
@@ -146,16 +159,16 @@ bool RemoteBackUpOperator::FindPicsOnce(std::vector<NET_DVR_FIND_PICTURE>& found
         return false;
     }
     found.clear();
-    const LONG handle = NET_DVR_FindPicture(m_lUserID, &condition);
+    const LONG handle = SdkCalls().FindPicture(m_lUserID, &condition);
     if (handle == -1) {
-        RecordSdkError();
+        RecordCallError();
         return false;
     }
     NET_DVR_FIND_PICTURE picture;
     std::memset(&picture, 0, sizeof(picture));
     bool complete = false;
     while (!m_bStopFindPic.load()) {
-        const LONG status = NET_DVR_FindNextPicture(handle, &picture);
+        const LONG status = SdkCalls().FindNextPicture(handle, &picture);
         if (status == NET_DVR_FILE_SUCCESS) {
             found.push_back(picture);
             continue;
@@ -167,13 +180,13 @@ bool RemoteBackUpOperator::FindPicsOnce(std::vector<NET_DVR_FIND_PICTURE>& found
         // A failed fetch is no end of the list: the caller must learn that
         // what it got may be incomplete.
         if (status == NET_DVR_FILE_EXCEPTION || status == -1) {
-            RecordSdkError();
+            RecordCallError();
             break;
         }
         complete = true;
         break;
     }
-    NET_DVR_CloseFindPicture(handle);
+    SdkCalls().CloseFindPicture(handle);
     return complete;
 }
 
@@ -182,9 +195,9 @@ bool RemoteBackUpOperator::FindPicsOnce(std::vector<NET_DVR_FIND_PICTURE>& found
 bool RemoteBackUpOperator::GetConfig(tagNET_DVR_DISKABILITY_LIST& list) {
     NET_DVR_DISKABILITY_LIST local;
     std::memset(&local, 0, sizeof(local));
-    if (!NET_DVR_GetDiskList(m_lUserID, &local)) {
+    if (!SdkCalls().GetDiskList(m_lUserID, &local)) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_GetDiskList failed!");
-        RecordSdkError();
+        RecordCallError();
         return false;
     }
     std::memcpy(&list, &local, sizeof(local));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AbsOperationConfig.h"
+#include "ISearchSdkCalls.h"
 
 namespace YKConfig {
 
@@ -14,9 +15,15 @@ namespace YKConfig {
 // time per object: a new start stops the running one first) with their
 // progress, and the list of those disks. No lock: each operation runs on
 // one thread at a time; only StopFindPic comes from another thread while a
-// picture search runs, through an atomic flag.
+// picture search runs, through an atomic flag. Its SDK calls go through
+// the calls a page handed it, the library's until one did.
 class RemoteBackUpOperator : public AbsOperationConfig {
 public:
+    // Not owned: the services that own them outlive the searches and
+    // backups a page starts through them. Null: the library's again.
+    void SetSdkCalls(ISearchSdkCalls* calls) { m_calls.store(calls); }
+    ISearchSdkCalls& SdkCalls() const;
+
     // ---- backups: false without a login (nothing recorded) or when the
     // running backup cannot be stopped first (recorded, nothing started) ----
     bool BackUpByName(tagNET_DVR_BACKUP_NAME_PARAM& param);
@@ -31,7 +38,8 @@ public:
     // ---- record file search ----
     LONG FindRemoteFile(tagNET_DVR_FILECOND_V40& condition);
     // 1000 a file, 1002 ask again, -1 failed, else the end; 0 without a
-    // handle or login.
+    // handle or login. A failed call, and the device's failed search
+    // (1004), record their error.
     int FindNextRemoteFile(int handle, NET_DVR_FINDDATA_V40& found);
     bool FindRemoteFileClose(int handle);
 
@@ -54,9 +62,12 @@ public:
 
 private:
     template <class Param>
-    bool StartBackUp(LONG (*start)(LONG, Param*), Param& param);
+    bool StartBackUp(LONG (ISearchSdkCalls::*start)(LONG, Param*), Param& param);
+    // The error of the call that just failed, as the thread's error.
+    void RecordCallError() const;
 
     int32_t m_lBackupHandle = -1;
+    std::atomic<ISearchSdkCalls*> m_calls{nullptr};
     std::atomic<bool> m_bStopFindPic{false};
 };
 

@@ -36,7 +36,6 @@
 #include "event/CChannelConfig.h"
 #include "image/CZeroChannelPage.h"
 #include "system/CResourceUsagePage.h"
-#include "system/DeviceUserPageRules.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -84,14 +83,11 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 
 void CDeviceConfig::PlaceOwnPages() {
     Ui_DeviceWndConfig& ui = *m_ui;
-    m_ownPages[EHostedPage::DeviceInformation] = {ui.m_pPageStatus, [this] { Bound(*m_infoPage).Visit(); }};
+    m_ownPages[EHostedPage::DeviceInformation] = {m_infoPage.get(), [this] { Bound(*m_infoPage).Visit(); }};
     m_ownPages[EHostedPage::DeviceGeneral] = {m_generalPage.get(), [this] { GetDeviceConfig_General(); }};
-    m_ownPages[EHostedPage::DeviceUsers] = {ui.m_pPageUser, [this] {
-                                                if (!GetDeviceConfig_User()) {
-                                                    ShowReadError(tr("user parameters"));
-                                                }
-                                            }};
-    m_ownPages[EHostedPage::ResourceUsage] = {ui.m_pPageResource, [this] { Bound(*m_resourceUsagePage).Visit(); }};
+    m_ownPages[EHostedPage::DeviceUsers] = {m_usersPage.get(), [this] { GetDeviceConfig_User(); }};
+    m_ownPages[EHostedPage::ResourceUsage] = {m_resourceUsagePage.get(),
+                                              [this] { Bound(*m_resourceUsagePage).Visit(); }};
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
     m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
@@ -102,7 +98,7 @@ void CDeviceConfig::PlaceOwnPages() {
 void CDeviceConfig::InitBuiltInPages() {
     m_infoPage = std::make_unique<CDeviceInfoPage>(CDeviceInfoPage::WidgetsOf(*m_ui), this,
                                                    &CDeviceConfig::FlowTestCallback, &CDeviceConfig::FlowTestCallback2);
-    m_resourceUsagePage = std::make_unique<CResourceUsagePage>(this, CResourceUsagePage::WidgetsOf(*m_ui));
+    m_resourceUsagePage = std::make_unique<CResourceUsagePage>(CResourceUsagePage::WidgetsOf(*m_ui));
     CDeviceGeneralPage::SHost generalHost;
     generalHost.scaleOffered = [this] { return m_basicCapability.m_software.VideoOutScaleConfig; };
     generalHost.deviceType = [this] { return m_iDeviceType; };
@@ -824,19 +820,17 @@ void CDeviceConfig::ModifyRemoteUser() { Bound(*m_usersPage).Modify(); }
 void CDeviceConfig::DeleteRemoteUser() { Bound(*m_usersPage).Delete(); }
 
 void CDeviceConfig::OnClickApplyUser() {
-    CDevConfigUnify* hub = GetDevConfigUnify();
-    if (m_iUserID < 0 || hub == nullptr) {
+    if (m_iUserID < 0 || GetDevConfigUnify() == nullptr) {
         return;
     }
-    if (hub->Changed(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey) != 0) {
-        SetSaveResult(kUserSaveResult,
-                      hub->UpdateToDevice(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey));
+    if (const std::optional<int> sent = Bound(*m_usersPage).SendTable()) {
+        SetSaveResult(kUserSaveResult, *sent);
     }
     const int result = SaveResult(kUserSaveResult);
     QString prefix;
     if (result == 0) {
         prefix = tr("User ");
-        hub->ResetChannel(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey);
+        m_usersPage->DropEdits();
     }
     InformationAfterSave(result != 0 ? TRUE : FALSE, prefix);
 }

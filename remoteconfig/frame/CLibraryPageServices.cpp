@@ -1,6 +1,7 @@
 #include "CLibraryPageServices.h"
 
 #include "CMainWinFactory.h"
+#include "CLibrarySearchSdkCalls.h"
 #include "CLibraryStorageSdkCalls.h"
 #include "CMatrix.h"
 #include "CPageContext.h"
@@ -125,9 +126,17 @@ IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
     return calls;
 }
 
+ISearchSdkCalls& CLibraryPageServices::SearchSdk() {
+    static CLibrarySearchSdkCalls calls;
+    return calls;
+}
+
 void CLibraryPageServices::Install() {
     static CLibraryPageServices services;
     CPageContext::InstallLibraryServices(&services);
+    // The hub's search objects search through them while no page handed
+    // them its own.
+    ISearchSdkCalls::InstallLibraryCalls(&services.SearchSdk());
     CPreviewWndMgr::SetHubLookup([](int handle) { return services.WindowHub(handle); });
 }
 

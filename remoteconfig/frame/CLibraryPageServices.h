@@ -45,6 +45,7 @@ public:
     bool UploadLogo(int login, int channel, tagNET_DVR_LOGO_UPLOAD_DESC& desc, QByteArray& picture) override;
 
     IStorageSdkCalls& StorageSdk() override;
+    ISearchSdkCalls& SearchSdk() override;
 
     static void Install();
 };

@@ -6,6 +6,7 @@
 
 #include <atomic>
 
+#include "RecordSlot.h"
 #include "Zul.h"
 
 namespace YKConfig {
@@ -36,6 +37,12 @@ public:
     // Reads (writes) the whole-device setting `id`.
     void GetConfig(int id);
     void UpdateToDevice(int id);
+    // Reads the per-channel record of the row `Accessor` of each listed
+    // channel: the id comes from the row, as a slot's does.
+    template <class Accessor>
+    void ReadRecords(const QList<int>& channels) {
+        GetConfig(CRecordSlot<Accessor>::ConfigId(), channels);
+    }
 
     // Stops the run in progress, if any, without waiting for it.
     void ExceptionStopByUser();

@@ -7,7 +7,9 @@
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
+#include "LogSearchConfig.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "RemoteBackUpOperator.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
 
@@ -100,6 +102,22 @@ IPageServices& CPageContext::Services() const {
 }
 
 void CPageContext::InstallLibraryServices(IPageServices* services) { g_libraryServices.store(services); }
+
+RemoteBackUpOperator* CPageContext::RemoteBackup() const {
+    RemoteBackUpOperator* backup = m_hub != nullptr ? m_hub->GetDiskListConfigPtr() : nullptr;
+    if (backup != nullptr) {
+        backup->SetSdkCalls(&Services().SearchSdk());
+    }
+    return backup;
+}
+
+LogSearchConfig* CPageContext::LogSearch() const {
+    LogSearchConfig* search = m_hub != nullptr ? m_hub->GetLogSearchConfigPtr() : nullptr;
+    if (search != nullptr) {
+        search->SetSdkCalls(&Services().SearchSdk());
+    }
+    return search;
+}
 
 void CPageContext::TipAt(QWidget* page, QWidget* field, const QString& text, bool focus) const {
     RefuseField(page, field, text, focus);

@@ -20,6 +20,8 @@ class QWidget;
 namespace YKConfig {
 
 class CDevConfigUnify;
+class LogSearchConfig;
+class RemoteBackUpOperator;
 
 // How a page speaks to the operator. The library's own goes through the
 // message service; a test may record instead.
@@ -90,6 +92,10 @@ public:
     void SetServices(std::shared_ptr<IPageServices> services) { m_services = std::move(services); }
     // The library's own, installed as it loads.
     static void InstallLibraryServices(IPageServices* services);
+    // The hub's record search and backup object and its log search object,
+    // handed these services' search calls; null without a hub.
+    RemoteBackUpOperator* RemoteBackup() const;
+    LogSearchConfig* LogSearch() const;
 
     // The window closes itself with the reason; a context of a window that
     // gave none leaves it to the window dispatch.

@@ -111,7 +111,7 @@ bool CRecordPage::ShowWnd() {
             }
         }
     }
-    if (lacking && !failed) {
+    if (lacking && !failed && DisablesWhenLacking()) {
         if (!m_notSupported.isEmpty()) {
             m_context.Inform(this, m_notSupported);
         }

@@ -170,6 +170,9 @@ protected:
     // failed read, and the page stays usable, rather than disabled without
     // a word: for a page whose device refuses a record it has.
     virtual bool ReportsLackingAsFailure() const { return false; }
+    // Whether a slot the device lacks disables the page; a page that only
+    // hides that part and keeps the rest usable says no.
+    virtual bool DisablesWhenLacking() const { return true; }
 
 private:
     class ISlotEntry {

@@ -5,17 +5,17 @@
 #include <QString>
 #include <QWidget>
 
-#include "CRecordPage.h"
+#include "CBaseDlgWithBusiness.h"
 
 namespace YKConfig {
 
-// A page drawn in its window's own form, taken over by the record page that
-// reads and saves it: the record page stands where the form's page stood in
+// A page drawn in its window's own form, taken over by the page that reads
+// and saves it: that page stands where the form's page stood in
 // the window's stack and under its name, so the window, its tree and whoever
 // looks the page up by name find it as before, and it holds the form's
 // widgets as the form laid them out, without the frame's bottom room.
 // Nothing happens to a form page that is not in a stack.
-inline void TakeFormPage(CRecordPage& page, QWidget* formPage) {
+inline void TakeFormPage(CBaseDlgWithBusiness& page, QWidget* formPage) {
     auto* stack = formPage != nullptr ? qobject_cast<QStackedWidget*>(formPage->parentWidget()) : nullptr;
     if (stack == nullptr) {
         return;

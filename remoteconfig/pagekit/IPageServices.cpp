@@ -1,5 +1,6 @@
 #include "IPageServices.h"
 
+#include "ISearchSdkCalls.h"
 #include "IStorageSdkCalls.h"
 #include "XRNetSDK.h"
 
@@ -63,6 +64,12 @@ bool IPageServices::UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArra
 IStorageSdkCalls& IPageServices::StorageSdk() {
     // Its own defaults fail as a device without the storage calls does.
     static IStorageSdkCalls none;
+    return none;
+}
+
+ISearchSdkCalls& IPageServices::SearchSdk() {
+    // Its own defaults fail as a device without the searches does.
+    static ISearchSdkCalls none;
     return none;
 }
 

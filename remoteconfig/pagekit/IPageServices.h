@@ -17,6 +17,7 @@ class CAlarmDeviceNameResource;
 class CDevConfigUnify;
 class CMatrix;
 class CPreviewWndMgr;
+class ISearchSdkCalls;
 class IStorageSdkCalls;
 
 // What the library offers every page beyond its window: the live previews
@@ -108,6 +109,9 @@ public:
 
     // The SDK calls the storage pages make themselves (IStorageSdkCalls).
     virtual IStorageSdkCalls& StorageSdk();
+    // The SDK calls of the hub's record, picture and log search objects,
+    // which a page hands them before it searches (ISearchSdkCalls).
+    virtual ISearchSdkCalls& SearchSdk();
 
     // Where the SDK's callbacks of a page find the page: the services
     // outlive every session a page starts through them.

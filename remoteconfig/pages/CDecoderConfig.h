@@ -1,15 +1,12 @@
 #ifndef YK_CONFIG_PAGES_CDECODERCONFIG_H
 #define YK_CONFIG_PAGES_CDECODERCONFIG_H
 
-#include <array>
-#include <optional>
 #include <map>
 #include <memory>
 
 #include "BasicCapability.h"
 #include "DecoderAbility.h"
 #include "DeviceConfig/HostedPageTable.h"
-#include "UserAbility.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
 #include "decoder/DecoderConfigRules.h"
@@ -20,34 +17,31 @@
 
 class QCloseEvent;
 class QLabel;
-class QLineEdit;
 class QShowEvent;
 class QStackedWidget;
 
 namespace YKConfig {
 
 class CBaseDlgWithBusiness;
-class CComboBox;
 class CConfigTreeView;
+class CDecoderAutoReboot;
+class CDecoderGeneral;
 class CDecoderRS232;
 class CDecoderStatus;
-class CRemoteUser;
+class CDecoderUsers;
 class Ui_DecodeWndConfig;
 
 // The configuration window of decoders (window kind 5), also of a decoder
-// board in a matrix slot: the device's information and serial pages, kit
-// pages made from the page table for every device, the general, user and
-// auto-reboot pages built into its form, and the time, maintenance,
-// log, network, DDNS, RS-485, exception and alarm pages it shares with the
-// other windows, made on their first visit. The tree offers only what the
-// device and its capabilities support.
+// board in a matrix slot: the device's information, general, serial,
+// auto-reboot and user pages, kit pages made from the page table for every
+// device, and the time, maintenance, log, network, DDNS, RS-485, exception
+// and alarm pages it shares with the other windows, made on their first
+// visit. The tree offers only what the device and its capabilities support.
+// The pages' slots below stay for the window's callers and forward to them.
 class CDecoderConfig : public CMainWindow {
     Q_OBJECT
 
 public:
-    // Outcomes of the last writes, 0 for success.
-    enum ESaveResult { kSaveDevice, kSaveWorkMode, kSaveUser, kSaveAutoReboot, kSaveResultCount };
-
     explicit CDecoderConfig(QWidget* parent);
     ~CDecoderConfig() override;
 
@@ -76,12 +70,12 @@ public:
     bool AutoRebootSupported() const { return m_bAutoRebootSupported; }
     const BasicCapability& BasicAbility() const { return m_basicCapability; }
     const DecoderAbility& DecoderAbilityCopy() const { return m_decoderAbility; }
-    // The records the built-in pages edit, as the window holds them.
-    const NET_DVR_DEV_WORK_MODE& WorkMode() const { return m_struWorkMode; }
-    const NET_DVR_AUTO_REBOOT_CFG& AutoReboot() const { return m_struAutoReboot; }
-    const NET_DVR_USER_V30& UserList() const { return m_struUserCfg; }
-    bool AllUsersView() const { return m_bAllUsersView; }
-    int OwnUserIndex() const { return m_iOwnUserIndex; }
+    // The records the window's own pages hold, zeros before they read them.
+    const NET_DVR_DEV_WORK_MODE& WorkMode() const;
+    const NET_DVR_AUTO_REBOOT_CFG& AutoReboot() const;
+    const NET_DVR_USER_V30& UserList() const;
+    bool AllUsersView() const;
+    int OwnUserIndex() const;
 
     CConfigTreeView* GetTreeView() const;
     QStackedWidget* GetPageArea() const;
@@ -122,14 +116,14 @@ public slots:
     bool ChangePageToEvent_Exception();
     bool ChangePageToEvent_Alarm();
 
-    // The message after a save of a built-in page: the error on failure,
-    // then, when the device reboots, the window closes as rebooted.
+    // The message after a save: the error on failure, then, when the
+    // device reboots, the window closes as rebooted.
     void ShowSaveInformation(int iState, bool bNeedReLogin);
     void OnClose();
 
-    // General page: the work mode read, the form filled, the controls
-    // taken, the changed records written (true: the device reboots and the
-    // window must close), the device number checked.
+    // General page: the visit (read and shown), the controls taken, the
+    // changed records written (true: the device reboots and the window
+    // closes), the device number checked, Apply.
     void GetDeviceConfig_General();
     void ShowDeviceInfo_General();
     void SetDeviceInfo_General();
@@ -137,18 +131,22 @@ public slots:
     bool CheckGeneralValid();
     void on_m_pPushButtonApplyGeneral_clicked();
 
-    // RS-232 page: saves it.
+    // RS-232 page: the visit (read and shown), Apply.
+    void GetDeviceConfig_RS232();
+    void ShowDeviceInfo_RS232();
     void on_m_pPushButtonApplyRS232_clicked();
 
-    // Automatic reboot page; the write gives the device's answer.
+    // Automatic reboot page: the visit, the controls taken, the write (0
+    // for success), Apply.
     void GetDeviceConfig_AutoReboot();
     void ShowDeviceInfo_AutoReboot();
     void SetDeviceInfo_AutoReboot();
     int SaveDeviceInfo_AutoReboot();
     void on_m_pPushButtonApplyAutoReboot_clicked();
 
-    // Users page: the list read and built, and the account operations,
-    // each written at once through the hub's user table.
+    // Users page: the visit, the list built, and the account operations,
+    // each written at once through the hub's user table; the write alone
+    // tells a failure, SaveDeviceInfo_User does not.
     void GetDeviceConfig_User();
     void ShowDeviceInfo_User();
     void OnSelectionChanged(QItemSelection selected, QItemSelection deselected);
@@ -180,28 +178,14 @@ private:
     CBaseDlgWithBusiness* SharedPage(EHostedPage id, bool windowParent);
     void HideItems(const std::vector<DecoderConfigRules::STreeItem>& items);
     void Inform(const QString& text);
-    // The read failure of a record, once, with the error the read left.
-    void ShowReadFailure(const QString& record);
-    // Where the operator sees what was refused, with the keyboard there.
-    void Refuse(QLineEdit* field, const QString& text);
-    static void FillCombo(CComboBox* combo, const std::vector<DecoderConfigRules::SComboEntry>& entries);
-    static void SelectValue(CComboBox* combo, int value);
-    // The current entry's value, none without one.
-    static std::optional<int> CurrentValue(const CComboBox* combo);
     // The kit pages of the window's own places, made anew for every device
     // and stacked where the form's pages have always been.
     void MakePages();
     CDecoderStatus* Status() const;
+    CDecoderGeneral* General() const;
     CDecoderRS232* Serial() const;
-    // The user dialog on the window over the hub's table; true when the
-    // operator accepted it.
-    bool RunUserDialog(CRemoteUser& dialog, const NET_DVR_USER_V30& table, const NET_DVR_DEVICECFG_V40& device);
-    std::unique_ptr<NET_DVR_USER_V30> ReadHubUsers();
-    QByteArray LoginNameBytes();
-    int CurrentUserRow() const;
-    void SetUserRow(int row, const NET_DVR_USER_INFO_V30& user, int slot, bool afterEdit, bool justAdded);
-    // After a successful account write the list copies follow the device.
-    void KeepUserList(const NET_DVR_USER_V30& table);
+    CDecoderAutoReboot* AutoRebootPage() const;
+    CDecoderUsers* Users() const;
     void RemoveSharedPages();
     DecoderConfigRules::SLoadedDevice LoadedDevice();
 
@@ -209,23 +193,7 @@ private:
 
     NET_DVR_DEVICECFG_V40 m_struDeviceCfg{};
     NET_DVR_DEVICECFG_V40 m_struDeviceCfgDevice{};
-    NET_DVR_USER_V30 m_struUserCfg{};
-    NET_DVR_USER_V30 m_struUserCfgDevice{};
-    NET_DVR_AUTO_REBOOT_CFG m_struAutoReboot{};
-    NET_DVR_AUTO_REBOOT_CFG m_struAutoRebootDevice{};
-    NET_DVR_DEV_WORK_MODE m_struWorkMode{};
-    NET_DVR_DEV_WORK_MODE m_struWorkModeDevice{};
-    std::array<int, kSaveResultCount> m_saveResults{};
-
-    bool m_bReReadGeneral = true;
-    bool m_bReReadUser = true;
-    bool m_bReReadAutoReboot = true;
     bool m_bAutoRebootSupported = true;
-    bool m_bAllUsersView = false;
-    int m_iOwnUserIndex = -1;
-    // Whether the record behind the page's controls came from the device:
-    // one that could not be read is never written.
-    bool m_bWorkModeRead = false;
 
     int m_lUserID = -1;
     int m_lMatrixUserID = -1;
@@ -238,7 +206,6 @@ private:
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_sharedPages;
 
     BasicCapability m_basicCapability;
-    UserAbility m_userAbility;
     DecoderAbility m_decoderAbility;
     int m_iParseEndRuns = 0;
 };

@@ -10,7 +10,7 @@
 #include "CRecordPage.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "YKConfigUtility.h"
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "ui_ZHVServerWndConfig.h"
 #include "zhv/CZHVInformation.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "MinMaxAttributeElement.h"
-#include "Public/CSingleton.h"
 #include "XRNetSDK.h"
 #include "common/CAlarmDeviceNameResource.h"
 
@@ -57,18 +56,18 @@ CIntValidator* BuildInputValidator(const MinMaxAttributeElement& range, QObject*
 CIntValidator* BuildInputValidator(int min, int max, QObject* parent);
 
 // The panel's option words as a list's entries: the name of each word `map`
-// knows, in the words' order, appended to what the lists hold; words it does
-// not know are left out.
+// knows (named from `names`; none: empty names), in the words' order,
+// appended to what the lists hold; words it does not know are left out.
 template <class T>
 void InitSupportByAbilityUseNameRes(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                                    std::vector<QVariant>& datas, std::map<std::string, T>& map) {
-    const CAlarmDeviceNameResource& names = *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
+                                    std::vector<QVariant>& datas, std::map<std::string, T>& map,
+                                    const CAlarmDeviceNameResource* names) {
     for (const std::string& token : tokens) {
         const auto found = map.find(token);
         if (found == map.end()) {
             continue;
         }
-        texts.push_back(names.NameOf(found->second));
+        texts.push_back(names != nullptr ? names->NameOf(found->second) : QString());
         datas.emplace_back(static_cast<int>(found->second));
     }
 }

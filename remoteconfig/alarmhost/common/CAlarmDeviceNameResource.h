@@ -11,7 +11,8 @@
 namespace YKConfig {
 
 // The display names of the alarm panel's values, one table per kind, shared
-// by every alarm-host page through CSingleton<CAlarmDeviceNameResource>.
+// by every alarm-host page: the library lends its one object through the
+// page context's services, and the pages hand it to their rules.
 // The texts are translated when the tables are filled, so the pages refill
 // them (Init) when they are shown and a language loaded meanwhile reaches
 // them. GUI thread only, but for the first Instance().

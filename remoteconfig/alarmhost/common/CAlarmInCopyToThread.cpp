@@ -1,24 +1,24 @@
 #include "common/CAlarmInCopyToThread.h"
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "common/CCopyToRules.h"
 
 namespace YKConfig {
-
-namespace {
-
-constexpr int kZoneCopyConfigId = 12289;
-
-}  // namespace
 
 CAlarmInCopyToThread::CAlarmInCopyToThread(QObject* parent) : CCopyToBaseThread(parent) {
     m_source.dwSize = sizeof(m_source);
 }
 
 bool CAlarmInCopyToThread::StartCopy() {
-    if (m_pHub == nullptr || m_pHub->GetConfig(kZoneCopyConfigId, m_iSource, &m_source, 0) == 0) {
+    if (m_pHub == nullptr) {
         return false;
     }
+    CRecordSlot<ZoneConfig> source(m_pHub, m_iSource);
+    if (!source.Read().ok()) {
+        return false;
+    }
+    m_source = source.Get();
     start(QThread::InheritPriority);
     return true;
 }
@@ -27,16 +27,15 @@ bool CAlarmInCopyToThread::Copy(int target, int source) {
     if (target == source) {
         return true;
     }
-    NET_DVR_ALARMIN_PARAM record{};
-    if (m_pHub->GetConfig(kZoneCopyConfigId, target, &record, 0) == 0) {
+    CRecordSlot<ZoneConfig> slot(m_pHub, target);
+    if (!slot.Read().ok()) {
         return false;
     }
+    NET_DVR_ALARMIN_PARAM record = slot.Get();
     CCopyToRules::CopyZone(m_source, record);
-    m_pHub->SetConfig(kZoneCopyConfigId, target, &record);
-    if (m_pHub->Changed(kZoneCopyConfigId, target) == 0) {
-        return true;
-    }
-    return m_pHub->UpdateToDevice(kZoneCopyConfigId, target) != 0;
+    slot.Put(record);
+    // A target that already holds the settings is not written.
+    return slot.Send().ok();
 }
 
 }  // namespace YKConfig

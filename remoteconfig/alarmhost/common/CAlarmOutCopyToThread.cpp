@@ -1,16 +1,10 @@
 #include "common/CAlarmOutCopyToThread.h"
 
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "common/CCopyToRules.h"
 
 namespace YKConfig {
-
-namespace {
-
-constexpr int kTriggerCopyConfigId = 12290;
-constexpr int kTriggerEventCopyConfigId = 12301;
-
-}  // namespace
 
 CAlarmOutCopyToThread::CAlarmOutCopyToThread(QObject* parent) : CCopyToBaseThread(parent) {
     m_source.dwSize = sizeof(m_source);
@@ -18,14 +12,23 @@ CAlarmOutCopyToThread::CAlarmOutCopyToThread(QObject* parent) : CCopyToBaseThrea
 }
 
 bool CAlarmOutCopyToThread::StartCopy() {
-    if (m_pHub == nullptr || m_pHub->GetConfig(kTriggerCopyConfigId, m_iSource, &m_source, 0) == 0) {
+    if (m_pHub == nullptr) {
         return false;
     }
+    CRecordSlot<TriggerConfig> source(m_pHub, m_iSource);
+    if (!source.Read().ok()) {
+        return false;
+    }
+    m_source = source.Get();
     const AlarmTriggerEventConfig& events = m_pHub->GetAlarmHostAbility().TriggerEventConfig;
     m_bEvents = events.overallEventTriggerAlarmoutOn || events.overallEventTriggerAlarmoutOff ||
                 events.subsystemEventTriggerAlarmoutOn || events.subsystemEventTriggerAlarmoutOff;
-    if (m_bEvents && m_pHub->GetConfig(kTriggerEventCopyConfigId, m_iSource, &m_sourceEvents, 0) == 0) {
-        return false;
+    if (m_bEvents) {
+        CRecordSlot<EventTrigTriggerOut> sourceEvents(m_pHub, m_iSource);
+        if (!sourceEvents.Read().ok()) {
+            return false;
+        }
+        m_sourceEvents = sourceEvents.Get();
     }
     start(QThread::InheritPriority);
     return true;
@@ -35,20 +38,24 @@ bool CAlarmOutCopyToThread::Copy(int target, int source) {
     if (target == source) {
         return true;
     }
-    NET_DVR_ALARMOUT_PARAM record{};
-    if (m_pHub->GetConfig(kTriggerCopyConfigId, target, &record, 0) == 0) {
+    CRecordSlot<TriggerConfig> slot(m_pHub, target);
+    if (!slot.Read().ok()) {
         return false;
     }
+    NET_DVR_ALARMOUT_PARAM record = slot.Get();
     CCopyToRules::CopyTrigger(m_source, record);
-    m_pHub->SetConfig(kTriggerCopyConfigId, target, &record);
-    if (m_pHub->UpdateToDevice(kTriggerCopyConfigId, target) == 0) {
+    slot.Put(record);
+    // Every target is sent, whether or not it already held the settings.
+    if (slot.Send(true).state != ESlotSend::Sent) {
         return false;
     }
     if (!m_bEvents) {
         return true;
     }
-    m_pHub->SetConfig(kTriggerEventCopyConfigId, target, &m_sourceEvents);
-    return m_pHub->UpdateToDevice(kTriggerEventCopyConfigId, target) != 0;
+    // The target's events are replaced whole by the source's, unread.
+    CRecordSlot<EventTrigTriggerOut> events(m_pHub, target);
+    events.Put(m_sourceEvents);
+    return events.SendCommand().ok();
 }
 
 }  // namespace YKConfig

@@ -17,6 +17,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Table/CTableView.h"
+#include "RecordSlot.h"
 #include "YKConfigUtility.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmInCopyToThread.h"
@@ -36,9 +37,6 @@ namespace {
 
 constexpr int kCopyToWidth = 340;
 constexpr int kCopyToHeight = 400;
-// The panel numbers its sensors from 1 in the two sensor settings.
-constexpr int kCopySensorInfoId = 12292;
-constexpr int kCopySensorJointId = 12293;
 
 }  // namespace
 
@@ -130,12 +128,14 @@ void CCopyToUI::OnSlotApply() {
 }
 
 void CCopyToUI::CopySensors(const std::vector<int>& targets) {
+    // The panel numbers its sensors from 1 in the two sensor settings.
     std::vector<int> numbers;
     for (const int target : targets) {
         numbers.push_back(target + 1);
     }
-    const std::map<int, int> infoErrors = m_pHub->CopyToWithError(kCopySensorInfoId, m_iSource + 1, numbers);
-    const std::map<int, int> jointErrors = m_pHub->CopyToWithError(kCopySensorJointId, m_iSource + 1, numbers);
+    const std::map<int, int> infoErrors = CRecordSlot<SensorConfig>(m_pHub, m_iSource + 1).CopyToWithError(numbers);
+    const std::map<int, int> jointErrors =
+        CRecordSlot<SensorJointConfig>(m_pHub, m_iSource + 1).CopyToWithError(numbers);
     // A sensor whose copy was refused must not pass for copied.
     const std::map<int, int> failures = CCopyToRules::SensorFailures(infoErrors, jointErrors);
     if (failures.empty()) {

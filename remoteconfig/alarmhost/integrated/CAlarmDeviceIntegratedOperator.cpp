@@ -23,7 +23,7 @@
 #include "CZoneByPassResumeOperatorCommand.h"
 #include "CZoneOffGuardOperatorCommand.h"
 #include "CZoneOnGuardOperatorCommand.h"
-#include "CYKRemErrorCode.h"
+#include "HubErrorStore.h"
 
 namespace YKConfig {
 
@@ -103,7 +103,7 @@ COperatorBaseCommand* CAlarmDeviceIntegratedOperator::GetOpeartorCommandByID(Enu
     }
     COperatorBaseCommand* command = CreateOpeartorCommandByID(id);
     if (command == nullptr) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kOutOfMemory);
+        RecordHubError(0, kOutOfMemory);
         return nullptr;
     }
     command->SetUserID(m_lUserID);

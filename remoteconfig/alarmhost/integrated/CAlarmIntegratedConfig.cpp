@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "CYKRemErrorCode.h"
+#include "HubErrorStore.h"
 #include "LogSDKLastError.h"
 #include "YKRemOutputDebug.h"
 #include "Zul.h"
@@ -19,10 +19,6 @@ constexpr DWORD kRegisterExternalModules = 2042;
 constexpr unsigned int kPanelListPollMs = 5;
 constexpr char kPanelZoneListName[] = "NET_DVR_GET_ALARMHOST_ZONE_LIST_IN_SUBSYSTEM";
 constexpr char kPanelTriggerListName[] = "NET_DVR_GET_ALARMHOST_TRIGGER_LIST";
-
-void RecordSdkError() {
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
-}
 
 // A progress value of up to 4 bytes, little-endian as the SDK sends it;
 // anything past them is not the value's.
@@ -48,7 +44,7 @@ bool PanelListEnded(LONG status, bool overflow, const char* list, int channel) {
             YK_REM_OutputDebug(YK_REM_LOG_ERROR, "AlarmDevice: Call %s failed. Channel: %d. Last Error: %d",
                                name.c_str(), channel, error);
         }
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, error);
+        RecordHubError(1, error);
         return false;
     }
     if (status != NET_SDK_GET_NEXT_STATUS_FINISH) {
@@ -174,7 +170,7 @@ int CAlarmIntegratedConfig::GetAlarmHostStruAbility(NET_DVR_ALARMHOST_ABILITY& a
     local.dwSize = sizeof(local);
     if (!NET_DVR_GetDeviceAbility(m_lUserID, NET_DVR_GET_ALARMHOST_ABILITY, nullptr, 0, reinterpret_cast<char*>(&local),
                                   sizeof(local))) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(NET_DVR_GetLastError()));
+        RecordHubSdkError();
         return 0;
     }
     std::memcpy(&ability, &local, sizeof(ability));
@@ -192,7 +188,7 @@ int CAlarmIntegratedConfig::StartAutoSearchExternalMoudle() {
     m_lSearchHandle =
         NET_DVR_StartRemoteConfig(m_lUserID, kSearchExternalModules, nullptr, 0, &fAutoSearchCallback, this);
     if (m_lSearchHandle < 0) {
-        RecordSdkError();
+        RecordHubSdkError();
         return -1;
     }
     return m_lSearchHandle;
@@ -203,7 +199,7 @@ int CAlarmIntegratedConfig::StopAutoSearchExternalMoudle() {
         return 0;
     }
     if (!NET_DVR_StopRemoteConfig(m_lSearchHandle)) {
-        RecordSdkError();
+        RecordHubSdkError();
         return 0;
     }
     m_lSearchHandle = -1;
@@ -214,7 +210,7 @@ int CAlarmIntegratedConfig::StartAutoRegisterExternalMoudle() {
     m_lRegisterHandle =
         NET_DVR_StartRemoteConfig(m_lUserID, kRegisterExternalModules, nullptr, 0, &fAutoRegisterCallback, this);
     if (m_lRegisterHandle < 0) {
-        RecordSdkError();
+        RecordHubSdkError();
         return 0;
     }
     return 1;
@@ -225,7 +221,7 @@ int CAlarmIntegratedConfig::StopAutoRegisterExternalMoudle() {
         return 0;
     }
     if (!NET_DVR_StopRemoteConfig(m_lRegisterHandle)) {
-        RecordSdkError();
+        RecordHubSdkError();
         return 0;
     }
     m_lRegisterHandle = -1;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "AlarmHostConverters.h"
-#include "CYKRemErrorCode.h"
+#include "HubErrorStore.h"
 #include "LogSDKLastError.h"
 
 namespace YKConfig {
@@ -18,7 +18,7 @@ int COperatorBaseCommand::RunZoneCall(ZoneCall call, const char* name) {
     NET_DVR_ALARMHOST_ZONE_SET zoneSet;
     std::memset(&zoneSet, 0, sizeof(zoneSet));
     if (VectorToByteArray(zoneSet.byIndex, sizeof(zoneSet.byIndex), m_vecZones) == 0) {
-        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, kInvalidParameter);
+        RecordHubError(0, kInvalidParameter);
         return 0;
     }
     if (call(m_lUserID, &zoneSet) == FALSE) {

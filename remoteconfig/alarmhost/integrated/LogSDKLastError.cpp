@@ -1,6 +1,6 @@
 #include "LogSDKLastError.h"
 
-#include "CYKRemErrorCode.h"
+#include "HubErrorStore.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
 
@@ -16,7 +16,7 @@ void LogSDKLastError(const char* name, int channel) {
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "AlarmDevice: Call %s failed. Channel: %d. Last Error: %d", shown, channel,
                            static_cast<int>(error));
     }
-    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(error));
+    RecordHubError(1, static_cast<int>(error));
 }
 
 }  // namespace YKConfig

@@ -9,6 +9,7 @@
 
 #include "BatchConfigClasses.h"
 #include "CDevConfigUnify.h"
+#include "RecordSlot.h"
 #include "common/AlarmHostPageSteps.h"
 #include "common/CTableViewComboBox.h"
 #include "ui_DlgUploadModeCfg.h"
@@ -18,7 +19,6 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kUploadModeConfigId = 8200;
 constexpr int kUploadChannelColumnWidth = 100;
 constexpr int kUploadSendColumnWidth = 300;
 
@@ -63,18 +63,16 @@ bool CUploadModeCfg::ShowWnd() {
     // The visit's one read of every group; the groups the hub could not
     // read are named once here and left out of every later step.
     if (hub != nullptr && m_groupCount > 0) {
-        Records records{};
-        if (hub->GetConfig(kUploadModeConfigId, records.data(), m_conditions.data(),
-                           static_cast<unsigned int>(m_groupCount), 0) != 0) {
-            m_readGroups.assign(m_conditions.begin(), m_conditions.begin() + m_groupCount);
+        CRecordBatch<ReportModeConfig> batch(hub);
+        std::vector<int> conditions(m_conditions.begin(), m_conditions.begin() + m_groupCount);
+        std::vector<ReportCentreRecord> records;
+        std::vector<int> unread;
+        if (batch.Read(conditions, records)) {
+            m_readGroups = conditions;
         } else {
             ShowReadFailure();
-            auto* accessor = dynamic_cast<ReportModeConfig*>(hub->GetBatchConfigByID(kUploadModeConfigId));
-            const std::vector<int> unread =
-                accessor != nullptr
-                    ? accessor->GetNoInitSuccessList(m_conditions.data(), static_cast<unsigned int>(m_groupCount))
-                    : std::vector<int>();
-            for (int k = 0; accessor != nullptr && k < m_groupCount; ++k) {
+            const bool told = batch.Unread(conditions, unread);
+            for (int k = 0; told && k < m_groupCount; ++k) {
                 if (std::find(unread.begin(), unread.end(), k) == unread.end()) {
                     m_readGroups.push_back(k + 1);
                 }
@@ -199,9 +197,8 @@ bool CUploadModeCfg::ReadGroups(Records& records) {
         return true;
     }
     std::vector<int> conditions = m_readGroups;
-    std::vector<ReportCentreRecord> held(conditions.size());
-    if (m_pDevConfigUnify->GetConfig(kUploadModeConfigId, held.data(), conditions.data(),
-                                     static_cast<unsigned int>(conditions.size()), 0) == 0) {
+    std::vector<ReportCentreRecord> held;
+    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).Read(conditions, held)) {
         ShowReadFailure();
         return false;
     }
@@ -221,8 +218,7 @@ bool CUploadModeCfg::StoreGroups(Records& records) {
     for (const int group : conditions) {
         held.push_back(records[static_cast<size_t>(group - 1)]);
     }
-    if (m_pDevConfigUnify->SetConfig(kUploadModeConfigId, held.data(), conditions.data(),
-                                     static_cast<unsigned int>(conditions.size())) == 0) {
+    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).Stage(conditions, held)) {
         ShowReadFailure();
         return false;
     }
@@ -396,8 +392,7 @@ void CUploadModeCfg::OnSlotApply() {
     }
     SaveGoupCenter(m_ui->m_pCboCenterGroup->currentIndex());
     std::vector<int> conditions = m_readGroups;
-    if (m_pDevConfigUnify->UpdateToDevice(kUploadModeConfigId, conditions.data(),
-                                          static_cast<unsigned int>(conditions.size())) == 0) {
+    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).SendStaged(conditions)) {
         m_context.ShowLastErrorOf(this, UploadModeRules::SettingName(), false);
     }
 }

@@ -43,17 +43,19 @@ const AlarmHostAbility* CAlarmOperationPage::Ability() const {
     return m_pDevConfigUnify != nullptr ? &m_pDevConfigUnify->GetAlarmHostAbility() : nullptr;
 }
 
-bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, int target, const QString& failText, void* param,
-                                  unsigned int length) {
+bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, int target, const QString& failText) {
     CAlarmDeviceIntegratedOperator* runner = Operator();
     if (runner == nullptr) {
         return false;
     }
-    if (runner->Execute(id, target, param, length) != 0) {
-        return true;
+    return Taken(runner->Execute(id, target, nullptr, 0) != 0, failText);
+}
+
+bool CAlarmOperationPage::Taken(bool taken, const QString& failText) {
+    if (!taken) {
+        ReportFailure(failText);
     }
-    ReportFailure(failText);
-    return false;
+    return taken;
 }
 
 bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, const std::vector<unsigned char>& targets,

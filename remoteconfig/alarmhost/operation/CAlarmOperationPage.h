@@ -1,12 +1,14 @@
 #ifndef YK_CONFIG_ALARMHOST_OPERATION_CALARMOPERATIONPAGE_H
 #define YK_CONFIG_ALARMHOST_OPERATION_CALARMOPERATIONPAGE_H
 
+#include <type_traits>
 #include <vector>
 
 #include <QString>
 
 #include "CBaseDlgWithBusiness.h"
 #include "CPageContext.h"
+#include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "integrated/COperatorBaseCommand.h"
 
 class QComboBox;
@@ -15,7 +17,6 @@ namespace YKConfig {
 
 class AlarmHostAbility;
 class CAlarmDeviceAbilityHelper;
-class CAlarmDeviceIntegratedOperator;
 class CAlarmDeviceIntegratedStatus;
 
 // What the alarm panel's operation pages share: the hub's command runner
@@ -47,9 +48,20 @@ protected:
 
     // True when the panel took the command; else the failure text and the
     // library's last error in one "Error" box (none without an error text).
-    bool Execute(EnumOperatorCommandID id, int target, const QString& failText, void* param = nullptr,
-                 unsigned int length = 0);
+    bool Execute(EnumOperatorCommandID id, int target, const QString& failText);
+    // The same with the command's parameter block, sent as it stands.
+    template <class Param>
+    bool Execute(EnumOperatorCommandID id, int target, const QString& failText, Param& param) {
+        static_assert(std::is_trivially_copyable<Param>::value, "command parameters are plain SDK blocks");
+        CAlarmDeviceIntegratedOperator* runner = Operator();
+        if (runner == nullptr) {
+            return false;
+        }
+        return Taken(runner->Execute(id, target, &param, static_cast<unsigned int>(sizeof(param))) != 0, failText);
+    }
     bool Execute(EnumOperatorCommandID id, const std::vector<unsigned char>& targets, const QString& failText);
+    // `taken` passes through; a refusal is reported first.
+    bool Taken(bool taken, const QString& failText);
     void ReportFailure(const QString& failText);
 
     // The current item's number; an empty selector has none.

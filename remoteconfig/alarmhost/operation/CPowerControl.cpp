@@ -84,7 +84,7 @@ void CPowerControl::doExecute(EnumOperatorType operation, const QString& failTex
     if (!SaveUIData()) {
         return;
     }
-    Execute(OPERATOR_AIR_CONDITIONING, GetCurrentChannel(), failText, &m_struParam, sizeof(m_struParam));
+    Execute(OPERATOR_AIR_CONDITIONING, GetCurrentChannel(), failText, m_struParam);
 }
 
 void CPowerControl::OnOpen() { doExecute(OPERATOR_OPEN, tr("Failed to open the Air Condition.")); }

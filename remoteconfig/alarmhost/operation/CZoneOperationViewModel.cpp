@@ -1,7 +1,5 @@
 #include "operation/CZoneOperationViewModel.h"
 
-#include <cstring>
-
 #include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "operation/AlarmOperationRules.h"
 
@@ -20,21 +18,11 @@ enum EZoneColumn {
 }  // namespace
 
 CZoneOperationViewModel::CZoneOperationViewModel(QObject* parent) : QStandardItemModel(0, 5, parent) {
-    std::memset(&m_struStatus, 0, sizeof(m_struStatus));
     setHorizontalHeaderLabels(
         {tr("Defence Area No."), tr("Name"), tr("Status of Guard"), tr("Status of ByPass"), tr("Status of Alarm")});
 }
 
-bool CZoneOperationViewModel::GetZoneStatus() {
-    std::memset(&m_struStatus, 0, sizeof(m_struStatus));
-    m_bStatusRead = false;
-    if (m_pStatus == nullptr) {
-        return false;
-    }
-    tagStruGetStatusParam request{0, 0, &m_struStatus, 0};
-    m_bStatusRead = m_pStatus->GetStatus(STATUS_ZONE, request) != 0;
-    return m_bStatusRead;
-}
+bool CZoneOperationViewModel::GetZoneStatus() { return m_status.Read(m_pStatus); }
 
 void CZoneOperationViewModel::Init(CAlarmDeviceIntegratedStatus* status,
                                    const std::map<int, NET_DVR_ALARMIN_PARAM>& zones, bool checkable) {
@@ -71,8 +59,8 @@ void CZoneOperationViewModel::SetRow(int row, const NET_DVR_ALARMIN_PARAM& recor
 void CZoneOperationViewModel::SetRowZoneStatus(int row) {
     const QStandardItem* number = item(row, kZoneColumnNumber);
     const int zone = number != nullptr ? number->data(kZoneRole).toInt() : -1;
-    const QStringList texts = AlarmOperationRules::ZoneStateTexts(reinterpret_cast<const unsigned char*>(&m_struStatus),
-                                                                  sizeof(m_struStatus), zone, m_bStatusRead);
+    const QStringList texts = AlarmOperationRules::ZoneStateTexts(
+        reinterpret_cast<const unsigned char*>(&m_status.Record()), sizeof(m_status.Record()), zone, m_status.Held());
     for (int i = 0; i < texts.size(); ++i) {
         auto* cell = new QStandardItem(texts.at(i));
         cell->setEditable(false);

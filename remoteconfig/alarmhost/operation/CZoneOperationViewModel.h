@@ -7,7 +7,7 @@
 #include <QStandardItemModel>
 
 #include "XRNetSDK.h"
-#include "integrated/AlarmHostStatusRecords.h"
+#include "operation/CZoneStatusBlock.h"
 
 namespace YKConfig {
 
@@ -40,8 +40,7 @@ public:
 
 private:
     CAlarmDeviceIntegratedStatus* m_pStatus = nullptr;  // the hub's
-    tagStruZoneStatus m_struStatus;
-    bool m_bStatusRead = false;
+    CZoneStatusBlock m_status;
     bool m_bCheckable = false;
 };
 

@@ -80,7 +80,7 @@ void CFaultConfig::InitUIControl() {
 
     std::vector<QString> texts;
     std::vector<QVariant> values;
-    FaultConfigRules::Rows(ability.supportFaultType.m_options, texts, values);
+    FaultConfigRules::Rows(ability.supportFaultType.m_options, texts, values, Context().Services().AlarmNames());
     for (CTableView* view : {m_ui->m_pTreeViewFaultDetec, m_ui->m_pTreeViewIndLight, m_ui->m_pTreeViewSound,
                              m_ui->m_pTreeViewFaultLight}) {
         InitFaultView(view, texts, values);

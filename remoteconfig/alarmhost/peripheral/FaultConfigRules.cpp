@@ -33,9 +33,9 @@ std::map<std::string, EnumFaultType> FaultConfigRules::TokenTable() {
 }
 
 void FaultConfigRules::Rows(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                            std::vector<QVariant>& values) {
+                            std::vector<QVariant>& values, const CAlarmDeviceNameResource* names) {
     std::map<std::string, EnumFaultType> table = TokenTable();
-    InitSupportByAbilityUseNameRes<EnumFaultType>(tokens, texts, values, table);
+    InitSupportByAbilityUseNameRes<EnumFaultType>(tokens, texts, values, table, names);
 }
 
 std::vector<SFaultSource> FaultConfigRules::Sources(const AlarmProcessFaultConfig& ability,

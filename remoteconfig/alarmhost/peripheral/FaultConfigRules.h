@@ -14,6 +14,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 class AlarmProcessFaultConfig;
 
 // A source of fault signals: the whole panel (value 0) or a subsystem
@@ -36,8 +38,8 @@ public:
     static std::map<std::string, EnumFaultType> TokenTable();
     // The rows of all four lists: the name of each fault word the page
     // knows, in the words' order, and its kind as the row's value.
-    static void Rows(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                     std::vector<QVariant>& values);
+    static void Rows(const std::vector<std::string>& tokens, std::vector<QString>& texts, std::vector<QVariant>& values,
+                     const CAlarmDeviceNameResource* names);
 
     // "Global" when the panel signals faults panel-wide; then "SubsystemN"
     // for each entry of the subsystem list but "0xffffffff", N its position

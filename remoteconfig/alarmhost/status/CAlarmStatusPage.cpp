@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cstring>
-
 #include "CDevConfigUnify.h"
 #include "Public/Table/CTableView.h"
 #include "status/StatusUIForm.h"
@@ -47,13 +45,11 @@ CAlarmDeviceAbilityHelper* CAlarmStatusPage::Abilities() const {
     return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevAbilityHepler() : nullptr;
 }
 
-long long CAlarmStatusPage::ReadStatus(EnumStatusTypeID kind, void* buffer, unsigned int size) {
-    std::memset(buffer, 0, size);
+long long CAlarmStatusPage::ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request) {
     CAlarmDeviceIntegratedStatus* reader = StatusReader();
     if (reader == nullptr) {
         return -1;
     }
-    tagStruGetStatusParam request{0, 0, buffer, 0};
     if (reader->GetStatus(kind, request) == 0) {
         return -1;
     }

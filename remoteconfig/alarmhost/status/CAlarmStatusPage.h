@@ -3,7 +3,9 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "CBaseDlgWithBusiness.h"
@@ -40,9 +42,16 @@ protected:
     // Null without a hub.
     CAlarmDeviceIntegratedStatus* StatusReader();
     CAlarmDeviceAbilityHelper* Abilities() const;
-    // The kind's block into `buffer` (zeroed first); the bytes the reader
+    // The kind's block into `block` (zeroed first); the bytes the reader
     // wrote, or -1 when the read failed or there is no reader.
-    long long ReadStatus(EnumStatusTypeID kind, void* buffer, unsigned int size);
+    template <class Block>
+    long long ReadStatus(EnumStatusTypeID kind, Block& block) {
+        static_assert(std::is_trivially_copyable<Block>::value, "status blocks are plain SDK blocks");
+        std::memset(&block, 0, sizeof(block));
+        tagStruGetStatusParam request{0, 0, &block, 0};
+        return ReadStatus(kind, request);
+    }
+    long long ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request);
     // Rows replace what the table held; the headings stay.
     void ShowRows(const std::vector<QStringList>& rows);
 

@@ -16,7 +16,7 @@ void CDefenceAreaStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetTotalDefenceAreaNum() : 0;
     Table()->Clear();
     tagStruZoneStatus block;
-    const long long written = ReadStatus(STATUS_ZONE, &block, sizeof(block));
+    const long long written = ReadStatus(STATUS_ZONE, block);
     if (written < 0) {
         return;
     }

@@ -15,7 +15,7 @@ void CSirenStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetSirenNum() : 0;
     Table()->Clear();
     tagStruSirenStatus block;
-    const long long written = ReadStatus(STATUS_SIREN, &block, sizeof(block));
+    const long long written = ReadStatus(STATUS_SIREN, block);
     if (written < 0) {
         return;
     }

@@ -13,7 +13,7 @@ CStorageBatteryStatus::CStorageBatteryStatus(QWidget* parent) : CAlarmStatusPage
 void CStorageBatteryStatus::ShowStatus() {
     Table()->Clear();
     tagStruStorageBatteryStatus block;
-    if (ReadStatus(STATUS_STORAGE_BATTERY, &block, sizeof(block)) < 0) {
+    if (ReadStatus(STATUS_STORAGE_BATTERY, block) < 0) {
         return;
     }
     ShowRows({{AlarmStatusRules::BatteryText(block.fVoltage)}});

@@ -15,7 +15,7 @@ void CTriggerStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetTotalTriggerNum() : 0;
     Table()->Clear();
     tagStruTriggerStatus block;
-    const long long written = ReadStatus(STATUS_TRIGGER, &block, sizeof(block));
+    const long long written = ReadStatus(STATUS_TRIGGER, block);
     if (written < 0) {
         return;
     }

@@ -82,15 +82,15 @@ QString AnalogSensorRules::Hint(EAnalogField field, const SAnalogLimits& limits)
 }
 
 void AnalogSensorRules::SensorTypeItems(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                                        std::vector<QVariant>& datas) {
+                                        std::vector<QVariant>& datas, const CAlarmDeviceNameResource* names) {
     std::map<std::string, tagSENSOR_TYPE> map = SensorTypeTokens();
-    InitSupportByAbilityUseNameRes(tokens, texts, datas, map);
+    InitSupportByAbilityUseNameRes(tokens, texts, datas, map, names);
 }
 
 void AnalogSensorRules::AlarmModeItems(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                                       std::vector<QVariant>& datas) {
+                                       std::vector<QVariant>& datas, const CAlarmDeviceNameResource* names) {
     std::map<std::string, EnumSensorAlarmMode> map = SensorAlarmModeTokens();
-    InitSupportByAbilityUseNameRes(tokens, texts, datas, map);
+    InitSupportByAbilityUseNameRes(tokens, texts, datas, map, names);
 }
 
 std::vector<std::pair<QString, int>> AnalogSensorRules::Standards(const std::vector<std::string>& tokens) {

@@ -13,6 +13,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 class AlarmSensorConfig;
 class AlarmSensorJointConfig;
 
@@ -89,9 +91,9 @@ public:
     // The sensor types and alarm modes the capability's words give, in the
     // words' order; words without a value are left out.
     static void SensorTypeItems(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                                std::vector<QVariant>& datas);
+                                std::vector<QVariant>& datas, const CAlarmDeviceNameResource* names);
     static void AlarmModeItems(const std::vector<std::string>& tokens, std::vector<QString>& texts,
-                               std::vector<QVariant>& datas);
+                               std::vector<QVariant>& datas, const CAlarmDeviceNameResource* names);
     // The signal standards offered: "4~20mA" 0, "0~5V" 1.
     static std::vector<std::pair<QString, int>> Standards(const std::vector<std::string>& tokens);
 

@@ -137,12 +137,12 @@ bool CAnalogConfig::InitUIControl() {
 
     std::vector<QString> texts;
     std::vector<QVariant> datas;
-    AnalogSensorRules::SensorTypeItems(config.sensorType.m_options, texts, datas);
+    AnalogSensorRules::SensorTypeItems(config.sensorType.m_options, texts, datas, Context().Services().AlarmNames());
     m_ui->m_pcomboBox_SensorType->clear();
     InitCombox(m_ui->m_pcomboBox_SensorType, texts, datas);
     texts.clear();
     datas.clear();
-    AnalogSensorRules::AlarmModeItems(config.alarmMode.m_options, texts, datas);
+    AnalogSensorRules::AlarmModeItems(config.alarmMode.m_options, texts, datas, Context().Services().AlarmNames());
     m_ui->m_pcomboBox_SensorAlarmMode->clear();
     InitCombox(m_ui->m_pcomboBox_SensorAlarmMode, texts, datas);
 
@@ -429,9 +429,18 @@ void CAnalogConfig::OnCopyClikced() {
     }
     SaveAnalogConfig();
     // The source's working copies hold what the page shows, unsent, while
-    // the dialog copies them to the sensors it checks.
-    hub->SetConfig(CRecordSlot<SensorConfig>::ConfigId(), channel, &m_info);
-    hub->SetConfig(CRecordSlot<SensorJointConfig>::ConfigId(), channel, &m_joint);
+    // the dialog copies them to the sensors it checks. The sensor was read
+    // when it was chosen, so the reads answer from the hub.
+    CRecordSlot<SensorConfig> info = hub->Record<SensorConfig>(channel);
+    CRecordSlot<SensorJointConfig> joint = hub->Record<SensorJointConfig>(channel);
+    if (info.Read().ok()) {
+        info.Put(m_info);
+        info.Stage();
+    }
+    if (joint.Read().ok()) {
+        joint.Put(m_joint);
+        joint.Stage();
+    }
     {
         CCopyToUI copy(hub, this);
         copy.SetCopyParams(COPY_TO_ANALOG_SENSOR, channel - 1);
@@ -439,8 +448,8 @@ void CAnalogConfig::OnCopyClikced() {
     }
     // The page keeps its edits for a later Apply; the hub's source copies
     // go back to what the panel holds.
-    hub->ResetChannel(CRecordSlot<SensorConfig>::ConfigId(), channel);
-    hub->ResetChannel(CRecordSlot<SensorJointConfig>::ConfigId(), channel);
+    info.Reset();
+    joint.Reset();
 }
 
 }  // namespace YKConfig

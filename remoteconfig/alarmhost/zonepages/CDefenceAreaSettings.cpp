@@ -18,6 +18,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -65,6 +66,8 @@ CDefenceAreaSettings::CDefenceAreaSettings(QWidget* parent)
     }
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDefenceAreaSettings::OnSlotApply);
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CDefenceAreaSettings::OnBtnCopyClicked);
+    // The form is laid out for a smaller font than the program's.
+    CPageStackFitter::FitPage(this);
 }
 
 CDefenceAreaSettings::~CDefenceAreaSettings() = default;
@@ -96,11 +99,11 @@ void CDefenceAreaSettings::InitUIControl() {
 
     disconnect(m_ui->m_pcomboBox_DefenceType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &CDefenceAreaSettings::OnDefenceTypeChanged);
-    const SZoneOptions types = ZoneRecordRules::ZoneTypeOptions(ability);
+    const SZoneOptions types = ZoneRecordRules::ZoneTypeOptions(ability, m_context.Services().AlarmNames());
     InitCombox(m_ui->m_pcomboBox_DefenceType, types.texts, types.values);
     connect(m_ui->m_pcomboBox_DefenceType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDefenceAreaSettings::OnDefenceTypeChanged);
-    const SZoneOptions detectors = ZoneRecordRules::DetectorOptions(ability);
+    const SZoneOptions detectors = ZoneRecordRules::DetectorOptions(ability, m_context.Services().AlarmNames());
     InitCombox(m_ui->m_pcomboBox_DetectorType, detectors.texts, detectors.values);
     const SZoneOptions sensitivity = ZoneRecordRules::SensitivityOptions(ability);
     InitCombox(m_ui->m_pComboboxSensitivity, sensitivity.texts, sensitivity.values);
@@ -274,17 +277,19 @@ void CDefenceAreaSettings::OnBtnCopyClicked() {
         return;
     }
     SaveConfig();
-    const int id = CRecordSlot<ZoneConfig>::ConfigId();
     // The copy's source is the hub's working copy: the form as edited, sent
-    // to the targets only.
-    m_pDevConfigUnify->SetConfig(id, m_iZone, &m_struAlarmIn);
+    // to the targets only. A copy of the slot stages it, so the dialog's own
+    // keeps what it read.
+    CRecordSlot<ZoneConfig> source = m_zoneSlot;
+    source.Put(m_struAlarmIn);
+    source.Stage();
     {
         CCopyToUI copy(m_pDevConfigUnify, this);
         copy.SetCopyParams(COPY_TO_DEFENCE_AREA, m_iZone);
         connect(&copy, &CCopyToUI::CopyTo, this, &CDefenceAreaSettings::AlarmInSaved, Qt::DirectConnection);
         CModalSeam::ExecDialog(copy);
     }
-    m_pDevConfigUnify->ResetChannel(id, m_iZone);
+    source.Reset();
 }
 
 }  // namespace YKConfig

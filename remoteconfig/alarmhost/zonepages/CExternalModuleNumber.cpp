@@ -10,6 +10,7 @@
 #include "CDevConfigUnify.h"
 #include "CLabelLeft.h"
 #include "Message/CBusinessInterfaceMgr.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "common/CTableViewComboBox.h"
 #include "windows/CAlarmDeviceAbilityHelper.h"
@@ -64,6 +65,8 @@ CExternalModuleNumber::CExternalModuleNumber(ModuleNoType kind, CDevConfigUnify*
         table->setColumnWidth(column, widths[column]);
     }
     Init();
+    // The form is laid out for a smaller font than the program's.
+    CPageStackFitter::FitPage(this);
 }
 
 CExternalModuleNumber::~CExternalModuleNumber() = default;
@@ -114,7 +117,8 @@ void CExternalModuleNumber::doSetRow(int row, const tagModuleParam& module) {
     table->SetText(row, kModuleColumnPoint, QString::number(module.wPointNo + 1));
     table->SetUserDefineData(row, kModuleColumnPoint, static_cast<int>(module.wPointNo), Qt::UserRole);
     table->SetText(row, kModuleColumnStatus, ZoneRecordRules::ModuleStatusText(module.byModuleStatus));
-    table->SetText(row, kModuleColumnType, ModuleNumberRules::ModuleTypeName(m_eKind, module.byModuleType));
+    table->SetText(row, kModuleColumnType,
+                   ModuleNumberRules::ModuleTypeName(m_eKind, module.byModuleType, m_context.Services().AlarmNames()));
     table->SetUserDefineData(row, kModuleColumnType, static_cast<int>(module.byModuleType), Qt::UserRole);
 
     SetLeftBtnText(QObject::tr("Refresh"));
@@ -188,7 +192,8 @@ void CExternalModuleNumber::OnModuleAddrComboIndexChanged(const QString& text, i
         return;
     }
     const int type = ModuleNumberRules::ModuleTypeOf(m_eKind, module.Get());
-    table->SetText(row, kModuleColumnType, ModuleNumberRules::ModuleTypeName(m_eKind, type));
+    table->SetText(row, kModuleColumnType,
+                   ModuleNumberRules::ModuleTypeName(m_eKind, type, m_context.Services().AlarmNames()));
     table->SetUserDefineData(row, kModuleColumnType, type, Qt::UserRole);
     const int channels = ModuleNumberRules::GetMaxChanNo(m_eKind, type);
     if (channels > 0) {

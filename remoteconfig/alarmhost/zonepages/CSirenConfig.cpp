@@ -137,14 +137,16 @@ bool CSirenConfig::InitUIControl() {
 
 void CSirenConfig::AbilityGlobalOnEvent() {
     const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
-    FillEventList(m_ui->treeGlobalTriggerOn, EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
-                                                                  EventMaskRules::SirenOverallOnEvents()));
+    FillEventList(m_ui->treeGlobalTriggerOn,
+                  EventMaskRules::Rows(ability.overallEventTriggerSirenOn.m_options,
+                                       EventMaskRules::SirenOverallOnEvents(), Context().Services().AlarmNames()));
 }
 
 void CSirenConfig::AbilitySubSystemOnEvent() {
     const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
-    FillEventList(m_ui->treeSubsystemTriggerOn, EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options,
-                                                                     EventMaskRules::SirenSubsystemOnEvents()));
+    FillEventList(m_ui->treeSubsystemTriggerOn,
+                  EventMaskRules::Rows(ability.subsystemEventTriggerSirenOn.m_options,
+                                       EventMaskRules::SirenSubsystemOnEvents(), Context().Services().AlarmNames()));
 }
 
 void CSirenConfig::AbilityGlobalOffEvent() { m_ui->treeGlobalTriggerOff->Clear(); }

@@ -434,7 +434,7 @@ void CSubsystemConfig::ApplySubsystemConfig() {
     if (sent.ok()) {
         SaveSubsystemLinkage();
     } else {
-        m_pDevConfigUnify->ResetChannel(CRecordSlot<SubsystemConfig>::ConfigId(), n);
+        slot.Reset();
         slot.Read(false);
         m_struSubsystem = slot.Get();
         m_context.SetLastError(sent.errorKind, sent.errorCode);
@@ -459,7 +459,7 @@ void CSubsystemConfig::ApplySubsystemExConfig() {
         return;
     }
     // The page keeps the masks chosen, so the dialog opened again shows them.
-    m_pDevConfigUnify->ResetChannel(CRecordSlot<SubsystemExConfig>::ConfigId(), n);
+    slot.Reset();
     m_context.SetLastError(sent.errorKind, sent.errorCode);
     m_context.ShowLastErrorOf(this, tr("Subsystem External"), false);
 }

@@ -6,7 +6,7 @@
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
-#include "Public/Layout/CPageStackFitter.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CAlarmPushButton.h"
@@ -84,8 +84,8 @@ bool CTriggerConfig::InitUIControl(int refresh) {
     table->setColumnWidth(kTriggerColName, 100);
     table->setColumnWidth(kTriggerColDelay, m_moduleInfo ? 100 : kTriggerDelayWideWidth);
     table->setColumnWidth(kTriggerColSettings, 120);
-    // The table's given layout: its window's fit leaves these widths.
-    CPageStackFitter::KeepColumnWidths(table);
+    // The delay column keeps its given width; its header wraps into it.
+    CColumnFitter::KeepWidth(table, kTriggerColDelay);
     const int moduleWidths[] = {100, 80, 80, 100};
     for (int column = kTriggerColStatus; column <= kTriggerColType; ++column) {
         table->setColumnHidden(column, !m_moduleInfo);
@@ -113,7 +113,8 @@ bool CTriggerConfig::InitUIControl(int refresh) {
 }
 
 void CTriggerConfig::doSetTriggerRow(int row, const NET_DVR_ALARMOUT_PARAM& parameters, int position) {
-    const STriggerRow shown = TriggerRecordRules::Row(parameters, position, m_moduleInfo);
+    const STriggerRow shown =
+        TriggerRecordRules::Row(parameters, position, m_moduleInfo, Context().Services().AlarmNames());
     m_rows[shown.index] = row;
     CTableView* table = m_ui->m_pTableView;
     table->SetText(row, kTriggerColNumber, shown.number);

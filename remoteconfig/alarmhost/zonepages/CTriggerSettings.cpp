@@ -10,6 +10,7 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -51,6 +52,8 @@ CTriggerSettings::CTriggerSettings(QWidget* parent)
     m_ui->m_pTabWidgetEvent->setCurrentIndex(0);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CTriggerSettings::OnSlotApply);
     connect(this, &CBaseDialog::SignalLeftBtnClicked, this, &CTriggerSettings::OnBtnCopyClicked);
+    // The form is laid out for a smaller font than the program's.
+    CPageStackFitter::FitPage(this);
 }
 
 CTriggerSettings::~CTriggerSettings() = default;
@@ -104,10 +107,12 @@ void CTriggerSettings::InitUIControl() {
         }
         InitCombox(m_ui->m_pComboBox_SubsystemNo, texts, numbers);
     }
-    FillEventList(m_ui->m_ptreeView_SubsystemEvent, EventMaskRules::Rows(events.supportSubsystemEvent.m_options,
-                                                                         EventMaskRules::TriggerSubsystemEvents()));
-    FillEventList(m_ui->m_ptreeView_GlobalEvent,
-                  EventMaskRules::Rows(events.supportOverallEvent.m_options, EventMaskRules::TriggerOverallEvents()));
+    const CAlarmDeviceNameResource* names = Context().Services().AlarmNames();
+    FillEventList(
+        m_ui->m_ptreeView_SubsystemEvent,
+        EventMaskRules::Rows(events.supportSubsystemEvent.m_options, EventMaskRules::TriggerSubsystemEvents(), names));
+    FillEventList(m_ui->m_ptreeView_GlobalEvent, EventMaskRules::Rows(events.supportOverallEvent.m_options,
+                                                                      EventMaskRules::TriggerOverallEvents(), names));
     SetFixedSizeWithMargin(kTriggerSettingsWidth, kTriggerSettingsEventHeight);
 }
 
@@ -250,13 +255,17 @@ void CTriggerSettings::OnBtnCopyClicked() {
     // edits go there, not to the panel. A record this dialog could not read
     // is left to the copy to read itself, so its zeros never reach the
     // targets.
-    const int paramsId = CRecordSlot<TriggerConfig>::ConfigId();
-    const int eventsId = CRecordSlot<EventTrigTriggerOut>::ConfigId();
-    if (m_params->WasRead()) {
-        hub->SetConfig(paramsId, m_index, &m_paramRecord);
+    // Staged through copies of the slots: the dialog's own keep what they
+    // read for its Apply.
+    CRecordSlot<TriggerConfig> params = *m_params;
+    CRecordSlot<EventTrigTriggerOut> events = *m_events;
+    if (params.WasRead()) {
+        params.Put(m_paramRecord);
+        params.Stage();
     }
     if (HasEventPart() && m_eventsRead) {
-        hub->SetConfig(eventsId, m_index, &m_eventRecord);
+        events.Put(m_eventRecord);
+        events.Stage();
     }
     {
         CCopyToUI copy(hub, this);
@@ -265,9 +274,9 @@ void CTriggerSettings::OnBtnCopyClicked() {
         CModalSeam::ExecDialog(copy);
     }
     // This trigger stays as the panel holds it until Apply.
-    hub->ResetChannel(paramsId, m_index);
+    params.Reset();
     if (HasEventPart()) {
-        hub->ResetChannel(eventsId, m_index);
+        events.Reset();
     }
 }
 

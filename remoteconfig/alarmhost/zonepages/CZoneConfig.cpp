@@ -249,7 +249,8 @@ void CZoneConfig::UpdatePagingControl() {
 }
 
 void CZoneConfig::doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone, int readZone) {
-    const SZoneRow cells = ZoneRecordRules::Row(zone, readZone, m_iExtendedZones != 0);
+    const SZoneRow cells =
+        ZoneRecordRules::Row(zone, readZone, m_iExtendedZones != 0, m_context.Services().AlarmNames());
     m_mapZoneRow[cells.zone] = row;
     CTableView* table = m_ui->m_pTableView;
     table->SetText(row, kZonePageColumnZone, cells.number);

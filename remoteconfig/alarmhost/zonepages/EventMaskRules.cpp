@@ -1,6 +1,5 @@
 #include "zonepages/EventMaskRules.h"
 
-#include "Public/CSingleton.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CheckListMask.h"
 
@@ -9,13 +8,14 @@ namespace YKConfig {
 namespace {
 
 template <class T>
-std::vector<SEventRow> EventRowsOf(const std::vector<std::string>& words, const std::map<std::string, T>& table) {
-    const CAlarmDeviceNameResource& names = *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
+std::vector<SEventRow> EventRowsOf(const std::vector<std::string>& words, const std::map<std::string, T>& table,
+                                   const CAlarmDeviceNameResource* names) {
     std::vector<SEventRow> rows;
     for (const std::string& word : words) {
         const auto found = table.find(word);
         if (found != table.end()) {
-            rows.push_back({names.NameOf(found->second), static_cast<int>(found->second)});
+            rows.push_back(
+                {names != nullptr ? names->NameOf(found->second) : QString(), static_cast<int>(found->second)});
         }
     }
     return rows;
@@ -67,23 +67,27 @@ const std::map<std::string, SubSystemTriggerOnEvent>& EventMaskRules::SirenSubsy
 }
 
 std::vector<SEventRow> EventMaskRules::Rows(const std::vector<std::string>& words,
-                                            const std::map<std::string, EnumSubsystemEventType>& table) {
-    return EventRowsOf(words, table);
+                                            const std::map<std::string, EnumSubsystemEventType>& table,
+                                            const CAlarmDeviceNameResource* names) {
+    return EventRowsOf(words, table, names);
 }
 
 std::vector<SEventRow> EventMaskRules::Rows(const std::vector<std::string>& words,
-                                            const std::map<std::string, EnumOverallEventType>& table) {
-    return EventRowsOf(words, table);
+                                            const std::map<std::string, EnumOverallEventType>& table,
+                                            const CAlarmDeviceNameResource* names) {
+    return EventRowsOf(words, table, names);
 }
 
 std::vector<SEventRow> EventMaskRules::Rows(const std::vector<std::string>& words,
-                                            const std::map<std::string, GlobalSirenTriggerOnEvent>& table) {
-    return EventRowsOf(words, table);
+                                            const std::map<std::string, GlobalSirenTriggerOnEvent>& table,
+                                            const CAlarmDeviceNameResource* names) {
+    return EventRowsOf(words, table, names);
 }
 
 std::vector<SEventRow> EventMaskRules::Rows(const std::vector<std::string>& words,
-                                            const std::map<std::string, SubSystemTriggerOnEvent>& table) {
-    return EventRowsOf(words, table);
+                                            const std::map<std::string, SubSystemTriggerOnEvent>& table,
+                                            const CAlarmDeviceNameResource* names) {
+    return EventRowsOf(words, table, names);
 }
 
 std::vector<SEventRowState> EventMaskRules::Shown(const std::vector<int>& values, uint32_t shown, uint32_t opposite) {

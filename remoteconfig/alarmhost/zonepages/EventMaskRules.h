@@ -13,6 +13,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 // One row of an event list: the event's display name and its value, the
 // bit it stands for in the panel's masks.
 struct SEventRow {
@@ -44,15 +46,19 @@ public:
     static const std::map<std::string, SubSystemTriggerOnEvent>& SirenSubsystemOnEvents();
 
     // One row per word the table knows, in the words' order, named from the
-    // process's name tables; unknown words are left out.
+    // name tables handed in (none: empty names); unknown words are left out.
     static std::vector<SEventRow> Rows(const std::vector<std::string>& words,
-                                       const std::map<std::string, EnumSubsystemEventType>& table);
+                                       const std::map<std::string, EnumSubsystemEventType>& table,
+                                       const CAlarmDeviceNameResource* names);
     static std::vector<SEventRow> Rows(const std::vector<std::string>& words,
-                                       const std::map<std::string, EnumOverallEventType>& table);
+                                       const std::map<std::string, EnumOverallEventType>& table,
+                                       const CAlarmDeviceNameResource* names);
     static std::vector<SEventRow> Rows(const std::vector<std::string>& words,
-                                       const std::map<std::string, GlobalSirenTriggerOnEvent>& table);
+                                       const std::map<std::string, GlobalSirenTriggerOnEvent>& table,
+                                       const CAlarmDeviceNameResource* names);
     static std::vector<SEventRow> Rows(const std::vector<std::string>& words,
-                                       const std::map<std::string, SubSystemTriggerOnEvent>& table);
+                                       const std::map<std::string, SubSystemTriggerOnEvent>& table,
+                                       const CAlarmDeviceNameResource* names);
 
     // A row is ticked when its bit is set in `shown`; it can be ticked while
     // its bit is set there or clear in `opposite`, so an event never both

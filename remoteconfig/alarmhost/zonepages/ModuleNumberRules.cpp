@@ -2,7 +2,6 @@
 
 #include <QObject>
 
-#include "Public/CSingleton.h"
 #include "common/AlarmDeviceEnums.h"
 #include "common/CAlarmDeviceNameResource.h"
 
@@ -45,10 +44,12 @@ int ModuleNumberRules::ModuleTypeOf(ModuleNoType kind, const NET_DVR_ALARMHOST_M
     return kind == MODULE_NO_TRIGGER ? module.byTriggerType : module.byZoneType;
 }
 
-QString ModuleNumberRules::ModuleTypeName(ModuleNoType kind, int type) {
-    const CAlarmDeviceNameResource& names = *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
-    return kind == MODULE_NO_TRIGGER ? names.NameOf(static_cast<EnumTriggerModuleType>(type))
-                                     : names.NameOf(static_cast<EnumDefenceModuleType>(type));
+QString ModuleNumberRules::ModuleTypeName(ModuleNoType kind, int type, const CAlarmDeviceNameResource* names) {
+    if (names == nullptr) {
+        return QString();
+    }
+    return kind == MODULE_NO_TRIGGER ? names->NameOf(static_cast<EnumTriggerModuleType>(type))
+                                     : names->NameOf(static_cast<EnumDefenceModuleType>(type));
 }
 
 std::vector<SModuleEntry> ModuleNumberRules::Entries(int first, int last, int invalidValue) {

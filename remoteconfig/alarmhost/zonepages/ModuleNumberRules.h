@@ -10,6 +10,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 // The points a module number dialog lists.
 enum ModuleNoType { MODULE_NO_ZONE = 0, MODULE_NO_TRIGGER = 1 };
 
@@ -39,7 +41,8 @@ public:
     // The channels a module of the type has; 0 for a type outside 1 to 5.
     static int GetMaxChanNo(ModuleNoType kind, int type);
     static int ModuleTypeOf(ModuleNoType kind, const NET_DVR_ALARMHOST_MODULE_CFG& module);
-    static QString ModuleTypeName(ModuleNoType kind, int type);
+    // Empty without `names`.
+    static QString ModuleTypeName(ModuleNoType kind, int type, const CAlarmDeviceNameResource* names);
 
     // `first` to `last` and then "invalid"; only "invalid" when first > last.
     static std::vector<SModuleEntry> Entries(int first, int last, int invalidValue);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "Public/CSingleton.h"
 #include "Public/DeviceFieldText.h"
 #include "common/CAlarmDeviceNameResource.h"
 
@@ -24,7 +23,8 @@ int TriggerRecordRules::Index(const NET_DVR_ALARMOUT_PARAM& record, int position
     return moduleInfo ? static_cast<int>(record.wTriggerIndex) : position;
 }
 
-STriggerRow TriggerRecordRules::Row(const NET_DVR_ALARMOUT_PARAM& record, int position, bool moduleInfo) {
+STriggerRow TriggerRecordRules::Row(const NET_DVR_ALARMOUT_PARAM& record, int position, bool moduleInfo,
+                                    const CAlarmDeviceNameResource* names) {
     STriggerRow row;
     row.index = Index(record, position, moduleInfo);
     row.number = QString::number(row.index + 1);
@@ -42,8 +42,9 @@ STriggerRow TriggerRecordRules::Row(const NET_DVR_ALARMOUT_PARAM& record, int po
     const unsigned address = record.wModuleAddress;
     row.address = address == kTriggerNoModuleAddress ? invalid : QString::number(address);
     row.channel = record.byModuleChan == kTriggerNoModuleChannel ? invalid : QString::number(record.byModuleChan);
-    const CAlarmDeviceNameResource& names = *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
-    row.type = names.NameOf(static_cast<EnumTriggerModuleType>(record.byModuleType));
+    if (names != nullptr) {
+        row.type = names->NameOf(static_cast<EnumTriggerModuleType>(record.byModuleType));
+    }
     return row;
 }
 

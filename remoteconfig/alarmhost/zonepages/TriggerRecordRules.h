@@ -7,6 +7,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 // One trigger as the trigger page's row shows it. A null status leaves the
 // cell as it was: the panel sends 0 for a module it has not asked yet.
 struct STriggerRow {
@@ -30,7 +32,9 @@ public:
     // point number at 38); without it the trigger is the one read at
     // `position`.
     static int Index(const NET_DVR_ALARMOUT_PARAM& record, int position, bool moduleInfo);
-    static STriggerRow Row(const NET_DVR_ALARMOUT_PARAM& record, int position, bool moduleInfo);
+    // The module type is named from `names`; without them it stays empty.
+    static STriggerRow Row(const NET_DVR_ALARMOUT_PARAM& record, int position, bool moduleInfo,
+                           const CAlarmDeviceNameResource* names);
     static QString Name(const NET_DVR_ALARMOUT_PARAM& record);
     static QString DelayText(const NET_DVR_ALARMOUT_PARAM& record);
     // Takes the trimmed name (the device's code page, whole characters, at

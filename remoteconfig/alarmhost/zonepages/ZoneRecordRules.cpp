@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 
-#include "Public/CSingleton.h"
 #include "Public/DeviceFieldText.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
@@ -18,10 +17,6 @@ namespace {
 QString ZoneRulesPageText(const char* text) { return QCoreApplication::translate("YKConfig::CZoneConfig", text); }
 QString ZoneRulesDialogText(const char* text) {
     return QCoreApplication::translate("YKConfig::CDefenceAreaSettings", text);
-}
-
-const CAlarmDeviceNameResource& ZoneRulesNames() {
-    return *KELO_CORE_NS::CSingleton<CAlarmDeviceNameResource>::Instance();
 }
 
 constexpr int kZoneRulesNoAddress = 0xFFFF;
@@ -69,19 +64,22 @@ std::map<std::string, int> ZoneRulesSensitivityMap() {
 
 }  // namespace
 
-SZoneRow ZoneRecordRules::Row(const NET_DVR_ALARMIN_PARAM& record, int zone, bool extendedZones) {
+SZoneRow ZoneRecordRules::Row(const NET_DVR_ALARMIN_PARAM& record, int zone, bool extendedZones,
+                              const CAlarmDeviceNameResource* names) {
     SZoneRow row;
     row.zone = extendedZones ? static_cast<int>(record.wZoneIndex) : zone;
     row.number = QString::number(row.zone + 1);
     row.name = DeviceFieldText(record.byName, true);
     row.subsystemValue = record.bySubSystemNo;
     row.subsystem = QString::number(record.bySubSystemNo);
-    row.zoneType = ZoneRulesNames().NameOf(static_cast<EnumDefenceType>(record.byType));
-    row.detector = ZoneRulesNames().NameOf(static_cast<tagDETECTOR_TYPE>(record.wDetectorType));
+    if (names != nullptr) {
+        row.zoneType = names->NameOf(static_cast<EnumDefenceType>(record.byType));
+        row.detector = names->NameOf(static_cast<tagDETECTOR_TYPE>(record.wDetectorType));
+        row.moduleType = names->NameOf(static_cast<EnumDefenceModuleType>(record.byModuleType));
+    }
     row.moduleStatus = ModuleStatusText(record.byModuleStatus);
     row.moduleAddress = ModuleAddressText(record.wModuleAddress);
     row.moduleChannel = ModuleChannelText(record.byModuleChan);
-    row.moduleType = ZoneRulesNames().NameOf(static_cast<EnumDefenceModuleType>(record.byModuleType));
     return row;
 }
 
@@ -131,17 +129,17 @@ std::vector<int> ZoneRecordRules::OtherZones(int total, const std::vector<int>& 
     return others;
 }
 
-SZoneOptions ZoneRecordRules::DetectorOptions(const AlarmZoneConfig& ability) {
+SZoneOptions ZoneRecordRules::DetectorOptions(const AlarmZoneConfig& ability, const CAlarmDeviceNameResource* names) {
     SZoneOptions options;
     std::map<std::string, tagDETECTOR_TYPE> map = ZoneRulesDetectorMap();
-    InitSupportByAbilityUseNameRes(ability.detectorType.m_options, options.texts, options.values, map);
+    InitSupportByAbilityUseNameRes(ability.detectorType.m_options, options.texts, options.values, map, names);
     return options;
 }
 
-SZoneOptions ZoneRecordRules::ZoneTypeOptions(const AlarmZoneConfig& ability) {
+SZoneOptions ZoneRecordRules::ZoneTypeOptions(const AlarmZoneConfig& ability, const CAlarmDeviceNameResource* names) {
     SZoneOptions options;
     std::map<std::string, EnumDefenceType> map = ZoneRulesTypeMap();
-    InitSupportByAbilityUseNameRes(ability.zoneType.m_options, options.texts, options.values, map);
+    InitSupportByAbilityUseNameRes(ability.zoneType.m_options, options.texts, options.values, map, names);
     return options;
 }
 

@@ -15,6 +15,8 @@
 
 namespace YKConfig {
 
+class CAlarmDeviceNameResource;
+
 // One row of the zone page's table.
 struct SZoneRow {
     int zone = 0;  // from 0, the zone the row edits
@@ -76,7 +78,10 @@ public:
 
     // `zone` is the number the row was read with; with extended zones the
     // panel's own number in the record names it.
-    static SZoneRow Row(const NET_DVR_ALARMIN_PARAM& record, int zone, bool extendedZones);
+    // The zone, detector and module types are named from `names`; without
+    // them they stay empty.
+    static SZoneRow Row(const NET_DVR_ALARMIN_PARAM& record, int zone, bool extendedZones,
+                        const CAlarmDeviceNameResource* names);
     static QString ModuleStatusText(int status);
     static QString ModuleAddressText(int address);
     static QString ModuleChannelText(int channel);
@@ -87,8 +92,8 @@ public:
     // The zones from 0 below `total` that `listed` lacks, ascending.
     static std::vector<int> OtherZones(int total, const std::vector<int>& listed);
 
-    static SZoneOptions DetectorOptions(const AlarmZoneConfig& ability);
-    static SZoneOptions ZoneTypeOptions(const AlarmZoneConfig& ability);
+    static SZoneOptions DetectorOptions(const AlarmZoneConfig& ability, const CAlarmDeviceNameResource* names);
+    static SZoneOptions ZoneTypeOptions(const AlarmZoneConfig& ability, const CAlarmDeviceNameResource* names);
     static SZoneOptions SensitivityOptions(const AlarmZoneConfig& ability);
 
     static SZoneTypeEffects Effects(int zoneType, bool zoneTypeEnabled, bool delaySupported);

@@ -53,8 +53,11 @@
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
+#include "decoder/CDecoderAutoReboot.h"
+#include "decoder/CDecoderGeneral.h"
 #include "decoder/CDecoderRS232.h"
 #include "decoder/CDecoderStatus.h"
+#include "decoder/CDecoderUsers.h"
 #include "windows/AlarmHostPageRows.h"
 #include "zhv/CZHVInformation.h"
 #include "zhv/CZHVNetwork.h"
@@ -623,7 +626,10 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     rows[EHostedPage::PanelAlarm] = Row<CMatrixAlarmConfig>(nullptr, false);
     // The decoder window's own pages, made on the window.
     rows[EHostedPage::DecoderStatus] = Row<CDecoderStatus>(nullptr, false);
+    rows[EHostedPage::DecoderGeneral] = Row<CDecoderGeneral>(nullptr, false);
     rows[EHostedPage::DecoderRS232] = Row<CDecoderRS232>(nullptr, false);
+    rows[EHostedPage::DecoderAutoReboot] = Row<CDecoderAutoReboot>(nullptr, false);
+    rows[EHostedPage::DecoderUser] = Row<CDecoderUsers>(nullptr, false);
     // The ZHV server window's pages, made on the window.
     rows[EHostedPage::ZHVInformation] = Row<CZHVInformation>(nullptr, false);
     rows[EHostedPage::ZHVUser] = Row<CZHVUser>(nullptr, false);

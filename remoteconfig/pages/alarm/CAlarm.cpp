@@ -362,19 +362,20 @@ void CAlarm::ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record) {
     const AlarmRules::SInputForm form = AlarmRules::InputFormOf(record);
     ShowDeviceText(m_ui->m_plineEdit_AlarmInName, form.name);
     m_ui->m_pcomboBox_AlarmInStatus->setCurrentIndex(m_ui->m_pcomboBox_AlarmInStatus->findData(form.status));
-    m_ui->m_pcheckBox_AlarmInEnable->setChecked(form.enable);
-    SetAlarmInState();
+    {
+        // The box follows the record's own enable byte, so the record needs
+        // no default schedule: the state is set once from the record in
+        // hand instead of from two more copies of the whole table.
+        const QSignalBlocker quiet(m_ui->m_pcheckBox_AlarmInEnable);
+        m_ui->m_pcheckBox_AlarmInEnable->setChecked(form.enable);
+    }
+    ApplyAlarmInState(&record);
 
     CRecordListSlot<HolidayAlarmInConfig>::CTable holidays;
     const int at = AlarmRules::InputHolidayRecord(m_iCurAlarmIn, m_counts);
     const bool holiday = ReadHoliday(m_holidayInputs, at, holidays);
-    ScheduleWidget editor(AlarmRules::kScheduleOptions, HolidayEnabled(), this, false);
-    if (IsIPDevice(m_pDevConfigUnify->GetDeviceType())) {
-        editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
-    }
-    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmTime, holiday ? holidays.At(at) : nullptr);
     SetScheduleLabel(false,
-                     editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
+                     ScheduleLabelOf(AlarmRules::ShowWeek(record.struAlarmTime, holiday ? holidays.At(at) : nullptr)));
 }
 
 void CAlarm::ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record) {
@@ -392,13 +393,17 @@ void CAlarm::ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record) {
     CRecordListSlot<HolidayAlarmOutConfig>::CTable holidays;
     const int at = AlarmRules::OutputHolidayRecord(m_iCurAlarmOut);
     const bool holiday = ReadHoliday(m_holidayOutputs, at, holidays);
-    ScheduleWidget editor(AlarmRules::kScheduleOptions, HolidayEnabled(), this, false);
-    if (IsIPDevice(m_pDevConfigUnify->GetDeviceType())) {
-        editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
-    }
-    const ScheduleWeek week = AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? holidays.At(at) : nullptr);
-    SetScheduleLabel(true,
-                     editor.GetTempTextByIndex(CEventLinkageRules::TemplateSlot(editor.CompareRecordParameters(week))));
+    SetScheduleLabel(
+        true, ScheduleLabelOf(AlarmRules::ShowWeek(record.struAlarmOutTime, holiday ? holidays.At(at) : nullptr)));
+}
+
+QString CAlarm::ScheduleLabelOf(const ScheduleWeek& week) const {
+    // The hidden editor's answer, taken from the editor's template store
+    // without building its week of views at every selection.
+    const int most = IsIPDevice(m_pDevConfigUnify->GetDeviceType()) ? AlarmRules::kIpDeviceSegments
+                                                                    : ScheduleWidget::kDefaultMaxItems;
+    const int match = ScheduleWidget::CompareWeek(AlarmRules::kScheduleOptions, most, week);
+    return ScheduleWidget::TemplateText(AlarmRules::kScheduleOptions, CEventLinkageRules::TemplateSlot(match));
 }
 
 void CAlarm::SetScheduleLabel(bool output, const QString& text) {
@@ -438,11 +443,13 @@ int CAlarm::EditorMaxSegments() {
                                    IsIPDevice(m_pDevConfigUnify->GetDeviceType()));
 }
 
-void CAlarm::SetAlarmInState() {
+void CAlarm::SetAlarmInState() { ApplyAlarmInState(nullptr); }
+
+void CAlarm::ApplyAlarmInState(const NET_DVR_ALARMINCFG_V40* current) {
     const bool on = m_ui->m_pcheckBox_AlarmInEnable->isChecked();
     m_ui->m_pComboboxAlarmInSchedule->setEnabled(on);
     m_ui->m_pBtnAlarmInActionSet->setEnabled(on);
-    if (!on || !m_inputs.WasRead() || m_iCurAlarmIn < 0) {
+    if (!on || !m_inputs.WasRead() || m_iCurAlarmIn < 0 || (current != nullptr && current->byAlarmInEnable != 0)) {
         return;
     }
     InputList::CTable inputs = m_inputs.Fetch();
@@ -453,11 +460,7 @@ void CAlarm::SetAlarmInState() {
         return;
     }
     AlarmRules::SetAllDay(record->struAlarmTime);
-    ScheduleWidget editor(AlarmRules::kDefaultLabelOptions, HolidayEnabled(), this, false);
-    if (IsIPDevice(m_pDevConfigUnify->GetDeviceType())) {
-        editor.SetMaxItemNum(AlarmRules::kIpDeviceSegments);
-    }
-    SetScheduleLabel(false, editor.GetTempTextByIndex(0));
+    SetScheduleLabel(false, ScheduleWidget::TemplateText(AlarmRules::kDefaultLabelOptions, 0));
     m_inputs.Put(inputs);
 }
 

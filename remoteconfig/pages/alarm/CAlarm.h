@@ -71,6 +71,9 @@ private:
     void ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
                               const OutputList::CTable& outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs);
     void ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record);
+    // SetAlarmInState; `current`, when given, is the current input's record
+    // as the hub holds it, and one whose actions are on needs no fetch.
+    void ApplyAlarmInState(const NET_DVR_ALARMINCFG_V40* current);
     void ShowAlarmOutAction(const NET_DVR_ALARMOUTCFG_V30& record);
     void SaveDeviceInfo_Alarm();
     void CommitShown();
@@ -83,6 +86,9 @@ private:
     // The place text of an input or output: "Local", "Off Line" or the IP
     // device's address.
     QString PlaceText(const CAlarmRules::SPlace& place);
+    // The label of a week: the stored template it equals, else the
+    // custom choice.
+    QString ScheduleLabelOf(const ScheduleWeek& week) const;
     void SetScheduleLabel(bool output, const QString& text);
     // Whether holidays take part in the schedules: the editor's holiday row,
     // and the holiday records used besides.

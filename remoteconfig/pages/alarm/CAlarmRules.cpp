@@ -163,13 +163,19 @@ QString CAlarmRules::NameRefusal(const QString& name, bool input) {
 
 void CAlarmRules::CommitInput(const SInputForm& form, NET_DVR_ALARMINCFG_V40& record) {
     StoreDeviceField(record.sAlarmInName, form.name.trimmed(), true);
-    record.byAlarmInStatus = static_cast<BYTE>(IsStatus(form.status) ? form.status : 0);
-    record.byAlarmInEnable = form.enable ? 1 : 0;
+    if (IsStatus(form.status)) {
+        record.byAlarmInStatus = static_cast<BYTE>(form.status);
+    }
+    if (form.enable != (record.byAlarmInEnable != 0)) {
+        record.byAlarmInEnable = form.enable ? 1 : 0;
+    }
 }
 
 void CAlarmRules::CommitOutput(const SOutputForm& form, NET_DVR_ALARMOUTCFG_V30& record) {
     StoreDeviceField(record.sAlarmOutName, form.name.trimmed(), true);
-    record.dwAlarmOutDelay = static_cast<DWORD>(IsDelay(form.delay) ? form.delay : 0);
+    if (IsDelay(form.delay)) {
+        record.dwAlarmOutDelay = static_cast<DWORD>(form.delay);
+    }
 }
 
 ScheduleWeek CAlarmRules::ShowWeek(const WeekBytes& week, const NET_DVR_HOLIDAY_HANDLE* holiday) {

@@ -109,8 +109,10 @@ public:
     static SInputForm InputFormOf(const NET_DVR_ALARMINCFG_V40& record);
     static SOutputForm OutputFormOf(const NET_DVR_ALARMOUTCFG_V30& record);
     // The name trimmed, in the device code page, cut at 32 bytes on a whole
-    // character; a value no row offers (nothing selected) is stored as 0.
-    // Every other byte of the record stays.
+    // character. A box left without a selection (the device stored a value
+    // no row offers) keeps the stored byte, and an enable switch that shows
+    // what is stored keeps its byte too: storing 0 or 1 there would change a
+    // setting nobody touched. Every other byte of the record stays.
     // Why an input's or output's name is refused: a character the device's
     // code page cannot hold, which would be stored as "?". Empty: stored as
     // typed.

@@ -20,6 +20,19 @@ void CDecoderPage::SetApplyButton(QPushButton* apply) {
     connect(apply, &QPushButton::clicked, this, &CRecordPage::Save);
 }
 
+bool CDecoderPage::TakeForm() {
+    if (!AnySlotRead()) {
+        return false;
+    }
+    const SPageRefusal refusal = FormFromWidgets();
+    if (refusal.Refused() && !refusal.shown) {
+        Context().TipAt(this, refusal.field, refusal.message, refusal.focus);
+    }
+    return !refusal.Refused();
+}
+
+bool CDecoderPage::SendTaken() { return AnySlotRead() && !SendSlots().failed; }
+
 void CDecoderPage::ShowSaveFailure() { Context().ShowLastError(this, tr("Saving failed.")); }
 
 void CDecoderPage::FillCombo(CComboBox* combo, const std::vector<DecoderConfigRules::SComboEntry>& entries) {

@@ -215,10 +215,6 @@ constexpr int kLevelGuest = 0;
 constexpr int kLevelOperator = 1;
 constexpr int kLevelAdministrator = 2;
 constexpr int kLevelNone = 255;
-// The hub's config ids the page works through.
-constexpr int kUserTableId = 10;
-constexpr int kDeviceParamsId = 8;
-constexpr int kIPParamsId = 27;
 
 // Who the logged-in account is and what it may do: an administrator (level
 // 2, or level-less in slot 0) manages every account; an operator, a guest

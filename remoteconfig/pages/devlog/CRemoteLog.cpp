@@ -209,8 +209,7 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(m_iDeviceKind, m_iSlotNum);
-    m_searchThread.SetQueryInfo(mode, major, minor, &condition, &start, &stop,
-                                m_pDevConfigUnify->GetLogSearchConfigPtr(),
+    m_searchThread.SetQueryInfo(mode, major, minor, &condition, &start, &stop, m_context.LogSearch(),
                                 static_cast<LogSearchConfig::LogDeviceType>(m_iDeviceKind));
     m_searchThread.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(progress);

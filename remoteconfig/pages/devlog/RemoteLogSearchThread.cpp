@@ -103,6 +103,12 @@ int RemoteLogSearchThread::GetLogInfo(std::vector<SLogEntry>& entries, int handl
         } else if (status == NET_DVR_FILE_SUCCESS) {
             entries.push_back(SLogEntry::FromRecord(*record));
         } else {
+            if ((status == -1 || status == NET_DVR_FILE_EXCEPTION) && !m_readFailed) {
+                // Taken before the close may record another error.
+                const uint64_t failure = CPageContext().LastError();
+                m_readFailed = true;
+                m_readError = CYKRemErrorCode::KindOf(failure) == 1 ? CYKRemErrorCode::CodeOf(failure) : 0;
+            }
             break;
         }
     }
@@ -165,6 +171,8 @@ void RemoteLogSearchThread::run() {
     }
     m_handle = -1;
     m_smartHandle = -1;
+    m_readFailed = false;
+    m_readError = 0;
     std::vector<SLogEntry> entries;
     // Only the matrix families read the page's condition; the others get
     // one of zeros.
@@ -187,7 +195,10 @@ void RemoteLogSearchThread::run() {
                 m_smartHandle = m_search->FindDeviceLog(
                     m_queryMode, static_cast<unsigned>(m_majorType), static_cast<unsigned>(m_minorType), &zeros,
                     m_hasStart ? &m_start : nullptr, m_hasStop ? &m_stop : nullptr, 1);
+                // Its refused reads, too, only lack their rows.
+                const bool requiredFailed = m_readFailed;
                 GetLogInfo(entries, m_smartHandle);
+                m_readFailed = requiredFailed;
             }
             break;
         case LogSearchConfig::kAlarmHost:
@@ -210,6 +221,11 @@ void RemoteLogSearchThread::run() {
         return;
     }
     const int total = static_cast<int>(entries.size());
+    // A device that refused the reading has not said its log is empty.
+    if (total == 0 && m_readFailed) {
+        emit SetLogInfoErrorToView(m_readError);
+        return;
+    }
     if (total == 0) {
         emit SetLogInfoNullToView();
         return;

@@ -63,7 +63,8 @@ public:
     bool IsOnlySmartInfo() const;
     bool IsNeedSmartInfo() const;
     // Drains one open search into `entries` and closes it; the close's
-    // result. A negative handle is neither read nor closed: 0.
+    // result. A negative handle is neither read nor closed: 0. A read the
+    // device refused ends the list and is kept for the run to report.
     int GetLogInfo(std::vector<SLogEntry>& entries, int handle);
     QList<CTreeViewItem*> BuildRows(const std::vector<SLogEntry>& entries, int begin, int end) const;
 
@@ -94,6 +95,9 @@ private:
     bool m_hasStop = false;
     tagVEDIOPLATLOG m_condition{};
     bool m_hasCondition = false;
+    // The SDK's reason for the first refused read of the run, 0 for none.
+    int m_readError = 0;
+    bool m_readFailed = false;
     LogSearchConfig* m_search = nullptr;  // not owned
 };
 

@@ -10,7 +10,6 @@
 #include "CDevConfigUnify.h"
 #include "FormPageTakeOver.h"
 #include "Public/CModalSeam.h"
-#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
 #include "event/CHolidayConfig.h"
@@ -21,7 +20,9 @@ namespace YKConfig {
 namespace {
 
 // Widths of the holiday table's six columns.
-const int kHolidayColumnWidths[] = {40, 160, 60, 130, 130, 20};
+// The status column holds its header at the program's font, drawn inset
+// by the table's header.
+const int kHolidayColumnWidths[] = {40, 160, 64, 130, 130, 20};
 
 }  // namespace
 
@@ -60,8 +61,6 @@ bool CHolidayPage::ShowWnd() {
         for (int column = 0; column < CHolidayTempModel::kColumnCount; ++column) {
             m_table->setColumnWidth(column, kHolidayColumnWidths[column]);
         }
-        // The table's given layout: its window's fit leaves these widths.
-        CPageStackFitter::KeepColumnWidths(m_table);
     }
     return CRecordPage::ShowWnd();
 }

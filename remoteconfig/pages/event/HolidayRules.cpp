@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/GuiUtility.h"
 
 namespace YKConfig {

@@ -18,10 +18,12 @@
 #include "CWarnInfoDlg.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
+#include "FormPageTakeOver.h"
 #include "STDRecordCommand.h"
 #include "DeviceTypePredicates.h"
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "Public/Table/CTableView.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/CActivedIPCDlg.h"
@@ -35,20 +37,21 @@
 
 namespace YKConfig {
 
-namespace {
-
-// What an unread group shows: no channel.
-const NET_DVR_IPPARACFG_V40 kChannelsNoGroup{};
-
-}  // namespace
+namespace {}  // namespace
 
 CDeviceChannelsPage::CDeviceChannelsPage(QWidget* window, Ui_DeviceWndConfig& ui, SHost host)
-    : m_window(window),
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_window(window),
       m_ui(ui),
       m_host(std::move(host)),
       m_abilities(*m_host.abilities),
       m_nicSelectChannels(*m_host.nicSelectChannels),
-      m_access(*m_host.access) {
+      m_access(*m_host.access),
+      m_group0(AddSlot<IPPramWithGroupConfig>(0)),
+      m_paged({m_ui.m_pIPChannelView, m_ui.m_pSpinBoxPage, window, &Context(),
+               [this](int group) -> CRecordSlot<IPPramWithGroupConfig>& { return GroupSlot(group); },
+               [this] { ClearIPChannelList(); }}) {
+    TakeFormPage(*this, m_ui.m_pPageChannels);
     CTableView* analog = m_ui.m_pAnalogChannelView;
     analog->SetHeaderLabels({tr("Enable"), tr("Channel Name")});
     analog->SetHeaderCheckState(0, false);
@@ -76,10 +79,20 @@ void CDeviceChannelsPage::Visit() {
     m_ui.m_pIPCPasswordCfgBtn->setVisible(IsSupportIPCPassword(m_host.deviceType()));
     m_ui.m_pIPCPasswordCfgBtn->setEnabled(false);
     m_ui.m_pProManageBtn->setVisible(IsSupportCustomPro(m_host.deviceType()));
+    m_ui.m_pStackedWidget->setCurrentWidget(this);
+    m_visiting = true;
+    ShowWnd();
+    m_visiting = false;
+}
+
+// Read once group 0 was asked for, so that a device refusing the IP
+// parameters is told of group 0, the page's record, and never only of the
+// start channel, which falls back to 1 unsaid.
+void CDeviceChannelsPage::ShowOffers() {
     const int start = StartDigitalChannel();
     m_ui.m_pIPCStateBtn->setVisible(IPCStateOffered(start));
 
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     m_access = GetAccessDeviceChannelAbility();
     if (hub != nullptr) {
         CCapabilityApp::GetGetAccessDeviceChannelAbility(m_access, 0, hub->GetUserID(), 0);
@@ -93,17 +106,60 @@ void CDeviceChannelsPage::Visit() {
     }
     ip->setColumnHidden(2, !security);
     m_ui.m_pBtnActived->setVisible(security);
+}
 
-    m_ui.m_pStackedWidget->setCurrentWidget(m_ui.m_pPageChannels);
-    if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
-        ShowDVRInfo_Channel();
+QPushButton* CDeviceChannelsPage::ApplyButton() { return m_ui.m_pBtnApplyChannel; }
+
+bool CDeviceChannelsPage::ShowWnd() { return Fill(m_host.deviceType() == IPChannelPageRules::kPagedDeviceType); }
+
+void CDeviceChannelsPage::ShowDeviceInfo_Channel() { Fill(false); }
+
+void CDeviceChannelsPage::ShowDVRInfo_Channel() { Fill(true); }
+
+bool CDeviceChannelsPage::Fill(bool paged) {
+    m_pagedFill = paged;
+    if (paged) {
+        ClearIPChannelList();
+        m_ui.m_pSpinBoxPage->show();
     } else {
-        ShowDeviceInfo_Channel();
+        m_ui.m_pAnalogChannelBtn->hide();
+        m_ui.m_pSpinBoxPage->hide();
+        m_ui.m_pAnalogChannelView->Clear();
+        ClearIPChannelList();
+    }
+    m_pendingReadError.reset();
+    m_groups.clear();
+    m_group0.Clear();
+    // After Apply the list shows what the device made of the groups (a
+    // camera just bound is online or not), not the copy that was sent.
+    if (m_bChannelReloadAfterApply && Context().Hub() != nullptr) {
+        m_group0.Read(true);
+    }
+    const bool read = CRecordPage::ShowWnd();
+    if (!m_group0.WasRead()) {
+        if (m_visiting) {
+            ShowOffers();
+        }
+        if (paged) {
+            FillPaged(false);
+        }
+    }
+    return read;
+}
+
+void CDeviceChannelsPage::ShowForm() {
+    if (m_visiting) {
+        ShowOffers();
+    }
+    if (m_pagedFill) {
+        FillPaged(true);
+    } else {
+        FillAll();
     }
 }
 
 int CDeviceChannelsPage::StartDigitalChannel() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     const auto whole = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
     if (hub == nullptr || !whole->Read().ok()) {
         return 1;
@@ -117,21 +173,20 @@ bool CDeviceChannelsPage::IPCStateOffered(int startChannel) const {
 }
 
 CRecordSlot<IPPramWithGroupConfig>& CDeviceChannelsPage::GroupSlot(int group) {
+    if (group == 0) {
+        return m_group0;
+    }
     std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>& slot = m_groups[group];
     if (slot == nullptr) {
-        slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_context.Hub(), group);
+        slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(Context().Hub(), group);
     }
-    slot->Bind(m_context.Hub());
+    slot->Bind(Context().Hub());
     return *slot;
-}
-
-bool CDeviceChannelsPage::AnyGroupRead() const {
-    return std::any_of(m_groups.begin(), m_groups.end(), [](const auto& entry) { return entry.second->WasRead(); });
 }
 
 bool CDeviceChannelsPage::ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record) {
     std::memset(&record, 0, sizeof(record));
-    if (m_context.Hub() == nullptr) {
+    if (Context().Hub() == nullptr) {
         return false;
     }
     CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(group);
@@ -149,7 +204,7 @@ bool CDeviceChannelsPage::ReadFillGroup(int group, NET_DVR_IPPARACFG_V40& record
         return true;
     }
     if (!m_pendingReadError) {
-        m_pendingReadError = m_context.LastError();
+        m_pendingReadError = Context().LastError();
     }
     return false;
 }
@@ -161,7 +216,7 @@ void CDeviceChannelsPage::ReportChannelReadFailure() {
     if (!error || m_bChannelReloadAfterApply) {
         return;
     }
-    m_context.SetLastError(CYKRemErrorCode::KindOf(*error), CYKRemErrorCode::CodeOf(*error));
+    Context().SetLastError(CYKRemErrorCode::KindOf(*error), CYKRemErrorCode::CodeOf(*error));
     m_host.readError(tr("IP channel parameters"));
 }
 
@@ -171,23 +226,16 @@ void CDeviceChannelsPage::ClearIPChannelList() {
     ApplyChannelButtons(QItemSelection());
 }
 
-void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
-    m_ui.m_pAnalogChannelBtn->hide();
-    m_ui.m_pSpinBoxPage->hide();
-    m_ui.m_pAnalogChannelView->Clear();
-    ClearIPChannelList();
-    m_pendingReadError.reset();
-    m_groups.clear();
-
-    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadFillGroup(0, *record);
+// Group 0 was read: the page's record.
+void CDeviceChannelsPage::FillAll() {
+    auto record = std::make_unique<NET_DVR_IPPARACFG_V40>(m_group0.Get());
     CTableView* analog = m_ui.m_pAnalogChannelView;
     for (const IPChannelPageRules::SAnalogRow& row : IPChannelPageRules::AnalogRows(*record)) {
         const int at = analog->AddBottomLevelItem();
         analog->SetCheckState(at, 0, row.enabled);
         analog->SetText(at, 1, row.name);
     }
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*record) : 0;
+    const int groups = IPChannelPageRules::GroupCount(*record);
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int group = 0; group < groups; ++group) {
         if (group > 0) {
@@ -205,11 +253,10 @@ void CDeviceChannelsPage::ShowDeviceInfo_Channel() {
         OnIPCState(false);
     }
     ReportChannelReadFailure();
-    m_ui.m_pBtnApplyChannel->setEnabled(AnyGroupRead());
 }
 
 void CDeviceChannelsPage::OnIPCState(bool fromButton) {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     // Always the device's own: a state is only worth showing as it is now.
     CRecordSlot<IPChannelState> stateSlot(hub, -1);
     const bool statesRead = hub != nullptr && stateSlot.Read(true).ok();
@@ -245,12 +292,12 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
 // The per-channel copies go first, so that every group comes from the
 // device once and the reload shows it from the cache.
 void CDeviceChannelsPage::OnRefreshIPCamera() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub != nullptr) {
         hub->RestoreChannel(-1);
         CRecordSlot<IPPramWithGroupConfig>& group0 = GroupSlot(0);
         if (!m_ui.m_pSpinBoxPage->isHidden()) {
-            m_foundChannels.clear();
+            m_paged.ForgetFound();
             group0.Read(true);
         } else if (group0.Read(true).ok()) {
             for (int group = 1; group < IPChannelPageRules::GroupCount(group0.Get()); ++group) {
@@ -290,8 +337,8 @@ void CDeviceChannelsPage::ApplyChannelButtons(QItemSelection selected) {
         if (selection.startSelectsNic && own != m_abilities.end()) {
             selection.channelSelectsNic = own->second.chanNICConfig.NICSelect ? 1 : 0;
             // An unread mode reads as zeros.
-            CRecordSlot<POEAdapterTypeConfig> mode(m_context.Hub(), channel);
-            if (m_context.Hub() != nullptr) {
+            CRecordSlot<POEAdapterTypeConfig> mode(Context().Hub(), channel);
+            if (Context().Hub() != nullptr) {
                 mode.Read();
             }
             selection.addMode = mode.Get().byAddMode;
@@ -328,7 +375,7 @@ bool CDeviceChannelsPage::CurrentIPChannel(int& index) {
 }
 
 bool CDeviceChannelsPage::StageChannelGroup(int group, const NET_DVR_IPPARACFG_V40& record) {
-    if (group < 0 || m_context.Hub() == nullptr) {
+    if (group < 0 || Context().Hub() == nullptr) {
         return false;
     }
     CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(group);
@@ -341,9 +388,9 @@ bool CDeviceChannelsPage::StageChannelGroup(int group, const NET_DVR_IPPARACFG_V
 
 bool CDeviceChannelsPage::RunChannelDialog(CIPCParameter& dialog, const IPChannelPageRules::SHandOver& handOver,
                                            int groups) {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     const bool paged = m_host.deviceType() == IPChannelPageRules::kPagedDeviceType;
-    dialog.SetPageContext(m_context);
+    dialog.SetPageContext(Context());
     if (!ReadChannelGroup(handOver.currentGroup, dialog.m_struIPParaCfgV40)) {
         m_host.readError(tr("IP channel parameters"));
         return false;
@@ -397,7 +444,7 @@ bool CDeviceChannelsPage::ReadChannelGroupCount(int& groups) {
 }
 
 void CDeviceChannelsPage::AddIPC() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr) {
         return;
     }
@@ -409,7 +456,7 @@ void CDeviceChannelsPage::AddIPC() {
     const NET_DVR_DEVICECFG_V40& device = deviceSlot.Get();
     const int rows = m_ui.m_pIPChannelView->GetRowCount();
     if (IPChannelPageRules::LimitReached(device, rows)) {
-        m_context.Inform(m_window, QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
+        Context().Inform(m_window, QCoreApplication::translate("QObject", "Channel number already achieved maximum."));
         return;
     }
     int groups = 0;
@@ -432,7 +479,7 @@ void CDeviceChannelsPage::AddIPC() {
 }
 
 void CDeviceChannelsPage::ModifyIPC() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     int index = 0;
     if (hub == nullptr || !CurrentIPChannel(index)) {
         return;
@@ -466,7 +513,7 @@ void CDeviceChannelsPage::ModifyIPC() {
 }
 
 void CDeviceChannelsPage::DeleteIPC() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     int index = 0;
     if (hub == nullptr || !CurrentIPChannel(index)) {
         return;
@@ -488,7 +535,7 @@ void CDeviceChannelsPage::DeleteIPC() {
 }
 
 bool CDeviceChannelsPage::ReadSelectedChannel(int& index, const NET_DVR_IPPARACFG_V40*& group) {
-    if (m_context.Hub() == nullptr || !CurrentIPChannel(index)) {
+    if (Context().Hub() == nullptr || !CurrentIPChannel(index)) {
         return false;
     }
     CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(index / IPChannelPageRules::kGroupChannels);
@@ -506,7 +553,7 @@ const NET_DVR_IPDEVINFO* CDeviceChannelsPage::SelectedReachableCamera(int& index
         return nullptr;
     }
     if (!IPChannelPageRules::CameraReachable(*group, index)) {
-        m_context.Inform(m_window, tr("The channel is offline."));
+        Context().Inform(m_window, tr("The channel is offline."));
         return nullptr;
     }
     return IPChannelPageRules::Camera(*group, index);
@@ -518,7 +565,7 @@ QString CDeviceChannelsPage::CurrentIPChannelName() const {
 }
 
 void CDeviceChannelsPage::OnShowIPCConfig() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     int index = 0;
     const NET_DVR_IPDEVINFO* found = SelectedReachableCamera(index);
     if (found == nullptr) {
@@ -546,7 +593,7 @@ void CDeviceChannelsPage::OnShowIPCConfig() {
 }
 
 void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     int index = 0;
     const NET_DVR_IPDEVINFO* found = SelectedReachableCamera(index);
     if (found == nullptr) {
@@ -563,7 +610,7 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
     const std::string typed = ConvertFromUnicodeQString(dialog.GetNewPassword(), true);
     const QByteArray password(typed.data(), static_cast<int>(typed.size()));
     if (!IPChannelPageRules::PasswordFits(password)) {
-        m_context.Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
+        Context().Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
         return;
     }
     NET_DVR_IPC_PASSWD record = IPChannelPageRules::PasswordRecord(camera, password);
@@ -581,7 +628,7 @@ void CDeviceChannelsPage::OnShowIPCPasswordCfg() {
 }
 
 void CDeviceChannelsPage::OnShowCustomProCfg() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr) {
         return;
     }
@@ -604,7 +651,7 @@ void CDeviceChannelsPage::OnShowCustomProCfg() {
 }
 
 void CDeviceChannelsPage::OnActivedIPC() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     int index = 0;
     const NET_DVR_IPPARACFG_V40* group = nullptr;
     if (!ReadSelectedChannel(index, group)) {
@@ -629,7 +676,7 @@ void CDeviceChannelsPage::OnActivedIPC() {
         const std::string bytes = ConvertFromUnicodeQString(typed, false);
         password = QByteArray(bytes.data(), static_cast<int>(bytes.size()));
         if (!IPChannelPageRules::PasswordFits(password)) {
-            m_context.Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
+            Context().Inform(m_window, CActivedIPCDlg::PasswordRangeHint());
             return;
         }
     }
@@ -651,7 +698,7 @@ void CDeviceChannelsPage::ReportChannelSaveFailure() { m_host.saveFailed(); }
 // nothing of its edits and the others are still tried.
 bool CDeviceChannelsPage::WriteChannelGroups(bool pagedDevice) {
     bool written = true;
-    std::vector<bool> read;
+    std::vector<bool> read{m_group0.WasRead()};
     for (const auto& entry : m_groups) {
         if (entry.first < 0) {
             continue;
@@ -670,16 +717,22 @@ bool CDeviceChannelsPage::WriteChannelGroups(bool pagedDevice) {
             slot.Reset();
             ReportChannelSaveFailure();
         } else if (pagedDevice) {
-            m_foundChannels.clear();
+            m_paged.ForgetFound();
         }
     }
     return written;
 }
 
-void CDeviceChannelsPage::OnClickApplyChannel() {
-    CDevConfigUnify* hub = m_context.Hub();
+void CDeviceChannelsPage::OnClickApplyChannel() { Save(); }
+
+// The groups go out by the page's own rules: the custom protocols first,
+// then the PoE modes, the analog channels' question and the groups, each
+// read group whose bytes changed, and the reload or the reboot close.
+CRecordPage::SPageSent CDeviceChannelsPage::SendSlots() {
+    SPageSent outcome;
+    CDevConfigUnify* hub = Context().Hub();
     if (m_host.loginId() < 0 || hub == nullptr) {
-        return;
+        return outcome;
     }
     if (!m_ui.m_pProManageBtn->isHidden()) {
         auto protocols = std::make_unique<CRecordSlot<IPCCustomProConfig>>(hub, -1);
@@ -696,7 +749,7 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
     if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
         WriteChannelGroups(true);
         ReloadChannelsAfterApply();
-        return;
+        return outcome;
     }
     for (const int channel : m_nicSelectChannels) {
         CRecordSlot<POEAdapterTypeConfig> mode(hub, channel);
@@ -705,9 +758,8 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
         }
     }
     bool analogChanged = false;
-    const auto read0 = m_groups.find(0);
-    if (read0 != m_groups.end() && read0->second->WasRead()) {
-        CRecordSlot<IPPramWithGroupConfig>& slot0 = *read0->second;
+    if (m_group0.WasRead()) {
+        CRecordSlot<IPPramWithGroupConfig>& slot0 = m_group0;
         if (slot0.Read().ok()) {
             auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>(slot0.Get());
             std::vector<bool> enabled;
@@ -721,7 +773,7 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
                     tr("Information"),
                     tr("Modifying analog channel will take effect after rebooting device, are you sure?"),
                     m_window) == 0) {
-                return;
+                return outcome;
             }
             slot0.Put(*group0);
             slot0.Stage();
@@ -730,9 +782,10 @@ void CDeviceChannelsPage::OnClickApplyChannel() {
     // The host hears of the reboot only once every group is on the device.
     if (WriteChannelGroups(false) && analogChanged) {
         m_host.closeRebooted();
-        return;
+        return outcome;
     }
     ReloadChannelsAfterApply();
+    return outcome;
 }
 
 // The operator was told of the groups that could not be read when the page
@@ -744,125 +797,28 @@ void CDeviceChannelsPage::ReloadChannelsAfterApply() {
     m_bChannelReloadAfterApply = false;
 }
 
-void CDeviceChannelsPage::ShowDVRInfo_Channel() {
-    ClearIPChannelList();
+void CDeviceChannelsPage::FillPaged(bool groupRead) {
+    // An unread group 0 shows no channel.
+    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
+    if (groupRead) {
+        *group0 = m_group0.Get();
+    }
+    // Over what the visit made of the third column.
     CTableView* ip = m_ui.m_pIPChannelView;
     ip->SetHeaderLabel(2, tr("Record Type"));
     ip->setColumnWidth(1, 200);
-    m_ui.m_pSpinBoxPage->show();
-    m_pendingReadError.reset();
-    m_groups.clear();
-
-    auto group0 = std::make_unique<NET_DVR_IPPARACFG_V40>();
-    const bool firstRead = ReadFillGroup(0, *group0);
     const auto ability = m_abilities.find(group0->lStartDigitalChan);
     ip->setColumnHidden(2,
                         ability == m_abilities.end() || !ability->second.channelRecordStatus.recordStatus.m_bCapable);
 
-    // The reset of the page box is no page change.
-    m_settingPageBox = true;
-    m_ui.m_pSpinBoxPage->setRange(1, 1);
-    m_ui.m_pSpinBoxPage->setValue(1);
-    m_settingPageBox = false;
-    m_foundChannels.clear();
-
-    const int groups = firstRead ? IPChannelPageRules::GroupCount(*group0) : 0;
-    m_pagedGroupsArrived.assign(static_cast<size_t>(groups), false);
-    ReportChannelReadFailure();
-    m_ui.m_pBtnApplyChannel->setEnabled(firstRead);
-    if (!firstRead) {
-        return;
-    }
-    if (m_pIPParaThread == nullptr) {
-        m_pIPParaThread.reset(new (std::nothrow) ConfigWithDevThread());
-        if (m_pIPParaThread == nullptr) {
-            m_context.SetLastError(0, 1);
-            return;
-        }
-        m_pIPParaThread->SetConfigUnify(m_context.Hub());
-        QObject::connect(m_pIPParaThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, m_window,
-                         [this](int state, int group) { OnGetIPParaChannel(state, group); });
-    }
-    QList<int> numbers;
-    for (int group = 0; group < groups; ++group) {
-        numbers.append(group);
-    }
-    m_pIPParaThread->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), numbers);
+    m_paged.Start(*group0, groupRead);
 }
 
-void CDeviceChannelsPage::AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group,
-                                      const NET_DVR_CHAN_GROUP_RECORD_STATUS* status) {
-    CTableView* ip = m_ui.m_pIPChannelView;
-    const int at = ip->AddBottomLevelItem();
-    ip->SetText(at, 0, IPChannelPageRules::OnlineText(IPChannelPageRules::Online(group, index)));
-    ip->SetText(at, 1, IPChannelPageRules::CameraName(index));
-    ip->SetUserDefineData(at, 0, index, Qt::UserRole);
-    // A status that could not be read shows nothing rather than a state.
-    if (status != nullptr) {
-        ip->SetText(at, 2,
-                    IPChannelPageRules::RecordStateText(
-                        IPChannelPageRules::RecordState(*status, index % IPChannelPageRules::kGroupChannels)));
-    }
-}
-
-void CDeviceChannelsPage::OnGetIPParaChannel(int iState, int iGroup) {
-    // A group of an earlier fill that was still queued, or one shown already.
-    if (iGroup < 0 || static_cast<size_t>(iGroup) >= m_pagedGroupsArrived.size() ||
-        m_pagedGroupsArrived[static_cast<size_t>(iGroup)]) {
-        return;
-    }
-    m_pagedGroupsArrived[static_cast<size_t>(iGroup)] = true;
-    if (iState != 0) {
-        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "YK_REM Get CVR channel Faild, Group No is %d", iGroup);
-        return;
-    }
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    CRecordSlot<ChannelStatusConfig> status(hub, iGroup);
-    const bool statusRead = status.Read().ok();
-    CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(iGroup);
-    if (!slot.Read().ok()) {
-        return;
-    }
-    const NET_DVR_IPPARACFG_V40& group = slot.Get();
-    CTableView* ip = m_ui.m_pIPChannelView;
-    for (const IPChannelPageRules::SIPRow& row :
-         IPChannelPageRules::GroupRows(group, iGroup, IPChannelPageRules::PagedEntries(group))) {
-        m_foundChannels.push_back(row.index);
-        if (ip->GetRowCount() < IPChannelPageRules::kGroupChannels) {
-            AddPagedRow(row.index, group, statusRead ? &status.Get() : nullptr);
-        }
-    }
-    QSpinBox* page = m_ui.m_pSpinBoxPage;
-    if (m_foundChannels.size() > static_cast<size_t>(page->maximum()) * IPChannelPageRules::kGroupChannels) {
-        page->setMaximum(page->maximum() + 1);
-    }
-}
+void CDeviceChannelsPage::OnGetIPParaChannel(int iState, int iGroup) { m_paged.OnGroup(iState, iGroup); }
 
 void CDeviceChannelsPage::OnCVRPageChanged(int iValue) {
-    if (m_settingPageBox) {
-        return;
-    }
-    if (m_host.deviceType() != IPChannelPageRules::kPagedDeviceType) {
-        return;
-    }
-    CDevConfigUnify* hub = m_context.Hub();
-    const size_t first = static_cast<size_t>(std::max(iValue - 1, 0)) * IPChannelPageRules::kGroupChannels;
-    if (hub == nullptr || first > m_foundChannels.size()) {
-        return;
-    }
-    ClearIPChannelList();
-    CTableView* ip = m_ui.m_pIPChannelView;
-    for (size_t j = first; j < m_foundChannels.size() && ip->GetRowCount() < IPChannelPageRules::kGroupChannels; ++j) {
-        const int index = m_foundChannels[j];
-        const int number = index / IPChannelPageRules::kGroupChannels;
-        CRecordSlot<ChannelStatusConfig> status(hub, number);
-        const bool statusRead = status.Read().ok();
-        CRecordSlot<IPPramWithGroupConfig>& slot = GroupSlot(number);
-        const bool groupRead = slot.Read().ok();
-        AddPagedRow(index, groupRead ? slot.Get() : kChannelsNoGroup, statusRead ? &status.Get() : nullptr);
+    if (m_host.deviceType() == IPChannelPageRules::kPagedDeviceType) {
+        m_paged.ShowPage(iValue);
     }
 }
 
@@ -870,23 +826,13 @@ CDeviceChannelsPage::~CDeviceChannelsPage() { StopReader(); }
 
 // The reader works through the hub: it is stopped and waited for, and
 // nothing it found after this reaches the page.
-void CDeviceChannelsPage::StopReader() {
-    if (m_pIPParaThread != nullptr) {
-        QObject::disconnect(m_pIPParaThread.get(), nullptr, m_window, nullptr);
-        m_pIPParaThread->ExceptionStopByUser();
-        m_pIPParaThread->wait();
-        m_pIPParaThread.reset();
-    }
-}
+void CDeviceChannelsPage::StopReader() { m_paged.Stop(); }
 
 void CDeviceChannelsPage::Reset() {
     m_groups.clear();
+    ForgetSlots();
     m_pendingReadError.reset();
-    m_foundChannels.clear();
-    m_pagedGroupsArrived.clear();
-    if (m_pIPParaThread != nullptr) {
-        m_pIPParaThread->ExceptionStopByUser();
-    }
+    m_paged.Reset();
 }
 
 }  // namespace YKConfig

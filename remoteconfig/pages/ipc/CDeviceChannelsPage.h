@@ -14,13 +14,15 @@
 #include <QModelIndex>
 #include <QString>
 
-#include "CPageContext.h"
+#include "CRecordPage.h"
 #include "DynChannelAbility.h"
 #include "GetAccessDeviceChannelAbility.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
+#include "ipc/CPagedChannelList.h"
 #include "ipc/IPChannelPageRules.h"
 
+class QPushButton;
 class QWidget;
 
 namespace YKConfig {
@@ -33,11 +35,13 @@ class Ui_DeviceWndConfig;
 // channels of every group, read group by group through their slots (a
 // group that was not read is never written), the IP camera dialogs, and on a
 // recorder of the paged type the background reader that collects the IP
-// channels group by group. It works over the window's form; the window
-// keeps the controls' connections to its given slots, its ability tables,
-// the save results and the reboot close.
-class CDeviceChannelsPage {
-    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+// channels group by group. Group 0 is the page's record: its failed read is
+// told once and leaves Apply off. It stands in the window's stack in place
+// of the form's page, over the form's widgets; the window keeps the
+// controls' connections to its given slots, its ability tables, the save
+// results and the reboot close.
+class CDeviceChannelsPage : public CRecordPage {
+    Q_OBJECT
 
 public:
     // What the page asks of its window.
@@ -60,14 +64,18 @@ public:
     };
     // The dialogs are the window's children.
     CDeviceChannelsPage(QWidget* window, Ui_DeviceWndConfig& ui, SHost host);
-    ~CDeviceChannelsPage();
+    ~CDeviceChannelsPage() override;
 
-    void SetPageContext(const CPageContext& context) { m_context = context; }
+    // The window's visit: the buttons and columns the device offers, then
+    // the fill its type asks for.
     void Visit();
+    // The fill for the window's device type; true when group 0 was read.
+    bool ShowWnd() override;
     // A new login: the reads of the last fill are forgotten.
     void Reset();
     void StopReader();
 
+    // The fill of both lists, and the paged fill of a type-203 recorder.
     void ShowDeviceInfo_Channel();
     void ShowDVRInfo_Channel();
     // From the state button (a dialog of every camera's state) or from a
@@ -87,18 +95,41 @@ public:
     void OnShowCustomProCfg();
     void OnActivedIPC();
 
-    const std::vector<int>& FoundChannels() const { return m_foundChannels; }
-    ConfigWithDevThread* Reader() const { return m_pIPParaThread.get(); }
+    const std::vector<int>& FoundChannels() const { return m_paged.FoundChannels(); }
+    ConfigWithDevThread* Reader() const { return m_paged.Reader(); }
 
     // The device channel number of IP channel index 0; 1 when unreadable.
     int StartDigitalChannel();
 
+protected:
+    void ShowForm() override;
+    // The lists hold no form of their own to check: what Apply writes is
+    // what the dialogs and the analog boxes left in the groups.
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QString ReadFailureName() const override { return tr("IP channel parameters"); }
+    QPushButton* ApplyButton() override;
+    QWidget* ReportParent() override { return m_window; }
+    SPageSent SendSlots() override;
+    // The window reports the outcome and asks its own reboot question.
+    bool AfterSend(bool) override { return true; }
+    // A device refusing the groups is told like any failed read.
+    bool ReportsLackingAsFailure() const override { return true; }
+
 private:
+    // Runs one fill: the lists emptied, group 0 read (and told once when it
+    // fails), then the rest shown.
+    bool Fill(bool paged);
+    void FillAll();
+    // What the device offers on a visit: the state button, the access
+    // ability, the security column and the activation button.
+    void ShowOffers();
+    // The paged fill after group 0's read: the columns, the page box and
+    // the reader that collects the other groups.
+    void FillPaged(bool groupRead);
     // Whether the ability of the start channel offers the camera upgrade.
     bool IPCStateOffered(int startChannel) const;
     // The slot of IP channel group `group` for the current fill.
     CRecordSlot<IPPramWithGroupConfig>& GroupSlot(int group);
-    bool AnyGroupRead() const;
     // Reads group `group` of the IP channels (cached) into `record`, zeroed
     // first; false when the read failed. A fill's first failure keeps its
     // error for the one report after the fill.
@@ -109,7 +140,6 @@ private:
     void ReportChannelReadFailure();
     // Empties the IP list; nothing is selected afterwards.
     void ClearIPChannelList();
-    void AddPagedRow(int index, const NET_DVR_IPPARACFG_V40& group, const NET_DVR_CHAN_GROUP_RECORD_STATUS* status);
     // Writes the changed groups that were read; false when one failed.
     bool WriteChannelGroups(bool pagedDevice);
     void ReportChannelSaveFailure();
@@ -137,17 +167,17 @@ private:
     const std::map<int, DynChannelAbility>& m_abilities;
     const std::list<int>& m_nicSelectChannels;
     GetAccessDeviceChannelAbility& m_access;
-    CPageContext m_context;
-    // The groups of the last fill by number (a group whose slot was not
-    // read is never written), the error of a fill's first failed read until
-    // it is reported, and the paged fill's found channels and reader.
+    // Group 0, the page's slot, and the other groups of the last fill by
+    // number (a group whose slot was not read is never written), and the
+    // error of a fill's first failed read until it is reported.
+    CRecordSlot<IPPramWithGroupConfig>& m_group0;
     std::map<int, std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> m_groups;
+    bool m_pagedFill = false;
+    bool m_visiting = false;
     std::optional<uint64_t> m_pendingReadError;
     bool m_bChannelReloadAfterApply = false;
-    bool m_settingPageBox = false;
-    std::vector<int> m_foundChannels;
-    std::vector<bool> m_pagedGroupsArrived;
-    std::unique_ptr<ConfigWithDevThread> m_pIPParaThread;
+    // Last, so that its reader is the first to stop when the page goes.
+    CPagedChannelList m_paged;
 };
 
 }  // namespace YKConfig

@@ -43,7 +43,7 @@ CMatrixAlarmConfig::CMatrixAlarmConfig(QWidget* parent)
             &CMatrixAlarmConfig::OnShowAlarmInSchedule);
     InitUI();
     SetBottomFixLocation(true);
-    m_bReportRead = true;
+    m_read.Built();
 }
 
 CMatrixAlarmConfig::~CMatrixAlarmConfig() = default;
@@ -66,7 +66,7 @@ void CMatrixAlarmConfig::InitUI() {
     }
     SetScheduleText(tr("Custom"));
     m_read.Read(MatrixPageMessages::MatrixOf(m_context).GetMatrixAlarm(m_struAlarmCfg));
-    if (!m_read.Held() && m_bReportRead) {
+    if (m_read.UnreadOnVisit()) {
         MatrixPageMessages::Inform(m_context, this, tr("Get matrix alarm parameters failed."));
     }
     m_ui->m_SaveBtn->setEnabled(m_read.Held());

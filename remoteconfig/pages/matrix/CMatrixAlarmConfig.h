@@ -51,10 +51,9 @@ private:
     std::unique_ptr<Ui_MatrixAlarmConfig> m_ui;
     NET_DVR_VIDEOPLATFORMALARMCFG m_struAlarmCfg{};
     int m_iCurAlarmType = 0;
+    // Read on every visit; the panel's first visit, right after making the
+    // page, reports a failure, and the construction's read does not.
     CMatrixReadState m_read;
-    // The panel shows the page right after making it: a failed read is
-    // reported by that visit, not twice.
-    bool m_bReportRead = false;
 };
 
 }  // namespace YKConfig

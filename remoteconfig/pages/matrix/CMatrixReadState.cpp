@@ -13,4 +13,8 @@ bool CMatrixReadState::ReadsOnVisit() const { return !m_bRead && m_bLeftSinceRea
 
 bool CMatrixReadState::Held() const { return m_bRead; }
 
+void CMatrixReadState::Built() { m_bBuilt = true; }
+
+bool CMatrixReadState::UnreadOnVisit() const { return m_bBuilt && !m_bRead; }
+
 }  // namespace YKConfig

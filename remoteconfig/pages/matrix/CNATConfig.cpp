@@ -34,24 +34,24 @@ CNATConfig::CNATConfig(QWidget* parent)
     connect(m_ui->m_ppushButton_SubsystemConfig, &QPushButton::clicked, this, &CNATConfig::OnBtnSubsysNetCfg);
     InitUI();
     SetBottomFixLocation(true);
-    m_bReportRead = true;
+    m_natRead.Built();
+    m_subsysRead.Built();
 }
 
 CNATConfig::~CNATConfig() = default;
 
 void CNATConfig::ReadRecords() {
     CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    if (!m_bNatRead) {
-        m_bNatRead = matrix->GetMatrixNatInfo(m_struNatCfg);
+    if (!m_natRead.Held()) {
+        m_natRead.Read(matrix->GetMatrixNatInfo(m_struNatCfg));
     }
-    if (!m_bSubsysRead) {
-        m_bSubsysRead = matrix->GetAllSubsysInfo(*m_pAllSubsysInfo);
+    if (!m_subsysRead.Held()) {
+        m_subsysRead.Read(matrix->GetAllSubsysInfo(*m_pAllSubsysInfo));
     }
 }
 
 void CNATConfig::InitUI() {
     ReadRecords();
-    m_bFreshRead = true;
     tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
     std::memset(&ability, 0, sizeof(ability));
     MatrixPageMessages::MatrixOf(m_context).GetMatrixBility(ability);
@@ -83,26 +83,22 @@ QLineEdit* CNATConfig::FieldOf(int field) const {
 }
 
 void CNATConfig::ShowNATInfo() {
-    // The construction's read serves its first visit; later visits read
-    // again what is still unread.
-    const bool unreadBefore = !m_bNatRead || !m_bSubsysRead;
-    if (!m_bFreshRead && unreadBefore) {
+    // The construction's read serves its own showing; the visits read again
+    // what is still unread.
+    if (m_natRead.UnreadOnVisit() || m_subsysRead.UnreadOnVisit()) {
         ReadRecords();
     }
-    m_bFreshRead = false;
-    if (m_bReportRead) {
-        if (!m_bNatRead) {
-            MatrixPageMessages::Inform(m_context, this, tr("Get NAT parameters failed."));
-        }
-        if (!m_bSubsysRead) {
-            MatrixPageMessages::Inform(m_context, this, tr("Get subsystem information failed."));
-        }
+    if (m_natRead.UnreadOnVisit()) {
+        MatrixPageMessages::Inform(m_context, this, tr("Get NAT parameters failed."));
+    }
+    if (m_subsysRead.UnreadOnVisit()) {
+        MatrixPageMessages::Inform(m_context, this, tr("Get subsystem information failed."));
     }
     m_bNatNeedReboot = false;
     m_bSubsysNeedReboot = false;
     QCheckBox* nat = m_ui->m_pcheckBox_NAT;
     // An unread NAT record offers nothing to edit: it is never written.
-    if (m_bSupportNat && m_bNatRead) {
+    if (m_bSupportNat && m_natRead.Held()) {
         nat->setEnabled(true);
         nat->setChecked(MatrixNatRules::IsOn(m_struNatCfg));
     } else {
@@ -114,7 +110,7 @@ void CNATConfig::ShowNATInfo() {
     for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
         FieldOf(field)->setText(form[static_cast<size_t>(field)]);
     }
-    m_ui->m_SaveBtn->setEnabled(m_bNatRead || m_bSubsysRead);
+    m_ui->m_SaveBtn->setEnabled(m_natRead.Held() || m_subsysRead.Held());
 }
 
 void CNATConfig::SetNatState() {
@@ -123,7 +119,7 @@ void CNATConfig::SetNatState() {
         FieldOf(field)->setEnabled(on);
     }
     // A board list never read is never readdressed.
-    m_ui->m_ppushButton_SubsystemConfig->setEnabled(!on && m_bSubsysRead);
+    m_ui->m_ppushButton_SubsystemConfig->setEnabled(!on && m_subsysRead.Held());
 }
 
 bool CNATConfig::check() {
@@ -140,7 +136,7 @@ bool CNATConfig::check() {
 }
 
 void CNATConfig::on_SaveBtn_clicked() {
-    if (!m_bNatRead && !m_bSubsysRead) {
+    if (!m_natRead.Held() && !m_subsysRead.Held()) {
         return;
     }
     const bool natOn = m_ui->m_pcheckBox_NAT->isChecked();
@@ -153,12 +149,12 @@ void CNATConfig::on_SaveBtn_clicked() {
     batch.mask = m_strMask;
     batch.gateway = m_strGateway;
     batch.port = m_iPort;
-    const bool batchRuns = !natOn && m_bSubsysRead && !m_strStartIP.isEmpty();
+    const bool batchRuns = !natOn && m_subsysRead.Held() && !m_strStartIP.isEmpty();
     if (batchRuns && !MatrixSubsystemRules::BatchFits(batch, *m_pAllSubsysInfo)) {
         MatrixPageMessages::Inform(m_context, this, tr("the Ip Num can not match all sub systems!"));
         return;
     }
-    if (m_bNatRead) {
+    if (m_natRead.Held()) {
         MatrixNatRules::SForm form;
         for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
             form[static_cast<size_t>(field)] = FieldOf(field)->text();
@@ -200,7 +196,7 @@ bool CNATConfig::saveBatchSubsysInfo() {
     // With NAT on the boards' addresses are the NAT's; an unread list or no
     // accepted dialog leaves nothing to hand out.
     if (MatrixNatRules::IsOn(m_struNatCfg) || m_ui->m_pcheckBox_NAT->isChecked() || m_strStartIP.isEmpty() ||
-        !m_bSubsysRead) {
+        !m_subsysRead.Held()) {
         return true;
     }
     auto snapshot = std::make_unique<tagNET_DVR_ALLSUBSYSTEMINFO_V40>();
@@ -230,7 +226,7 @@ int CNATConfig::SetSubsys(int type, int octet) {
 }
 
 void CNATConfig::OnBtnSubsysNetCfg() {
-    if (!m_bSubsysRead) {
+    if (!m_subsysRead.Held()) {
         return;
     }
     CSubsysNetCfg dialog(this);

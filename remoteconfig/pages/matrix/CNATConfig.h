@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "matrix/CMatrixPanelPage.h"
+#include "matrix/CMatrixReadState.h"
 #include "XRNetSDK.h"
 
 class QLineEdit;
@@ -58,13 +59,10 @@ private:
     bool m_bSupportNat = false;
     bool m_bNatNeedReboot = false;
     bool m_bSubsysNeedReboot = false;
-    bool m_bNatRead = false;
-    bool m_bSubsysRead = false;
-    // The records were read by construction right before the first visit.
-    bool m_bFreshRead = false;
-    // The panel visits the page right after making it: that visit reports a
-    // failed read, not the construction as well.
-    bool m_bReportRead = false;
+    // Each record is read again on every visit while it is unread; the
+    // construction's own showing neither reads again nor reports.
+    CMatrixReadState m_natRead;
+    CMatrixReadState m_subsysRead;
     QString m_strStartIP;
     QString m_strEndIP;
     QString m_strMask;

@@ -24,6 +24,8 @@ class QToolButton;
 namespace YKConfig {
 
 class CPreviewWndMgr;
+class CStreamEffectPanel;
+class CStreamPtzPanel;
 class CStreamPreviewWnd;
 
 // A draw callback of the SDK's form for the page's preview: `user` is the
@@ -61,7 +63,7 @@ public:
     void SetDecoderDevice();
     int GetCurrentChannelNO() const { return m_iCurrentChannelNo; }
     // The PTZ sub-page's timed tasks as last read.
-    const NET_DVR_TIME_TASK& TimeTask() const { return m_struTimeTask; }
+    const NET_DVR_TIME_TASK& TimeTask() const;
     // The sub-page shown, -1 before the first ClickBtn.
     int CurrentSubPage() const { return m_iCurrentPage; }
     // ReInit calls from the window, the constructor's own not counted.
@@ -156,8 +158,6 @@ private:
     void ConnectChannelCombo();
     void EnableChannelControls();
     void ShowStreamInfo_Ptz();
-    void Fill485ControlWithAbilitySet();
-    bool SavePagePTZ();
     void SaveCompression();
     void CloseAccessCameraHandle();
     static void SetAccessCameraInfoCallback(LONG handle, DWORD status, void* user);
@@ -169,47 +169,26 @@ private:
     CStreamPreviewWnd* Preview() const;
     CPageContext m_context;
     bool PageShown() const;
-    void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
-    void RefreshEffectLabel(int type);
-    void EffectSliderMoved(int type, int value);
-    bool ReadModeDefaults(int mode);
-    void ApplyVisibility(int type, int show);
-    void AdjustPicture(int direction, int step);
-    // Reads the channel's video input effect (cached), reporting a failure once.
-    // The channel's scheduled tasks into the page's copy; false, the copy
-    // as it was, when they could not be read.
-    bool ReadTimeTask();
-    bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
 
     CameraPara m_struCameraPara;
-    PTZAbility m_struPTZAbility;
-    NET_DVR_TIME_TASK m_struTimeTask{};
     VideoPicAbility m_struVideoPicAbility;
     int m_iCurrentPage = -1;
-    std::vector<int> m_vecCopyToChannels;
-    bool m_bPTZCopyPending = false;
     long m_lAccessCameraHandle = -1;
-    QMap<int, _tagPictureColor> m_mapPictureColor;
-    int m_iVideoEffectMode = 0;
     QToolButton* m_pSelectedPageBtn = nullptr;
-    int m_iEffectValue[6] = {6, 6, 6, 6, 6, 6};
     std::unique_ptr<Ui_CStreamConfigClass> ui;
     int m_iCurrentChannelNo = -1;
-    _tagPictureColor m_struPictureColor{};
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;
     int m_iStartIPChannel = 0;
     std::unique_ptr<ConfigWithDevThread> m_pCVRThread;
     bool m_bDecoderDevice = false;
-    bool m_bEffectChanged = false;
 
     ChannelListRules::CvrFill m_cvrFill;
     bool m_bConstructed = false;
-    bool m_bVideoInputFailureShown = false;
-    // The channel's decoder record as the last fill read it: an unread
-    // record is never written over the camera's preset tables.
-    CRecordSlot<PTZConfig> m_ptz{nullptr, -1};
     int m_iReInits = 0;
+    // Declared after what it reads of the page.
+    std::unique_ptr<CStreamEffectPanel> m_effects;
+    std::unique_ptr<CStreamPtzPanel> m_ptzPanel;
 };
 
 }  // namespace YKConfig

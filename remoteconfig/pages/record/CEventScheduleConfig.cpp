@@ -37,11 +37,23 @@ constexpr int kScheduleCopyType = 1;
 }  // namespace
 
 CEventScheduleConfig::CEventScheduleConfig(int channel, QWidget* parent)
-    : CBaseDlgWithChannel(parent), m_ui(std::make_unique<Ui_EventScheduleCfg>()), m_iChannelNo(channel) {
+    : CBaseDlgWithChannel(parent),
+      m_ui(std::make_unique<Ui_EventScheduleCfg>()),
+      m_iChannelNo(channel),
+      m_record(AddSlot<RecorConfig>(channel, [this] { return LoggedIn(); })),
+      m_holiday(AddSlot<RecordHolidayConfig>(channel, [this] { return LoggedIn() && HolidaySettings(); })),
+      m_captureSched(
+          AddSlot<SnapshotSchedConfig>(channel, [this] { return LoggedIn() && SnapshotScheduleAvailable(); })),
+      m_capture(AddSlot<SnapshotConfig>(channel, [this] { return LoggedIn() && TimingOptionsAvailable(); })),
+      m_cabac(AddSlot<StreamCabacConfig>(channel, [this] { return LoggedIn() && CabacOffered(); })),
+      m_status(AddSlot<ChannelStatusConfig>(ScheduleRules::Group(channel), [this] {
+          return LoggedIn() && (OfflineOffered() || m_iDeviceType == ScheduleRules::kDiskRelatedType);
+      })) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &CEventScheduleConfig::SetRecordState);
     connect(m_ui->m_pCheckBoxRecordLock, &QCheckBox::stateChanged, this, &CEventScheduleConfig::OnRecordLockChecked);
     connect(m_ui->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &CEventScheduleConfig::OnSlotEnableSnapshotTemp);
+    connect(m_ui->m_pcheckBox_OfflineRecord, &QCheckBox::clicked, this, [this] { m_offlineUnknown = false; });
     connect(m_ui->m_pbtnScheduleCopy, &QPushButton::clicked, this, &CEventScheduleConfig::ClickedCopytoBtn);
     connect(m_ui->m_pbtnScheduleSave, &QPushButton::clicked, this, &CEventScheduleConfig::OnBtnSaveSchedule);
     connect(m_ui->m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
@@ -65,16 +77,6 @@ bool CEventScheduleConfig::ShowWnd() {
     return true;
 }
 
-void CEventScheduleConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithChannel::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
-
-void CEventScheduleConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
 void CEventScheduleConfig::SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                                               int firstIpChannel) {
     m_vecAnalogChannels = analogChannels;
@@ -84,27 +86,31 @@ void CEventScheduleConfig::SetCopytoPamameter(std::vector<int>& analogChannels, 
 
 void CEventScheduleConfig::ReInit() { InitUIControl(); }
 
+template <class Result, class Use>
+Result CEventScheduleConfig::WithSlot(int config, Result fallback, Use use) const {
+    if (config == m_record.ConfigId()) {
+        return use(m_record);
+    }
+    if (config == m_holiday.ConfigId()) {
+        return use(m_holiday);
+    }
+    if (config == m_captureSched.ConfigId()) {
+        return use(m_captureSched);
+    }
+    if (config == m_capture.ConfigId()) {
+        return use(m_capture);
+    }
+    if (config == m_cabac.ConfigId()) {
+        return use(m_cabac);
+    }
+    if (config == m_status.ConfigId()) {
+        return use(m_status);
+    }
+    return fallback;
+}
+
 bool CEventScheduleConfig::SettingRead(int config) const {
-    if (!m_slots) {
-        return false;
-    }
-    const SSlots& own = *m_slots;
-    switch (config) {
-        case ScheduleRules::kRecordConfig:
-            return own.record.WasRead();
-        case ScheduleRules::kHolidayConfig:
-            return own.holiday.WasRead();
-        case ScheduleRules::kCaptureSchedConfig:
-            return own.captureSched.WasRead();
-        case ScheduleRules::kCaptureConfig:
-            return own.capture.WasRead();
-        case ScheduleRules::kCabacConfig:
-            return own.cabac.WasRead();
-        case ScheduleRules::kStatusConfig:
-            return own.status.WasRead();
-        default:
-            return false;
-    }
+    return WithSlot(config, false, [](const auto& slot) { return slot.WasRead(); });
 }
 
 template <class Accessor>
@@ -122,14 +128,6 @@ void CEventScheduleConfig::StageSlot(CRecordSlot<Accessor>& slot,
                                      const typename CRecordSlot<Accessor>::Record& record) {
     slot.Put(record);
     slot.Stage();
-}
-
-// Before any channel was loaded the slots read nothing.
-CEventScheduleConfig::SSlots& CEventScheduleConfig::Slots() {
-    if (!m_slots) {
-        m_slots = std::make_unique<SSlots>(nullptr, m_iChannelNo, ScheduleRules::Group(m_iChannelNo));
-    }
-    return *m_slots;
 }
 
 void CEventScheduleConfig::SetComboText(QComboBox* combo, const QString& text) {
@@ -159,17 +157,15 @@ void CEventScheduleConfig::InitUIControl() {
 
 // ---- reading ----
 
-bool CEventScheduleConfig::ReadRecord(NET_DVR_RECORD_V30& record) { return ReadSlot(Slots().record, record); }
+bool CEventScheduleConfig::ReadRecord(NET_DVR_RECORD_V30& record) { return ReadSlot(m_record, record); }
 
-bool CEventScheduleConfig::ReadHoliday(NET_DVR_HOLIDAY_RECORD& holiday) { return ReadSlot(Slots().holiday, holiday); }
+bool CEventScheduleConfig::ReadHoliday(NET_DVR_HOLIDAY_RECORD& holiday) { return ReadSlot(m_holiday, holiday); }
 
 bool CEventScheduleConfig::ReadCaptureSched(NET_DVR_SCHED_CAPTURECFG& capture) {
-    return ReadSlot(Slots().captureSched, capture);
+    return ReadSlot(m_captureSched, capture);
 }
 
-bool CEventScheduleConfig::ReadStatus(NET_DVR_CHAN_GROUP_RECORD_STATUS& status) {
-    return ReadSlot(Slots().status, status);
-}
+bool CEventScheduleConfig::ReadStatus(NET_DVR_CHAN_GROUP_RECORD_STATUS& status) { return ReadSlot(m_status, status); }
 
 bool CEventScheduleConfig::HolidayFlag() {
     return m_pDevConfigUnify != nullptr && m_pDevConfigUnify->ParaseAllHolidayEnable() != 0;
@@ -197,16 +193,33 @@ bool CEventScheduleConfig::CabacOffered() const {
     return !entries.empty() && entries.front().MainChannel.VideoCabac;
 }
 
+bool CEventScheduleConfig::OfflineOffered() const {
+    return m_dynChannelAbility.m_bCapable && m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
+}
+
 bool CEventScheduleConfig::StatusShown() const {
     return !m_ui->m_pcheckBox_OfflineRecord->isHidden() || !m_ui->m_pcomboBoxRelatedHD->isHidden();
 }
 
-void CEventScheduleConfig::ShowLastError(const QString& name) { m_context.ShowLastErrorOf(parentWidget(), name, true); }
+QPushButton* CEventScheduleConfig::ApplyButton() { return m_ui->m_pbtnScheduleSave; }
 
-void CEventScheduleConfig::UpdateApplyState() {
-    const SSlots& own = Slots();
-    m_ui->m_pbtnScheduleSave->setEnabled(own.record.WasRead() || own.holiday.WasRead() || own.captureSched.WasRead() ||
-                                         own.capture.WasRead() || own.cabac.WasRead() || own.status.WasRead());
+QString CEventScheduleConfig::ReadFailureNameOf(int configId) const {
+    if (configId == m_holiday.ConfigId()) {
+        return tr("holiday record schedule");
+    }
+    if (configId == m_captureSched.ConfigId()) {
+        return tr("capture schedule");
+    }
+    if (configId == m_capture.ConfigId()) {
+        return tr("capture parameters");
+    }
+    if (configId == m_cabac.ConfigId()) {
+        return tr("CABAC");
+    }
+    if (configId == m_status.ConfigId()) {
+        return tr("record status");
+    }
+    return tr("record schedule");
 }
 
 void CEventScheduleConfig::RequestCapabilities() {
@@ -222,42 +235,6 @@ void CEventScheduleConfig::RequestCapabilities() {
     CCapabilityApp::GetDynChannelAbility(m_dynChannelAbility, error, m_iUserID, channel);
     m_channelInputAbility = ChannelInputAbility();
     CCapabilityApp::GetChannelInputAbility(m_channelInputAbility, error, m_iUserID, channel, std::string());
-}
-
-// Each setting the page may write is read once here; the first that fails
-// is reported, and none that failed is shown from its zeros as if stored,
-// or written back.
-void CEventScheduleConfig::ReadSettings() {
-    m_slots = std::make_unique<SSlots>(m_pDevConfigUnify, m_iChannelNo, ScheduleRules::Group(m_iChannelNo));
-    SSlots& own = *m_slots;
-    bool reported = false;
-    const auto read = [this, &reported](auto& slot, const QString& name) {
-        const bool ok = slot.Read().ok();
-        if (!ok && !reported) {
-            ShowLastError(name);
-            reported = true;
-        }
-    };
-    if (m_iUserID < 0) {
-        return;
-    }
-    read(own.record, tr("record schedule"));
-    if (HolidaySettings()) {
-        read(own.holiday, tr("holiday record schedule"));
-    }
-    if (SnapshotScheduleAvailable()) {
-        read(own.captureSched, tr("capture schedule"));
-    }
-    if (TimingOptionsAvailable()) {
-        read(own.capture, tr("capture parameters"));
-    }
-    if (CabacOffered()) {
-        read(own.cabac, tr("CABAC"));
-    }
-    const bool offline = m_dynChannelAbility.m_bCapable && m_dynChannelAbility.channelRecordStatus.supportOffLineRecord;
-    if (offline || m_iDeviceType == ScheduleRules::kDiskRelatedType) {
-        read(own.status, tr("record status"));
-    }
 }
 
 // ---- showing a channel ----
@@ -276,10 +253,20 @@ void CEventScheduleConfig::SetChannelNo(int channel) {
     m_vecCopyChannels.clear();
 
     RequestCapabilities();
-    ReadSettings();
-    UpdateApplyState();
+    // Each setting the page may write is read once here, after the
+    // capabilities that decide which ones it has; the first that fails is
+    // reported, and none that failed is shown from its zeros as if stored,
+    // or written back.
+    PointSlots(m_iChannelNo);
+    m_status = CRecordSlot<ChannelStatusConfig>(m_pDevConfigUnify, ScheduleRules::Group(m_iChannelNo));
+    CBaseDlgWithChannel::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
+    }
+}
 
-    if (m_iUserID >= 0) {
+void CEventScheduleConfig::ShowForm() {
+    if (LoggedIn()) {
         NET_DVR_RECORD_V30 record;
         ReadRecord(record);
         ShowStreamInfo_Schedule(record);
@@ -361,6 +348,7 @@ void CEventScheduleConfig::SetSnapshotCfgVisiable() {
 
 void CEventScheduleConfig::ShowOfflineRecord() {
     QCheckBox* box = m_ui->m_pcheckBox_OfflineRecord;
+    m_offlineUnknown = false;
     if (!m_dynChannelAbility.m_bCapable || !m_dynChannelAbility.channelRecordStatus.supportOffLineRecord) {
         box->setVisible(false);
         return;
@@ -371,12 +359,16 @@ void CEventScheduleConfig::ShowOfflineRecord() {
         box->setChecked(false);
         return;
     }
+    // The box left as it was shows no byte of this channel: a save that
+    // wrote it would store what the operator never saw.
+    m_offlineUnknown = true;
     if (!ScheduleRules::HasStatusEntry(status, m_iChannelNo)) {
         return;
     }
     const BYTE offline = status.struChanStatus[ScheduleRules::StatusEntry(status, m_iChannelNo)].byOffLineRecord;
     if (offline == 0 || offline == 1) {
         box->setChecked(offline == 1);
+        m_offlineUnknown = false;
     }
 }
 
@@ -494,11 +486,11 @@ void CEventScheduleConfig::SetRecordState(int state) {
             SetComboText(m_ui->m_pcomboBox_RecordSchedule, lookup.GetTempTextByIndex(0));
         }
         ScheduleRules::SetDefaultSchedule(record);
-        StageSlot(Slots().record, record);
+        StageSlot(m_record, record);
         NET_DVR_HOLIDAY_RECORD holiday;
         if (HolidaySettings() && holidayFlag && ReadHoliday(holiday)) {
             ScheduleRules::SetDefaultHoliday(holiday);
-            StageSlot(Slots().holiday, holiday);
+            StageSlot(m_holiday, holiday);
         }
     }
     m_ui->m_pcomboBox_RecordType->setEnabled(true);
@@ -533,7 +525,7 @@ void CEventScheduleConfig::SetLockTimeToolTip() {
 // ---- the editors ----
 
 void CEventScheduleConfig::OnShowRecordTemp() {
-    if (m_pDevConfigUnify == nullptr || !Slots().record.WasRead()) {
+    if (m_pDevConfigUnify == nullptr || !m_record.WasRead()) {
         return;
     }
     const bool holidayFlag = HolidayFlag();
@@ -557,13 +549,13 @@ void CEventScheduleConfig::OnShowRecordTemp() {
     const ScheduleWeek week = editor.GetRecordParameters();
     if (m_iDeviceType == ScheduleRules::kStorageServerType &&
         !ScheduleRules::StorageServerAccepts(week, HolidaySettings())) {
-        m_context.Inform(this, tr("Unsupported record type."));
+        Context().Inform(this, tr("Unsupported record type."));
         return;
     }
     SetComboText(m_ui->m_pcomboBox_RecordSchedule, editor.GetTempText());
     ReadRecord(record);
     ScheduleRules::StoreRecordWeek(week, m_iDeviceType, record);
-    StageSlot(Slots().record, record);
+    StageSlot(m_record, record);
     if (!m_ui->m_pCheckBoxRecordLock->isHidden()) {
         SetLockTimeToolTip();
     }
@@ -571,12 +563,12 @@ void CEventScheduleConfig::OnShowRecordTemp() {
     // holiday schedule stays as read instead of being emptied.
     if (HolidaySettings() && week.contains(ScheduleRules::kHolidayDay) && ReadHoliday(holiday)) {
         ScheduleRules::StoreHolidayRecord(week, holiday);
-        StageSlot(Slots().holiday, holiday);
+        StageSlot(m_holiday, holiday);
     }
 }
 
 void CEventScheduleConfig::OnShowSnapshotTemp() {
-    if (m_pDevConfigUnify == nullptr || !Slots().captureSched.WasRead()) {
+    if (m_pDevConfigUnify == nullptr || !m_captureSched.WasRead()) {
         return;
     }
     const bool holidayFlag = HolidayFlag();
@@ -596,11 +588,11 @@ void CEventScheduleConfig::OnShowSnapshotTemp() {
     SetComboText(m_ui->m_pSnapshotScheCmb, editor.GetTempText());
     ReadCaptureSched(capture);
     ScheduleRules::StoreCaptureWeek(week, capture);
-    StageSlot(Slots().captureSched, capture);
+    StageSlot(m_captureSched, capture);
 }
 
 void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
-    if (m_pDevConfigUnify == nullptr || !Slots().record.WasRead()) {
+    if (m_pDevConfigUnify == nullptr || !m_record.WasRead()) {
         return;
     }
     const SoftwareCapability& software = m_basicCapability.m_software;
@@ -616,7 +608,7 @@ void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
     }
     // The CABAC switch is the device's only where it offers it; elsewhere a
     // copy that could be read is edited all the same and never sent.
-    CRecordSlot<StreamCabacConfig>& cabac = Slots().cabac;
+    CRecordSlot<StreamCabacConfig>& cabac = m_cabac;
     const bool cabacRead = (cabac.WasRead() || !CabacOffered()) && cabac.Read().ok();
     std::memset(&dialog.m_struCabac, 0, sizeof(dialog.m_struCabac));
     if (cabacRead) {
@@ -627,18 +619,18 @@ void CEventScheduleConfig::OnBtnAdvRecordCfgClick() {
     if (CModalSeam::ExecDialog(dialog) != 1) {
         return;
     }
-    StageSlot(Slots().record, dialog.m_struRecord);
+    StageSlot(m_record, dialog.m_struRecord);
     if (cabacRead) {
-        StageSlot(Slots().cabac, dialog.m_struCabac);
+        StageSlot(m_cabac, dialog.m_struCabac);
     }
 }
 
 void CEventScheduleConfig::OnBtnAdvSnapshotCfgClick() {
-    if (m_pDevConfigUnify == nullptr || !Slots().capture.WasRead()) {
+    if (m_pDevConfigUnify == nullptr || !m_capture.WasRead()) {
         return;
     }
     auto capture = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>();
-    if (!ReadSlot(Slots().capture, *capture)) {
+    if (!ReadSlot(m_capture, *capture)) {
         return;
     }
     AdvancedSnapshotCfg dialog(this);
@@ -649,7 +641,7 @@ void CEventScheduleConfig::OnBtnAdvSnapshotCfgClick() {
         return;
     }
     dialog.GetSnapshotParam(*capture);
-    StageSlot(Slots().capture, *capture);
+    StageSlot(m_capture, *capture);
 }
 
 void CEventScheduleConfig::ClickedCopytoBtn() {
@@ -682,6 +674,7 @@ EventScheduleRules::SForm CEventScheduleConfig::CurrentForm() const {
     form.lockHours = m_ui->m_pLineEdit_LockTime->text();
     form.offlineShown = !m_ui->m_pcheckBox_OfflineRecord->isHidden();
     form.offline = m_ui->m_pcheckBox_OfflineRecord->isChecked();
+    form.offlineKnown = !m_offlineUnknown;
     form.diskShown = !m_ui->m_pcomboBoxRelatedHD->isHidden();
     const QVariant disk = m_ui->m_pcomboBoxRelatedHD->currentData();
     form.disk = disk.isValid() ? disk.toInt() : -1;
@@ -696,50 +689,57 @@ bool CEventScheduleConfig::SavePageSchedule() {
     NET_DVR_RECORD_V30 record;
     if (ReadRecord(record)) {
         ScheduleRules::SaveRecord(form, record);
-        StageSlot(Slots().record, record);
+        StageSlot(m_record, record);
     }
     NET_DVR_SCHED_CAPTURECFG capture;
     if (SnapshotScheduleAvailable() && ReadCaptureSched(capture)) {
         ScheduleRules::SaveCaptureEnable(m_ui->m_pChkBoxSnapshot->isChecked(), capture);
-        StageSlot(Slots().captureSched, capture);
+        StageSlot(m_captureSched, capture);
     }
     NET_DVR_CHAN_GROUP_RECORD_STATUS status;
     if (StatusShown() && ReadStatus(status)) {
         ScheduleRules::SaveStatus(form, m_iChannelNo, status);
-        StageSlot(Slots().status, status);
+        StageSlot(m_status, status);
     }
     return true;
 }
 
+SPageRefusal CEventScheduleConfig::FormFromWidgets() {
+    SavePageSchedule();
+    return SPageRefusal();
+}
+
 EventScheduleRules::SAvailable CEventScheduleConfig::Available() const {
     ScheduleRules::SAvailable available;
-    available.cabac = CabacOffered() && SettingRead(ScheduleRules::kCabacConfig);
-    available.holiday = HolidaySettings() && SettingRead(ScheduleRules::kHolidayConfig);
-    available.timingOptions = TimingOptionsAvailable() && SettingRead(ScheduleRules::kCaptureConfig);
-    available.snapshotSchedule = SnapshotScheduleAvailable() && SettingRead(ScheduleRules::kCaptureSchedConfig);
-    available.status = StatusShown() && SettingRead(ScheduleRules::kStatusConfig);
+    available.cabac = CabacOffered() && m_cabac.WasRead();
+    available.holiday = HolidaySettings() && m_holiday.WasRead();
+    available.timingOptions = TimingOptionsAvailable() && m_capture.WasRead();
+    available.snapshotSchedule = SnapshotScheduleAvailable() && m_captureSched.WasRead();
+    available.status = StatusShown() && m_status.WasRead();
     available.deviceType = m_iDeviceType;
     return available;
 }
 
-void CEventScheduleConfig::OnBtnSaveSchedule() {
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    SavePageSchedule();
-    CDevConfigUnify* hub = m_pDevConfigUnify;
+void CEventScheduleConfig::OnBtnSaveSchedule() { Save(); }
+
+CRecordPage::SPageSent CEventScheduleConfig::SendSlots() {
     const ScheduleRules::SAvailable available = Available();
     // The records go one by one: after a failure the operator must learn
-    // which ones the device already took.
+    // which ones the device already took. The record schedule goes on every
+    // save, the others when their copies changed.
     std::vector<int> saved;
     std::vector<int> failed;
     QString error;
-    const auto changed = [hub](int config, int index) { return hub->Changed(config, index) != 0; };
+    const auto changed = [this](int config, int) {
+        return WithSlot(config, false, [](auto& slot) { return slot.Changed(); });
+    };
     for (const ScheduleRules::SSend& send : ScheduleRules::ApplyPlan(available, m_iChannelNo, changed)) {
-        if (send.config == ScheduleRules::kRecordConfig && !Slots().record.WasRead()) {
+        const ESlotSend state =
+            WithSlot(send.config, ESlotSend::NotRead, [](auto& slot) { return slot.Send(true).state; });
+        if (state == ESlotSend::NotRead) {
             continue;
         }
-        if (hub->UpdateToDevice(send.config, send.index) == 0) {
+        if (state == ESlotSend::Failed) {
             if (failed.empty()) {
                 error = CErrorInfoMgr::GetErrorInfo();
             }
@@ -754,19 +754,18 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
     if (m_bCopyPending) {
         const std::vector<int> targets = m_vecCopyChannels;
         for (const int config : ScheduleRules::CopyPlan(available)) {
-            if (config == ScheduleRules::kRecordConfig && !Slots().record.WasRead()) {
-                continue;
-            }
-            if (hub->CopyTo(config, m_iChannelNo, targets) == 0) {
-                copyResult = false;
-            }
+            // A record never read holds no bytes of the device to copy.
+            const bool copied = WithSlot(config, false, [&targets](auto& slot) {
+                return !slot.WasRead() || slot.CopyToWithError(targets).empty();
+            });
+            copyResult = copyResult && copied;
         }
         NET_DVR_CHAN_GROUP_RECORD_STATUS status;
         if (m_iDeviceType == ScheduleRules::kDiskRelatedType && ReadStatus(status)) {
             const NET_DVR_CHAN_RECORD_STATUS from =
                 status.struChanStatus[ScheduleRules::StatusEntry(status, m_iChannelNo)];
             for (const auto& group : ScheduleRules::CopyGroups(targets)) {
-                CRecordSlot<ChannelStatusConfig> block(hub, group.first);
+                CRecordSlot<ChannelStatusConfig> block(m_pDevConfigUnify, group.first);
                 if (!block.Read().ok()) {
                     copyResult = false;
                     continue;
@@ -782,15 +781,19 @@ void CEventScheduleConfig::OnBtnSaveSchedule() {
         m_bCopyPending = false;
         m_vecCopyChannels.clear();
     }
-    if (channelResult && copyResult) {
-        return;
+    SPageSent sent;
+    sent.failed = !channelResult || !copyResult;
+    sent.changed = !saved.empty();
+    if (!sent.failed) {
+        return sent;
     }
     if (channelResult) {
         error = CErrorInfoMgr::GetErrorInfo();
     }
     // The title is the message service's own, in its translation context.
-    m_context.Inform(parentWidget(), ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
+    Context().Inform(parentWidget(), ScheduleRules::PartSaveText(failed, !copyResult, saved, error),
                      QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error"));
+    return sent;
 }
 
 }  // namespace YKConfig

@@ -30,8 +30,10 @@ class Ui_EventScheduleCfg;
 //
 // Every edit goes into the hub's working copies; "Apply" sends them, and
 // copies the channel's settings to the channels chosen with "Copy to ...".
-// A setting whose read failed is reported once when the channel loads, its
-// editor does not open and it is never written back.
+// The records are the page's slots, pointed at the channel shown (the
+// record status at its group) on every visit: a setting whose read failed
+// is reported once when the channel loads, its editor does not open and it
+// is never written back.
 class CEventScheduleConfig : public CBaseDlgWithChannel {
     Q_OBJECT
 
@@ -42,9 +44,6 @@ public:
     ~CEventScheduleConfig() override;
 
     bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
     void SetChannelNo(int channel) override;
     void SetCopytoPamameter(std::vector<int>& analogChannels, std::vector<int>& ipChannels,
                             int firstIpChannel) override;
@@ -63,7 +62,7 @@ public:
     Ui_EventScheduleCfg* Form() const { return m_ui.get(); }
     bool CopyPending() const { return m_bCopyPending; }
     const std::vector<int>& CopyChannels() const { return m_vecCopyChannels; }
-    // Whether the last load could read the setting of that config id.
+    // Whether the last load could read the setting the config id names.
     bool SettingRead(int config) const;
 
 public slots:
@@ -79,24 +78,22 @@ public slots:
     void OnBtnAdvSnapshotCfgClick();
     void OnRecordLockCBoxChanged(int index);
 
+protected:
+    // The form of the channel shown, also when none of its settings could
+    // be read: the controls still follow the device's capabilities.
+    void ShowForm() override;
+    // The form's values into the slots that were read; nothing is refused.
+    SPageRefusal FormFromWidgets() override;
+    // The channel's records one by one, then the copy to the chosen
+    // channels; every failure is told in one box.
+    SPageSent SendSlots() override;
+    QString ReadFailureNameOf(int configId) const override;
+    QWidget* ReportParent() override { return parentWidget(); }
+    QPushButton* ApplyButton() override;
+    bool ReportsLackingAsFailure() const override { return true; }
+    bool AfterSend(bool) override { return true; }
+
 private:
-    // The channel's records, made afresh for every channel shown: a slot
-    // the load could not read is never written back.
-    struct SSlots {
-        SSlots(CDevConfigUnify* hub, int channel, int group)
-            : record(hub, channel),
-              holiday(hub, channel),
-              captureSched(hub, channel),
-              capture(hub, channel),
-              cabac(hub, channel),
-              status(hub, group) {}
-        CRecordSlot<RecorConfig> record;
-        CRecordSlot<RecordHolidayConfig> holiday;
-        CRecordSlot<SnapshotSchedConfig> captureSched;
-        CRecordSlot<SnapshotConfig> capture;
-        CRecordSlot<StreamCabacConfig> cabac;
-        CRecordSlot<ChannelStatusConfig> status;
-    };
     // The working copy of a slot the load read, as the hub holds it now;
     // zeros and false for one it did not.
     template <class Accessor>
@@ -104,10 +101,15 @@ private:
     // The edited record into the hub's working copy, to go with Apply.
     template <class Accessor>
     static void StageSlot(CRecordSlot<Accessor>& slot, const typename CRecordSlot<Accessor>::Record& record);
-    SSlots& Slots();
+    // Runs `use` on the page's slot of the config id (a rules plan names its
+    // records so); `fallback` for an id the page keeps no slot of.
+    template <class Result, class Use>
+    Result WithSlot(int config, Result fallback, Use use) const;
+    // Whether the device can be asked at all: the hub's login.
+    bool LoggedIn() const { return m_iUserID >= 0; }
+    bool OfflineOffered() const;
 
     void RequestCapabilities();
-    void ReadSettings();
     void ShowStreamInfo_Schedule(NET_DVR_RECORD_V30& record);
     void SetSnapshotCfgVisiable();
     void SetLockTimeToolTip();
@@ -130,11 +132,8 @@ private:
     Rules::SAvailable Available() const;
     Rules::SForm CurrentForm() const;
     void SetComboText(QComboBox* combo, const QString& text);
-    void ShowLastError(const QString& name);
-    void UpdateApplyState();
 
     std::unique_ptr<Ui_EventScheduleCfg> m_ui;
-    CPageContext m_context;
     int m_iChannelNo = -1;
     int m_iDeviceType = 0;
     int m_iUserID = -1;
@@ -150,7 +149,17 @@ private:
     int m_iStartIPChannel = 0;
     bool m_bCopyPending = false;
     std::vector<int> m_vecCopyChannels;
-    std::unique_ptr<SSlots> m_slots;
+    // The offline box shows another channel's state or none: the channel's
+    // byte was neither 0 nor 1, or it has no entry, and the operator has
+    // not clicked the box since.
+    bool m_offlineUnknown = false;
+    // In the order a visit reads them and the first failure is named.
+    CRecordSlot<RecorConfig>& m_record;
+    CRecordSlot<RecordHolidayConfig>& m_holiday;
+    CRecordSlot<SnapshotSchedConfig>& m_captureSched;
+    CRecordSlot<SnapshotConfig>& m_capture;
+    CRecordSlot<StreamCabacConfig>& m_cabac;
+    CRecordSlot<ChannelStatusConfig>& m_status;
 };
 
 }  // namespace YKConfig

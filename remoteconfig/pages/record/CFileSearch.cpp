@@ -8,6 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceTypePredicates.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "RecordSlot.h"
 #include "record/CRecordFileSearch.h"
 #include "record/CSnapshotFileSearch.h"
@@ -100,6 +101,10 @@ bool CFileSearch::ShowPage(int index, bool recordError) {
     page->SetPageContext(m_context);
     page->ShowWnd();
     m_pages[index] = page;
+    // The window stands alone, outside a page stack that would fit its
+    // pages: its own labels and buttons, and the page's file tables, are
+    // sized for a small font and would cut names, sizes and times.
+    CPageStackFitter::FitPage(this);
     return true;
 }
 

@@ -36,6 +36,8 @@ CRecordFileSearch::CRecordFileSearch(QWidget* parent)
     connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoToView, this, &CRecordFileSearch::OnSetFileInfoToView);
     connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, this,
             &CRecordFileSearch::OnNoRightSearchToView);
+    connect(&m_searchThread, &RemoteFileSearchThread::SetFileInfoFailedToView, this,
+            &CRecordFileSearch::OnSetFileInfoFailedToView);
     InitUIControl();
 }
 
@@ -118,7 +120,7 @@ void CRecordFileSearch::QueryRemoteFile() {
     m_panel.Run(
         m_searchThread, start, stop,
         [this, &condition] {
-            if (m_searchThread.SetFileInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), condition) == 0) {
+            if (m_searchThread.SetFileInfo(Context().RemoteBackup(), condition) == 0) {
                 ShowLastError();
                 return false;
             }
@@ -145,6 +147,13 @@ void CRecordFileSearch::OnSetFileInfoNullToView() { m_panel.Ended(m_searchThread
 
 void CRecordFileSearch::OnNoRightSearchToView() {
     m_panel.Refused(m_searchThread);
+    ShowLastError();
+}
+
+void CRecordFileSearch::OnSetFileInfoFailedToView(int error) {
+    m_panel.Ended(m_searchThread, QString());
+    // The error was met on the search thread; the text is read on this one.
+    Context().SetLastError(1, error);
     ShowLastError();
 }
 

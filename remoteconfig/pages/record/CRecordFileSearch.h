@@ -50,6 +50,7 @@ public slots:
     void OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal);
     void OnSetFileInfoNullToView();
     void OnNoRightSearchToView();
+    void OnSetFileInfoFailedToView(int error);
     void OnCancelFindFile();
     void BackupRecordFile();
 

@@ -101,7 +101,7 @@ void CSnapshotFileSearch::OnSnapshotSearchClick() {
     m_panel.Run(
         m_searchThread, start, stop,
         [this, &condition] {
-            m_searchThread.SetSearchInfo(m_pDevConfigUnify->GetDiskListConfigPtr(), condition);
+            m_searchThread.SetSearchInfo(Context().RemoteBackup(), condition);
             m_searchThread.start(QThread::InheritPriority);
             return true;
         },

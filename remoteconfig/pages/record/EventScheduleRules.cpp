@@ -300,12 +300,12 @@ void EventScheduleRules::SetDefaultHoliday(NET_DVR_HOLIDAY_RECORD& holiday) {
 }
 
 void EventScheduleRules::SaveRecord(const SForm& form, NET_DVR_RECORD_V30& record) {
-    record.dwRecord = form.useDvr ? 1 : 0;
+    record.dwRecord = Switched(record.dwRecord, form.useDvr);
     if (form.passbackShown) {
-        record.byPassbackRecord = form.passback ? 1 : 0;
+        record.byPassbackRecord = Switched(record.byPassbackRecord, form.passback);
     }
     if (form.backupShown) {
-        record.byRecordBackup = form.backup ? 1 : 0;
+        record.byRecordBackup = Switched(record.byRecordBackup, form.backup);
     }
     if (form.streamShown && form.stream >= 0) {
         record.byStreamType = static_cast<BYTE>(form.stream);
@@ -315,7 +315,7 @@ void EventScheduleRules::SaveRecord(const SForm& form, NET_DVR_RECORD_V30& recor
 
 void EventScheduleRules::SaveStatus(const SForm& form, int channel, NET_DVR_CHAN_GROUP_RECORD_STATUS& status) {
     NET_DVR_CHAN_RECORD_STATUS& entry = status.struChanStatus[StatusEntry(status, channel)];
-    if (form.offlineShown) {
+    if (form.offlineShown && form.offlineKnown) {
         entry.byOffLineRecord = form.offline ? 1 : 0;
     }
     if (form.diskShown) {

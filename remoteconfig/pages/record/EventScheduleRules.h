@@ -155,14 +155,24 @@ public:
         bool lockOn = false, lockHoursShown = false;
         QString lockHours;
         bool offlineShown = false, offline = false;
+        // False while the box does not show the stored byte (neither 0 nor
+        // 1, or no entry of the channel) and the operator has not set it.
+        bool offlineKnown = true;
         bool diskShown = false;
         int disk = -1;
     };
+    // A switch the form shows on for any stored value but 0 keeps that
+    // value while the form says on: a device's 2 is no 1 to write back.
+    template <class Value>
+    static Value Switched(Value stored, bool on) {
+        return (stored != 0) == on ? stored : static_cast<Value>(on ? 1 : 0);
+    }
     static void SaveRecord(const SForm& form, NET_DVR_RECORD_V30& record);
     static void SaveCaptureEnable(bool snapshot, NET_DVR_SCHED_CAPTURECFG& capture) {
-        capture.byEnable = snapshot ? 1 : 0;
+        capture.byEnable = Switched(capture.byEnable, snapshot);
     }
-    // Into the channel's entry (StatusEntry).
+    // Into the channel's entry (StatusEntry); an offline byte the box did
+    // not show is kept.
     static void SaveStatus(const SForm& form, int channel, NET_DVR_CHAN_GROUP_RECORD_STATUS& status);
 
     // ---- Apply and copy ----

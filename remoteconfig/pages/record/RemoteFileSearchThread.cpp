@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <QMetaMethod>
+
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/DeviceFieldText.h"
@@ -88,6 +90,7 @@ void RemoteFileSearchThread::run() {
     }
     std::vector<NET_DVR_FINDDATA_V40> records;
     NET_DVR_FINDDATA_V40 record;
+    bool readFailed = false;
     while (!m_handshake.Stopped()) {
         std::memset(&record, 0, sizeof(record));
         const int status = operation->FindNextRemoteFile(m_handle, record);
@@ -98,9 +101,13 @@ void RemoteFileSearchThread::run() {
         } else {
             // The end of the list, nothing found, or a failed read: what was
             // read so far is delivered all the same.
+            readFailed = status == -1 || status == NET_DVR_FILE_EXCEPTION;
             break;
         }
     }
+    // The operation recorded a failed read as this thread's last error; it
+    // is taken before the close may record another.
+    const uint64_t failure = CPageContext().LastError();
     operation->FindRemoteFileClose(m_handle);
     // A closed handle may be the device's number for the next search: never
     // read or close it again.
@@ -110,6 +117,12 @@ void RemoteFileSearchThread::run() {
         return;
     }
     const int total = static_cast<int>(records.size());
+    // A device that refused the reading has not said it holds no file.
+    if (total == 0 && readFailed &&
+        isSignalConnected(QMetaMethod::fromSignal(&RemoteFileSearchThread::SetFileInfoFailedToView))) {
+        emit SetFileInfoFailedToView(CYKRemErrorCode::KindOf(failure) == 1 ? CYKRemErrorCode::CodeOf(failure) : 0);
+        return;
+    }
     if (total == 0) {
         emit SetFileInfoNullToView();
         return;

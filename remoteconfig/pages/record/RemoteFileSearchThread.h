@@ -65,6 +65,10 @@ signals:
     void SetFileInfoToView(QList<CTreeViewItem*> rows, int delivered, int total);
     void SetFileInfoNullToView();
     void SetFileInfoNoRightToView();
+    // The device refused the first read of an open search: the SDK's
+    // reason, met on the search thread. Nothing else follows; a view that
+    // does not take it hears SetFileInfoNullToView instead.
+    void SetFileInfoFailedToView(int error);
 
 protected:
     void run() override;

@@ -8,6 +8,7 @@
 
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
+#include "FormPageTakeOver.h"
 #include "Public/CCustomEvent.h"
 #include "system/InfoPageRules.h"
 #include "ui_DeviceWndConfig.h"
@@ -16,6 +17,7 @@ namespace YKConfig {
 
 CDeviceInfoPage::SWidgets CDeviceInfoPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
     SWidgets info;
+    info.page = ui.m_pPageStatus;
     info.deviceType = ui.m_plineEdit_DeviceType;
     info.channels = ui.m_plineEdit_ChannelNumber;
     info.disks = ui.m_plineEdit_HDDNumber;
@@ -32,7 +34,13 @@ CDeviceInfoPage::SWidgets CDeviceInfoPage::WidgetsOf(const Ui_DeviceWndConfig& u
 }
 
 CDeviceInfoPage::CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCallback first, FlowCallback second)
-    : m_widgets(widgets), m_flowUser(flowUser), m_firstCallback(first), m_secondCallback(second) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_widgets(widgets),
+      m_flowUser(flowUser),
+      m_firstCallback(first),
+      m_secondCallback(second),
+      m_device(AddSlot<SoftHardwareConfig>()) {
+    TakeFormPage(*this, m_widgets.page);
     for (QLineEdit* field : {m_widgets.deviceType, m_widgets.channels, m_widgets.disks, m_widgets.alarmInputs,
                              m_widgets.alarmOutputs, m_widgets.serial}) {
         field->setReadOnly(true);
@@ -43,21 +51,39 @@ CDeviceInfoPage::CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCa
 // no report follows the page.
 CDeviceInfoPage::~CDeviceInfoPage() { StopFlowTests(); }
 
+// Each visit reads the record again: the hub's copy answers after the
+// first read, so the device is asked once a login, and a read that fails
+// now is named and shows the zero record rather than what an earlier
+// binding read. The flow tests start on the first visit only.
 void CDeviceInfoPage::Visit() {
-    if (m_shown) {
-        return;
+    ForgetSlots();
+    ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
     }
-    // A failed read shows the zero record.
-    NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (CDevConfigUnify* hub = m_context.Hub()) {
-        hub->GetConfig(InfoPageRules::kDeviceParametersId, &device, 0);
+}
+
+void CDeviceInfoPage::Reset() {
+    m_shown = false;
+    ForgetSlots();
+}
+
+void CDeviceInfoPage::ShowForm() {
+    NET_DVR_DEVICECFG_V40 device = m_device.Get();
+    if (m_shown) {
+        ShowTexts(device);
+        return;
     }
     Show(device);
     m_shown = true;
 }
 
 void CDeviceInfoPage::Show(NET_DVR_DEVICECFG_V40& cfg) {
+    ShowTexts(cfg);
+    StartFlowTests();
+}
+
+void CDeviceInfoPage::ShowTexts(const NET_DVR_DEVICECFG_V40& cfg) {
     const InfoPageRules::STexts texts = InfoPageRules::Texts(cfg);
     m_widgets.deviceType->setText(texts.deviceType);
     m_widgets.channels->setText(texts.channels);
@@ -69,7 +95,9 @@ void CDeviceInfoPage::Show(NET_DVR_DEVICECFG_V40& cfg) {
     m_widgets.encodeVersion->setText(texts.encodeVersion);
     m_widgets.panelVersion->setText(texts.panelVersion);
     m_widgets.hardwareVersion->setText(texts.hardwareVersion);
+}
 
+void CDeviceInfoPage::StartFlowTests() {
     const auto show = [](const std::array<QLabel*, 3>& row, bool visible) {
         for (QLabel* widget : row) {
             widget->setVisible(visible);
@@ -77,7 +105,7 @@ void CDeviceInfoPage::Show(NET_DVR_DEVICECFG_V40& cfg) {
     };
     // A new binding measures its own device's cards.
     StopFlowTests();
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr || !IsSupportNetworkStatus(hub->GetDeviceType())) {
         show(m_widgets.firstCard, false);
         show(m_widgets.secondCard, false);
@@ -85,14 +113,14 @@ void CDeviceInfoPage::Show(NET_DVR_DEVICECFG_V40& cfg) {
     }
     show(m_widgets.firstCard, true);
     show(m_widgets.secondCard, false);
-    // Unread records stay zero: no bond and one card.
-    NET_DVR_NETWORK_BONDING bonding;
-    NET_DVR_NETCFG_MULTI cards;
-    std::memset(&bonding, 0, sizeof(bonding));
-    std::memset(&cards, 0, sizeof(cards));
-    hub->GetConfig(InfoPageRules::kBondingId, &bonding, 0);
-    hub->GetConfig(InfoPageRules::kNetMultiId, &cards, 0);
-    const SFlowCardSetup setup = InfoPageRules::Cards(bonding, cards);
+    // Unread records stay zero, whatever an earlier binding read.
+    m_bonding.Bind(hub);
+    m_bonding.Clear();
+    m_cards.Bind(hub);
+    m_cards.Clear();
+    m_bonding.Read();
+    m_cards.Read();
+    const SFlowCardSetup setup = InfoPageRules::Cards(m_bonding.Get(), m_cards.Get());
     m_widgets.firstCard[0]->setText(tr(setup.firstCaption));
     if (setup.second) {
         show(m_widgets.secondCard, true);
@@ -110,7 +138,7 @@ int CDeviceInfoPage::StartFlowTest(int interfaceIndex, uint32_t card, FlowCallba
     int& handle = m_handles.at(interfaceIndex);
     NET_DVR_FLOW_TEST_PARAM& request = m_requests.at(interfaceIndex);
     request = InfoPageRules::FlowRequest(card);
-    const CDevConfigUnify* hub = m_context.Hub();
+    const CDevConfigUnify* hub = Context().Hub();
     handle = NET_DVR_StartNetworkFlowTest(hub != nullptr ? hub->GetUserID() : -1, &request, callback, m_flowUser);
     return handle;
 }

@@ -4,10 +4,10 @@
 #include <array>
 #include <cstdint>
 
-#include <QCoreApplication>
 #include <QString>
 
-#include "CPageContext.h"
+#include "CRecordPage.h"
+#include "RecordSlot.h"
 #include "XRNetSDK.h"
 
 class QLabel;
@@ -19,13 +19,15 @@ namespace YKConfig {
 
 class Ui_DeviceWndConfig;
 
-// The device window's information page: the device parameters (config id
-// 8), read on the first visit of a login, and the network flow tests of
-// the cards the device uses, which run until the next login or the close.
-// It works over the widgets of the window's form. The SDK's flow threads
-// post the figures to the window, which hands them to ShowFlow.
-class CDeviceInfoPage {
-    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+// The device window's information page: the device parameters, read on
+// the first visit of a login, and the network flow tests of the cards the
+// device uses, which run until the next login or the close. A failed read
+// is named once and the zero record shown; the page only shows, so nothing
+// goes back to the device. It stands in the window's stack in place of the
+// form's page. The SDK's flow threads post the figures to the window, which
+// hands them to ShowFlow.
+class CDeviceInfoPage : public CRecordPage {
+    Q_OBJECT
 
 public:
     using FlowCallback = void (*)(LONG, NET_DVR_FLOW_INFO*, void*);
@@ -37,6 +39,7 @@ public:
     static constexpr int kFlowReceiveRole = 133;
 
     struct SWidgets {
+        QWidget* page = nullptr;
         QLineEdit* deviceType = nullptr;
         QLineEdit* channels = nullptr;
         QLineEdit* disks = nullptr;
@@ -55,14 +58,13 @@ public:
     static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
     // The flow callbacks get `flowUser` as their user pointer.
     CDeviceInfoPage(const SWidgets& widgets, void* flowUser, FlowCallback first, FlowCallback second);
-    ~CDeviceInfoPage();
+    ~CDeviceInfoPage() override;
 
-    void SetPageContext(const CPageContext& context) { m_context = context; }
-    // Reads and shows the record on the first visit of a login; later
-    // visits keep what the page shows and the tests running.
+    // Reads and shows the record; the flow tests start on the first visit
+    // of a login and later visits keep them running.
     void Visit();
     // A new login reads again.
-    void Reset() { m_shown = false; }
+    void Reset();
     bool Shown() const { return m_shown; }
 
     // Fills the page from the record and starts the flow tests of the cards
@@ -79,7 +81,22 @@ public:
     int FlowTestHandle(int interfaceIndex) const { return m_handles.at(interfaceIndex); }
     const NET_DVR_FLOW_TEST_PARAM& FlowTestRequest(int interfaceIndex) const { return m_requests.at(interfaceIndex); }
 
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override { return SPageRefusal(); }
+    QString ReadFailureName() const override { return tr("device parameters"); }
+    // Nothing of the page is editable: it has no Apply and sends nothing.
+    QPushButton* ApplyButton() override { return nullptr; }
+    SPageSent SendSlots() override { return SPageSent(); }
+    bool AfterSend(bool) override { return true; }
+    // Every device has the record: a refusal is told like any failed read,
+    // and the page stays as readable as its zeros are.
+    bool ReportsLackingAsFailure() const override { return true; }
+
 private:
+    void ShowTexts(const NET_DVR_DEVICECFG_V40& cfg);
+    // The tests of the cards the device uses, the second card's first.
+    void StartFlowTests();
     // Starts one card's test; the handle, -1 when refused.
     int StartFlowTest(int interfaceIndex, uint32_t card, FlowCallback callback);
 
@@ -87,7 +104,11 @@ private:
     void* m_flowUser;
     FlowCallback m_firstCallback;
     FlowCallback m_secondCallback;
-    CPageContext m_context;
+    CRecordSlot<SoftHardwareConfig>& m_device;
+    // What the flow tests measure; unread, they stay zero: no bond and one
+    // card, which is what the device then most likely has.
+    CRecordSlot<NetworkBondingConfig> m_bonding{nullptr, -1};
+    CRecordSlot<NetworkMultiConfig> m_cards{nullptr, -1};
     bool m_shown = false;
     std::array<int, 2> m_handles{{-1, -1}};
     std::array<NET_DVR_FLOW_TEST_PARAM, 2> m_requests{};

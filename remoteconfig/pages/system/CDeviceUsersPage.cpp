@@ -11,6 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "FormPageTakeOver.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
@@ -23,11 +24,16 @@
 namespace YKConfig {
 
 CDeviceUsersPage::SWidgets CDeviceUsersPage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
-    return SWidgets{ui.m_pUserTreeView, ui.m_pUserAddBtn, ui.m_pUserModifyBtn, ui.m_pUserRemoveBtn};
+    return SWidgets{ui.m_pPageUser, ui.m_pUserTreeView, ui.m_pUserAddBtn, ui.m_pUserModifyBtn, ui.m_pUserRemoveBtn};
 }
 
 CDeviceUsersPage::CDeviceUsersPage(QWidget* window, const SWidgets& widgets, SHost host)
-    : m_window(window), m_widgets(widgets), m_host(std::move(host)) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      m_window(window),
+      m_widgets(widgets),
+      m_host(std::move(host)),
+      m_table(AddSlot<UserRightV40>(DeviceUserPageRules::kUserTableKey)) {
+    TakeFormPage(*this, m_widgets.page);
     CTableView* list = m_widgets.list;
     list->SetHeaderLabels(
         {tr("User Name"), tr("Priority"), tr(" IP Address"), tr(" Physical Address"), tr("Password Security")});
@@ -54,28 +60,64 @@ void CDeviceUsersPage::Clear() {
 void CDeviceUsersPage::Reset() {
     m_allUsersView = false;
     m_ownSlot = -1;
-    m_tableRead = false;
+    ForgetSlots();
 }
 
+// Only a table this visit could read is edited: a slot chosen from an
+// unread table would overwrite an account the list never showed.
 std::unique_ptr<NET_DVR_USER_V40> CDeviceUsersPage::ReadTable() {
-    CDevConfigUnify* hub = m_context.Hub();
-    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40());
-    if (hub == nullptr || table == nullptr ||
-        hub->GetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get(), 0) == 0) {
+    if (Context().Hub() == nullptr || !m_table.WasRead() || !m_table.Read().ok()) {
         return nullptr;
     }
+    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40(m_table.Get()));
     return table;
 }
 
-ZUL_BOOL CDeviceUsersPage::Read() {
-    std::unique_ptr<NET_DVR_USER_V40> table = ReadTable();
-    if (table == nullptr) {
-        m_tableRead = false;
-        return FALSE;
+void CDeviceUsersPage::PutTable(const NET_DVR_USER_V40& table) {
+    m_table.Put(table);
+    m_table.Stage();
+}
+
+bool CDeviceUsersPage::ReadDevice(NET_DVR_DEVICECFG_V40& device) {
+    m_device.Bind(Context().Hub());
+    if (Context().Hub() == nullptr || !m_device.Read().ok()) {
+        std::memset(&device, 0, sizeof(device));
+        return false;
     }
-    m_tableRead = true;
-    Show(*table);
-    return TRUE;
+    device = m_device.Get();
+    return true;
+}
+
+std::optional<int> CDeviceUsersPage::SendTable() {
+    if (Context().Hub() == nullptr) {
+        return std::nullopt;
+    }
+    switch (m_table.SendHubCopy().state) {
+        case ESlotSend::Sent:
+            return 1;
+        case ESlotSend::Failed:
+            return 0;
+        default:
+            return std::nullopt;
+    }
+}
+
+void CDeviceUsersPage::DropEdits() { m_table.Reset(); }
+
+ZUL_BOOL CDeviceUsersPage::Read() { return ShowWnd() ? TRUE : FALSE; }
+
+// Every visit asks again, so a failed load leaves nothing to edit, whatever
+// an earlier visit read.
+bool CDeviceUsersPage::ShowWnd() {
+    ForgetSlots();
+    return CRecordPage::ShowWnd();
+}
+
+void CDeviceUsersPage::ShowForm() {
+    std::unique_ptr<NET_DVR_USER_V40> table(new (std::nothrow) NET_DVR_USER_V40(m_table.Get()));
+    if (table != nullptr) {
+        Show(*table);
+    }
 }
 
 void CDeviceUsersPage::SetRow(int row, const NET_DVR_USER_INFO_V40& user, int slot, bool justAdded) {
@@ -92,7 +134,7 @@ void CDeviceUsersPage::Show(tagNET_DVR_USER_V40& table) {
     CTableView* list = m_widgets.list;
     list->clearSelection();
     list->Clear();
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     const DeviceUserPageRules::SView view =
         DeviceUserPageRules::View(table, hub != nullptr ? hub->GetUserName() : nullptr);
     m_allUsersView = view.allUsers;
@@ -136,24 +178,23 @@ int CDeviceUsersPage::CurrentRow() const {
 
 bool CDeviceUsersPage::RunDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& table,
                                  const NET_DVR_DEVICECFG_V40& device) {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     dialog.SetTitle(tr("User Privilege"));
     *dialog.m_struUserCfg = table;
     dialog.m_byChanNum = device.byChanNum;
     dialog.m_wDevType = device.wDevType;
-    NET_DVR_IPPARACFG_V40 block;
-    std::memset(&block, 0, sizeof(block));
-    if (hub->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), 0, &block, 0) == 0) {
-        std::memset(&block, 0, sizeof(block));
-    }
-    const int groups = std::max(IPChannelPageRules::GroupCount(block), 1);
-    dialog.m_vecIPParaCfg.push_back(block);
+    // Tens of kilobytes each: on the heap. A group that cannot be read is
+    // handed zero.
+    const auto groupRecord = [hub](int group) {
+        auto slot = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(hub, group);
+        slot->Read();
+        return slot;
+    };
+    const auto first = groupRecord(0);
+    const int groups = std::max(IPChannelPageRules::GroupCount(first->Get()), 1);
+    dialog.m_vecIPParaCfg.push_back(first->Get());
     for (int group = 1; group < groups; ++group) {
-        std::memset(&block, 0, sizeof(block));
-        if (hub->GetConfig(CRecordSlot<IPPramWithGroupConfig>::ConfigId(), group, &block, 0) == 0) {
-            std::memset(&block, 0, sizeof(block));
-        }
-        dialog.m_vecIPParaCfg.push_back(block);
+        dialog.m_vecIPParaCfg.push_back(groupRecord(group)->Get());
     }
     dialog.SetDevConfigUnify(hub);
     dialog.ShowRemoteUserInfo();
@@ -161,28 +202,25 @@ bool CDeviceUsersPage::RunDialog(CRemoteUser& dialog, const NET_DVR_USER_V40& ta
 }
 
 void CDeviceUsersPage::Add() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr) {
         return;
     }
-    // Only a table this page could show is edited: a slot chosen from an
-    // unread table would overwrite an account the list never showed.
-    std::unique_ptr<NET_DVR_USER_V40> table = m_tableRead ? ReadTable() : nullptr;
+    std::unique_ptr<NET_DVR_USER_V40> table = ReadTable();
     if (table == nullptr) {
-        m_context.Inform(m_window, tr("Get user information fail."));
+        Context().Inform(m_window, tr("Get user information fail."));
         return;
     }
     NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        m_context.Inform(m_window, tr("Get device information fail."));
+    if (!ReadDevice(device)) {
+        Context().Inform(m_window, tr("Get device information fail."));
         return;
     }
     const int used = DeviceUserPageRules::UsedSlots(*table);
     m_userAbility = hub->GetUserAbility();
     const int slot = DeviceUserPageRules::AddSlot(*table, m_userAbility, m_widgets.list->GetRowCount());
     if (slot < 0) {
-        m_context.Inform(m_window, tr("User number already achieved maximum."));
+        Context().Inform(m_window, tr("User number already achieved maximum."));
         return;
     }
     auto dialog = std::make_unique<CRemoteUser>(m_window);
@@ -194,7 +232,7 @@ void CDeviceUsersPage::Add() {
     YK_REM_OutputDebug(YK_REM_LOG_INFO, "iRowCounts:%d, iNextUser:%d", used, slot);
     table->struUser[slot] = dialog->m_struUserInfo;
     dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    PutTable(*table);
     if (m_host.apply() != 0) {
         SetRow(m_widgets.list->AddBottomLevelItem(), table->struUser[slot], slot, true);
     } else {
@@ -203,9 +241,9 @@ void CDeviceUsersPage::Add() {
 }
 
 void CDeviceUsersPage::Modify() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     const int row = CurrentRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_tableRead ? ReadTable() : nullptr;
+    std::unique_ptr<NET_DVR_USER_V40> table = ReadTable();
     if (hub == nullptr || row < 0 || table == nullptr) {
         return;
     }
@@ -220,10 +258,7 @@ void CDeviceUsersPage::Modify() {
     const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
     std::unique_ptr<NET_DVR_USER_INFO_V40> before(own ? new NET_DVR_USER_INFO_V40(user) : nullptr);
     NET_DVR_DEVICECFG_V40 device;
-    std::memset(&device, 0, sizeof(device));
-    if (hub->GetConfig(DeviceUserPageRules::kDeviceParamsId, &device, 0) == 0) {
-        std::memset(&device, 0, sizeof(device));
-    }
+    ReadDevice(device);
     auto dialog = std::make_unique<CRemoteUser>(m_window);
     dialog->m_nOperType = DeviceUserPageRules::ModifyMode(m_allUsersView, slot, user.byPriority);
     dialog->m_struUserInfo = user;
@@ -232,7 +267,7 @@ void CDeviceUsersPage::Modify() {
     }
     user = dialog->m_struUserInfo;
     dialog.reset();
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    PutTable(*table);
     if (m_host.apply() == 0) {
         m_host.resetSaveResults();
         return;
@@ -246,9 +281,9 @@ void CDeviceUsersPage::Modify() {
 }
 
 void CDeviceUsersPage::Delete() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     const int row = CurrentRow();
-    std::unique_ptr<NET_DVR_USER_V40> table = m_tableRead ? ReadTable() : nullptr;
+    std::unique_ptr<NET_DVR_USER_V40> table = ReadTable();
     if (hub == nullptr || row < 0 || table == nullptr) {
         return;
     }
@@ -257,7 +292,7 @@ void CDeviceUsersPage::Delete() {
         return;
     }
     if (DeviceUserPageRules::DeleteRefused(table->struUser[slot].byPriority)) {
-        m_context.Inform(m_window, tr("Can not delete administrator."));
+        Context().Inform(m_window, tr("Can not delete administrator."));
         return;
     }
     if (CWarnInfoDlg::CheckMessageInfo(tr("Delete User"), tr("Are you sure you want to delete this user ?"),
@@ -266,7 +301,7 @@ void CDeviceUsersPage::Delete() {
     }
     const bool own = DeviceUserPageRules::LoginSlot(*table, hub->GetUserName()) == slot;
     DeviceUserPageRules::ClearSlot(table->struUser[slot]);
-    hub->SetConfig(DeviceUserPageRules::kUserTableId, DeviceUserPageRules::kUserTableKey, table.get());
+    PutTable(*table);
     if (m_host.apply() == 0) {
         m_host.resetSaveResults();
         return;

@@ -2,13 +2,14 @@
 
 #include <cstring>
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include "CDevConfigUnify.h"
+#include "FormPageTakeOver.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "ResourceUsage.h"
-#include "YKConfigPageHelper.h"
 #include "system/InfoPageRules.h"
 #include "ui_DeviceWndConfig.h"
 
@@ -21,15 +22,18 @@ const int kUsageIntervalMs = 1000;
 }  // namespace
 
 CResourceUsagePage::SWidgets CResourceUsagePage::WidgetsOf(const Ui_DeviceWndConfig& ui) {
-    return SWidgets{ui.m_plabel_Preview, ui.m_plabel_Playback, ui.m_pLabelIPCModuleValue, ui.m_plabel_Dist_RW,
-                    ui.m_plabel_NetDiskRW};
+    return SWidgets{ui.m_pPageResource,        ui.m_plabel_Preview, ui.m_plabel_Playback,
+                    ui.m_pLabelIPCModuleValue, ui.m_plabel_Dist_RW, ui.m_plabel_NetDiskRW};
 }
 
-CResourceUsagePage::CResourceUsagePage(QWidget* window, const SWidgets& widgets)
-    : m_window(window), m_widgets(widgets), m_timer(CTimerFactory::Create(window)) {
+CResourceUsagePage::CResourceUsagePage(const SWidgets& widgets)
+    : CContextPage(nullptr, false, false, false, false, true),
+      m_widgets(widgets),
+      m_timer(CTimerFactory::Create(this)) {
+    TakeFormPage(*this, m_widgets.page);
     m_widgets.netDiskCaption->hide();
     m_widgets.netDiskValue->hide();
-    QObject::connect(m_timer, &CWidgetTimer::SignalTimeout, m_window, [this] { Update(); });
+    connect(m_timer, &CWidgetTimer::SignalTimeout, this, [this] { Update(); });
 }
 
 void CResourceUsagePage::Visit() {
@@ -45,13 +49,17 @@ void CResourceUsagePage::Visit() {
 void CResourceUsagePage::Update() {
     NET_DEVICE_NET_USING_INFO usage;
     std::memset(&usage, 0, sizeof(usage));
-    if (CDevConfigUnify* hub = m_context.Hub()) {
+    const CPageContext& context = Context();
+    if (CDevConfigUnify* hub = context.Hub()) {
         if (ResourceUsage* operation = hub->GetResourceUsagePtr()) {
             if (!operation->GetResourceUsage(usage)) {
                 std::memset(&usage, 0, sizeof(usage));
-                if (!m_told && !LastErrorIsNotSupported()) {
+                if (!m_told && !context.LastErrorIsNotSupported()) {
                     m_told = true;
-                    ShowReadFailures(m_window, {ReadFailureText(tr("resource usage"))});
+                    // The message service's own title, as every read
+                    // failure box of the library.
+                    context.InformAll(this, {context.LastErrorTextOf(this, tr("resource usage"), true)},
+                                      QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error"));
                 }
             } else {
                 m_told = false;

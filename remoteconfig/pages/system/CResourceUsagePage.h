@@ -1,9 +1,7 @@
 #ifndef YK_CONFIG_PAGES_SYSTEM_CRESOURCEUSAGEPAGE_H
 #define YK_CONFIG_PAGES_SYSTEM_CRESOURCEUSAGEPAGE_H
 
-#include <QCoreApplication>
-
-#include "CPageContext.h"
+#include "CContextPage.h"
 
 class QLabel;
 class QWidget;
@@ -16,13 +14,15 @@ class CWidgetTimer;
 
 // The device window's resource usage page: the network bandwidth the
 // device spends on preview, playback and its IP cameras, read at once on
-// the first visit of a login and then once a second. It works over the
-// labels of the window's form, which keeps its texts and layout.
-class CResourceUsagePage {
-    Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
+// the first visit of a login and then once a second. It keeps no record:
+// each tick is one operation of the hub. It stands in the window's stack in
+// place of the form's page, whose texts and layout it keeps.
+class CResourceUsagePage : public CContextPage {
+    Q_OBJECT
 
 public:
     struct SWidgets {
+        QWidget* page = nullptr;
         QLabel* preview = nullptr;
         QLabel* playback = nullptr;
         QLabel* ipcModule = nullptr;
@@ -32,10 +32,8 @@ public:
     };
     // The page's widgets in the device window's form.
     static SWidgets WidgetsOf(const Ui_DeviceWndConfig& ui);
-    // The timer is a child of `window`, which also parents the messages.
-    CResourceUsagePage(QWidget* window, const SWidgets& widgets);
-
-    void SetPageContext(const CPageContext& context) { m_context = context; }
+    // The timer runs on the page's clock.
+    explicit CResourceUsagePage(const SWidgets& widgets);
     // The first visit of a login reads at once and starts the clock.
     void Visit();
     // One read of the usage record into the three figures.
@@ -48,9 +46,7 @@ public:
     CWidgetTimer* Timer() const { return m_timer; }
 
 private:
-    QWidget* m_window;
     SWidgets m_widgets;
-    CPageContext m_context;
     CWidgetTimer* m_timer;
     bool m_started = false;
     bool m_told = false;

@@ -33,9 +33,6 @@ namespace YKConfig {
 
 namespace {
 
-constexpr int kNtpConfigId = 5;
-constexpr int kZoneAndDstConfigId = 52;
-constexpr int kCheckTimeConfigId = 72;
 constexpr int kNtpServerLimit = 64;
 
 QFrame* TimeLine(QWidget* form, const char* name) {
@@ -281,8 +278,12 @@ public:
     CPushButton* m_pBtnApplyTime = nullptr;
 };
 
+// NTP is read before the zone and DST, as the device has always been asked.
 CSystemTime::CSystemTime(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgSystemTime>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgSystemTime>()),
+      m_ntp(AddSlot<NTPConfig>(-1, [this] { return NtpOffered(); })),
+      m_zoneAndDst(AddSlot<ZoneAndDstConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // Return in a field must never accept and hide the page in its stack.
     SetOKBtnBehavior(false);
@@ -294,45 +295,42 @@ CSystemTime::CSystemTime(QWidget* parent)
 
 CSystemTime::~CSystemTime() = default;
 
-void CSystemTime::SetPageContext(const CPageContext& context) {
-    CBaseDlgWithBusiness::SetPageContext(context);
-    m_context = context;
+bool CSystemTime::NtpOffered() const {
+    const CDevConfigUnify* hub = Context().Hub();
+    return hub != nullptr && hub->GetNetAppAbility().ntp.m_bCapable;
 }
 
+QString CSystemTime::ReadFailureNameOf(int configId) const {
+    return configId == CRecordSlot<NTPConfig>::ConfigId() ? QStringLiteral("NTP") : QStringLiteral("DST");
+}
+
+// The message service's own title, as every read failure box of the library.
+QString CSystemTime::ReadFailuresTitle() const {
+    return QCoreApplication::translate("YKConfig::CBusinessInterfaceMgr", "Error");
+}
+
+QPushButton* CSystemTime::ApplyButton() { return m_ui->m_pBtnApplyTime; }
+
+// Every visit asks again, so a block whose read fails now is hidden and
+// never sent, whatever an earlier visit read.
 bool CSystemTime::ShowWnd() {
-    InitData();
-    InitUIControl();
-    InitUIData();
+    ForgetSlots();
+    CRecordPage::ShowWnd();
+    if (!AnySlotRead()) {
+        ShowForm();
+    }
     setVisible(true);
     return true;
 }
 
-void CSystemTime::InitData() {
-    m_bNTPAvailable = true;
-    if (m_pDevConfigUnify == nullptr) {
-        m_bNTPAvailable = false;
-        m_bDSTAvailable = false;
-        return;
+void CSystemTime::ShowForm() {
+    m_bNTPAvailable = NtpOffered() && m_ntp.WasRead();
+    m_bDSTAvailable = m_zoneAndDst.WasRead();
+    if (m_bNTPAvailable) {
+        m_bMinuteUnit = SystemTimeRules::MinuteUnit(Context().Hub()->GetNetAppAbility().ntp.intervalUnit);
     }
-    // A block hidden for a failed read looked like one the device lacks:
-    // the failures are named, a device's "not supported" is not.
-    QStringList failed;
-    const KELO_CORE_NS::NTP& ntp = m_pDevConfigUnify->GetNetAppAbility().ntp;
-    if (!ntp.m_bCapable) {
-        m_bNTPAvailable = false;
-    } else if (m_pDevConfigUnify->GetConfig(kNtpConfigId, &m_NTPPara, 0) == 0) {
-        m_bNTPAvailable = false;
-        if (!LastErrorIsNotSupported()) {
-            failed << ReadFailureText(QStringLiteral("NTP"));
-        }
-    } else {
-        m_bMinuteUnit = SystemTimeRules::MinuteUnit(ntp.intervalUnit);
-    }
-    m_bDSTAvailable = m_pDevConfigUnify->GetConfig(kZoneAndDstConfigId, &m_ZoneAndDST, 0) != 0;
-    if (!m_bDSTAvailable && !LastErrorIsNotSupported()) {
-        failed << ReadFailureText(QStringLiteral("DST"));
-    }
-    ShowReadFailures(this, failed);
+    InitUIControl();
+    InitUIData();
 }
 
 void CSystemTime::InitUIControl() {
@@ -404,17 +402,18 @@ void CSystemTime::ShowDstBlock(bool visible) {
 
 void CSystemTime::InitUIData() {
     if (m_bNTPAvailable) {
+        const NET_DVR_NTPPARA& ntp = m_ntp.Get();
         ShowNtpBlock(true);
-        m_ui->m_pcheckBoxEnableNTP->setChecked(m_NTPPara.byEnableNTP != 0);
-        const QByteArray server = SystemTimeRules::ServerBytes(m_NTPPara);
+        m_ui->m_pcheckBoxEnableNTP->setChecked(ntp.byEnableNTP != 0);
+        const QByteArray server = SystemTimeRules::ServerBytes(ntp);
         m_ui->m_plineEdit_Server->setText(ConvertToUnicode(server.constData(), true));
-        m_ui->m_plineEdit_Port->setText(QString::number(m_NTPPara.wNtpPort));
-        m_ui->m_plineEdit_Time->setText(QString::number(m_NTPPara.wInterval));
+        m_ui->m_plineEdit_Port->setText(QString::number(ntp.wNtpPort));
+        m_ui->m_plineEdit_Time->setText(QString::number(ntp.wInterval));
         m_ui->m_pLblMinute->setText(m_bMinuteUnit ? tr("Minute(s)") : tr("Hour(s)"));
         m_ui->m_pcomboBox_Zone->setCurrentIndex(
-            SystemTimeRules::ZoneRowFor(m_NTPPara.cTimeDifferenceH, m_NTPPara.cTimeDifferenceM));
-        m_ui->m_pspinBox_Hour->setValue(SystemTimeRules::ClampHours(m_NTPPara.cTimeDifferenceH));
-        m_ui->m_pspinBox_Minutes->setValue(SystemTimeRules::ClampMinutes(m_NTPPara.cTimeDifferenceM));
+            SystemTimeRules::ZoneRowFor(ntp.cTimeDifferenceH, ntp.cTimeDifferenceM));
+        m_ui->m_pspinBox_Hour->setValue(SystemTimeRules::ClampHours(ntp.cTimeDifferenceH));
+        m_ui->m_pspinBox_Minutes->setValue(SystemTimeRules::ClampMinutes(ntp.cTimeDifferenceM));
         SetAllNTPState(0);
         connect(m_ui->m_pcheckBoxEnableNTP, &QCheckBox::stateChanged, this, &CSystemTime::SetAllNTPState);
         connect(m_ui->m_pcomboBox_Zone, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -424,7 +423,7 @@ void CSystemTime::InitUIData() {
     }
     if (m_bDSTAvailable) {
         ShowDstBlock(true);
-        const SystemTimeRules::DstForm form = SystemTimeRules::ShowDst(m_ZoneAndDST);
+        const SystemTimeRules::DstForm form = SystemTimeRules::ShowDst(m_zoneAndDst.Get());
         m_ui->m_pChkBoxEnableDST->setChecked(form.enabled);
         m_ui->m_pStartMonthComboBox->setCurrentIndex(form.startMonth);
         m_ui->m_pStartIndexComboBox->setCurrentIndex(form.startWeek);
@@ -480,40 +479,30 @@ void CSystemTime::ChangedDSTWidgetStats(int) {
     }
 }
 
-void CSystemTime::OnSlotApply() {
-    if (m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    bool ntpOk = true;
-    bool dstOk = true;
-    if (m_bNTPAvailable) {
+void CSystemTime::OnSlotApply() { Save(); }
+
+SPageRefusal CSystemTime::FormFromWidgets() {
+    if (m_bNTPAvailable && m_ntp.WasRead()) {
         const bool enabled = m_ui->m_pcheckBoxEnableNTP->isChecked();
         const QString server = m_ui->m_plineEdit_Server->text().trimmed();
         const QString port = m_ui->m_plineEdit_Port->text().trimmed();
         const QString interval = m_ui->m_plineEdit_Time->text().trimmed();
         if (const auto refusal = SystemTimeRules::CheckNtp(enabled, server, port, interval, m_bMinuteUnit)) {
-            QLineEdit* field = refusal->field == SystemTimeRules::Field::Server ? m_ui->m_plineEdit_Server
-                               : refusal->field == SystemTimeRules::Field::Port ? m_ui->m_plineEdit_Port
-                                                                                : m_ui->m_plineEdit_Time;
-            field->setFocus();
-            CToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), tr(refusal->message));
-            return;
+            SPageRefusal refused;
+            refused.field = refusal->field == SystemTimeRules::Field::Server ? m_ui->m_plineEdit_Server
+                            : refusal->field == SystemTimeRules::Field::Port ? m_ui->m_plineEdit_Port
+                                                                             : m_ui->m_plineEdit_Time;
+            refused.message = tr(refusal->message);
+            return refused;
         }
+        NET_DVR_NTPPARA ntp = m_ntp.Get();
         const std::string bytes = ConvertFromUnicodeQString(server, true);
-        SystemTimeRules::StoreNtp(m_NTPPara, enabled, QByteArray(bytes.data(), static_cast<int>(bytes.size())),
+        SystemTimeRules::StoreNtp(ntp, enabled, QByteArray(bytes.data(), static_cast<int>(bytes.size())),
                                   SystemTimeRules::Number16(port), SystemTimeRules::Number16(interval),
                                   m_ui->m_pspinBox_Hour->value(), m_ui->m_pspinBox_Minutes->value());
-        m_pDevConfigUnify->SetConfig(kNtpConfigId, &m_NTPPara);
-        if (m_pDevConfigUnify->Changed(kNtpConfigId) != 0) {
-            ntpOk = m_pDevConfigUnify->UpdateToDevice(kNtpConfigId) != 0;
-        }
+        m_ntp.Put(ntp);
     }
-    QString ntpFailure;
-    if (!ntpOk) {
-        // The text is taken now, before the DST write replaces the last error.
-        ntpFailure = m_context.LastErrorTextOf(this, QStringLiteral("NTP"), false);
-    }
-    if (m_bDSTAvailable) {
+    if (m_bDSTAvailable && m_zoneAndDst.WasRead()) {
         SystemTimeRules::DstForm form;
         form.enabled = m_ui->m_pChkBoxEnableDST->isChecked();
         form.startMonth = m_ui->m_pStartMonthComboBox->currentIndex();
@@ -525,36 +514,48 @@ void CSystemTime::OnSlotApply() {
         form.stopDay = m_ui->m_pEndWeekComboBox->currentIndex();
         form.stopHour = m_ui->m_pspinBoxEndHour->value();
         form.biasRow = m_ui->m_pComboBoxDSTBias->currentIndex();
-        SystemTimeRules::StoreDst(form, m_ZoneAndDST);
-        m_pDevConfigUnify->SetConfig(kZoneAndDstConfigId, &m_ZoneAndDST);
-        if (m_pDevConfigUnify->Changed(kZoneAndDstConfigId) != 0) {
-            dstOk = m_pDevConfigUnify->UpdateToDevice(kZoneAndDstConfigId) != 0;
-        }
+        NET_DVR_ZONEANDDST zone = m_zoneAndDst.Get();
+        SystemTimeRules::StoreDst(form, zone);
+        m_zoneAndDst.Put(zone);
     }
-    if (ntpOk && dstOk) {
-        return;
-    }
+    return SPageRefusal();
+}
+
+CRecordPage::SPageSent CSystemTime::SendSlots() {
+    SPageSent outcome;
     QStringList texts;
-    if (!ntpOk) {
-        texts.append(ntpFailure);
+    // Each text is taken as its send fails, before the next send replaces
+    // the last error.
+    if (NtpOffered()) {
+        const SSlotSendResult ntp = m_ntp.Send();
+        if (ntp.state == ESlotSend::Failed) {
+            texts.append(Context().LastErrorTextOf(this, QStringLiteral("NTP"), false));
+        }
+        outcome.changed = outcome.changed || ntp.state == ESlotSend::Sent;
     }
-    if (!dstOk) {
-        texts.append(m_context.LastErrorTextOf(this, QStringLiteral("DST"), false));
+    const SSlotSendResult dst = m_zoneAndDst.Send();
+    if (dst.state == ESlotSend::Failed) {
+        texts.append(Context().LastErrorTextOf(this, QStringLiteral("DST"), false));
     }
-    // Both failures in one box.
-    m_context.Inform(this, texts.join(QLatin1Char('\n')));
+    outcome.changed = outcome.changed || dst.state == ESlotSend::Sent;
+    if (!texts.isEmpty()) {
+        outcome.failed = true;
+        Context().Inform(this, texts.join(QLatin1Char('\n')));
+    }
+    return outcome;
 }
 
 void CSystemTime::OnCheckTime() {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
     // The PC's wall-clock time in its own zone, from the program's one clock.
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ZUL_GetWallTime()).toLocalTime();
-    NET_DVR_TIME time = SystemTimeRules::ClockOf(local);
-    m_pDevConfigUnify->SetConfig(kCheckTimeConfigId, &time);
-    if (m_pDevConfigUnify->UpdateToDevice(kCheckTimeConfigId) == 0) {
-        m_context.ShowLastErrorOf(this, tr("Synchronization"), false);
+    m_checkTime.Bind(hub);
+    m_checkTime.Put(SystemTimeRules::ClockOf(local));
+    if (!m_checkTime.SendCommand().ok()) {
+        Context().ShowLastErrorOf(this, tr("Synchronization"), false);
     }
 }
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
+#include "RecordSlot.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
@@ -12,15 +12,15 @@ namespace YKConfig {
 class Ui_DlgSystemTime;
 
 // The device time page: time zone, NTP and daylight saving time, and on
-// alarm hosts the device clock set from the PC.
-class CSystemTime : public CBaseDlgWithBusiness {
+// alarm hosts the device clock set from the PC. A block the device lacks is
+// hidden quietly and the rest stays usable; one whose read failed is hidden,
+// named in the visit's one box and never sent.
+class CSystemTime : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CSystemTime(QWidget* parent);
     ~CSystemTime() override;
-    // Kept for the page's reports.
-    void SetPageContext(const CPageContext& context) override;
 
 public slots:
     bool ShowWnd() override;
@@ -30,20 +30,33 @@ public slots:
     void GetZoneTime();
     void ChangedDSTWidgetStats(int state);
 
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureNameOf(int configId) const override;
+    QString ReadFailuresTitle() const override;
+    QPushButton* ApplyButton() override;
+    // Both blocks go out, and every refusal is told in one box.
+    SPageSent SendSlots() override;
+    // The device has never been asked to reboot for its clock.
+    bool AfterSend(bool) override { return true; }
+    bool DisablesWhenLacking() const override { return false; }
+
 private:
-    void InitData();
+    bool NtpOffered() const;
     void InitUIControl();
     void InitUIData();
     void ShowNtpBlock(bool visible);
     void ShowDstBlock(bool visible);
 
     std::unique_ptr<Ui_DlgSystemTime> m_ui;
-    CPageContext m_context;
     bool m_bMinuteUnit = false;
     bool m_bNTPAvailable = false;
     bool m_bDSTAvailable = false;
-    NET_DVR_NTPPARA m_NTPPara{};
-    NET_DVR_ZONEANDDST m_ZoneAndDST{};
+    CRecordSlot<NTPConfig>& m_ntp;
+    CRecordSlot<ZoneAndDstConfig>& m_zoneAndDst;
+    // A command, not a setting: sent whatever the device holds.
+    CRecordSlot<CheckTimeConfig> m_checkTime{nullptr, -1};
 };
 
 }  // namespace YKConfig

@@ -14,9 +14,7 @@ namespace YKConfig {
 // slot an add takes, the dialog mode of a modify and what a delete leaves.
 class DeviceUserPageRules {
 public:
-    static constexpr int kUserTableId = 11;
     static constexpr int kUserTableKey = 0;
-    static constexpr int kDeviceParamsId = 8;
     static constexpr int kSlots = NET_DVR_MAX_USERNUM_V30;
     static constexpr int kNameBytes = 32;
     static constexpr int kGuest = 0;

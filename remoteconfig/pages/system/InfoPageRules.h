@@ -45,9 +45,6 @@ public:
     // 1024, two decimals, the unit translated).
     static QString UsageText(uint32_t kbps);
 
-    static constexpr int kDeviceParametersId = 8;
-    static constexpr int kBondingId = 24;
-    static constexpr int kNetMultiId = 25;
     static constexpr uint32_t kFlowInterval = 10;
 };
 

@@ -2,7 +2,7 @@
 
 #include "CDevConfigUnify.h"
 #include "RecordSlot.h"
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 #include "ui_ZHVInformation.h"
 
 namespace YKConfig {

@@ -2,7 +2,7 @@
 
 #include "Public/Validator/CIntValidator.h"
 #include "RecordSlot.h"
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 #include "ui_ZHVNetwork.h"
 
 namespace YKConfig {

@@ -2,7 +2,7 @@
 
 #include "Public/Validator/CRegExpValidator.h"
 #include "RecordSlot.h"
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 #include "ui_ZHVUser.h"
 
 namespace YKConfig {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 #include "zhv/CZHVPage.h"
 
 namespace YKConfig {

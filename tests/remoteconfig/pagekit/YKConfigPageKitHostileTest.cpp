@@ -23,6 +23,7 @@
 #include "HeapHighWater.h"
 #include "StreamConfigRows.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "simctl/SimControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
@@ -68,7 +69,9 @@ const struct {
 };
 // clang-format on
 
-SRecord RecordOf(int configId) {
+// `channel`: the channel a page of the channel host shows first, whose
+// records the device keeps per channel (and per group of IP channels).
+SRecord RecordOf(int configId, int32_t channel = -1) {
     for (const auto& own : kOwnCallRecords) {
         if (own.configId == configId) {
             return {configId, own.get, own.set, own.channel};
@@ -79,6 +82,12 @@ SRecord RecordOf(int configId) {
     if (const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId)) {
         if (stream->channel == YKConfig::EStreamChannel::Device && stream->getCommand >= 0 && stream->setCommand >= 0) {
             return {configId, static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
+        }
+        const bool perChannel = stream->channel == YKConfig::EStreamChannel::Channel;
+        const bool perGroup = stream->channel == YKConfig::EStreamChannel::IpGroup;
+        if (channel >= 0 && (perChannel || perGroup) && stream->getCommand >= 0 && stream->setCommand >= 0) {
+            return {configId, static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand),
+                    perChannel ? channel : 0};
         }
     }
     // A list of one record per alarm input or output: its first entry.
@@ -92,33 +101,14 @@ SRecord RecordOf(int configId) {
     return {configId, static_cast<uint32_t>(row->getCommand), static_cast<uint32_t>(row->setCommand), -1};
 }
 
-// Pages whose untouched Apply still puts their own reading of out-of-range
-// bytes over the device's. The list only shrinks: a page that keeps the
-// device's bytes fails until it leaves the list.
-// clang-format off
-const EHostedPage kRewritesJunk[] = {
-    // An input's type other than normally open or closed and an output's
-    // delay past "Manual" are stored as the first row, as the alarm rules
-    // have it.
-    EHostedPage::Alarm,
-};
-// clang-format on
-
-bool RewritesJunk(EHostedPage id) {
-    for (EHostedPage listed : kRewritesJunk) {
-        if (listed == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // A kit page's place in the device window.
 struct SPlace {
     std::string name;
     EHostedPage id;
     int group;
     int item;
+    // For a kit page the channel host shows: the channel it shows first.
+    int32_t channel = -1;
 };
 
 std::vector<SPlace> DevicePlaces() {
@@ -132,6 +122,8 @@ std::vector<SPlace> DevicePlaces() {
             }
         }
     }
+    // The channel host is no kit page; the kit pages it shows are.
+    places.push_back({"the channel host's record schedule", EHostedPage::ChannelHost, 2, 6, 33});
     return places;
 }
 
@@ -152,6 +144,10 @@ protected:
 
     CRecordPage* VisitPlace(const SPlace& place) {
         Visit(place.item, place.group);
+        if (place.channel >= 0) {
+            auto* host = m_window->HostedPage<YKConfig::CBaseDlgWithBusiness>(place.id);
+            return host != nullptr ? host->findChild<YKConfig::CEventScheduleConfig*>() : nullptr;
+        }
         return m_window->HostedPage<CRecordPage>(place.id);
     }
 
@@ -204,7 +200,7 @@ protected:
             }
             SKitPage kit{place, {}, peak};
             for (int id : page->SlotConfigIds()) {
-                const SRecord record = RecordOf(id);
+                const SRecord record = RecordOf(id, place.channel);
                 // Only the records the recorder keeps: a page that runs on
                 // another device of the demo (a camera's own record) is
                 // checked against that device in the page table test.
@@ -349,16 +345,7 @@ TEST_F(PageKitHostileTest, RecordsOfZBytesOpenAndAnUntouchedApplyKeepsThem) {
             held.push_back(block);
         }
         const std::vector<std::string> faults = UntouchedApply(kit, static_cast<size_t>(-1), held);
-        if (!RewritesJunk(kit.place.id)) {
-            EXPECT_TRUE(faults.empty()) << Joined(kit.place.name, faults);
-            continue;
-        }
-        // Still listed: it opened and saved without a sanitizer report, and
-        // what it rewrote is its own record.
-        for (const std::string& fault : faults) {
-            EXPECT_NE(std::string::npos, fault.find("an untouched Apply changed record")) << kit.place.name << fault;
-        }
-        EXPECT_FALSE(faults.empty()) << kit.place.name << " keeps the device's bytes now: take it off the list";
+        EXPECT_TRUE(faults.empty()) << Joined(kit.place.name, faults);
     }
 }
 

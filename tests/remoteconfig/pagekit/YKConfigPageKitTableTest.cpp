@@ -37,6 +37,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "record/CEventScheduleConfig.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -197,6 +198,11 @@ SCommands CommandsOf(int configId, EHostFamily family) {
             stream->setCommand >= 0) {
             return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 1};
         }
+        // A group of IP channels: the pages read group 0 first.
+        if (stream->channel == YKConfig::EStreamChannel::IpGroup && stream->getCommand >= 0 &&
+            stream->setCommand >= 0) {
+            return {static_cast<uint32_t>(stream->getCommand), static_cast<uint32_t>(stream->setCommand), 0};
+        }
         if (const std::optional<SCommands> point = PanelPointCommands(*stream)) {
             return *point;
         }
@@ -301,7 +307,7 @@ std::vector<SPlaceRun> TablePlaces() {
 // it leaves the list, and then the table checks it in each of its windows.
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
-    EHostedPage::SystemTime,      EHostedPage::SystemMaintenance,
+    EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
     EHostedPage::ChannelHost,     EHostedPage::CCDParam,
@@ -309,12 +315,10 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
-    EHostedPage::DeviceInformation, EHostedPage::DeviceUsers,
-    EHostedPage::ResourceUsage,   EHostedPage::DeviceChannels,    EHostedPage::DeviceFiles,
+    EHostedPage::ResourceUsage,   EHostedPage::DeviceFiles,
     EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
-    EHostedPage::DecoderGeneral,  EHostedPage::DecoderAutoReboot, EHostedPage::DecoderUser,
     EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
     EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
@@ -459,6 +463,11 @@ protected:
     // page the window shows for the row then, null when none.
     YKConfig::CBaseDlgWithBusiness* VisitPlace(const SPlaceRun& place) {
         if (place.family == EHostFamily::Device) {
+            // A click on the item the window opened at is no new visit.
+            const QModelIndex index = TreeIndex(place.item, place.group);
+            if (index.isValid() && index == Tree()->currentIndex()) {
+                Tree()->setCurrentIndex(QModelIndex());
+            }
             DeviceConfigWindowFixture::Visit(place.item, place.group);
             // A page of the window's own form is no hosted page: it is the
             // page the window shows.
@@ -490,6 +499,16 @@ protected:
         return dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(CurrentPage());
     }
 
+    // The kit page a visit of the place shows: the page itself, or the one
+    // `m_pageIn` finds in it for a host that shows pages of its own.
+    CRecordPage* KitPageAt(const SPlaceRun& place) {
+        YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        if (m_pageIn) {
+            return shown != nullptr ? m_pageIn(*shown) : nullptr;
+        }
+        return dynamic_cast<CRecordPage*>(shown);
+    }
+
     // A fresh window on a fresh world for each case, so no case sees what
     // an earlier one read.
     void Restart() {
@@ -512,7 +531,7 @@ protected:
         std::vector<int> ids;
         Restart();
         const bool opened = InFamily(place.family, [&] {
-            auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+            CRecordPage* page = KitPageAt(place);
             if (page == nullptr) {
                 fault("the page is not made, or not on the page kit: list it as not on the kit");
                 return;
@@ -597,7 +616,7 @@ protected:
                 // the failed read is its second, and it keeps what the first
                 // read.
                 QWidget* openedByTheWindow = CurrentPage();
-                auto* failed = dynamic_cast<CRecordPage*>(VisitPlace(place));
+                CRecordPage* failed = KitPageAt(place);
                 if (failed == nullptr) {
                     fault("the page is not made");
                     return;
@@ -641,6 +660,8 @@ protected:
 
     // Run after each fresh world is made, before the window opens.
     std::function<void()> m_beforeVisit;
+    // Finds the kit page in the page a host shows; unset: that page is it.
+    std::function<CRecordPage*(QWidget&)> m_pageIn;
     // The device window's address for the place checked; null: the demo
     // recorder.
     const char* m_openAt = nullptr;
@@ -687,6 +708,26 @@ TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
         ++checked;
     }
     EXPECT_GE(checked, 5u) << "the kit pages of the device and decoder windows";
+}
+
+// The channel host is no kit page, but the pages it shows for the channel
+// picked are: each keeps the page rule on the channel the host shows first.
+TEST_F(PageKitTableTest, EachKitPageOfTheChannelHostKeepsThePageRule) {
+    const struct {
+        const char* name;
+        int item;
+        std::function<CRecordPage*(QWidget&)> find;
+    } pages[] = {
+        {"Record schedule", 6, [](QWidget& host) { return host.findChild<YKConfig::CEventScheduleConfig*>(); }},
+    };
+    for (const auto& row : pages) {
+        SCOPED_TRACE(row.name);
+        m_pageIn = row.find;
+        const SPlaceRun place{row.name, EHostFamily::Device, EHostedPage::ChannelHost, kEventGroup, row.item};
+        const std::vector<std::string> faults = FaultsOf(place);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+    }
+    m_pageIn = nullptr;
 }
 
 // The list of pages not on the kit only shrinks: a page listed there that
@@ -1037,7 +1078,8 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     std::vector<std::string> cuts;
     size_t pages = 0;
     for (EHostFamily family :
-         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel}) {
+         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
+          EHostFamily::AlarmConfig, EHostFamily::AlarmOperation, EHostFamily::AlarmStatus}) {
         Restart();
         const bool opened = InFamily(family, [&] {
             for (const SPlaceRun& place : TablePlaces()) {
@@ -1061,7 +1103,7 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     }
     QApplication::setFont(before);
     m_beforeVisit = nullptr;
-    EXPECT_GE(pages, 40u) << "the pages of the four windows";
+    EXPECT_GE(pages, 40u) << "the pages of the seven windows";
 
     std::vector<std::string> unknown;
     std::vector<bool> seen(std::size(kKnownCutTexts), false);

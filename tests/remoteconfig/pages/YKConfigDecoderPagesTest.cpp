@@ -560,6 +560,113 @@ TEST_F(DecoderPagesTest, WithoutAutomaticRebootTheControlsAreHiddenAndApplyStays
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// Once shown, the settings are the device's on every later visit; a visit
+// whose read fails says so once, hides the controls and sends nothing, and
+// the next visit shows them again.
+TEST_F(DecoderPagesTest, ALaterRebootVisitShowsTheDevicesSettingsAndAFailedOneSendsNothing) {
+    CDecoderConfig* window = Open<CDecoderConfig>(kDemoDecoder);
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(Click(7, 0));
+    ASSERT_EQ("3", Text("m_plineEditResultHour"));
+    std::vector<uint8_t> block = DeviceBlock(kDecoderRebootGet, kDemoDecoderId);
+    block[5] = 5;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoDecoderId, kDecoderRebootGet, -1, block));
+    Revisit(7);
+    EXPECT_EQ("5", Text("m_plineEditResultHour")) << "changed on the device behind the window";
+    EXPECT_TRUE(TakeEvents().empty());
+
+    simctl::LeaveMarkerOnFailedRead(true);
+    simctl::FailCommand(kDemoDecoderId, kDecoderRebootGet, simctl::kAnyChannel, kDecoderRefused);
+    Revisit(7);
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "told once";
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    for (const char* name : {"m_pComboBoxRestartDay", "m_plineEditResultHour", "m_plineEditResultMinite"}) {
+        EXPECT_TRUE(Field<QWidget>(name)->isHidden()) << name;
+    }
+    simctl::ClearCallLog();
+    Edit("m_plineEditResultMinite")->setText(QStringLiteral("10"));
+    window->on_m_pPushButtonApplyAutoReboot_clicked();
+    EXPECT_TRUE(DecoderWrites().empty()) << "what the failed read left is never sent";
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(block, DeviceBlock(kDecoderRebootGet, kDemoDecoderId));
+
+    Revisit(7);
+    EXPECT_FALSE(Field<QWidget>("m_plineEditResultHour")->isHidden());
+    EXPECT_EQ("5", Text("m_plineEditResultHour"));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// Records a device answers with nothing but 'Z' bytes, or with a size word
+// of half the record: every page opens, a short record is told once, and an
+// untouched Apply sends the device's own bytes back or nothing.
+TEST_F(DecoderPagesTest, HostileRecordsOpenAndAnUntouchedApplyKeepsTheDevicesBytes) {
+    const struct {
+        const char* what;
+        int item;
+        uint32_t get;
+        uint32_t set;
+        const char* apply;  // null: the users page, whose write stands alone
+    } pages[] = {
+        {"work mode", 1, kDecoderModeGet, kDecoderModeSet, "m_pBtnApplyGeneral"},
+        {"reboot time", 7, kDecoderRebootGet, kDecoderRebootSet, "m_pBtnApplyAutoReboot"},
+        {"user table", 8, kDecoderUsersGet, kDecoderUsersSet, nullptr},
+    };
+    int n = 0;
+    for (const auto& page : pages) {
+        for (const bool shortByHalf : {false, true}) {
+            // Short as the window loads, the reboot time is one the device
+            // does not offer: its item goes (the tree test).
+            if (shortByHalf && page.get == kDecoderRebootGet) {
+                continue;
+            }
+            const std::string id = "hostile" + std::to_string(n);
+            const std::string address = "192.0.2." + std::to_string(170 + n);
+            ++n;
+            const std::string what = std::string(page.what) + (shortByHalf ? ", short" : ", of Z bytes");
+            AddDecoderCopy(id.c_str(), address.c_str(), {});
+            std::vector<uint8_t> block = DeviceBlock(page.get, id.c_str());
+            ASSERT_GE(block.size(), 4u) << what;
+            if (shortByHalf) {
+                const uint32_t half = static_cast<uint32_t>(block.size() / 2);
+                std::memcpy(block.data(), &half, sizeof(half));
+            } else {
+                std::fill(block.begin(), block.end(), 'Z');
+            }
+            // The reboot time is read as the window loads; the user table
+            // holds the login the window opens with, so it turns hostile
+            // once the window is open.
+            const bool atLoad = page.get == kDecoderRebootGet;
+            if (atLoad) {
+                ASSERT_TRUE(simctl::WriteDeviceConfig(id.c_str(), page.get, -1, block)) << what;
+            }
+            CDecoderConfig* window = Open<CDecoderConfig>(address.c_str());
+            ASSERT_NE(nullptr, window) << what;
+            if (!atLoad) {
+                ASSERT_TRUE(simctl::WriteDeviceConfig(id.c_str(), page.get, -1, block)) << what;
+            }
+            TakeEvents();
+            ASSERT_TRUE(Click(page.item, 0)) << what;
+            size_t errors = 0;
+            for (const std::string& event : TakeEvents()) {
+                errors += event.find("Error: ") == 0 ? 1 : 0;
+            }
+            EXPECT_EQ(shortByHalf ? 1u : 0u, errors) << what;
+            simctl::ClearCallLog();
+            if (page.apply != nullptr) {
+                Apply(page.apply);
+            } else {
+                window->on_m_pPushButtonApplyUser_clicked();
+            }
+            TakeEvents();
+            EXPECT_EQ(0u, SetCalls(page.set)) << what;
+            EXPECT_EQ(block, DeviceBlock(page.get, id.c_str())) << what;
+            YK_REM_CloseWin(m_handle);
+            YK_REM_DelWin(m_handle);
+        }
+    }
+}
+
 // ---- users page ----
 
 class DecoderUsersTest : public DecoderPagesTest {
@@ -876,6 +983,32 @@ TEST_F(DecoderUsersTest, AFailedWriteSaysSoDiscardsTheHubsEditsAndLeavesTheList)
     EXPECT_EQ(0, Record("fails", 2)[0]);
     Revisit(8);
     EXPECT_EQ(rows, Rows());
+}
+
+// A refused write is told with that write: a later operation that leaves the
+// table as the device holds it has nothing to send and nothing to tell.
+TEST_F(DecoderUsersTest, AnOperationAfterARefusedWriteThatChangesNothingSaysNothing) {
+    AddDecoderCopy("quiet", "192.0.2.168", {});
+    CDecoderConfig* window = Open<CDecoderConfig>("192.0.2.168");
+    ASSERT_NE(nullptr, window);
+    ASSERT_TRUE(Click(8, 0));
+    AnswerDialog([](YKConfig::CRemoteUser& dialog) {
+        Fill(dialog, "viewer", 0);
+        return true;
+    });
+    simctl::FailCommand("quiet", kDecoderUsersSet, simctl::kAnyChannel, kDecoderRefused);
+    Button("m_pUserAddBtn")->click();
+    ASSERT_EQ(1u, TakeEvents().size());
+    const auto rows = Rows();
+
+    // The write on its own, as the operations end, with the hub's table as
+    // the device holds it.
+    simctl::ClearCallLog();
+    window->on_m_pPushButtonApplyUser_clicked();
+    EXPECT_TRUE(DecoderWrites().empty());
+    EXPECT_TRUE(TakeEvents().empty()) << "no failure of its own";
+    EXPECT_EQ(rows, Rows());
+    EXPECT_FALSE(window->isHidden());
 }
 
 }  // namespace

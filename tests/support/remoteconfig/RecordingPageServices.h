@@ -13,6 +13,7 @@
 
 #include "IPageServices.h"
 #include "IStorageSdkCalls.h"
+#include "RecordingSearchCalls.h"
 
 namespace kelotest {
 
@@ -24,8 +25,9 @@ namespace kelotest {
 // a session or download gets `handle`, and the answers a page polls for come
 // from the queues in order (an empty queue answers `idleAnswer`). A picture
 // is answered with its bytes in `pictures` (cut to the buffer, its whole size
-// told) or refused when it has none there. The rest answers as a process
-// without the library's services.
+// told) or refused when it has none there. The search objects' calls are
+// written down by `search` (CRecordingSearchCalls). The rest answers as a
+// process without the library's services.
 class CRecordingPageServices : public YKConfig::IPageServices {
 public:
     struct SNext {
@@ -130,6 +132,7 @@ public:
     }
     // The storage pages' calls answer as a device without them.
     YKConfig::IStorageSdkCalls& StorageSdk() override { return storage; }
+    YKConfig::ISearchSdkCalls& SearchSdk() override { return search; }
 
     // A matrix log search is written down and refused.
     long FindMatrixLog(int login, int, unsigned, unsigned, tagVEDIOPLATLOG*, tagNET_DVR_TIME*,
@@ -151,6 +154,7 @@ public:
     std::map<std::string, std::string> pictures;
     std::vector<std::string> calls;
     YKConfig::IStorageSdkCalls storage;
+    CRecordingSearchCalls search;
 };
 
 }  // namespace kelotest

@@ -204,7 +204,8 @@ TEST(AlarmHostPageHelperTest, OptionWordsBecomeNamedEntriesAfterWhatTheListsHeld
     };
     std::vector<QString> texts = {QStringLiteral("kept")};
     std::vector<QVariant> datas = {QVariant(-5)};
-    YKConfig::InitSupportByAbilityUseNameRes(Words{"instantZone", "delayZone", "disable"}, texts, datas, zoneTypes);
+    YKConfig::InitSupportByAbilityUseNameRes(Words{"instantZone", "delayZone", "disable"}, texts, datas, zoneTypes,
+                                             KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
     EXPECT_EQ(texts, (std::vector<QString>{QStringLiteral("kept"), QStringLiteral("Instant Defence"),
                                            QStringLiteral("No Defence")}));
     EXPECT_EQ(datas, (std::vector<QVariant>{QVariant(-5), QVariant(0), QVariant(255)}));

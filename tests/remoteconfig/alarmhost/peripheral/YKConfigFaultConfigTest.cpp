@@ -71,7 +71,8 @@ TEST(FaultConfigRulesTest, TheRowsAreTheKnownFaultWordsInTheirOrder) {
     for (const auto& c : cases) {
         std::vector<QString> texts;
         std::vector<QVariant> values;
-        FaultConfigRules::Rows(c.tokens, texts, values);
+        FaultConfigRules::Rows(c.tokens, texts, values,
+                               KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
         std::vector<std::string> gotTexts;
         std::vector<int> gotValues;
         for (size_t k = 0; k < texts.size(); ++k) {

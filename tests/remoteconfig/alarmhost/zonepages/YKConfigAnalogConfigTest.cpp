@@ -67,7 +67,7 @@ TEST(AnalogSensorRulesTest, TheCapabilitysWordsGiveTheNamedEntriesInTheirOrder) 
         *KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance();
     std::vector<QString> texts;
     std::vector<QVariant> datas;
-    AnalogSensorRules::SensorTypeItems({"temperature", "thermometer", "others"}, texts, datas);
+    AnalogSensorRules::SensorTypeItems({"temperature", "thermometer", "others"}, texts, datas, &names);
     ASSERT_EQ(2u, texts.size());
     EXPECT_EQ(names.NameOf(YKConfig::SENSOR_TYPE_TEMPERATURE), texts[0]);
     EXPECT_EQ(1, datas[0].toInt());
@@ -76,7 +76,7 @@ TEST(AnalogSensorRulesTest, TheCapabilitysWordsGiveTheNamedEntriesInTheirOrder) 
 
     texts.clear();
     datas.clear();
-    AnalogSensorRules::AlarmModeItems({"HLLL", "HHHL", "HLHL"}, texts, datas);
+    AnalogSensorRules::AlarmModeItems({"HLLL", "HHHL", "HLHL"}, texts, datas, &names);
     ASSERT_EQ(2u, datas.size()) << "the panel knows five modes";
     EXPECT_EQ(8, datas[0].toInt());
     EXPECT_EQ(14, datas[1].toInt()) << "a device byte 14 selects HHHL's entry";

@@ -93,7 +93,8 @@ TEST_F(TriggerSirenRulesTest, ATriggerRowShowsItsModuleAndTheIndexItIsOpenedBy) 
         record.wModuleAddress = c.address;
         record.byModuleChan = c.channel;
         record.byModuleType = c.type;
-        const YKConfig::STriggerRow row = TriggerRecordRules::Row(record, c.position, c.moduleInfo);
+        const YKConfig::STriggerRow row = TriggerRecordRules::Row(
+            record, c.position, c.moduleInfo, KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
         EXPECT_EQ(c.index, row.index);
         EXPECT_EQ(std::to_string(c.index + 1), row.number.toStdString());
         EXPECT_EQ("Beacon", row.name.toStdString());
@@ -203,16 +204,20 @@ TEST_F(TriggerSirenRulesTest, KnownEventWordsBecomeNamedRowsInTheirOrder) {
     };
     EXPECT_EQ((Rows{{"Alarm On", 4}, {"Enter Delay", 0}, {"Alarm Restore", 6}}),
               rowsOf(EventMaskRules::Rows({"alarm", "enterDelayTime", "siren", "AlarmRestore"},
-                                          EventMaskRules::TriggerSubsystemEvents())));
+                                          EventMaskRules::TriggerSubsystemEvents(),
+                                          KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance())));
     EXPECT_EQ((Rows{{"Line got disconnected", 2}, {"Hard Disk Fault", 5}}),
               rowsOf(EventMaskRules::Rows({"telephoneOffLinek", "telephoneOffLine", "harddiskFault"},
-                                          EventMaskRules::TriggerOverallEvents())));
+                                          EventMaskRules::TriggerOverallEvents(),
+                                          KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance())));
     EXPECT_EQ((Rows{{"Host Tamper", 0}, {"Overall Keypad Emergency Alarm", 1}}),
               rowsOf(EventMaskRules::Rows({"tamperAlarm", "overallKeypadEmergencyAlarm"},
-                                          EventMaskRules::SirenOverallOnEvents())));
+                                          EventMaskRules::SirenOverallOnEvents(),
+                                          KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance())));
     EXPECT_EQ((Rows{{"Disarming", 2}, {"Emergency", 0}}),
               rowsOf(EventMaskRules::Rows({"disarm", "emergencyKeypadAlarm", "alarm"},
-                                          EventMaskRules::SirenSubsystemOnEvents())));
+                                          EventMaskRules::SirenSubsystemOnEvents(),
+                                          KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance())));
 }
 
 TEST_F(TriggerSirenRulesTest, AMaskShowsBesideItsOppositeAndAListGoesBackIntoIt) {

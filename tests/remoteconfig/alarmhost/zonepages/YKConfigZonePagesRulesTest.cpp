@@ -265,7 +265,8 @@ TEST_F(ZoneRecordRulesTest, RowsShowTheRecordAndTheNumberTheyWereReadWith) {
     record.byModuleChan = 3;
     record.byModuleType = 4;
     record.wZoneIndex = 11;
-    YKConfig::SZoneRow row = ZoneRecordRules::Row(record, 5, false);
+    YKConfig::SZoneRow row = ZoneRecordRules::Row(
+        record, 5, false, KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
     EXPECT_EQ(5, row.zone) << "without extended zones: the number it was read with";
     EXPECT_EQ("6", row.number.toStdString());
     EXPECT_EQ(std::string(32, 'A'), row.name.toStdString());
@@ -277,13 +278,17 @@ TEST_F(ZoneRecordRulesTest, RowsShowTheRecordAndTheNumberTheyWereReadWith) {
     EXPECT_EQ("1", row.moduleAddress.toStdString());
     EXPECT_EQ("3", row.moduleChannel.toStdString());
     EXPECT_EQ("Eight Defence", row.moduleType.toStdString());
-    EXPECT_EQ(11, ZoneRecordRules::Row(record, 5, true).zone) << "with extended zones: the panel's number";
+    EXPECT_EQ(11, ZoneRecordRules::Row(record, 5, true,
+                                       KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance())
+                      .zone)
+        << "with extended zones: the panel's number";
 
     record.byModuleStatus = 0;
     record.wModuleAddress = 0xFFFF;
     record.byModuleChan = 255;
     record.byType = 99;
-    row = ZoneRecordRules::Row(record, 0, false);
+    row = ZoneRecordRules::Row(record, 0, false,
+                               KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
     EXPECT_EQ("", row.moduleStatus.toStdString());
     EXPECT_EQ("invalid", row.moduleAddress.toStdString());
     EXPECT_EQ("invalid", row.moduleChannel.toStdString());
@@ -328,16 +333,57 @@ TEST_F(ZoneRecordRulesTest, TheCapabilityListsAndSensitivityValues) {
     EXPECT_EQ(2, sensitivity.values[1].toInt()) << "500ms";
 
     ability.zoneType.m_options = {"delayZone", "bogus", "disable"};
-    const YKConfig::SZoneOptions types = ZoneRecordRules::ZoneTypeOptions(ability);
+    const YKConfig::SZoneOptions types = ZoneRecordRules::ZoneTypeOptions(
+        ability, KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
     ASSERT_EQ(2u, types.texts.size());
     EXPECT_EQ("Time Delay Control Defence", types.texts[0].toStdString());
     EXPECT_EQ(255, types.values[1].toInt());
 
     ability.detectorType.m_options = {"otherDetector", "panicButton"};
-    const YKConfig::SZoneOptions detectors = ZoneRecordRules::DetectorOptions(ability);
+    const YKConfig::SZoneOptions detectors = ZoneRecordRules::DetectorOptions(
+        ability, KELO_CORE_NS::CSingleton<YKConfig::CAlarmDeviceNameResource>::Instance());
     ASSERT_EQ(2u, detectors.values.size());
     EXPECT_EQ(0xFFFF, detectors.values[0].toInt());
     EXPECT_EQ("Emergency Switch", detectors.texts[1].toStdString());
+}
+
+// A page whose context lends no name tables still gets every row and entry,
+// with empty names, rather than a crash or a shorter list.
+TEST_F(ZoneRecordRulesTest, WithoutNameTablesRowsAndListsKeepEveryEntryUnnamed) {
+    auto record = kelotest::Marked<NET_DVR_ALARMIN_PARAM>();
+    record.byType = 2;
+    record.wDetectorType = 4;
+    record.byModuleType = 4;
+    record.bySubSystemNo = 3;
+    const YKConfig::SZoneRow row = ZoneRecordRules::Row(record, 7, false, nullptr);
+    EXPECT_EQ("8", row.number.toStdString());
+    EXPECT_EQ("3", row.subsystem.toStdString());
+    EXPECT_EQ("", row.zoneType.toStdString());
+    EXPECT_EQ("", row.detector.toStdString());
+    EXPECT_EQ("", row.moduleType.toStdString());
+
+    YKConfig::AlarmZoneConfig ability;
+    ability.zoneType.m_options = {"delayZone", "bogus", "disable"};
+    ability.detectorType.m_options = {"otherDetector", "panicButton"};
+    const struct {
+        const char* list;
+        YKConfig::SZoneOptions options;
+        std::vector<int> values;
+    } lists[] = {
+        {"zone types", ZoneRecordRules::ZoneTypeOptions(ability, nullptr), {2, 255}},
+        {"detectors", ZoneRecordRules::DetectorOptions(ability, nullptr), {0xFFFF, 0}},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.list);
+        ASSERT_EQ(list.values.size(), list.options.values.size());
+        ASSERT_EQ(list.values.size(), list.options.texts.size());
+        for (size_t i = 0; i < list.values.size(); ++i) {
+            EXPECT_EQ(list.values[i], list.options.values[i].toInt());
+            EXPECT_TRUE(list.options.texts[i].isEmpty());
+        }
+    }
+    EXPECT_EQ("", ModuleNumberRules::ModuleTypeName(YKConfig::MODULE_NO_ZONE, 4, nullptr).toStdString());
+    EXPECT_EQ("", ModuleNumberRules::ModuleTypeName(YKConfig::MODULE_NO_TRIGGER, 1, nullptr).toStdString());
 }
 
 TEST_F(ZoneRecordRulesTest, TheFormGoesIntoItsFieldsAndKeepsTheRest) {

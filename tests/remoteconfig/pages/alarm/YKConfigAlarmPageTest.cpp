@@ -28,12 +28,14 @@
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleFrame.h"
 #include "Public/Schedule/ScheduleWidget.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "RecordListSlot.h"
 #include "alarm/CAlarm.h"
 #include "alarm/CAlarmAction.h"
 #include "alarm/CAlarmRules.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -344,15 +346,61 @@ TEST_F(AlarmPageTest, NamesAndStoredValuesOutsideTheRowsAreShownAndCommittedSafe
     QTest::keyClicks(InName(), QStringLiteral("abc"));
     EXPECT_EQ(std::string(30, 'm') + "ab", InName()->text().toStdString());
 
-    // Committed by a selection: no row selected stores 0.
+    // Committed by a selection: with no row selected the stored value
+    // stays, for the operator never chose another.
     Inputs()->setCurrentIndex(1);
     const NET_DVR_ALARMINCFG_V40 held = Working(0);
-    EXPECT_EQ(0, held.byAlarmInStatus);
+    EXPECT_EQ(7, held.byAlarmInStatus);
     EXPECT_EQ(std::string(30, 'm') + "ab", std::string(reinterpret_cast<const char*>(held.sAlarmInName), 32));
     Outputs()->setCurrentIndex(1);
     auto outputs = std::vector<NET_DVR_ALARMOUTCFG_V30>(YKConfig::CAlarmRules::kOutputs);
     ASSERT_NE(0, Hub()->GetConfig(YKConfig::CAlarmRules::kAlarmOutId, outputs.data(), 0));
-    EXPECT_EQ(0u, outputs[0].dwAlarmOutDelay);
+    EXPECT_EQ(9u, outputs[0].dwAlarmOutDelay);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// On a device whose texts are ISO-8859-1 a Cyrillic name would be stored as
+// "?" for each letter: picking another row keeps the row and the edit, and
+// Apply sends nothing, each time saying why at the name.
+TEST_F(AlarmPageTest, ANameTheDeviceCodePageCannotHoldIsRefusedAtItsFieldAndNothingIsSent) {
+    const Latin1DeviceProvider latin1;
+    ASSERT_NE(nullptr, OpenPage());
+    const NET_DVR_ALARMINCFG_V40 before = Working(0);
+    const QString cyrillic = QString::fromUtf8("\xd0\x92\xd1\x85\xd0\xbe\xd0\xb4");
+    struct {
+        const char* what;
+        const char* field;
+        const char* rows;
+        const char* refusal;
+    } const cases[] = {
+        {"input", "m_plineEdit_AlarmInName", "m_pcomboBox_AlarmIn",
+         "The alarm input name contains characters the device cannot store."},
+        {"output", "m_plineEdit_AlarmOutName", "m_pcomboBox_AlarmOut",
+         "The alarm output name contains characters the device cannot store."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* const field = W<QLineEdit>(c.field);
+        QComboBox* const rows = W<QComboBox>(c.rows);
+        ASSERT_GE(rows->count(), 2);
+        field->setText(cyrillic);
+        YKConfig::CToolTip::HideTipImmediately();
+        rows->setCurrentIndex(1);
+        EXPECT_EQ(0, rows->currentIndex()) << "the row with the refused name stays";
+        EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+        EXPECT_EQ(c.refusal, YKConfig::CToolTip::text().toStdString());
+        EXPECT_EQ(cyrillic, field->text());
+
+        simctl::ClearCallLog();
+        YKConfig::CToolTip::HideTipImmediately();
+        Apply();
+        EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+        EXPECT_EQ(c.refusal, YKConfig::CToolTip::text().toStdString());
+        EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+        field->setText(QStringLiteral("Door"));
+    }
+    EXPECT_EQ(0, std::memcmp(before.sAlarmInName, Working(0).sAlarmInName, sizeof(before.sAlarmInName)))
+        << "the refused name never reached the hub's copy";
     EXPECT_TRUE(TakeEvents().empty());
 }
 

@@ -212,7 +212,7 @@ TEST(AlarmRulesDetailsTest, CommitWritesNameStatusEnableAndDelayAndNothingElse) 
               std::string(reinterpret_cast<const char*>(input->sAlarmInName), 32))
         << "trimmed and zero filled";
     EXPECT_EQ(1, input->byAlarmInStatus);
-    EXPECT_EQ(1, input->byAlarmInEnable);
+    EXPECT_EQ(0xC3, input->byAlarmInEnable) << "a switch stored on stays as the device wrote it";
     const auto* a = reinterpret_cast<const uint8_t*>(input.get());
     const auto* b = reinterpret_cast<const uint8_t*>(before.get());
     for (size_t at = 0; at < sizeof(*input); ++at) {
@@ -221,23 +221,28 @@ TEST(AlarmRulesDetailsTest, CommitWritesNameStatusEnableAndDelayAndNothingElse) 
         }
     }
 
-    // Forty characters: the first 32 bytes, no terminator. A status no row
-    // offers is stored as 0.
+    // Forty characters: the first 32 bytes, no terminator. Nothing selected
+    // in the status box keeps the stored status.
     form.name = QString(40, QLatin1Char('x'));
     form.status = -1;
     form.enable = false;
     CAlarmRules::CommitInput(form, *input);
     EXPECT_EQ(std::string(32, 'x'), std::string(reinterpret_cast<const char*>(input->sAlarmInName), 32));
     EXPECT_EQ(0xC3, input->byRes1[0]) << "the byte after the name stays";
-    EXPECT_EQ(0, input->byAlarmInStatus);
+    EXPECT_EQ(1, input->byAlarmInStatus);
     EXPECT_EQ(0, input->byAlarmInEnable);
 
     // A stored name of 32 bytes is read whole; stored values no row offers
-    // select none.
+    // select none, and committing what was shown leaves them as stored.
     input->byAlarmInStatus = 7;
+    input->byAlarmInEnable = 0x5A;
     const CAlarmRules::SInputForm shown = CAlarmRules::InputFormOf(*input);
     EXPECT_EQ(QString(32, QLatin1Char('x')), shown.name);
     EXPECT_EQ(-1, shown.status);
+    EXPECT_TRUE(shown.enable);
+    const auto stored = std::make_unique<NET_DVR_ALARMINCFG_V40>(*input);
+    CAlarmRules::CommitInput(shown, *input);
+    EXPECT_EQ(0, std::memcmp(stored.get(), input.get(), sizeof(*input))) << "an untouched commit changes no byte";
 
     NET_DVR_ALARMOUTCFG_V30 output;
     std::memset(&output, 0xC3, sizeof(output));
@@ -247,7 +252,7 @@ TEST(AlarmRulesDetailsTest, CommitWritesNameStatusEnableAndDelayAndNothingElse) 
     outForm.name = QStringLiteral("Siren");
     outForm.delay = -1;
     CAlarmRules::CommitOutput(outForm, output);
-    EXPECT_EQ(0u, output.dwAlarmOutDelay);
+    EXPECT_EQ(9u, output.dwAlarmOutDelay) << "a delay no row offers stays as stored";
     EXPECT_STREQ("Siren", reinterpret_cast<const char*>(output.sAlarmOutName));
     EXPECT_EQ(0xC3, output.struAlarmOutTime[0]);
     outForm.delay = 7;

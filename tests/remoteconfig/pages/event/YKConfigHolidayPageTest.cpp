@@ -29,6 +29,7 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace ykremwindow {
@@ -133,6 +134,31 @@ TEST_F(HolidayDialogTest, ANeverFilledRowShowsClosedAndRefusesABlankName) {
     EXPECT_EQ(Widgets{&dialog}.Get<QLineEdit>("m_pLEditHolidayName"), dialog.focusWidget());
     EXPECT_NE(QDialog::Accepted, dialog.result());
     EXPECT_EQ(0, std::memcmp(&before, &Table(), sizeof(before)));
+    EXPECT_TRUE(TakeBoxes().empty());
+}
+
+// On an ISO-8859-1 device a Chinese name would be stored as "??": the dialog
+// refuses it at the name, a Latin-1 one is taken.
+TEST_F(HolidayDialogTest, ANameTheDeviceCodePageCannotHoldIsRefusedAtTheName) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    CHolidayConfig dialog(m_model.get(), 0, nullptr);
+    dialog.show();
+    Widgets{&dialog}.Get<QCheckBox>("m_pChkBoxEnableHoliday")->setChecked(true);
+    const NET_DVR_HOLIDAY_PARAM_CFG before = Table();
+    Widgets{&dialog}.Get<QLineEdit>("m_pLEditHolidayName")->setText(QString::fromUtf8("\xe6\x98\xa5\xe8\x8a\x82"));
+    dialog.OnSlotSaveConfig();
+    EXPECT_EQ(QStringLiteral("The holiday name contains characters the device cannot store."),
+              YKConfig::CToolTip::text());
+    EXPECT_NE(QDialog::Accepted, dialog.result());
+    EXPECT_EQ(0, std::memcmp(&before, &Table(), sizeof(before)));
+
+    Widgets{&dialog}.Get<QLineEdit>("m_pLEditHolidayName")->setText(QString::fromUtf8("F\xc3\xaate"));
+    dialog.OnSlotSaveConfig();
+    EXPECT_EQ(QDialog::Accepted, dialog.result());
+    const auto* name = reinterpret_cast<const char*>(Table().struHolidayParam[0].byName);
+    EXPECT_EQ(std::string("F\xea"
+                          "te"),
+              std::string(name, strnlen(name, sizeof(Table().struHolidayParam[0].byName))));
     EXPECT_TRUE(TakeBoxes().empty());
 }
 
@@ -321,7 +347,9 @@ TEST_F(HolidayPageTest, TheDevicesTableIsShownAndAnUnchangedApplySendsNothing) {
     EXPECT_EQ(QStringLiteral("Winter Holidays"), Cell(model, 2, 1));
     EXPECT_EQ(QStringLiteral("2026-12-24"), Cell(model, 2, 3));
     EXPECT_EQ(QStringLiteral("Close"), Cell(model, 3, 2));
-    EXPECT_EQ(40, table->columnWidth(0));
+    // The index column grows from its given 40 pixels to what its header
+    // needs.
+    EXPECT_EQ(62, table->columnWidth(0));
     EXPECT_EQ(160, table->columnWidth(1));
     EXPECT_TRUE(Apply()->isEnabled());
 

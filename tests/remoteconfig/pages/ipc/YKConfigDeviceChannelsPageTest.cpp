@@ -421,6 +421,33 @@ TEST_F(DeviceChannelsPageTest, NoGroupReadLeavesNothingToApply) {
     }
 }
 
+// A later visit that cannot read group 0 shows nothing of what an earlier
+// one listed: rows left standing would be channels Apply could never send,
+// and with the group unread Apply is off.
+TEST_F(DeviceChannelsPageTest, ARevisitThatCannotReadGroupZeroEmptiesBothLists) {
+    AddRecorder("rec73", "192.0.2.73", 2201, 4, 70, 33, {{33, "cam-lobby"}, {97, "cam-lobby"}});
+    OpenChannels("192.0.2.73", 33);
+    TakeEvents();
+    ASSERT_EQ(4, AnalogList()->GetRowCount());
+    ASSERT_EQ(2, IpList()->GetRowCount());
+    ASSERT_TRUE(Button("m_pBtnApplyChannel")->isEnabled());
+
+    simctl::FailCommand("rec73", kGroupGet, simctl::kAnyChannel, kRefused, 100);
+    Button("m_pRefreshBtn")->click();
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "the failed group once";
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0, AnalogList()->GetRowCount());
+    EXPECT_EQ(0, IpList()->GetRowCount());
+    EXPECT_FALSE(Button("m_pBtnApplyChannel")->isEnabled());
+    EXPECT_TRUE(Button("m_pBtnApplyChannel")->parentWidget()->isEnabled()) << "the page stays usable";
+
+    simctl::ClearCallLog();
+    m_window->OnClickApplyChannel();
+    EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", kGroupSet).empty());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 // ---- the paged list of type-203 recorders ----
 
 TEST_F(DeviceChannelsPageTest, APagedRecorderListsItsChannelsPageByPage) {

@@ -68,4 +68,43 @@ TEST(MatrixReadStateTest, ReadsAgainOnlyOnAVisitAfterLeavingAFailedRead) {
     }
 }
 
+// A page that reads on every visit while it holds nothing (the NAT and alarm
+// pages): built with one read and its own showing, then visited. Only the
+// visits report, so a failure the construction read is shown by the first
+// visit's read and not once more.
+TEST(MatrixReadStateTest, APageMadeReadsAgainOnEveryVisitWhileUnreadAndOnlyVisitsReport) {
+    const ReadStateCase cases[] = {
+        {"read at build, visits only redraw", {true}, "sbvvv", 1, 0, true},
+        {"the construction's showing neither reads nor reports", {false}, "ss", 1, 0, false},
+        {"each visit reads until a read takes", {false, false, true}, "sbvvv", 3, 1, true},
+        {"every failing visit reports", {false, false, false}, "sbvv", 3, 2, false},
+        {"leaving changes nothing", {false, true}, "sblv", 2, 0, true},
+    };
+    for (const ReadStateCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::deque<bool> outcomes = c.outcomes;
+        YKConfig::CMatrixReadState state;
+        int reads = 0;
+        int failuresShown = 0;
+        const auto read = [&] {
+            ++reads;
+            const bool ok = !outcomes.empty() && outcomes.front();
+            if (!outcomes.empty()) outcomes.pop_front();
+            state.Read(ok);
+        };
+        read();
+        for (char step : c.steps) {
+            if (step == 'b') state.Built();
+            if (step == 'l') state.Left();
+            if (step == 's' || step == 'v') {
+                if (state.UnreadOnVisit()) read();
+                if (state.UnreadOnVisit()) ++failuresShown;
+            }
+        }
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(failuresShown, c.failuresShown);
+        EXPECT_EQ(state.Held(), c.held);
+    }
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include "network/CGBTAccessSettingsRules.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimBatchControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -294,6 +295,46 @@ TEST_F(GBTAccessPageTest, RefusalsFocusTheirFieldAndWriteNothing) {
     EXPECT_EQ(0, saved.enable);
     EXPECT_EQ(80, saved.localSipPort);
     EXPECT_EQ(0, saved.serverId[0]);
+}
+
+// On an ISO-8859-1 device Cyrillic letters would be stored as "?": each
+// text field and an alarm input's ID cell refuses them with its own text,
+// and nothing is sent.
+TEST_F(GBTAccessPageTest, TextsTheDeviceCodePageCannotHoldAreRefusedWhereTheyAreTyped) {
+    const Latin1DeviceProvider latin1;
+    ASSERT_NE(nullptr, Open());
+    CGBTAccessSettings* page = Page();
+    ASSERT_NE(nullptr, page);
+    Fill(page);
+    const QString cyrillic = QString::fromUtf8("\xd0\xa1\xd0\xb5\xd1\x80\xd0\xb2\xd0\xb5\xd1\x80");
+    const struct {
+        const char* field;
+        const char* message;
+    } refusals[] = {
+        {"m_plineEditSeverID", "The SIP server ID contains characters the device cannot store."},
+        {"m_plineEditUsername", "The SIP user name contains characters the device cannot store."},
+        {"m_plineEditCameraID", "The camera ID contains characters the device cannot store."},
+    };
+    simctl::ClearCallLog();
+    for (const auto& r : refusals) {
+        QLineEdit* edit = Field(page, r.field);
+        const QString good = edit->text();
+        edit->setText(cyrillic);
+        Field<QCheckBox>(page, "m_pcheckBox_Enable")->setFocus();
+        Press(page, Qt::Key_Enter);
+        EXPECT_EQ(QString::fromLatin1(r.message), CToolTip::text()) << r.field;
+        EXPECT_EQ(edit, m_window->focusWidget()) << r.field;
+        edit->setText(good);
+    }
+    CTableView* table = Table(page);
+    ASSERT_GT(table->GetRowCount(), 0);
+    table->SetText(0, 1, cyrillic);
+    Apply(page)->click();
+    EXPECT_EQ(QStringLiteral("The alarm input ID contains characters the device cannot store."), CToolTip::text());
+    EXPECT_EQ(0, table->currentIndex().row());
+    EXPECT_EQ(0u, SetCalls(kAccessSet));
+    EXPECT_EQ(0u, Count(ConfigCalls(), "set 3254"));
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(GBTAccessPageTest, ReturnEnterAndSelectSave) {

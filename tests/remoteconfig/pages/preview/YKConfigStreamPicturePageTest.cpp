@@ -280,6 +280,31 @@ TEST_F(StreamPicturePageTest, WithTheInputEffectAndNoCustomModeAMoveSendsOneValu
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// Every reload and sub-page switch connects the sliders again: a move
+// still reaches the device once, and one switched off stays silent.
+TEST_F(StreamPicturePageTest, ReloadsLeaveOneWritePerSliderMove) {
+    CStreamConfig* page = OpenPicture();
+    ASSERT_NE(nullptr, page);
+    for (int round = 0; round < 3; ++round) {
+        page->ReInit();
+        page->ClickBtn(CStreamConfig::kPicturePage);
+    }
+    TakeEvents();
+    QSlider* contrast = Slider("m_pSlider_Contrast");
+    simctl::ClearCallLog();
+    contrast->setValue(contrast->value() == 7 ? 8 : 7);
+    EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl").size()) << "one value per move";
+
+    page->SetEffectChangeConnect(0);
+    simctl::ClearCallLog();
+    contrast->setValue(contrast->value() == 7 ? 8 : 7);
+    EXPECT_EQ(0u, Writes()) << "no write while the sliders are off";
+    page->SetEffectChangeConnect(1);
+    contrast->setValue(contrast->value() == 7 ? 8 : 7);
+    EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl").size());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(StreamPicturePageTest, ARefusedSingleValuePutsTheSlidersBackAndShowsTheError) {
     CStreamConfig* page = OpenPicture();
     ASSERT_NE(nullptr, page);

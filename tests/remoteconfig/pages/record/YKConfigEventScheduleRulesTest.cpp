@@ -434,6 +434,49 @@ TEST(EventScheduleRules, StatusEntryIsTheOneCarryingTheChannel) {
     EXPECT_EQ(out.At(4 + 16 * 2 + 8), 1u);
 }
 
+// A save writes what the form says, but a switch the form showed on for a
+// stored value other than 1 keeps that value, and an offline byte the box
+// could not show stays as the device holds it.
+TEST(EventScheduleRules, AnUntouchedSaveKeepsTheStoredValuesItCouldNotShow) {
+    const struct {
+        unsigned stored;
+        bool on;
+        unsigned saved;
+    } switches[] = {{0, false, 0}, {0, true, 1},       {1, true, 1},    {1, false, 0},
+                    {2, true, 2},  {0x5A, true, 0x5A}, {0x5A, false, 0}};
+    for (const auto& c : switches) {
+        SCOPED_TRACE(std::to_string(c.stored) + (c.on ? " on" : " off"));
+        NET_DVR_RECORD_V30 record{};
+        record.dwRecord = c.stored;
+        record.byPassbackRecord = static_cast<BYTE>(c.stored);
+        record.byRecordBackup = static_cast<BYTE>(c.stored);
+        Rules::SForm form;
+        form.useDvr = form.passback = form.backup = c.on;
+        form.passbackShown = form.backupShown = true;
+        Rules::SaveRecord(form, record);
+        EXPECT_EQ(c.saved, record.dwRecord);
+        EXPECT_EQ(c.saved, record.byPassbackRecord);
+        EXPECT_EQ(c.saved, record.byRecordBackup);
+        NET_DVR_SCHED_CAPTURECFG capture{};
+        capture.byEnable = static_cast<BYTE>(c.stored);
+        Rules::SaveCaptureEnable(c.on, capture);
+        EXPECT_EQ(c.saved, capture.byEnable);
+    }
+
+    NET_DVR_CHAN_GROUP_RECORD_STATUS status{};
+    status.struChanStatus[0].wChannelNO = 1;
+    status.struChanStatus[0].byOffLineRecord = 7;
+    Rules::SForm form;
+    form.offlineShown = true;
+    form.offline = false;
+    form.offlineKnown = false;
+    Rules::SaveStatus(form, 1, status);
+    EXPECT_EQ(7, status.struChanStatus[0].byOffLineRecord) << "the box showed another state";
+    form.offlineKnown = true;
+    Rules::SaveStatus(form, 1, status);
+    EXPECT_EQ(0, status.struChanStatus[0].byOffLineRecord) << "the operator set the box";
+}
+
 TEST(EventScheduleRules, CopyGroupsAndStatusCopy) {
     const std::map<int, std::vector<int>> groups = Rules::CopyGroups({3, 70, 65, 2, 129});
     ASSERT_EQ(groups.size(), 3u);

@@ -37,6 +37,7 @@
 #include "record/CSnapshotFileSearch.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/FileSearchTestData.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimBackupControl.h"
 #include "simctl/SimControl.h"
@@ -406,6 +407,40 @@ TEST_F(FileSearchPagesTest, RecordSpansNoFilesAndRefusalsEachSayWhat) {
     EXPECT_EQ(int(QDialog::Accepted), none.result) << "the progress closes";
     EXPECT_EQ(0, RecordTable().GetRowCount());
     EXPECT_EQ(std::vector<std::string>{"Information: No file found!"}, TakeEvents());
+    EXPECT_FALSE(Record()->SearchThread().isRunning());
+}
+
+// A device that refuses to hand over what it found has not said it holds no
+// file: the page names the failure, over the library's calls and over the
+// ones of its own context alike, which are then the only ones made.
+TEST_F(FileSearchPagesTest, ARefusedReadingIsToldAsAFailureNotAsNoFiles) {
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kFileSearchIpCamera01, Recordings(3)));
+    ASSERT_NE(nullptr, Files());
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_FindNextFile_V40", NET_DVR_NETWORK_FAIL_CONNECT);
+    EXPECT_EQ(int(QDialog::Accepted), SearchRecords().result) << "the progress closes";
+    EXPECT_EQ(0, RecordTable().GetRowCount());
+    EXPECT_EQ(std::vector<std::string>{"Error: Get record files failed.Error code is XRNetSDK.dll[7].(Failed to "
+                                       "connect to the device.)"},
+              TakeEvents());
+    EXPECT_FALSE(Record()->SearchThread().isRunning());
+
+    auto services = std::make_shared<kelotest::CRecordingPageServices>();
+    services->search.answers = {-1};
+    services->search.lastError = NET_DVR_NETWORK_RECV_TIMEOUT;
+    YKConfig::CPageContext context(m_hub.get());
+    context.SetServices(services);
+    Record()->SetPageContext(context);
+    simctl::ClearCallLog();
+    SearchRecords();
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindFile_V40")) << "the device was asked past the page's services";
+    const std::string handle = std::to_string(services->search.handle);
+    EXPECT_EQ((std::vector<std::string>{"find file user " + std::to_string(m_hub->GetUserID()), "next file " + handle,
+                                        "close file " + handle}),
+              services->search.Calls());
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Get record files failed.Error code is XRNetSDK.dll[10].")) << told[0];
     EXPECT_FALSE(Record()->SearchThread().isRunning());
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CRecordPage.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -184,6 +185,42 @@ TEST_F(DeviceInfoPagesTest, TheDemoRecorderIsShownAndBothCardsAreMeasuredSecondF
     EXPECT_EQ(0u, ConfigCalls("NET_DVR_GetDVRConfig", kDeviceGet));
     EXPECT_EQ(2, simctl::RunningFlowTests());
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The zero record of a failed read is not passed off as the device's: the
+// read is named once with the device's error, the page has no Apply and
+// sends nothing, and the next visit reads again.
+TEST_F(DeviceInfoPagesTest, AFailedReadOfTheInformationIsNamedOnceAndNothingIsWritten) {
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    // The window's own read of the record and the page's.
+    simctl::FailCommand(kDemoRecorderId, kDeviceGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 2);
+    m_window->SetUserID(m_login, "admin");
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Get device parameters failed.Error code is")) << events[0];
+    EXPECT_EQ("", W<QLineEdit>("m_plineEdit_SerialNumber")->text().toStdString());
+    EXPECT_EQ("0", W<QLineEdit>("m_plineEdit_HDDNumber")->text().toStdString());
+    EXPECT_EQ("V0", W<QLabel>("m_plabel_PanelVersion")->text().toStdString());
+    EXPECT_EQ("0x0", W<QLabel>("m_plabel_HardwareVersion")->text().toStdString());
+
+    auto* page = dynamic_cast<YKConfig::CRecordPage*>(CurrentPage());
+    ASSERT_NE(nullptr, page) << "the information page reads through its slot";
+    EXPECT_FALSE(page->AnySlotRead());
+    EXPECT_EQ(nullptr, page->SaveButton());
+    simctl::ClearCallLog();
+    page->Save();
+
+    // The next visit asks the device again, as the hub holds no copy, and
+    // shows what it answers now; the flow tests started once go on.
+    ASSERT_TRUE(Click(kResourceItem, kSystemGroup));
+    TakeEvents();
+    ASSERT_TRUE(Click(kInformationItem, kSystemGroup));
+    EXPECT_EQ(1u, ConfigCalls("NET_DVR_GetDVRConfig", kDeviceGet));
+    EXPECT_EQ("KS-NR8-20240001", W<QLineEdit>("m_plineEdit_SerialNumber")->text().toStdString());
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(FlowCalls().empty());
+    EXPECT_EQ(0u, ConfigCalls("NET_DVR_SetDVRConfig", kDeviceSet)) << "the page sends nothing";
 }
 
 TEST_F(DeviceInfoPagesTest, TheCardsMeasuredFollowBondingCardCountAndDeviceType) {
@@ -470,7 +507,7 @@ TEST_F(DeviceInfoPagesTest, ADeviceRecordThatCannotBeReadIsShownOnceAndNeverWrit
     m_window->SetUserID(m_login, "admin");
     EXPECT_EQ("", W<QLineEdit>("m_plineEdit_DeviceType")->text().toStdString()) << "the zero record";
     EXPECT_EQ("V0.0 build 000000", W<QLabel>("m_plabel_Version")->text().toStdString());
-    EXPECT_TRUE(TakeEvents().empty()) << "the information page shows zeros without a box";
+    EXPECT_EQ(1u, TakeEvents().size()) << "the information page names its failed read once";
 
     ASSERT_TRUE(Click(kGeneralItem, kSystemGroup));
     const std::vector<std::string> events = TakeEvents();
@@ -495,6 +532,7 @@ TEST_F(DeviceInfoPagesTest, ADeviceRecordThatCannotBeReadIsShownOnceAndNeverWrit
     simctl::FailCommand(kDemoRecorderId, kPackGet, simctl::kAnyChannel, kRefused, 100);
     simctl::FailNextCall("NET_DVR_GetScaleCFG_V30", kRefused, 100);
     m_window->SetUserID(m_login, "admin");
+    EXPECT_EQ(1u, TakeEvents().size()) << "the information page names its read";
     ASSERT_TRUE(Click(kGeneralItem, kSystemGroup));
     EXPECT_EQ(1u, TakeEvents().size());
     EXPECT_FALSE(W<QPushButton>("m_pBtnApplyStatus")->isEnabled());

@@ -31,6 +31,7 @@
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "system/CRemoteUser.h"
@@ -502,19 +503,6 @@ TEST_F(RemoteUserDialogTest, ThePasswordIsRatedOnTypingAndAgainAtTheSave) {
 
 // A device whose texts are ISO-8859-1 would store a Cyrillic name as "?"
 // for each letter; the dialog refuses it at the name and sends nothing.
-// Installed for one test, put back however the test ends.
-class Latin1DeviceProvider : public YKConfig::CLibraryProvider {
-public:
-    Latin1DeviceProvider() : m_previous(const_cast<YKConfig::CVariantProvider*>(&YKConfig::CVariantProvider::Get())) {
-        YKConfig::CVariantProvider::Install(this);
-    }
-    ~Latin1DeviceProvider() override { YKConfig::CVariantProvider::Install(m_previous); }
-    QTextCodec* GetDeviceCodec() const override { return QTextCodec::codecForName("ISO-8859-1"); }
-
-private:
-    YKConfig::CVariantProvider* m_previous;
-};
-
 TEST_F(RemoteUserDialogTest, ANameTheDeviceCodePageCannotHoldIsRefused) {
     const Latin1DeviceProvider latin1;
     ASSERT_NE(nullptr, Open());

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkedRecord.h"
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 
 namespace zhvserverrules {
 

@@ -1,4 +1,4 @@
-#include "ZHVServerRules.h"
+#include "zhv/ZHVServerRules.h"
 
 #include <algorithm>
 #include <cstring>

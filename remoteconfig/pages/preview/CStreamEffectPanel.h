@@ -1,0 +1,83 @@
+#ifndef YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTPANEL_H
+#define YK_CONFIG_PAGES_PREVIEW_CSTREAMEFFECTPANEL_H
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QMetaObject>
+
+#include "CameraPara.h"
+#include "PictureColorConfig.h"
+#include "VideoPicAbility.h"
+#include "XRNetSDK.h"
+#include "preview/CStreamEffectRules.h"
+#include "preview/StreamPanelPage.h"
+
+namespace YKConfig {
+
+class CDevConfigUnify;
+
+// The video effect half of the picture page: the six sliders, the effect
+// mode and the picture offset buttons of one channel. Every slider move and
+// mode change goes to the device at once; a refused move puts the sliders
+// back to what the device holds. Its texts stay the picture page's.
+class CStreamEffectPanel {
+    Q_DECLARE_TR_FUNCTIONS(YKConfig::CStreamConfig)
+
+public:
+    // The page, and the channel's abilities as the page last read them.
+    struct SPage : SStreamPanelPage {
+        const VideoPicAbility* ability = nullptr;
+        const CameraPara* camera = nullptr;
+    };
+
+    explicit CStreamEffectPanel(SPage page);
+    CStreamEffectPanel(const CStreamEffectPanel&) = delete;
+    CStreamEffectPanel& operator=(const CStreamEffectPanel&) = delete;
+
+    // A channel loaded anew: nothing of the last channel's defaults, mode,
+    // levels or reported failure stays.
+    void Reset();
+    void InitVideoEffectModeCmb();
+    void SetVideoEffectControlVisiable(int mode);
+    void SetVideoEffectModeVisiable(int show);
+    void SetEffectChangeConnect(int on);
+    // Whether the mode box reports its changes.
+    void ConnectMode(bool on);
+    void ShowStreamInfo_Picture();
+    void ShowVideoEffect();
+    void SliderMoved(int type, int value);
+    int SetCameraEffect();
+    int SetSingleCameraEffect(int channel, int type);
+    void OnBtnPictureDefault();
+    void OnVideoEffectModeChange();
+    void AdjustPicture(int direction, int step);
+
+    // Whether an effect went to the device since the last call: the hub's
+    // cached picture settings are then stale.
+    bool TakeEffectChanged();
+
+private:
+    CDevConfigUnify* Hub() const { return m_page.hub(); }
+    int Channel() const { return m_page.channel(); }
+    void ApplyVisibility(int type, int show);
+    void RefreshEffectLabel(int type);
+    void SetSlidersFromEntry(const _tagPictureColor& entry, bool colourOnly);
+    bool ReadModeDefaults(int mode);
+    // Reads the channel's video input effect (cached), reporting a failure
+    // once per channel load.
+    bool ReadVideoInput(NET_DVR_VIDEO_INPUT_EFFECT& record);
+
+    SPage m_page;
+    QMap<int, _tagPictureColor> m_mapPictureColor;
+    int m_iVideoEffectMode = 0;
+    int m_iEffectValue[CStreamEffectRules::kTypeCount] = {6, 6, 6, 6, 6, 6};
+    _tagPictureColor m_struPictureColor{};
+    bool m_bEffectChanged = false;
+    bool m_bVideoInputFailureShown = false;
+    QMetaObject::Connection m_sliders[CStreamEffectRules::kTypeCount];
+    QMetaObject::Connection m_mode;
+};
+
+}  // namespace YKConfig
+
+#endif
