@@ -38,6 +38,13 @@ public:
     void SetVisibled(bool visible);
     bool GetVisible() const { return m_visible; }
 
+protected:
+    // The pages' forms are laid out for a small font: at the program's own
+    // their fixed labels, buttons and table columns are fitted to their
+    // texts each time the page is shown. A page that shows itself overrides
+    // this and calls it.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool m_visible = false;
 };

@@ -199,6 +199,38 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              table->setItem(0, 1, new QTableWidgetItem(QStringLiteral("1")));
          },
          {"2026-12-30 10:00:00", "Start Time of the Record"}},
+        {"buttons a table places in its cells: those scrolled out of sight do not count",
+         [](QWidget& w) {
+             const auto table = [&w](int y, int before, const QString& text) {
+                 auto* view = new QTableWidget(1, 2, &w);
+                 view->setGeometry(0, y, 300, 100);
+                 view->horizontalHeader()->setStretchLastSection(false);
+                 view->horizontalHeader()->resizeSection(0, before);
+                 view->horizontalHeader()->resizeSection(1, 30);
+                 view->setIndexWidget(view->model()->index(0, 1), new QPushButton(text));
+             };
+             table(0, 900, QStringLiteral("Settings out of sight"));
+             table(110, 50, QStringLiteral("Settings"));
+         },
+         {"Settings"}},
+        {"header texts wrapped at their words: by their lines' height and their widest word",
+         [](QWidget& w) {
+             const auto table = [&w](int y, int headerHeight, const QString& text) {
+                 auto* view = new QTableWidget(0, 2, &w);
+                 view->setGeometry(0, y, 300, 90);
+                 view->setHorizontalHeaderLabels({text, QString()});
+                 QHeaderView* header = view->horizontalHeader();
+                 header->setTextElideMode(Qt::ElideNone);
+                 header->setDefaultAlignment(Qt::AlignCenter | Qt::Alignment(QFlag(Qt::TextWordWrap)));
+                 header->resizeSection(0, 110);
+                 header->setFixedHeight(headerHeight);
+             };
+             const int line = QFontMetrics(w.font()).lineSpacing();
+             table(0, 3 * line + 12, QStringLiteral("Output Delay(s) Time"));
+             table(100, line, QStringLiteral("Output Delay(s) Time"));
+             table(200, 3 * line + 12, QStringLiteral("Supercalifragilisticexpialidocious"));
+         },
+         {"Output Delay(s) Time", "Supercalifragilisticexpialidocious"}},
     };
     for (const SCase& c : cases) {
         QWidget window;
@@ -206,6 +238,37 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
         c.build(window);
         EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
     }
+}
+
+// A header that draws its labels inset from the section's left says so by
+// its property: a section that holds its text with the style's margins
+// alone cuts it by the inset.
+TEST(CutTexts, AHeaderDrawnInsetNeedsItsInsetToo) {
+    App();
+    const QString text = QStringLiteral("Remote Host Address");
+    const auto cutsWith = [&](int inset, int section) {
+        QWidget window;
+        window.resize(500, 200);
+        auto* tree = new QTreeWidget(&window);
+        tree->setGeometry(0, 0, 500, 200);
+        tree->setHeaderLabels({text, QStringLiteral("Note")});
+        tree->header()->setStretchLastSection(true);
+        tree->header()->resizeSection(0, section);
+        if (inset > 0) {
+            tree->header()->setProperty("sectionInset", inset);
+        }
+        window.show();
+        QApplication::processEvents();
+        return FindCutTexts(&window);
+    };
+    const std::vector<SCutText> narrow = cutsWith(0, 20);
+    ASSERT_EQ(1u, narrow.size());
+    const int needed = narrow[0].needed;
+    EXPECT_TRUE(cutsWith(0, needed).empty()) << "the style's margins alone";
+    const std::vector<SCutText> inset = cutsWith(4, needed + 2);
+    ASSERT_EQ(1u, inset.size());
+    EXPECT_EQ(needed + 4, inset[0].needed);
+    EXPECT_TRUE(cutsWith(4, needed + 4).empty());
 }
 
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {

@@ -96,8 +96,7 @@ QPixmap PictureAlarmPreview(CScreenSite& site) {
     preview->show();
     SettleScreen(2500);
     // The video is drawn into a native window: grab it from the screen.
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap picture = screen != nullptr ? screen->grabWindow(preview->winId()) : preview->grab();
+    QPixmap picture = GrabScreenWindow(preview);
     preview->close();
     return picture;
 }

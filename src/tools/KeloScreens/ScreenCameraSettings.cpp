@@ -69,7 +69,6 @@ QPixmap PictureCameraSettingsPicture(CScreenSite& site) {
         SettleScreen(3000);
         // The video is the player's native window, which a widget grab
         // leaves out.
-        const QRect frame = window.frameGeometry();
-        return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        return GrabScreenWindow(&window);
     });
 }

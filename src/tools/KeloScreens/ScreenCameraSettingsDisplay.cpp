@@ -41,7 +41,6 @@ QPixmap PictureCameraSettingsDisplay(CScreenSite& site) {
         SettleScreen(1200);
         // The video is the player's native window and the text frames are
         // windows of their own, which a widget grab leaves out.
-        const QRect frame = window.frameGeometry();
-        return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+        return GrabScreenWindow(&window);
     });
 }

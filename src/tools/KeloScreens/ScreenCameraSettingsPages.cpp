@@ -45,8 +45,7 @@ QPixmap PictureCameraSettingsPage(CScreenSite& site, const char* button,
         }
         SettleScreen(600);
         if (overlay) {
-            const QRect frame = window.frameGeometry();
-            return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+            return GrabScreenWindow(&window);
         }
         return GrabScreen(&window);
     });

@@ -45,9 +45,7 @@ QPixmap PictureSettingsPreview(CScreenSite& site, CStreamPreviewWnd::DrawModeTyp
     SettleScreen(600);
     // The video and its overlay are the player's native window, which a
     // widget grab leaves out; the text frames are windows of their own.
-    const QRect frame = host.frameGeometry();
-    const QPixmap picture =
-        QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QPixmap picture = GrabScreenWindow(&host);
     wnd->OnClose();
     SettleScreen(300);
     return picture;

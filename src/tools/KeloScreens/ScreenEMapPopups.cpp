@@ -109,7 +109,13 @@ QPixmap PictureEMapPopups(CScreenSite& site) {
     }
     QScreen* screen = QGuiApplication::primaryScreen();
     shown &= screen->geometry();
-    const QPixmap shot = screen->grabWindow(0, shown.x(), shown.y(), shown.width(), shown.height());
+    std::vector<QWidget*> windows{&host};
+    for (CEMapPreviewPlayDlg* window : manager.GetAllWnd()) {
+        if (window->isVisible()) {
+            windows.push_back(window);
+        }
+    }
+    const QPixmap shot = GrabScreenArea(shown, windows);
     manager.CloseAllWnd();
     SettleScreen(200);
     return shot;

@@ -108,10 +108,6 @@ struct ScreenEventWindow {
     }
 };
 
-QPixmap ScreenFromScreen(const QRect& area) {
-    return QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-}
-
 }  // namespace
 
 // An event recording of the demo camera playing in the event search's play
@@ -137,7 +133,7 @@ QPixmap PictureEventPlayWindow(CScreenSite& site) {
                                       SettleScreen(400);
                                       const QRect frame = shown.window.frameGeometry();
                                       const QRect both = frame.united(menu.geometry()).adjusted(0, 0, 0, 40);
-                                      picture = ScreenFromScreen(both);
+                                      picture = GrabScreenArea(both, {&shown.window});
                                       menu.close();
                                       return nullptr;
                                   });

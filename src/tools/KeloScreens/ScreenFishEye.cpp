@@ -92,7 +92,7 @@ QPixmap GrabFishEye(CScreenSite& site, const std::function<void(FishEyeDialog&)>
         SettleScreen(1500);
         // The views are drawn into native windows of their own, which only
         // the screen shows.
-        picture = QGuiApplication::primaryScreen()->grabWindow(dialog.winId());
+        picture = GrabScreenWindow(&dialog);
         dialog.hide();
     }
     preview.StopPreview();

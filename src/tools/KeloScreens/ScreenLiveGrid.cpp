@@ -106,7 +106,7 @@ QPixmap PictureLiveGrid(CScreenSite& site, const std::function<void(CMainViewMul
         SettleScreen(600);
         // The pictures are drawn into native windows of their own, which only
         // the screen shows.
-        picture = QGuiApplication::primaryScreen()->grabWindow(window.winId());
+        picture = GrabScreenWindow(&window);
         Kelo7310::CSingleton<CMainViewContainer>::Instance()->StopAllWorking();
         SettleScreen(200);
         window.hide();

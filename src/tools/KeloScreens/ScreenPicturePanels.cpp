@@ -142,11 +142,7 @@ QPixmap PictureLocalClips(CScreenSite& site) {
         // From the screen: the player draws the video into the window
         // itself, past the toolkit's own painting.
         const QRect frame = player->frameGeometry();
-        QPixmap shown =
-            QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        if (shown.isNull()) {
-            shown = player->grab();
-        }
+        const QPixmap shown = GrabScreenWindow(player);
         QPainter painter(&picture);
         painter.drawPixmap(frame.topLeft() - panel.mapToGlobal(QPoint(0, 0)), shown);
         player->close();

@@ -194,8 +194,6 @@ QPixmap PicturePlaybackSmartSearch(CScreenSite& site) {
     }
     scene.window->OnDrawFullScreen();
     SettleScreen(1500);
-    const QRect frame = page.frameGeometry();
-    const QPixmap picture =
-        QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QPixmap picture = GrabScreenWindow(&page);
     return ScreenDownloadClose(page, picture);
 }

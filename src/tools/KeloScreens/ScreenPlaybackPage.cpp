@@ -77,10 +77,7 @@ void ScreenPlaybackInstall(CPlayBackWidget& page, int window, const Kelo7310::CH
     data->m_mapRecordFiles.insert(static_cast<unsigned>(window), files);
 }
 
-QPixmap ScreenPlaybackShot(QWidget* page) {
-    const QRect frame = page->frameGeometry();
-    return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-}
+QPixmap ScreenPlaybackShot(QWidget* page) { return GrabScreenWindow(page); }
 
 }  // namespace
 

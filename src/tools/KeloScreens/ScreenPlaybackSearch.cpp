@@ -118,9 +118,7 @@ QPixmap PicturePlaybackSearch(CScreenSite& site) {
     SettleScreen(3000);
     page.Private()->m_vecPlaybackWnd[0]->OnSelectedThis();
     SettleScreen(800);
-    const QRect frame = page.frameGeometry();
-    QPixmap picture =
-        QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    QPixmap picture = GrabScreenWindow(&page);
     page.OnStopAllPlayback();
     SettleScreen(300);
     page.OnClose();
@@ -160,7 +158,7 @@ QPixmap PicturePlaybackFishEye(CScreenSite& site) {
             dialog.move(0, 0);
             dialog.show();
             SettleScreen(2000);
-            picture = QGuiApplication::primaryScreen()->grabWindow(dialog.winId());
+            picture = GrabScreenWindow(&dialog);
             dialog.hide();
             return 0;
         });

@@ -72,10 +72,7 @@ CPlaybackWnd* ScreenPlayFirstCamera(CScreenSite& site, CPlayBackWidget& page) {
 
 // From the screen: the video and its overlay are the player's own native
 // window, which a widget grab leaves out.
-QPixmap ScreenPageFromScreen(QWidget* page) {
-    const QRect frame = page->frameGeometry();
-    return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-}
+QPixmap ScreenPageFromScreen(QWidget* page) { return GrabScreenWindow(page); }
 
 // Stops the page's playing and closes it; the picture taken before.
 QPixmap ScreenClosePlaying(CPlayBackWidget& page, const QPixmap& picture) {

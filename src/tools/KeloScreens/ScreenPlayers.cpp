@@ -30,10 +30,7 @@ namespace {
 
 // The window as it stands on the screen: the players draw their video into
 // their native windows, past the toolkit's own painting.
-QPixmap ScreenPlayerFromScreen(QWidget* window) {
-    const QRect frame = window->frameGeometry();
-    return QGuiApplication::primaryScreen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-}
+QPixmap ScreenPlayerFromScreen(QWidget* window) { return GrabScreenWindow(window); }
 
 // The demo recorder's first camera in its demo group.
 Kelo7310::CHandle<Kelo7310::CStream> ScreenPlayerCamera(CScreenSite& site) {

@@ -121,7 +121,7 @@ QPixmap PicturePtzPanel(CScreenSite& site) {
     }
     SettleScreen(300);
 
-    const QPixmap picture = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, host.width(), host.height());
+    const QPixmap picture = GrabScreenArea(QRect(0, 0, host.width(), host.height()), {&host});
     panel.ClosePtzWnd();
     preview.StopPreview();
     SettleScreen(200);

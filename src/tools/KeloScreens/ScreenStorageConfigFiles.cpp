@@ -57,7 +57,7 @@ QPixmap PictureStorageConfigFiles(CScreenSite&) {
             player->SetWndPlayedTime(true, true);
             SettleScreen(300);
             const QRect area = dialog.frameGeometry().united(player->frameGeometry());
-            picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+            picture = GrabScreenArea(area, {&dialog, player});
             player->OnStopPlay();
         } else {
             picture = GrabScreen(&dialog);

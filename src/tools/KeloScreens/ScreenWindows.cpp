@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
 
 #include "Public/Base/CTimerFactory.h"
@@ -391,6 +393,28 @@ QPixmap GrabScreen(QWidget* widget) {
         }
     }
     return picture;
+}
+
+QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        NoteCutTexts(window);
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap picture;
+    if (screen != nullptr) {
+        picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    if (picture.isNull() && !windows.empty()) {
+        picture = windows.front()->grab();
+    }
+    return picture;
+}
+
+QPixmap GrabScreenWindow(QWidget* window) {
+    // A child's frame is in its parent's coordinates, not the screen's.
+    const QRect area =
+        window->isWindow() ? window->frameGeometry() : QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+    return GrabScreenArea(area, {window});
 }
 
 QPixmap ScreenDialogShot(QDialog& dialog) {

@@ -2,8 +2,10 @@
 #define KELO_TOOLS_KELOSCREENS_SCREENWINDOWS_H
 
 #include <QPixmap>
+#include <QRect>
 
 class QDialog;
+class QWidget;
 #include <QString>
 
 #include <functional>
@@ -32,6 +34,14 @@ void SettleScreen(int milliseconds = 400);
 // The widget as shown, with any open pop-up window drawn over it where it
 // stands on the screen.
 QPixmap GrabScreen(QWidget* widget);
+// The screen where `windows` stand, as the operator sees it there: players
+// draw their video into native windows, past the toolkit's own painting.
+// The cut texts of `windows` are noted as GrabScreen notes them. A platform
+// that keeps no picture of its screen (offscreen) gives the first window's
+// own drawing instead, so the check of its texts still runs there.
+QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows);
+// The screen under the window's frame, as GrabScreenArea.
+QPixmap GrabScreenWindow(QWidget* window);
 // The dialog as the operator sees it, then closed.
 QPixmap ScreenDialogShot(QDialog& dialog);
 // The demo storage server's configuration window, logged in and read, on

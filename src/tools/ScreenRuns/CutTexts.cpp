@@ -55,6 +55,20 @@ int VisibleWidth(const QWidget* widget, const QWidget* root) {
     return visible.width();
 }
 
+// A widget an item view places in its cells (a row's button) lying wholly
+// outside the view's viewport: scrolled out of sight like the cells it
+// stands in, so it is no more shown than they are.
+bool ScrolledOutOfItemView(const QWidget* widget) {
+    for (const QWidget* step = widget; step->parentWidget() != nullptr; step = step->parentWidget()) {
+        const QWidget* parent = step->parentWidget();
+        const auto* view = qobject_cast<const QAbstractItemView*>(parent->parentWidget());
+        if (view != nullptr && view->viewport() == parent) {
+            return !parent->rect().intersects(QRect(widget->mapTo(parent, QPoint(0, 0)), widget->size()));
+        }
+    }
+    return false;
+}
+
 // Mnemonic markers take no room.
 QString Shown(QString text) {
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
@@ -75,7 +89,7 @@ public:
     explicit CCutFinder(const QWidget* root) : m_root(root) {}
 
     void Visit(const QWidget* widget) {
-        if (!widget->isVisible()) {
+        if (!widget->isVisible() || ScrolledOutOfItemView(widget)) {
             return;
         }
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
@@ -217,9 +231,25 @@ private:
             option.text = text;
             option.textAlignment = header.defaultAlignment();
             option.sortIndicator = isSorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
-            const int label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+            const QRect labelRect = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+            const int label = labelRect.width();
+            if ((header.defaultAlignment() & Qt::TextWordWrap) && header.textElideMode() == Qt::ElideNone) {
+                // A text wrapped at its words needs its widest word across
+                // and its lines' height down.
+                const int room = std::max(1, std::min(label, header.sectionSize(logical) - margin - sorted));
+                const QRect lines =
+                    header.fontMetrics().boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text);
+                Note(header, text, lines.width(), room);
+                if (lines.height() > labelRect.height()) {
+                    m_cuts.push_back({PathOf(&header, m_root), text, lines.height(), labelRect.height()});
+                }
+                continue;
+            }
             const int width = LongestLine(header.fontMetrics(), text);
-            Note(header, text, std::max(width + margin + sorted, width + option.rect.width() - label),
+            // A header that draws its labels inset from the section's left
+            // (the tables' own, by its property) leaves that much less.
+            const int inset = header.property("sectionInset").toInt();
+            Note(header, text, std::max(width + margin + sorted, width + option.rect.width() - label) + inset,
                  header.sectionSize(logical));
         }
     }

@@ -129,9 +129,14 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
     const QString cutPath = folder + '/' + QLatin1String(name) + QStringLiteral(".cut.txt");
     QFile::remove(cutPath);
     if (!cuts.empty()) {
+        // A list that could not be written would read as a window with
+        // every text whole.
         QFile cutFile(cutPath);
-        if (cutFile.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            cutFile.write(DescribeCutTexts(cuts).toUtf8() + '\n');
+        const QByteArray lines = DescribeCutTexts(cuts).toUtf8() + '\n';
+        if (!cutFile.open(QIODevice::WriteOnly | QIODevice::Text) || cutFile.write(lines) != lines.size() ||
+            !cutFile.flush()) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(cutPath));
+            return 1;
         }
         std::printf("%s: %zu cut texts\n", name, cuts.size());
     }

@@ -1,11 +1,14 @@
 #include "Frame/StatusWidget.h"
 
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "Public/Base/CTimerFactory.h"
@@ -25,6 +28,23 @@ QLabel* StatusLabel(QWidget* parent, int points, int weight) {
     return label;
 }
 
+// The labels' sizes hold their texts at their fonts: the clock's digits
+// at 14 and 11 points, and a translated caption, need more than the
+// panel's design gives them, and the text wins. Each '0' of `pattern`
+// stands for any digit: a font's digits may differ by a pixel.
+QSize FittedSize(const QLabel& label, const QString& pattern, const QSize& design) {
+    const QFontMetrics metrics(label.font());
+    int widest = 0;
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        const QString text = QString(pattern).replace(QLatin1Char('0'), QLatin1Char(digit));
+        // The label lays its text out by its bounding box, which may reach
+        // a pixel past the advance.
+        widest = std::max(
+            {widest, metrics.horizontalAdvance(text), metrics.boundingRect(QRect(), Qt::TextSingleLine, text).width()});
+    }
+    return design.expandedTo(QSize(widest, design.height() > 0 ? metrics.height() : 0));
+}
+
 QDateTime StatusNow() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_GetWallTime())); }
 
 }  // namespace
@@ -42,9 +62,9 @@ StatusWidget::StatusWidget(QWidget* parent) : QFrame(parent), m_watcher(std::mak
     m_clockLayout = new QVBoxLayout;
     m_clockLayout->setContentsMargins(0, 0, 3, 0);
     m_timeLabel = StatusLabel(this, 14, 75);
-    m_timeLabel->setFixedSize(60, 17);
+    m_timeLabel->setFixedSize(FittedSize(*m_timeLabel, QStringLiteral("00:00:00"), QSize(60, 17)));
     m_dateLabel = StatusLabel(this, 11, 60);
-    m_dateLabel->setFixedSize(60, 10);
+    m_dateLabel->setFixedSize(FittedSize(*m_dateLabel, QStringLiteral("0000-00-00"), QSize(60, 10)));
     m_clockLayout->addWidget(m_timeLabel);
     m_clockLayout->addWidget(m_dateLabel);
     m_grid->addLayout(m_clockLayout, 0, 0, 2, 1);
@@ -54,7 +74,7 @@ StatusWidget::StatusWidget(QWidget* parent) : QFrame(parent), m_watcher(std::mak
     m_netCaption = StatusLabel(this, 11, 60);
     m_netCaption->setText(tr("Network"));
     for (QLabel* caption : {m_cpuCaption, m_netCaption}) {
-        caption->setFixedWidth(43);
+        caption->setFixedWidth(FittedSize(*caption, caption->text(), QSize(43, 0)).width());
         caption->setLayoutDirection(Qt::RightToLeft);
     }
     m_grid->addWidget(m_cpuCaption, 0, 1);
@@ -109,6 +129,13 @@ void StatusWidget::ShowStatus() {
     const QDateTime now = StatusNow();
     m_timeLabel->setText(now.time().toString(QStringLiteral("hh:mm:ss")));
     m_dateLabel->setText(now.date().toString(QStringLiteral("yyyy-MM-dd")));
+    // Digits kerned against their separators may need a pixel more than
+    // the widths the labels were given.
+    for (QLabel* clock : {m_timeLabel, m_dateLabel}) {
+        if (clock->sizeHint().width() > clock->width()) {
+            clock->setFixedWidth(clock->sizeHint().width());
+        }
+    }
     if (now.date() != m_lastDate) {
         m_lastDate = now.date();
         emit SignalCurrentDateChange(m_lastDate);

@@ -10,19 +10,26 @@
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Layout/FixedTextFit.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/ProgramFont.h"
+#include "Public/Table/CHeaderView.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -98,6 +105,12 @@ TEST_P(WidgetTest, TableColumnsGrowToTheirHeadersAndTheRowsShownButNeverShrink) 
         0, {new QStandardItem(QStringLiteral("9")), new QStandardItem(QStringLiteral("now")), new QStandardItem()});
     QApplication::processEvents();
     EXPECT_EQ(view.header()->sectionSize(1), wide);
+
+    // A row's text that changes to a longer one (a download's state).
+    const QString state = QStringLiteral("Download Completed, verified and kept");
+    model.item(0, 1)->setText(state);
+    QApplication::processEvents();
+    EXPECT_GE(view.header()->sectionSize(1), metrics.horizontalAdvance(state));
 
     // A new model: its header and rows are measured when the window asks.
     QStandardItemModel other(1, 3);
@@ -176,6 +189,110 @@ TEST_P(WidgetTest, APageStackFitsThePageInFrontAndScrollsWhereItIsLarger) {
     QApplication::setFont(before);
 }
 
+// What a page's forms let its layouts squeeze, once a page comes to the
+// front: a frame whose form gives it a small minimum of its own, a label
+// whose form gives it a minimum below its text, a push button whose style
+// hints less than its text, and the page a page's own stack brings to the
+// front later. Each holds its text after the one round of events the
+// window gets, and the window scrolls to what it cannot hold.
+TEST_P(WidgetTest, APageFitHoldsTheTextsItsFormsWouldLetItsLayoutsSqueeze) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    QWidget window;
+    window.resize(300, 400);
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new QStackedWidget(&window);
+    layout->addWidget(stack);
+
+    auto* page = new QWidget;
+    (new QVBoxLayout(page))->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(page);
+    frame->setMinimumSize(100, 0);
+    page->layout()->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
+    auto* field = new QLabel(QStringLiteral("Extended Local Defence Area:"), frame);
+    grid->addWidget(field, 0, 0);
+    grid->addWidget(new QLineEdit(frame), 0, 1);
+    auto* squeezed = new QLabel(QStringLiteral("Channel Type:"), frame);
+    squeezed->setMinimumWidth(20);
+    // Each in a column of its own, which the layout gives its minimum.
+    grid->addWidget(squeezed, 1, 2);
+    auto* button = new QPushButton(QStringLiteral("Synchronization"), frame);
+    button->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
+    grid->addWidget(button, 2, 3);
+
+    // A channel's page with its own stack; its second page comes later.
+    auto* channel = new QWidget;
+    auto* inner = new QStackedWidget(channel);
+    (new QVBoxLayout(channel))->addWidget(inner);
+    inner->addWidget(new QWidget);
+    auto* later = new QWidget;
+    auto* capped = new QLabel(QStringLiteral("Wireless Audible and Visual Alarm"), later);
+    capped->setMaximumWidth(60);
+    (new QVBoxLayout(later))->addWidget(capped);
+    inner->addWidget(later);
+
+    stack->addWidget(page);
+    stack->addWidget(channel);
+    auto* fitter = new CPageStackFitter(stack);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    for (const QWidget* text : {static_cast<QWidget*>(field), static_cast<QWidget*>(squeezed)}) {
+        EXPECT_GE(text->width(), text->sizeHint().width()) << qPrintable(static_cast<const QLabel*>(text)->text());
+    }
+    const int needed = button->fontMetrics().horizontalAdvance(button->text()) +
+                       2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    EXPECT_GE(button->width(), needed);
+    EXPECT_GT(fitter->Area()->horizontalScrollBar()->maximum(), 0) << "the page wider than the window scrolls";
+
+    stack->setCurrentWidget(channel);
+    QApplication::processEvents();
+    inner->setCurrentWidget(later);
+    QApplication::processEvents();
+    EXPECT_GE(capped->width(), capped->sizeHint().width()) << "fitted as the channel's page comes";
+    EXPECT_GE(stack->width(), channel->minimumSizeHint().width()) << "and sized by it at once";
+    QApplication::setFont(before);
+}
+
+// Columns a page keeps and the column the header stretches: a kept column
+// keeps its width and wraps its header's text at its words, the header
+// growing to its lines; the stretched last column takes the rest of the
+// view but no less than its own header's text.
+TEST_P(WidgetTest, AKeptColumnWrapsItsHeaderAndTheStretchedColumnHoldsItsOwn) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    QStandardItemModel model(1, 3);
+    const QString delay = QStringLiteral("Output Delay(s)");
+    const QString alarm = QStringLiteral("Status of Alarm");
+    model.setHorizontalHeaderLabels({QStringLiteral("Name"), delay, alarm});
+    QTreeView view;
+    auto* header = new CHeaderView(Qt::Horizontal, &view);
+    view.setHeader(header);
+    view.setModel(&model);
+    view.resize(200, 200);
+    header->resizeSection(0, 60);
+    header->resizeSection(1, 100);
+    const int oneLine = header->sizeHint().height();
+    CColumnFitter::KeepWidth(&view, 1);
+    new CColumnFitter(&view);
+    view.show();
+    QApplication::processEvents();
+
+    const QFontMetrics metrics(header->font());
+    ASSERT_GT(metrics.horizontalAdvance(delay), 100) << "the text needs more than its column on one line";
+    EXPECT_EQ(100, header->sectionSize(1)) << "the kept column";
+    EXPECT_TRUE(header->defaultAlignment() & Qt::TextWordWrap);
+    EXPECT_EQ(Qt::ElideNone, header->textElideMode());
+    EXPECT_GE(header->height(), oneLine + metrics.lineSpacing()) << "the header holds the wrapped lines";
+    EXPECT_GE(header->sectionSize(2), metrics.horizontalAdvance(alarm)) << "the stretched column holds its header";
+    EXPECT_GT(header->length(), view.viewport()->width()) << "so the view scrolls to it";
+    EXPECT_TRUE(CColumnFitter::KeepsWidth(view, 1));
+    EXPECT_FALSE(CColumnFitter::KeepsWidth(view, 0));
+    QApplication::setFont(before);
+}
+
 TEST_P(WidgetTest, TableRowsThereBeforeTheViewIsShownOrBroughtIntoViewBySortingAreFitted) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -205,6 +322,61 @@ TEST_P(WidgetTest, TableRowsThereBeforeTheViewIsShownOrBroughtIntoViewBySortingA
     model.sort(0, Qt::DescendingOrder);
     QApplication::processEvents();
     EXPECT_GE(view.header()->sectionSize(0), metrics.horizontalAdvance(longest));
+    QApplication::setFont(before);
+}
+
+// A style sheet may make a button's hint narrower than the margins its
+// style still draws the text within: a layout that gives it its hint cuts
+// the text, capped or not. A button placed by coordinates keeps its width.
+class CNarrowHintButton : public QPushButton {
+public:
+    CNarrowHintButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+    QSize sizeHint() const override { return {fontMetrics().horizontalAdvance(text()), 24}; }
+};
+
+TEST_P(WidgetTest, AButtonALayoutSizesByANarrowHintGrowsToItsText) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    QWidget form;
+    auto* layout = new QHBoxLayout(&form);
+    auto* save = new CNarrowHintButton(QStringLiteral("Save"), &form);
+    layout->addWidget(save);
+    layout->addStretch();
+    auto* placed = new CNarrowHintButton(QStringLiteral("Default"), &form);
+    placed->setGeometry(0, 40, placed->sizeHint().width(), 24);
+    const int needed = save->fontMetrics().horizontalAdvance(QStringLiteral("Save")) +
+                       2 * save->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, save);
+    EXPECT_EQ(FitLaidOutButtonsToTheirTexts(&form), 1);
+    form.show();
+    QApplication::processEvents();
+    EXPECT_GE(save->width(), needed);
+    EXPECT_EQ(placed->width(), placed->sizeHint().width()) << "placed by coordinates";
+    EXPECT_EQ(FitLaidOutButtonsToTheirTexts(&form), 0) << "a second pass finds nothing to grow";
+    QApplication::setFont(before);
+}
+
+// The tables' own header draws each label 4 px in from its section's left:
+// a column fitted to its header text counts those pixels too, or the
+// header's last letters are cut.
+TEST_P(WidgetTest, AColumnUnderTheTablesHeaderGrowsByTheHeadersInset) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels(
+        {QStringLiteral("Major Type"), QStringLiteral("Remote Host Address"), QStringLiteral("Note")});
+    QTreeView plain;
+    QTreeView inset;
+    inset.setHeader(new CHeaderView(Qt::Horizontal, &inset));
+    for (QTreeView* view : {&plain, &inset}) {
+        view->setModel(&model);
+        view->resize(600, 200);
+        view->header()->resizeSection(0, 10);
+        view->header()->resizeSection(1, 10);
+        new CColumnFitter(view);
+    }
+    for (int column : {0, 1}) {
+        EXPECT_EQ(inset.header()->sectionSize(column), plain.header()->sectionSize(column) + 4) << column;
+    }
     QApplication::setFont(before);
 }
 

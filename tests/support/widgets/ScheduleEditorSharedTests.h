@@ -510,6 +510,73 @@ TEST_P(WidgetTest, ScheduleEditorComparesTheFirstSegmentsUpToItsMaximum) {
     EXPECT_EQ(editor.dialog.GetTempText().toStdString(), "Template01");
 }
 
+// Pages label a schedule without building an editor: the answers must be
+// those of an editor of the same kind and maximum, renamed and redrawn
+// templates included.
+TEST_P(WidgetTest, ScheduleLabelsWithoutAnEditorAreThoseOfABuiltOne) {
+    ScheduleTemplates templates;
+    templates.Editors().GetRecordSchedule(3)->SetTemplateName("Night shift");
+    templates.Editors().GetRecordSchedule(44 + 4)->SetTemplateName("Weekend watch");
+    ScheduleDays five;
+    for (int hour = 0; hour < 5; ++hour) {
+        five.push_back(Segment(QTime(hour * 3, 0), QTime(hour * 3 + 2, 0), ScheduleTimeItem::TypeAlarm));
+    }
+    for (int day = 0; day < 8; ++day) {
+        SetStoredDay(templates.Editors(), 44 + 3, day, five);
+    }
+    ScheduleWeek firstFour;
+    for (int day = 0; day < 7; ++day) {
+        firstFour.insert(day, ScheduleDays(five.begin(), five.begin() + 4));
+    }
+    struct Kind {
+        ScheduleWidget::Options options;
+        int type;
+    };
+    const Kind kinds[] = {
+        {ScheduleWidget::OptRecord, ScheduleTimeItem::TypeContinuous},
+        {ScheduleWidget::OptMotion, ScheduleTimeItem::TypeMotion},
+        {ScheduleWidget::OptTamper, ScheduleTimeItem::TypeTamper},
+        {ScheduleWidget::OptVideoLoss, ScheduleTimeItem::TypeVideoLoss},
+        {ScheduleWidget::OptAlarm, ScheduleTimeItem::TypeAlarm},
+        {ScheduleWidget::OptCapture, ScheduleTimeItem::TypeContinuous},
+        {ScheduleWidget::OptMotion | ScheduleWidget::OptAlarm, ScheduleTimeItem::TypeMotion},
+        {0, ScheduleTimeItem::TypeContinuous},
+    };
+    for (const Kind& kind : kinds) {
+        const ScheduleWidget::Options options = kind.options | ScheduleWidget::OptConfirm;
+        SCOPED_TRACE(options);
+        ScheduleWidget editor(options, false, nullptr, false);
+        const ScheduleWeek weeks[] = {
+            BusinessDays(kind.type),
+            BusinessDays(ScheduleTimeItem::TypeAlarm),
+            WeekWithMonday({Segment(QTime(3, 0), QTime(4, 0), kind.type)}),
+            firstFour,
+        };
+        for (const int most : {ScheduleWidget::kDefaultMaxItems, 4, -1}) {
+            SCOPED_TRACE(most);
+            if (most != ScheduleWidget::kDefaultMaxItems) {
+                editor.SetMaxItemNum(most);
+            }
+            for (const ScheduleWeek& week : weeks) {
+                EXPECT_EQ(ScheduleWidget::CompareWeek(options, most, week), editor.CompareRecordParameters(week));
+            }
+        }
+        for (int id = -2; id <= 12; ++id) {
+            EXPECT_EQ(ScheduleWidget::TemplateText(options, id), editor.GetTempTextByIndex(id)) << id;
+        }
+        EXPECT_EQ(ScheduleWidget::TemplateText(options, ScheduleFrame::kCustomIndex),
+                  editor.GetTempTextByIndex(ScheduleFrame::kCustomIndex));
+    }
+    // The cases above do meet matches and the renamed templates.
+    const ScheduleWidget::Options alarm = ScheduleWidget::OptAlarm | ScheduleWidget::OptConfirm;
+    EXPECT_EQ(45, ScheduleWidget::CompareWeek(alarm, 8, BusinessDays(ScheduleTimeItem::TypeAlarm)));
+    EXPECT_EQ(47, ScheduleWidget::CompareWeek(alarm, 4, firstFour));
+    EXPECT_EQ(-1, ScheduleWidget::CompareWeek(alarm, 8, firstFour));
+    EXPECT_EQ("Weekend watch", ScheduleWidget::TemplateText(alarm, 4).toStdString());
+    EXPECT_EQ("Night shift", ScheduleWidget::TemplateText(ScheduleWidget::OptRecord, 3).toStdString());
+    EXPECT_EQ("Custom", ScheduleWidget::TemplateText(alarm, -1).toStdString());
+}
+
 TEST_P(WidgetTest, ScheduleEditorRefusesEmptyAndTakenNames) {
     const struct {
         const char* name;

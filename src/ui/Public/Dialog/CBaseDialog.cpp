@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStyle>
@@ -26,6 +27,8 @@
 
 #include "Public/Button/CPushButton.h"
 #include "Public/Dialog/CTitleWidget.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 
 KELO_WIDGET_NS_BEGIN
 
@@ -270,6 +273,14 @@ void CBaseDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void CBaseDialog::showEvent(QShowEvent* event) {
+    if constexpr (!kKeloLibraryBuild) {
+        // The program's dialogs are laid out for a small font; at the
+        // program's own their fixed labels, buttons and table columns would
+        // cut their texts. Fitted each time, as a dialog shown again may
+        // carry other texts. (The library fits its pages in its windows.)
+        CPageStackFitter::FitFormTexts(this);
+        FitLaidOutButtonsToTheirTexts(this);
+    }
     QDialog::showEvent(event);
     if constexpr (kKeloLibraryBuild) {
         if (m_okAnchor != nullptr) {
@@ -277,6 +288,22 @@ void CBaseDialog::showEvent(QShowEvent* event) {
         }
         SetBottomLayout();
     }
+}
+
+bool CBaseDialog::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Once the layouts took in what the fit grew, a size the dialog's design
+    // fixes grows to the form where it cannot hold it: the texts win over
+    // the design's size.
+    if constexpr (!kKeloLibraryBuild) {
+        if (event->type() == QEvent::LayoutRequest && minimumSize() == maximumSize() && layout() != nullptr) {
+            const QSize needed = size().expandedTo(layout()->minimumSize());
+            if (needed != size()) {
+                setFixedSize(needed);
+            }
+        }
+    }
+    return handled;
 }
 
 void CBaseDialog::HideSelfDefineTitle(bool hide) {

@@ -10,7 +10,37 @@
 #include <algorithm>
 #include <vector>
 
+#include "Public/Table/CHeaderView.h"
+
 KELO_WIDGET_NS_BEGIN
+
+namespace {
+
+// The columns of a view whose widths stand.
+const char kKeptColumns[] = "keloKeptColumns";
+
+}  // namespace
+
+void CColumnFitter::KeepWidth(QTreeView* view, int column) {
+    if (view == nullptr) {
+        return;
+    }
+    QVariantList kept = view->property(kKeptColumns).toList();
+    if (!kept.contains(column)) {
+        kept.append(column);
+        view->setProperty(kKeptColumns, kept);
+    }
+    QHeaderView* header = view->header();
+    // An elided text would be cut to one line before it could wrap.
+    header->setTextElideMode(Qt::ElideNone);
+    header->setDefaultAlignment(header->defaultAlignment() | Qt::Alignment(QFlag(Qt::TextWordWrap)));
+    // The header's height is measured again, for the wrapped lines.
+    header->headerDataChanged(Qt::Horizontal, column, column);
+}
+
+bool CColumnFitter::KeepsWidth(const QTreeView& view, int column) {
+    return view.property(kKeptColumns).toList().contains(column);
+}
 
 CColumnFitter::CColumnFitter(QTreeView* view) : QObject(view), m_view(view) {
     view->installEventFilter(this);
@@ -55,7 +85,19 @@ void CColumnFitter::FitAll() {
         const int mark = header->isSortIndicatorShown()
                              ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
                              : 0;
-        Widen(column, std::max(styled, text.width() + margin + mark));
+        // A header that draws its labels inset (the tables' own) needs that
+        // much more; its own hint counts what it paints around the text.
+        const int inset = header->property(CHeaderView::kSectionInsetProperty).toInt();
+        const int needed = std::max({styled, text.width() + margin + mark + inset, header->sectionSizeHint(column)});
+        if (header->stretchLastSection() && column == header->count() - 1 && !KeepsWidth(*m_view, column)) {
+            // The last column takes the rest of the view, but no less than
+            // its header's text: a view too narrow for it then scrolls.
+            if (needed > header->sectionSize(column)) {
+                header->resizeSection(column, needed);
+            }
+            continue;
+        }
+        Widen(column, needed);
     }
     FitShownRows();
 }
@@ -112,6 +154,7 @@ void CColumnFitter::Follow(QAbstractItemModel* model) {
     disconnect(m_rows);
     disconnect(m_reset);
     disconnect(m_layout);
+    disconnect(m_data);
     m_model = model;
     if (model == nullptr) {
         return;
@@ -120,9 +163,14 @@ void CColumnFitter::Follow(QAbstractItemModel* model) {
     m_reset = connect(model, &QAbstractItemModel::modelReset, this, &CColumnFitter::FitAll);
     // A sort brings other rows into view.
     m_layout = connect(model, &QAbstractItemModel::layoutChanged, this, &CColumnFitter::FitShownRowsSoon);
+    // A row's state may change to a longer text ("Downloading").
+    m_data = connect(model, &QAbstractItemModel::dataChanged, this, &CColumnFitter::FitShownRowsSoon);
 }
 
 void CColumnFitter::Widen(int column, int width) {
+    if (KeepsWidth(*m_view, column)) {
+        return;
+    }
     QHeaderView* header = m_view->header();
     const bool stretched = header->stretchLastSection() && column == header->count() - 1;
     if (!stretched && width > header->sectionSize(column)) {

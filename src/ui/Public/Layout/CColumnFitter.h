@@ -16,8 +16,8 @@ KELO_WIDGET_NS_BEGIN
 // the rows it shows need in the view's font, never narrower than the widths
 // the window gave them: the windows size their columns for a small font,
 // and at the program's they would cut times, names and headers. Rows that
-// come later widen their columns once their burst is over; a column only
-// grows. The last column stays as the header stretches it. The fitter is
+// come later, and texts that change in them, widen their columns once their
+// burst is over; a column only grows. The last column stays as the header stretches it. The fitter is
 // the view's child and follows the models the view is given.
 class CColumnFitter : public QObject {
     Q_OBJECT
@@ -28,6 +28,12 @@ public:
     // Fits every column to the header and to the rows shown; the window
     // calls it after it gave the view a model and its widths.
     void FitAll();
+
+    // For a column whose page's width must stand: no fitter widens it, and
+    // the header's texts wrap at their words, the header growing to their
+    // lines, so its text is whole in that width.
+    static void KeepWidth(QTreeView* view, int column);
+    static bool KeepsWidth(const QTreeView& view, int column);
 
 protected:
     // A view's rows are measured once it is shown: before, it has no room
@@ -48,6 +54,7 @@ private:
     QMetaObject::Connection m_rows;
     QMetaObject::Connection m_reset;
     QMetaObject::Connection m_layout;
+    QMetaObject::Connection m_data;
     bool m_pending = false;
 };
 

@@ -9,8 +9,10 @@
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTreeView>
+#include <QWidget>
 
 #include "Public/Layout/CColumnFitter.h"
+#include "Public/Table/CHeaderView.h"
 #include "Public/Layout/FixedTextFit.h"
 
 KELO_WIDGET_NS_BEGIN
@@ -21,6 +23,8 @@ namespace {
 const char kWatched[] = "keloColumnsWatched";
 // A table whose page keeps the widths its form gives.
 const char kKeepColumns[] = "keloKeepColumnWidths";
+// A stack inside a page whose changes of page the fitter follows.
+const char kInnerWatched[] = "keloInnerStackWatched";
 
 // Whether a column of the view is narrower than its header text or the
 // text of a row it shows: the columns a form gives hold their texts at the
@@ -39,7 +43,9 @@ bool ColumnsCutTexts(const QTreeView& view) {
         const int mark = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header);
         for (int column = 0; column < model->columnCount(); ++column) {
             const QString text = model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-            if (header->isSectionHidden(column) || stretched(column) || text.trimmed().isEmpty()) {
+            // A stretched last column still holds its own header's text.
+            if (header->isSectionHidden(column) || text.trimmed().isEmpty() ||
+                CColumnFitter::KeepsWidth(view, column)) {
                 continue;
             }
             const bool sorted = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
@@ -54,7 +60,9 @@ bool ColumnsCutTexts(const QTreeView& view) {
             option.textAlignment = header->defaultAlignment();
             option.sortIndicator = sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
             const int label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
-            const int width = header->fontMetrics().horizontalAdvance(text);
+            // A header that draws its labels inset has that much less room.
+            const int width = header->fontMetrics().horizontalAdvance(text) +
+                              header->property(CHeaderView::kSectionInsetProperty).toInt();
             if (width + margin + (sorted ? mark : 0) > header->sectionSize(column) || width > label) {
                 return true;
             }
@@ -66,7 +74,8 @@ bool ColumnsCutTexts(const QTreeView& view) {
          ++taken, row = view.indexBelow(row)) {
         for (int column = 0; column < model->columnCount(row.parent()); ++column) {
             const QModelIndex cell = row.sibling(row.row(), column);
-            if (header->isSectionHidden(column) || stretched(column) || cell.data().toString().trimmed().isEmpty()) {
+            if (header->isSectionHidden(column) || stretched(column) || CColumnFitter::KeepsWidth(view, column) ||
+                cell.data().toString().trimmed().isEmpty()) {
                 continue;
             }
             if (view.sizeHintForIndex(cell).width() > view.visualRect(cell).width()) {
@@ -75,6 +84,42 @@ bool ColumnsCutTexts(const QTreeView& view) {
         }
     }
     return false;
+}
+
+// The page frames' forms give them a small minimum (100 pixels wide) that
+// stands in for what their layouts need: below that need the layouts
+// squeeze labels and buttons under their texts. Without it the frame
+// follows its layout, now and as its texts change.
+void ReleaseFrameMinimums(QWidget* page) {
+    for (QWidget* frame : page->findChildren<QWidget*>()) {
+        const QLayout* layout = frame->layout();
+        if (layout == nullptr || frame->minimumWidth() == frame->maximumWidth()) {
+            continue;
+        }
+        const QSize needed = layout->totalMinimumSize();
+        if (frame->minimumWidth() > 0 && frame->minimumWidth() < needed.width()) {
+            frame->setMinimumWidth(0);
+        }
+        if (frame->minimumHeight() > 0 && frame->minimumHeight() < needed.height() &&
+            frame->minimumHeight() != frame->maximumHeight()) {
+            frame->setMinimumHeight(0);
+        }
+    }
+}
+
+// A frame's growth reaches the frames around it only as its own layout
+// runs, one event apart: the layouts run now, the innermost first, so what
+// the page needs is known at once.
+void SettleLayouts(QWidget* page) {
+    const QList<QWidget*> inner = page->findChildren<QWidget*>();
+    for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
+        if (QLayout* layout = (*it)->layout()) {
+            layout->activate();
+        }
+    }
+    if (QLayout* layout = page->layout()) {
+        layout->activate();
+    }
 }
 
 }  // namespace
@@ -100,6 +145,8 @@ CPageStackFitter::CPageStackFitter(QStackedWidget* pages) : QObject(pages), m_pa
     area->setVisible(holder == nullptr || !pages->isHidden());
     area->setWidget(pages);
     m_area = area;
+    m_stack = pages;
+    pages->installEventFilter(this);
     connect(pages, &QStackedWidget::currentChanged, this, [this] {
         SizeByCurrent();
         FitSoon();
@@ -141,7 +188,10 @@ void CPageStackFitter::SizeByCurrent() {
 }
 
 bool CPageStackFitter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_watched && event->type() == QEvent::LayoutRequest) {
+    // A change deep in the page reaches the stack's layout, not the page's.
+    // The stack is told by its address alone: its last events come while it
+    // is being destroyed, when its guarded pointer must not be read.
+    if ((watched == m_watched || watched == m_stack) && event->type() == QEvent::LayoutRequest) {
         SizeByCurrent();
     }
     return QObject::eventFilter(watched, event);
@@ -167,12 +217,45 @@ void CPageStackFitter::FitCurrent() {
     if (m_pages == nullptr) {
         return;
     }
-    FitPage(m_pages->currentWidget());
+    QWidget* current = m_pages->currentWidget();
+    FitPage(current);
+    // A page with a stack of its own (a channel's pages) brings their pages
+    // to the front without the window's stack changing: each is fitted as
+    // it comes.
+    if (current != nullptr) {
+        for (QStackedWidget* inner : current->findChildren<QStackedWidget*>()) {
+            if (!inner->property(kInnerWatched).toBool()) {
+                inner->setProperty(kInnerWatched, true);
+                connect(inner, &QStackedWidget::currentChanged, this, &CPageStackFitter::FitSoon);
+            }
+        }
+    }
     // The fit may have grown what the page needs.
     SizeByCurrent();
 }
 
 void CPageStackFitter::FitPage(QWidget* page) {
+    if (page == nullptr) {
+        return;
+    }
+    FitFixedTextsToFont(page);
+    FitTextMinimumsToFont(page);
+    ReleaseFrameMinimums(page);
+    SettleLayouts(page);
+    // With the layouts run, the frames of fixed width (and a dialog of fixed
+    // width itself) see what their grown texts need.
+    FitFixedTextsToFont(page);
+    if (const QLayout* layout = page->layout()) {
+        const int needed = layout->totalMinimumSize().width();
+        if (page->minimumWidth() == page->maximumWidth() && needed > page->maximumWidth()) {
+            page->setFixedWidth(needed);
+        }
+    }
+    SettleLayouts(page);
+    FitFormTexts(page);
+}
+
+void CPageStackFitter::FitFormTexts(QWidget* page) {
     if (page == nullptr) {
         return;
     }
@@ -196,15 +279,22 @@ void CPageStackFitter::FitPage(QWidget* page) {
             // Rows that come later (a search's results) may need more room
             // than the columns have: looked at again once they are in.
             view->setProperty(kWatched, true);
-            QPointer<QTreeView> watched(view);
+            // A model the view owns resets while the view is destroyed: by
+            // then it is no longer a tree view, so it is held as an object
+            // and only taken as a view once it is still one.
+            QPointer<QObject> watched(view);
             const auto again = [watched] {
+                if (watched == nullptr) {
+                    return;
+                }
                 QMetaObject::invokeMethod(
-                    watched,
+                    watched.data(),
                     [watched] {
-                        if (watched != nullptr &&
-                            watched->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
-                            ColumnsCutTexts(*watched)) {
-                            new CColumnFitter(watched);
+                        auto* tree = qobject_cast<QTreeView*>(watched.data());
+                        if (tree != nullptr &&
+                            tree->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly) == nullptr &&
+                            ColumnsCutTexts(*tree)) {
+                            new CColumnFitter(tree);
                         }
                     },
                     Qt::QueuedConnection);

@@ -20,8 +20,9 @@ KELO_WIDGET_NS_BEGIN
 // squeezing its fields and labels, and a small page is not made to scroll
 // by a large one behind it. Each time a page comes to the front, once its
 // visit has filled it, the labels and buttons its form fixes below their
-// text grow to it and its tables' columns to their headers and shown rows.
-// The fitter is the stack's child.
+// text grow to it and its tables' columns to their headers and shown rows;
+// so does a page a page's own stack brings to the front. The fitter is the
+// stack's child.
 class CPageStackFitter : public QObject {
     Q_OBJECT
 
@@ -34,8 +35,14 @@ public:
 
     QScrollArea* Area() const { return m_area; }
 
-    // The fit one page gets: fixed texts grown, tables' columns fitted.
+    // The fit one page gets: fixed texts grown, and the frames around them,
+    // tables' columns fitted. A dialog a page opens, of a fixed size its
+    // form gives, gets it too, and grows as wide as its grown texts need.
     static void FitPage(QWidget* page);
+    // The lighter fit of a form whose frames and size its design keeps:
+    // fixed texts grown, tab bars scrolled, tables' columns fitted; no frame
+    // minimum released and no layout run ahead of its time.
+    static void FitFormTexts(QWidget* page);
     // For a table whose columns must keep the widths its page gives them:
     // the fit leaves them alone.
     static void KeepColumnWidths(QTreeView* view);
@@ -50,6 +57,7 @@ private:
     QPointer<QStackedWidget> m_pages;
     QPointer<QScrollArea> m_area;
     QPointer<QWidget> m_watched;
+    const QObject* m_stack = nullptr;
     bool m_pending = false;
 };
 

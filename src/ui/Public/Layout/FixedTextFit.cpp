@@ -48,7 +48,46 @@ int NeededWidth(const QWidget& widget) {
     return 0;
 }
 
+bool HoldsWidget(const QLayout& layout, const QWidget& widget) {
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem* item = layout.itemAt(i);
+        if (item->widget() == &widget || (item->layout() != nullptr && HoldsWidget(*item->layout(), widget))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a layout of its parent sizes the widget.
+bool LaidOut(const QWidget& widget) {
+    const QWidget* parent = widget.parentWidget();
+    return parent != nullptr && parent->layout() != nullptr && HoldsWidget(*parent->layout(), widget);
+}
+
 }  // namespace
+
+int FitTextMinimumsToFont(QWidget* root) {
+    if (root == nullptr) {
+        return 0;
+    }
+    int grown = 0;
+    root->ensurePolished();
+    for (QWidget* widget : root->findChildren<QWidget*>()) {
+        widget->ensurePolished();
+        const int needed = NeededWidth(*widget);
+        if (needed == 0 || needed > widget->maximumWidth() || widget->minimumWidth() >= needed) {
+            continue;
+        }
+        // A layout takes a minimum the form gives for the text's own, which
+        // may be below the text.
+        if (widget->minimumWidth() > 0) {
+            widget->setMinimumWidth(needed);
+            ++grown;
+        }
+    }
+    // And a push button's hint for its least.
+    return grown + FitLaidOutButtonsToTheirTexts(root);
+}
 
 int FitFixedTextsToFont(QWidget* root) {
     if (root == nullptr) {
@@ -87,6 +126,28 @@ int FitFixedTextsToFont(QWidget* root) {
         const int needed = frame->layout()->minimumSize().width();
         if (needed > frame->maximumWidth()) {
             frame->setFixedWidth(needed);
+            ++grown;
+        }
+    }
+    return grown;
+}
+
+int FitLaidOutButtonsToTheirTexts(QWidget* root) {
+    if (root == nullptr) {
+        return 0;
+    }
+    int grown = 0;
+    root->ensurePolished();
+    for (QPushButton* button : root->findChildren<QPushButton*>()) {
+        button->ensurePolished();
+        // A button its form places by coordinates keeps its place: grown,
+        // it would run over its neighbours.
+        if (!LaidOut(*button)) {
+            continue;
+        }
+        const int needed = NeededWidth(*button);
+        if (needed <= button->maximumWidth() && needed > std::max(button->sizeHint().width(), button->minimumWidth())) {
+            button->setMinimumWidth(needed);
             ++grown;
         }
     }

@@ -15,6 +15,19 @@ KELO_WIDGET_NS_BEGIN
 // many widgets grew.
 int FitFixedTextsToFont(QWidget* root);
 
+// Gives every push button under `root` that a layout sizes at least the
+// width its text needs: the layout gives a button its hint, which a style
+// sheet may make narrower than the margins the button still draws its text
+// within, though nothing caps its width. Buttons placed by coordinates keep
+// their widths. Returns how many buttons grew.
+int FitLaidOutButtonsToTheirTexts(QWidget* root);
+
+// Raises the minimum width of every label and button under `root` whose
+// form gives it a minimum below what its text needs (a layout then squeezes
+// it to that minimum), and of laid-out push buttons whose hint is below their text,
+// to that width. Returns how many widgets grew.
+int FitTextMinimumsToFont(QWidget* root);
+
 KELO_WIDGET_NS_END
 
 #endif

@@ -82,7 +82,56 @@ void ScheduleWidget::Fix(int width, int height) { setFixedSize(width, height); }
 
 ScheduleFrame* ScheduleWidget::GetScheduleFrame() const { return m_ui->m_pScheduleFrame; }
 
-bool ScheduleWidget::HasThreeFixedTemplates() const { return m_base == 0 || m_base == 55; }
+bool ScheduleWidget::HasThreeFixedTemplates() const { return HasThreeFixedTemplates(m_base); }
+
+int ScheduleWidget::BaseOf(Options options) {
+    for (const Mode& mode : kModes) {
+        if ((options & mode.option) != 0) {
+            return mode.base;
+        }
+    }
+    return 0;
+}
+
+QString ScheduleWidget::ChoiceText(int base, int position) {
+    const bool threeFixed = HasThreeFixedTemplates(base);
+    const QStringList texts = {
+        tr("Day Template"),
+        tr("Business Day"),
+        threeFixed ? tr("Alarm Template") : tr("Template01"),
+        threeFixed ? tr("Template01") : tr("Template02"),
+        threeFixed ? tr("Template02") : tr("Template03"),
+        threeFixed ? tr("Template03") : tr("Template04"),
+        threeFixed ? tr("Template04") : tr("Template05"),
+        threeFixed ? tr("Template05") : tr("Template06"),
+        threeFixed ? tr("Template06") : tr("Template07"),
+        threeFixed ? tr("Template07") : tr("Template08"),
+        threeFixed ? tr("Template08") : tr("Template09"),
+        tr("Custom"),
+    };
+    QString text = texts.value(position);
+    if (position >= 0 && position <= kLastStoredId) {
+        if (const KELO_CORE_NS::CRecordSchedule* schedule =
+                ScheduleFrame::TemplateManager().GetRecordSchedule(base + position)) {
+            const QString stored = KELO_GUI_NS::ConvertToUnicode(schedule->GetTemplateName().c_str(), false);
+            if (!stored.isEmpty()) {
+                text = stored;
+            }
+        }
+    }
+    return text;
+}
+
+int ScheduleWidget::CompareWeek(Options options, int maxItems, const ScheduleWeek& week) {
+    return CompareWeekAt(BaseOf(options), maxItems, week);
+}
+
+QString ScheduleWidget::TemplateText(Options options, int id) {
+    // The stored choices carry their position as id; any other id is the
+    // custom choice's, as GetTempTextByIndex finds it.
+    const int custom = ScheduleFrame::kSlotsPerMode;
+    return ChoiceText(BaseOf(options), id >= 0 && id <= kLastStoredId ? id : custom);
+}
 
 int ScheduleWidget::FirstRenamableId() const { return HasThreeFixedTemplates() ? 3 : 2; }
 
@@ -112,11 +161,11 @@ void ScheduleWidget::InitSchedule(bool holiday, bool showOther) {
     }
     connect(this, &ScheduleWidget::SignalTypeChange, week, &ScheduleFrame::SignalTypeChange);
 
+    m_base = BaseOf(m_options);
     for (const Mode& mode : kModes) {
         if ((m_options & mode.option) == 0) {
             continue;
         }
-        m_base = mode.base;
         if (mode.type != 0) {
             emit SignalTypeChange(ScheduleTimeItem::ScheduleItemType(mode.type));
         }
@@ -132,20 +181,6 @@ void ScheduleWidget::InitSchedule(bool holiday, bool showOther) {
     }
 
     const bool threeFixed = HasThreeFixedTemplates();
-    const QStringList texts = {
-        tr("Day Template"),
-        tr("Business Day"),
-        threeFixed ? tr("Alarm Template") : tr("Template01"),
-        threeFixed ? tr("Template01") : tr("Template02"),
-        threeFixed ? tr("Template02") : tr("Template03"),
-        threeFixed ? tr("Template03") : tr("Template04"),
-        threeFixed ? tr("Template04") : tr("Template05"),
-        threeFixed ? tr("Template05") : tr("Template06"),
-        threeFixed ? tr("Template06") : tr("Template07"),
-        threeFixed ? tr("Template07") : tr("Template08"),
-        threeFixed ? tr("Template08") : tr("Template09"),
-        tr("Custom"),
-    };
     if (!threeFixed) {
         for (QAbstractButton* button :
              {static_cast<QAbstractButton*>(ui.m_pBtnContinuous), static_cast<QAbstractButton*>(ui.m_pBtnEvent),
@@ -158,7 +193,6 @@ void ScheduleWidget::InitSchedule(bool holiday, bool showOther) {
         }
     }
 
-    KELO_CORE_NS::CRecordScheduleMgr& manager = ScheduleFrame::TemplateManager();
     const QList<CRadioEditComb*> pairs = ui.Pairs();
     for (int position = 0; position < pairs.size(); ++position) {
         CRadioEditComb* pair = pairs[position];
@@ -166,15 +200,7 @@ void ScheduleWidget::InitSchedule(bool holiday, bool showOther) {
         pair->SetShowOption(CRadioEditComb::ShowRadio);
         pair->SetValidator(new CRegExpValidator(32, this));
         pair->SetId(id);
-        QString text = texts.value(position);
-        if (id <= kLastStoredId) {
-            if (const KELO_CORE_NS::CRecordSchedule* schedule = manager.GetRecordSchedule(m_base + id)) {
-                const QString stored = KELO_GUI_NS::ConvertToUnicode(schedule->GetTemplateName().c_str(), false);
-                if (!stored.isEmpty()) {
-                    text = stored;
-                }
-            }
-        }
+        const QString text = ChoiceText(m_base, position);
         pair->SetText(text);
         connect(pair, &CRadioEditComb::SignalSelected, this, &ScheduleWidget::OnTempChanged);
     }
@@ -573,6 +599,10 @@ void ScheduleWidget::SetRecordParameters(const ScheduleWeek& week) {
 }
 
 int ScheduleWidget::CompareRecordParameters(const ScheduleWeek& week) {
+    return CompareWeekAt(m_base, m_maxItems, week);
+}
+
+int ScheduleWidget::CompareWeekAt(int base, int maxItems, const ScheduleWeek& week) {
     KELO_CORE_NS::RecordingWeek days;
     for (auto day = week.constBegin(); day != week.constEnd(); ++day) {
         std::vector<KELO_CORE_NS::CRecordingTime> periods;
@@ -583,9 +613,9 @@ int ScheduleWidget::CompareRecordParameters(const ScheduleWeek& week) {
         }
         days.push_back(periods);
     }
-    const int compared = m_maxItems == 8 ? 0 : m_maxItems;
+    const int compared = maxItems == kDefaultMaxItems ? 0 : maxItems;
     const unsigned int match =
-        ScheduleFrame::TemplateManager().MathRecordSchedule(days, m_base, ScheduleFrame::kSlotsPerMode, compared);
+        ScheduleFrame::TemplateManager().MathRecordSchedule(days, base, ScheduleFrame::kSlotsPerMode, compared);
     return match == KELO_CORE_NS::CRecordScheduleMgr::kNoMatch ? -1 : int(match);
 }
 

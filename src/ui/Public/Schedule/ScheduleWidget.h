@@ -42,10 +42,19 @@ public:
         OptCapture = 0x200,
     };
     typedef int Options;
+    // The most segments a day until SetMaxItemNum says otherwise.
+    static constexpr int kDefaultMaxItems = 8;
 
     ScheduleWidget(Options options, bool holiday, QWidget* parent, bool showOther);
     ScheduleWidget(Options options, QWidget* parent);
     ~ScheduleWidget() override;
+
+    // What an editor of `options` whose days hold at most `maxItems`
+    // segments answers to CompareRecordParameters and GetTempTextByIndex,
+    // without building one: pages label a schedule at every selection, and
+    // an editor builds a whole week of views for it.
+    static int CompareWeek(Options options, int maxItems, const ScheduleWeek& week);
+    static QString TemplateText(Options options, int id);
 
     void SetRecordParameters(const ScheduleWeek& week);
     int CompareRecordParameters(const ScheduleWeek& week);
@@ -98,7 +107,14 @@ private:
     void CancleTemplateEdit();
     bool TemplateNameModified() const;
 
+    // The stored templates' first number for the first kind `options` names.
+    static int BaseOf(Options options);
+    static int CompareWeekAt(int base, int maxItems, const ScheduleWeek& week);
+    // The text of the choice at `position` in form order: the stored name of
+    // the template, or the default text of the position.
+    static QString ChoiceText(int base, int position);
     // Record and capture schedules have three fixed templates, the others two.
+    static bool HasThreeFixedTemplates(int base) { return base == 0 || base == 55; }
     bool HasThreeFixedTemplates() const;
     int FirstRenamableId() const;
     CRadioEditComb* SelectedPair() const;
@@ -119,7 +135,7 @@ private:
     int m_selectType = ScheduleTimeItem::TypeContinuous;
     bool m_editMode = false;
     QStringList m_pairTexts;
-    int m_maxItems = 8;
+    int m_maxItems = kDefaultMaxItems;
     bool m_templateModified = false;
     bool m_showOther;
 };

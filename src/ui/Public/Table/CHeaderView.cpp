@@ -3,7 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTreeView>
+
+#include <algorithm>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -18,6 +22,7 @@ constexpr int kSectionInset = 4;
 CHeaderView::CHeaderView(Qt::Orientation orientation, QTreeView* view) : QHeaderView(orientation, view), m_view(view) {
     setStretchLastSection(true);
     setSectionsClickable(true);
+    setProperty(kSectionInsetProperty, kSectionInset);
 }
 
 void CHeaderView::ConnectModel(QAbstractItemModel* target) {
@@ -169,10 +174,60 @@ void CHeaderView::mouseReleaseEvent(QMouseEvent* event) {
     QHeaderView::mouseReleaseEvent(event);
 }
 
+QSize CHeaderView::sectionSizeFromContents(int logicalIndex) const {
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    if (orientation() != Qt::Horizontal) {
+        return size;
+    }
+    // Each section is painted that far in from its left edge.
+    size.rwidth() += kSectionInset;
+    if (!(defaultAlignment() & Qt::TextWordWrap) || model() == nullptr) {
+        return size;
+    }
+    const QString text = model()->headerData(logicalIndex, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this) + kSectionInset;
+    const int room = std::max(1, sectionSize(logicalIndex) - margins);
+    const QFontMetrics metrics = fontMetrics();
+    const int lines = metrics.boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX), Qt::TextWordWrap, text).height();
+    size.setHeight(std::max(size.height(), size.height() - metrics.height() + lines));
+    return size;
+}
+
+void CHeaderView::PaintWrapped(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    // As the base paints a section, but with the words wrapped: the model's
+    // alignment for the header, which the base paints with, has no wrap.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    const QVariant alignment = model()->headerData(logicalIndex, orientation(), Qt::TextAlignmentRole);
+    option.textAlignment = (alignment.isValid() ? Qt::Alignment(alignment.toInt()) : defaultAlignment()) |
+                           Qt::Alignment(QFlag(Qt::TextWordWrap));
+    option.iconAlignment = Qt::AlignVCenter;
+    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex) {
+        option.sortIndicator =
+            sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+    }
+    const int visual = visualIndex(logicalIndex);
+    option.position = count() == 1            ? QStyleOptionHeader::OnlyOneSection
+                      : visual == 0           ? QStyleOptionHeader::Beginning
+                      : visual == count() - 1 ? QStyleOptionHeader::End
+                                              : QStyleOptionHeader::Middle;
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+}
+
 void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     QRect section = rect;
     section.setLeft(section.left() + kSectionInset);
+    const bool wrapped = (defaultAlignment() & Qt::TextWordWrap) && model() != nullptr;
     if (logicalIndex != 0 || !HasHeaderCheckBox()) {
+        if (wrapped) {
+            PaintWrapped(painter, section, logicalIndex);
+            return;
+        }
         QHeaderView::paintSection(painter, section, logicalIndex);
         return;
     }

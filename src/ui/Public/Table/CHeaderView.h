@@ -25,6 +25,12 @@ class CHeaderView : public QHeaderView {
 public:
     CHeaderView(Qt::Orientation orientation, QTreeView* view);
 
+    // The dynamic property holding how far in from its section's left edge
+    // the header draws a label, in pixels: what sizes columns to their
+    // headers, or checks that a header is read whole, counts it, without
+    // knowing this class.
+    static constexpr const char* kSectionInsetProperty = "sectionInset";
+
     void setModel(QAbstractItemModel* model) override;
     // Whether a click on the box also sets the rows.
     void SetAutoChangeCheckbox(bool on) { m_autoCheck = on; }
@@ -44,12 +50,16 @@ public slots:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+    // A header whose texts wrap at their words is as tall as a section's
+    // lines at its width.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private slots:
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
     void OnRowsRemoved(const QModelIndex& parent, int first, int last);
 
 private:
+    void PaintWrapped(QPainter* painter, const QRect& rect, int logicalIndex) const;
     bool RowChecked(int row) const;
     bool HasHeaderCheckBox() const;
     void ApplyState();
