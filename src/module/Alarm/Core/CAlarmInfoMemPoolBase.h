@@ -5,8 +5,7 @@
 #include <new>
 #include <utility>
 
-#include <boost/pool/object_pool.hpp>
-
+#include "Alarm/Core/CAlarmOrderedPool.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -33,7 +32,7 @@ public:
     // cannot grow; never null.
     static T* SafeMalloc() {
         ZUL_AutoLock lock(m_mutextPool);
-        T* block = m_AlarmInfoPool.malloc();
+        T* block = m_AlarmInfoPool.Malloc();
         if (block == nullptr) {
             throw std::bad_alloc();
         }
@@ -47,7 +46,7 @@ public:
             return false;
         }
         ZUL_AutoLock lock(m_mutextPool);
-        m_AlarmInfoPool.destroy(object);
+        m_AlarmInfoPool.Destroy(object);
         --m_blocksOut;
         return true;
     }
@@ -59,7 +58,7 @@ public:
             return false;
         }
         ZUL_AutoLock lock(m_mutextPool);
-        m_AlarmInfoPool.free(block);
+        m_AlarmInfoPool.Free(block);
         --m_blocksOut;
         return true;
     }
@@ -84,23 +83,11 @@ protected:
     }
 
 private:
-    // boost's object pool keeps its chunk list to itself; the count is read
-    // from a derived class.
-    class CPool : public boost::object_pool<T> {
-    public:
-        CPool() : boost::object_pool<T>(32, 0) {}
-        std::size_t CountChunks() const {
-            std::size_t count = 0;
-            for (auto chunk = this->list; chunk.valid(); chunk = chunk.next()) {
-                ++count;
-            }
-            return count;
-        }
-    };
-
     // Inline statics: every source file that names the pool shares one.
     static inline ZUL_Mutex m_mutextPool;
-    static inline CPool m_AlarmInfoPool;
+    // boost's object pool, 32 blocks first and no bound, freeing in address
+    // order.
+    static inline CAlarmOrderedPool<T> m_AlarmInfoPool{32, 0};
     static inline std::size_t m_blocksOut = 0;
 };
 
