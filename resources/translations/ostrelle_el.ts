@@ -6630,15 +6630,22 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDecoderAutoReboot</name>
+    <message>
+        <source>Hour ranges from 0 to 23.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute ranges from 0 to 59.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>auto reboot settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDecoderConfig</name>
-    <message>
-        <source> IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Add, modify and delete the user.</source>
         <translation type="unfinished"></translation>
@@ -6656,15 +6663,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this user ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Auto Reboot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Can not delete administrator.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6708,14 +6707,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Delete User</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Device No. ranges from 1 to 255.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Device No. ranges is 1-255.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6736,14 +6727,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Get device information fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get user information fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Guest</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6752,15 +6735,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hour ranges from 0 to 23.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Memory is not enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute ranges from 0 to 59.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6792,15 +6767,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Priority</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Satuday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save settings successful. Device is rebooting now...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6852,18 +6819,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Week:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -6871,8 +6826,19 @@ color: rgb(0, 0, 0);
         <source>Wensday</source>
         <translation type="unfinished"></translation>
     </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderGeneral</name>
     <message>
-        <source>user parameters</source>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save settings successful. Device is rebooting now...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6898,6 +6864,57 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CDecoderStatus</name>
     <message>
         <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderUsers</name>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get device information fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get user information fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6963,17 +6980,104 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDeviceChannelsPage</name>
+    <message>
+        <source>Activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera activation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera network parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP camera password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Is Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifying analog channel will take effect after rebooting device, are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PoE add mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>custom protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDeviceConfig</name>
     <message>
-        <source> IP Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source> Mbps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7017,10 +7121,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Activation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add, modify and delete the user.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7034,14 +7134,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Alarm In Action Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete channel?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this user ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7065,15 +7157,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Can not delete administrator.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Channel </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Name</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7201,10 +7285,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Custom Protocol Management</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Customize</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7218,14 +7298,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Dehaze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete User</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7281,10 +7353,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exposure</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7314,14 +7382,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Get ATM parameter fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get device information fail.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Get user information fail.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7357,34 +7417,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP camera activation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP camera network parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP camera password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP channel parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Net Parameter Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IPC Password Config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ISP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7401,10 +7433,6 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Is Online</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Low Illumination</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7418,10 +7446,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Memory is not enough.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modifying analog channel will take effect after rebooting device, are you sure?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7497,15 +7521,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Password Security</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Please select one file at least.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PoE add mode</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7518,10 +7534,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Port ranges from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Priority</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7538,14 +7550,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Reboot successful.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rev:%1kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7581,15 +7585,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Security</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Select Directory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send:%1kbps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7614,10 +7610,6 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>System Maintenance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The channel is offline.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7653,27 +7645,11 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>User Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User Privilege</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>User number already achieved maximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Video Parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>WDR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wait Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7697,23 +7673,7 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>custom protocol</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>device parameters</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>record files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>resource usage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>user parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7765,6 +7725,21 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>video clip length</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceInfoPage</name>
+    <message>
+        <source>Rev:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send:%1kbps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7843,6 +7818,61 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>device server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceUsersPage</name>
+    <message>
+        <source> IP Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get device information fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get user information fail.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>user parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14003,6 +14033,13 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CResourceUsagePage</name>
+    <message>
+        <source>resource usage</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSNMPSettings</name>
     <message>
         <source>Apply</source>
@@ -16292,9 +16329,20 @@ Settings</source>
 <context>
     <name>YKConfig::DecodeWndConfig</name>
     <message>
-        <source>Add</source>
+        <source>DecodeConfig</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>border-width : 4px; 
+border-radius : 4px;
+background-color: rgb(216, 215, 214);
+padding : 4px;
+qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderAutoRebootPage</name>
     <message>
         <source>Apply</source>
         <translation type="unfinished"></translation>
@@ -16304,7 +16352,26 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>DecodeConfig</source>
+        <source>Hour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minite:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart config</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderGeneralPage</name>
+    <message>
+        <source>Apply</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16328,35 +16395,7 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Hour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minite:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restart config</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Work Mode:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>border-width : 4px; 
-border-radius : 4px;
-background-color: rgb(216, 215, 214);
-padding : 4px;
-qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16443,6 +16482,21 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>font-weight: bold;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderUsersPage</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6633,15 +6633,22 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDecoderAutoReboot</name>
+    <message>
+        <source>Hour ranges from 0 to 23.</source>
+        <translation>Hour ranges from 0 to 23.</translation>
+    </message>
+    <message>
+        <source>Minute ranges from 0 to 59.</source>
+        <translation>Minute ranges from 0 to 59.</translation>
+    </message>
+    <message>
+        <source>auto reboot settings</source>
+        <translation>auto reboot settings</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDecoderConfig</name>
-    <message>
-        <source> IP Address</source>
-        <translation> IP Address</translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
-        <translation> Physical Address</translation>
-    </message>
     <message>
         <source>Add, modify and delete the user.</source>
         <translation>Add, modify and delete the user.</translation>
@@ -6659,16 +6666,8 @@ color: rgb(0, 0, 0);
         <translation>Alarm Box Mode</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete this user ?</source>
-        <translation>Are you sure you want to delete this user ?</translation>
-    </message>
-    <message>
         <source>Auto Reboot</source>
         <translation>Auto Reboot</translation>
-    </message>
-    <message>
-        <source>Can not delete administrator.</source>
-        <translation>Can not delete administrator.</translation>
     </message>
     <message>
         <source>Channel</source>
@@ -6711,14 +6710,6 @@ color: rgb(0, 0, 0);
         <translation>Days:</translation>
     </message>
     <message>
-        <source>Delete User</source>
-        <translation>Delete User</translation>
-    </message>
-    <message>
-        <source>Device No. ranges from 1 to 255.</source>
-        <translation>Device No. ranges from 1 to 255.</translation>
-    </message>
-    <message>
         <source>Device No. ranges is 1-255.</source>
         <translation>Device No. ranges is 1-255.</translation>
     </message>
@@ -6739,14 +6730,6 @@ color: rgb(0, 0, 0);
         <translation>GB28281</translation>
     </message>
     <message>
-        <source>Get device information fail.</source>
-        <translation>Get device information fail.</translation>
-    </message>
-    <message>
-        <source>Get user information fail.</source>
-        <translation>Get user information fail.</translation>
-    </message>
-    <message>
         <source>Guest</source>
         <translation>Guest</translation>
     </message>
@@ -6755,16 +6738,8 @@ color: rgb(0, 0, 0);
         <translation>Hardware</translation>
     </message>
     <message>
-        <source>Hour ranges from 0 to 23.</source>
-        <translation>Hour ranges from 0 to 23.</translation>
-    </message>
-    <message>
         <source>Memory is not enough.</source>
         <translation>Memory is not enough.</translation>
-    </message>
-    <message>
-        <source>Minute ranges from 0 to 59.</source>
-        <translation>Minute ranges from 0 to 59.</translation>
     </message>
     <message>
         <source>Monday</source>
@@ -6795,16 +6770,8 @@ color: rgb(0, 0, 0);
         <translation>PTZ Mode</translation>
     </message>
     <message>
-        <source>Priority</source>
-        <translation>Priority</translation>
-    </message>
-    <message>
         <source>Satuday</source>
         <translation>Satuday</translation>
-    </message>
-    <message>
-        <source>Save settings successful. Device is rebooting now...</source>
-        <translation>Save settings successful. Device is rebooting now...</translation>
     </message>
     <message>
         <source>Saving failed.</source>
@@ -6855,18 +6822,6 @@ color: rgb(0, 0, 0);
         <translation>Tuesday</translation>
     </message>
     <message>
-        <source>User Privilege</source>
-        <translation>User Privilege</translation>
-    </message>
-    <message>
-        <source>User name</source>
-        <translation>User name</translation>
-    </message>
-    <message>
-        <source>User number already achieved maximum.</source>
-        <translation>User number already achieved maximum.</translation>
-    </message>
-    <message>
         <source>Week:</source>
         <translation>Week:</translation>
     </message>
@@ -6874,9 +6829,20 @@ color: rgb(0, 0, 0);
         <source>Wensday</source>
         <translation>Wensday</translation>
     </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderGeneral</name>
     <message>
-        <source>user parameters</source>
-        <translation>user parameters</translation>
+        <source>Device No. ranges from 1 to 255.</source>
+        <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>Save settings successful. Device is rebooting now...</source>
+        <translation>Save settings successful. Device is rebooting now...</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
     <message>
         <source>work mode</source>
@@ -6902,6 +6868,57 @@ color: rgb(0, 0, 0);
     <message>
         <source>device parameters</source>
         <translation>device parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDecoderUsers</name>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation>Are you sure you want to delete this user ?</translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation>Can not delete administrator.</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Get device information fail.</source>
+        <translation>Get device information fail.</translation>
+    </message>
+    <message>
+        <source>Get user information fail.</source>
+        <translation>Get user information fail.</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation>User Privilege</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation>User number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>user parameters</source>
+        <translation>user parameters</translation>
     </message>
 </context>
 <context>
@@ -6966,18 +6983,105 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
-    <name>YKConfig::CDeviceConfig</name>
+    <name>YKConfig::CDeviceChannelsPage</name>
     <message>
-        <source> IP Address</source>
-        <translation> IP Address</translation>
+        <source>Activation</source>
+        <translation>Activation</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete channel?</source>
+        <translation>Are you sure you want to delete channel?</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>Channel Name</translation>
+    </message>
+    <message>
+        <source>Custom Protocol Management</source>
+        <translation>Custom Protocol Management</translation>
+    </message>
+    <message>
+        <source>Delete Channel</source>
+        <translation>Delete Channel</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>IP camera activation</source>
+        <translation>IP camera activation</translation>
+    </message>
+    <message>
+        <source>IP camera network parameters</source>
+        <translation>IP camera network parameters</translation>
+    </message>
+    <message>
+        <source>IP camera password</source>
+        <translation>IP camera password</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
+        <source>IPC Net Parameter Config</source>
+        <translation>IPC Net Parameter Config</translation>
+    </message>
+    <message>
+        <source>IPC Parameters</source>
+        <translation>IPC Parameters</translation>
+    </message>
+    <message>
+        <source>IPC Password Config</source>
+        <translation>IPC Password Config</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Is Online</source>
+        <translation>Is Online</translation>
+    </message>
+    <message>
+        <source>Modifying analog channel will take effect after rebooting device, are you sure?</source>
+        <translation>Modifying analog channel will take effect after rebooting device, are you sure?</translation>
+    </message>
+    <message>
+        <source>PoE add mode</source>
+        <translation>PoE add mode</translation>
+    </message>
+    <message>
+        <source>Record Type</source>
+        <translation>Record Type</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Security</translation>
+    </message>
+    <message>
+        <source>The channel is offline.</source>
+        <translation>The channel is offline.</translation>
+    </message>
+    <message>
+        <source>Wait Apply</source>
+        <translation>Wait Apply</translation>
+    </message>
+    <message>
+        <source>custom protocol</source>
+        <translation>custom protocol</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceConfig</name>
     <message>
         <source> Mbps</source>
         <translation> Mbps</translation>
-    </message>
-    <message>
-        <source> Physical Address</source>
-        <translation> Physical Address</translation>
     </message>
     <message>
         <source>10s</source>
@@ -7020,10 +7124,6 @@ color: rgb(0, 0, 0);
         <translation>ATM protocol</translation>
     </message>
     <message>
-        <source>Activation</source>
-        <translation>Activation</translation>
-    </message>
-    <message>
         <source>Add, modify and delete the user.</source>
         <translation>Add, modify and delete the user.</translation>
     </message>
@@ -7038,14 +7138,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Alarm In Action Settings</source>
         <translation>Alarm In Action Settings</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete channel?</source>
-        <translation>Are you sure you want to delete channel?</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to delete this user ?</source>
-        <translation>Are you sure you want to delete this user ?</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
@@ -7068,16 +7160,8 @@ color: rgb(0, 0, 0);
         <translation>Camera </translation>
     </message>
     <message>
-        <source>Can not delete administrator.</source>
-        <translation>Can not delete administrator.</translation>
-    </message>
-    <message>
         <source>Channel </source>
         <translation>Channel </translation>
-    </message>
-    <message>
-        <source>Channel Name</source>
-        <translation>Channel Name</translation>
     </message>
     <message>
         <source>Code Display.</source>
@@ -7204,10 +7288,6 @@ color: rgb(0, 0, 0);
         <translation>Configure video tampering parameters.</translation>
     </message>
     <message>
-        <source>Custom Protocol Management</source>
-        <translation>Custom Protocol Management</translation>
-    </message>
-    <message>
         <source>Customize</source>
         <translation>Customize</translation>
     </message>
@@ -7222,14 +7302,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Dehaze</source>
         <translation>Dehaze</translation>
-    </message>
-    <message>
-        <source>Delete Channel</source>
-        <translation>Delete Channel</translation>
-    </message>
-    <message>
-        <source>Delete User</source>
-        <translation>Delete User</translation>
     </message>
     <message>
         <source>Device not support Bonjour.</source>
@@ -7284,10 +7356,6 @@ color: rgb(0, 0, 0);
         <translation>Email</translation>
     </message>
     <message>
-        <source>Enable</source>
-        <translation>Enable</translation>
-    </message>
-    <message>
         <source>Exposure</source>
         <translation>Exposure</translation>
     </message>
@@ -7318,14 +7386,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Get ATM parameter fail.</source>
         <translation>Get ATM parameter fail.</translation>
-    </message>
-    <message>
-        <source>Get device information fail.</source>
-        <translation>Get device information fail.</translation>
-    </message>
-    <message>
-        <source>Get user information fail.</source>
-        <translation>Get user information fail.</translation>
     </message>
     <message>
         <source>Guest</source>
@@ -7360,34 +7420,6 @@ color: rgb(0, 0, 0);
         <translation>IP address is not correct.</translation>
     </message>
     <message>
-        <source>IP camera activation</source>
-        <translation>IP camera activation</translation>
-    </message>
-    <message>
-        <source>IP camera network parameters</source>
-        <translation>IP camera network parameters</translation>
-    </message>
-    <message>
-        <source>IP camera password</source>
-        <translation>IP camera password</translation>
-    </message>
-    <message>
-        <source>IP channel parameters</source>
-        <translation>IP channel parameters</translation>
-    </message>
-    <message>
-        <source>IPC Net Parameter Config</source>
-        <translation>IPC Net Parameter Config</translation>
-    </message>
-    <message>
-        <source>IPC Parameters</source>
-        <translation>IPC Parameters</translation>
-    </message>
-    <message>
-        <source>IPC Password Config</source>
-        <translation>IPC Password Config</translation>
-    </message>
-    <message>
         <source>ISP</source>
         <translation>ISP</translation>
     </message>
@@ -7404,10 +7436,6 @@ color: rgb(0, 0, 0);
         <translation>Infrared</translation>
     </message>
     <message>
-        <source>Is Online</source>
-        <translation>Is Online</translation>
-    </message>
-    <message>
         <source>Low Illumination</source>
         <translation>Low Illumination</translation>
     </message>
@@ -7422,10 +7450,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Memory is not enough.</source>
         <translation>Memory is not enough.</translation>
-    </message>
-    <message>
-        <source>Modifying analog channel will take effect after rebooting device, are you sure?</source>
-        <translation>Modifying analog channel will take effect after rebooting device, are you sure?</translation>
     </message>
     <message>
         <source>N/A</source>
@@ -7500,16 +7524,8 @@ color: rgb(0, 0, 0);
         <translation>Park Action</translation>
     </message>
     <message>
-        <source>Password Security</source>
-        <translation>Password Security</translation>
-    </message>
-    <message>
         <source>Please select one file at least.</source>
         <translation>Please select one file at least.</translation>
-    </message>
-    <message>
-        <source>PoE add mode</source>
-        <translation>PoE add mode</translation>
     </message>
     <message>
         <source>Port cannot be empty.</source>
@@ -7522,10 +7538,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Port ranges from 1 to 65535.</source>
         <translation>Port ranges from 1 to 65535.</translation>
-    </message>
-    <message>
-        <source>Priority</source>
-        <translation>Priority</translation>
     </message>
     <message>
         <source>QoS Settings</source>
@@ -7542,14 +7554,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>Reboot successful.</source>
         <translation>Reboot successful.</translation>
-    </message>
-    <message>
-        <source>Record Type</source>
-        <translation>Record Type</translation>
-    </message>
-    <message>
-        <source>Rev:%1kbps</source>
-        <translation>Rev:%1kbps</translation>
     </message>
     <message>
         <source>Risky</source>
@@ -7584,16 +7588,8 @@ color: rgb(0, 0, 0);
         <translation>Searching...</translation>
     </message>
     <message>
-        <source>Security</source>
-        <translation>Security</translation>
-    </message>
-    <message>
         <source>Select Directory</source>
         <translation>Select Directory</translation>
-    </message>
-    <message>
-        <source>Send:%1kbps</source>
-        <translation>Send:%1kbps</translation>
     </message>
     <message>
         <source>Size</source>
@@ -7618,10 +7614,6 @@ color: rgb(0, 0, 0);
     <message>
         <source>System Maintenance</source>
         <translation>System Maintenance</translation>
-    </message>
-    <message>
-        <source>The channel is offline.</source>
-        <translation>The channel is offline.</translation>
     </message>
     <message>
         <source>The device's IP channel parameters are out of range: %1 groups, first IP channel %2.</source>
@@ -7656,28 +7648,12 @@ color: rgb(0, 0, 0);
         <translation>User </translation>
     </message>
     <message>
-        <source>User Name</source>
-        <translation>User Name</translation>
-    </message>
-    <message>
-        <source>User Privilege</source>
-        <translation>User Privilege</translation>
-    </message>
-    <message>
-        <source>User number already achieved maximum.</source>
-        <translation>User number already achieved maximum.</translation>
-    </message>
-    <message>
         <source>Video Parameters</source>
         <translation>Video Parameters</translation>
     </message>
     <message>
         <source>WDR</source>
         <translation>WDR</translation>
-    </message>
-    <message>
-        <source>Wait Apply</source>
-        <translation>Wait Apply</translation>
     </message>
     <message>
         <source>Weak</source>
@@ -7700,24 +7676,8 @@ color: rgb(0, 0, 0);
         <translation>ZeroCamera</translation>
     </message>
     <message>
-        <source>custom protocol</source>
-        <translation>custom protocol</translation>
-    </message>
-    <message>
-        <source>device parameters</source>
-        <translation>device parameters</translation>
-    </message>
-    <message>
         <source>record files</source>
         <translation>record files</translation>
-    </message>
-    <message>
-        <source>resource usage</source>
-        <translation>resource usage</translation>
-    </message>
-    <message>
-        <source>user parameters</source>
-        <translation>user parameters</translation>
     </message>
 </context>
 <context>
@@ -7769,6 +7729,21 @@ color: rgb(0, 0, 0);
     <message>
         <source>video clip length</source>
         <translation>video clip length</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceInfoPage</name>
+    <message>
+        <source>Rev:%1kbps</source>
+        <translation>Rev:%1kbps</translation>
+    </message>
+    <message>
+        <source>Send:%1kbps</source>
+        <translation>Send:%1kbps</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
 </context>
 <context>
@@ -7847,6 +7822,61 @@ color: rgb(0, 0, 0);
     <message>
         <source>device server</source>
         <translation>device server</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDeviceUsersPage</name>
+    <message>
+        <source> IP Address</source>
+        <translation> IP Address</translation>
+    </message>
+    <message>
+        <source> Physical Address</source>
+        <translation> Physical Address</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this user ?</source>
+        <translation>Are you sure you want to delete this user ?</translation>
+    </message>
+    <message>
+        <source>Can not delete administrator.</source>
+        <translation>Can not delete administrator.</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Delete User</translation>
+    </message>
+    <message>
+        <source>Get device information fail.</source>
+        <translation>Get device information fail.</translation>
+    </message>
+    <message>
+        <source>Get user information fail.</source>
+        <translation>Get user information fail.</translation>
+    </message>
+    <message>
+        <source>Password Security</source>
+        <translation>Password Security</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>User Privilege</source>
+        <translation>User Privilege</translation>
+    </message>
+    <message>
+        <source>User number already achieved maximum.</source>
+        <translation>User number already achieved maximum.</translation>
+    </message>
+    <message>
+        <source>user parameters</source>
+        <translation>user parameters</translation>
     </message>
 </context>
 <context>
@@ -14016,6 +14046,13 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CResourceUsagePage</name>
+    <message>
+        <source>resource usage</source>
+        <translation>resource usage</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSNMPSettings</name>
     <message>
         <source>Apply</source>
@@ -16307,9 +16344,24 @@ Settings</translation>
 <context>
     <name>YKConfig::DecodeWndConfig</name>
     <message>
-        <source>Add</source>
-        <translation>Add</translation>
+        <source>DecodeConfig</source>
+        <translation>DecodeConfig</translation>
     </message>
+    <message>
+        <source>border-width : 4px; 
+border-radius : 4px;
+background-color: rgb(216, 215, 214);
+padding : 4px;
+qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
+        <translation>border-width : 4px; 
+border-radius : 4px;
+background-color: rgb(216, 215, 214);
+padding : 4px;
+qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderAutoRebootPage</name>
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
@@ -16319,8 +16371,27 @@ Settings</translation>
         <translation>Day:</translation>
     </message>
     <message>
-        <source>DecodeConfig</source>
-        <translation>DecodeConfig</translation>
+        <source>Hour:</source>
+        <translation>Hour:</translation>
+    </message>
+    <message>
+        <source>Minite:</source>
+        <translation>Minite:</translation>
+    </message>
+    <message>
+        <source>Restart config</source>
+        <translation>Restart config</translation>
+    </message>
+    <message>
+        <source>font-weight: bold;</source>
+        <translation>font-weight: bold;</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderGeneralPage</name>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Device Infomation</source>
@@ -16343,40 +16414,8 @@ Settings</translation>
         <translation>Display Mode:</translation>
     </message>
     <message>
-        <source>Hour:</source>
-        <translation>Hour:</translation>
-    </message>
-    <message>
-        <source>Minite:</source>
-        <translation>Minite:</translation>
-    </message>
-    <message>
-        <source>Modify</source>
-        <translation>Modify</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Restart config</source>
-        <translation>Restart config</translation>
-    </message>
-    <message>
         <source>Work Mode:</source>
         <translation>Work Mode:</translation>
-    </message>
-    <message>
-        <source>border-width : 4px; 
-border-radius : 4px;
-background-color: rgb(216, 215, 214);
-padding : 4px;
-qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
-        <translation>border-width : 4px; 
-border-radius : 4px;
-background-color: rgb(216, 215, 214);
-padding : 4px;
-qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     </message>
     <message>
         <source>font-weight: bold;</source>
@@ -16463,6 +16502,21 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>font-weight: bold;</source>
         <translation>font-weight: bold;</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::DecoderUsersPage</name>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
     </message>
 </context>
 <context>
