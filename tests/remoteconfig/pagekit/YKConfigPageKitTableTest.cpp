@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CContextPage.h"
 #include "CDecoderConfig.h"
 #include "CRecordPage.h"
 #include "CZHVServerConfig.h"
@@ -308,30 +309,50 @@ std::vector<SPlaceRun> TablePlaces() {
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
-    EHostedPage::RemoteLog,       EHostedPage::VoiceTalkBind,
-    EHostedPage::FisheyeDisplay,  EHostedPage::Stream,
-    EHostedPage::ChannelHost,     EHostedPage::CCDParam,
+    EHostedPage::RemoteLog,
+    EHostedPage::VoiceTalkBind,
+    EHostedPage::FisheyeDisplay,
+    EHostedPage::Stream,
+    EHostedPage::ChannelHost,
+    EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,
-    EHostedPage::HDDGeneral,      EHostedPage::Raid,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
-    EHostedPage::ResourceUsage,   EHostedPage::DeviceFiles,
+    EHostedPage::DeviceFiles,
     EHostedPage::ATM,
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
-    EHostedPage::PanelBasic,      EHostedPage::PanelGeneral,      EHostedPage::PanelUser,
-    EHostedPage::PanelNAT,        EHostedPage::PanelEthernet,     EHostedPage::PanelAlarm,
+    EHostedPage::PanelBasic,
+    EHostedPage::PanelGeneral,
+    EHostedPage::PanelUser,
+    EHostedPage::PanelNAT,
+    EHostedPage::PanelEthernet,
+    EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
     // own, and the channel host's entries in its tree.
-    EHostedPage::AlarmUploadMode, EHostedPage::FileSearch,        EHostedPage::AlarmHistorySearch,
-    EHostedPage::AlarmSubsystem,  EHostedPage::AlarmZone,
-    EHostedPage::AlarmChannelQuality, EHostedPage::AlarmChannelDisplay, EHostedPage::AlarmChannelMotion,
-    EHostedPage::AlarmChannelTamper,  EHostedPage::AlarmChannelVideoLoss, EHostedPage::AlarmChannelSchedule,
-    EHostedPage::SubsystemOperation, EHostedPage::ZoneOperation,  EHostedPage::TriggerOperation,
-    EHostedPage::SirenOperation,  EHostedPage::PowerControl,      EHostedPage::FaultWarningOperation,
+    EHostedPage::AlarmUploadMode,
+    EHostedPage::FileSearch,
+    EHostedPage::AlarmHistorySearch,
+    EHostedPage::AlarmSubsystem,
+    EHostedPage::AlarmZone,
+    EHostedPage::AlarmChannelQuality,
+    EHostedPage::AlarmChannelDisplay,
+    EHostedPage::AlarmChannelMotion,
+    EHostedPage::AlarmChannelTamper,
+    EHostedPage::AlarmChannelVideoLoss,
+    EHostedPage::AlarmChannelSchedule,
+    EHostedPage::SubsystemOperation,
+    EHostedPage::ZoneOperation,
+    EHostedPage::TriggerOperation,
+    EHostedPage::SirenOperation,
+    EHostedPage::PowerControl,
+    EHostedPage::FaultWarningOperation,
     EHostedPage::AccessControl,
-    EHostedPage::ZoneStatus,      EHostedPage::TriggerStatus,     EHostedPage::SirenStatus,
-    EHostedPage::BatteryStatus,   EHostedPage::ExternalDeviceStatus,
+    EHostedPage::ZoneStatus,
+    EHostedPage::TriggerStatus,
+    EHostedPage::SirenStatus,
+    EHostedPage::BatteryStatus,
+    EHostedPage::ExternalDeviceStatus,
 };
 // clang-format on
 
@@ -351,10 +372,18 @@ bool NotOnTheKit(EHostedPage id) {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmRS485,         EHostedPage::AlarmUsers,         EHostedPage::AlarmAudio,
-    EHostedPage::AlarmCMS,           EHostedPage::AlarmTrigger,       EHostedPage::AlarmSiren,
-    EHostedPage::AlarmAnalog,        EHostedPage::AlarmExternalLimit, EHostedPage::AlarmAnalogRealData,
-    EHostedPage::AlarmPointConfig,   EHostedPage::AlarmGateway,       EHostedPage::AlarmTransparent,
+    EHostedPage::AlarmRS485,
+    EHostedPage::AlarmUsers,
+    EHostedPage::AlarmAudio,
+    EHostedPage::AlarmCMS,
+    EHostedPage::AlarmTrigger,
+    EHostedPage::AlarmSiren,
+    EHostedPage::AlarmAnalog,
+    EHostedPage::AlarmExternalLimit,
+    EHostedPage::AlarmAnalogRealData,
+    EHostedPage::AlarmPointConfig,
+    EHostedPage::AlarmGateway,
+    EHostedPage::AlarmTransparent,
 };
 // clang-format on
 
@@ -503,10 +532,23 @@ protected:
     // `m_pageIn` finds in it for a host that shows pages of its own.
     CRecordPage* KitPageAt(const SPlaceRun& place) {
         YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        m_shownContextPage = m_pageIn ? nullptr : dynamic_cast<YKConfig::CContextPage*>(shown);
         if (m_pageIn) {
             return shown != nullptr ? m_pageIn(*shown) : nullptr;
         }
         return dynamic_cast<CRecordPage*>(shown);
+    }
+
+    // A kit page that keeps no record of its own (an operation at a button,
+    // a search, a status read on a timer) has no slot the table could fail:
+    // its own tests fail its calls. Looking at it must write nothing to the
+    // device and say nothing.
+    static size_t DeviceWrites() {
+        size_t writes = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            writes += call.function.rfind("NET_DVR_Set", 0) == 0 ? 1 : 0;
+        }
+        return writes;
     }
 
     // A fresh window on a fresh world for each case, so no case sees what
@@ -529,9 +571,25 @@ protected:
 
         // Untouched Apply: every record keeps the device's bytes.
         std::vector<int> ids;
+        bool contextPage = false;
         Restart();
         const bool opened = InFamily(place.family, [&] {
+            TakeEvents();
+            simctl::ClearCallLog();
             CRecordPage* page = KitPageAt(place);
+            if (page == nullptr && m_shownContextPage != nullptr) {
+                contextPage = true;
+                if (m_shownContextPage->Context().Hub() == nullptr) {
+                    fault("the context page was handed no hub");
+                }
+                if (DeviceWrites() != 0) {
+                    fault("a look at the untouched context page wrote to the device");
+                }
+                if (!TakeEvents().empty()) {
+                    fault("a look at the untouched context page spoke");
+                }
+                return;
+            }
             if (page == nullptr) {
                 fault("the page is not made, or not on the page kit: list it as not on the kit");
                 return;
@@ -569,6 +627,9 @@ protected:
         });
         if (!opened) {
             fault("the window does not open");
+            return faults;
+        }
+        if (contextPage) {
             return faults;
         }
 
@@ -662,6 +723,7 @@ protected:
     std::function<void()> m_beforeVisit;
     // Finds the kit page in the page a host shows; unset: that page is it.
     std::function<CRecordPage*(QWidget&)> m_pageIn;
+    YKConfig::CContextPage* m_shownContextPage = nullptr;
     // The device window's address for the place checked; null: the demo
     // recorder.
     const char* m_openAt = nullptr;
@@ -752,6 +814,8 @@ TEST_F(PageKitTableTest, APageListedAsNotOnTheKitIsNotOnItInAnyWindow) {
                 YKConfig::CBaseDlgWithBusiness* page = VisitPlace(place);
                 EXPECT_EQ(nullptr, dynamic_cast<CRecordPage*>(page))
                     << place.name << " is on the page kit now: take it off the list";
+                EXPECT_EQ(nullptr, dynamic_cast<YKConfig::CContextPage*>(page))
+                    << place.name << " is a context page of the kit now: take it off the list";
             }
             TakeEvents();
         });
