@@ -221,6 +221,6 @@ void BM_EventListPosts(benchmark::State& state) {
     state.counters["ns_per_bare_post"] = bestBare * 1e9 / posts;
     state.counters["ratio_to_bare_post"] = bestModel / bestBare;
 }
-BENCHMARK(BM_EventListPosts)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EventListPosts)->UseManualTime()->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -150,6 +150,13 @@ void BM_AlarmPipeline(benchmark::State& state) {
     state.counters["decode_per_second"] = bestDecode;
     state.counters["ratio_to_decode"] = bestPipeline / bestDecode;
 }
-BENCHMARK(BM_AlarmPipeline)->Arg(1)->Arg(16)->Arg(256)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AlarmPipeline)
+    ->Arg(1)
+    ->Arg(16)
+    ->Arg(256)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

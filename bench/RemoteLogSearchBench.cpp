@@ -122,7 +122,7 @@ void BM_LogSearchThreadToLastPage(benchmark::State& state) {
     state.counters["bytes_per_entry"] = bytesPerEntry;
     state.counters["sizeof_entry"] = sizeof(RemoteLogSearchThread::SLogEntry);
 }
-BENCHMARK(BM_LogSearchThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LogSearchThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The same drain and rows without sorting, paging or handing over.
 void BM_LogDrainAndRowsInOneLoop(benchmark::State& state) {
@@ -152,6 +152,6 @@ void BM_LogDrainAndRowsInOneLoop(benchmark::State& state) {
         qDeleteAll(rows);
     }
 }
-BENCHMARK(BM_LogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace

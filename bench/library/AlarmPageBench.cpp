@@ -89,7 +89,7 @@ void BM_AlarmPageSelectionChanges(benchmark::State& state) {
     state.counters["peak_rss_mb"] = BenchPeakRssMb();
     state.counters["table_mb"] = static_cast<double>(site.records) * sizeof(NET_DVR_ALARMINCFG_V40) / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_AlarmPageSelectionChanges)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlarmPageSelectionChanges)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_AlarmTableCopiedOutAndBack(benchmark::State& state) {
     StartBenchApplication();
@@ -112,6 +112,6 @@ void BM_AlarmTableCopiedOutAndBack(benchmark::State& state) {
     }
     state.counters["peak_rss_mb"] = BenchPeakRssMb();
 }
-BENCHMARK(BM_AlarmTableCopiedOutAndBack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AlarmTableCopiedOutAndBack)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace

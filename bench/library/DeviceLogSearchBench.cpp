@@ -110,7 +110,7 @@ void BM_DeviceLogThreadToLastPage(benchmark::State& state) {
     state.counters["bytes_per_entry"] = bytesPerEntry;
     state.counters["sizeof_entry"] = sizeof(RemoteLogSearchThread::SLogEntry);
 }
-BENCHMARK(BM_DeviceLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The same drain and rows without paging or handing over.
 void BM_DeviceLogDrainAndRowsInOneLoop(benchmark::State& state) {
@@ -144,6 +144,6 @@ void BM_DeviceLogDrainAndRowsInOneLoop(benchmark::State& state) {
         qDeleteAll(rows);
     }
 }
-BENCHMARK(BM_DeviceLogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceLogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace

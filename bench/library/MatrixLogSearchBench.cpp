@@ -136,7 +136,7 @@ void BM_MatrixLogThreadToLastPage(benchmark::State& state) {
     state.counters["collected_ms"] = collectedMs;
     state.counters["sizeof_entry"] = sizeof(RemoteLogSearchThreadMatrix::SMatrixLogEntry);
 }
-BENCHMARK(BM_MatrixLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatrixLogThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The fetch loop alone, with the thread's pause after a "still searching".
 void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
@@ -170,7 +170,7 @@ void BM_MatrixLogFetchLoopAlone(benchmark::State& state) {
     // The pauses both runs make alike.
     state.counters["still_searching"] = static_cast<double>(stillSearching);
 }
-BENCHMARK(BM_MatrixLogFetchLoopAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatrixLogFetchLoopAlone)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The thread's work without its paging: the same fetches with the same
 // pause, the entries kept as the thread keeps them, and the same rows.
@@ -211,6 +211,6 @@ void BM_MatrixLogDrainAndRowsInOneLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(rows);
     }
 }
-BENCHMARK(BM_MatrixLogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MatrixLogDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace

@@ -191,7 +191,7 @@ void BM_RecordFileThreadToLastPage(benchmark::State& state) {
     state.counters["bytes_per_record"] = bytesPerRecord;
     state.counters["sizeof_record"] = sizeof(NET_DVR_FINDDATA_V40);
 }
-BENCHMARK(BM_RecordFileThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecordFileThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The same search drained and its rows built without paging or handing over.
 void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
@@ -212,7 +212,7 @@ void BM_RecordFileDrainAndRowsInOneLoop(benchmark::State& state) {
         qDeleteAll(rows);
     }
 }
-BENCHMARK(BM_RecordFileDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecordFileDrainAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The same search drained and its rows built on a worker, as a search
 // thread must, and handed to the view's thread, which frees them: every
@@ -251,7 +251,7 @@ void BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RecordFileRowsBuiltOnAWorkerAndHandedOnce)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_PictureThreadToLastPage(benchmark::State& state) {
     StartBenchApplication();
@@ -275,7 +275,7 @@ void BM_PictureThreadToLastPage(benchmark::State& state) {
     state.counters["bytes_per_record"] = bytesPerRecord;
     state.counters["sizeof_record"] = sizeof(NET_DVR_FIND_PICTURE);
 }
-BENCHMARK(BM_PictureThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PictureThreadToLastPage)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 void BM_PictureSearchAndRowsInOneLoop(benchmark::State& state) {
     StartBenchApplication();
@@ -307,6 +307,6 @@ void BM_PictureSearchAndRowsInOneLoop(benchmark::State& state) {
         qDeleteAll(rows);
     }
 }
-BENCHMARK(BM_PictureSearchAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PictureSearchAndRowsInOneLoop)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace
