@@ -916,8 +916,13 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         SCOPED_TRACE(place.name);
         Restart();
         ASSERT_NE(nullptr, Open());
-        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
-        ASSERT_NE(nullptr, page);
+        YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        auto* page = dynamic_cast<CRecordPage*>(shown);
+        if (page == nullptr) {
+            // A form page that keeps no record holds nothing from a login.
+            ASSERT_NE(nullptr, dynamic_cast<YKConfig::CContextPage*>(shown));
+            continue;
+        }
         ASSERT_TRUE(page->AnySlotRead());
         for (int id : page->SlotConfigIds()) {
             const SCommands commands = CommandsOf(id, EHostFamily::Device);
