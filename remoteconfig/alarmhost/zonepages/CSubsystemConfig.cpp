@@ -86,7 +86,11 @@ QPushButton* CSubsystemConfig::ApplyButton() { return m_ui->m_pPushButtonApply; 
 
 void CSubsystemConfig::keyPressEvent(QKeyEvent* e) {
     if (IsSaveKey(e)) {
-        OnSlotApply();
+        // The key saves only what the button would: a subsystem shown closed
+        // (all subsystems, or one whose read failed) holds no edit to send.
+        if (m_ui->m_pPushButtonApply->isEnabled()) {
+            OnSlotApply();
+        }
         e->accept();
         return;
     }

@@ -59,7 +59,7 @@ protected:
     void ShowForm() override {}
     SPageRefusal FormFromWidgets() override { return {}; }
     QPushButton* ApplyButton() override;
-    // Return, Enter and Select apply, as the button does.
+    // Return, Enter and Select apply, as the button does while it is on.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
