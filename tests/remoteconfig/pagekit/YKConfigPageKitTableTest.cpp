@@ -913,7 +913,13 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         SCOPED_TRACE(place.name);
         Restart();
         ASSERT_NE(nullptr, Open());
-        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+        YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        // A context page (the resource usage) holds no bytes of a login to
+        // send again; the table checks it as such.
+        if (dynamic_cast<YKConfig::CContextPage*>(shown) != nullptr) {
+            continue;
+        }
+        auto* page = dynamic_cast<CRecordPage*>(shown);
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(page->AnySlotRead());
         for (int id : page->SlotConfigIds()) {
