@@ -4,7 +4,9 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
-#include "LogSDKLastError.h"
+#include "HubErrorStore.h"
+#include "IPageServices.h"
+#include "YKRemOutputDebug.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Zul.h"
 
@@ -41,15 +43,22 @@ void HistorySearchThread::SetCondition(CDevConfigUnify* hub, const NET_DVR_SEARC
     m_pHub = hub;
 }
 
+IPageServices& HistorySearchThread::Sdk() const {
+    return m_pServices != nullptr ? *m_pServices : CPageContext().Services();
+}
+
 bool HistorySearchThread::Prepare() {
     if (m_pHub == nullptr) {
         CPageContext().SetLastError(0, kHistoryInvalidParameter);
         return false;
     }
-    m_lSession = NET_DVR_StartRemoteConfig(m_pHub->GetUserID(), NET_DVR_SEARCH_ALARMHOST_HISTORY_DATA, &m_struCondition,
-                                           sizeof(m_struCondition), nullptr, nullptr);
+    m_lSession = Sdk().StartRemoteConfig(m_pHub->GetUserID(), NET_DVR_SEARCH_ALARMHOST_HISTORY_DATA, &m_struCondition,
+                                         sizeof(m_struCondition), nullptr, nullptr);
     if (m_lSession < 0) {
-        LogSDKLastError("NET_DVR_StartRemoteConfig", -1);
+        const unsigned int error = Sdk().SdkLastError();
+        YK_REM_OutputDebug(YK_REM_LOG_ERROR, "AlarmDevice: Call NET_DVR_StartRemoteConfig failed. Last Error: %d",
+                           static_cast<int>(error));
+        RecordHubError(1, static_cast<int>(error));
         return false;
     }
     return true;
@@ -59,7 +68,7 @@ void HistorySearchThread::OnStop() { m_bStop = true; }
 
 void HistorySearchThread::CloseSession() {
     if (m_lSession >= 0) {
-        NET_DVR_StopRemoteConfig(m_lSession);
+        Sdk().StopRemoteConfig(m_lSession);
         m_lSession = -1;
     }
 }
@@ -73,7 +82,7 @@ void HistorySearchThread::run() {
     for (;;) {
         NET_DVR_HISTORY_DATA record;
         std::memset(&record, 0, sizeof(record));
-        const LONG status = NET_DVR_GetNextRemoteConfig(m_lSession, &record, sizeof(record));
+        const LONG status = Sdk().GetNextRemoteConfig(static_cast<int>(m_lSession), &record, sizeof(record));
         if (status == NET_SDK_GET_NEXT_STATUS_SUCCESS) {
             emit signalItem(record);
         } else if (status == NET_SDK_GET_NEXT_STATUS_NEED_WAIT) {

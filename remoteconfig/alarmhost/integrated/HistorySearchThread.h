@@ -16,11 +16,13 @@ namespace YKConfig {
 
 class CDevConfigUnify;
 class CTreeViewItem;
+class IPageServices;
 
 // One history data search of a panel (session 2060) off the GUI thread: the
-// page sets the condition, starts the session with Prepare, then the thread,
-// and hears of each record and of the end through queued signals while its
-// busy dialog runs. The record type is registered for those signals here.
+// page sets the condition and its services, starts the session with
+// Prepare, then the thread, and hears of each record and of the end through
+// queued signals while its busy dialog runs. The record type is registered
+// for those signals here.
 class HistorySearchThread : public CCountedThread {
     Q_OBJECT
 
@@ -33,6 +35,8 @@ public:
 
     // Keeps the hub, which gives the login, and a copy of the condition.
     void SetCondition(CDevConfigUnify* hub, const NET_DVR_SEARCH_CONDITION& condition);
+    // The SDK calls of the page's services; unset: the library's own.
+    void SetServices(IPageServices* services) { m_pServices = services; }
     // Starts the search; false with the SDK's error logged and recorded
     // when the panel refuses, and false without a hub.
     bool Prepare();
@@ -58,6 +62,7 @@ protected:
 private:
     void RegisterTypes();
     void CloseSession();
+    IPageServices& Sdk() const;
 
     LONG m_lSession = -1;
     std::atomic<bool> m_bStop{false};
@@ -66,6 +71,7 @@ private:
     std::atomic<bool> m_bLeaving{false};
     NET_DVR_SEARCH_CONDITION m_struCondition{};
     CDevConfigUnify* m_pHub = nullptr;
+    IPageServices* m_pServices = nullptr;
 };
 
 }  // namespace YKConfig

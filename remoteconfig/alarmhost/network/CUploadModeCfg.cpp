@@ -25,22 +25,12 @@ constexpr int kUploadSendColumnWidth = 300;
 }  // namespace
 
 CUploadModeCfg::CUploadModeCfg(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgUploadModeCfg>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgUploadModeCfg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pBtnConfig->setEnabled(false);
 }
 
 CUploadModeCfg::~CUploadModeCfg() = default;
-
-void CUploadModeCfg::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CUploadModeCfg::SetDevConfigUnify(context.Hub());
-}
-
-void CUploadModeCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
 
 CTableViewComboBox* CUploadModeCfg::ChannelBox(int column) const {
     return column >= 0 && column < UploadModeRules::kChannelColumns ? m_channelBoxes[static_cast<size_t>(column)]
@@ -48,7 +38,7 @@ CTableViewComboBox* CUploadModeCfg::ChannelBox(int column) const {
 }
 
 bool CUploadModeCfg::ShowWnd() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
+    CDevConfigUnify* hub = Context().Hub();
     const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
     m_groupCount = counts != nullptr ? UploadModeRules::GroupCount(counts->GetCenterGroupNum()) : 0;
     m_zoneCount = counts != nullptr ? UploadModeRules::ZoneCount(counts->GetTotalDefenceAreaNum()) : 0;
@@ -99,7 +89,7 @@ void CUploadModeCfg::InitUIControl() {
     }
     connect(m_ui->m_pChkCenterGroupEnable, &QCheckBox::clicked, this, &CUploadModeCfg::OnUploadReportChanged);
 
-    const CDevConfigUnify* hub = m_pDevConfigUnify;
+    const CDevConfigUnify* hub = Context().Hub();
     const AlarmReportModeConfig* ability = hub != nullptr ? &hub->GetAlarmHostAbility().ReportModeConfig : nullptr;
 
     const std::vector<SUploadOption> dataTypes =
@@ -189,16 +179,16 @@ bool CUploadModeCfg::IsRead(int group) const {
     return group >= 0 && std::find(m_readGroups.begin(), m_readGroups.end(), group + 1) != m_readGroups.end();
 }
 
-void CUploadModeCfg::ShowReadFailure() { m_context.ShowLastErrorOf(this, UploadModeRules::SettingName(), true); }
+void CUploadModeCfg::ShowReadFailure() { Context().ShowLastErrorOf(this, UploadModeRules::SettingName(), true); }
 
 bool CUploadModeCfg::ReadGroups(Records& records) {
     records.fill(ReportCentreRecord{});
-    if (m_readGroups.empty() || m_pDevConfigUnify == nullptr) {
+    if (m_readGroups.empty() || Context().Hub() == nullptr) {
         return true;
     }
     std::vector<int> conditions = m_readGroups;
     std::vector<ReportCentreRecord> held;
-    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).Read(conditions, held)) {
+    if (!CRecordBatch<ReportModeConfig>(Context().Hub()).Read(conditions, held)) {
         ShowReadFailure();
         return false;
     }
@@ -209,7 +199,7 @@ bool CUploadModeCfg::ReadGroups(Records& records) {
 }
 
 bool CUploadModeCfg::StoreGroups(Records& records) {
-    if (m_readGroups.empty() || m_pDevConfigUnify == nullptr) {
+    if (m_readGroups.empty() || Context().Hub() == nullptr) {
         return true;
     }
     std::vector<int> conditions = m_readGroups;
@@ -218,7 +208,7 @@ bool CUploadModeCfg::StoreGroups(Records& records) {
     for (const int group : conditions) {
         held.push_back(records[static_cast<size_t>(group - 1)]);
     }
-    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).Stage(conditions, held)) {
+    if (!CRecordBatch<ReportModeConfig>(Context().Hub()).Stage(conditions, held)) {
         ShowReadFailure();
         return false;
     }
@@ -387,13 +377,13 @@ void CUploadModeCfg::OnUploadReportChanged() {
 }
 
 void CUploadModeCfg::OnSlotApply() {
-    if (m_readGroups.empty() || m_pDevConfigUnify == nullptr) {
+    if (m_readGroups.empty() || Context().Hub() == nullptr) {
         return;
     }
     SaveGoupCenter(m_ui->m_pCboCenterGroup->currentIndex());
     std::vector<int> conditions = m_readGroups;
-    if (!CRecordBatch<ReportModeConfig>(m_pDevConfigUnify).SendStaged(conditions)) {
-        m_context.ShowLastErrorOf(this, UploadModeRules::SettingName(), false);
+    if (!CRecordBatch<ReportModeConfig>(Context().Hub()).SendStaged(conditions)) {
+        Context().ShowLastErrorOf(this, UploadModeRules::SettingName(), false);
     }
 }
 

@@ -8,8 +8,7 @@
 
 #include <QString>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "network/UploadModeRules.h"
 
 class QPushButton;
@@ -18,23 +17,22 @@ namespace YKConfig {
 
 class Ui_DlgUploadModeCfg;
 class CTableViewComboBox;
-class CDevConfigUnify;
 
 // How the panel reports to each of its centre groups: the group's channels
 // in priority order, what it carries and which reports it uploads. The
 // page keeps no record between steps: each step reads the groups from the
 // hub's working copies, changes the shown one and stores them back, so
 // edits of every group wait there until Apply. A group whose read failed
-// is shown disabled and never stored or sent.
-class CUploadModeCfg : public CBaseDlgWithBusiness {
+// is shown disabled and never stored or sent. The groups are batch records
+// under their group numbers, read through the hub on every step rather
+// than held in slots of the page.
+class CUploadModeCfg : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CUploadModeCfg(QWidget* parent = nullptr);
     ~CUploadModeCfg() override;
 
-    void SetPageContext(const CPageContext& context) override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
     bool ShowWnd() override;
 
     Ui_DlgUploadModeCfg* Form() const { return m_ui.get(); }
@@ -67,7 +65,6 @@ private:
     void UpdateApply();
 
     std::unique_ptr<Ui_DlgUploadModeCfg> m_ui;
-    CPageContext m_context;
     std::array<CTableViewComboBox*, UploadModeRules::kChannelColumns> m_channelBoxes{};
     std::array<int, UploadModeRules::kMaxGroups> m_conditions{};
     int m_groupCount = 0;

@@ -11,7 +11,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
-#include "CPageContext.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -52,7 +51,7 @@ QDate Today() { return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ZUL_Ge
 }  // namespace
 
 HistorySearchWidget::HistorySearchWidget(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HistorySearch>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_HistorySearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->btnSearch, &QPushButton::clicked, this, &HistorySearchWidget::OnSearch);
     connect(m_ui->btnExport, &QPushButton::clicked, this, &HistorySearchWidget::ExportTxt);
@@ -84,10 +83,11 @@ void HistorySearchWidget::InitUI() {
         edit->setDisplayFormat(format);
     }
     m_ui->treeResult->Clear();
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
-    const AlarmSearchCondition& search = m_pDevConfigUnify->GetAlarmHostAbility().SearchHistoryData.SearchCondition;
+    const AlarmSearchCondition& search = hub->GetAlarmHostAbility().SearchHistoryData.SearchCondition;
 
     const struct {
         QWidget* label;
@@ -209,10 +209,11 @@ void HistorySearchWidget::OnMinorTypeChanged(int index) {
 }
 
 void HistorySearchWidget::OnChannelTypeChanged(int index) {
-    if (index < 0 || m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (index < 0 || hub == nullptr) {
         return;
     }
-    const AlarmSearchCondition& search = m_pDevConfigUnify->GetAlarmHostAbility().SearchHistoryData.SearchCondition;
+    const AlarmSearchCondition& search = hub->GetAlarmHostAbility().SearchHistoryData.SearchCondition;
     const int type = m_ui->combChannelType->itemData(index).toInt();
     if (type == 1) {
         m_ui->combChannelNo->setEnabled(true);
@@ -230,9 +231,7 @@ bool HistorySearchWidget::Counts(const QWidget* field) const {
     return field->isVisibleTo(this) && field->isEnabledTo(this);
 }
 
-void HistorySearchWidget::ShowFailure() {
-    CPageContext(m_pDevConfigUnify).ShowLastErrorOf(this, HistorySearchRules::SettingName(), false);
-}
+void HistorySearchWidget::ShowFailure() { Context().ShowLastErrorOf(this, HistorySearchRules::SettingName(), false); }
 
 void HistorySearchWidget::OnSearch() {
     SHistoryForm form;
@@ -252,7 +251,8 @@ void HistorySearchWidget::OnSearch() {
     HistorySearchThread worker;
     // A child of the page while it runs, so whoever holds the page finds it.
     worker.setParent(this);
-    worker.SetCondition(m_pDevConfigUnify, HistorySearchRules::Condition(form));
+    worker.SetCondition(Context().Hub(), HistorySearchRules::Condition(form));
+    worker.SetServices(&Context().Services());
     if (!worker.Prepare()) {
         ShowFailure();
         return;
@@ -313,7 +313,7 @@ void HistorySearchWidget::ExportTxt() {
         file.close();
         written = written && file.error() == QFileDevice::NoError;
     }
-    CPageContext(m_pDevConfigUnify).Inform(this, written ? tr("Import data success.") : tr("Open file failed."));
+    Context().Inform(this, written ? tr("Import data success.") : tr("Open file failed."));
 }
 
 }  // namespace YKConfig

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 
 class QComboBox;
@@ -16,9 +16,9 @@ class Ui_HistorySearch;
 
 // Searches the history data an alarm panel recorded for its sensors,
 // RS-485 channels, variables and points, lists what it found and exports
-// the list as a text file. The search runs on its worker thread while a
-// busy dialog waits for it.
-class HistorySearchWidget : public CBaseDlgWithBusiness {
+// the list as a text file. The search runs on its worker thread, through
+// the SDK calls of the page's services, while a busy dialog waits for it.
+class HistorySearchWidget : public CContextPage {
     Q_OBJECT
 
 public:

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,7 +52,7 @@ enum ESubsystemZoneColumn {
 }  // namespace
 
 CSubsystemConfig::CSubsystemConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SubsystemConfig>()) {
+    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SubsystemConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struSubsystem, 0, sizeof(m_struSubsystem));
     std::memset(&m_struSubsystemEx, 0, sizeof(m_struSubsystemEx));
@@ -81,22 +82,24 @@ CSubsystemConfig::CSubsystemConfig(QWidget* parent)
 
 CSubsystemConfig::~CSubsystemConfig() = default;
 
-void CSubsystemConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
-    if (hub != m_pDevConfigUnify) {
-        m_subsystemSlots.clear();
-        m_subsystemExSlots.clear();
-    }
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
+QPushButton* CSubsystemConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
 
-void CSubsystemConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
+void CSubsystemConfig::keyPressEvent(QKeyEvent* e) {
+    if (IsSaveKey(e)) {
+        // The key saves only what the button would: a subsystem shown closed
+        // (all subsystems, or one whose read failed) holds no edit to send.
+        if (m_ui->m_pPushButtonApply->isEnabled()) {
+            OnSlotApply();
+        }
+        e->accept();
+        return;
+    }
+    CBaseDlgWithBusiness::keyPressEvent(e);
 }
 
 CAlarmDeviceAbilityHelper* CSubsystemConfig::Counts() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevAbilityHepler() : nullptr;
+    CDevConfigUnify* hub = Context().Hub();
+    return hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
 }
 
 void CSubsystemConfig::SetNeedRefresh(std::map<int, int>& flags, int value) {
@@ -113,16 +116,18 @@ int CSubsystemConfig::RefreshFlag(const std::map<int, int>& flags, int key) cons
 CRecordSlot<SubsystemConfig>& CSubsystemConfig::SubsystemSlot(int subsystem) {
     std::unique_ptr<CRecordSlot<SubsystemConfig>>& slot = m_subsystemSlots[subsystem];
     if (!slot) {
-        slot = std::make_unique<CRecordSlot<SubsystemConfig>>(m_pDevConfigUnify, subsystem);
+        slot = std::make_unique<CRecordSlot<SubsystemConfig>>(Context().Hub(), subsystem);
     }
+    slot->Bind(Context().Hub());
     return *slot;
 }
 
 CRecordSlot<SubsystemExConfig>& CSubsystemConfig::SubsystemExSlot(int subsystem) {
     std::unique_ptr<CRecordSlot<SubsystemExConfig>>& slot = m_subsystemExSlots[subsystem];
     if (!slot) {
-        slot = std::make_unique<CRecordSlot<SubsystemExConfig>>(m_pDevConfigUnify, subsystem);
+        slot = std::make_unique<CRecordSlot<SubsystemExConfig>>(Context().Hub(), subsystem);
     }
+    slot->Bind(Context().Hub());
     return *slot;
 }
 
@@ -144,11 +149,12 @@ void CSubsystemConfig::ConnectSelector(bool connectIt) {
 }
 
 bool CSubsystemConfig::InitUIControl() {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return false;
     }
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
-    m_subsystemAbility = m_pDevConfigUnify->GetAlarmHostAbility().SubSystem;
+    m_subsystemAbility = hub->GetAlarmHostAbility().SubSystem;
     const AlarmSubSystemPart1Config& part1 = m_subsystemAbility.SubSystemConfig.Part1Config;
     const AlarmSubSystemPart2Config& part2 = m_subsystemAbility.SubSystemConfig.Part2Config;
 
@@ -204,7 +210,7 @@ bool CSubsystemConfig::InitUIControl() {
         if (!slot.Read(false).ok()) {
             // The selector stays deaf until the next show: its entries would
             // show subsystems whose public state is not known.
-            m_context.ShowLastErrorOf(this, tr("Subsystem"), true);
+            Context().ShowLastErrorOf(this, tr("Subsystem"), true);
             return false;
         }
         m_struSubsystem = slot.Get();
@@ -221,7 +227,7 @@ bool CSubsystemConfig::InitUIControl() {
 }
 
 void CSubsystemConfig::OnSubsystemNoChanged(int index) {
-    if (index < 0 || m_pDevConfigUnify == nullptr) {
+    if (index < 0 || Context().Hub() == nullptr) {
         return;
     }
     const int n = m_ui->m_pComboBoxSubsystemNo->itemData(index).toInt();
@@ -253,7 +259,7 @@ void CSubsystemConfig::OnSubsystemNoChanged(int index) {
         if (failures.isEmpty()) {
             m_mapSubsystemRefresh[n] = 0;
         } else {
-            m_context.Inform(this, failures.join(QLatin1Char('\n')));
+            Context().Inform(this, failures.join(QLatin1Char('\n')));
         }
         // A subsystem not read shows what its slot holds (nothing), never the
         // subsystem shown before, and stays closed until it reads.
@@ -278,11 +284,11 @@ void CSubsystemConfig::OnSubsystemNoChanged(int index) {
     }
 
     m_ui->m_pDefenceTreeView->Clear();
-    if (m_pDevConfigUnify->GetAlarmHostAbility().Zone.GetZoneList.enabled) {
+    if (Context().Hub()->GetAlarmHostAbility().Zone.GetZoneList.enabled) {
         std::vector<int> zones;
         m_paging.m_mapPages.clear();
         m_iCurrentPage = 0;
-        if (m_pDevConfigUnify->GetAlarmDevOperator()->GetSubsystemZoneList(n, zones) != 0) {
+        if (Context().Hub()->GetAlarmDevOperator()->GetSubsystemZoneList(n, zones) != 0) {
             m_paging.Paging(zones);
             doShowPage();
         } else {
@@ -338,7 +344,7 @@ void CSubsystemConfig::doShowPage() {
     CTableView* table = m_ui->m_pDefenceTreeView;
     table->Clear();
     for (int zone : zones) {
-        CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+        CRecordSlot<ZoneConfig> slot = Context().Hub()->Record<ZoneConfig>(zone);
         if (slot.Read(RefreshFlag(m_mapZoneRefresh, zone) != 0).ok()) {
             doSetDefenceRow(table->AddBottomLevelItem(), slot.Get());
         }
@@ -393,7 +399,7 @@ bool CSubsystemConfig::CheckUIData() {
     const SDelayRefusal refusal =
         SubsystemPageRules::CheckDelays(m_subsystemAbility.SubSystemConfig.Part1Config, form, shown);
     if (refusal.Refused()) {
-        m_context.TipAt(this, fields[refusal.field], refusal.message);
+        Context().TipAt(this, fields[refusal.field], refusal.message);
         return false;
     }
     return true;
@@ -421,7 +427,7 @@ void CSubsystemConfig::OnSlotApply() { ApplySubsystemConfig(); }
 
 void CSubsystemConfig::ApplySubsystemConfig() {
     const int n = m_iSubsystemNo;
-    if (m_pDevConfigUnify == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems || !CheckUIData()) {
+    if (Context().Hub() == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems || !CheckUIData()) {
         return;
     }
     SaveConfig();
@@ -437,15 +443,15 @@ void CSubsystemConfig::ApplySubsystemConfig() {
         slot.Reset();
         slot.Read(false);
         m_struSubsystem = slot.Get();
-        m_context.SetLastError(sent.errorKind, sent.errorCode);
-        m_context.ShowLastErrorOf(this, tr("Subsystem"), false);
+        Context().SetLastError(sent.errorKind, sent.errorCode);
+        Context().ShowLastErrorOf(this, tr("Subsystem"), false);
     }
     OnSubsystemNoChanged(m_ui->m_pComboBoxSubsystemNo->currentIndex());
 }
 
 void CSubsystemConfig::ApplySubsystemExConfig() {
     const int n = m_iSubsystemNo;
-    if (m_pDevConfigUnify == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems) {
+    if (Context().Hub() == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems) {
         return;
     }
     CRecordSlot<SubsystemExConfig>& slot = SubsystemExSlot(n);
@@ -460,8 +466,8 @@ void CSubsystemConfig::ApplySubsystemExConfig() {
     }
     // The page keeps the masks chosen, so the dialog opened again shows them.
     slot.Reset();
-    m_context.SetLastError(sent.errorKind, sent.errorCode);
-    m_context.ShowLastErrorOf(this, tr("Subsystem External"), false);
+    Context().SetLastError(sent.errorKind, sent.errorCode);
+    Context().ShowLastErrorOf(this, tr("Subsystem External"), false);
 }
 
 void CSubsystemConfig::SaveSubsystemLinkage() {

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "AlarmHostAbility.h"
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
 #include "RecordSlot.h"
 #include "common/EnumLinkType.h"
 #include "zonepages/CPaging.h"
 #include "zonepages/SubsystemPageRules.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 
 namespace YKConfig {
@@ -25,7 +25,7 @@ class Ui_SubsystemConfig;
 // linked subsystems, keyboards and keyboard users. Zones moved into a
 // subsystem leave the others, so such a change has every subsystem and
 // zone read from the panel again.
-class CSubsystemConfig : public CBaseDlgWithBusiness {
+class CSubsystemConfig : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -33,9 +33,6 @@ public:
     ~CSubsystemConfig() override;
 
     bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
     Ui_SubsystemConfig* Form() const { return m_ui.get(); }
     QMenu* LinkageMenu() const { return m_pMenu; }
 
@@ -55,6 +52,15 @@ public slots:
     void OnShowLastPage();
     void OnPublicSubsystemCkbStateChanged(int state);
     void OnLinkageButton();
+
+protected:
+    // The subsystem the selector picks is read as it is picked, into slots
+    // of its own: the page names none the visit reads.
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override;
+    // Return, Enter and Select apply, as the button does while it is on.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void ApplySubsystemConfig();
@@ -79,7 +85,6 @@ private:
     int RefreshFlag(const std::map<int, int>& flags, int key) const;
     class CAlarmDeviceAbilityHelper* Counts() const;
 
-    CPageContext m_context;
     std::unique_ptr<Ui_SubsystemConfig> m_ui;
     NET_DVR_ALARMSUBSYSTEMPARAM m_struSubsystem;
     NET_DVR_SUBSYSTEM_PARAM_EX m_struSubsystemEx;
@@ -93,7 +98,7 @@ private:
     std::map<int, int> m_mapZoneRefresh;
     CPublicSubsystemRecord m_publicRecord;
     // The slots of the subsystems read so far: a subsystem whose read failed
-    // is never sent.
+    // is never sent, and a slot of another hub is as never read.
     std::map<int, std::unique_ptr<CRecordSlot<SubsystemConfig>>> m_subsystemSlots;
     std::map<int, std::unique_ptr<CRecordSlot<SubsystemExConfig>>> m_subsystemExSlots;
     QMenu* m_pMenu = nullptr;

@@ -13,7 +13,6 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "common/AlarmHostPageHelper.h"
@@ -54,7 +53,7 @@ constexpr int kZonePageOneTableZones = 64;
 }  // namespace
 
 CZoneConfig::CZoneConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CZoneConfig>()) {
+    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CZoneConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pTableView->SetHeaderLabels({tr("Defence Area"), tr("Name"), tr("Subsystem No."), tr("Defence Area Type"),
                                          tr("Probe Type"), tr("Module Status"), tr("Module Address"), tr("Module Chan"),
@@ -70,22 +69,12 @@ CZoneConfig::CZoneConfig(QWidget* parent)
 
 CZoneConfig::~CZoneConfig() = default;
 
-void CZoneConfig::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
-
-void CZoneConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
 bool CZoneConfig::ShowWnd() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Context().Hub() == nullptr) {
         return false;
     }
     // Names in the language loaded now.
-    if (CAlarmDeviceNameResource* names = m_context.Services().AlarmNames()) {
+    if (CAlarmDeviceNameResource* names = Context().Services().AlarmNames()) {
         names->Init();
     }
     InitUIControl();
@@ -121,8 +110,9 @@ void CZoneConfig::setSubsystemControlHidden(bool hidden) {
 }
 
 void CZoneConfig::InitUIControl() {
-    CAlarmDeviceAbilityHelper* counts = m_pDevConfigUnify->GetAlarmDevAbilityHepler();
-    const AlarmHostAbility& ability = m_pDevConfigUnify->GetAlarmHostAbility();
+    CDevConfigUnify* hub = Context().Hub();
+    CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
+    const AlarmHostAbility& ability = hub->GetAlarmHostAbility();
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
     m_iLocalZones = counts != nullptr ? counts->GetLocalDefenceAreaNum() : 0;
     m_iExtendedZones = counts != nullptr ? counts->GetExtendDefenceAreaNum() : 0;
@@ -180,7 +170,7 @@ void CZoneConfig::InitUIControl() {
     }
     if (!m_bManyZones) {
         for (int zone : zones) {
-            CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+            CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
             if (slot.Read(false).ok()) {
                 doSetDefenceRow(table->AddBottomLevelItem(), slot.Get(), zone);
             }
@@ -200,18 +190,19 @@ void CZoneConfig::ShowZones(const std::vector<int>& zones) {
 }
 
 void CZoneConfig::OnSubsystemNoChanged(int index) {
-    if (index < 0 || m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (index < 0 || hub == nullptr) {
         return;
     }
     const int value = m_ui->m_pComboBoxSubsystemNo->itemData(index).toInt();
     m_ui->m_pTableView->Clear();
     m_mapZoneRow.clear();
-    if (!m_pDevConfigUnify->GetAlarmHostAbility().Zone.GetZoneList.enabled) {
+    if (!hub->GetAlarmHostAbility().Zone.GetZoneList.enabled) {
         return;
     }
     std::vector<int> zones;
     const int asked = value == ZoneRecordRules::kOtherZones ? SubsystemPageRules::kAllSubsystems : value;
-    if (m_pDevConfigUnify->GetAlarmDevOperator()->GetSubsystemZoneList(asked, zones) == 0) {
+    if (hub->GetAlarmDevOperator()->GetSubsystemZoneList(asked, zones) == 0) {
         // The pages of the list shown before are not this selection's.
         m_paging.m_mapPages.clear();
         m_iCurrentPage = 0;
@@ -225,13 +216,14 @@ void CZoneConfig::OnSubsystemNoChanged(int index) {
 }
 
 void CZoneConfig::doShowPage() {
+    CDevConfigUnify* hub = Context().Hub();
     std::vector<int> zones;
     m_paging.GetPage(m_iCurrentPage, zones);
     CTableView* table = m_ui->m_pTableView;
     table->Clear();
     m_mapZoneRow.clear();
     for (int zone : zones) {
-        CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+        CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
         if (slot.Read(false).ok()) {
             doSetDefenceRow(table->AddBottomLevelItem(), slot.Get(), zone);
         }
@@ -250,7 +242,7 @@ void CZoneConfig::UpdatePagingControl() {
 
 void CZoneConfig::doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone, int readZone) {
     const SZoneRow cells =
-        ZoneRecordRules::Row(zone, readZone, m_iExtendedZones != 0, m_context.Services().AlarmNames());
+        ZoneRecordRules::Row(zone, readZone, m_iExtendedZones != 0, Context().Services().AlarmNames());
     m_mapZoneRow[cells.zone] = row;
     CTableView* table = m_ui->m_pTableView;
     table->SetText(row, kZonePageColumnZone, cells.number);
@@ -297,11 +289,11 @@ void CZoneConfig::OnShowLastPage() {
 }
 
 void CZoneConfig::OnDefenceSettings(int zone) {
-    if (m_pDevConfigUnify == nullptr || zone < 0) {
+    if (Context().Hub() == nullptr || zone < 0) {
         return;
     }
     CDefenceAreaSettings dialog(this);
-    dialog.SetPageContext(m_context);
+    dialog.SetPageContext(Context());
     dialog.ShowConfig(zone);
     connect(&dialog, &CDefenceAreaSettings::AlarmInSaved, this, &CZoneConfig::OnUpdateRowByChannel);
     CModalSeam::ExecDialog(dialog);
@@ -319,20 +311,21 @@ void CZoneConfig::OnDefenceAreaDoubleClicked(const QModelIndex& index) {
 }
 
 void CZoneConfig::OnModuleNo() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Context().Hub() == nullptr) {
         return;
     }
-    CExternalModuleNumber dialog(MODULE_NO_ZONE, m_pDevConfigUnify, this);
+    CExternalModuleNumber dialog(MODULE_NO_ZONE, Context().Hub(), this);
     connect(&dialog, &CExternalModuleNumber::DefenceSaved, this, &CZoneConfig::OnUpdateRowByChannel);
     CModalSeam::ExecDialog(dialog);
 }
 
 void CZoneConfig::OnUpdateRowByChannel(int zone) {
     const auto found = m_mapZoneRow.find(zone);
-    if (found == m_mapZoneRow.end() || m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (found == m_mapZoneRow.end() || hub == nullptr) {
         return;
     }
-    CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+    CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
     if (slot.Read(false).ok()) {
         doSetDefenceRow(found->second, slot.Get(), zone);
     }

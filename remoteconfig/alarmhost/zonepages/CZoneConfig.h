@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "zonepages/CPaging.h"
 
@@ -20,7 +19,7 @@ class Ui_CZoneConfig;
 // subsystem and cut into pages of 16, with each zone's settings dialog and
 // the module number dialog of all zones. The page itself never writes; a
 // dialog that saved a zone has its row drawn again.
-class CZoneConfig : public CBaseDlgWithBusiness {
+class CZoneConfig : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -28,8 +27,6 @@ public:
     ~CZoneConfig() override;
 
     bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
     Ui_CZoneConfig* Form() const { return m_ui.get(); }
 
 public slots:
@@ -43,6 +40,13 @@ public slots:
     void OnShowNextPage();
     void OnShowLastPage();
 
+protected:
+    // The zones are read as the list shown asks for them, and the dialogs
+    // save them: the page keeps no record of its own and saves nothing.
+    void ShowForm() override {}
+    SPageRefusal FormFromWidgets() override { return {}; }
+    QPushButton* ApplyButton() override { return nullptr; }
+
 private:
     void InitUIControl();
     void doShowPage();
@@ -53,7 +57,6 @@ private:
     void ShowZones(const std::vector<int>& zones);
     void ConnectSelector(bool connectIt);
 
-    CPageContext m_context;
     std::unique_ptr<Ui_CZoneConfig> m_ui;
     int m_iSubsystemNum = 0;
     int m_iLocalZones = 0;

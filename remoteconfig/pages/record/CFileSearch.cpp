@@ -18,7 +18,7 @@
 namespace YKConfig {
 
 CFileSearch::CFileSearch(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_FileSearch>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_FileSearch>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pFileBackupBtn, &QPushButton::clicked, this, &CFileSearch::BackupFile);
     connect(m_ui->m_pRecordFileRadio, &QRadioButton::clicked, this, &CFileSearch::OnRecordFileRadioClick);
@@ -28,16 +28,6 @@ CFileSearch::CFileSearch(QWidget* parent)
 
 CFileSearch::~CFileSearch() = default;
 
-void CFileSearch::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
-
-void CFileSearch::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
 bool CFileSearch::ShowWnd() {
     InitData();
     BusinessControlDisplay();
@@ -46,10 +36,11 @@ bool CFileSearch::ShowWnd() {
 }
 
 void CFileSearch::InitData() {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
-    m_basicAbility = m_pDevConfigUnify->GetBasicAbility();
+    m_basicAbility = hub->GetBasicAbility();
     for (auto& entry : m_pages) {
         m_ui->m_pFileStackWidget->removeWidget(entry.second);
         delete entry.second;
@@ -58,10 +49,11 @@ void CFileSearch::InitData() {
 }
 
 void CFileSearch::BusinessControlDisplay() {
-    if (m_pDevConfigUnify == nullptr) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
         return;
     }
-    CRecordSlot<SoftHardwareConfig> device = m_pDevConfigUnify->Record<SoftHardwareConfig>();
+    CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
     if (!device.Read().ok()) {
         return;
     }
@@ -91,14 +83,14 @@ bool CFileSearch::ShowPage(int index, bool recordError) {
     Page* page = new (std::nothrow) Page(nullptr);
     if (page == nullptr) {
         if (recordError) {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
+            Context().SetLastError(0, CYKRemErrorCode::NoMemory);
         }
-        m_context.Inform(this, tr("Memory is not enough."));
+        Context().Inform(this, tr("Memory is not enough."));
         return false;
     }
     m_ui->m_pFileStackWidget->insertWidget(index, page);
     m_ui->m_pFileStackWidget->setCurrentWidget(page);
-    page->SetPageContext(m_context);
+    page->SetPageContext(Context());
     page->ShowWnd();
     m_pages[index] = page;
     // The window stands alone, outside a page stack that would fit its

@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "BasicCapability.h"
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 
 class Ui_FileSearch;
 
@@ -20,7 +19,7 @@ class CSnapshotFileSearch;
 // by two radio buttons, with one Backup button for the rows ticked on the
 // chosen one. The search pages are made when first chosen and made afresh
 // at every showing.
-class CFileSearch : public CBaseDlgWithBusiness {
+class CFileSearch : public CContextPage {
     Q_OBJECT
 
 public:
@@ -33,9 +32,6 @@ public:
     ~CFileSearch() override;
 
     bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
     void InitData();
     void BusinessControlDisplay();
 
@@ -56,7 +52,6 @@ private:
     bool ShowPage(int index, bool recordError);
 
     std::unique_ptr<Ui_FileSearch> m_ui;
-    CPageContext m_context;
     BasicCapability m_basicAbility;
     // Children of the stacked widget, at their index there.
     std::map<int, CBaseDlgWithBusiness*> m_pages;

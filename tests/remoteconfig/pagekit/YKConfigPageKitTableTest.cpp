@@ -330,11 +330,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
     // own, and the channel host's entries in its tree.
-    EHostedPage::AlarmUploadMode,
-    EHostedPage::FileSearch,
-    EHostedPage::AlarmHistorySearch,
-    EHostedPage::AlarmSubsystem,
-    EHostedPage::AlarmZone,
     EHostedPage::AlarmChannelQuality,
     EHostedPage::AlarmChannelDisplay,
     EHostedPage::AlarmChannelMotion,
@@ -384,6 +379,8 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmGateway,
     EHostedPage::AlarmTransparent,
+    EHostedPage::AlarmSubsystem,
+    EHostedPage::AlarmZone,
 };
 // clang-format on
 

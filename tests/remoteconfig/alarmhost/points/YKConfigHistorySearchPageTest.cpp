@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "integrated/HistorySearchThread.h"
 #include "points/HistorySearchWidget.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -163,6 +165,73 @@ TEST_F(HistorySearchPageTest, TheExportWritesOneLineARowNamedFromTheClock) {
     ASSERT_EQ(2u, events.size());
     EXPECT_NE(std::string::npos, events[1].find("Open file failed.")) << events[1];
     EXPECT_EQ(std::string::npos, events[1].find("success"));
+}
+
+// A search asks the SDK through the services of the page's context, never
+// past them: each record its session gives is a row, any end but the
+// panel's "done" is told as the failure, and the session is closed however
+// it ended. A session refused starts no busy dialog and names the SDK's
+// error.
+TEST_F(HistorySearchPageTest, TheSearchRunsThroughTheServicesOfThePagesContext) {
+    ASSERT_NE(nullptr, OpenPage());
+    YKConfig::CDevConfigUnify* hub = m_page->Context().Hub();
+    ASSERT_NE(nullptr, hub);
+    const std::string start = "start 2060 user " + std::to_string(hub->GetUserID());
+    struct SCase {
+        const char* what;
+        bool refused;
+        std::vector<int> states;
+        int rows;
+        bool failed;
+    };
+    const SCase cases[] = {
+        {"the session refused", true, {}, 0, true},
+        {"two records, then done", false, {1000, 1000, 1002}, 2, false},
+        {"a record, a wait, then the panel's failure", false, {1000, 1001, 1003}, 1, true},
+        {"a record, then no status of a search", false, {1000, 7}, 1, true},
+    };
+    for (const SCase& c : cases) {
+        auto services = std::make_shared<kelotest::CRecordingPageServices>();
+        services->sessionRefused = c.refused;
+        services->lastError = 23;
+        for (const int state : c.states) {
+            kelotest::CRecordingPageServices::SNext next;
+            next.state = state;
+            if (state == 1000) {
+                next.record.assign(sizeof(NET_DVR_HISTORY_DATA), 0);
+            }
+            services->answers.push_back(next);
+        }
+        YKConfig::CPageContext context(hub);
+        context.SetServices(services);
+        m_page->SetPageContext(context);
+        simctl::ClearCallLog();
+
+        const std::vector<std::string> events = Search();
+        EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_StartRemoteConfig")) << c.what << ": the SDK was asked directly";
+        std::vector<std::string> calls{start};
+        if (!c.refused) {
+            const std::string handle = std::to_string(services->handle);
+            for (size_t k = 0; k < c.states.size(); ++k) {
+                calls.push_back("next " + handle);
+            }
+            calls.push_back("stop " + handle);
+        }
+        EXPECT_EQ(calls, services->calls) << c.what;
+        EXPECT_EQ(c.rows, Table()->GetRowCount()) << c.what;
+        const size_t busy = c.refused ? 0u : 1u;
+        ASSERT_EQ(busy + (c.failed ? 1u : 0u), events.size()) << c.what;
+        if (busy != 0) {
+            EXPECT_EQ("busy Please wait...", events[0]) << c.what;
+        }
+        if (c.failed) {
+            EXPECT_NE(std::string::npos, events[busy].find("Save Search History Data failed.")) << events[busy];
+        }
+        if (c.refused) {
+            EXPECT_NE(std::string::npos, events[0].find("[23]")) << "the services' error: " << events[0];
+        }
+        EXPECT_EQ(nullptr, m_page->findChild<YKConfig::HistorySearchThread*>()) << c.what;
+    }
 }
 
 }  // namespace

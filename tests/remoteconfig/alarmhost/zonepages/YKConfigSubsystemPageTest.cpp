@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -233,6 +234,42 @@ TEST_F(SubsystemPageTest, ASubsystemRefusedOnSelectionClosesItsControlsAndIsNeve
     simctl::ClearCallLog();
     page->OnSlotApply();
     EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 2002)) << "a subsystem never read is never sent";
+}
+
+// Return saves as Apply does, and only while Apply is on: the edit of an
+// open subsystem goes out, a delay out of its range is refused at its
+// field, and the all-subsystems entry sends nothing.
+TEST_F(SubsystemPageTest, ReturnSavesWhatApplyWouldAndNothingWhileApplyIsOff) {
+    CSubsystemConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const int all = Selector(page)->findData(YKConfig::SubsystemPageRules::kAllSubsystems);
+    ASSERT_GE(all, 0);
+    struct SCase {
+        const char* what;
+        int select;
+        const char* exitDelay;
+        size_t sends;
+    };
+    const SCase cases[] = {
+        {"an edited open subsystem", 0, "77", 1},
+        {"a delay past its range", 0, "99999", 0},
+        {"the all-subsystems entry", all, nullptr, 0},
+    };
+    for (const SCase& c : cases) {
+        Select(page, c.select);
+        if (c.exitDelay != nullptr) {
+            ExitDelay(page)->setText(QString::fromLatin1(c.exitDelay));
+        }
+        EXPECT_EQ(c.select != all, Apply(page)->isEnabled()) << c.what;
+        TakeEvents();
+        simctl::ClearCallLog();
+        kelotest::AdvanceClockDuringCall([page] {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(page, &enter);
+        });
+        EXPECT_EQ(c.sends, Calls("NET_DVR_SetDVRConfig", 2002)) << c.what;
+        YKConfig::CToolTip::HideTipImmediately();
+    }
 }
 
 TEST_F(SubsystemPageTest, AReadRefusedAtShowTimeLeavesTheSelectorInert) {

@@ -444,6 +444,33 @@ TEST_F(FileSearchPagesTest, ARefusedReadingIsToldAsAFailureNotAsNoFiles) {
     EXPECT_FALSE(Record()->SearchThread().isRunning());
 }
 
+// The window's context reaches both search pages, each made afresh or
+// first chosen after it was handed: their searches ask its services and
+// never the device past them.
+TEST_F(FileSearchPagesTest, TheSearchPagesSearchThroughTheContextTheWindowHandsTheirHost) {
+    ASSERT_NE(nullptr, Files());
+    auto services = std::make_shared<kelotest::CRecordingPageServices>();
+    services->search.answers = {-1};
+    YKConfig::CPageContext context(m_hub.get());
+    context.SetServices(services);
+    m_files->SetPageContext(context);
+    m_files->ShowWnd();
+    ASSERT_NE(nullptr, Record());
+    EXPECT_EQ(m_hub.get(), Record()->Context().Hub());
+    m_files->Form()->m_pSnapshotFileRadio->click();
+    ASSERT_NE(nullptr, Snapshot());
+    EXPECT_EQ(m_hub.get(), Snapshot()->Context().Hub());
+
+    simctl::ClearCallLog();
+    m_files->Form()->m_pRecordFileRadio->click();
+    SearchRecords();
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_FindFile_V40")) << "the device was asked past the host's context";
+    const std::vector<std::string> calls = services->search.Calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ("find file user " + std::to_string(m_hub->GetUserID()), calls[0]);
+    TakeEvents();
+}
+
 TEST_F(FileSearchPagesTest, AnAccountWithoutThePlaybackRightIsToldTheDevicesReason) {
     std::string error;
     ASSERT_TRUE(simctl::AddDevice(R"({"id": "files-guarded", "address": "192.0.2.133", "password": "Pass1234",
