@@ -966,7 +966,14 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         SCOPED_TRACE(place.name);
         Restart();
         ASSERT_NE(nullptr, Open());
-        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+        YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        // A form page that keeps no record (the resource usage) holds no
+        // bytes of any login.
+        if (dynamic_cast<YKConfig::CContextPage*>(shown) != nullptr) {
+            TakeEvents();
+            continue;
+        }
+        auto* page = dynamic_cast<CRecordPage*>(shown);
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(page->AnySlotRead());
         for (int id : page->SlotConfigIds()) {
