@@ -825,8 +825,7 @@ TEST_F(PageKitTableTest, EachChannelEntryOfTheAlarmPanelShowsTheHostOnItsPage) {
             ASSERT_NE(nullptr, at);
             ASSERT_TRUE(at->pageOf.has_value());
             EXPECT_TRUE(*at->pageOf == EHostedPage::ChannelHost);
-            const SPlaceRun place{"alarm panel channel entry", EHostFamily::AlarmConfig, entry.id, at->group,
-                                  at->item};
+            const SPlaceRun place{"alarm panel channel entry", EHostFamily::AlarmConfig, entry.id, at->group, at->item};
             auto* host = dynamic_cast<Host*>(VisitPlace(place));
             ASSERT_NE(nullptr, host);
             if (first == nullptr) {
