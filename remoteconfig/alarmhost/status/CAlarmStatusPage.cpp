@@ -12,7 +12,7 @@
 namespace YKConfig {
 
 CAlarmStatusPage::CAlarmStatusPage(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(new Ui_StatusUI) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(new Ui_StatusUI) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->btnRefresh, &QPushButton::clicked, this, &CAlarmStatusPage::OnRefresh);
 }
@@ -35,25 +35,25 @@ void CAlarmStatusPage::OnRefresh() { ShowWnd(); }
 CTableView* CAlarmStatusPage::Table() const { return m_ui->m_ptreeView_Status; }
 
 CAlarmDeviceIntegratedStatus* CAlarmStatusPage::StatusReader() {
-    if (m_pStatus == nullptr && m_pDevConfigUnify != nullptr) {
-        m_pStatus = m_pDevConfigUnify->GetAlarmDevIntegratedStatus();
+    CDevConfigUnify* hub = Context().Hub();
+    if (m_pStatus == nullptr && hub != nullptr) {
+        m_pStatus = hub->GetAlarmDevIntegratedStatus();
     }
     return m_pStatus;
 }
 
 CAlarmDeviceAbilityHelper* CAlarmStatusPage::Abilities() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevAbilityHepler() : nullptr;
+    CDevConfigUnify* hub = Context().Hub();
+    return hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
 }
 
-long long CAlarmStatusPage::ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request) {
+bool CAlarmStatusPage::ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request) {
+    Table()->Clear();
     CAlarmDeviceIntegratedStatus* reader = StatusReader();
     if (reader == nullptr) {
-        return -1;
+        return false;
     }
-    if (reader->GetStatus(kind, request) == 0) {
-        return -1;
-    }
-    return request.dwOutputLen;
+    return reader->GetStatus(kind, request) != 0;
 }
 
 void CAlarmStatusPage::ShowRows(const std::vector<QStringList>& rows) {

@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "integrated/AlarmHostStatusRecords.h"
 
 namespace YKConfig {
@@ -21,8 +21,10 @@ class Ui_StatusUI;
 // What the alarm panel's status pages share: the status form in the
 // dialog's content, the hub's status reader (taken on first use, never
 // owned) and a read on every showing and every "Refresh", never on a
-// timer. GUI thread only.
-class CAlarmStatusPage : public CBaseDlgWithBusiness {
+// timer, since the table shows one moment the operator asked for. A page
+// keeps no record of its own and writes nothing, so it stands on the
+// context page. GUI thread only.
+class CAlarmStatusPage : public CContextPage {
     Q_OBJECT
 
 public:
@@ -42,16 +44,23 @@ protected:
     // Null without a hub.
     CAlarmDeviceIntegratedStatus* StatusReader();
     CAlarmDeviceAbilityHelper* Abilities() const;
-    // The kind's block into `block` (zeroed first); the bytes the reader
-    // wrote, or -1 when the read failed or there is no reader.
-    template <class Block>
-    long long ReadStatus(EnumStatusTypeID kind, Block& block) {
+
+    // Empties the table and reads the kind's block into `block` (zeroed
+    // first); then the rows `rowsOf(bytes, written)` makes of it. A read
+    // the panel refused leaves the table empty under its headings, without
+    // a box: the operator reads again with "Refresh".
+    template <class Block, class RowsOf>
+    void ShowBlock(EnumStatusTypeID kind, Block& block, RowsOf rowsOf) {
         static_assert(std::is_trivially_copyable<Block>::value, "status blocks are plain SDK blocks");
         std::memset(&block, 0, sizeof(block));
         tagStruGetStatusParam request{0, 0, &block, 0};
-        return ReadStatus(kind, request);
+        if (ReadStatus(kind, request)) {
+            ShowRows(rowsOf(reinterpret_cast<const unsigned char*>(&block), request.dwOutputLen));
+        }
     }
-    long long ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request);
+    // Empties the table and reads; false when nothing came back or there
+    // is no reader.
+    bool ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request);
     // Rows replace what the table held; the headings stay.
     void ShowRows(const std::vector<QStringList>& rows);
 

@@ -14,16 +14,12 @@ CDefenceAreaStatus::CDefenceAreaStatus(QWidget* parent) : CAlarmStatusPage(paren
 
 void CDefenceAreaStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetTotalDefenceAreaNum() : 0;
-    Table()->Clear();
     tagStruZoneStatus block;
-    const long long written = ReadStatus(STATUS_ZONE, block);
-    if (written < 0) {
-        return;
-    }
-    const std::vector<std::string>& names =
-        m_pDevConfigUnify->GetAlarmHostAbility().SearchMainStatus.mainStatusType.m_options;
-    ShowRows(AlarmStatusRules::ZoneRows(reinterpret_cast<const unsigned char*>(&block),
-                                        static_cast<unsigned int>(written), count, names));
+    ShowBlock(STATUS_ZONE, block, [this, count](const unsigned char* bytes, unsigned int written) {
+        const std::vector<std::string>& names =
+            Context().Hub()->GetAlarmHostAbility().SearchMainStatus.mainStatusType.m_options;
+        return AlarmStatusRules::ZoneRows(bytes, written, count, names);
+    });
 }
 
 }  // namespace YKConfig

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "Public/Table/CTableView.h"
-#include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "status/StatusUIForm.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/SerialPortChannel.h"
@@ -53,21 +52,16 @@ void CExternalDevieStatus::ShowCurrentExternalDeviceStatus() {
 }
 
 void CExternalDevieStatus::doShowExternalDeviceStatus(int port, int slot) {
-    CTableView* table = Table();
-    table->Clear();
-    table->SetHeaderLabel(0, tr("Unknow Device"));
     unsigned char record[AlarmStatusRules::kExternalRecordSize];
     std::memset(record, 0, sizeof(record));
-    CAlarmDeviceIntegratedStatus* reader = StatusReader();
-    if (reader == nullptr) {
-        return;
-    }
     tagStruGetStatusParam request{SerialPortChannel(port, slot), 4, record, 0};
-    if (reader->GetStatus(STATUS_EXTERNAL_DEVICE, request) == 0) {
+    const bool read = ReadStatus(STATUS_EXTERNAL_DEVICE, request);
+    Table()->SetHeaderLabel(0, tr("Unknow Device"));
+    if (!read) {
         return;
     }
     const AlarmStatusRules::SExternalDevice device = AlarmStatusRules::ExternalDevice(record, request.dwOutputLen);
-    table->SetHeaderLabel(0, device.heading);
+    Table()->SetHeaderLabel(0, device.heading);
     for (const auto& entry : device.rows) {
         doAddStateRow(entry.first, entry.second);
     }

@@ -13,14 +13,10 @@ CSirenStatus::CSirenStatus(QWidget* parent) : CAlarmStatusPage(parent) {
 
 void CSirenStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetSirenNum() : 0;
-    Table()->Clear();
     tagStruSirenStatus block;
-    const long long written = ReadStatus(STATUS_SIREN, block);
-    if (written < 0) {
-        return;
-    }
-    ShowRows(AlarmStatusRules::SirenRows(reinterpret_cast<const unsigned char*>(&block),
-                                         static_cast<unsigned int>(written), count));
+    ShowBlock(STATUS_SIREN, block, [count](const unsigned char* bytes, unsigned int written) {
+        return AlarmStatusRules::SirenRows(bytes, written, count);
+    });
 }
 
 }  // namespace YKConfig

@@ -11,12 +11,11 @@ CStorageBatteryStatus::CStorageBatteryStatus(QWidget* parent) : CAlarmStatusPage
 }
 
 void CStorageBatteryStatus::ShowStatus() {
-    Table()->Clear();
     tagStruStorageBatteryStatus block;
-    if (ReadStatus(STATUS_STORAGE_BATTERY, block) < 0) {
-        return;
-    }
-    ShowRows({{AlarmStatusRules::BatteryText(block.fVoltage)}});
+    // The voltage has no count and no length to check.
+    ShowBlock(STATUS_STORAGE_BATTERY, block, [&block](const unsigned char*, unsigned int) {
+        return AlarmStatusRules::Rows{{AlarmStatusRules::BatteryText(block.fVoltage)}};
+    });
 }
 
 }  // namespace YKConfig

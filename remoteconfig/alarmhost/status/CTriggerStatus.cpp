@@ -13,14 +13,10 @@ CTriggerStatus::CTriggerStatus(QWidget* parent) : CAlarmStatusPage(parent) {
 
 void CTriggerStatus::ShowStatus() {
     const int count = Abilities() != nullptr ? Abilities()->GetTotalTriggerNum() : 0;
-    Table()->Clear();
     tagStruTriggerStatus block;
-    const long long written = ReadStatus(STATUS_TRIGGER, block);
-    if (written < 0) {
-        return;
-    }
-    ShowRows(AlarmStatusRules::TriggerRows(reinterpret_cast<const unsigned char*>(&block),
-                                           static_cast<unsigned int>(written), count));
+    ShowBlock(STATUS_TRIGGER, block, [count](const unsigned char* bytes, unsigned int written) {
+        return AlarmStatusRules::TriggerRows(bytes, written, count);
+    });
 }
 
 }  // namespace YKConfig

@@ -47,7 +47,7 @@ bool HostPageWithoutPreview(int kind) {
 }  // namespace
 
 CChannelConfig::CChannelConfig(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_ChannelWndConfig>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_ChannelWndConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pSpinBoxPage->hide();
 }
@@ -69,12 +69,7 @@ void CChannelConfig::DetachDevConfigUnify() {
 
 bool CChannelConfig::ShowWnd() { return true; }
 
-void CChannelConfig::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
-CPreviewWndMgr* CChannelConfig::Previews() const { return m_context.Services().Previews(); }
+CPreviewWndMgr* CChannelConfig::Previews() const { return Context().Services().Previews(); }
 
 int CChannelConfig::HubHandle() const { return m_pDevConfigUnify == nullptr ? -1 : m_pDevConfigUnify->GetHandle(); }
 
@@ -122,8 +117,8 @@ bool CChannelConfig::ChangeToPage(CHANNEL_PAGE_ENUM kind) {
     if (page == nullptr) {
         page = CreatePage(kind);
         if (page == nullptr) {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
-            m_context.Inform(this, tr("Memory is not enough."));
+            Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+            Context().Inform(this, tr("Memory is not enough."));
             return false;
         }
         m_ui->m_pStackedWidget->addWidget(page);
@@ -225,7 +220,7 @@ void CChannelConfig::OnFillCVRChannel() {
     }
     auto first = std::make_unique<CIpGroupSlot>(m_pDevConfigUnify, 0);
     if (!first->Read().ok()) {
-        m_context.ShowLastErrorOf(this, tr("IP channel parameters"), true);
+        Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
         return;
     }
     const NET_DVR_IPPARACFG_V40& group0 = first->Get();
@@ -253,7 +248,7 @@ void CChannelConfig::OnFillCVRChannel() {
             connect(m_pCVRThread.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
                     &CChannelConfig::OnGetIPParaChannel);
         } else {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
+            Context().SetLastError(0, CYKRemErrorCode::NoMemory);
         }
     }
     if (m_pCVRThread != nullptr) {
@@ -436,7 +431,7 @@ void CChannelConfig::closeEvent(QCloseEvent* event) {
     if (previews != nullptr) {
         previews->PlayStop(HubHandle());
     }
-    CBaseDlgWithBusiness::closeEvent(event);
+    CContextPage::closeEvent(event);
 }
 
 void CChannelConfig::hideEvent(QHideEvent* event) {
@@ -447,7 +442,7 @@ void CChannelConfig::hideEvent(QHideEvent* event) {
         }
         previews->PlayStop(HubHandle());
     }
-    CBaseDlgWithBusiness::hideEvent(event);
+    CContextPage::hideEvent(event);
 }
 
 }  // namespace YKConfig

@@ -5,8 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "EventAbility.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
@@ -22,7 +21,9 @@ class Ui_ChannelWndConfig;
 // The per-channel page host of the event and image groups: a camera
 // selector over a stack of per-channel pages made by kind on first use.
 // Every page, and the window's preview, stays on the camera chosen here.
-class CChannelConfig : public CBaseDlgWithBusiness {
+// The host keeps no record of its own (its pages keep theirs), so it stands
+// on the context page: the window's previews and messages come from there.
+class CChannelConfig : public CContextPage {
     Q_OBJECT
 
 public:
@@ -67,8 +68,6 @@ public:
     void DetachDevConfigUnify();
 
     bool ShowWnd() override;
-    // The host keeps the whole context: the window's previews come from it.
-    void SetPageContext(const CPageContext& context) override;
 
 signals:
     void CurrentChanNoChangeSig(ZUL_INT32 channel);
@@ -102,7 +101,6 @@ private:
     CPreviewWndMgr* Previews() const;
 
     std::unique_ptr<Ui_ChannelWndConfig> m_ui;
-    CPageContext m_context;
     int m_iCurrentChannelNo = -1;
     std::vector<int> m_vecAnalogChannels;
     std::vector<int> m_vecIPChannels;

@@ -38,6 +38,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/MatrixPanelFixture.h"
+#include "event/CChannelConfig.h"
 #include "record/CEventScheduleConfig.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -313,7 +314,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,
     EHostedPage::Stream,
-    EHostedPage::ChannelHost,
     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,
     // Built into the device window's form, which works them over its own
@@ -329,13 +329,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::PanelEthernet,
     EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
-    // own, and the channel host's entries in its tree.
-    EHostedPage::AlarmChannelQuality,
-    EHostedPage::AlarmChannelDisplay,
-    EHostedPage::AlarmChannelMotion,
-    EHostedPage::AlarmChannelTamper,
-    EHostedPage::AlarmChannelVideoLoss,
-    EHostedPage::AlarmChannelSchedule,
+    // own.
     EHostedPage::SubsystemOperation,
     EHostedPage::ZoneOperation,
     EHostedPage::TriggerOperation,
@@ -343,11 +337,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::PowerControl,
     EHostedPage::FaultWarningOperation,
     EHostedPage::AccessControl,
-    EHostedPage::ZoneStatus,
-    EHostedPage::TriggerStatus,
-    EHostedPage::SirenStatus,
-    EHostedPage::BatteryStatus,
-    EHostedPage::ExternalDeviceStatus,
 };
 // clang-format on
 
@@ -526,14 +515,35 @@ protected:
     }
 
     // The kit page a visit of the place shows: the page itself, or the one
-    // `m_pageIn` finds in it for a host that shows pages of its own.
+    // `m_pageIn` finds in it for a host that shows pages of its own. The
+    // channel host's places, in every window, answer with the page the host
+    // shows for them when that page keeps records of its own, so each such
+    // entry is checked through its records; a visit of the host on a page
+    // that names no slot is looked at as any page keeping none.
     CRecordPage* KitPageAt(const SPlaceRun& place) {
         YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
-        m_shownContextPage = m_pageIn ? nullptr : dynamic_cast<YKConfig::CContextPage*>(shown);
+        m_shownContextPage = nullptr;
         if (m_pageIn) {
             return shown != nullptr ? m_pageIn(*shown) : nullptr;
         }
+        if (auto* host = dynamic_cast<YKConfig::CChannelConfig*>(shown)) {
+            CRecordPage* page = PageTheChannelHostShows(*host);
+            if (page != nullptr && !page->SlotConfigIds().empty()) {
+                return page;
+            }
+            m_shownContextPage = host;
+            return nullptr;
+        }
+        m_shownContextPage = dynamic_cast<YKConfig::CContextPage*>(shown);
         return dynamic_cast<CRecordPage*>(shown);
+    }
+
+    // The page the channel host shows for the kind it was switched to last.
+    static CRecordPage* PageTheChannelHostShows(const YKConfig::CChannelConfig& host) {
+        if (host.CurrentKind() < 0) {
+            return nullptr;
+        }
+        return host.PageOfKind(static_cast<YKConfig::CChannelConfig::CHANNEL_PAGE_ENUM>(host.CurrentKind()));
     }
 
     // A kit page that keeps no record of its own (an operation at a button,
@@ -789,6 +799,45 @@ TEST_F(PageKitTableTest, EachKitPageOfTheChannelHostKeepsThePageRule) {
     m_pageIn = nullptr;
 }
 
+// The alarm panel's channel entries have no page of their own: each shows
+// the one host of the window switched to the entry's page, made once.
+TEST_F(PageKitTableTest, EachChannelEntryOfTheAlarmPanelShowsTheHostOnItsPage) {
+    using Host = YKConfig::CChannelConfig;
+    const struct {
+        EHostedPage id;
+        Host::CHANNEL_PAGE_ENUM kind;
+    } entries[] = {
+        {EHostedPage::AlarmChannelQuality, Host::ENCODE_QUALITY_PAGE},
+        {EHostedPage::AlarmChannelDisplay, Host::OSD_PAGE},
+        {EHostedPage::AlarmChannelMotion, Host::MOTION_PAGE},
+        {EHostedPage::AlarmChannelTamper, Host::TAMPER_PAGE},
+        {EHostedPage::AlarmChannelVideoLoss, Host::VIDEOLOSS_PAGE},
+        {EHostedPage::AlarmChannelSchedule, Host::RECORD_SCHEDULE_PAGE},
+    };
+    ASSERT_TRUE(InFamily(EHostFamily::AlarmConfig, [&] {
+        Host* first = nullptr;
+        for (const auto& entry : entries) {
+            SCOPED_TRACE(static_cast<int>(entry.id));
+            const YKConfig::SPagePlace* at = YKConfig::HostedPlace(entry.id, EHostFamily::AlarmConfig);
+            ASSERT_NE(nullptr, at);
+            ASSERT_TRUE(at->pageOf.has_value());
+            EXPECT_TRUE(*at->pageOf == EHostedPage::ChannelHost);
+            const SPlaceRun place{"alarm panel channel entry", EHostFamily::AlarmConfig, entry.id, at->group, at->item};
+            auto* host = dynamic_cast<Host*>(VisitPlace(place));
+            ASSERT_NE(nullptr, host);
+            if (first == nullptr) {
+                first = host;
+            }
+            EXPECT_EQ(first, host) << "the entries share one host";
+            EXPECT_EQ(entry.kind, host->CurrentKind());
+            QWidget* page = host->PageOfKind(entry.kind);
+            ASSERT_NE(nullptr, page);
+            EXPECT_TRUE(page->isVisibleTo(host));
+            TakeEvents();
+        }
+    }));
+}
+
 // The list of pages not on the kit only shrinks: a page listed there that
 // a window shows as a kit page fails, in every family.
 TEST_F(PageKitTableTest, APageListedAsNotOnTheKitIsNotOnItInAnyWindow) {
@@ -918,6 +967,7 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         if (page == nullptr) {
             // A form page that keeps no record holds nothing from a login.
             ASSERT_NE(nullptr, dynamic_cast<YKConfig::CContextPage*>(shown));
+            TakeEvents();
             continue;
         }
         ASSERT_TRUE(page->AnySlotRead());
