@@ -124,6 +124,27 @@ QString AlarmOperationRules::TriggerFailureText(EnumOperatorCommandID command, i
     return TriggerText(text).arg(trigger + 1);
 }
 
+std::vector<int> AlarmOperationRules::TriggerTargets(const std::vector<STriggerMark>& rows) {
+    std::vector<int> triggers;
+    for (const STriggerMark& row : rows) {
+        if (row.checkState != Qt::Unchecked) {
+            triggers.push_back(row.trigger);
+        }
+    }
+    return triggers;
+}
+
+SOperationCommand AlarmOperationRules::FaultSoundCommand(int entry) {
+    if (entry == 0) {
+        return {OPERATOR_CLOSE_OVERALL_FAULT_ALARM, -1,
+                FaultWarningText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation",
+                                                   "Failed to turn off global keyboard fault audio warning."))};
+    }
+    return {OPERATOR_CLOSE_SUBSYSTEM_FAULT_ALARM, entry,
+            FaultWarningText(QT_TRANSLATE_NOOP("YKConfig::CFaultAudioWarningOperation",
+                                               "Failed to turn off subsystem keyboard fault audio warning."))};
+}
+
 std::vector<SSubsystemEntry> AlarmOperationRules::FaultSoundEntries(const AlarmHostAbility& ability) {
     std::vector<SSubsystemEntry> entries;
     if (ability.CloseOverallFaultAlarm.enabled) {

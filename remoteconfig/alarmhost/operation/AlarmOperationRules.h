@@ -36,6 +36,20 @@ struct SZoneMark {
     int checkState = 0;  // Qt::CheckState
 };
 
+// One row of the trigger table as a command sees it.
+struct STriggerMark {
+    int trigger = 0;
+    int checkState = 0;  // Qt::CheckState
+};
+
+// What one press sends: the command, the one number it acts on and what
+// its refusal tells.
+struct SOperationCommand {
+    EnumOperatorCommandID command = OPERATOR_CLOSE_OVERALL_FAULT_ALARM;
+    int target = 0;
+    QString failText;
+};
+
 // A command of the air-conditioner page: the RS-485 port and its block.
 struct SAirConditionCommand {
     int port = 0;
@@ -74,10 +88,16 @@ public:
     // "Output" or "Close" from the trigger status block; empty when unread.
     static QString TriggerStateText(const unsigned char* block, size_t length, int trigger, bool read);
     static QString TriggerFailureText(EnumOperatorCommandID command, int trigger);
+    // The triggers one press switches, each with a command of its own: every
+    // row not unchecked, partly checked ones among them, in the table's order.
+    static std::vector<int> TriggerTargets(const std::vector<STriggerMark>& rows);
 
     // "Global" when the panel silences its own fault sound, then each
     // subsystem by its number.
     static std::vector<SSubsystemEntry> FaultSoundEntries(const AlarmHostAbility& ability);
+    // What silencing the entry sends: the panel-wide silence, which names no
+    // subsystem, for entry 0; else the subsystem the entry names (255 all).
+    static SOperationCommand FaultSoundCommand(int entry);
 
     static QStringList ModeTexts();
     static QString TemperatureHint();

@@ -37,7 +37,7 @@ CAccessControl::~CAccessControl() = default;
 int CAccessControl::ChannelCount() const { return Counts() != nullptr ? Counts()->GetAccessNum() : 0; }
 
 bool CAccessControl::ReadName(int number, QString* name) const {
-    CRecordSlot<GatewayConfig> slot = m_pDevConfigUnify->Record<GatewayConfig>(number);
+    CRecordSlot<GatewayConfig> slot = Hub()->Record<GatewayConfig>(number);
     if (!slot.Read(false).ok()) {
         return false;
     }

@@ -9,46 +9,41 @@
 
 namespace YKConfig {
 
-CAlarmOperationPage::CAlarmOperationPage(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true) {}
+CAlarmOperationPage::CAlarmOperationPage(QWidget* parent) : CContextPage(parent, false, false, false, false, true) {}
 
 bool CAlarmOperationPage::ShowWnd() {
     InitUIControl();
     return true;
 }
 
-void CAlarmOperationPage::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
-
-void CAlarmOperationPage::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
 CAlarmDeviceIntegratedOperator* CAlarmOperationPage::Operator() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevIntegratedOperator() : nullptr;
+    return Hub() != nullptr ? Hub()->GetAlarmDevIntegratedOperator() : nullptr;
 }
 
 CAlarmDeviceIntegratedStatus* CAlarmOperationPage::StatusReader() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevIntegratedStatus() : nullptr;
+    return Hub() != nullptr ? Hub()->GetAlarmDevIntegratedStatus() : nullptr;
 }
 
 CAlarmDeviceAbilityHelper* CAlarmOperationPage::Counts() const {
-    return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetAlarmDevAbilityHepler() : nullptr;
+    return Hub() != nullptr ? Hub()->GetAlarmDevAbilityHepler() : nullptr;
 }
 
 const AlarmHostAbility* CAlarmOperationPage::Ability() const {
-    return m_pDevConfigUnify != nullptr ? &m_pDevConfigUnify->GetAlarmHostAbility() : nullptr;
+    return Hub() != nullptr ? &Hub()->GetAlarmHostAbility() : nullptr;
+}
+
+bool CAlarmOperationPage::Run(EnumOperatorCommandID id, int target) {
+    return RunOn([&](CAlarmDeviceIntegratedOperator& runner) { return runner.Execute(id, target, nullptr, 0); });
 }
 
 bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, int target, const QString& failText) {
-    CAlarmDeviceIntegratedOperator* runner = Operator();
-    if (runner == nullptr) {
-        return false;
-    }
-    return Taken(runner->Execute(id, target, nullptr, 0) != 0, failText);
+    return Taken(Run(id, target), failText);
+}
+
+bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, const std::vector<unsigned char>& targets,
+                                  const QString& failText) {
+    return Taken(RunOn([&](CAlarmDeviceIntegratedOperator& runner) { return runner.Execute(id, targets, nullptr, 0); }),
+                 failText);
 }
 
 bool CAlarmOperationPage::Taken(bool taken, const QString& failText) {
@@ -58,20 +53,22 @@ bool CAlarmOperationPage::Taken(bool taken, const QString& failText) {
     return taken;
 }
 
-bool CAlarmOperationPage::Execute(EnumOperatorCommandID id, const std::vector<unsigned char>& targets,
-                                  const QString& failText) {
-    CAlarmDeviceIntegratedOperator* runner = Operator();
-    if (runner == nullptr) {
-        return false;
+void CAlarmOperationPage::ReportFailure(const QString& failText) {
+    // A refusal the library has no text for is still a refusal: the
+    // operator must not take the silence for the panel's consent.
+    if (Context().LastErrorText(this, failText).isEmpty()) {
+        Context().Inform(this, failText, tr("Error"));
+        return;
     }
-    if (runner->Execute(id, targets, nullptr, 0) != 0) {
-        return true;
-    }
-    ReportFailure(failText);
-    return false;
+    Context().ShowLastError(this, failText);
 }
 
-void CAlarmOperationPage::ReportFailure(const QString& failText) { m_context.ShowLastError(this, failText); }
+QString CAlarmOperationPage::FailureText(const QString& failText) {
+    const QString text = Context().LastErrorText(this, failText);
+    return text.isEmpty() ? failText : text;
+}
+
+void CAlarmOperationPage::ForgetLastError() const { Context().SetLastError(0, 0); }
 
 int CAlarmOperationPage::CurrentNumber(const QComboBox* selector) {
     return selector != nullptr && selector->currentIndex() >= 0 ? selector->currentData().toInt() : 0;

@@ -20,7 +20,7 @@ void CChannelOperationPage::BindChannelControls(const SChannelControls& controls
 int CChannelOperationPage::CurrentNumber() const { return CAlarmOperationPage::CurrentNumber(m_controls.selector); }
 
 bool CChannelOperationPage::InitUIControl() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     const int count = ChannelCount();

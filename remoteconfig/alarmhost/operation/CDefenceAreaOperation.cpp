@@ -65,7 +65,7 @@ void CDefenceAreaOperation::InitOpeartorTarget() {
 
 bool CDefenceAreaOperation::InitUIControl() {
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     m_iZoneCount = Counts() != nullptr ? Counts()->GetTotalDefenceAreaNum() : 0;

@@ -36,7 +36,7 @@ CFaultAudioWarningOperation::CFaultAudioWarningOperation(QWidget* parent)
 CFaultAudioWarningOperation::~CFaultAudioWarningOperation() = default;
 
 bool CFaultAudioWarningOperation::InitUIControl() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     std::vector<QString> texts;
@@ -57,13 +57,9 @@ void CFaultAudioWarningOperation::OnTurnOff() {
     if (m_ui->m_pComboBoxFaultKeyboard->count() == 0) {
         return;
     }
-    const int number = CurrentNumber(m_ui->m_pComboBoxFaultKeyboard);
-    if (number != 0) {
-        Execute(OPERATOR_CLOSE_SUBSYSTEM_FAULT_ALARM, number,
-                tr("Failed to turn off subsystem keyboard fault audio warning."));
-    } else {
-        Execute(OPERATOR_CLOSE_OVERALL_FAULT_ALARM, -1, tr("Failed to turn off global keyboard fault audio warning."));
-    }
+    const SOperationCommand command =
+        AlarmOperationRules::FaultSoundCommand(CurrentNumber(m_ui->m_pComboBoxFaultKeyboard));
+    Execute(command.command, command.target, command.failText);
 }
 
 }  // namespace YKConfig

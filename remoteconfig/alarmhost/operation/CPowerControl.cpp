@@ -47,7 +47,7 @@ CPowerControl::~CPowerControl() = default;
 int CPowerControl::GetCurrentChannel() const { return CurrentNumber(m_ui->m_pcomboBox_DeviceControls); }
 
 bool CPowerControl::InitUIControl() {
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     InitCombox(m_ui->m_pcomboBox_DeviceControls, Counts() != nullptr ? Counts()->GetTotalRS485Num() : 0, 1);
@@ -72,7 +72,7 @@ bool CPowerControl::SaveUIData() {
         AlarmOperationRules::AirCondition(GetCurrentChannel(), CurrentNumber(m_ui->m_pcomboBox_AirConditionModal),
                                           m_ui->m_plineEdit_Temperature->text(), m_struParam.byEnable);
     if (!command) {
-        m_context.TipAt(this, m_ui->m_plineEdit_Temperature, m_strRangeHint);
+        Context().TipAt(this, m_ui->m_plineEdit_Temperature, m_strRangeHint);
         return false;
     }
     m_struParam = command->block;

@@ -37,7 +37,7 @@ CSirenOperation::~CSirenOperation() = default;
 int CSirenOperation::ChannelCount() const { return Counts() != nullptr ? Counts()->GetSirenNum() : 0; }
 
 bool CSirenOperation::ReadName(int number, QString* name) const {
-    CRecordSlot<SirenConfig> slot = m_pDevConfigUnify->Record<SirenConfig>(number);
+    CRecordSlot<SirenConfig> slot = Hub()->Record<SirenConfig>(number);
     if (!slot.Read(false).ok()) {
         return false;
     }

@@ -57,7 +57,7 @@ int CSubsystemOpreation::GetCurrentSubsystemNo() const { return CurrentNumber(m_
 
 bool CSubsystemOpreation::InitUIControl() {
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     const AlarmSubSystem& ability = Ability()->SubSystem;

@@ -73,12 +73,12 @@ bool CTriggerOperation::InitUIControl() {
     SetPagingCtrlsVisible(false);
     CTableView* table = m_ui->m_pTableView;
     table->Clear();
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return true;
     }
     m_iTriggerCount = Counts() != nullptr ? Counts()->GetTotalTriggerNum() : 0;
     for (int trigger = 0; trigger < m_iTriggerCount; ++trigger) {
-        CRecordSlot<TriggerConfig> slot = m_pDevConfigUnify->Record<TriggerConfig>(trigger);
+        CRecordSlot<TriggerConfig> slot = Hub()->Record<TriggerConfig>(trigger);
         if (!slot.Read(false).ok()) {
             continue;
         }
@@ -108,16 +108,15 @@ void CTriggerOperation::UpdateTriggerStatusRow(int row) {
 
 void CTriggerOperation::doExecute(EnumOperatorCommandID id) {
     CTableView* table = m_ui->m_pTableView;
-    CAlarmDeviceIntegratedOperator* runner = Operator();
+    std::vector<STriggerMark> rows;
+    for (int row = 0; row < table->GetRowCount(); ++row) {
+        rows.push_back({static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt()),
+                        static_cast<int>(table->GetCheckState(row, kTriggerColumnNumber))});
+    }
     QStringList failures;
-    for (int row = 0; row < table->GetRowCount() && runner != nullptr; ++row) {
-        if (table->GetCheckState(row, kTriggerColumnNumber) == Qt::Unchecked) {
-            continue;
-        }
-        const int trigger =
-            static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt());
-        if (runner->Execute(id, trigger, nullptr, 0) == 0) {
-            failures << Context().LastErrorText(this, AlarmOperationRules::TriggerFailureText(id, trigger));
+    for (int trigger : AlarmOperationRules::TriggerTargets(rows)) {
+        if (Operator() != nullptr && !Run(id, trigger)) {
+            failures << FailureText(AlarmOperationRules::TriggerFailureText(id, trigger));
         }
     }
     Context().InformAll(this, failures, QString());

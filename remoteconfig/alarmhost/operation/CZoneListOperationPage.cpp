@@ -69,13 +69,14 @@ bool CZoneListOperationPage::FillSubsystemSelector() {
 }
 
 void CZoneListOperationPage::OnSubsystemNoChanged(int index) {
-    if (m_pDevConfigUnify == nullptr || index < 0) {
+    if (Hub() == nullptr || index < 0) {
         return;
     }
     const int subsystem = m_controls.selector->itemData(index).toInt();
     std::vector<int> zones;
     if (HasZoneList()) {
-        if (m_pDevConfigUnify->GetAlarmDevOperator()->GetSubsystemZoneList(subsystem, zones) == 0) {
+        ForgetLastError();
+        if (Hub()->GetAlarmDevOperator()->GetSubsystemZoneList(subsystem, zones) == 0) {
             // The rows of the subsystem chosen before would stand under this
             // one, and a command would act on them.
             m_paging.m_mapPages.clear();
@@ -84,16 +85,10 @@ void CZoneListOperationPage::OnSubsystemNoChanged(int index) {
             UpdatePagingControl();
             // Told once, with the panel's reason when the library has a
             // text for it.
-            if (m_context.LastErrorTextOf(this, tr("Defence Area"), true).isEmpty()) {
-                m_context.Inform(this, tr("Get Defence Area failed."));
+            if (Context().LastErrorTextOf(this, tr("Defence Area"), true).isEmpty()) {
+                Context().Inform(this, tr("Get Defence Area failed."), tr("Error"));
             } else {
-                // Told once, with the panel's reason when the library has a
-                // text for it.
-                if (m_context.LastErrorTextOf(this, tr("Defence Area"), true).isEmpty()) {
-                    m_context.Inform(this, tr("Get Defence Area failed."));
-                } else {
-                    m_context.ShowLastErrorOf(this, tr("Defence Area"), true);
-                }
+                Context().ShowLastErrorOf(this, tr("Defence Area"), true);
             }
             return;
         }
@@ -112,11 +107,11 @@ void CZoneListOperationPage::OnSubsystemNoChanged(int index) {
 
 std::map<int, NET_DVR_ALARMIN_PARAM> CZoneListOperationPage::ReadZones(const std::vector<int>& zones) const {
     std::map<int, NET_DVR_ALARMIN_PARAM> records;
-    if (m_pDevConfigUnify == nullptr) {
+    if (Hub() == nullptr) {
         return records;
     }
     for (int zone : zones) {
-        CRecordSlot<ZoneConfig> slot = m_pDevConfigUnify->Record<ZoneConfig>(zone);
+        CRecordSlot<ZoneConfig> slot = Hub()->Record<ZoneConfig>(zone);
         if (slot.Read(false).ok()) {
             records.emplace(zone, slot.Get());
         }

@@ -328,15 +328,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::PanelNAT,
     EHostedPage::PanelEthernet,
     EHostedPage::PanelAlarm,
-    // The alarm panel's pages that read and send through calls of their
-    // own.
-    EHostedPage::SubsystemOperation,
-    EHostedPage::ZoneOperation,
-    EHostedPage::TriggerOperation,
-    EHostedPage::SirenOperation,
-    EHostedPage::PowerControl,
-    EHostedPage::FaultWarningOperation,
-    EHostedPage::AccessControl,
 };
 // clang-format on
 

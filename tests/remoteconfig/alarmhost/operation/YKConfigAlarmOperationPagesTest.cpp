@@ -55,6 +55,7 @@ constexpr const char* kNoListPanel = "192.0.2.172";
 constexpr const char* kOtherSubsystemsPanel = "192.0.2.173";
 constexpr const char* kLongNamePanel = "192.0.2.174";
 constexpr const char* kNoSubsystemPanel = "192.0.2.175";
+constexpr const char* kNoZonePanel = "192.0.2.176";
 
 class AlarmOperationPagesTest : public AlarmHostWindowFixture {
 protected:
@@ -339,6 +340,44 @@ TEST_F(AlarmOperationPagesTest, APanelWithoutZoneListsShowsOneTableWithoutPaging
     simctl::ClearCallLog();
     Press(Child<QPushButton>(page, "m_pPushButtonDisarming"));
     EXPECT_EQ((std::vector<std::string>{"zones=15"}), Details("NET_DVR_AlarmHostCloseAlarmChan"));
+}
+
+// A command the panel never saw, with no reason of the library's, is still
+// a refusal: the operator is told what failed rather than nothing.
+TEST_F(AlarmOperationPagesTest, AZoneCommandOnAPanelWithoutZonesIsToldAsFailed) {
+    QString text = AbilityText();
+    text.replace(QStringLiteral("<GetZoneList><enabled>true<"), QStringLiteral("<GetZoneList><enabled>false<"));
+    AddPanelCopy("panel-nozones", kNoZonePanel,
+                 {{QStringLiteral("abilities"), PanelAbilitiesWith(17, "AlarmHostAbility", text)},
+                  {QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
+                       panel[QStringLiteral("zones")] = 0;
+                       QJsonArray modules;
+                       for (const QJsonValue module : panel.value(QStringLiteral("modules")).toArray()) {
+                           if (!module.toObject().contains(QStringLiteral("zones"))) {
+                               modules.append(module);
+                           }
+                       }
+                       panel[QStringLiteral("modules")] = modules;
+                       panel[QStringLiteral("subsystems")] = QJsonArray{QJsonArray(), QJsonArray()};
+                   })}});
+    auto* page = OpenPage<YKConfig::CDefenceAreaOperation>(kZoneItem, kNoZonePanel);
+    ASSERT_NE(nullptr, page);
+    ASSERT_TRUE(ZoneColumn(page, 0).empty());
+    TakeEvents();
+    const struct {
+        const char* button;
+        const char* call;
+        const char* told;
+    } cases[] = {
+        {"m_pPushButtonAlarm", "NET_DVR_AlarmHostSetupAlarmChan", "Error: Arm failed."},
+        {"m_pPushButtonByPass", "NET_DVR_BypassAlarmChan", "Error: Bypass failed."},
+    };
+    for (const auto& c : cases) {
+        simctl::ClearCallLog();
+        Press(Child<QPushButton>(page, c.button));
+        EXPECT_TRUE(Details(c.call).empty()) << c.button;
+        EXPECT_EQ((std::vector<std::string>{c.told}), TakeEvents()) << c.button;
+    }
 }
 
 // ---- triggers ----

@@ -168,6 +168,48 @@ TEST(AlarmOperationRulesTest, FaultSoundEntriesAreNumberedByTheirSubsystems) {
     }
 }
 
+TEST(AlarmOperationRulesTest, AFaultSoundEntryPicksTheSilenceAndItsTarget) {
+    const struct {
+        int entry;
+        YKConfig::EnumOperatorCommandID command;
+        int target;
+        std::string failText;
+    } cases[] = {
+        {0, YKConfig::OPERATOR_CLOSE_OVERALL_FAULT_ALARM, -1,
+         "Failed to turn off global keyboard fault audio warning."},
+        {1, YKConfig::OPERATOR_CLOSE_SUBSYSTEM_FAULT_ALARM, 1,
+         "Failed to turn off subsystem keyboard fault audio warning."},
+        {7, YKConfig::OPERATOR_CLOSE_SUBSYSTEM_FAULT_ALARM, 7,
+         "Failed to turn off subsystem keyboard fault audio warning."},
+        {255, YKConfig::OPERATOR_CLOSE_SUBSYSTEM_FAULT_ALARM, 255,
+         "Failed to turn off subsystem keyboard fault audio warning."},
+    };
+    for (const auto& c : cases) {
+        const YKConfig::SOperationCommand command = AlarmOperationRules::FaultSoundCommand(c.entry);
+        EXPECT_EQ(c.command, command.command) << c.entry;
+        EXPECT_EQ(c.target, command.target) << c.entry;
+        EXPECT_EQ(c.failText, command.failText.toStdString()) << c.entry;
+    }
+}
+
+TEST(AlarmOperationRulesTest, TriggerTargetsAreTheRowsNotUncheckedInOrder) {
+    using Rows = std::vector<YKConfig::STriggerMark>;
+    const struct {
+        Rows rows;
+        std::vector<int> targets;
+    } cases[] = {
+        {{}, {}},
+        {{{0, Qt::Unchecked}, {1, Qt::Unchecked}}, {}},
+        // A trigger whose settings could not be read has no row: the numbers
+        // are the rows' own, not their places.
+        {{{0, Qt::Checked}, {2, Qt::Unchecked}, {3, Qt::Checked}}, {0, 3}},
+        {{{5, Qt::PartiallyChecked}, {1, Qt::Checked}}, {5, 1}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.targets, AlarmOperationRules::TriggerTargets(c.rows)) << c.rows.size();
+    }
+}
+
 TEST(AlarmOperationRulesTest, TheAirConditionerBlockCarriesModeTemperatureAndOperation) {
     const std::optional<YKConfig::SAirConditionCommand> command =
         AlarmOperationRules::AirCondition(2, 3, QStringLiteral("30"), 1);
