@@ -291,6 +291,19 @@ std::string FamilyName(EHostFamily family) {
     return "unknown window";
 }
 
+// The device window's pages whose records the demo recorder lacks (it has
+// no analog camera to bind the voice talk to), checked on a recorder that
+// keeps them.
+// clang-format off
+const struct {
+    EHostedPage id;
+    const char* address;
+    const char* deviceId;
+} kPlacesOnAnotherDevice[] = {
+    {EHostedPage::VoiceTalkBind, "192.0.2.16", "recorder16"},
+};
+// clang-format on
+
 std::vector<SPlaceRun> TablePlaces() {
     std::vector<SPlaceRun> places;
     for (const auto& row : YKConfig::DeviceHostedPageRows()) {
@@ -298,6 +311,12 @@ std::vector<SPlaceRun> TablePlaces() {
             places.push_back({FamilyName(place.family) + " page " + std::to_string(static_cast<int>(row.first)) +
                                   " at (" + std::to_string(place.item) + ", " + std::to_string(place.group) + ")",
                               place.family, row.first, place.group, place.item});
+            for (const auto& other : kPlacesOnAnotherDevice) {
+                if (other.id == row.first && place.family == EHostFamily::Device) {
+                    places.back().address = other.address;
+                    places.back().deviceId = other.deviceId;
+                }
+            }
         }
     }
     return places;
@@ -310,17 +329,14 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,
-    EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,
-    EHostedPage::Stream,
     EHostedPage::ChannelHost,
     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,
     // Built into the device window's form, which works them over its own
-    // widgets, and the stream page's picture half.
+    // widgets.
     EHostedPage::DeviceFiles,
     EHostedPage::ATM,
-    EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
     EHostedPage::PanelGeneral,
