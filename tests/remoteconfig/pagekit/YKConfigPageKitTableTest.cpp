@@ -559,10 +559,15 @@ protected:
     // a search, a status read on a timer) has no slot the table could fail:
     // its own tests fail its calls. Looking at it must write nothing to the
     // device and say nothing.
+    // The live preview a page plays sets up the client's own player of the
+    // stream (its buffers, the stream's key): no write to the device.
     static size_t DeviceWrites() {
+        const char* const kPlayerCalls[] = {"NET_DVR_SetPlayerBufNumber", "NET_DVR_SetSDKSecretKey"};
         size_t writes = 0;
         for (const simctl::CallRecord& call : simctl::CallLog()) {
-            writes += call.function.rfind("NET_DVR_Set", 0) == 0 ? 1 : 0;
+            const bool player = std::any_of(std::begin(kPlayerCalls), std::end(kPlayerCalls),
+                                            [&call](const char* name) { return call.function == name; });
+            writes += call.function.rfind("NET_DVR_Set", 0) == 0 && !player ? 1 : 0;
         }
         return writes;
     }
