@@ -99,6 +99,13 @@ bool CLibraryPageServices::StopDownload(int handle) { return NET_DVR_StopDownloa
 
 unsigned CLibraryPageServices::SdkLastError() { return NET_DVR_GetLastError(); }
 
+int CLibraryPageServices::SetAccessCameraInfo(int userId, int channel, tagNET_DVR_ACCESS_CAMERA_INFO* info,
+                                              void (*callback)(int handle, unsigned status, void* user), void* user) {
+    return NET_DVR_SetAccessCameraInfo(userId, channel, info, callback, user);
+}
+
+bool CLibraryPageServices::CloseLongCfgHandle(int handle) { return NET_DVR_CloseLongCfgHandle(handle) != FALSE; }
+
 int CLibraryPageServices::GetFileByName(int userId, const char* fileName, const char* savedPath) {
     return NET_DVR_GetFileByName(userId, fileName, savedPath);
 }

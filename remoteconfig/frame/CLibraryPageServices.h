@@ -34,6 +34,9 @@ public:
     int GetDownloadState(int handle, unsigned* progress) override;
     bool StopDownload(int handle) override;
     unsigned SdkLastError() override;
+    int SetAccessCameraInfo(int userId, int channel, tagNET_DVR_ACCESS_CAMERA_INFO* info,
+                            void (*callback)(int handle, unsigned status, void* user), void* user) override;
+    bool CloseLongCfgHandle(int handle) override;
     int GetFileByName(int userId, const char* fileName, const char* savedPath) override;
     bool PlayBackControl(int handle, unsigned command) override;
     bool StopGetFile(int handle) override;

@@ -45,6 +45,13 @@ bool IPageServices::StopDownload(int) { return false; }
 
 unsigned IPageServices::SdkLastError() { return NET_DVR_NOINIT; }
 
+int IPageServices::SetAccessCameraInfo(int, int, tagNET_DVR_ACCESS_CAMERA_INFO*, void (*)(int, unsigned, void*),
+                                       void*) {
+    return -1;
+}
+
+bool IPageServices::CloseLongCfgHandle(int) { return false; }
+
 int IPageServices::GetFileByName(int, const char*, const char*) { return -1; }
 
 bool IPageServices::PlayBackControl(int, unsigned) { return false; }

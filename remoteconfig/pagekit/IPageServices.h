@@ -10,6 +10,7 @@
 struct tagNET_DVR_TIME;
 struct tagVEDIOPLATLOG;
 struct tagNET_DVR_LOGO_UPLOAD_DESC;
+struct tagNET_DVR_ACCESS_CAMERA_INFO;
 
 namespace YKConfig {
 
@@ -87,6 +88,12 @@ public:
     virtual bool StopDownload(int handle);
     // NET_DVR_GetLastError: the SDK's error of the calling thread's last call.
     virtual unsigned SdkLastError();
+    // NET_DVR_SetAccessCameraInfo: the running write's handle, or -1; its
+    // statuses come on the SDK's thread.
+    virtual int SetAccessCameraInfo(int userId, int channel, tagNET_DVR_ACCESS_CAMERA_INFO* info,
+                                    void (*callback)(int handle, unsigned status, void* user), void* user);
+    // NET_DVR_CloseLongCfgHandle: no status comes once it returned.
+    virtual bool CloseLongCfgHandle(int handle);
 
     // The SDK's calls of the record file transfers and the picture export,
     // made on the thread that asks (a worker's among them), unchanged.

@@ -286,9 +286,6 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     placeOf(EHostedPage::DeviceServer).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
     };
-    placeOf(EHostedPage::VoiceTalkBind).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-        static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
-    };
     placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
     };

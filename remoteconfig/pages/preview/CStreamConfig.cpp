@@ -40,12 +40,14 @@ const char kStreamSelectedButton[] =
 }  // namespace
 
 CStreamConfig::CStreamConfig(CDevConfigUnify* hub, QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), ui(std::make_unique<Ui_CStreamConfigClass>()) {
+    : CContextPage(parent, false, false, false, false, true), ui(std::make_unique<Ui_CStreamConfigClass>()) {
     ui->setupUi(GetSetUpUiWidget());
     SStreamPanelPage panelPage;
     panelPage.widget = this;
     panelPage.form = ui.get();
-    panelPage.context = &m_context;
+    // The context's hub is the page's at every Context() call; the panels
+    // only report through it.
+    panelPage.context = &Context();
     panelPage.hub = [this] { return m_pDevConfigUnify; };
     panelPage.channel = [this] { return m_iCurrentChannelNo; };
     CStreamEffectPanel::SPage effects;
@@ -248,7 +250,7 @@ void CStreamConfig::OnFillCVRChannel() {
     if (m_pCVRThread == nullptr) {
         m_pCVRThread.reset(new (std::nothrow) ConfigWithDevThread());
         if (m_pCVRThread == nullptr) {
-            m_context.SetLastError(0, CYKRemErrorCode::NoMemory);
+            Context().SetLastError(0, CYKRemErrorCode::NoMemory);
             return;
         }
         m_pCVRThread->SetConfigUnify(m_pDevConfigUnify);
@@ -527,11 +529,11 @@ void CStreamConfig::hideEvent(QHideEvent* event) {
 void CStreamConfig::OnSetAccessCameraInfo(long status) {
     switch (status) {
         case 3:
-            m_context.Inform(this, tr("Setting access camera info..."));
+            Context().Inform(this, tr("Setting access camera info..."));
             return;
         case 2:
         case 1:
-            m_context.Inform(
+            Context().Inform(
                 this, status == 2 ? tr("Set access camera info failed.") : tr("Set access camera info succeed."));
             CloseAccessCameraHandle();
             if (status == 1 && m_pDevConfigUnify != nullptr) {
@@ -556,16 +558,17 @@ bool CStreamConfig::SaveAccessCameraInfo() {
     NET_DVR_ACCESS_CAMERA_INFO info = camera.Get();
     // One write at a time: a new one replaces one still running.
     CloseAccessCameraHandle();
-    m_lAccessCameraHandle = NET_DVR_SetAccessCameraInfo(m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo, &info,
-                                                        &CStreamConfig::SetAccessCameraInfoCallback, this);
+    m_lAccessCameraHandle = Context().Services().SetAccessCameraInfo(
+        m_pDevConfigUnify->GetUserID(), m_iCurrentChannelNo, &info, &CStreamConfig::SetAccessCameraInfoCallback, this);
     if (m_lAccessCameraHandle < 0) {
-        m_context.TakeSdkError();
+        // The error of the services that refused, which stand in for the SDK.
+        Context().SetLastError(1, static_cast<int>(Context().Services().SdkLastError()));
         return false;
     }
     return true;
 }
 
-void CStreamConfig::SetAccessCameraInfoCallback(LONG, DWORD status, void* user) {
+void CStreamConfig::SetAccessCameraInfoCallback(int, unsigned status, void* user) {
     if (auto* page = static_cast<CStreamConfig*>(user)) {
         emit page->SetAccessCameraInfo(static_cast<long>(status));
     }
@@ -573,7 +576,7 @@ void CStreamConfig::SetAccessCameraInfoCallback(LONG, DWORD status, void* user) 
 
 void CStreamConfig::CloseAccessCameraHandle() {
     if (m_lAccessCameraHandle >= 0) {
-        NET_DVR_CloseLongCfgHandle(m_lAccessCameraHandle);
+        Context().Services().CloseLongCfgHandle(static_cast<int>(m_lAccessCameraHandle));
     }
     m_lAccessCameraHandle = -1;
 }
@@ -584,11 +587,11 @@ void CStreamConfig::SaveCompression() {
         return;
     }
     if (compression.SendHubCopy().state == ESlotSend::Failed) {
-        m_context.ShowLastError(this, QString());
+        Context().ShowLastError(this, QString());
         return;
     }
     if (compression.NeedsReboot(0) || CRecordSlot<AudioConfig>(m_pDevConfigUnify, m_iCurrentChannelNo).NeedsReboot(0)) {
-        m_context.Inform(this, tr("Save successful. The parameters will take effect after rebooting device."));
+        Context().Inform(this, tr("Save successful. The parameters will take effect after rebooting device."));
     }
 }
 
@@ -621,12 +624,7 @@ void CStreamConfig::SetDrawFunction(int) {
     }
 }
 
-void CStreamConfig::SetPageContext(const CPageContext& context) {
-    CBaseDlgWithBusiness::SetPageContext(context);
-    m_context = context;
-}
-
-CPreviewWndMgr* CStreamConfig::Previews() const { return m_context.Services().Previews(); }
+CPreviewWndMgr* CStreamConfig::Previews() const { return Context().Services().Previews(); }
 
 CStreamPreviewWnd* CStreamConfig::Preview() const {
     CPreviewWndMgr* previews = Previews();

@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "CameraPara.h"
 #include "PTZAbility.h"
 #include "PictureColorConfig.h"
@@ -41,7 +40,10 @@ class Ui_CStreamConfigClass;
 // The picture page of a configuration window: one video channel at a time,
 // its live preview beside the video effect controls, which write every
 // change at once, and the RS-485 sub-page of the channel's PTZ decoder.
-class CStreamConfig : public CBaseDlgWithBusiness {
+// Every control acts on the device as it is used, so the page keeps no
+// record of its own to save; its reports, previews and SDK calls go
+// through its context.
+class CStreamConfig : public CContextPage {
     Q_OBJECT
 
 public:
@@ -50,8 +52,6 @@ public:
 
     CStreamConfig(CDevConfigUnify* hub, QWidget* parent);
     ~CStreamConfig() override;
-    // Kept for the page's reports and the previews it reaches.
-    void SetPageContext(const CPageContext& context) override;
 
     // Reloads the page for the window's device: channel 1 again, the lists
     // refilled, the shown sub-page refilled when the page is visible.
@@ -160,14 +160,13 @@ private:
     void ShowStreamInfo_Ptz();
     void SaveCompression();
     void CloseAccessCameraHandle();
-    static void SetAccessCameraInfoCallback(LONG handle, DWORD status, void* user);
+    static void SetAccessCameraInfoCallback(int handle, unsigned status, void* user);
     int HubHandle() const;
     // The live previews of the windows, through the page's context; null
     // without them.
     CPreviewWndMgr* Previews() const;
     // The window's preview, null without one.
     CStreamPreviewWnd* Preview() const;
-    CPageContext m_context;
     bool PageShown() const;
 
     CameraPara m_struCameraPara;

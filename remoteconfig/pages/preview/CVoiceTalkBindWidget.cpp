@@ -12,7 +12,6 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
-#include "RecordSlot.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
 #include "YKConfigPageHelper.h"
@@ -28,8 +27,9 @@ namespace YKConfig {
 namespace YKConfig {
 
 CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
-      ui(std::make_unique<Ui_CVoiceTalkBindConfigUI>()) {
+    : CRecordPage(nullptr, false, false, false, false, true),
+      ui(std::make_unique<Ui_CVoiceTalkBindConfigUI>()),
+      m_binding(AddSlot<VoiceTalkBindConfig>(0)) {
     ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -42,15 +42,9 @@ CVoiceTalkBindWidget::CVoiceTalkBindWidget(QWidget*)
 
 CVoiceTalkBindWidget::~CVoiceTalkBindWidget() = default;
 
-void CVoiceTalkBindWidget::SetPageContext(const CPageContext& context) {
-    CBaseDlgWithBusiness::SetPageContext(context);
-    m_context = context;
-}
+QString CVoiceTalkBindWidget::ReadFailureName() const { return tr("voice talk binding"); }
 
-// `get` tells a failed read from a failed save, so the box names which.
-void CVoiceTalkBindWidget::ShowBindingError(bool get) {
-    m_context.ShowLastErrorOf(this, tr("voice talk binding"), get);
-}
+QString CVoiceTalkBindWidget::SaveFailureName() const { return tr("voice talk binding"); }
 
 bool CVoiceTalkBindWidget::ShowWnd() {
     GetVoiceTalkBind();
@@ -69,44 +63,61 @@ void CVoiceTalkBindWidget::GetVoiceTalkBind() {
     for (int channel : cameras.analog) {
         combo->addItem(tr("Analog Channel") + QString::number(channel), QVariant(channel));
     }
+    // Without a camera the form keeps what it showed and nothing is read.
     if (combo->count() == 0) {
         return;
     }
+    PointAtVoiceChannel();
+    CRecordPage::ShowWnd();
+}
+
+void CVoiceTalkBindWidget::PointAtVoiceChannel() {
+    // The device may list its voice-talk channels otherwise after a new
+    // login: the binding is then another record, read anew.
     const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
-    CRecordSlot<VoiceTalkBindConfig> binding(m_pDevConfigUnify, voice);
-    if (!binding.Read().ok()) {
-        ShowBindingError(true);
+    if (voice != m_binding.Channel()) {
+        PointSlots(voice);
+    }
+}
+
+void CVoiceTalkBindWidget::ShowForm() {
+    if (!m_binding.WasRead()) {
         return;
     }
-    const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(binding.Get());
+    CComboBox* combo = ui->m_pcomboBox_BindChannel;
+    const CVoiceTalkBindRules::Shown shown = CVoiceTalkBindRules::FromRecord(m_binding.Get());
     ui->m_pcheckBoxEnable->setChecked(shown.enable);
     combo->setCurrentIndex(shown.enable ? combo->findData(QVariant(shown.camera), Qt::UserRole, Qt::MatchExactly) : 0);
+}
+
+SPageRefusal CVoiceTalkBindWidget::FormFromWidgets() {
+    CComboBox* combo = ui->m_pcomboBox_BindChannel;
+    const int camera = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+    m_binding.Put(CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked()));
+    return {};
 }
 
 void CVoiceTalkBindWidget::SlotSettings() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    const int voice = CVoiceTalkBindRules::VoiceChannel(m_pDevConfigUnify->GetBasicAbility());
-    CComboBox* combo = ui->m_pcomboBox_BindChannel;
-    const int camera = combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-    CRecordSlot<VoiceTalkBindConfig> binding(m_pDevConfigUnify, voice);
-    if (!binding.Read().ok()) {
-        // Nothing is stored over a binding never read.
-        ShowBindingError(true);
+    PointAtVoiceChannel();
+    // A binding never read (none is while no camera is listed) is read
+    // now, the operator's choice kept in the widgets; nothing is stored
+    // over one that still cannot be read.
+    if (!AnySlotRead() && !m_binding.Read().ok()) {
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
         return;
     }
-    binding.Put(CVoiceTalkBindRules::Built(camera, ui->m_pcheckBoxEnable->isChecked()));
-    // Against what the device holds, not the working copy: after a refused
-    // send the two differ, and Apply sends again.
-    if (binding.Send().state == ESlotSend::Failed) {
-        ShowBindingError(false);
-    }
+    // Sent against what the device holds, not the working copy: after a
+    // refused send the two differ, and Apply sends again.
+    Save();
 }
 
 void CVoiceTalkBindWidget::keyPressEvent(QKeyEvent* event) {
     if (IsSaveKey(event)) {
         SlotSettings();
+        event->accept();
         return;
     }
     CBaseDlgWithBusiness::keyPressEvent(event);

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
+#include "RecordSlot.h"
 
 class QKeyEvent;
 
@@ -13,16 +13,19 @@ namespace YKConfig {
 class Ui_CVoiceTalkBindConfigUI;
 
 // The two-way audio page: whether the device records the voice talk with a
-// camera, and with which analog camera.
-class CVoiceTalkBindWidget : public CBaseDlgWithBusiness {
+// camera, and with which analog camera. The binding is kept under the
+// device's voice-talk channel; a device without analog cameras lists none
+// and its binding is read only when Apply stores one. The form's Apply
+// stays on while the binding is unread: it reads again and names a
+// failure, and sends nothing until a read came back; the frame's hidden
+// confirm is the kit's button.
+class CVoiceTalkBindWidget : public CRecordPage {
     Q_OBJECT
 
 public:
     // The argument is not used: the window's page stack adopts the page.
     explicit CVoiceTalkBindWidget(QWidget* parent);
     ~CVoiceTalkBindWidget() override;
-    // Kept for the page's reports.
-    void SetPageContext(const CPageContext& context) override;
 
     bool ShowWnd() override;
     // Reads the binding and the camera list and shows them.
@@ -34,12 +37,16 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override;
 
 private:
-    void ShowBindingError(bool get);
+    void PointAtVoiceChannel();
 
     std::unique_ptr<Ui_CVoiceTalkBindConfigUI> ui;
-    CPageContext m_context;
+    CRecordSlot<VoiceTalkBindConfig>& m_binding;
 };
 
 }  // namespace YKConfig

@@ -292,6 +292,19 @@ std::string FamilyName(EHostFamily family) {
     return "unknown window";
 }
 
+// The device window's pages whose records the demo recorder lacks (it has
+// no analog camera to bind the voice talk to), checked on a recorder that
+// keeps them.
+// clang-format off
+const struct {
+    EHostedPage id;
+    const char* address;
+    const char* deviceId;
+} kPlacesOnAnotherDevice[] = {
+    {EHostedPage::VoiceTalkBind, "192.0.2.16", "recorder16"},
+};
+// clang-format on
+
 std::vector<SPlaceRun> TablePlaces() {
     std::vector<SPlaceRun> places;
     for (const auto& row : YKConfig::DeviceHostedPageRows()) {
@@ -299,6 +312,12 @@ std::vector<SPlaceRun> TablePlaces() {
             places.push_back({FamilyName(place.family) + " page " + std::to_string(static_cast<int>(row.first)) +
                                   " at (" + std::to_string(place.item) + ", " + std::to_string(place.group) + ")",
                               place.family, row.first, place.group, place.item});
+            for (const auto& other : kPlacesOnAnotherDevice) {
+                if (other.id == row.first && place.family == EHostFamily::Device) {
+                    places.back().address = other.address;
+                    places.back().deviceId = other.deviceId;
+                }
+            }
         }
     }
     return places;
@@ -311,16 +330,13 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,
-    EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,
-    EHostedPage::Stream,
     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,
     // Built into the device window's form, which works them over its own
-    // widgets, and the stream page's picture half.
+    // widgets.
     EHostedPage::DeviceFiles,
     EHostedPage::ATM,
-    EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
     EHostedPage::PanelGeneral,
@@ -541,10 +557,15 @@ protected:
     // a search, a status read on a timer) has no slot the table could fail:
     // its own tests fail its calls. Looking at it must write nothing to the
     // device and say nothing.
+    // The live preview a page plays sets up the client's own player of the
+    // stream (its buffers, the stream's key): no write to the device.
     static size_t DeviceWrites() {
+        const char* const kPlayerCalls[] = {"NET_DVR_SetPlayerBufNumber", "NET_DVR_SetSDKSecretKey"};
         size_t writes = 0;
         for (const simctl::CallRecord& call : simctl::CallLog()) {
-            writes += call.function.rfind("NET_DVR_Set", 0) == 0 ? 1 : 0;
+            const bool player = std::any_of(std::begin(kPlayerCalls), std::end(kPlayerCalls),
+                                            [&call](const char* name) { return call.function == name; });
+            writes += call.function.rfind("NET_DVR_Set", 0) == 0 && !player ? 1 : 0;
         }
         return writes;
     }

@@ -21,7 +21,8 @@ namespace kelotest {
 // as a line ("start <command> user <login>", "next <handle>", "stop <handle>",
 // "download <kind> user <login> <file>", "state <handle>", "stop download
 // <handle>", "file <name> user <login>", "control <handle> <command>",
-// "position <handle>", "stop file <handle>", "picture <name> user <login>"),
+// "position <handle>", "stop file <handle>", "picture <name> user <login>",
+// "access camera <channel> user <login>", "close <handle>"),
 // a session or download gets `handle`, and the answers a page polls for come
 // from the queues in order (an empty queue answers `idleAnswer`). A picture
 // is answered with its bytes in `pictures` (cut to the buffer, its whole size
@@ -141,6 +142,25 @@ public:
         return -1;
     }
     bool UploadLogo(int, int, tagNET_DVR_LOGO_UPLOAD_DESC&, QByteArray&) override { return false; }
+    // The write of the camera behind a channel gets `handle` unless
+    // `sessionRefused`; its status callback is kept for the test to answer
+    // through, until the write is closed.
+    int SetAccessCameraInfo(int user, int channel, tagNET_DVR_ACCESS_CAMERA_INFO*,
+                            void (*callback)(int, unsigned, void*), void* data) override {
+        calls.push_back("access camera " + std::to_string(channel) + " user " + std::to_string(user));
+        if (sessionRefused) {
+            return -1;
+        }
+        accessStatus = callback;
+        accessUser = data;
+        return handle;
+    }
+    bool CloseLongCfgHandle(int session) override {
+        calls.push_back("close " + std::to_string(session));
+        accessStatus = nullptr;
+        accessUser = nullptr;
+        return true;
+    }
 
     int handle = 41;
     bool sessionRefused = false;
@@ -153,6 +173,8 @@ public:
     std::vector<int> positions;
     std::map<std::string, std::string> pictures;
     std::vector<std::string> calls;
+    void (*accessStatus)(int, unsigned, void*) = nullptr;
+    void* accessUser = nullptr;
     YKConfig::IStorageSdkCalls storage;
     CRecordingSearchCalls search;
 };

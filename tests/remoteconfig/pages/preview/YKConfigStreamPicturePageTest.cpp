@@ -29,6 +29,7 @@
 #include "preview/CStreamConfig.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/RecordingPageServices.h"
 #include "simctl/SimControl.h"
 #include "module/PlayerTestHelpers.h"
 #include "sim/AdvanceClock.h"
@@ -536,6 +537,39 @@ TEST_F(StreamPicturePageTest, ALeftOrClosedPageEndsItsRunningAccessCameraWrite) 
     EXPECT_EQ(0, simctl::OpenLongSessions());
     kelotest::StepClock(2000);
     QCoreApplication::processEvents();
+    TakeEvents();
+}
+
+// The write is the page's services' call, not the SDK's: a stand-in's
+// session is the page's, its status reaches the page and the end closes it
+// there; a write the services refuse leaves no session.
+TEST_F(StreamPicturePageTest, TheAccessCameraWriteGoesThroughThePageServices) {
+    CStreamConfig* page = OpenPicture();
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    auto services = std::make_shared<kelotest::CRecordingPageServices>();
+    YKConfig::CPageContext context = page->Context();
+    context.SetServices(services);
+    page->SetPageContext(context);
+    const std::string write = "access camera 33 user " + std::to_string(m_window->GetDevConfigUnify()->GetUserID());
+    simctl::ClearCallLog();
+
+    ASSERT_TRUE(page->SaveAccessCameraInfo());
+    EXPECT_EQ(services->handle, page->AccessCameraHandle());
+    ASSERT_NE(nullptr, services->accessStatus);
+    services->accessStatus(services->handle, 1, services->accessUser);
+    QCoreApplication::processEvents();
+    EXPECT_EQ((std::vector<std::string>{"Information: Set access camera info succeed."}), TakeEvents());
+    EXPECT_EQ((std::vector<std::string>{write, "close " + std::to_string(services->handle)}), services->calls);
+    EXPECT_EQ(-1, page->AccessCameraHandle());
+
+    services->calls.clear();
+    services->sessionRefused = true;
+    EXPECT_FALSE(page->SaveAccessCameraInfo());
+    EXPECT_EQ(-1, page->AccessCameraHandle());
+    EXPECT_EQ((std::vector<std::string>{write}), services->calls);
+    EXPECT_TRUE(Calls("NET_DVR_SetAccessCameraInfo").empty());
+    EXPECT_TRUE(Calls("NET_DVR_CloseLongCfgHandle").empty());
     TakeEvents();
 }
 
