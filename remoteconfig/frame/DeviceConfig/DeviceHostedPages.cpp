@@ -289,9 +289,6 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     placeOf(EHostedPage::VoiceTalkBind).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CVoiceTalkBindWidget&>(page).ShowVoiceTalkBindInfo();
     };
-    placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
-    };
     // Every visit of the device window reads the alarm settings again.
     placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         // A page the row's factory was swapped for is shown as it is.

@@ -311,11 +311,9 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,
     EHostedPage::VoiceTalkBind,
-    EHostedPage::FisheyeDisplay,
     EHostedPage::Stream,
     EHostedPage::ChannelHost,
     EHostedPage::CCDParam,
-    EHostedPage::CodeDisplay,
     // Built into the device window's form, which works them over its own
     // widgets, and the stream page's picture half.
     EHostedPage::DeviceFiles,
@@ -326,7 +324,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::PanelGeneral,
     EHostedPage::PanelUser,
     EHostedPage::PanelNAT,
-    EHostedPage::PanelEthernet,
     EHostedPage::PanelAlarm,
     // The alarm panel's pages that read and send through calls of their
     // own, and the channel host's entries in its tree.
