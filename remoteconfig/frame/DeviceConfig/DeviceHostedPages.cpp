@@ -482,7 +482,6 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     Place(rows, EHostedPage::PanelBasic, std::move(basic));
     SPagePlace general =
         onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device."));
-    general.visit = &VisitAs<CGeneralInfoCfg, &CGeneralInfoCfg::ShowGeneralInfo>;
     Place(rows, EHostedPage::PanelGeneral, std::move(general));
 
     // A panel without time synchronisation whose time zone cannot be read

@@ -321,7 +321,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
-    EHostedPage::PanelGeneral,
     EHostedPage::PanelUser,
     EHostedPage::PanelNAT,
     EHostedPage::PanelAlarm,
