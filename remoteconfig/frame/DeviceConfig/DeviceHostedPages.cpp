@@ -286,9 +286,6 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     placeOf(EHostedPage::DeviceServer).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
     };
-    placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-        static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
-    };
     // Every visit of the device window reads the alarm settings again.
     placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         // A page the row's factory was swapped for is shown as it is.
@@ -482,7 +479,6 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     Place(rows, EHostedPage::PanelBasic, std::move(basic));
     SPagePlace general =
         onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device."));
-    general.visit = &VisitAs<CGeneralInfoCfg, &CGeneralInfoCfg::ShowGeneralInfo>;
     Place(rows, EHostedPage::PanelGeneral, std::move(general));
 
     // A panel without time synchronisation whose time zone cannot be read

@@ -18,7 +18,7 @@
 namespace YKConfig {
 
 CCodeDisplay::CCodeDisplay(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+    : CContextPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_CCodeDisplay>()),
       m_pAbility(std::make_unique<NET_DVR_CODESVR_ABILITY>()) {
     std::memset(m_pAbility.get(), 0, sizeof(*m_pAbility));
@@ -107,7 +107,7 @@ void CCodeDisplay::OnEncDisplayParam() {
     // device keeps; a failed read is reported and nothing is opened.
     CRecordSlot<ENCDisplayInfoConfig> output = m_pDevConfigUnify->Record<ENCDisplayInfoConfig>(channel);
     if (!output.Read().ok()) {
-        m_context.ShowLastErrorOf(this, tr("video output parameters"), true);
+        Context().ShowLastErrorOf(this, tr("video output parameters"), true);
         return;
     }
     dialog.SetOutputConfig(output.Get());
@@ -120,13 +120,13 @@ void CCodeDisplay::OnEncDisplayParam() {
     }
     output.Put(dialog.OutputConfig());
     if (output.Send().state == ESlotSend::Failed) {
-        m_context.ShowLastErrorOf(this, tr("video output parameters"), false);
+        Context().ShowLastErrorOf(this, tr("video output parameters"), false);
     }
 }
 
 void CCodeDisplay::OnEncDisplayStart() {
     CDisplayControl dialog(this);
-    dialog.SetPageContext(m_context);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Display Control"));
     int cardIndex = -1;
     int displayIndex = -1;
@@ -139,7 +139,7 @@ void CCodeDisplay::OnEncDisplayStart() {
     output.Read();
     const NET_DVR_CODER_SERVER_OUTPUT_CFG& record = output.Get();
     if (!CodeCardRules::WindowModeUsable(record.dwWindowMode)) {
-        m_context.Inform(this, tr("Please set Display window mode first."));
+        Context().Inform(this, tr("Please set Display window mode first."));
         return;
     }
     dialog.SetCardIndex(cardIndex);

@@ -3,8 +3,7 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -13,19 +12,14 @@ class Ui_CCodeDisplay;
 
 // The encoder cards of a device: each card's kind, code channels and display
 // channels, and for the chosen display channel its output settings and the
-// windows it shows.
-class CCodeDisplay : public CBaseDlgWithBusiness {
+// windows it shows. It keeps no record of its own: each button reads the
+// output record of the display channel picked then.
+class CCodeDisplay : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CCodeDisplay(QWidget* parent);
     ~CCodeDisplay() override;
-    // The window's context: its messages.
-    void SetPageContext(const CPageContext& context) override {
-        m_context = context;
-        CBaseDlgWithBusiness::SetPageContext(context);
-    }
-
     bool ShowWnd() override;
     void InitControl();
     // The capability record as the page holds it, types already kinds.
@@ -43,7 +37,6 @@ private:
     bool CurrentDisplay(int& cardIndex, int& displayIndex, int& channel) const;
 
     std::unique_ptr<Ui_CCodeDisplay> m_ui;
-    CPageContext m_context;
     std::unique_ptr<NET_DVR_CODESVR_ABILITY> m_pAbility;
 };
 

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include <QKeyEvent>
-
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "Public/ComboBox/CComboBox.h"
@@ -39,9 +37,10 @@ std::optional<int> FisheyeCurrent(const QComboBox* box) {
 }  // namespace
 
 CFisheyeDisplayConfigWidget::CFisheyeDisplayConfigWidget(QWidget*)
-    : CBaseDlgWithBusiness(nullptr, false, false, false, false, true),
+    : CRecordPage(nullptr, false, false, false, false, true),
       m_ui(std::make_unique<Ui_CFishEyeDisplayConfigUI>()),
-      m_FishEyeAbility(std::string()) {
+      m_FishEyeAbility(std::string()),
+      m_display(AddSlot<FisheyeDisplayConfig>(kChannel)) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -49,7 +48,7 @@ CFisheyeDisplayConfigWidget::CFisheyeDisplayConfigWidget(QWidget*)
     RemoveMargin();
     SetBottomFixLocation(false);
     RouteConfirmToSave(this, &CFisheyeDisplayConfigWidget::SlotSettings);
-    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CFisheyeDisplayConfigWidget::SlotSettings);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CRecordPage::Save);
     connect(m_ui->m_pcomboBoxRTOutput, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int) { NoteChanged(FisheyeDisplayRules::ELastChanged::RealTimeOutput); });
     connect(m_ui->m_pComboBoxPreviewMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -58,34 +57,23 @@ CFisheyeDisplayConfigWidget::CFisheyeDisplayConfigWidget(QWidget*)
 
 CFisheyeDisplayConfigWidget::~CFisheyeDisplayConfigWidget() = default;
 
-void CFisheyeDisplayConfigWidget::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
-}
-
 bool CFisheyeDisplayConfigWidget::ShowWnd() {
-    ShowFisheyeInfo();
-    return true;
-}
-
-void CFisheyeDisplayConfigWidget::ShowFisheyeInfo() {
     GetFisheyeAbility();
-    ReadAndShowDisplay();
-}
-
-void CFisheyeDisplayConfigWidget::GetFisheyeDisplay() { ReadAndShowDisplay(); }
-
-void CFisheyeDisplayConfigWidget::ReadAndShowDisplay() {
-    // Each visit reads afresh: only its own read lets the page write.
-    m_display.Bind(m_pDevConfigUnify);
-    m_display.Clear();
-    const bool read = m_pDevConfigUnify != nullptr && m_display.Read().ok();
-    setEnabled(read);
-    if (!read && m_pDevConfigUnify != nullptr) {
-        m_context.ShowLastErrorOf(this, tr("fisheye display parameters"), true);
+    const bool read = CRecordPage::ShowWnd();
+    // Never read: the rows the capability lists still show, over zeros that
+    // are never sent.
+    if (!AnySlotRead()) {
+        ShowFisheyeDisplay(m_display.Get());
     }
-    ShowFisheyeDisplay(m_display.Get());
+    setEnabled(read);
+    return read;
 }
+
+void CFisheyeDisplayConfigWidget::ShowForm() { ShowFisheyeDisplay(m_display.Get()); }
+
+QString CFisheyeDisplayConfigWidget::ReadFailureName() const { return tr("fisheye display parameters"); }
+
+QPushButton* CFisheyeDisplayConfigWidget::ApplyButton() { return m_ui->m_pBtnApply; }
 
 void CFisheyeDisplayConfigWidget::GetFisheyeAbility() {
     m_FishEyeAbility = FishEyeAbility(std::string());
@@ -131,10 +119,7 @@ void CFisheyeDisplayConfigWidget::NoteChanged(FisheyeDisplayRules::ELastChanged 
 }
 
 void CFisheyeDisplayConfigWidget::SetFisheyeDisplay() {
-    if (!m_FishEyeAbility.m_bCapable || m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    if (!m_display.WasRead()) {
+    if (!m_FishEyeAbility.m_bCapable || !m_display.WasRead()) {
         return;
     }
     NET_DVR_PREVIEW_DISPLAYCFG display = m_display.Get();
@@ -148,52 +133,45 @@ void CFisheyeDisplayConfigWidget::SetFisheyeDisplay() {
     m_display.Put(display);
 }
 
-void CFisheyeDisplayConfigWidget::SlotSettings() {
-    CDevConfigUnify* hub = m_pDevConfigUnify;
-    // A setting never read is never written back.
-    if (hub == nullptr || !m_display.WasRead()) {
-        return;
-    }
+SPageRefusal CFisheyeDisplayConfigWidget::FormFromWidgets() {
     SetFisheyeDisplay();
+    return {};
+}
+
+CRecordPage::SPageSent CFisheyeDisplayConfigWidget::SendSlots() {
     // Staged first, so the hub can tell whether the change needs a reboot
     // before the send makes it the device's.
-    m_display.Stage();
-    const bool reboot = m_display.NeedsReboot() && m_FishEyeAbility.needReboot.realTimeOutputChange;
-    const SSlotSendResult sent = m_display.Send();
-    if (sent.state == ESlotSend::Unchanged) {
-        return;
+    m_bRebootWanted = false;
+    if (m_display.WasRead()) {
+        m_display.Stage();
+        m_bRebootWanted = m_display.NeedsReboot() && m_FishEyeAbility.needReboot.realTimeOutputChange;
     }
-    if (!sent.ok()) {
-        m_context.ShowLastErrorOf(this, tr("fisheye display parameters"), false);
-        return;
-    }
-    if (!reboot) {
-        return;
+    return CRecordPage::SendSlots();
+}
+
+// The device names its own reboot rule: only a changed real-time output of a
+// device that lists it asks, in this page's words.
+bool CFisheyeDisplayConfigWidget::AfterSend(bool changed) {
+    CDevConfigUnify* hub = m_pDevConfigUnify;
+    if (!changed || !m_bRebootWanted || hub == nullptr) {
+        return true;
     }
     if (CWarnInfoDlg::CheckMessageInfo(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
-        return;
+        return true;
     }
     if (hub->RebootDevice() == 0) {
-        m_context.ShowLastError(this, tr("Reboot failed."));
-        return;
+        Context().ShowLastError(this, tr("Reboot failed."));
+        return true;
     }
-    m_context.Inform(this, tr("Reboot successful."));
-    if (m_context.CanCloseWindow()) {
-        m_context.CloseWindow(1);
-        return;
+    Context().Inform(this, tr("Reboot successful."));
+    if (Context().CanCloseWindow()) {
+        Context().CloseWindow(1);
+        return true;
     }
     CloseConfigWindow(hub->GetHandle(), 1);
-}
-
-void CFisheyeDisplayConfigWidget::keyPressEvent(QKeyEvent* event) {
-    if (IsSaveKey(event)) {
-        SlotSettings();
-        event->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(event);
+    return true;
 }
 
 }  // namespace YKConfig

@@ -3,14 +3,10 @@
 
 #include <memory>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CRecordPage.h"
 #include "FishEyeAbility.h"
-#include "RecordSlot.h"
 #include "XRNetSDK.h"
 #include "decoder/FisheyeDisplayRules.h"
-
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -19,47 +15,50 @@ class Ui_CFishEyeDisplayConfigUI;
 // How a fisheye camera presents its picture: mounting, stream mode and
 // real-time output of channel 1, with the rows and choices its fisheye
 // capability lists. Apply sends at once and, when the device needs it after
-// a change of the real-time output, offers the reboot. GUI thread; the
-// capability request and the device calls block.
-class CFisheyeDisplayConfigWidget : public CBaseDlgWithBusiness {
+// a change of the real-time output, offers the reboot. One record, read once
+// per visit and saved by the page kit. GUI thread; the capability request
+// and the device calls block.
+class CFisheyeDisplayConfigWidget : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CFisheyeDisplayConfigWidget(QWidget* parent);
     ~CFisheyeDisplayConfigWidget() override;
 
+    // Asks for the capability again, then reads the setting and shows
+    // both; a setting that cannot be read is named once and disables the
+    // page.
     bool ShowWnd() override;
-    // The window's context: its messages and the close after a reboot.
-    void SetPageContext(const CPageContext& context) override;
-    // Reads the capability and the setting afresh and shows them; a
-    // setting that cannot be read is named once and disables the page.
-    void ShowFisheyeInfo();
+    void ShowFisheyeInfo() { ShowWnd(); }
     void GetFisheyeAbility();
-    // As ShowFisheyeInfo, with the capability already held.
-    void GetFisheyeDisplay();
     void ShowFisheyeDisplay(const NET_DVR_PREVIEW_DISPLAYCFG& display);
-    // The controls into the hub's working copy.
+    // The controls into the slot; nothing without the capability or an
+    // unread setting.
     void SetFisheyeDisplay();
 
     const FishEyeAbility& Ability() const { return m_FishEyeAbility; }
 
 public slots:
-    void SlotSettings();
+    void SlotSettings() { Save(); }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override { return ReadFailureName(); }
+    QPushButton* ApplyButton() override;
+    SPageSent SendSlots() override;
+    bool AfterSend(bool changed) override;
 
 private:
-    void ReadAndShowDisplay();
     // Which of the two rows that show byte 6 the operator changed last.
     void NoteChanged(FisheyeDisplayRules::ELastChanged row);
 
     std::unique_ptr<Ui_CFishEyeDisplayConfigUI> m_ui;
     FishEyeAbility m_FishEyeAbility;
-    CPageContext m_context;
-    // Channel 1's setting as this visit read it: one whose read failed is
-    // never written back.
-    CRecordSlot<FisheyeDisplayConfig> m_display{nullptr, FisheyeDisplayRules::kChannel};
+    CRecordSlot<FisheyeDisplayConfig>& m_display;
+    // Whether the save under way changes what the device reboots for.
+    bool m_bRebootWanted = false;
     bool m_bFilling = false;
     FisheyeDisplayRules::ELastChanged m_lastChanged = FisheyeDisplayRules::ELastChanged::None;
 };

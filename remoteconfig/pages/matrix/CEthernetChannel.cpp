@@ -18,17 +18,17 @@
 namespace YKConfig {
 
 CEthernetChannel::CEthernetChannel(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_EthernetChannel>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_EthernetChannel>()),
+      m_record(AddSlot<CEthernetChannelConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetBottomFixLocation(true);
     m_ui->m_pBtnApply->setEnabled(false);
-    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CEthernetChannel::OnSlotApply);
+    connect(m_ui->m_pBtnApply, &QPushButton::clicked, this, &CRecordPage::Save);
     ConnectControls();
 }
 
 CEthernetChannel::~CEthernetChannel() = default;
-
-void CEthernetChannel::SetDevConfigUnify(CDevConfigUnify* hub) { m_pDevConfigUnify = hub; }
 
 void CEthernetChannel::ConnectControls() {
     connect(m_ui->m_pCboLink, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -42,37 +42,35 @@ void CEthernetChannel::DisconnectControls() {
     disconnect(m_ui->m_pTreeviewChannel, &CTableView::SignalRowHeaderCheckStateChanged, nullptr, nullptr);
 }
 
-bool CEthernetChannel::InitData() {
-    if (m_pDevConfigUnify == nullptr) {
-        return false;
-    }
-    // Only this visit's read lets the page send; a failed one leaves the
-    // bytes shown before.
-    m_record.Bind(m_pDevConfigUnify);
-    m_record.Clear();
-    if (!m_record.Read().ok()) {
-        return false;
-    }
+void CEthernetChannel::InitData() {
     m_struInfo = m_record.Get();
+    if (m_pDevConfigUnify == nullptr) {
+        return;
+    }
     const NetAppAbility& ability = m_pDevConfigUnify->GetNetAppAbility();
     m_iLinkNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetLinkNum);
     m_iPortNum = EthernetChannelRules::LimitCount(ability.ethernetChannel.ethernetPortNum);
-    return true;
 }
 
-bool CEthernetChannel::ShowWnd() {
+// Each visit starts from the record as read: ticks left unsent on an
+// earlier visit are gone.
+void CEthernetChannel::ShowForm() {
     DisconnectControls();
-    const bool read = InitData();
-    if (!read) {
-        m_context.ShowLastErrorOf(this, tr("Ethernet channel"), true);
-    }
-    m_ui->m_pBtnApply->setEnabled(read);
+    InitData();
     InitUIControl();
     InitUIData();
     ConnectControls();
-    setVisible(true);
-    return true;
 }
+
+SPageRefusal CEthernetChannel::FormFromWidgets() {
+    // The ticks went into the page's copy as they were made.
+    m_record.Put(m_struInfo);
+    return {};
+}
+
+QString CEthernetChannel::ReadFailureName() const { return tr("Ethernet channel"); }
+
+QPushButton* CEthernetChannel::ApplyButton() { return m_ui->m_pBtnApply; }
 
 void CEthernetChannel::InitUIControl() {
     QComboBox* links = m_ui->m_pCboLink;
@@ -111,16 +109,6 @@ void CEthernetChannel::OnRowCheckStateChange(const QModelIndex& index) {
         return;
     }
     EthernetChannelRules::SetPort(&m_struInfo, index.row(), m_ui->m_pCboLink->currentIndex(), state == Qt::Checked);
-}
-
-void CEthernetChannel::OnSlotApply() {
-    if (!m_record.WasRead() || m_pDevConfigUnify == nullptr) {
-        return;
-    }
-    m_record.Put(m_struInfo);
-    if (m_record.Send().state == ESlotSend::Failed) {
-        m_context.ShowLastErrorOf(this, tr("Ethernet channel"), false);
-    }
 }
 
 }  // namespace YKConfig

@@ -5,9 +5,7 @@
 
 #include <QModelIndex>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
-#include "RecordSlot.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
 
 namespace YKConfig {
@@ -16,26 +14,18 @@ class Ui_EthernetChannel;
 
 // The matrix main board's network ports grouped into aggregated links: the
 // operator picks a link and ticks its ports. The record comes from the
-// panel's hub; the counts from its network-application capability.
-class CEthernetChannel : public CBaseDlgWithBusiness {
+// panel's hub, read once per visit and saved by the page kit; the counts
+// from its network-application capability.
+class CEthernetChannel : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CEthernetChannel(QWidget* parent);
     ~CEthernetChannel() override;
-    // The window's context: the matrix session and the messages.
-    void SetPageContext(const CPageContext& context) override {
-        m_context = context;
-        CBaseDlgWithBusiness::SetPageContext(context);
-    }
 
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    // Reads the record again and rebuilds both controls; a failed read is
-    // shown once and leaves Apply off, so a record never read is never sent.
-    bool ShowWnd() override;
-    // The record and the counts, controls untouched; false when the read
-    // failed (counts as they were then).
-    bool InitData();
+    // The record and the counts from what the slot read, controls
+    // untouched.
+    void InitData();
     void InitUIControl();
     void InitUIData();
 
@@ -44,22 +34,29 @@ public:
     int PortCount() const { return m_iPortNum; }
 
 public slots:
-    void OnSlotApply();
+    void OnSlotApply() { Save(); }
     void OnCboLinkChanged(int iIndex);
     void OnRowCheckStateChange(const QModelIndex& index);
+
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override { return ReadFailureName(); }
+    QPushButton* ApplyButton() override;
+    // The panel offers the page only to a matrix whose capability lists the
+    // channels: a refusal of the record is a failed read to be told.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
     void ConnectControls();
     void DisconnectControls();
 
-    CPageContext m_context;
     std::unique_ptr<Ui_EthernetChannel> m_ui;
     NET_DVR_ETHERNET_CHANNEL_INFO m_struInfo{};
     int m_iLinkNum = 0;
     int m_iPortNum = 0;
-    // The record as this visit read it: one whose read failed is never
-    // sent.
-    CRecordSlot<CEthernetChannelConfig> m_record{nullptr, -1};
+    CRecordSlot<CEthernetChannelConfig>& m_record;
 };
 
 }  // namespace YKConfig

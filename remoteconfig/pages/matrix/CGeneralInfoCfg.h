@@ -3,23 +3,20 @@
 
 #include <memory>
 
-#include "matrix/CMatrixPanelPage.h"
-#include "matrix/CMatrixReadState.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
-
-class QHideEvent;
 
 namespace YKConfig {
 
 class Ui_GeneralInfo;
 
 // The matrix's general information page of the control panel: its name,
-// which the operator may change, and its number, which is only shown. The
-// page keeps a copy of the device parameters that holds what the matrix
-// holds: it is read when the page is built, and an Apply the matrix refused
-// leaves it as it was. A page that could not read the matrix writes
-// nothing and reads again when the operator comes back to the page.
-class CGeneralInfoCfg : public CMatrixPanelPage {
+// which the operator may change, and its number, which is only shown. One
+// record, the main board's device parameters, read once per visit and saved
+// by the page kit: a page that could not read them writes nothing, and an
+// Apply the matrix refused leaves the matrix's copy as it was, so the next
+// Apply sends the name again.
+class CGeneralInfoCfg : public CRecordPage {
     Q_OBJECT
 
 public:
@@ -27,28 +24,28 @@ public:
     ~CGeneralInfoCfg() override;
 
     // Validators and the number's tip, then the device parameters read
-    // again and shown.
+    // afresh from the matrix and shown.
     void InitUI();
-    // The panel's call on every visit.
-    void ShowGeneralInfo();
+    bool ShowWnd() override;
+    // The panel's visit.
+    void ShowGeneralInfo() { ShowWnd(); }
 
     int Visits() const { return m_iVisits; }
 
 public slots:
-    void clickedApplyMatrixInfoBtn();
+    void clickedApplyMatrixInfoBtn() { Save(); }
 
 protected:
-    // The operator left the page: a page that read nothing reads again on
-    // its next visit (and the visits that come with building it do not).
-    void hideEvent(QHideEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QPushButton* ApplyButton() override;
+    // The matrix's own words for a refused write.
+    SPageSent SendSlots() override;
 
 private:
-    void ReadMatrix();
-    void Show();
-
     std::unique_ptr<Ui_GeneralInfo> m_ui;
-    NET_DVR_DEVICECFG_V40 m_struDevice{};
-    CMatrixReadState m_read;
+    CRecordSlot<MatrixBoardConfig>& m_device;
     int m_iVisits = 0;
 };
 

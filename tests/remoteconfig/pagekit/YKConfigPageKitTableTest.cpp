@@ -330,19 +330,15 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,
-    EHostedPage::FisheyeDisplay,
     EHostedPage::CCDParam,
-    EHostedPage::CodeDisplay,
     // Built into the device window's form, which works them over its own
     // widgets.
     EHostedPage::DeviceFiles,
     EHostedPage::ATM,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
-    EHostedPage::PanelGeneral,
     EHostedPage::PanelUser,
     EHostedPage::PanelNAT,
-    EHostedPage::PanelEthernet,
     EHostedPage::PanelAlarm,
 };
 // clang-format on
