@@ -299,6 +299,16 @@ bool CBaseDialog::event(QEvent* event) {
     // texts win over the design's size.
     if constexpr (!kKeloLibraryBuild) {
         if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+            // The content frame's own small minimum would stand for its form's
+            // least size in the dialog's layout, which then squeezes the form.
+            QWidget* content = m_ui->m_pContentFrame;
+            if (content->layout() != nullptr) {
+                const QSize least = content->minimumSize().expandedTo(content->layout()->minimumSize());
+                if (least != content->minimumSize()) {
+                    content->setMinimumSize(least);
+                    layout()->activate();
+                }
+            }
             const QSize needed = size().expandedTo(layout()->minimumSize());
             if (needed != size() && minimumSize() == maximumSize()) {
                 setFixedSize(needed);
