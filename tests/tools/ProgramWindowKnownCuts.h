@@ -33,16 +33,13 @@ inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
     {"playback-download-tags", "Downloading"},
     {"playback-download-tags", "The remaining disk space size:"},
     {"playback-download-tags", "Flow Control(kbps):"},
-    {"camera-settings-advanced", "Kbps"},
     {"add-device-private-domain", "IP Server"},
     {"event-download", "Download Completed"},
     {"guide-welcome", "Welcome to the Kelo-7310 monitoring camera add Wizard"},
     {"guide-import", "Remove"},
-    // Values the check of combo boxes and time fields found cut in dialogs
-    // whose width does not follow their grown fields yet: the download
-    // dialog's time periods and the time server's zone.
+    // The download dialog's time periods, which the check of time fields
+    // finds narrower than their texts.
     {"playback-download-time", "2026-"},
-    {"storage-ntp", "(GMT+08:00)"},
 };
 
 #endif

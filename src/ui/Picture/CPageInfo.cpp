@@ -21,7 +21,7 @@ void FitPageButton(CPushButton* button) {
 const char* const kPageHoverRule =
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
     "color: rgb(0, 0, 0); }";
-}
+}  // namespace
 
 QString CPageInfo::PageStyle() {
     return QStringLiteral(

@@ -401,9 +401,12 @@ TEST_P(WidgetTest, CombosAndTimeFieldsGrowToTheirValuesAtTheProgramFont) {
         bool editable;
     };
     const SCase cases[] = {
-        {"fixed combo", Size::Fixed, true, false},      {"capped combo", Size::Capped, true, false},
-        {"squeezed combo", Size::Minimum, true, false}, {"editable fixed combo", Size::Fixed, true, true},
-        {"roomy combo", Size::Roomy, true, false},      {"fixed time field", Size::Fixed, false, false},
+        {"fixed combo", Size::Fixed, true, false},
+        {"capped combo", Size::Capped, true, false},
+        {"squeezed combo", Size::Minimum, true, false},
+        {"editable fixed combo", Size::Fixed, true, true},
+        {"roomy combo", Size::Roomy, true, false},
+        {"fixed time field", Size::Fixed, false, false},
         {"squeezed time field", Size::Minimum, false, false},
     };
     for (const SCase& c : cases) {
@@ -421,13 +424,19 @@ TEST_P(WidgetTest, CombosAndTimeFieldsGrowToTheirValuesAtTheProgramFont) {
             field = edit;
         }
         switch (c.size) {
-            case Size::Fixed: field->setFixedWidth(60); break;
-            case Size::Capped: field->setMaximumWidth(60); break;
+            case Size::Fixed:
+                field->setFixedWidth(60);
+                break;
+            case Size::Capped:
+                field->setMaximumWidth(60);
+                break;
             case Size::Minimum:
                 field->setMinimumWidth(60);
                 field->setMaximumWidth(QWIDGETSIZE_MAX);
                 break;
-            case Size::Roomy: field->setFixedWidth(500); break;
+            case Size::Roomy:
+                field->setFixedWidth(500);
+                break;
         }
         layout->addWidget(field);
         layout->addStretch();
