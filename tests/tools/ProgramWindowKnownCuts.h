@@ -25,21 +25,9 @@ inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
     {"camera-settings-form", "Host Device"},
     // Labels and cells of forms whose layout is squeezed below what it needs,
     // or states written into a table after its columns were fitted.
-    {"playback-download-files", "Downloading"},
-    {"playback-download-files", "The remaining disk space size:"},
-    {"playback-download-files", "Flow Control(kbps):"},
-    {"playback-download-time", "The remaining disk space size:"},
-    {"playback-download-time", "Flow Control(kbps):"},
-    {"playback-download-tags", "Downloading"},
-    {"playback-download-tags", "The remaining disk space size:"},
-    {"playback-download-tags", "Flow Control(kbps):"},
-    {"add-device-private-domain", "IP Server"},
     {"event-download", "Download Completed"},
     {"guide-welcome", "Welcome to the Kelo-7310 monitoring camera add Wizard"},
     {"guide-import", "Remove"},
-    // The download dialog's time periods, which the check of time fields
-    // finds narrower than their texts.
-    {"playback-download-time", "2026-"},
 };
 
 #endif
