@@ -498,7 +498,6 @@ TEST_P(WidgetTest, AOneColumnTreeHoldsItsShownNamesAndScrollsSideways) {
         tree.resize(120, 200);
         tree.show();
         QApplication::processEvents();
-        const int closed = tree.header()->sectionSize(0);
         tree.expandAll();
         QApplication::processEvents();
         const int needed = QFontMetrics(tree.font()).horizontalAdvance(name) + tree.indentation();
@@ -510,7 +509,8 @@ TEST_P(WidgetTest, AOneColumnTreeHoldsItsShownNamesAndScrollsSideways) {
         EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0) << "the panel scrolls to the name";
         tree.collapseAll();
         QApplication::processEvents();
-        EXPECT_EQ(tree.header()->sectionSize(0), closed) << "a collapsed name takes its room back";
+        EXPECT_LT(tree.header()->sectionSize(0), needed) << "a collapsed name takes its room back";
+        EXPECT_EQ(tree.header()->sectionSize(0), tree.viewport()->width()) << "the header stretches it again";
     }
     QApplication::setFont(before);
 }
