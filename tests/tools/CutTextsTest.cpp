@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -231,6 +233,39 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              table(200, 3 * line + 12, QStringLiteral("Supercalifragilisticexpialidocious"));
          },
          {"Output Delay(s) Time", "Supercalifragilisticexpialidocious"}},
+        {"combo box values: the current one in the field beside the arrow, typed or picked",
+         [](QWidget& w) {
+             const auto combo = [&w](int y, int width, bool editable, const QString& text) {
+                 auto* box = new QComboBox(&w);
+                 box->setEditable(editable);
+                 box->addItems({QStringLiteral("Off"), text});
+                 box->setCurrentIndex(1);
+                 box->setGeometry(0, y, width, 30);
+             };
+             combo(0, 400, false, QStringLiteral("Main Stream(Normal)"));
+             // The text alone would fit: the arrow takes the rest.
+             const int text = QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("Sub Stream")) + 6;
+             combo(40, text, false, QStringLiteral("Sub Stream"));
+             combo(80, 60, true, QStringLiteral("Third Stream(Event)"));
+             combo(120, 400, true, QStringLiteral("Transcoded Stream"));
+         },
+         {"Sub Stream", "Third Stream(Event)"}},
+        {"date and time edits: their shown text in the line beside the buttons",
+         [](QWidget& w) {
+             const QDateTime when(QDate(2026, 12, 30), QTime(23, 59, 58));
+             const auto edit = [&](int y, int width, const QString& format) {
+                 auto* dateTime = new QDateTimeEdit(when, &w);
+                 dateTime->setDisplayFormat(format);
+                 dateTime->setGeometry(0, y, width, 30);
+             };
+             edit(0, 400, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+             edit(40, 90, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+             edit(80, 300, QStringLiteral("HH:mm:ss"));
+             auto* date = new QDateEdit(when.date(), &w);
+             date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+             date->setGeometry(0, 120, 40, 30);
+         },
+         {"2026-12-30 23:59:58", "2026-12-30"}},
     };
     for (const SCase& c : cases) {
         QWidget window;

@@ -4,13 +4,17 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -96,6 +100,10 @@ public:
             Label(*label);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             Button(*button);
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            Combo(*combo);
+        } else if (const auto* edit = qobject_cast<const QDateTimeEdit*>(widget)) {
+            DateTime(*edit);
         } else if (const auto* box = qobject_cast<const QGroupBox*>(widget)) {
             GroupBox(*box);
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
@@ -167,6 +175,55 @@ private:
         }
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
              std::min(VisibleWidth(&button, m_root), button.width()));
+    }
+
+    // The current value of a combo box, in the field its style leaves
+    // beside the arrow (a style sheet's padding included), as the box draws
+    // it with a pixel's inset on either side.
+    void Combo(const QComboBox& combo) {
+        const QString text = combo.currentText();
+        if (text.trimmed().isEmpty()) {
+            return;
+        }
+        if (combo.isEditable() && combo.lineEdit() != nullptr) {
+            Edited(combo, *combo.lineEdit(), text);
+            return;
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(&combo);
+        option.editable = false;
+        option.frame = combo.hasFrame();
+        option.currentText = text;
+        option.currentIcon = combo.itemIcon(combo.currentIndex());
+        option.iconSize = combo.iconSize();
+        option.subControls = QStyle::SC_All;
+        const QRect field =
+            combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        const int clipped = VisibleWidth(&combo, m_root) - (combo.width() - field.width());
+        Note(combo, text, combo.fontMetrics().horizontalAdvance(text) + icon + 2, std::min(field.width(), clipped));
+    }
+
+    // The shown text of a date or time edit in the line it types into.
+    void DateTime(const QDateTimeEdit& edit) {
+        const QString text = edit.text();
+        const auto* line = edit.findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+        if (text.trimmed().isEmpty() || line == nullptr) {
+            return;
+        }
+        Edited(edit, *line, text);
+    }
+
+    // A line edit draws its text inside its frame, contents and text
+    // margins, two pixels in from either side.
+    void Edited(const QWidget& owner, const QLineEdit& line, const QString& text) {
+        constexpr int kLineEditMargin = 2;
+        const QMargins margins = line.textMargins();
+        const int frame = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
+        const int contents = line.contentsRect().width() - margins.left() - margins.right() - 2 * frame;
+        const int clipped = VisibleWidth(&line, m_root) - (line.width() - contents);
+        Note(owner, text, line.fontMetrics().horizontalAdvance(text) + 2 * kLineEditMargin,
+             std::min(contents, clipped));
     }
 
     void GroupBox(const QGroupBox& box) {

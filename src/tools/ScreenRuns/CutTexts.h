@@ -17,7 +17,8 @@ struct SCutText {
 };
 
 // Every visible label, button, check box, group box title, tab, item-view
-// cell and header section under `root` whose text does not fit its room,
+// cell, header section, combo box value and date or time edit under `root`
+// whose text does not fit its room,
 // in widget order. Only what is shown counts: hidden widgets, collapsed
 // tree rows and cells scrolled out of the view are skipped.
 std::vector<SCutText> FindCutTexts(const QWidget* root);

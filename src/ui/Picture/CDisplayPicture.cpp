@@ -29,6 +29,7 @@
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/StreamComboModel.h"
 #include "Zul.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "ui_CPictureFilterBar.h"
 
 namespace {
@@ -61,6 +62,8 @@ CDisplayPicture::CDisplayPicture(QWidget* parent)
     m_pTitleLabel->resize(m_pTitleLabel->width(), 30);
     m_pFilterFrame = new QFrame(this);
     m_filterBar->setupUi(m_pFilterFrame);
+    // The bar's labels and time fields are sized for a smaller font.
+    FitFixedTextsToFont(m_pFilterFrame);
     m_pPicList = new CPicLabelList(kPictureWidth, kPictureHeight, this);
     m_pPicList->setObjectName(QStringLiteral("m_pPicList"));
     m_pPicList->SetShowStyle(QStringLiteral("QFrame#m_pPicList{background: rgb(213, 213, 213);}"));

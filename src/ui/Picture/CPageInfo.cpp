@@ -2,14 +2,26 @@
 
 #include <QHBoxLayout>
 #include <QSpacerItem>
+#include <QStyle>
+
+#include <algorithm>
 
 #include "Public/Button/CPushButton.h"
 
 namespace {
+
+// A page button is 20 pixels square while its number fits; a number wider
+// than that at the font widens the button rather than being cut.
+void FitPageButton(CPushButton* button) {
+    constexpr int kSide = 20;
+    const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    button->setFixedWidth(std::max(kSide, button->fontMetrics().horizontalAdvance(button->text()) + 2 * margin));
+}
+
 const char* const kPageHoverRule =
     "QPushButton:hover{border-image:url(:/images/button/button_hover.png); "
     "color: rgb(0, 0, 0); }";
-}
+}  // namespace
 
 QString CPageInfo::PageStyle() {
     return QStringLiteral(
@@ -72,10 +84,12 @@ int CPageInfo::ShowSelectedPage(unsigned int page) {
         }
         m_pPageBtn[i]->setText(QString::asprintf("%d", static_cast<int>(number)));
         m_pPageBtn[i]->setStyleSheet(PageStyle());
+        FitPageButton(m_pPageBtn[i]);
         m_pPageBtn[i]->show();
     }
     m_iCurButton = static_cast<int>((page - 1) % kPageButtons);
     m_pPageBtn[m_iCurButton]->setStyleSheet(CurrentPageStyle());
+    FitPageButton(m_pPageBtn[m_iCurButton]);
     m_uiCurPage = m_pPageBtn[m_iCurButton]->text().toUInt();
     emit SignalShowPage(page);
     return 0;
@@ -97,8 +111,10 @@ void CPageInfo::ClickPage() {
     for (int i = 0; i < kPageButtons; ++i) {
         if (m_pPageBtn[i] == button) {
             m_pPageBtn[m_iCurButton]->setStyleSheet(PageStyle());
+            FitPageButton(m_pPageBtn[m_iCurButton]);
             m_iCurButton = i;
             button->setStyleSheet(CurrentPageStyle());
+            FitPageButton(button);
             m_uiCurPage = button->text().toUInt();
             emit SignalShowPage(m_uiCurPage);
             return;

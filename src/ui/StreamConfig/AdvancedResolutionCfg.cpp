@@ -1,5 +1,7 @@
 #include "StreamConfig/AdvancedResolutionCfg.h"
 
+#include <QLayout>
+
 #include "StreamConfig/StreamPageCombo.h"
 
 #include "DeviceConfig/CDeviceAbilityMgr.h"
@@ -71,7 +73,10 @@ AdvancedResolutionCfg::~AdvancedResolutionCfg() = default;
 void AdvancedResolutionCfg::SetSupportDrawnFrame(bool support) {
     m_bSupportDrawnFrame = support;
     m_ui->m_pTransDrawnFrameChk->setVisible(support);
-    setFixedSize(kDialogWidth, support ? kDrawnFrameHeight : kPlainHeight);
+    // The design's size, or the form's where its texts at the program's font
+    // need more: set after the form was laid out, nothing else grows it.
+    const QSize design(kDialogWidth, support ? kDrawnFrameHeight : kPlainHeight);
+    setFixedSize(layout() != nullptr ? design.expandedTo(layout()->minimumSize()) : design);
 }
 
 void AdvancedResolutionCfg::SetEnableDrawnFrame(bool enable) { m_ui->m_pTransDrawnFrameChk->setChecked(enable); }

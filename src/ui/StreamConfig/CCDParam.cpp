@@ -101,6 +101,14 @@ CCDParam::CCDParam(QWidget* parent)
     std::memset(&m_struSaved, 0, sizeof(m_struSaved));
     std::memset(&m_struEdit, 0, sizeof(m_struEdit));
     m_ui->setupUi(this);
+    // The page list is as wide as a small font's page names need; at the
+    // program's the longest needs more, and the list grows rather than cut it.
+    QListWidget* pages = m_ui->m_pListWidget;
+    pages->ensurePolished();
+    const int names = pages->sizeHintForColumn(0) + 2 * pages->frameWidth();
+    if (names > pages->maximumWidth()) {
+        pages->setFixedWidth(names);
+    }
 
     // The host has no bottom bar: the dialog closes only through its title
     // bar's close button, which asks before unsaved changes are lost.

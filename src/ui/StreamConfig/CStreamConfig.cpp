@@ -680,6 +680,9 @@ void CStreamConfig::GetStreamShowPageConfig(int page) {
     if (steps.show) {
         steps.show();
     }
+    // The page's boxes hold the camera's values only now: those the form
+    // sizes for a small font grow to them.
+    FitFixedTextsToFont(PageWidget(page));
     m_bPageUnread[static_cast<size_t>(page - 1)] = false;
 }
 

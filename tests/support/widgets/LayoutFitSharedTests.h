@@ -12,10 +12,13 @@
 #include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/ProgramFont.h"
+#include "Public/Table/CTreeView.h"
 #include "Public/Table/CHeaderView.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
@@ -28,6 +31,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QToolButton>
@@ -376,6 +380,137 @@ TEST_P(WidgetTest, AColumnUnderTheTablesHeaderGrowsByTheHeadersInset) {
     }
     for (int column : {0, 1}) {
         EXPECT_EQ(inset.header()->sectionSize(column), plain.header()->sectionSize(column) + 4) << column;
+    }
+    QApplication::setFont(before);
+}
+
+// Combo boxes and time fields a form sizes for a small font: fixed, capped,
+// or given a minimum a layout squeezes them to. Fitted and shown, each
+// draws its widest value (a combo box) or its text (a time field) whole in
+// the field its style leaves beside its arrow or step buttons.
+TEST_P(WidgetTest, CombosAndTimeFieldsGrowToTheirValuesAtTheProgramFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    const QString widest = QStringLiteral("HD720p(1280*720)");
+    const QDateTime when(QDate(2026, 12, 31), QTime(23, 59, 59));
+    enum class Size { Fixed, Capped, Minimum, Roomy };
+    struct SCase {
+        const char* name;
+        Size size;
+        bool combo;
+        bool editable;
+    };
+    const SCase cases[] = {
+        {"fixed combo", Size::Fixed, true, false},
+        {"capped combo", Size::Capped, true, false},
+        {"squeezed combo", Size::Minimum, true, false},
+        {"editable fixed combo", Size::Fixed, true, true},
+        {"roomy combo", Size::Roomy, true, false},
+        {"fixed time field", Size::Fixed, false, false},
+        {"squeezed time field", Size::Minimum, false, false},
+    };
+    for (const SCase& c : cases) {
+        QWidget form;
+        auto* layout = new QHBoxLayout(&form);
+        QWidget* field = nullptr;
+        if (c.combo) {
+            auto* combo = new QComboBox(&form);
+            combo->setEditable(c.editable);
+            combo->addItems({QStringLiteral("CIF"), widest, QStringLiteral("QCIF")});
+            field = combo;
+        } else {
+            auto* edit = new QDateTimeEdit(when, &form);
+            edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            field = edit;
+        }
+        switch (c.size) {
+            case Size::Fixed:
+                field->setFixedWidth(60);
+                break;
+            case Size::Capped:
+                field->setMaximumWidth(60);
+                break;
+            case Size::Minimum:
+                field->setMinimumWidth(60);
+                field->setMaximumWidth(QWIDGETSIZE_MAX);
+                break;
+            case Size::Roomy:
+                field->setFixedWidth(500);
+                break;
+        }
+        layout->addWidget(field);
+        layout->addStretch();
+        if (c.size == Size::Minimum) {
+            FitTextMinimumsToFont(&form);
+        } else {
+            FitFixedTextsToFont(&form);
+        }
+        form.resize(form.layout()->minimumSize());
+        form.show();
+        QApplication::processEvents();
+        if (c.size == Size::Roomy) {
+            EXPECT_EQ(field->width(), 500) << c.name << ": a wider field keeps its width";
+            continue;
+        }
+        if (c.size == Size::Fixed) {
+            EXPECT_EQ(field->minimumWidth(), field->maximumWidth()) << c.name << ": a fixed field stays fixed";
+        }
+        if (auto* combo = qobject_cast<QComboBox*>(field)) {
+            if (combo->isEditable()) {
+                const QLineEdit* line = combo->lineEdit();
+                EXPECT_GE(line->contentsRect().width(), line->fontMetrics().horizontalAdvance(widest) + 4) << c.name;
+                continue;
+            }
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.frame = combo->hasFrame();
+            option.subControls = QStyle::SC_All;
+            const QRect text =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            EXPECT_GE(text.width(), combo->fontMetrics().horizontalAdvance(widest) + 2) << c.name;
+        } else {
+            const auto* line = field->findChild<QLineEdit*>();
+            ASSERT_NE(line, nullptr);
+            EXPECT_GE(line->contentsRect().width(),
+                      line->fontMetrics().horizontalAdvance(static_cast<QDateTimeEdit*>(field)->text()) + 4)
+                << c.name;
+        }
+    }
+    QApplication::setFont(before);
+}
+
+// A camera tree: one column under a hidden header in a panel narrower
+// than its longest name. The column holds the names of the rows shown and
+// the tree scrolls sideways to them; collapsed, the column narrows again.
+// A tree of two columns keeps what its header gives.
+TEST_P(WidgetTest, AOneColumnTreeHoldsItsShownNamesAndScrollsSideways) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    const QString name = QStringLiteral("Recorder 8CH Recorder 8CH_IPCamera01");
+    for (const int columns : {1, 2}) {
+        QStandardItemModel model(0, columns);
+        auto* group = new QStandardItem(QStringLiteral("Hall"));
+        group->appendRow(new QStandardItem(name));
+        model.appendRow(group);
+        CTreeView tree;
+        tree.setModel(&model);
+        tree.header()->hide();
+        tree.resize(120, 200);
+        tree.show();
+        QApplication::processEvents();
+        tree.expandAll();
+        QApplication::processEvents();
+        const int needed = QFontMetrics(tree.font()).horizontalAdvance(name) + tree.indentation();
+        if (columns == 2) {
+            EXPECT_LT(tree.header()->sectionSize(0), needed) << "two columns keep their widths";
+            continue;
+        }
+        EXPECT_GE(tree.header()->sectionSize(0), needed);
+        EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0) << "the panel scrolls to the name";
+        tree.collapseAll();
+        QApplication::processEvents();
+        EXPECT_LT(tree.header()->sectionSize(0), needed) << "a collapsed name takes its room back";
+        EXPECT_EQ(tree.header()->sectionSize(0), tree.viewport()->width()) << "the header stretches it again";
     }
     QApplication::setFont(before);
 }

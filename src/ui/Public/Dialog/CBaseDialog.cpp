@@ -279,7 +279,9 @@ void CBaseDialog::showEvent(QShowEvent* event) {
         // cut their texts. Fitted each time, as a dialog shown again may
         // carry other texts. (The library fits its pages in its windows.)
         CPageStackFitter::FitFormTexts(this);
-        FitLaidOutButtonsToTheirTexts(this);
+        // Minimums the form sets for a smaller font too: a layout squeezes
+        // a field to its minimum, not to its text.
+        FitTextMinimumsToFont(this);
     }
     QDialog::showEvent(event);
     if constexpr (kKeloLibraryBuild) {
@@ -293,13 +295,25 @@ void CBaseDialog::showEvent(QShowEvent* event) {
 bool CBaseDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     // Once the layouts took in what the fit grew, a size the dialog's design
-    // fixes grows to the form where it cannot hold it: the texts win over
-    // the design's size.
+    // fixes or merely sets grows to the form where it cannot hold it: the
+    // texts win over the design's size.
     if constexpr (!kKeloLibraryBuild) {
-        if (event->type() == QEvent::LayoutRequest && minimumSize() == maximumSize() && layout() != nullptr) {
+        if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+            // The content frame's own small minimum would stand for its form's
+            // least size in the dialog's layout, which then squeezes the form.
+            QWidget* content = m_ui->m_pContentFrame;
+            if (content->layout() != nullptr) {
+                const QSize least = content->minimumSize().expandedTo(content->layout()->minimumSize());
+                if (least != content->minimumSize()) {
+                    content->setMinimumSize(least);
+                    layout()->activate();
+                }
+            }
             const QSize needed = size().expandedTo(layout()->minimumSize());
-            if (needed != size()) {
+            if (needed != size() && minimumSize() == maximumSize()) {
                 setFixedSize(needed);
+            } else if (needed != size() && needed.width() <= maximumWidth() && needed.height() <= maximumHeight()) {
+                resize(needed);
             }
         }
     }

@@ -1,10 +1,15 @@
 #include "Public/Layout/FixedTextFit.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
@@ -15,6 +20,62 @@ KELO_WIDGET_NS_BEGIN
 
 namespace {
 
+// A date or time edit's line stands in the field its style leaves beside
+// the step buttons, and draws its text two pixels in from either side.
+int DateTimeNeeds(const QDateTimeEdit& edit) {
+    constexpr int kLineEditMargin = 2;
+    if (edit.text().trimmed().isEmpty()) {
+        return 0;
+    }
+    QStyleOptionSpinBox option;
+    option.initFrom(&edit);
+    option.frame = edit.hasFrame();
+    option.buttonSymbols = edit.buttonSymbols();
+    option.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+    if (edit.buttonSymbols() != QAbstractSpinBox::NoButtons) {
+        option.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+    }
+    const QRect field = edit.style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxEditField, &edit);
+    int around = edit.width() - field.width();
+    // The line the edit placed keeps its own frame and text margins inside
+    // that field.
+    if (const auto* line = edit.findChild<const QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QMargins margins = line->textMargins();
+        const int frame =
+            line->hasFrame() ? line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, line) : 0;
+        const int contents = line->contentsRect().width() - margins.left() - margins.right() - 2 * frame;
+        around = std::max(around, edit.width() - contents);
+    }
+    return edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * kLineEditMargin + around;
+}
+
+// A combo box needs its widest value in the field its style leaves beside
+// the arrow, as it draws it with a pixel's inset on either side: any value
+// may become the current one.
+int ComboNeeds(const QComboBox& combo) {
+    int widest = 0;
+    bool icons = false;
+    for (int i = 0; i < combo.count(); ++i) {
+        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
+        icons = icons || !combo.itemIcon(i).isNull();
+    }
+    if (widest == 0) {
+        return 0;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    option.iconSize = combo.iconSize();
+    option.subControls = QStyle::SC_All;
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    // An editable box's line draws two pixels in, a picked value one.
+    const int inset = combo.isEditable() ? 4 : 2;
+    const int icon = icons ? combo.iconSize().width() + 4 : 0;
+    return widest + icon + inset + (combo.width() - field.width());
+}
+
 // The width the widget's text needs, 0 for one whose width follows no text
 // of its own (rich text, wrapped text, pictures, empty texts).
 int NeededWidth(const QWidget& widget) {
@@ -23,6 +84,12 @@ int NeededWidth(const QWidget& widget) {
             return 0;
         }
         return label->sizeHint().width();
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
+        return ComboNeeds(*combo);
+    }
+    if (const auto* edit = qobject_cast<const QDateTimeEdit*>(&widget)) {
+        return DateTimeNeeds(*edit);
     }
     // A tool button's text stands under its icon in a panel of fixed
     // columns: widening one takes the room of the next.
@@ -79,8 +146,11 @@ int FitTextMinimumsToFont(QWidget* root) {
             continue;
         }
         // A layout takes a minimum the form gives for the text's own, which
-        // may be below the text.
-        if (widget->minimumWidth() > 0) {
+        // may be below the text; a date or time edit's own least width is
+        // that of its format in a smaller font's style, below its text too.
+        const bool squeezedEdit = qobject_cast<const QDateTimeEdit*>(widget) != nullptr && LaidOut(*widget) &&
+                                  widget->minimumSizeHint().width() < needed;
+        if (widget->minimumWidth() > 0 || squeezedEdit) {
             widget->setMinimumWidth(needed);
             ++grown;
         }

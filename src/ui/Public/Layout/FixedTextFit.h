@@ -7,10 +7,10 @@ class QWidget;
 
 KELO_WIDGET_NS_BEGIN
 
-// Widens every label and button under `root` whose form fixes or caps its
-// width below what its text needs in its own font, to that width: the
-// forms size their field labels for a small font, and at the program's
-// they would cut them. A wider width is kept, the layouts take the rest.
+// Widens every label, button, combo box and date or time edit under `root`
+// whose form fixes or caps its width below what its text (a combo box's
+// widest value) needs in its own font, to that width: the forms size their
+// fields for a small font, and at the program's they would cut them. A wider width is kept, the layouts take the rest.
 // Called once the form is set up and its texts are translated; returns how
 // many widgets grew.
 int FitFixedTextsToFont(QWidget* root);
@@ -22,10 +22,11 @@ int FitFixedTextsToFont(QWidget* root);
 // their widths. Returns how many buttons grew.
 int FitLaidOutButtonsToTheirTexts(QWidget* root);
 
-// Raises the minimum width of every label and button under `root` whose
-// form gives it a minimum below what its text needs (a layout then squeezes
-// it to that minimum), and of laid-out push buttons whose hint is below their text,
-// to that width. Returns how many widgets grew.
+// Raises the minimum width of every label, button, combo box and date or
+// time edit under `root` whose form gives it a minimum below what its text
+// needs (a layout then squeezes it to that minimum), of laid-out date and
+// time edits whose own least width is below their text, and of laid-out
+// push buttons whose hint is below their text, to that width. Returns how many widgets grew.
 int FitTextMinimumsToFont(QWidget* root);
 
 KELO_WIDGET_NS_END

@@ -2,7 +2,10 @@
 
 #include "Public/Table/CTreeViewModel.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -30,6 +33,20 @@ void CTreeView::setModel(QAbstractItemModel* newModel) {
         connect(newModel, &QAbstractItemModel::dataChanged, this, &CTreeView::OnDataChanged, Qt::UniqueConnection);
     }
     CTableView::setModel(newModel);
+}
+
+void CTreeView::updateGeometries() {
+    QHeaderView* columns = header();
+    if (m_ownMinimumSection < 0) {
+        m_ownMinimumSection = columns->minimumSectionSize();
+    }
+    const bool single = model() != nullptr && model()->columnCount() == 1 && columns->isHidden() &&
+                        columns->stretchLastSection() && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int least = single ? std::max(m_ownMinimumSection, sizeHintForColumn(0)) : m_ownMinimumSection;
+    if (least != columns->minimumSectionSize()) {
+        columns->setMinimumSectionSize(least);
+    }
+    CTableView::updateGeometries();
 }
 
 QModelIndex CTreeView::InsertRow(const QModelIndex& after, const QString& /*text*/, const QIcon& /*icon*/) {

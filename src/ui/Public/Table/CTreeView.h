@@ -38,10 +38,17 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A tree of one column under a hidden header (the camera trees) keeps
+    // that column at least as wide as the rows it shows need: the header
+    // stretches it over the view, and a panel narrower than a camera's name
+    // scrolls sideways instead of cutting it.
+    void updateGeometries() override;
 
 private:
     void SetCellRoles(const QModelIndex& index, const QList<QPair<int, QVariant>>& values);
     void SetChildrenState(const QModelIndex& item, uint state, bool onlyDiffering);
+
+    int m_ownMinimumSection = -1;
 };
 
 KELO_WIDGET_NS_END
