@@ -92,7 +92,6 @@ void CDeviceConfig::PlaceOwnPages() {
     m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
     m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
     m_ownPages[EHostedPage::ZeroChannel] = {m_zeroPage, [this] { GetDeviceConfig_Zero(); }};
-    m_ownPages[EHostedPage::ATM] = {ui.m_pPageATM, [this] { GetDeviceConfig_ATM(); }};
 }
 
 void CDeviceConfig::InitBuiltInPages() {
