@@ -104,6 +104,8 @@ CDeviceFilesPage::CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWid
                      });
     QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, m_window,
                      [this] { OnNoRightSearchToView(); });
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoFailedToView, m_window,
+                     [this](int error) { OnSetFileInfoFailedToView(error); });
     QObject::connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
                      m_window, [this](int exception) { OnSnapshotSearchException(exception); });
     QObject::connect(
@@ -387,6 +389,13 @@ void CDeviceFilesPage::OnSetFileInfoNullToView() { m_filePanel.Ended(m_RemoteFil
 
 void CDeviceFilesPage::OnNoRightSearchToView() {
     m_filePanel.Refused(m_RemoteFileSearchThread);
+    m_host.readError();
+}
+
+void CDeviceFilesPage::OnSetFileInfoFailedToView(int error) {
+    m_filePanel.Ended(m_RemoteFileSearchThread, QString());
+    // The error was met on the search thread; the text is read on this one.
+    m_context.SetLastError(1, error);
     m_host.readError();
 }
 

@@ -84,6 +84,9 @@ public:
     void TakeFilePage(RemoteFileEvent& rows);
     void OnSetFileInfoNullToView();
     void OnNoRightSearchToView();
+    // The device refused to hand over what it found: a failure, named with
+    // the device's reason, not an empty result.
+    void OnSetFileInfoFailedToView(int error);
     void OnCheckBoxBackup(int iState);
     void OnNPlusOneFileCheckBox(int iState);
     void OnRecordFileRadioClick();
