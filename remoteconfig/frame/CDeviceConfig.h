@@ -566,8 +566,11 @@ private:
     SAbilityInputs m_abilityInputs;
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
+    // The files page, made with the window and deleted before the hub its
+    // searches read through goes.
     void InitFilesPage();
-    std::unique_ptr<CDeviceFilesPage> m_filesPage;
+    void DeleteFilesPage();
+    CDeviceFilesPage* m_filesPage = nullptr;
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;

@@ -46,6 +46,7 @@
 #include "network/CWifiSettings.h"
 #include "network/UPnPSettings.h"
 #include "preview/CStreamConfig.h"
+#include "record/CDeviceFilesPage.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CNFSSettings.h"
@@ -215,8 +216,6 @@ void PlaceDeviceFormPages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::ResourceUsage, 0, 8, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Network Resource Usage")},
         {EHostedPage::DeviceChannels, 0, 9, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure channels.")},
         {EHostedPage::Holiday, 2, 7, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Holiday Settings")},
-        {EHostedPage::DeviceFiles, 6, 5,
-         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device.")},
         {EHostedPage::ZeroChannel, 16, 5, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Zero Channel Settings.")},
     };
     // clang-format on
@@ -263,6 +262,7 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
         {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
         {EHostedPage::StreamPicture, kImage, 2},     {EHostedPage::ATM, kATM, 0},
+        {EHostedPage::DeviceFiles, kStorage, 5},
     };
     // clang-format on
     for (const auto& place : places) {
@@ -293,6 +293,11 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     placeOf(EHostedPage::FisheyeDisplay).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CFisheyeDisplayConfigWidget&>(page).ShowFisheyeInfo();
     };
+    // The files page is made with the window, whose ability display sets
+    // its rows before the first visit.
+    SPagePlace& files = placeOf(EHostedPage::DeviceFiles);
+    files.madeElsewhere = true;
+    files.header = QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device.");
     // The ATM page is off until a visit reads its frame format.
     placeOf(EHostedPage::ATM).disableUnread = true;
     // Every visit of the device window reads the alarm settings again.
@@ -608,6 +613,8 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget* parent) -> CBaseDlgWithBusiness* { return new (std::nothrow) CStreamConfig(hub, parent); },
               nullptr, false);
+    rows[EHostedPage::DeviceFiles] = Row<CDeviceFilesPage>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device."));
     rows[EHostedPage::ATM] = Row<CATMPage>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure ATM parameters."));
     rows[EHostedPage::CodeDisplay] =
         Row<CCodeDisplay>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Code Display."), false);

@@ -85,7 +85,7 @@ const SKitRow kKitRows[] = {
     {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
     {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
     {"VCA",        EHostedPage::VCADetect,  15, kEventGroup},
-    {"ATM",        EHostedPage::ATM,         0, 14, "192.0.2.18", "atm"},
+    {"ATM",        EHostedPage::ATM,        -1, 14, "192.0.2.18", "atm"},
 };
 // clang-format on
 
@@ -318,9 +318,7 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::ChannelHost,
     EHostedPage::CCDParam,
     EHostedPage::CodeDisplay,
-    // Built into the device window's form, which works them over its own
-    // widgets, and the stream page's picture half.
-    EHostedPage::DeviceFiles,
+    // The stream page's picture half.
     EHostedPage::StreamPicture,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
@@ -865,8 +863,8 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
     } kFormPages[] = {
         {EHostedPage::DeviceInformation, "m_pPageStatus"}, {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
         {EHostedPage::DeviceUsers, "m_pPageUser"},         {EHostedPage::ResourceUsage, "m_pPageResource"},
-        {EHostedPage::DeviceChannels, "m_pPageChannels"},  {EHostedPage::DeviceFiles, "m_pPageFiles"},
-        {EHostedPage::Holiday, "m_pPageHoliday"},          {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
+        {EHostedPage::DeviceChannels, "m_pPageChannels"},  {EHostedPage::Holiday, "m_pPageHoliday"},
+        {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
     };
     // Every row the window builds into its form is in the list above.
     size_t formRows = 0;
