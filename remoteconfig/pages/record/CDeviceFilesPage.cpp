@@ -346,7 +346,8 @@ void CDeviceFilesPage::OnInitNPlusOneFile() {
     m_iNPOSearchHandle = raid != nullptr ? static_cast<int>(raid->GetAddedMachine()) : -1;
     m_vecNPOMachine.clear();
     {
-        ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
+        // Over the hosting window, as the window's own listings are.
+        ChaseDialog busy(window(), QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
         m_host.followStop(busy);
         QObject::connect(&busy, &ChaseDialog::SignalCancel, m_pollTimer, [this] { m_pollTimer->Stop(); });
         m_pollTimer->Start(DeviceFilesRules::kNPlusOnePollMs);
