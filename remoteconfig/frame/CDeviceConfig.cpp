@@ -82,7 +82,6 @@ CDeviceConfig::CDeviceConfig(QWidget* parent) : CMainWindow(parent), m_ui(std::m
 }
 
 void CDeviceConfig::PlaceOwnPages() {
-    Ui_DeviceWndConfig& ui = *m_ui;
     m_ownPages[EHostedPage::DeviceInformation] = {m_infoPage.get(), [this] { Bound(*m_infoPage).Visit(); }};
     m_ownPages[EHostedPage::DeviceGeneral] = {m_generalPage.get(), [this] { GetDeviceConfig_General(); }};
     m_ownPages[EHostedPage::DeviceUsers] = {m_usersPage.get(), [this] { GetDeviceConfig_User(); }};
@@ -90,9 +89,7 @@ void CDeviceConfig::PlaceOwnPages() {
                                               [this] { Bound(*m_resourceUsagePage).Visit(); }};
     m_ownPages[EHostedPage::DeviceChannels] = {nullptr, [this] { Bound(*m_channelsPage).Visit(); }};
     m_ownPages[EHostedPage::Holiday] = {m_holidayPage.get(), [this] { GetDeviceConfig_Holiday(); }};
-    m_ownPages[EHostedPage::DeviceFiles] = {ui.m_pPageFiles, [this] { Bound(*m_filesPage).Visit(); }};
     m_ownPages[EHostedPage::ZeroChannel] = {m_zeroPage, [this] { GetDeviceConfig_Zero(); }};
-    m_ownPages[EHostedPage::ATM] = {ui.m_pPageATM, [this] { GetDeviceConfig_ATM(); }};
 }
 
 void CDeviceConfig::InitBuiltInPages() {
@@ -161,6 +158,7 @@ CDeviceConfig::~CDeviceConfig() {
     m_resourceUsagePage->Stop();
     m_holidayPage.reset();
     DeleteZeroAtmPages();
+    DeleteFilesPage();
     if (CDevConfigUnify* hub = GetDevConfigUnify()) {
         hub->EndInitAbility();
         hub->SetAfterParse(nullptr, nullptr);

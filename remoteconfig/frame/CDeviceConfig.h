@@ -511,9 +511,11 @@ private:
     // first IP channel no recorder has; the reads they drive are bounded.
     void TellUnsoundIpParameters();
 
-    // The zero channel and ATM pages over their widgets, once; bound to the
-    // login's hub; gone with the window.
+    // The zero channel page over its widgets, once; bound to the login's
+    // hub; gone with the window.
     void InitZeroAtmPages();
+    // The table's ATM page, null before its first visit.
+    CATMPage* AtmPage() const;
     void BindZeroAtmPages(const CPageContext& context);
     void DeleteZeroAtmPages();
 
@@ -542,10 +544,8 @@ private:
 
     std::array<int, kSaveResultCount> m_saveResults{};
     bool m_bNeedReboot = false;
-    // Made and deleted by the zero channel and ATM source alone: the ATM
-    // page's dialogs reach the live preview, which reaches the windows.
+    // Made and deleted by the zero channel and ATM source alone.
     CZeroChannelPage* m_zeroPage = nullptr;
-    CATMPage* m_atmPage = nullptr;
     // The alarm input the action dialog edits; 0 for every login.
     int m_iAlarmInIndex = 0;
     std::unique_ptr<CDeviceInfoPage> m_infoPage;
@@ -566,8 +566,11 @@ private:
     SAbilityInputs m_abilityInputs;
     std::map<int, VQDAbility> m_mapVQDAbility;
     std::unique_ptr<tagNET_DVR_CODESVR_ABILITY> m_pCodeCardAbility = std::make_unique<tagNET_DVR_CODESVR_ABILITY>();
+    // The files page, made with the window and deleted before the hub its
+    // searches read through goes.
     void InitFilesPage();
-    std::unique_ptr<CDeviceFilesPage> m_filesPage;
+    void DeleteFilesPage();
+    CDeviceFilesPage* m_filesPage = nullptr;
 
     int m_controlDisplayRuns = 0;
     bool m_bIpParametersTold = false;

@@ -1,10 +1,12 @@
-// The device window's files page: the page works over the window's form;
-// the window keeps its given names, its progress and busy-dialog signals
-// and the events its workers post.
+// The device window's files page: a page of the table, which the window
+// makes with itself so that the ability display can set its rows before
+// the first visit; the window keeps its given names, lends its progress
+// and busy-dialog signals, its poll timer, the device type and the login.
 #include "CDeviceConfig.h"
 
 #include <utility>
 
+#include "CBaseDlgWithBusiness.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "record/CDeviceFilesPage.h"
@@ -26,7 +28,24 @@ void CDeviceConfig::InitFilesPage() {
     host.deviceType = [this] { return m_iDeviceType; };
     host.loginId = [this] { return m_iUserID; };
     host.readError = [this] { ShowReadError(tr("record files")); };
-    m_filesPage = std::make_unique<CDeviceFilesPage>(this, *m_ui, m_pFileSearchTimer, std::move(host));
+    // The row's factory; a stand-in swapped into the row is no files page,
+    // and the window's names need one.
+    CBaseDlgWithBusiness* made = MakeHostedPage(EHostedPage::DeviceFiles, Context(), nullptr);
+    m_filesPage = dynamic_cast<CDeviceFilesPage*>(made);
+    if (m_filesPage == nullptr) {
+        delete made;
+        m_filesPage = new CDeviceFilesPage(nullptr);
+        m_filesPage->SetPageContext(Context());
+    }
+    m_filesPage->SetHost(std::move(host), m_pFileSearchTimer);
+    SetHostedPage(EHostedPage::DeviceFiles, m_filesPage);
+    m_ui->m_pStackedWidget->addWidget(m_filesPage);
+}
+
+void CDeviceConfig::DeleteFilesPage() {
+    m_hostedPages.erase(EHostedPage::DeviceFiles);
+    delete m_filesPage;
+    m_filesPage = nullptr;
 }
 
 void CDeviceConfig::ClearTableView() { m_filesPage->ClearTableView(); }

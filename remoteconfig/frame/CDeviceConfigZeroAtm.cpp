@@ -1,6 +1,8 @@
-// The zero channel and ATM pages of the device configuration window: the
-// pages work over the window's form; the window keeps their given names,
-// their save results and the reboot flag.
+// The zero channel and ATM pages of the device configuration window. The
+// zero channel page works over the window's form; the window keeps its
+// given names, its save result and the reboot flag. The ATM page is a page
+// of the table, made on its first visit: the window's names for it forward
+// to the page once it exists and do nothing before.
 #include "CDeviceConfig.h"
 
 #include <optional>
@@ -37,32 +39,13 @@ void CDeviceConfig::InitZeroAtmPages() {
         InitSaveStatus();
     };
     m_zeroPage = new CZeroChannelPage(this, zero, std::move(zeroHost));
-
-    CATMPage::SWidgets atm;
-    atm.page = ui.m_pPageATM;
-    atm.number = ui.m_pcomboBox_ATM_Num;
-    atm.enable = ui.m_pcheckBox_EnableATM;
-    atm.inputMode = ui.m_pcomboBox_InputMode;
-    atm.type = ui.m_pcomboBox_ATM_Type;
-    atm.address = ui.m_plineEdit_IP;
-    atm.port = ui.m_plineEdit_Port;
-    atm.packet = ui.m_pButton_Packet_Set;
-    atm.transaction = ui.m_pButton_Transaction_Set;
-    atm.channel = ui.m_pButton_Channel_Set;
-    m_atmPage = new CATMPage(this, atm);
-    connect(ui.m_pBtnApplyATM, &QPushButton::clicked, this, &CDeviceConfig::OnClickApplyATM);
 }
 
-void CDeviceConfig::BindZeroAtmPages(const CPageContext& context) {
-    m_zeroPage->SetPageContext(context);
-    m_atmPage->SetPageContext(context);
-}
+void CDeviceConfig::BindZeroAtmPages(const CPageContext& context) { m_zeroPage->SetPageContext(context); }
 
 void CDeviceConfig::DeleteZeroAtmPages() {
     delete m_zeroPage;
     m_zeroPage = nullptr;
-    delete m_atmPage;
-    m_atmPage = nullptr;
 }
 
 // ---- zero channel ----
@@ -85,29 +68,69 @@ void CDeviceConfig::OnClickApplyZero() { Bound(*m_zeroPage).Save(); }
 
 // ---- ATM ----
 
-ZUL_BOOL CDeviceConfig::GetDeviceConfig_ATM() { return Bound(*m_atmPage).Read(); }
+CATMPage* CDeviceConfig::AtmPage() const { return HostedPage<CATMPage>(EHostedPage::ATM); }
 
-void CDeviceConfig::ShowDeviceInfo_ATM(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame) { m_atmPage->Show(frame); }
+ZUL_BOOL CDeviceConfig::GetDeviceConfig_ATM() { return AtmPage() != nullptr && AtmPage()->ShowWnd() ? TRUE : FALSE; }
 
-void CDeviceConfig::OnSetATMEnable() { m_atmPage->EnableChanged(); }
+void CDeviceConfig::ShowDeviceInfo_ATM(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame) {
+    if (CATMPage* page = AtmPage()) {
+        page->Show(frame);
+    }
+}
 
-void CDeviceConfig::OnInputModeChanged(int iIndex) { m_atmPage->InputModeChanged(iIndex); }
+void CDeviceConfig::OnSetATMEnable() {
+    if (CATMPage* page = AtmPage()) {
+        page->EnableChanged();
+    }
+}
 
-void CDeviceConfig::SetATMType(int iIndex) { m_atmPage->SetType(iIndex); }
+void CDeviceConfig::OnInputModeChanged(int iIndex) {
+    if (CATMPage* page = AtmPage()) {
+        page->InputModeChanged(iIndex);
+    }
+}
 
-void CDeviceConfig::OnATMTypeChanged(const QString& strType) { m_atmPage->TypeChanged(strType); }
+void CDeviceConfig::SetATMType(int iIndex) {
+    if (CATMPage* page = AtmPage()) {
+        page->SetType(iIndex);
+    }
+}
 
-void CDeviceConfig::OnClickPacketSet() { m_atmPage->EditPacket(); }
+void CDeviceConfig::OnATMTypeChanged(const QString& strType) {
+    if (CATMPage* page = AtmPage()) {
+        page->TypeChanged(strType);
+    }
+}
 
-void CDeviceConfig::OnClickTransactionSet() { m_atmPage->EditTransaction(); }
+void CDeviceConfig::OnClickPacketSet() {
+    if (CATMPage* page = AtmPage()) {
+        page->EditPacket();
+    }
+}
 
-void CDeviceConfig::OnClickChannelSet() { m_atmPage->EditTrigger(); }
+void CDeviceConfig::OnClickTransactionSet() {
+    if (CATMPage* page = AtmPage()) {
+        page->EditTransaction();
+    }
+}
 
-void CDeviceConfig::SetDeviceInfo_ATM() { Bound(*m_atmPage).Store(); }
+void CDeviceConfig::OnClickChannelSet() {
+    if (CATMPage* page = AtmPage()) {
+        page->EditTrigger();
+    }
+}
 
+void CDeviceConfig::SetDeviceInfo_ATM() {
+    if (CATMPage* page = AtmPage()) {
+        page->Store();
+    }
+}
+
+// The save result and the reboot flag stay the window's, for the callers
+// that save through the window rather than the page's Apply.
 int CDeviceConfig::SaveDeviceInfo_ATM() {
-    m_atmPage->SetPageContext(CPageContext(GetDevConfigUnify()));
-    const std::optional<int> sent = m_atmPage->Send();
+    CATMPage* page = AtmPage();
+    const std::optional<int> sent = page != nullptr ? page->Send() : std::nullopt;
     if (!sent) {
         return 0;
     }
@@ -118,18 +141,11 @@ int CDeviceConfig::SaveDeviceInfo_ATM() {
     return *sent;
 }
 
+// The page's Apply: its checks, its send, its failure and reboot question.
 void CDeviceConfig::OnClickApplyATM() {
-    if (m_iUserID < 0 || !m_atmPage->RecordRead() || !m_atmPage->CheckForm()) {
-        return;
+    if (CATMPage* page = AtmPage()) {
+        page->Save();
     }
-    SetDeviceInfo_ATM();
-    SaveDeviceInfo_ATM();
-    if (m_saveResults.at(kATMSaveResult) == 0) {
-        InformationAfterSave(FALSE, tr("ATM"));
-    } else {
-        InformationAfterSave(TRUE, QString());
-    }
-    InitSaveStatus();
 }
 
 }  // namespace YKConfig

@@ -22,6 +22,7 @@
 #include "devlog/CRemoteLog.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "event/CChannelConfig.h"
+#include "image/CATMPage.h"
 #include "image/CCDParam.h"
 #include "matrix/CBasicInfoCfg.h"
 #include "matrix/CEthernetChannel.h"
@@ -45,6 +46,7 @@
 #include "network/CWifiSettings.h"
 #include "network/UPnPSettings.h"
 #include "preview/CStreamConfig.h"
+#include "record/CDeviceFilesPage.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CNFSSettings.h"
@@ -195,7 +197,7 @@ void PlaceDeviceNetworkPages(PlaceOf& placeOf) {
     };
 }
 
-// The nine pages built into the device window's form: the window shows
+// The pages built into the device window's form: the window shows
 // them itself, under the header their place names.
 void PlaceDeviceFormPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     const EHostFamily device = EHostFamily::Device;
@@ -214,9 +216,6 @@ void PlaceDeviceFormPages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::ResourceUsage, 0, 8, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Network Resource Usage")},
         {EHostedPage::DeviceChannels, 0, 9, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure channels.")},
         {EHostedPage::Holiday, 2, 7, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Holiday Settings")},
-        {EHostedPage::DeviceFiles, 6, 5,
-         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device.")},
-        {EHostedPage::ATM, 14, 0, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure ATM parameters.")},
         {EHostedPage::ZeroChannel, 16, 5, QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Zero Channel Settings.")},
     };
     // clang-format on
@@ -238,6 +237,7 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     const int kCCD = 15;
     const int kImage = 16;
     const int kCodeDisplay = 17;
+    const int kATM = 14;
     // clang-format off
     const struct {
         EHostedPage id;
@@ -261,7 +261,8 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::VCADetect, kEvent, 15},        {EHostedPage::HDDGeneral, kStorage, 0},
         {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
         {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
-        {EHostedPage::StreamPicture, kImage, 2},
+        {EHostedPage::StreamPicture, kImage, 2},     {EHostedPage::ATM, kATM, 0},
+        {EHostedPage::DeviceFiles, kStorage, 5},
     };
     // clang-format on
     for (const auto& place : places) {
@@ -286,6 +287,13 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
     placeOf(EHostedPage::DeviceServer).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         static_cast<CDeviceServerConfig&>(page).ShowDevServerInfo();
     };
+    // The files page is made with the window, whose ability display sets
+    // its rows before the first visit.
+    SPagePlace& files = placeOf(EHostedPage::DeviceFiles);
+    files.madeElsewhere = true;
+    files.header = QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device.");
+    // The ATM page is off until a visit reads its frame format.
+    placeOf(EHostedPage::ATM).disableUnread = true;
     // Every visit of the device window reads the alarm settings again.
     placeOf(EHostedPage::Alarm).visit = [](CBaseDlgWithBusiness& page, const SPageHost&) {
         // A page the row's factory was swapped for is shown as it is.
@@ -598,6 +606,9 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
         RowOf([](CDevConfigUnify* hub,
                  QWidget* parent) -> CBaseDlgWithBusiness* { return new (std::nothrow) CStreamConfig(hub, parent); },
               nullptr, false);
+    rows[EHostedPage::DeviceFiles] = Row<CDeviceFilesPage>(
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Search and view the record files of a device."));
+    rows[EHostedPage::ATM] = Row<CATMPage>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure ATM parameters."));
     rows[EHostedPage::CodeDisplay] =
         Row<CCodeDisplay>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Code Display."), false);
     rows[EHostedPage::HDDGeneral] =

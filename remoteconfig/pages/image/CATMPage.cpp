@@ -8,83 +8,141 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPoint>
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
 #include "Public/CModalSeam.h"
-#include "Public/ToolTip/CToolTip.h"
-#include "RecordSlot.h"
 #include "Public/Validator/CIntValidator.h"
+#include "RecordSlot.h"
 #include "image/ATMPageRules.h"
 #include "image/CPacketSet.h"
 #include "image/CTransactionSet.h"
 #include "image/CTriggerSet.h"
+#include "ui_ATMPage.h"
 
 namespace YKConfig {
 
-namespace {}  // namespace
+CATMPage::CATMPage(QWidget* parent)
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_ATMPage>()),
+      m_frame(AddSlot<ATMConfig>()) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    // Its own Apply sits at the page's foot, as in the window's form: no
+    // room is kept under a bottom bar it does not show.
+    SetBottomFixLocation(true);
+    // The tests and the window's callers know the page by the name it had
+    // in the window's form.
+    setObjectName(QStringLiteral("m_pPageATM"));
+    TranslateForm();
+    m_ui->m_pcomboBox_ATM_Num->addItem(QStringLiteral("ATM1"));
+    m_ui->m_pcomboBox_ATM_Num->setEnabled(false);
+    m_ui->m_plineEdit_Port->setValidator(new CIntValidator(1, 65535, m_ui->m_plineEdit_Port));
+    m_ui->m_plineEdit_Port->setToolTip(tr("Port ranges from 1 to 65535."));
+    connect(m_ui->m_pcheckBox_EnableATM, &QCheckBox::stateChanged, this, [this](int) { EnableChanged(); });
+    connect(m_ui->m_pcomboBox_InputMode, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int mode) { InputModeChanged(mode); });
+    connect(m_ui->m_pcomboBox_ATM_Type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int) { TypeChanged(m_ui->m_pcomboBox_ATM_Type->currentText()); });
+    connect(m_ui->m_pButton_Packet_Set, &QPushButton::clicked, this, [this] { EditPacket(); });
+    connect(m_ui->m_pButton_Transaction_Set, &QPushButton::clicked, this, [this] { EditTransaction(); });
+    connect(m_ui->m_pButton_Channel_Set, &QPushButton::clicked, this, [this] { EditTrigger(); });
+    connect(m_ui->m_pBtnApplyATM, &QPushButton::clicked, this, [this] { Save(); });
+}
 
-CATMPage::CATMPage(QWidget* window, const SWidgets& widgets) : m_window(window), m_widgets(widgets) {
-    m_widgets.number->addItem(QStringLiteral("ATM1"));
-    m_widgets.number->setEnabled(false);
-    m_widgets.port->setValidator(new CIntValidator(1, 65535, m_widgets.port));
-    m_widgets.port->setToolTip(tr("Port ranges from 1 to 65535."));
-    QObject::connect(m_widgets.enable, &QCheckBox::stateChanged, m_window, [this](int) { EnableChanged(); });
-    QObject::connect(m_widgets.inputMode, QOverload<int>::of(&QComboBox::currentIndexChanged), m_window,
-                     [this](int mode) { InputModeChanged(mode); });
-    QObject::connect(m_widgets.type, QOverload<int>::of(&QComboBox::currentIndexChanged), m_window,
-                     [this](int) { TypeChanged(m_widgets.type->currentText()); });
-    QObject::connect(m_widgets.packet, &QPushButton::clicked, m_window, [this] { EditPacket(); });
-    QObject::connect(m_widgets.transaction, &QPushButton::clicked, m_window, [this] { EditTransaction(); });
-    QObject::connect(m_widgets.channel, &QPushButton::clicked, m_window, [this] { EditTrigger(); });
+CATMPage::~CATMPage() = default;
+
+void CATMPage::TranslateForm() {
+    Ui_ATMPage& ui = *m_ui;
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {
+        {ui.m_pLabelATMHeading, QT_TRANSLATE_NOOP("DeviceWndConfig", "ATM Settings")},
+        {ui.m_pLabelATMNum, QT_TRANSLATE_NOOP("DeviceWndConfig", "ATM:")},
+        {ui.m_pLabelInputMode, QT_TRANSLATE_NOOP("DeviceWndConfig", "Input Mode:")},
+        {ui.m_pLabelATMIP, QT_TRANSLATE_NOOP("DeviceWndConfig", "IP Address:")},
+        {ui.m_pLabelATMPort, QT_TRANSLATE_NOOP("DeviceWndConfig", "Port:")},
+        {ui.m_pLabelATMType, QT_TRANSLATE_NOOP("DeviceWndConfig", "ATM Type:")},
+        {ui.m_pLabelPacketSet, QT_TRANSLATE_NOOP("DeviceWndConfig", "Packet Analysis:")},
+        {ui.m_pLabelTransactionSet, QT_TRANSLATE_NOOP("DeviceWndConfig", "Transaction information:")},
+        {ui.m_pLabelChannelSet, QT_TRANSLATE_NOOP("DeviceWndConfig", "Channel Trigger:")},
+    };
+    for (const auto& label : labels) {
+        label.label->setText(QCoreApplication::translate("DeviceWndConfig", label.text));
+    }
+    for (QPushButton* settings : {ui.m_pButton_Packet_Set, ui.m_pButton_Transaction_Set, ui.m_pButton_Channel_Set}) {
+        settings->setText(QCoreApplication::translate("DeviceWndConfig", "Settings"));
+    }
+    ui.m_pBtnApplyATM->setText(QCoreApplication::translate("DeviceWndConfig", "Apply"));
+    ui.m_pcheckBox_EnableATM->setText(QCoreApplication::translate("DeviceWndConfig", "Enable ATM"));
+    // By position: the item's index is the mode's code.
+    const char* const modes[] = {
+        QT_TRANSLATE_NOOP("DeviceWndConfig", "Network Interception"),
+        QT_TRANSLATE_NOOP("DeviceWndConfig", "IP Network"),
+        QT_TRANSLATE_NOOP("DeviceWndConfig", "Serial Interception"),
+        QT_TRANSLATE_NOOP("DeviceWndConfig", "Serial Network"),
+    };
+    for (int mode = 0; mode < ui.m_pcomboBox_InputMode->count() && mode < 4; ++mode) {
+        ui.m_pcomboBox_InputMode->setItemText(mode, QCoreApplication::translate("DeviceWndConfig", modes[mode]));
+    }
+}
+
+QPushButton* CATMPage::ApplyButton() { return m_ui->m_pBtnApplyATM; }
+
+QString CATMPage::ReadFailureTextOf(int) const { return tr("Get ATM parameter fail."); }
+
+QString CATMPage::SaveFailureName() const { return tr("ATM"); }
+
+// Every successful write of the frame format wants the device rebooted.
+bool CATMPage::AfterSend(bool changed) {
+    if (changed) {
+        Context().AskReboot(this, QString());
+    }
+    return true;
 }
 
 NET_DVR_ATM_FRAMEFORMAT_V30 CATMPage::HubFrame() {
-    CRecordSlot<ATMConfig> frame(m_context.Hub(), -1);
+    CRecordSlot<ATMConfig> frame(Context().Hub(), -1);
     frame.Read();
     return frame.Get();
 }
 
-ZUL_BOOL CATMPage::Read() {
-    m_frame = CRecordSlot<ATMConfig>(m_context.Hub(), -1);
+bool CATMPage::ShowWnd() {
     m_protocolTold = false;
-    if (!m_frame.Read().ok()) {
-        m_context.Inform(m_window, tr("Get ATM parameter fail."));
-        m_widgets.page->setEnabled(false);
-        return FALSE;
-    }
-    m_widgets.page->setEnabled(true);
+    return CRecordPage::ShowWnd();
+}
+
+void CATMPage::ShowForm() {
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = m_frame.Get();
     Show(frame);
-    return TRUE;
 }
 
 void CATMPage::Show(tagNET_DVR_ATM_FRAMEFORMAT_V30& frame) {
-    m_widgets.number->setCurrentIndex(0);
-    m_widgets.number->setEnabled(false);
-    m_widgets.enable->setChecked(frame.byEnable == 1);
-    m_widgets.inputMode->setCurrentIndex(frame.byInputMode < m_widgets.inputMode->count() ? frame.byInputMode : -1);
+    m_ui->m_pcomboBox_ATM_Num->setCurrentIndex(0);
+    m_ui->m_pcomboBox_ATM_Num->setEnabled(false);
+    m_ui->m_pcheckBox_EnableATM->setChecked(frame.byEnable == 1);
+    QComboBox* inputMode = m_ui->m_pcomboBox_InputMode;
+    inputMode->setCurrentIndex(frame.byInputMode < inputMode->count() ? frame.byInputMode : -1);
     EnableChanged();
 }
 
 void CATMPage::EnableChanged() {
-    if (!m_widgets.enable->isChecked()) {
-        for (QWidget* control : {static_cast<QWidget*>(m_widgets.inputMode), static_cast<QWidget*>(m_widgets.type),
-                                 static_cast<QWidget*>(m_widgets.address), static_cast<QWidget*>(m_widgets.port),
-                                 static_cast<QWidget*>(m_widgets.packet), static_cast<QWidget*>(m_widgets.transaction),
-                                 static_cast<QWidget*>(m_widgets.channel)}) {
+    Ui_ATMPage& ui = *m_ui;
+    if (!ui.m_pcheckBox_EnableATM->isChecked()) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 ui.m_pcomboBox_InputMode, ui.m_pcomboBox_ATM_Type, ui.m_plineEdit_IP, ui.m_plineEdit_Port,
+                 ui.m_pButton_Packet_Set, ui.m_pButton_Transaction_Set, ui.m_pButton_Channel_Set}) {
             control->setEnabled(false);
         }
         return;
     }
-    m_widgets.inputMode->setEnabled(true);
-    m_widgets.type->setEnabled(true);
-    const int mode = m_widgets.inputMode->currentIndex();
+    ui.m_pcomboBox_InputMode->setEnabled(true);
+    ui.m_pcomboBox_ATM_Type->setEnabled(true);
+    const int mode = ui.m_pcomboBox_InputMode->currentIndex();
     const int shown = mode >= 0 && mode <= ATMPageRules::kSerialInterception ? mode : ATMPageRules::kSerialNetwork;
     const ATMPageRules::SModeFields fields = ATMPageRules::ModeFields(shown);
-    m_widgets.address->setEnabled(fields.ipEnabled);
-    m_widgets.port->setEnabled(fields.portEnabled);
+    ui.m_plineEdit_IP->setEnabled(fields.ipEnabled);
+    ui.m_plineEdit_Port->setEnabled(fields.portEnabled);
     InputModeChanged(shown);
 }
 
@@ -92,16 +150,17 @@ void CATMPage::InputModeChanged(int mode) {
     const NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
     const ATMPageRules::SModeFields fields = ATMPageRules::ModeFields(mode);
     // Typed but not applied text goes: the fields follow the stored record.
-    m_widgets.address->setText(fields.ipEnabled ? ATMPageRules::StoredAddress(frame) : QString());
-    m_widgets.address->setEnabled(fields.ipEnabled);
-    m_widgets.port->setText(fields.portEnabled ? ATMPageRules::StoredPort(frame) : QString());
-    m_widgets.port->setEnabled(fields.portEnabled);
+    m_ui->m_plineEdit_IP->setText(fields.ipEnabled ? ATMPageRules::StoredAddress(frame) : QString());
+    m_ui->m_plineEdit_IP->setEnabled(fields.ipEnabled);
+    m_ui->m_plineEdit_Port->setText(fields.portEnabled ? ATMPageRules::StoredPort(frame) : QString());
+    m_ui->m_plineEdit_Port->setEnabled(fields.portEnabled);
     SetType(mode >= 0 && mode <= ATMPageRules::kSerialInterception ? mode : ATMPageRules::kSerialNetwork);
 }
 
 void CATMPage::SetType(int mode) {
-    m_widgets.type->clear();
-    CDevConfigUnify* hub = m_context.Hub();
+    QComboBox* types = m_ui->m_pcomboBox_ATM_Type;
+    types->clear();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr) {
         return;
     }
@@ -113,33 +172,32 @@ void CATMPage::SetType(int mode) {
     const bool listed = protocols->Read().ok();
     if (!listed && !m_protocolTold) {
         m_protocolTold = true;
-        m_context.ShowLastErrorOf(m_window, tr("ATM protocol"), true);
+        Context().ShowLastErrorOf(this, tr("ATM protocol"), true);
     }
     const NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
     const std::vector<ATMPageRules::STypeItem> items =
         ATMPageRules::ShownTypes(listed ? &protocols->Get() : nullptr, frame, mode, tr("Customize"));
     for (const ATMPageRules::STypeItem& item : items) {
-        m_widgets.type->addItem(item.text, static_cast<uint>(item.code));
+        types->addItem(item.text, static_cast<uint>(item.code));
     }
-    m_widgets.type->setCurrentIndex(ATMPageRules::SelectedType(items, frame, mode));
-    m_widgets.type->setEnabled(listed && m_widgets.enable->isChecked());
-    TypeChanged(m_widgets.type->currentText());
+    types->setCurrentIndex(ATMPageRules::SelectedType(items, frame, mode));
+    types->setEnabled(listed && m_ui->m_pcheckBox_EnableATM->isChecked());
+    TypeChanged(types->currentText());
 }
 
 void CATMPage::TypeChanged(const QString& type) {
-    const bool custom = type == tr("Customize") && m_widgets.enable->isChecked();
-    m_widgets.packet->setEnabled(custom);
-    m_widgets.transaction->setEnabled(custom);
-    m_widgets.channel->setEnabled(custom);
+    const bool custom = type == tr("Customize") && m_ui->m_pcheckBox_EnableATM->isChecked();
+    m_ui->m_pButton_Packet_Set->setEnabled(custom);
+    m_ui->m_pButton_Transaction_Set->setEnabled(custom);
+    m_ui->m_pButton_Channel_Set->setEnabled(custom);
 }
 
 void CATMPage::EditPacket() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_frame.WasRead()) {
+    if (Context().Hub() == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
-    CPacketSet dialog(m_window);
+    CPacketSet dialog(this);
     dialog.m_struPacketIdentify = frame.struPacketIdentify;
     dialog.m_struPacketFilter = frame.struPacketFilter;
     dialog.SetTitle(tr("Packet Analysis"));
@@ -154,12 +212,12 @@ void CATMPage::EditPacket() {
 }
 
 void CATMPage::EditTransaction() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
-    CTransactionSet dialog(m_window);
+    CTransactionSet dialog(this);
     dialog.SetDevConfigUnify(hub);
     dialog.m_struCardNo = frame.struCardNoPara;
     std::memcpy(dialog.m_struTradeAction, frame.struTradeActionPara, sizeof(frame.struTradeActionPara));
@@ -181,7 +239,7 @@ void CATMPage::EditTransaction() {
 }
 
 void CATMPage::EditTrigger() {
-    CDevConfigUnify* hub = m_context.Hub();
+    CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr || !m_frame.WasRead()) {
         return;
     }
@@ -189,7 +247,7 @@ void CATMPage::EditTrigger() {
     CRecordSlot<SoftHardwareConfig> parameters(hub, -1);
     parameters.Read();
     const NET_DVR_DEVICECFG_V40& device = parameters.Get();
-    CTriggerSet dialog(m_window);
+    CTriggerSet dialog(this);
     // Tens of kilobytes: on the heap. Unread, the dialog keeps its own.
     const auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
     if (ipChannels->Read().ok()) {
@@ -208,39 +266,39 @@ void CATMPage::EditTrigger() {
     m_frame.Stage();
 }
 
-bool CATMPage::CheckForm() {
-    const int mode = m_widgets.inputMode->currentIndex();
-    const ATMPageRules::ECheck check = ATMPageRules::Check(mode, m_widgets.address->text(), m_widgets.port->text());
-    if (check == ATMPageRules::ECheck::Ok) {
-        return true;
+// The address takes the focus, the port does not.
+SPageRefusal CATMPage::FormFromWidgets() {
+    const ATMPageRules::ECheck check = ATMPageRules::Check(
+        m_ui->m_pcomboBox_InputMode->currentIndex(), m_ui->m_plineEdit_IP->text(), m_ui->m_plineEdit_Port->text());
+    if (check != ATMPageRules::ECheck::Ok) {
+        SPageRefusal refusal;
+        const bool address = check == ATMPageRules::ECheck::BadAddress;
+        refusal.field = address ? m_ui->m_plineEdit_IP : m_ui->m_plineEdit_Port;
+        refusal.message = ATMPageRules::CheckText(check);
+        refusal.focus = address;
+        return refusal;
     }
-    QLineEdit* field = check == ATMPageRules::ECheck::BadAddress ? m_widgets.address : m_widgets.port;
-    if (check == ATMPageRules::ECheck::BadAddress) {
-        field->setFocus(Qt::OtherFocusReason);
-    }
-    CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), ATMPageRules::CheckText(check), field);
-    return false;
+    Store();
+    return SPageRefusal();
 }
 
 void CATMPage::Store() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr) {
+    if (Context().Hub() == nullptr || !m_frame.WasRead()) {
         return;
     }
     NET_DVR_ATM_FRAMEFORMAT_V30 frame = HubFrame();
     std::optional<std::uint32_t> type;
-    if (m_widgets.type->currentIndex() >= 0) {
-        type = m_widgets.type->currentData().toUInt();
+    if (m_ui->m_pcomboBox_ATM_Type->currentIndex() >= 0) {
+        type = m_ui->m_pcomboBox_ATM_Type->currentData().toUInt();
     }
-    ATMPageRules::Apply(frame, m_widgets.enable->isChecked(), m_widgets.inputMode->currentIndex(),
-                        m_widgets.address->text(), m_widgets.port->text(), type);
+    ATMPageRules::Apply(frame, m_ui->m_pcheckBox_EnableATM->isChecked(), m_ui->m_pcomboBox_InputMode->currentIndex(),
+                        m_ui->m_plineEdit_IP->text(), m_ui->m_plineEdit_Port->text(), type);
     m_frame.Put(frame);
     m_frame.Stage();
 }
 
 std::optional<int> CATMPage::Send() {
-    CDevConfigUnify* hub = m_context.Hub();
-    if (hub == nullptr || !m_frame.WasRead() || !m_frame.Changed()) {
+    if (Context().Hub() == nullptr || !m_frame.WasRead() || !m_frame.Changed()) {
         return std::nullopt;
     }
     return m_frame.SendHubCopy().state == ESlotSend::Sent ? 1 : 0;

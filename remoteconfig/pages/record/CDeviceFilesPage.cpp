@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QAbstractButton>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -39,7 +41,7 @@
 #include "record/FilePageRules.h"
 #include "record/FileSearchSteps.h"
 #include "record/RecordSearchRows.h"
-#include "ui_DeviceWndConfig.h"
+#include "ui_DeviceFilesPage.h"
 
 namespace YKConfig {
 
@@ -53,62 +55,154 @@ constexpr int kSnapshotNoPrivilege = 1;
 
 }  // namespace
 
-CDeviceFilesPage::CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWidgetTimer* pollTimer, SHost host)
-    : m_window(window),
-      m_ui(ui),
-      m_pollTimer(pollTimer),
-      m_host(std::move(host)),
-      m_filePanel(window, m_context, PanelHost(), true),
-      m_snapshotPanel(window, m_context, PanelHost(), true) {
+CDeviceFilesPage::CDeviceFilesPage(QWidget* parent)
+    : CContextPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DeviceFilesPage>()),
+      m_filePanel(this, m_context, PanelHost(), true),
+      m_snapshotPanel(this, m_context, PanelHost(), true) {
+    m_ui->setupUi(GetSetUpUiWidget());
+    SetBottomFixLocation(true);
+    // The tests and the window's callers know the page by the name it had
+    // in the window's form.
+    setObjectName(QStringLiteral("m_pPageFiles"));
+    TranslateForm();
+    // Until a window lends its own: no progress to follow but the cancel,
+    // no login, and failures named over the page.
+    m_host.progressChanged = [](ProgressInfo) {};
+    m_host.follow = [this](CProgress& progress, std::function<void()> cancel) {
+        QObject::connect(&progress, &CProgress::SignalCancel, this, std::move(cancel));
+    };
+    m_host.stopChase = [] {};
+    m_host.followStop = [](ChaseDialog&) {};
+    m_host.deviceType = [] { return 0; };
+    m_host.loginId = [] { return -1; };
+    m_host.readError = [this] { m_context.ShowLastErrorOf(this, tr("record files"), true); };
     qRegisterMetaType<QList<CTreeViewItem*>>("QList<CTreeViewItem*>");
     RegisterRecordSearchTypes();
-    CFileSearchPanel::LayTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
-    CFileSearchPanel::LayTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
-    CFileSearchPanel::ResetTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
-    CFileSearchPanel::ResetTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
-    m_filePanel.Attach(m_ui.m_pFileTableView,
+    CFileSearchPanel::LayTimes(m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit);
+    CFileSearchPanel::LayTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
+    CFileSearchPanel::ResetTimes(m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit);
+    CFileSearchPanel::ResetTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
+    m_filePanel.Attach(m_ui->m_pFileTableView,
                        {tr("ID"), tr("File Name"), tr("Size"), tr("Start Time"), tr("Stop Time"), tr("Status")},
                        FilePageRules::RecordColumnWidths());
-    m_snapshotPanel.Attach(m_ui.m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},
+    m_snapshotPanel.Attach(m_ui->m_pSnapshotFileList, {tr("ID"), tr("File Name"), tr("Start Time"), tr("Size")},
                            FilePageRules::PictureColumnWidths());
     for (const FilePageRules::SItem& item : FilePageRules::PictureTypes(FilePageRules::EPictureTypes::FilesPage)) {
-        m_ui.m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
+        m_ui->m_pSnapshotTypeCmb->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
     }
-    CComboBox* attribute = m_ui.m_pcomboBoxAttribute;
+    CComboBox* attribute = m_ui->m_pcomboBoxAttribute;
     for (const FilePageRules::SItem& item : FilePageRules::AttributeItems()) {
         attribute->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
     }
-    m_ui.m_pComboBoxChannelNPO->hide();
-    m_ui.m_pCheckBoxNPlusOne->hide();
-    m_ui.m_pComboBoxNPlusOne->hide();
-    m_pollTimer->SetInterval(DeviceFilesRules::kNPlusOnePollMs);
+    m_ui->m_pComboBoxChannelNPO->hide();
+    m_ui->m_pCheckBoxNPlusOne->hide();
+    m_ui->m_pComboBoxNPlusOne->hide();
 
-    QObject::connect(m_pollTimer, &CWidgetTimer::SignalTimeout, m_window, [this] { OnTimeOutToSearch(); });
-    QObject::connect(m_ui.m_pFileBackupBtn, &QPushButton::clicked, m_window, [this] { BackupFile(); });
-    QObject::connect(m_ui.m_pFileDownloadBtn, &QPushButton::clicked, m_window, [this] { OnDownloadFile(); });
-    QObject::connect(m_ui.m_pSnapshotSearchBtn, &QPushButton::clicked, m_window, [this] { OnSnapshotSearchClick(); });
-    QObject::connect(m_ui.m_pCheckBoxNPlusOne, &QCheckBox::stateChanged, m_window,
+    QObject::connect(m_ui->m_pFileBackupBtn, &QPushButton::clicked, this, [this] { BackupFile(); });
+    QObject::connect(m_ui->m_pFileDownloadBtn, &QPushButton::clicked, this, [this] { OnDownloadFile(); });
+    QObject::connect(m_ui->m_pSnapshotSearchBtn, &QPushButton::clicked, this, [this] { OnSnapshotSearchClick(); });
+    QObject::connect(m_ui->m_pCheckBoxNPlusOne, &QCheckBox::stateChanged, this,
                      [this](int state) { OnNPlusOneFileCheckBox(state); });
-    QObject::connect(m_ui.m_pCheckBoxBackup, &QCheckBox::stateChanged, m_window,
+    QObject::connect(m_ui->m_pCheckBoxBackup, &QCheckBox::stateChanged, this,
                      [this](int state) { OnCheckBoxBackup(state); });
-    QObject::connect(m_ui.m_pFileSearchBtn, &QPushButton::clicked, m_window, [this] { QueryRemoteFile(); });
-    QObject::connect(m_ui.m_pRecordFileRadio, &QRadioButton::clicked, m_window, [this] { OnRecordFileRadioClick(); });
-    QObject::connect(m_ui.m_pSnapshotFileRadio, &QRadioButton::clicked, m_window,
-                     [this] { OnSnapshotFileRadioClick(); });
+    QObject::connect(m_ui->m_pFileSearchBtn, &QPushButton::clicked, this, [this] { QueryRemoteFile(); });
+    QObject::connect(m_ui->m_pRecordFileRadio, &QRadioButton::clicked, this, [this] { OnRecordFileRadioClick(); });
+    QObject::connect(m_ui->m_pSnapshotFileRadio, &QRadioButton::clicked, this, [this] { OnSnapshotFileRadioClick(); });
     // The workers report from their threads: queued to the window's.
-    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, m_window,
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNullToView, this,
                      [this] { OnSetFileInfoNullToView(); });
-    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, m_window,
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoToView, this,
                      [this](QList<CTreeViewItem*> rows, int shown, int total) {
                          OnSetFileInfoToView(std::move(rows), shown, total);
                      });
-    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, m_window,
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoNoRightToView, this,
                      [this] { OnNoRightSearchToView(); });
-    QObject::connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException,
-                     m_window, [this](int exception) { OnSnapshotSearchException(exception); });
+    QObject::connect(&m_RemoteFileSearchThread, &RemoteFileSearchThread::SetFileInfoFailedToView, this,
+                     [this](int error) { OnSetFileInfoFailedToView(error); });
+    QObject::connect(&m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSnapshotSearchException, this,
+                     [this](int exception) { OnSnapshotSearchException(exception); });
     QObject::connect(
-        &m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, m_window,
+        &m_RemoteSnapshotSearchThread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this,
         [this](QList<CTreeViewItem*> rows, int shown, int total) { OnSetSnapshotInfo(std::move(rows), shown, total); });
+}
+
+CDeviceFilesPage::~CDeviceFilesPage() { StopSearches(); }
+
+void CDeviceFilesPage::TranslateForm() {
+    Ui_DeviceFilesPage& ui = *m_ui;
+    const struct {
+        QAbstractButton* button;
+        const char* text;
+    } buttons[] = {
+        {ui.m_pRecordFileRadio, QT_TRANSLATE_NOOP("DeviceWndConfig", "Record File")},
+        {ui.m_pSnapshotFileRadio, QT_TRANSLATE_NOOP("DeviceWndConfig", "Snapshot File")},
+        {ui.m_pFileBackupBtn, QT_TRANSLATE_NOOP("DeviceWndConfig", "Backup")},
+        {ui.m_pFileDownloadBtn, QT_TRANSLATE_NOOP("DeviceWndConfig", "Download")},
+        {ui.m_pCheckBoxBackup, QT_TRANSLATE_NOOP("DeviceWndConfig", "Backup Volumn")},
+        {ui.m_pCheckBoxNPlusOne, QT_TRANSLATE_NOOP("DeviceWndConfig", "N+1 File")},
+        {ui.m_pFileSearchBtn, QT_TRANSLATE_NOOP("DeviceWndConfig", "Search")},
+        {ui.m_pSnapshotSearchBtn, QT_TRANSLATE_NOOP("DeviceWndConfig", "Search")},
+    };
+    for (const auto& button : buttons) {
+        button.button->setText(QCoreApplication::translate("DeviceWndConfig", button.text));
+    }
+    const struct {
+        QLabel* label;
+        const char* text;
+    } labels[] = {
+        {ui.label_19, QT_TRANSLATE_NOOP("DeviceWndConfig", "Channel:")},
+        {ui.label_20, QT_TRANSLATE_NOOP("DeviceWndConfig", "Attribute:")},
+        {ui.m_pStartLabel_3, QT_TRANSLATE_NOOP("DeviceWndConfig", "Start Time:")},
+        {ui.m_pStopLabel_3, QT_TRANSLATE_NOOP("DeviceWndConfig", "Stop Time:")},
+        {ui.label_30, QT_TRANSLATE_NOOP("DeviceWndConfig", "Channel:")},
+        {ui.m_pSnapshotTypeLabel, QT_TRANSLATE_NOOP("DeviceWndConfig", "Type:")},
+        {ui.label_32, QT_TRANSLATE_NOOP("DeviceWndConfig", "Start Time:")},
+        {ui.label_33, QT_TRANSLATE_NOOP("DeviceWndConfig", "Stop Time:")},
+    };
+    for (const auto& label : labels) {
+        label.label->setText(QCoreApplication::translate("DeviceWndConfig", label.text));
+    }
+}
+
+void CDeviceFilesPage::SetHost(SHost host, CWidgetTimer* pollTimer) {
+    m_host = std::move(host);
+    m_pollTimer = pollTimer;
+    if (m_pollTimer != nullptr) {
+        m_pollTimer->SetInterval(DeviceFilesRules::kNPlusOnePollMs);
+        QObject::connect(m_pollTimer, &CWidgetTimer::SignalTimeout, this, [this] { OnTimeOutToSearch(); });
+    }
+}
+
+void CDeviceFilesPage::SetPageContext(const CPageContext& context) {
+    CContextPage::SetPageContext(context);
+    m_context = context;
+}
+
+bool CDeviceFilesPage::ShowWnd() {
+    Visit();
+    return true;
+}
+
+void CDeviceFilesPage::StopSearches() {
+    CFileSearchPanel::Close(m_RemoteFileSearchThread);
+    CFileSearchPanel::Close(m_RemoteSnapshotSearchThread);
+}
+
+void CDeviceFilesPage::customEvent(QEvent* event) {
+    if (event->type() == RemoteFileEvent::kType) {
+        if (auto* rows = dynamic_cast<RemoteFileEvent*>(event)) {
+            TakeFilePage(*rows);
+            return;
+        }
+    }
+    if (event->type() == RemoteSnapshotEvent::kType) {
+        if (auto* rows = dynamic_cast<RemoteSnapshotEvent*>(event)) {
+            TakeSnapshotPage(*rows);
+            return;
+        }
+    }
+    CContextPage::customEvent(event);
 }
 
 void CDeviceFilesPage::ClearTableView() {
@@ -131,28 +225,28 @@ bool CDeviceFilesPage::SnapshotBackupSupported() const { return IsSupportSnapsho
 // spacer after them closes up so the buttons keep their place.
 void CDeviceFilesPage::InitDisplaySnapshotFile(int snapshot) {
     m_fileRows.snapshot = snapshot;
-    m_ui.m_pRecordFileRadio->setVisible(snapshot != 0);
-    m_ui.m_pSnapshotFileRadio->setVisible(snapshot != 0);
+    m_ui->m_pRecordFileRadio->setVisible(snapshot != 0);
+    m_ui->m_pSnapshotFileRadio->setVisible(snapshot != 0);
     if (snapshot != 0) {
-        m_ui.m_pFileRadioSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+        m_ui->m_pFileRadioSpacer->changeSize(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     } else {
-        m_ui.m_pFileRadioSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_ui->m_pFileRadioSpacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
-    m_ui.m_pFileTopLayout->invalidate();
-    m_ui.m_pFileStackWidget->setCurrentIndex(0);
-    m_ui.m_pRecordFileRadio->setChecked(true);
-    m_ui.m_pSnapshotFileRadio->setChecked(false);
-    m_ui.m_pFileDownloadBtn->setVisible(m_host.deviceType() != kNoDownloadType);
+    m_ui->m_pFileTopLayout->invalidate();
+    m_ui->m_pFileStackWidget->setCurrentIndex(0);
+    m_ui->m_pRecordFileRadio->setChecked(true);
+    m_ui->m_pSnapshotFileRadio->setChecked(false);
+    m_ui->m_pFileDownloadBtn->setVisible(m_host.deviceType() != kNoDownloadType);
 }
 
 void CDeviceFilesPage::ShowFileBackupAndLock(bool backup, bool lockFilter, bool statusColumn) {
     m_fileRows.backup = backup;
     m_fileRows.lockFilter = lockFilter;
     m_fileRows.statusColumn = statusColumn;
-    m_ui.m_pFileBackupBtn->setVisible(backup);
-    m_ui.label_20->setVisible(lockFilter);
-    m_ui.m_pcomboBoxAttribute->setVisible(lockFilter);
-    m_ui.m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnLock, !statusColumn);
+    m_ui->m_pFileBackupBtn->setVisible(backup);
+    m_ui->label_20->setVisible(lockFilter);
+    m_ui->m_pcomboBoxAttribute->setVisible(lockFilter);
+    m_ui->m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnLock, !statusColumn);
 }
 
 void CDeviceFilesPage::Visit() {
@@ -169,7 +263,7 @@ void CDeviceFilesPage::Refresh() {
 }
 
 void CDeviceFilesPage::OfferTraversingPlaneType() {
-    CComboBox* types = m_ui.m_pSnapshotTypeCmb;
+    CComboBox* types = m_ui->m_pSnapshotTypeCmb;
     const CDevConfigUnify* hub = m_context.Hub();
     const bool offered = hub != nullptr && DeviceFilesRules::OffersTraversingPlane(hub->GetEventAbility());
     const int index = types->findData(DeviceFilesRules::kTraversingPlaneType, Qt::UserRole, Qt::MatchExactly);
@@ -181,11 +275,11 @@ void CDeviceFilesPage::OfferTraversingPlaneType() {
 }
 
 void CDeviceFilesPage::ShowDeviceInfo_File() {
-    CFileSearchPanel::ResetTimes(m_ui.m_pFileStartDateTimeEdit, m_ui.m_pFileStopDateTimeEdit);
-    CFileSearchPanel::ResetTimes(m_ui.m_pSnapshotStartDateTime, m_ui.m_pSnapshotStopDateTime);
-    m_ui.m_pcomboBoxChannel->clear();
-    m_ui.m_pSnapshotChannelCmb->clear();
-    m_ui.m_pComboBoxChannelNPO->clear();
+    CFileSearchPanel::ResetTimes(m_ui->m_pFileStartDateTimeEdit, m_ui->m_pFileStopDateTimeEdit);
+    CFileSearchPanel::ResetTimes(m_ui->m_pSnapshotStartDateTime, m_ui->m_pSnapshotStopDateTime);
+    m_ui->m_pcomboBoxChannel->clear();
+    m_ui->m_pSnapshotChannelCmb->clear();
+    m_ui->m_pComboBoxChannelNPO->clear();
     CDevConfigUnify* hub = m_context.Hub();
     if (hub != nullptr) {
         // A setting that cannot be read counts as zeros: no channels of it.
@@ -208,19 +302,19 @@ void CDeviceFilesPage::ShowDeviceInfo_File() {
         const auto ip = FilePageRules::IpItems(first, groupViews, tr("IP Camera "));
         items.insert(items.end(), ip.begin(), ip.end());
         for (const FilePageRules::SChannelItem& item : items) {
-            m_ui.m_pcomboBoxChannel->addItem(item.text, item.data);
-            m_ui.m_pSnapshotChannelCmb->addItem(item.text, item.data);
+            m_ui->m_pcomboBoxChannel->addItem(item.text, item.data);
+            m_ui->m_pSnapshotChannelCmb->addItem(item.text, item.data);
         }
         for (const FilePageRules::SChannelItem& item : DeviceFilesRules::NPlusOneChannelItems(
                  first, DeviceFilesRules::DigitalChannelCount(whole->Get()), tr("IP Camera "))) {
-            m_ui.m_pComboBoxChannelNPO->addItem(item.text, item.data);
+            m_ui->m_pComboBoxChannelNPO->addItem(item.text, item.data);
         }
     }
-    m_ui.m_pComboBoxChannelNPO->hide();
-    m_ui.m_pCheckBoxNPlusOne->setChecked(false);
-    m_ui.m_pcomboBoxChannel->show();
+    m_ui->m_pComboBoxChannelNPO->hide();
+    m_ui->m_pCheckBoxNPlusOne->setChecked(false);
+    m_ui->m_pcomboBoxChannel->show();
     OnInitNPlusOneFile();
-    m_ui.m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playBack.playbackBackupRecordAbility);
+    m_ui->m_pCheckBoxBackup->setVisible(hub != nullptr && hub->GetRecordAbiliy().playBack.playbackBackupRecordAbility);
 }
 
 // The spare-machine list is read only from a spare machine that names its
@@ -240,17 +334,20 @@ void CDeviceFilesPage::OnInitNPlusOneFile() {
             lists = DeviceFilesRules::ListsMachines(true, true, mode.Get());
         }
     }
-    m_ui.m_pCheckBoxNPlusOne->setVisible(lists);
-    m_ui.m_pComboBoxNPlusOne->setVisible(lists);
+    // Without a timer to poll the session the list cannot be read.
+    lists = lists && m_pollTimer != nullptr;
+    m_ui->m_pCheckBoxNPlusOne->setVisible(lists);
+    m_ui->m_pComboBoxNPlusOne->setVisible(lists);
     if (!lists) {
         return;
     }
-    m_ui.m_pComboBoxNPlusOne->clear();
+    m_ui->m_pComboBoxNPlusOne->clear();
     RaidOperator* raid = hub->GetRaidOperatorPtr();
     m_iNPOSearchHandle = raid != nullptr ? static_cast<int>(raid->GetAddedMachine()) : -1;
     m_vecNPOMachine.clear();
     {
-        ChaseDialog busy(m_window, QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
+        // Over the hosting window, as the window's own listings are.
+        ChaseDialog busy(window(), QStringLiteral(":/images/Loading.gif"), tr("Searching..."), true);
         m_host.followStop(busy);
         QObject::connect(&busy, &ChaseDialog::SignalCancel, m_pollTimer, [this] { m_pollTimer->Stop(); });
         m_pollTimer->Start(DeviceFilesRules::kNPlusOnePollMs);
@@ -264,7 +361,7 @@ void CDeviceFilesPage::OnInitNPlusOneFile() {
     m_iNPOSearchHandle = -1;
     for (const DeviceFilesRules::SMachineItem& item : DeviceFilesRules::MachineItems(m_vecNPOMachine)) {
         m_mapNPOGuid[item.data] = item.guid;
-        m_ui.m_pComboBoxNPlusOne->addItem(item.text, item.data);
+        m_ui->m_pComboBoxNPlusOne->addItem(item.text, item.data);
     }
 }
 
@@ -290,31 +387,31 @@ void CDeviceFilesPage::OnTimeOutToSearch() {
 
 void CDeviceFilesPage::OnNPlusOneFileCheckBox(int iState) {
     const bool nPlusOne = iState == Qt::Checked;
-    m_ui.m_pcomboBoxChannel->setVisible(!nPlusOne);
-    m_ui.m_pComboBoxChannelNPO->setVisible(nPlusOne);
+    m_ui->m_pcomboBoxChannel->setVisible(!nPlusOne);
+    m_ui->m_pComboBoxChannelNPO->setVisible(nPlusOne);
 }
 
 void CDeviceFilesPage::OnCheckBoxBackup(int iState) {
     ClearFileTable();
-    m_ui.m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnName, iState == Qt::Checked);
+    m_ui->m_pFileTableView->setColumnHidden(RemoteFileSearchThread::ColumnName, iState == Qt::Checked);
 }
 
 void CDeviceFilesPage::OnRecordFileRadioClick() {
-    m_ui.m_pFileStackWidget->setCurrentIndex(0);
-    m_ui.m_pSnapshotFileRadio->setChecked(false);
+    m_ui->m_pFileStackWidget->setCurrentIndex(0);
+    m_ui->m_pSnapshotFileRadio->setChecked(false);
 }
 
 void CDeviceFilesPage::OnSnapshotFileRadioClick() {
-    m_ui.m_pFileStackWidget->setCurrentIndex(1);
-    m_ui.m_pRecordFileRadio->setChecked(false);
+    m_ui->m_pFileStackWidget->setCurrentIndex(1);
+    m_ui->m_pRecordFileRadio->setChecked(false);
 }
 
 void CDeviceFilesPage::OnSnapshotSearchClick() {
-    const QDateTime start = m_ui.m_pSnapshotStartDateTime->dateTime();
-    const QDateTime stop = m_ui.m_pSnapshotStopDateTime->dateTime();
+    const QDateTime start = m_ui->m_pSnapshotStartDateTime->dateTime();
+    const QDateTime stop = m_ui->m_pSnapshotStopDateTime->dateTime();
     NET_DVR_FIND_PICTURE_PARAM condition =
-        FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui.m_pSnapshotChannelCmb->currentData()),
-                                        m_ui.m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
+        FilePageRules::PictureCondition(FilePageRules::SearchedChannel(m_ui->m_pSnapshotChannelCmb->currentData()),
+                                        m_ui->m_pSnapshotTypeCmb->currentData().toInt(), start, stop);
     m_snapshotPanel.Run(
         m_RemoteSnapshotSearchThread, start, stop,
         [this, &condition] {
@@ -326,7 +423,7 @@ void CDeviceFilesPage::OnSnapshotSearchClick() {
 }
 
 void CDeviceFilesPage::OnSetSnapshotInfo(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
-    QCoreApplication::postEvent(m_window, new RemoteSnapshotEvent(listItems, iCurrent, iTotal));
+    QCoreApplication::postEvent(this, new RemoteSnapshotEvent(listItems, iCurrent, iTotal));
 }
 
 void CDeviceFilesPage::TakeSnapshotPage(RemoteSnapshotEvent& rows) {
@@ -348,20 +445,20 @@ void CDeviceFilesPage::OnSnapshotSearchException(int iExceptionType) {
 void CDeviceFilesPage::OnCancelSearchSnapshot() { m_snapshotPanel.Cancel(m_RemoteSnapshotSearchThread); }
 
 void CDeviceFilesPage::QueryRemoteFile() {
-    const QDateTime start = m_ui.m_pFileStartDateTimeEdit->dateTime();
-    const QDateTime stop = m_ui.m_pFileStopDateTimeEdit->dateTime();
+    const QDateTime start = m_ui->m_pFileStartDateTimeEdit->dateTime();
+    const QDateTime stop = m_ui->m_pFileStopDateTimeEdit->dateTime();
     NET_DVR_FILECOND_V40 condition =
-        FilePageRules::RecordCondition(FilePageRules::SearchedChannel(m_ui.m_pcomboBoxChannel->currentData()),
-                                       m_ui.m_pcomboBoxAttribute->currentData().toInt(), start, stop);
+        FilePageRules::RecordCondition(FilePageRules::SearchedChannel(m_ui->m_pcomboBoxChannel->currentData()),
+                                       m_ui->m_pcomboBoxAttribute->currentData().toInt(), start, stop);
     DeviceFilesRules::SNPlusOneChoice nPlusOne;
-    nPlusOne.on = m_ui.m_pCheckBoxNPlusOne->isEnabled() && m_ui.m_pCheckBoxNPlusOne->isChecked();
+    nPlusOne.on = m_ui->m_pCheckBoxNPlusOne->isEnabled() && m_ui->m_pCheckBoxNPlusOne->isChecked();
     if (nPlusOne.on) {
-        nPlusOne.channel = FilePageRules::SearchedChannel(m_ui.m_pComboBoxChannelNPO->currentData());
-        nPlusOne.guid =
-            DeviceFilesRules::GuidFor(m_mapNPOGuid, static_cast<int>(m_ui.m_pComboBoxNPlusOne->currentData().toUInt()));
+        nPlusOne.channel = FilePageRules::SearchedChannel(m_ui->m_pComboBoxChannelNPO->currentData());
+        nPlusOne.guid = DeviceFilesRules::GuidFor(m_mapNPOGuid,
+                                                  static_cast<int>(m_ui->m_pComboBoxNPlusOne->currentData().toUInt()));
     }
     DeviceFilesRules::ApplySearchScope(condition, nPlusOne,
-                                       m_ui.m_pCheckBoxBackup->isEnabled() && m_ui.m_pCheckBoxBackup->isChecked());
+                                       m_ui->m_pCheckBoxBackup->isEnabled() && m_ui->m_pCheckBoxBackup->isChecked());
     m_filePanel.Run(
         m_RemoteFileSearchThread, start, stop,
         [this, &condition] {
@@ -378,7 +475,7 @@ void CDeviceFilesPage::QueryRemoteFile() {
 void CDeviceFilesPage::OnCancelFindFile() { m_filePanel.Cancel(m_RemoteFileSearchThread); }
 
 void CDeviceFilesPage::OnSetFileInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
-    QCoreApplication::postEvent(m_window, new RemoteFileEvent(listItems, iCurrent, iTotal));
+    QCoreApplication::postEvent(this, new RemoteFileEvent(listItems, iCurrent, iTotal));
 }
 
 void CDeviceFilesPage::TakeFilePage(RemoteFileEvent& rows) { m_filePanel.Take(rows, m_RemoteFileSearchThread); }
@@ -390,10 +487,17 @@ void CDeviceFilesPage::OnNoRightSearchToView() {
     m_host.readError();
 }
 
+void CDeviceFilesPage::OnSetFileInfoFailedToView(int error) {
+    m_filePanel.Ended(m_RemoteFileSearchThread, QString());
+    // The error was met on the search thread; the text is read on this one.
+    m_context.SetLastError(1, error);
+    m_host.readError();
+}
+
 // ---- download and backup ----
 
 void CDeviceFilesPage::BackupFile() {
-    if (m_ui.m_pRecordFileRadio->isChecked()) {
+    if (m_ui->m_pRecordFileRadio->isChecked()) {
         BackupRecordFile();
     } else {
         BackupSnapshotFile();
@@ -401,7 +505,7 @@ void CDeviceFilesPage::BackupFile() {
 }
 
 void CDeviceFilesPage::OnDownloadFile() {
-    if (m_ui.m_pRecordFileRadio->isChecked()) {
+    if (m_ui->m_pRecordFileRadio->isChecked()) {
         DownloadFile();
     } else {
         DownloadSnapShot();
@@ -410,9 +514,9 @@ void CDeviceFilesPage::OnDownloadFile() {
 
 void CDeviceFilesPage::BackupRecordFile() {
     FileSearchSteps::BackupRecords(
-        m_window, m_window->geometry(), *m_ui.m_pFileTableView->model(), m_context.Hub(),
+        this, window()->geometry(), *m_ui->m_pFileTableView->model(), m_context.Hub(),
         {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
-        [this](const QString& text) { m_context.Inform(m_window, text); });
+        [this](const QString& text) { m_context.Inform(this, text); });
 }
 
 void CDeviceFilesPage::BackupSnapshotFile() {
@@ -420,21 +524,21 @@ void CDeviceFilesPage::BackupSnapshotFile() {
         return;
     }
     FileSearchSteps::BackupPictures(
-        m_window, m_window->geometry(), *m_ui.m_pSnapshotFileList->model(), m_context.Hub(),
+        this, window()->geometry(), *m_ui->m_pSnapshotFileList->model(), m_context.Hub(),
         {QObject::tr("Please select one file at least."), tr("Memory is not enough."), tr("Backup")},
-        [this](const QString& text) { m_context.Inform(m_window, text); });
+        [this](const QString& text) { m_context.Inform(this, text); });
 }
 
 // A volume whose free space cannot be read is not taken as big enough: the
 // operator decides whether to download all the same.
 void CDeviceFilesPage::DownloadFile() {
-    DeviceFilesRules::SRecordDownload download = DeviceFilesRules::RecordDownload(*m_ui.m_pFileTableView->model());
+    DeviceFilesRules::SRecordDownload download = DeviceFilesRules::RecordDownload(*m_ui->m_pFileTableView->model());
     if (download.items.empty()) {
-        m_context.Inform(m_window, QObject::tr("Please select one file at least."));
+        m_context.Inform(this, QObject::tr("Please select one file at least."));
         return;
     }
     const QString folder = CFileDialog::getExistingDirectory(
-        m_window, tr("Select Directory"), DeviceFilesRules::ChooserStart(m_strDownloadPath), QFileDialog::ShowDirsOnly);
+        this, tr("Select Directory"), DeviceFilesRules::ChooserStart(m_strDownloadPath), QFileDialog::ShowDirsOnly);
     if (folder.isEmpty()) {
         return;
     }
@@ -446,16 +550,16 @@ void CDeviceFilesPage::DownloadFile() {
         case DeviceFilesRules::ESpace::Enough:
             break;
         case DeviceFilesRules::ESpace::Short:
-            m_context.Inform(m_window, tr("Free disk space is not enough!"));
+            m_context.Inform(this, tr("Free disk space is not enough!"));
             return;
         case DeviceFilesRules::ESpace::Unreadable:
-            if (CWarnInfoDlg::CheckMessageInfo(
-                    tr("Information"), tr("The free disk space cannot be read. Download anyway?"), m_window) != 1) {
+            if (CWarnInfoDlg::CheckMessageInfo(tr("Information"),
+                                               tr("The free disk space cannot be read. Download anyway?"), this) != 1) {
                 return;
             }
             break;
     }
-    FileDownloadDialog dialog(m_window);
+    FileDownloadDialog dialog(this);
     dialog.Init(std::move(download.items), folder, m_host.loginId());
     CModalSeam::ExecDialog(dialog);
 }
@@ -464,17 +568,17 @@ void CDeviceFilesPage::DownloadSnapShot() {
     if (!SnapshotBackupSupported()) {
         return;
     }
-    if (m_ui.m_pSnapshotFileList->GetRowCount() == 0) {
-        m_context.Inform(m_window, tr("No pictures can be exported."));
+    if (m_ui->m_pSnapshotFileList->GetRowCount() == 0) {
+        m_context.Inform(this, tr("No pictures can be exported."));
         return;
     }
-    DeviceFilesRules::SPictureDownload download =
-        DeviceFilesRules::PictureDownload(*m_ui.m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
+    DeviceFilesRules::SPictureDownload download = DeviceFilesRules::PictureDownload(
+        *m_ui->m_pSnapshotFileList->model(), RemoteSnapshotSearchThread::ColumnRecord);
     if (download.pictures.empty()) {
-        m_context.Inform(m_window, tr("Please select one file at least."));
+        m_context.Inform(this, tr("Please select one file at least."));
         return;
     }
-    CExportPicture dialog(download.pictures, download.totalBytes, m_host.loginId(), QString(), QString(), m_window);
+    CExportPicture dialog(download.pictures, download.totalBytes, m_host.loginId(), QString(), QString(), this);
     CModalSeam::ExecDialog(dialog);
 }
 

@@ -3,12 +3,14 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 
+#include "CContextPage.h"
 #include "CPageContext.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -20,6 +22,7 @@
 #include "record/RemoteFileSearchThread.h"
 #include "record/RemoteSnapshotSearchThread.h"
 
+class QEvent;
 class QWidget;
 
 namespace YKConfig {
@@ -28,14 +31,15 @@ class CProgress;
 class CTableView;
 class CWidgetTimer;
 class ChaseDialog;
-class Ui_DeviceWndConfig;
+class Ui_DeviceFilesPage;
 
 // The device window's files page: the channel lists of its two halves, the
 // record and picture searches delivered page by page, the N+1 machine list,
-// and the downloads and backups of the ticked rows. It works over the
-// window's form, whose files page it fills; the workers' pages arrive as
-// events of the window, which hands them on.
-class CDeviceFilesPage {
+// and the downloads and backups of the ticked rows. It keeps no record of
+// its own: it reads what each search and list needs when asked. The
+// workers' pages arrive as events of the page. Its texts keep the device
+// window's translation context, where the page was first built.
+class CDeviceFilesPage : public CContextPage {
     Q_DECLARE_TR_FUNCTIONS(YKConfig::CDeviceConfig)
 
 public:
@@ -60,11 +64,19 @@ public:
         std::function<int()> loginId;
         std::function<void()> readError;
     };
-    // The dialogs are the window's children; `pollTimer` polls the N+1
-    // machine session.
-    CDeviceFilesPage(QWidget* window, Ui_DeviceWndConfig& ui, CWidgetTimer* pollTimer, SHost host);
+    explicit CDeviceFilesPage(QWidget* parent);
+    ~CDeviceFilesPage() override;
 
-    void SetPageContext(const CPageContext& context) { m_context = context; }
+    // What the hosting window lends; `pollTimer` polls the N+1 machine
+    // session. Until it is set the page follows no progress and lists no
+    // machine.
+    void SetHost(SHost host, CWidgetTimer* pollTimer);
+    void SetPageContext(const CPageContext& context) override;
+    // A visit: Visit().
+    bool ShowWnd() override;
+    // Running searches are stopped and joined, before the hub they read
+    // through goes.
+    void StopSearches();
     // Every visit empties both tables; the first of a login fills the
     // channel lists.
     void Visit();
@@ -84,6 +96,9 @@ public:
     void TakeFilePage(RemoteFileEvent& rows);
     void OnSetFileInfoNullToView();
     void OnNoRightSearchToView();
+    // The device refused to hand over what it found: a failure, named with
+    // the device's reason, not an empty result.
+    void OnSetFileInfoFailedToView(int error);
     void OnCheckBoxBackup(int iState);
     void OnNPlusOneFileCheckBox(int iState);
     void OnRecordFileRadioClick();
@@ -107,6 +122,10 @@ public:
     RemoteFileSearchThread& FileSearchThread() { return m_RemoteFileSearchThread; }
     RemoteSnapshotSearchThread& SnapshotSearchThread() { return m_RemoteSnapshotSearchThread; }
     const QString& DownloadPath() const { return m_strDownloadPath; }
+    Ui_DeviceFilesPage* Form() const { return m_ui.get(); }
+
+protected:
+    void customEvent(QEvent* event) override;
 
 private:
     CFileSearchPanel::SHost PanelHost();
@@ -116,10 +135,12 @@ private:
     // capability of the bound login.
     void OfferTraversingPlaneType();
     bool SnapshotBackupSupported() const;
+    // The form's texts, in the translation context the window's form gave
+    // them.
+    void TranslateForm();
 
-    QWidget* m_window;
-    Ui_DeviceWndConfig& m_ui;
-    CWidgetTimer* m_pollTimer;
+    std::unique_ptr<Ui_DeviceFilesPage> m_ui;
+    CWidgetTimer* m_pollTimer = nullptr;
     SHost m_host;
     CPageContext m_context;
     SRows m_fileRows;

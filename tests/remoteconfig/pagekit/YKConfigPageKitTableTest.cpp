@@ -86,6 +86,7 @@ const SKitRow kKitRows[] = {
     {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
     {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
     {"VCA",        EHostedPage::VCADetect,  15, kEventGroup},
+    {"ATM",        EHostedPage::ATM,        -1, 14, "192.0.2.18", "atm"},
 };
 // clang-format on
 
@@ -121,6 +122,7 @@ const struct {
     {26, {0x7F000001, 0x7F000001, -1, "NET_DVR_GetRtspConfig", "NET_DVR_SetRtspConfig"}},  // RTSP
     {9,  {0x7F000002, 0x7F000002, -1, "NET_DVR_GetScaleCFG_V30", "NET_DVR_SetScaleCFG_V30"}},  // output scaling
     {20, {6183, 0, 0}},      // the IP alarm inputs, read only: the device keeps one block
+    {29, {0x7F000003, 0x7F000003, -1, "NET_DVR_GetAtmFrameFormat_V30", "NET_DVR_SetAtmFrameFormat_V30"}},  // ATM
 };
 // clang-format on
 
@@ -331,10 +333,6 @@ const EHostedPage kNotOnTheKit[] = {
     EHostedPage::SystemMaintenance,
     EHostedPage::RemoteLog,
     EHostedPage::CCDParam,
-    // Built into the device window's form, which works them over its own
-    // widgets.
-    EHostedPage::DeviceFiles,
-    EHostedPage::ATM,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
     EHostedPage::PanelUser,
@@ -916,15 +914,10 @@ TEST_F(PageKitTableTest, TheDeviceWindowShowsEachPageOfItsFormFromItsRow) {
         EHostedPage id;
         const char* page;
     } kFormPages[] = {
-        {EHostedPage::DeviceInformation, "m_pPageStatus"},
-        {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
-        {EHostedPage::DeviceUsers, "m_pPageUser"},
-        {EHostedPage::ResourceUsage, "m_pPageResource"},
-        {EHostedPage::DeviceChannels, "m_pPageChannels"},
-        {EHostedPage::DeviceFiles, "m_pPageFiles"},
-        {EHostedPage::Holiday, "m_pPageHoliday"},
+        {EHostedPage::DeviceInformation, "m_pPageStatus"}, {EHostedPage::DeviceGeneral, "m_pPageGeneral"},
+        {EHostedPage::DeviceUsers, "m_pPageUser"},         {EHostedPage::ResourceUsage, "m_pPageResource"},
+        {EHostedPage::DeviceChannels, "m_pPageChannels"},  {EHostedPage::Holiday, "m_pPageHoliday"},
         {EHostedPage::ZeroChannel, "m_pPageZeroChannel"},
-        {EHostedPage::ATM, "m_pPageATM"},
     };
     // Every row the window builds into its form is in the list above.
     size_t formRows = 0;

@@ -693,6 +693,27 @@ TEST_F(DeviceFilesPageTest, ARefusedSearchShowsTheDevicesErrorAndRunsNoThread) {
     EXPECT_FALSE(m_window->FileSearchThread().isRunning());
 }
 
+// A device that opened the search but refuses to hand over what it found
+// has not said it holds no file: the progress closes and the failure is
+// named with the device's reason.
+TEST_F(DeviceFilesPageTest, ARefusedReadingIsToldAsAFailureNotAsNoFiles) {
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(3)));
+    ASSERT_NE(nullptr, Open());
+    ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+    auto* channels = W<QComboBox>("m_pcomboBoxChannel");
+    channels->setCurrentIndex(channels->findText(QStringLiteral("IP Camera 01")));
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_FindNextFile_V40", NET_DVR_NETWORK_FAIL_CONNECT);
+    Search();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(1, m_shown);
+    EXPECT_EQ(0, Table().GetRowCount());
+    EXPECT_EQ(std::vector<std::string>{"Error: Get record files failed.Error code is XRNetSDK.dll[7].(Failed to "
+                                       "connect to the device.)"},
+              TakeEvents());
+    EXPECT_FALSE(m_window->FileSearchThread().isRunning());
+}
+
 // ---- spare machines ----
 
 class DeviceFilesSpareTest : public DeviceFilesPageTest {
