@@ -308,8 +308,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // it leaves the list, and then the table checks it in each of its windows.
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
-    EHostedPage::SystemMaintenance,
-    EHostedPage::RemoteLog,
     EHostedPage::VoiceTalkBind,
     EHostedPage::FisheyeDisplay,
     EHostedPage::Stream,
