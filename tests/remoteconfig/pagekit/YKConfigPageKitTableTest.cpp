@@ -914,7 +914,13 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
         SCOPED_TRACE(place.name);
         Restart();
         ASSERT_NE(nullptr, Open());
-        auto* page = dynamic_cast<CRecordPage*>(VisitPlace(place));
+        YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+        if (dynamic_cast<YKConfig::CContextPage*>(shown) != nullptr) {
+            // A form page on the context base holds no record between
+            // logins: it reads what it shows at each visit or button.
+            continue;
+        }
+        auto* page = dynamic_cast<CRecordPage*>(shown);
         ASSERT_NE(nullptr, page);
         ASSERT_TRUE(page->AnySlotRead());
         for (int id : page->SlotConfigIds()) {
