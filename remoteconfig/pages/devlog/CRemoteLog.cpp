@@ -164,8 +164,6 @@ void CRemoteLog::OnSlotApply() {
     if (m_searchThread.isRunning()) {
         return;
     }
-    // The condition and the times outlive the search: the progress closes
-    // only after the thread stopped using them.
     tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(m_iDeviceKind, m_iSlotNum);
     m_searchThread.SetQueryInfo(query.mode, query.major, query.minor, &condition, &query.start, &query.stop,
                                 Context().LogSearch(), static_cast<LogSearchConfig::LogDeviceType>(m_iDeviceKind));

@@ -146,19 +146,13 @@ void CMaintenance::ImportRemoteCfgFile() {
         MatrixPageMessages::Inform(Context(), this, tr("Import Remote config file failed!"));
         return;
     }
-    switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
-        case 2:
-            MatrixPageMessages::Inform(Context(), this,
-                                       tr("Import Remote config file successful!Take effect after reboot"));
-            return;
-        case 1:
-            MatrixPageMessages::Inform(Context(), this,
-                                       tr("Import Remote config file successful!The device is rebooting now!"));
-            emit SignalRebootMatrix();
-            return;
-        default:
-            return;
-    }
+    MaintenanceSteps::SImportAnswer answer;
+    answer.afterReboot = tr("Import Remote config file successful!Take effect after reboot");
+    answer.rebooting = tr("Import Remote config file successful!The device is rebooting now!");
+    answer.inform = [this](const QString& text) { MatrixPageMessages::Inform(Context(), this, text); };
+    answer.rebooted = [this] { emit SignalRebootMatrix(); };
+    MaintenanceSteps::TellImported(
+        m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot, answer);
 }
 
 void CMaintenance::ExportRemoteCfgFile() {

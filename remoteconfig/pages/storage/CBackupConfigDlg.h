@@ -13,6 +13,7 @@
 namespace YKConfig {
 
 class Ui_CBackupConfigDlg;
+
 // The N+1 dialog of a backup-machine storage server: the role comes from
 // the partners the device lists, which are added and deleted at once; a
 // standby machine edits how many machines it serves, a working machine its

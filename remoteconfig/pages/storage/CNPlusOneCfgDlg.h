@@ -12,6 +12,7 @@
 namespace YKConfig {
 
 class Ui_CNPlusOneCfgDlg;
+
 // The N+1 hot-standby dialog of the disk page: the role of the device
 // (working or standby machine) and its partners, listed with their state,
 // added and deleted at once on the device. Made for one press of the

@@ -450,16 +450,20 @@ void CSystemMaintenance::EndWindow() {
     CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
 }
 
-void CSystemMaintenance::RebootDevice() {
-    if (m_pDevConfigUnify == nullptr || !Ask(tr("Reboot"), tr("Are you sure you want to reboot device?"))) {
-        return;
-    }
+void CSystemMaintenance::RebootAndEnd() {
     if (!RebootThroughHub()) {
         ShowLastError(QString());
         return;
     }
     Inform(tr("Reboot successful."));
     EndWindow();
+}
+
+void CSystemMaintenance::RebootDevice() {
+    if (m_pDevConfigUnify == nullptr || !Ask(tr("Reboot"), tr("Are you sure you want to reboot device?"))) {
+        return;
+    }
+    RebootAndEnd();
 }
 
 void CSystemMaintenance::ResetDevice() {
@@ -481,12 +485,7 @@ void CSystemMaintenance::ResetDevice() {
                      tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"))) {
                 return;
             }
-            if (!RebootThroughHub()) {
-                ShowLastError(QString());
-                return;
-            }
-            Inform(tr("Reboot successful."));
-            EndWindow();
+            RebootAndEnd();
             return;
         default:
             return;
@@ -517,17 +516,13 @@ void CSystemMaintenance::ImportRemoteCfgFile() {
         Inform(tr("Import Remote config file failed!"));
         return;
     }
-    switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
-        case 2:
-            Inform(tr("Import Remote config file successful!Take effect after reboot"));
-            return;
-        case 1:
-            Inform(tr("Import Remote config file successful!The device is rebooting now!"));
-            EndWindow();
-            return;
-        default:
-            return;
-    }
+    MaintenanceSteps::SImportAnswer answer;
+    answer.afterReboot = tr("Import Remote config file successful!Take effect after reboot");
+    answer.rebooting = tr("Import Remote config file successful!The device is rebooting now!");
+    answer.inform = [this](const QString& text) { Inform(text); };
+    answer.rebooted = [this] { EndWindow(); };
+    MaintenanceSteps::TellImported(
+        m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot, answer);
 }
 
 void CSystemMaintenance::ExportRemoteCfgFile() {

@@ -80,6 +80,9 @@ private:
     // After a reboot the page started: the matrix main panel is told, any
     // other device's window closes and the host hears the device rebooted.
     void EndWindow();
+    // Reboots through the hub; a refusal shows the last error and keeps the
+    // window, a reboot is told and ends it.
+    void RebootAndEnd();
     void Inform(const QString& text);
     void ShowLastError(const QString& prefix);
     bool Ask(const QString& title, const QString& text);

@@ -43,6 +43,20 @@ std::optional<std::string> MaintenanceSteps::ImportPath(QWidget* page, const QSt
     return ConvertFromUnicodeQString(chosen, true);
 }
 
+void MaintenanceSteps::TellImported(int rebootAnswer, const SImportAnswer& answer) {
+    switch (rebootAnswer) {
+        case 2:
+            answer.inform(answer.afterReboot);
+            return;
+        case 1:
+            answer.inform(answer.rebooting);
+            answer.rebooted();
+            return;
+        default:
+            return;
+    }
+}
+
 std::optional<std::string> MaintenanceSteps::ExportPath(const QString& chosen, const SExportHooks& hooks) {
     const MaintenanceRules::ExportName target = MaintenanceRules::ExportTarget(chosen);
     std::string path = ConvertFromUnicodeQString(target.path, true);

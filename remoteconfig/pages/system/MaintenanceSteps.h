@@ -38,6 +38,20 @@ public:
     static std::optional<std::string> ImportPath(QWidget* page, const QString& caption, const QString& folder,
                                                  const QString& filter);
 
+    struct SImportAnswer {
+        // The device takes the file at its next reboot.
+        QString afterReboot;
+        // The device reboots on its own now.
+        QString rebooting;
+        std::function<void(const QString& text)> inform;
+        // After `rebooting` was told: the page ends its window.
+        std::function<void()> rebooted;
+    };
+    // What a taken import tells, by the device's reboot answer for it
+    // (`ImportConfigurationFileReboot`): 2 and 1 as named, any other value
+    // nothing.
+    static void TellImported(int rebootAnswer, const SImportAnswer& answer);
+
     struct SExportHooks {
         // The path is longer than the device library takes.
         std::function<void()> tooLong;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,29 @@ TEST(YKConfigMaintenanceSteps, AnExportPathIsGivenOnlyOnceItFitsAndHasRoom) {
         EXPECT_EQ(c.askedToReplace, asked);
         EXPECT_EQ(c.notRemovedTold, notRemoved);
         EXPECT_EQ(c.oldLeft, QFileInfo::exists(written));
+    }
+}
+
+// A taken import is told by the device's reboot answer: a later reboot
+// only said, a reboot now said before the window ends, anything else
+// (no answer in the capability) left silent.
+TEST(YKConfigMaintenanceSteps, ATakenImportIsToldByTheDevicesRebootAnswer) {
+    const struct {
+        int answer;
+        std::vector<std::string> told;
+    } cases[] = {
+        {0, {}}, {1, {"now", "ended"}}, {2, {"later"}}, {3, {}}, {-1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        std::vector<std::string> told;
+        MaintenanceSteps::SImportAnswer answer;
+        answer.afterReboot = QStringLiteral("later");
+        answer.rebooting = QStringLiteral("now");
+        answer.inform = [&](const QString& text) { told.push_back(text.toStdString()); };
+        answer.rebooted = [&] { told.push_back("ended"); };
+        MaintenanceSteps::TellImported(c.answer, answer);
+        EXPECT_EQ(c.told, told);
     }
 }
 
