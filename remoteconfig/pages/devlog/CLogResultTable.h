@@ -10,6 +10,7 @@
 
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CLogBackup.h"
+#include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CHeldRowPages.h"
@@ -17,6 +18,7 @@
 #include "devlog/CRemoteLogWriteThread.h"
 #include "devlog/DeviceLogPageRules.h"
 
+class QEvent;
 class QWidget;
 
 namespace YKConfig {
@@ -64,6 +66,31 @@ public:
         }
     }
 
+    // Runs the started search under the progress dialog, which the page's
+    // `progressChanged` moves and whose cancel goes to the page's `cancel`;
+    // returns once the dialog closed.
+    template <class Page, class Worker>
+    void RunSearch(Page* page, Worker& worker, void (Page::*progressChanged)(ProgressInfo), void (Page::*cancel)()) {
+        CProgress progress(page);
+        QObject::connect(page, progressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
+        QObject::connect(&progress, &CProgress::SignalCancel, page, cancel);
+        worker.start(QThread::InheritPriority);
+        CModalSeam::ExecDialog(progress);
+    }
+
+    // The page's own row event among the events it is sent: both log pages'
+    // rows come under one event number, so the class tells them apart. False
+    // for any other event, which the page passes on.
+    template <class Event, class Worker>
+    bool TakeEvent(QEvent* event, Worker& worker) {
+        auto* rows = event->type() == Event::kType ? dynamic_cast<Event*>(event) : nullptr;
+        if (rows == nullptr) {
+            return false;
+        }
+        Take(*rows, worker);
+        return true;
+    }
+
     // A search that found nothing, told as the worker's last act.
     template <class Worker>
     void NothingFound(Worker& worker) {
@@ -77,6 +104,17 @@ public:
         worker.stop();
         worker.wait();
         ShowHeld();
+    }
+
+    // The backup dialog over a table with rows, its chosen path to the
+    // page's `accepted`; false, and nothing asked, while the table is empty.
+    template <class Page>
+    bool OfferBackup(Page* page, void (Page::*accepted)(const QString&)) const {
+        if (IsEmpty()) {
+            return false;
+        }
+        AskBackupPath(page, accepted);
+        return true;
     }
 
     // The backup dialog, whose chosen path goes to the page's `accepted`.

@@ -1,32 +1,25 @@
 #include "devlog/CRemoteLog.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QMetaType>
 
 #include <utility>
 
 #include "CDevConfigUnify.h"
 #include "LogSearchConfig.h"
-#include "Public/CModalSeam.h"
-#include "Public/Dialog/CProgress.h"
 #include "Public/Table/RemoteLogEvent.h"
-#include "QDateTimeToSDKTime.h"
 #include "ui_DlgRemoteLog.h"
 
 namespace YKConfig {
 
 CRemoteLog::CRemoteLog(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
+    : CContextPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_DlgRemoteLog>()),
       m_table([this](ProgressInfo info) { emit SetProgressChanged(info); }) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_table.Attach(m_ui->m_pLogTreeView);
-    for (QDateTimeEdit* edit : {m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit}) {
-        edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QLatin1String(DeviceLogPageRules::kTimeFormat));
-    }
+    m_query.Attach(m_ui->m_pQueryModecomboBox, m_ui->m_pMainTypecomboBox, m_ui->m_pMinorTypecomboBox,
+                   m_ui->m_pLogStartDateTimeEdit, m_ui->m_pLogStopDateTimeEdit);
     SetBottomFixLocation(true);
     // However a search ends, the rows it handed over are shown.
     connect(&m_searchThread, &QThread::finished, this, &CRemoteLog::ShowHeldRows);
@@ -38,16 +31,6 @@ CRemoteLog::~CRemoteLog() {
     m_table.Drop();
 }
 
-void CRemoteLog::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
-    m_context.SetHub(hub);
-}
-
-void CRemoteLog::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    SetDevConfigUnify(context.Hub());
-}
-
 bool CRemoteLog::ShowWnd() {
     InitUIControl();
     InitUIData();
@@ -57,7 +40,7 @@ bool CRemoteLog::ShowWnd() {
 
 int CRemoteLog::HubDeviceType() const { return m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->GetDeviceType() : 0; }
 
-void CRemoteLog::ShowPageMessage(const QString& text) { m_context.Inform(this, text); }
+void CRemoteLog::ShowPageMessage(const QString& text) { Context().Inform(this, text); }
 
 void CRemoteLog::InitUIControl() {
     Ui_DlgRemoteLog& ui = *m_ui;
@@ -74,12 +57,7 @@ void CRemoteLog::InitUIControl() {
     disconnect(&m_searchThread, &RemoteLogSearchThread::SetLogInfoErrorToView, this, &CRemoteLog::OnErrorSearchToView);
     disconnect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
 
-    ui.m_pQueryModecomboBox->clear();
-    ui.m_pQueryModecomboBox->addItem(tr("All"), 0);
-    ui.m_pQueryModecomboBox->addItem(tr("By Type"), 1);
-    ui.m_pQueryModecomboBox->addItem(tr("By Time"), 2);
-    ui.m_pQueryModecomboBox->addItem(tr("By Type and Time"), 3);
-    ui.m_pQueryModecomboBox->setCurrentIndex(0);
+    m_query.FillModes({tr("All"), tr("By Type"), tr("By Time"), tr("By Type and Time")});
 
     InitMainLogType();
 
@@ -132,9 +110,7 @@ void CRemoteLog::InitForCVR() {
 
 void CRemoteLog::InitUIData() {
     Ui_DlgRemoteLog& ui = *m_ui;
-    const QDate today = DeviceLogPageRules::Today();
-    ui.m_pLogStartDateTimeEdit->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    ui.m_pLogStopDateTimeEdit->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_query.ResetTimes();
 
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(ui.m_pQueryModecomboBox, indexChanged, this, &CRemoteLog::QueryModeChange);
@@ -147,14 +123,7 @@ void CRemoteLog::InitUIData() {
     connect(ui.m_pBtnBackupRemoteLog, &QPushButton::clicked, this, &CRemoteLog::OnClickRemoteLogBackup);
 }
 
-void CRemoteLog::QueryModeChange(int) {
-    const DeviceLogPageRules::SQueryControls controls =
-        DeviceLogPageRules::QueryControls(m_ui->m_pQueryModecomboBox->currentData().toInt());
-    m_ui->m_pMainTypecomboBox->setEnabled(controls.types);
-    m_ui->m_pMinorTypecomboBox->setEnabled(controls.types);
-    m_ui->m_pLogStartDateTimeEdit->setEnabled(controls.times);
-    m_ui->m_pLogStopDateTimeEdit->setEnabled(controls.times);
-}
+void CRemoteLog::QueryModeChange(int) { m_query.ApplyMode(); }
 
 void CRemoteLog::MainTypeChange(int) {
     const int type = m_ui->m_pMainTypecomboBox->currentData().toInt();
@@ -186,21 +155,8 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     m_table.Clear();
-    CProgress progress(this);
-    connect(this, &CRemoteLog::SetProgressChanged, &progress,
-            QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CRemoteLog::OnCancelFindLog);
-
-    const int mode = m_ui->m_pQueryModecomboBox->currentData().toInt();
-    const int major = m_ui->m_pMainTypecomboBox->currentData().toInt();
-    const int minor = m_ui->m_pMinorTypecomboBox->currentData().toInt();
-    const QDateTime startTime = m_ui->m_pLogStartDateTimeEdit->dateTime();
-    const QDateTime stopTime = m_ui->m_pLogStopDateTimeEdit->dateTime();
-    NET_DVR_TIME start{};
-    NET_DVR_TIME stop{};
-    QDateTimeToSDKTime(startTime, start);
-    QDateTimeToSDKTime(stopTime, stop);
-    if (DeviceLogPageRules::IsSpanRefused(mode, startTime, stopTime)) {
+    CLogQueryForm::SQuery query = m_query.Read();
+    if (query.spanRefused) {
         ShowPageMessage(DeviceLogPageRules::SpanRefusedText());
         return;
     }
@@ -209,10 +165,9 @@ void CRemoteLog::OnSlotApply() {
         return;
     }
     tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(m_iDeviceKind, m_iSlotNum);
-    m_searchThread.SetQueryInfo(mode, major, minor, &condition, &start, &stop, m_context.LogSearch(),
-                                static_cast<LogSearchConfig::LogDeviceType>(m_iDeviceKind));
-    m_searchThread.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(progress);
+    m_searchThread.SetQueryInfo(query.mode, query.major, query.minor, &condition, &query.start, &query.stop,
+                                Context().LogSearch(), static_cast<LogSearchConfig::LogDeviceType>(m_iDeviceKind));
+    m_table.RunSearch(this, m_searchThread, &CRemoteLog::SetProgressChanged, &CRemoteLog::OnCancelFindLog);
 }
 
 void CRemoteLog::OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
@@ -222,12 +177,9 @@ void CRemoteLog::OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurren
 void CRemoteLog::customEvent(QEvent* event) {
     // The matrix log page's rows come as event 1001 too: only this page's
     // own event class is taken.
-    auto* rows = event->type() == RemoteLogEvent::kType ? dynamic_cast<RemoteLogEvent*>(event) : nullptr;
-    if (rows == nullptr) {
-        CBaseDlgWithBusiness::customEvent(event);
-        return;
+    if (!m_table.TakeEvent<RemoteLogEvent>(event, m_searchThread)) {
+        CContextPage::customEvent(event);
     }
-    m_table.Take(*rows, m_searchThread);
 }
 
 void CRemoteLog::ShowHeldRows() { m_table.ShowHeld(); }
@@ -245,18 +197,16 @@ void CRemoteLog::OnErrorSearchToView(int iError) {
         m_searchThread.wait();
     }
     // The error was met on the search thread; the text is read on this one.
-    m_context.SetLastError(1, iError);
-    m_context.ShowLastErrorOf(this, tr("device log"), true);
+    Context().SetLastError(1, iError);
+    Context().ShowLastErrorOf(this, tr("device log"), true);
 }
 
 void CRemoteLog::OnCancelFindLog() { m_table.Cancel(m_searchThread); }
 
 void CRemoteLog::OnClickRemoteLogBackup() {
-    if (m_table.IsEmpty()) {
+    if (!m_table.OfferBackup(this, &CRemoteLog::OnBackUp)) {
         ShowPageMessage(tr("No log files can be backed up."));
-        return;
     }
-    CLogResultTable::AskBackupPath(this, &CRemoteLog::OnBackUp);
 }
 
 void CRemoteLog::OnBackUp(const QString& strXmlName) {

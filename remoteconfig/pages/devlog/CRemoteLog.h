@@ -5,10 +5,10 @@
 
 #include <QList>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "devlog/CLogQueryForm.h"
 #include "devlog/CLogResultTable.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "devlog/RemoteLogSearchThread.h"
@@ -22,7 +22,7 @@ namespace YKConfig {
 // to the device's log, the rows shown as the search thread hands them over,
 // and the export of the table to an XML log file. The windows set the log
 // kind (and the slot) before each showing; every showing starts afresh.
-class CRemoteLog : public CBaseDlgWithBusiness {
+class CRemoteLog : public CContextPage {
     Q_OBJECT
 
 public:
@@ -31,9 +31,6 @@ public:
 
     // Resets the filters, the time range and the table, then shows the page.
     bool ShowWnd() override;
-    void SetDevConfigUnify(CDevConfigUnify* hub) override;
-    void SetPageContext(const CPageContext& context) override;
-    const CPageContext& Context() const { return m_context; }
     void InitData() {}
 
     Ui_DlgRemoteLog* Form() const { return m_ui.get(); }
@@ -77,10 +74,10 @@ private:
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_DlgRemoteLog> m_ui;
-    CPageContext m_context;
     RemoteLogSearchThread m_searchThread;
     DeviceLogPageRules m_rules;
     CLogResultTable m_table;
+    CLogQueryForm m_query;
 };
 
 }  // namespace YKConfig

@@ -2,17 +2,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDateTimeEdit>
-#include <QLocale>
 #include <QMetaType>
 
 #include <utility>
 
 #include "CMatrix.h"
-#include "Public/CModalSeam.h"
-#include "Public/Dialog/CProgress.h"
-#include "QDateTimeToSDKTime.h"
 #include "XRNetSDK.h"
 #include "devlog/DeviceLogPageRules.h"
 #include "devlog/RemoteLogEventMatrix.h"
@@ -27,6 +21,8 @@ CShowLog::CShowLog(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     m_table.Attach(m_ui->m_pLogTreeView);
     Ui_ShowLog& ui = *m_ui;
+    m_query.Attach(ui.m_pcomboBox_Mode, ui.m_pcomboBox_Main, ui.m_pcomboBox_Minor, ui.m_pdateTimeEdit_Start,
+                   ui.m_pdateTimeEdit_Stop);
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     connect(ui.m_pcomboBox_Mode, indexChanged, this, &CShowLog::QueryModeChange);
     connect(ui.m_pcomboBox_Main, indexChanged, this, &CShowLog::MainTypeChange);
@@ -52,20 +48,11 @@ void CShowLog::ShowPageMessage(const QString& text) { m_context.Inform(this, tex
 
 void CShowLog::InitUI() {
     Ui_ShowLog& ui = *m_ui;
-    const QDate today = DeviceLogPageRules::Today();
-    for (QDateTimeEdit* edit : {ui.m_pdateTimeEdit_Start, ui.m_pdateTimeEdit_Stop}) {
-        edit->setLocale(QLocale::system());
-        edit->setDisplayFormat(QLatin1String(DeviceLogPageRules::kTimeFormat));
-    }
-    ui.m_pdateTimeEdit_Start->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    ui.m_pdateTimeEdit_Stop->setDateTime(QDateTime(today, QTime(23, 59, 59)));
+    m_query.ResetTimes();
 
     m_table.Lay(DeviceLogPageRules::HeaderLabels(DeviceLogPageRules::kMatrixPanelLog));
 
-    ui.m_pcomboBox_Mode->addItem(tr("All"), 0);
-    ui.m_pcomboBox_Mode->addItem(tr("By Type"), 1);
-    ui.m_pcomboBox_Mode->addItem(tr("By Time"), 2);
-    ui.m_pcomboBox_Mode->addItem(tr("By Type and Time"), 3);
+    m_query.FillModes({tr("All"), tr("By Type"), tr("By Time"), tr("By Type and Time")});
 
     ui.m_pcomboBox_Main->clear();
     ui.m_pcomboBox_Main->addItem(tr("All"), 0);
@@ -89,14 +76,7 @@ void CShowLog::InitMap() {
     m_operationTexts = DeviceLogPageRules::MatrixLogMinorTexts(3);
 }
 
-void CShowLog::QueryModeChange(int) {
-    const DeviceLogPageRules::SQueryControls controls =
-        DeviceLogPageRules::QueryControls(m_ui->m_pcomboBox_Mode->currentData().toInt());
-    m_ui->m_pcomboBox_Main->setEnabled(controls.types);
-    m_ui->m_pcomboBox_Minor->setEnabled(controls.types);
-    m_ui->m_pdateTimeEdit_Start->setEnabled(controls.times);
-    m_ui->m_pdateTimeEdit_Stop->setEnabled(controls.times);
-}
+void CShowLog::QueryModeChange(int) { m_query.ApplyMode(); }
 
 void CShowLog::MainTypeChange(int) {
     const int type = m_ui->m_pcomboBox_Main->currentData().toInt();
@@ -115,17 +95,8 @@ void CShowLog::MainTypeChange(int) {
 
 void CShowLog::QueryRemoteLog() {
     m_table.Clear();
-
-    const int mode = m_ui->m_pcomboBox_Mode->currentData().toInt();
-    const int major = m_ui->m_pcomboBox_Main->currentData().toInt();
-    const int minor = m_ui->m_pcomboBox_Minor->currentData().toInt();
-    const QDateTime startTime = m_ui->m_pdateTimeEdit_Start->dateTime();
-    const QDateTime stopTime = m_ui->m_pdateTimeEdit_Stop->dateTime();
-    NET_DVR_TIME start{};
-    NET_DVR_TIME stop{};
-    QDateTimeToSDKTime(startTime, start);
-    QDateTimeToSDKTime(stopTime, stop);
-    if (DeviceLogPageRules::IsSpanRefused(mode, startTime, stopTime)) {
+    CLogQueryForm::SQuery query = m_query.Read();
+    if (query.spanRefused) {
         ShowPageMessage(DeviceLogPageRules::MatrixLogSpanRefusedText());
         return;
     }
@@ -140,20 +111,17 @@ void CShowLog::QueryRemoteLog() {
         return;
     }
     tagVEDIOPLATLOG condition = DeviceLogPageRules::Condition(DeviceLogPageRules::kMatrixPanelLog, -1);
-    const long handle = m_context.Services().FindMatrixLog(login, mode, static_cast<unsigned>(major),
-                                                           static_cast<unsigned>(minor), &condition, &start, &stop);
+    const long handle =
+        m_context.Services().FindMatrixLog(login, query.mode, static_cast<unsigned>(query.major),
+                                           static_cast<unsigned>(query.minor), &condition, &query.start, &query.stop);
     if (handle < 0) {
         // A refused search is no empty log: the page says why it has none.
         m_context.TakeSdkError();
         m_context.ShowLastErrorOf(this, tr("matrix log"), true);
         return;
     }
-    CProgress progress(this);
-    connect(this, &CShowLog::SetProgressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
-    connect(&progress, &CProgress::SignalCancel, this, &CShowLog::OnCancelFindLog);
     m_searchThread.SetLogInfo(static_cast<int>(handle));
-    m_searchThread.start(QThread::InheritPriority);
-    CModalSeam::ExecDialog(progress);
+    m_table.RunSearch(this, m_searchThread, &CShowLog::SetProgressChanged, &CShowLog::OnCancelFindLog);
 }
 
 void CShowLog::OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurrent, int iTotal) {
@@ -163,12 +131,9 @@ void CShowLog::OnSetLogInfoToView(QList<CTreeViewItem*> listItems, int iCurrent,
 void CShowLog::customEvent(QEvent* event) {
     // The device log page's rows come as event 1001 too: only this page's
     // own event class is taken.
-    auto* rows = event->type() == RemoteLogEventMatrix::kType ? dynamic_cast<RemoteLogEventMatrix*>(event) : nullptr;
-    if (rows == nullptr) {
+    if (!m_table.TakeEvent<RemoteLogEventMatrix>(event, m_searchThread)) {
         CBaseDialog::customEvent(event);
-        return;
     }
-    m_table.Take(*rows, m_searchThread);
 }
 
 void CShowLog::ShowHeldRows() { m_table.ShowHeld(); }
@@ -181,11 +146,9 @@ void CShowLog::OnSetLogInfoNullToView() {
 void CShowLog::OnCancelFindLog() { m_table.Cancel(m_searchThread); }
 
 void CShowLog::OnClickRemoteLogBackup() {
-    if (m_table.IsEmpty()) {
+    if (!m_table.OfferBackup(this, &CShowLog::OnBackUp)) {
         ShowPageMessage(tr("No log files can be backed up."));
-        return;
     }
-    CLogResultTable::AskBackupPath(this, &CShowLog::OnBackUp);
 }
 
 void CShowLog::OnBackUp(const QString& strXmlName) {

@@ -12,6 +12,7 @@
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "RemoteLogSearchThreadMatrix.h"
+#include "devlog/CLogQueryForm.h"
 #include "devlog/CLogResultTable.h"
 
 class QEvent;
@@ -69,6 +70,7 @@ private:
     std::map<int, QString> m_exceptionTexts;
     std::map<int, QString> m_operationTexts;
     CLogResultTable m_table;
+    CLogQueryForm m_query;
 };
 
 }  // namespace YKConfig

@@ -1,6 +1,7 @@
 #include "matrix/CMaintenance.h"
 
 #include <new>
+#include <optional>
 #include <string>
 
 #include <QDir>
@@ -42,7 +43,7 @@ constexpr int kMatrixMaintenanceBadArgument = 2;
 }  // namespace
 
 CMaintenance::CMaintenance(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true), m_ui(std::make_unique<::Ui_Maintenance>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<::Ui_Maintenance>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->m_pRebootBtn, &QPushButton::clicked, this, &CMaintenance::RebootDevice);
     connect(m_ui->m_pDefaultBtn, &QPushButton::clicked, this, &CMaintenance::ResetDevice);
@@ -82,18 +83,18 @@ void CMaintenance::SetButtonsEnabled(bool enabled) {
     }
 }
 
-void CMaintenance::ShowLastError(const QString& prefix) { m_context.ShowLastError(this, prefix); }
+void CMaintenance::ShowLastError(const QString& prefix) { Context().ShowLastError(this, prefix); }
 
 bool CMaintenance::Ask(const QString& title, const QString& text) {
     return CWarnInfoDlg::CheckMessageInfo(title, text, this) == 1;
 }
 
 bool CMaintenance::RebootAndTell(const QString& failed) {
-    if (!MatrixPageMessages::MatrixOf(m_context).RebootMatrix()) {
-        MatrixPageMessages::Inform(m_context, this, failed);
+    if (!MatrixPageMessages::MatrixOf(Context()).RebootMatrix()) {
+        MatrixPageMessages::Inform(Context(), this, failed);
         return false;
     }
-    MatrixPageMessages::Inform(m_context, this, tr("Reboot successful."));
+    MatrixPageMessages::Inform(Context(), this, tr("Reboot successful."));
     return true;
 }
 
@@ -114,7 +115,7 @@ void CMaintenance::ResetDevice() {
         return;
     }
     if (m_pDevConfigUnify->ResetDevice() == 0) {
-        MatrixPageMessages::Inform(m_context, this, tr("Resume factory default failed!"));
+        MatrixPageMessages::Inform(Context(), this, tr("Resume factory default failed!"));
         return;
     }
     if (!Ask(tr("Information"),
@@ -132,67 +133,54 @@ void CMaintenance::ImportRemoteCfgFile() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    const QString chosen =
-        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), m_context.Services().DefaultFilePath(),
+    const std::optional<std::string> path =
+        MaintenanceSteps::ImportPath(this, tr("Import Remote Config File"), Context().Services().DefaultFilePath(),
                                      tr("Config Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") +
-                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
+                                         tr("Config Files") + QStringLiteral(" (*.bin)"));
+    if (!path) {
         return;
     }
     // Cut to the device library's limit the path would name another file.
-    const std::string path = ConvertFromUnicodeQString(chosen, true);
-    if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes) ||
-        m_pDevConfigUnify->ImportConfigFile(path) == 0) {
-        MatrixPageMessages::Inform(m_context, this, tr("Import Remote config file failed!"));
+    if (!MaintenanceRules::PathFits(*path, MaintenanceRules::kConfigPathBytes) ||
+        m_pDevConfigUnify->ImportConfigFile(*path) == 0) {
+        MatrixPageMessages::Inform(Context(), this, tr("Import Remote config file failed!"));
         return;
     }
-    switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
-        case 2:
-            MatrixPageMessages::Inform(m_context, this,
-                                       tr("Import Remote config file successful!Take effect after reboot"));
-            return;
-        case 1:
-            MatrixPageMessages::Inform(m_context, this,
-                                       tr("Import Remote config file successful!The device is rebooting now!"));
-            emit SignalRebootMatrix();
-            return;
-        default:
-            return;
-    }
+    MaintenanceSteps::SImportAnswer answer;
+    answer.afterReboot = tr("Import Remote config file successful!Take effect after reboot");
+    answer.rebooting = tr("Import Remote config file successful!The device is rebooting now!");
+    answer.inform = [this](const QString& text) { MatrixPageMessages::Inform(Context(), this, text); };
+    answer.rebooted = [this] { emit SignalRebootMatrix(); };
+    MaintenanceSteps::TellImported(
+        m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot, answer);
 }
 
 void CMaintenance::ExportRemoteCfgFile() {
     const QString chosen = CFileDialog::getSaveFileName(
-        this, tr("Export Remote Config File"), m_context.Services().DefaultFilePath(),
+        this, tr("Export Remote Config File"), Context().Services().DefaultFilePath(),
         tr("Config Files") + QStringLiteral("(*.bin)"), QString(), nullptr, QFileDialog::Options());
     if (chosen.isEmpty()) {
         return;
     }
-    const MaintenanceRules::ExportName target = MaintenanceRules::ExportTarget(chosen);
     const QString failed = tr("Export Remote config file failed!") + QStringLiteral(" ");
-    // Judged before anything on the disk changes: a refused export leaves an
-    // existing file where it is.
-    const std::string path = ConvertFromUnicodeQString(target.path, true);
-    if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes)) {
-        m_context.SetLastError(0, kMatrixMaintenanceBadArgument);
+    MaintenanceSteps::SExportHooks hooks;
+    hooks.tooLong = [this, &failed] {
+        Context().SetLastError(0, kMatrixMaintenanceBadArgument);
         ShowLastError(failed);
-        return;
-    }
-    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+    };
+    hooks.replace = [this](const QString& path) {
         return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
-    });
-    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
-        MatrixPageMessages::Inform(m_context, this, tr("Remove Remote config file failed!"));
-    }
-    if (room != MaintenanceSteps::EExportRoom::Free) {
+    };
+    hooks.notRemoved = [this] { MatrixPageMessages::Inform(Context(), this, tr("Remove Remote config file failed!")); };
+    const std::optional<std::string> path = MaintenanceSteps::ExportPath(chosen, hooks);
+    if (!path) {
         return;
     }
-    if (!MatrixPageMessages::MatrixOf(m_context).ExportConfigFile(path)) {
+    if (!MatrixPageMessages::MatrixOf(Context()).ExportConfigFile(*path)) {
         ShowLastError(failed);
         return;
     }
-    MatrixPageMessages::Inform(m_context, this, tr("Export Remote config file successful!"));
+    MatrixPageMessages::Inform(Context(), this, tr("Export Remote config file successful!"));
 }
 
 // ---- the upgrade ----
@@ -209,11 +197,11 @@ void CMaintenance::UpgradeDevice() {
     const QString failed = tr("Upgrade failed!") + QStringLiteral(" ");
     const std::string path = ConvertFromUnicodeQString(chosen, false);
     if (!MaintenanceRules::PathFits(path, MaintenanceRules::kUpgradePathBytes)) {
-        m_context.SetLastError(0, kMatrixMaintenanceBadArgument);
+        Context().SetLastError(0, kMatrixMaintenanceBadArgument);
         ShowLastError(failed);
         return;
     }
-    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(m_context).GetDeviceUpdatePtr();
+    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(Context()).GetDeviceUpdatePtr();
     if (!upgrade->Update(path)) {
         ShowLastError(failed);
         return;
@@ -231,7 +219,7 @@ void CMaintenance::UpgradeDevice() {
             // the page stays usable.
             upgrade->CloseUpdate();
             m_ui->m_ppushButton_Update->setEnabled(true);
-            MatrixPageMessages::Inform(m_context, nullptr, tr("Upgrade failed! Not enough memory."));
+            MatrixPageMessages::Inform(Context(), nullptr, tr("Upgrade failed! Not enough memory."));
             return;
         }
     }
@@ -242,7 +230,7 @@ void CMaintenance::UpgradeDevice() {
 }
 
 void CMaintenance::UpdateOnTimer() {
-    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(m_context).GetDeviceUpdatePtr();
+    DeviceUpgrade* upgrade = MatrixPageMessages::MatrixOf(Context()).GetDeviceUpdatePtr();
     const int state = upgrade->GetState();
     const int progress = upgrade->GetProgress();
     const MaintenanceRules::Poll poll = MaintenanceRules::PollOutcome(state, progress, true);
@@ -265,7 +253,7 @@ void CMaintenance::UpdateOnTimer() {
             rebooted = RebootAndTell(tr("Reboot failed!"));
         }
     } else {
-        MatrixPageMessages::Inform(m_context, this, poll.text);
+        MatrixPageMessages::Inform(Context(), this, poll.text);
     }
     SetButtonsEnabled(true);
     // Last: the host may close the page on it.

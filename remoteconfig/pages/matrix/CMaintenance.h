@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 
 class QPushButton;
 
@@ -26,17 +25,12 @@ class CWidgetTimer;
 // GUI thread. The device calls block it; the upgrade runs on the matrix
 // and is polled once a second by a widget timer, with every button of the
 // page disabled meanwhile.
-class CMaintenance : public CBaseDlgWithBusiness {
+class CMaintenance : public CContextPage {
     Q_OBJECT
 
 public:
     explicit CMaintenance(QWidget* parent);
     ~CMaintenance() override;
-    // The window's context: the matrix session and the messages.
-    void SetPageContext(const CPageContext& context) override {
-        m_context = context;
-        CBaseDlgWithBusiness::SetPageContext(context);
-    }
 
     bool ShowWnd() override;
     void SetDevConfigUnify(CDevConfigUnify* hub) override;
@@ -64,7 +58,6 @@ private:
     // operation's own failure text. True when the matrix took the command.
     bool RebootAndTell(const QString& failed);
 
-    CPageContext m_context;
     std::unique_ptr<::Ui_Maintenance> m_ui;
     // Made on the first upgrade that started and kept for the later ones.
     CWidgetTimer* m_pUpgradeTimer = nullptr;

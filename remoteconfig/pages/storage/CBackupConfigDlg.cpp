@@ -14,7 +14,6 @@
 #include "RaidOperator.h"
 #include "storage/CNPlusOnePartnerEdit.h"
 #include "YKConfigPageHelper.h"
-#include "storage/CNPlusOneListing.h"
 #include "ui_BackupConfigDlg.h"
 
 namespace YKConfig {
@@ -33,15 +32,16 @@ constexpr int kBackupMaxMachines = 10;
 }  // namespace
 
 CBackupConfigDlg::CBackupConfigDlg(QWidget* parent)
-    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
+    : CNPlusOneDlgBase(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CBackupConfigDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     CNPlusOnePartnerEdit::SHooks hooks;
     hooks.addBlock = [this](bool addWorking) {
         return BackupRules::BackupMachineAddBlock(m_ui->m_pLineEditIP->text().trimmed(), addWorking);
     };
     hooks.standbyKnown = [this] { return m_ui->m_pTreeView->GetRowCount() > 0; };
-    m_partnerEdit =
-        std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView, 1, true, std::move(hooks));
+    TakePartnerEdit(
+        std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView, 1, true, std::move(hooks)),
+        m_ui->m_pComboBoxType);
     SetTitle(tr("N+1 Config"));
     SetShowCloseBtn(true);
     SetConfirmBtnText(tr("Apply"));
@@ -69,11 +69,9 @@ void CBackupConfigDlg::RefreshInfo() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_pListing == nullptr) {
-        m_pListing = new CNPlusOneListing(m_pDevConfigUnify->GetRaidOperatorPtr(), true, this);
-    }
+    MakeListing(true);
     m_iRole = BackupRules::kNoPartner;
-    m_partners = m_pListing->Run(this);
+    ListPartners();
     m_iRole = BackupRules::Role(m_partners);
 
     const bool roleShown = m_iRole != BackupRules::kNoPartner;
@@ -200,17 +198,5 @@ void CBackupConfigDlg::SlotSettings() {
     }
     accept();
 }
-
-void CBackupConfigDlg::OnAddDeleteBtnClicked() {
-    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
-        RefreshInfo();
-    }
-}
-
-int CBackupConfigDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
-
-int CBackupConfigDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
-
-QString CBackupConfigDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 
 }  // namespace YKConfig

@@ -5,22 +5,20 @@
 
 #include <QModelIndex>
 
-#include "CContextPage.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
+#include "storage/CNPlusOneDlgBase.h"
 #include "storage/CNPlusOneRules.h"
 
 namespace YKConfig {
 
 class Ui_CBackupConfigDlg;
-class CNPlusOneListing;
-class CNPlusOnePartnerEdit;
 
 // The N+1 dialog of a backup-machine storage server: the role comes from
 // the partners the device lists, which are added and deleted at once; a
 // standby machine edits how many machines it serves, a working machine its
 // data call-back. Made for one press of the disk page's button.
-class CBackupConfigDlg : public CContextPage {
+class CBackupConfigDlg : public CNPlusOneDlgBase {
     Q_OBJECT
 
 public:
@@ -29,27 +27,19 @@ public:
 
     void ShowBackupInfo();
     // Lists the partners, derives the role and shows what the role edits.
-    void RefreshInfo();
+    void RefreshInfo() override;
     int Role() const { return m_iRole; }
-
-    int AddMachine(int addWorking);
-    int DeleteMachine(int all);
-    QString GetErrInfo(int code) const;
 
 public slots:
     void SlotSettings();
     void OnDataCallbackCheck(int state);
     void OnCurrenItemChanged(const QModelIndex& current, const QModelIndex& previous);
-    void OnAddDeleteBtnClicked();
 
 private:
     void ShowRoleSettings();
 
     std::unique_ptr<Ui_CBackupConfigDlg> m_ui;
-    CNPlusOneListing* m_pListing = nullptr;
-    CNPlusOneRules::SPartners m_partners;
     int m_iRole = CNPlusOneRules::kNoPartner;
-    std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
     NET_DVR_MACHINE_MAX_NUM_CFG m_struMaxNum;
     NET_DVR_DATA_CALLBACK_CFG m_struDataCallback;
     // A setting that could not be read is shown zeroed and never written;

@@ -16,7 +16,6 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "storage/CNPlusOnePartnerEdit.h"
 #include "YKConfigPageHelper.h"
-#include "storage/CNPlusOneListing.h"
 #include "storage/StorageRecords.h"
 #include "ui_NPlusOneCfgDlg.h"
 
@@ -34,11 +33,11 @@ constexpr int kNPlusOneStandbyHeight = 325;
 }  // namespace
 
 CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
-    : CContextPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
+    : CNPlusOneDlgBase(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_CNPlusOneCfgDlg>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetTitle(tr("N+1 Config"));
     std::memset(&m_struModeCfg, 0, sizeof(m_struModeCfg));
-    RouteConfirmToSave(this, &CNPlusOneCfgDlg::OnAddDeleteBtnClicked);
+    RouteConfirmToSave<CNPlusOneDlgBase>(this, &CNPlusOneDlgBase::OnAddDeleteBtnClicked);
     connect(m_ui->m_pRadioButtonWork, &QRadioButton::toggled, this, &CNPlusOneCfgDlg::OnModeRadioChanged);
     connect(m_ui->m_pRadioButtonStandby, &QRadioButton::toggled, this, &CNPlusOneCfgDlg::OnModeRadioChanged);
     m_ui->m_pLineEditIP->setValidator(new CRegExpValidator(NPlusOne::kAddressBytes, m_ui->m_pLineEditIP));
@@ -61,8 +60,9 @@ CNPlusOneCfgDlg::CNPlusOneCfgDlg(QWidget* parent)
         }
         return true;
     };
-    m_partnerEdit = std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView,
-                                                           NPlusOne::kIpColumn, false, std::move(hooks));
+    TakePartnerEdit(std::make_unique<CNPlusOnePartnerEdit>(this, m_ui->m_pLineEditIP, m_ui->m_pTreeView,
+                                                           NPlusOne::kIpColumn, false, std::move(hooks)),
+                    m_ui->m_pComboBoxType);
 }
 
 CNPlusOneCfgDlg::~CNPlusOneCfgDlg() = default;
@@ -71,9 +71,7 @@ void CNPlusOneCfgDlg::ShowInfo() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    if (m_pListing == nullptr) {
-        m_pListing = new CNPlusOneListing(m_pDevConfigUnify->GetRaidOperatorPtr(), false, this);
-    }
+    MakeListing(false);
     m_ability = m_pDevConfigUnify->GetNPlusOneAbility();
     m_mode.Bind(m_pDevConfigUnify);
     if (m_mode.Read().ok()) {
@@ -126,7 +124,7 @@ void CNPlusOneCfgDlg::PutModeButtonsBack(bool workTicked) {
 }
 
 void CNPlusOneCfgDlg::RefreshInfo() {
-    if (m_pDevConfigUnify == nullptr || m_pListing == nullptr) {
+    if (m_pDevConfigUnify == nullptr || !HasListing()) {
         return;
     }
     const bool standby = StandbyMode();
@@ -152,7 +150,7 @@ void CNPlusOneCfgDlg::RefreshInfo() {
     m_ui->m_pLabelPortInfo->setFixedWidth(50);
     m_ui->m_pTreeView->setVisible(standby);
 
-    m_partners = m_pListing->Run(this);
+    ListPartners();
 
     const NPlusOne::SListing listing = NPlusOne::Listing(m_partners, standby);
     CTableView* table = m_ui->m_pTreeView;
@@ -209,17 +207,5 @@ void CNPlusOneCfgDlg::OnModeRadioChanged(bool checked) {
     m_bReboot = NPlusOne::ModeChangeReboots(m_ability);
     accept();
 }
-
-void CNPlusOneCfgDlg::OnAddDeleteBtnClicked() {
-    if (m_partnerEdit->Run(Context(), m_ui->m_pComboBoxType->currentData().toInt())) {
-        RefreshInfo();
-    }
-}
-
-int CNPlusOneCfgDlg::AddMachine(int addWorking) { return m_partnerEdit->AddMachine(Context(), addWorking); }
-
-int CNPlusOneCfgDlg::DeleteMachine(int all) { return m_partnerEdit->DeleteMachine(Context(), all); }
-
-QString CNPlusOneCfgDlg::GetErrInfo(int code) const { return m_partnerEdit->ResultText(code); }
 
 }  // namespace YKConfig

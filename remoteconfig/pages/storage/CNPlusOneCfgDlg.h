@@ -3,23 +3,21 @@
 
 #include <memory>
 
-#include "CContextPage.h"
 #include "NPlusOneAbility.h"
 #include "RecordSlot.h"
 #include "XRNetSDK.h"
+#include "storage/CNPlusOneDlgBase.h"
 #include "storage/CNPlusOneRules.h"
 
 namespace YKConfig {
 
 class Ui_CNPlusOneCfgDlg;
-class CNPlusOneListing;
-class CNPlusOnePartnerEdit;
 
 // The N+1 hot-standby dialog of the disk page: the role of the device
 // (working or standby machine) and its partners, listed with their state,
 // added and deleted at once on the device. Made for one press of the
 // page's button; the page reads the reboot flag after it closed.
-class CNPlusOneCfgDlg : public CContextPage {
+class CNPlusOneCfgDlg : public CNPlusOneDlgBase {
     Q_OBJECT
 
 public:
@@ -29,17 +27,12 @@ public:
     // Reads the capability and the work mode once and lists the partners.
     void ShowInfo();
     // Lays the dialog out for its mode and lists the partners again.
-    void RefreshInfo();
+    void RefreshInfo() override;
     // The device took a mode change that takes effect after a reboot.
     bool RebootNeeded() const { return m_bReboot; }
 
-    int AddMachine(int addWorking);
-    int DeleteMachine(int all);
-    QString GetErrInfo(int code) const;
-
 public slots:
     void OnModeRadioChanged(bool checked);
-    void OnAddDeleteBtnClicked();
 
 private:
     bool StandbyMode() const { return m_struModeCfg.byWorkMode == 1; }
@@ -51,9 +44,6 @@ private:
     // A mode that could not be read is shown as work mode but never
     // written: the operator's change would rest on a guess.
     CRecordSlot<NPlusOneModeConfig> m_mode{nullptr, -1};
-    CNPlusOneListing* m_pListing = nullptr;
-    CNPlusOneRules::SPartners m_partners;
-    std::unique_ptr<CNPlusOnePartnerEdit> m_partnerEdit;
     bool m_bReboot = false;
 };
 

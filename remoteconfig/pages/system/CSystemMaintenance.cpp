@@ -3,6 +3,8 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <QComboBox>
@@ -262,8 +264,7 @@ private:
 };
 
 CSystemMaintenance::CSystemMaintenance(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, false, false, false, false, true),
-      m_ui(std::make_unique<Ui_DlgSystemMaintenance>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgSystemMaintenance>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     try {
         m_pUpgradeTimer = CTimerFactory::Create(this);
@@ -286,11 +287,6 @@ bool CSystemMaintenance::ShowWnd() {
     InitConnectSlot();
     show();
     return true;
-}
-
-void CSystemMaintenance::SetPageContext(const CPageContext& context) {
-    m_context = context;
-    CBaseDlgWithBusiness::SetPageContext(context);
 }
 
 void CSystemMaintenance::InitUIControl() {
@@ -425,9 +421,9 @@ void CSystemMaintenance::ShowUpgradeMode(int index) {
 
 // ---- messages ----
 
-void CSystemMaintenance::Inform(const QString& text) { m_context.Inform(this, text); }
+void CSystemMaintenance::Inform(const QString& text) { Context().Inform(this, text); }
 
-void CSystemMaintenance::ShowLastError(const QString& prefix) { m_context.ShowLastError(this, prefix); }
+void CSystemMaintenance::ShowLastError(const QString& prefix) { Context().ShowLastError(this, prefix); }
 
 bool CSystemMaintenance::Ask(const QString& title, const QString& text) {
     return CWarnInfoDlg::CheckMessageInfo(title, text, this) == 1;
@@ -447,23 +443,27 @@ void CSystemMaintenance::EndWindow() {
         emit SignalRebootMatrix();
         return;
     }
-    if (m_context.CanCloseWindow()) {
-        m_context.CloseWindow(YK_REM_MSGTYPE_DEVICE_REBOOT);
+    if (Context().CanCloseWindow()) {
+        Context().CloseWindow(YK_REM_MSGTYPE_DEVICE_REBOOT);
         return;
     }
     CloseConfigWindow(m_pDevConfigUnify->GetHandle(), YK_REM_MSGTYPE_DEVICE_REBOOT);
 }
 
-void CSystemMaintenance::RebootDevice() {
-    if (m_pDevConfigUnify == nullptr || !Ask(tr("Reboot"), tr("Are you sure you want to reboot device?"))) {
-        return;
-    }
+void CSystemMaintenance::RebootAndEnd() {
     if (!RebootThroughHub()) {
         ShowLastError(QString());
         return;
     }
     Inform(tr("Reboot successful."));
     EndWindow();
+}
+
+void CSystemMaintenance::RebootDevice() {
+    if (m_pDevConfigUnify == nullptr || !Ask(tr("Reboot"), tr("Are you sure you want to reboot device?"))) {
+        return;
+    }
+    RebootAndEnd();
 }
 
 void CSystemMaintenance::ResetDevice() {
@@ -485,12 +485,7 @@ void CSystemMaintenance::ResetDevice() {
                      tr("Resume factory default successful, reboot to make all changes take effect, reboot now?"))) {
                 return;
             }
-            if (!RebootThroughHub()) {
-                ShowLastError(QString());
-                return;
-            }
-            Inform(tr("Reboot successful."));
-            EndWindow();
+            RebootAndEnd();
             return;
         default:
             return;
@@ -503,37 +498,31 @@ void CSystemMaintenance::ImportRemoteCfgFile() {
     if (m_pDevConfigUnify == nullptr) {
         return;
     }
-    const QString chosen =
-        CFileDialog::getOpenFileName(this, tr("Import Remote Config File"), m_context.Services().DefaultFilePath(),
+    const std::optional<std::string> path =
+        MaintenanceSteps::ImportPath(this, tr("Import Remote Config File"), Context().Services().DefaultFilePath(),
                                      tr("Config Files") + QStringLiteral(" (*)") + QStringLiteral(";;") +
-                                         tr("Config Files") + QStringLiteral(" (*.bin)"),
-                                     nullptr, QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty()) {
+                                         tr("Config Files") + QStringLiteral(" (*.bin)"));
+    if (!path) {
         return;
     }
-    const std::string path = ConvertFromUnicodeQString(chosen, true);
-    if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes)) {
+    if (!MaintenanceRules::PathFits(*path, MaintenanceRules::kConfigPathBytes)) {
         Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kConfigPathBytes));
         return;
     }
     const bool imported = m_pDevConfigUnify->GetBasicAbility().m_software.LongLinkConfigurationFile
-                              ? m_pDevConfigUnify->LongLinkImportConfigFile(path) != 0
-                              : m_pDevConfigUnify->ImportConfigFile(path) != 0;
+                              ? m_pDevConfigUnify->LongLinkImportConfigFile(*path) != 0
+                              : m_pDevConfigUnify->ImportConfigFile(*path) != 0;
     if (!imported) {
         Inform(tr("Import Remote config file failed!"));
         return;
     }
-    switch (m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot) {
-        case 2:
-            Inform(tr("Import Remote config file successful!Take effect after reboot"));
-            return;
-        case 1:
-            Inform(tr("Import Remote config file successful!The device is rebooting now!"));
-            EndWindow();
-            return;
-        default:
-            return;
-    }
+    MaintenanceSteps::SImportAnswer answer;
+    answer.afterReboot = tr("Import Remote config file successful!Take effect after reboot");
+    answer.rebooting = tr("Import Remote config file successful!The device is rebooting now!");
+    answer.inform = [this](const QString& text) { Inform(text); };
+    answer.rebooted = [this] { EndWindow(); };
+    MaintenanceSteps::TellImported(
+        m_pDevConfigUnify->GetBasicAbility().m_software.NeedReboot.ImportConfigurationFileReboot, answer);
 }
 
 void CSystemMaintenance::ExportRemoteCfgFile() {
@@ -541,29 +530,24 @@ void CSystemMaintenance::ExportRemoteCfgFile() {
         return;
     }
     const QString chosen = CFileDialog::getSaveFileName(
-        this, tr("Export Remote Config File"), m_context.Services().DefaultFilePath(),
+        this, tr("Export Remote Config File"), Context().Services().DefaultFilePath(),
         tr("Config Files") + QStringLiteral("(*.bin)"), QObject::tr("configuration"), nullptr, QFileDialog::Options());
     if (chosen.isEmpty()) {
         return;
     }
-    const MaintenanceRules::ExportName target = MaintenanceRules::ExportTarget(chosen);
-    const std::string path = ConvertFromUnicodeQString(target.path, true);
-    if (!MaintenanceRules::PathFits(path, MaintenanceRules::kConfigPathBytes)) {
-        Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kConfigPathBytes));
-        return;
-    }
-    const MaintenanceSteps::EExportRoom room = MaintenanceSteps::MakeExportRoom(target, [this](const QString& path) {
+    MaintenanceSteps::SExportHooks hooks;
+    hooks.tooLong = [this] { Inform(MaintenanceRules::PathTooLongText(MaintenanceRules::kConfigPathBytes)); };
+    hooks.replace = [this](const QString& path) {
         return Ask(tr("Export Remote Config File"), tr("%1 already exists. Do you want to replace it?").arg(path));
-    });
-    if (room == MaintenanceSteps::EExportRoom::NotRemoved) {
-        Inform(tr("Remove Remote config file failed!"));
-    }
-    if (room != MaintenanceSteps::EExportRoom::Free) {
+    };
+    hooks.notRemoved = [this] { Inform(tr("Remove Remote config file failed!")); };
+    const std::optional<std::string> path = MaintenanceSteps::ExportPath(chosen, hooks);
+    if (!path) {
         return;
     }
     const bool exported = m_pDevConfigUnify->GetBasicAbility().m_software.LongLinkConfigurationFile
-                              ? m_pDevConfigUnify->LongLinkExportConfigFile(path) != 0
-                              : m_pDevConfigUnify->ExportConfigFile(path) != 0;
+                              ? m_pDevConfigUnify->LongLinkExportConfigFile(*path) != 0
+                              : m_pDevConfigUnify->ExportConfigFile(*path) != 0;
     if (!exported) {
         ShowLastError(QString());
         return;
@@ -646,7 +630,7 @@ void CSystemMaintenance::StartUpgrade(const std::string& path, QWidget* button) 
     }
     DeviceUpgrade* upgrade = m_pDevConfigUnify->GetDeviceUpdatePtr();
     if (upgrade == nullptr) {
-        m_context.SetLastError(0, 1);
+        Context().SetLastError(0, 1);
         ShowLastError(tr("Upgrade failed!") + QStringLiteral(" "));
         return;
     }
@@ -657,7 +641,7 @@ void CSystemMaintenance::StartUpgrade(const std::string& path, QWidget* button) 
     m_ui->m_pprogressBar_Update->setValue(0);
     button->setEnabled(false);
     if (m_pUpgradeTimer == nullptr) {
-        m_context.Inform(nullptr, tr("Upgrade failed! Not enough memory."));
+        Context().Inform(nullptr, tr("Upgrade failed! Not enough memory."));
         return;
     }
     m_upgrade = upgrade;
@@ -720,7 +704,7 @@ void CSystemMaintenance::SetParentWinEnable(bool enable) {
 void CSystemMaintenance::hideEvent(QHideEvent* event) {
     // A page out of sight must not leave its window locked; the poll goes on.
     SetParentWinEnable(true);
-    CBaseDlgWithBusiness::hideEvent(event);
+    CContextPage::hideEvent(event);
 }
 
 // ---- the external modules ----
@@ -738,7 +722,7 @@ void CSystemMaintenance::OnAutoSearch() {
             QOverload<int>::of(&CProgress::OnProgressChanged), Qt::QueuedConnection);
     connect(&progress, &CProgress::SignalCancel, this, &CSystemMaintenance::OnSearchExternalDeviceFinish);
     if (!m_searchExternalDevice.startSearch(m_pDevConfigUnify->GetUserID())) {
-        m_context.ShowLastErrorOf(this, tr("Search External Device"), true);
+        Context().ShowLastErrorOf(this, tr("Search External Device"), true);
         return;
     }
     CModalSeam::ExecDialog(progress);
@@ -761,7 +745,7 @@ void CSystemMaintenance::OnAutoRegister() {
             QOverload<int>::of(&CProgress::OnProgressChanged), Qt::QueuedConnection);
     connect(&progress, &CProgress::SignalCancel, this, &CSystemMaintenance::OnRegisterExternalDeviceFinish);
     if (!m_registerExternalDevice.startRegister(m_pDevConfigUnify->GetUserID())) {
-        m_context.ShowLastErrorOf(this, tr("Regiser External Device"), true);
+        Context().ShowLastErrorOf(this, tr("Regiser External Device"), true);
         return;
     }
     CModalSeam::ExecDialog(progress);

@@ -4,8 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "CBaseDlgWithBusiness.h"
-#include "CPageContext.h"
+#include "CContextPage.h"
 #include "system/RegisterExternalDevice.h"
 #include "system/SearchExternalDevice.h"
 
@@ -27,7 +26,7 @@ class Ui_DlgSystemMaintenance;
 // ends, on the program's clock); an upgrade runs on the device and is
 // polled once a second by a widget timer, with the window locked meanwhile.
 // The module sessions' callbacks reach the page over queued signals only.
-class CSystemMaintenance : public CBaseDlgWithBusiness {
+class CSystemMaintenance : public CContextPage {
     Q_OBJECT
 
 public:
@@ -35,8 +34,6 @@ public:
     ~CSystemMaintenance() override;
 
     bool ShowWnd() override;
-    // The window's context: its messages, settings and close after a reboot.
-    void SetPageContext(const CPageContext& context) override;
 
     // Writes the full path of the folder's one upgrade file (a "*.mav" or
     // "*.dav", any case, not in a sub-folder) into `target`, which holds
@@ -83,6 +80,9 @@ private:
     // After a reboot the page started: the matrix main panel is told, any
     // other device's window closes and the host hears the device rebooted.
     void EndWindow();
+    // Reboots through the hub; a refusal shows the last error and keeps the
+    // window, a reboot is told and ends it.
+    void RebootAndEnd();
     void Inform(const QString& text);
     void ShowLastError(const QString& prefix);
     bool Ask(const QString& title, const QString& text);
@@ -92,7 +92,6 @@ private:
     void EndUpgrade();
 
     std::unique_ptr<Ui_DlgSystemMaintenance> m_ui;
-    CPageContext m_context;
     CWidgetTimer* m_pUpgradeTimer = nullptr;
     // The hub's upgrade operation while an upgrade runs.
     DeviceUpgrade* m_upgrade = nullptr;
