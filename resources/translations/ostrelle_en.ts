@@ -1695,6 +1695,121 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>DeviceWndConfig</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation>ATM Settings</translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation>ATM Type:</translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation>ATM:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation>Attribute:</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Backup Volumn</source>
+        <translation>Backup Volumn</translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation>Channel Trigger:</translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation>Channel:</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation>Enable ATM</translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation>IP Address:</translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation>IP Network</translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation>Input Mode:</translation>
+    </message>
+    <message>
+        <source>N+1 File</source>
+        <translation>N+1 File</translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation>Network Interception</translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation>Packet Analysis:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation>Record File</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation>Serial Interception</translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation>Serial Network</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation>Snapshot File</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>Start Time:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>Stop Time:</translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation>Transaction information:</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>Type:</translation>
+    </message>
+</context>
+<context>
     <name>DlgRemoteLog</name>
     <message>
         <source>Backup</source>
@@ -5239,6 +5354,13 @@ color: rgb(0, 0, 0);
     <message>
         <source>danchefang,youchefang,yespanglu</source>
         <translation>danchefang,youchefang,yespanglu</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAlarmOperationPage</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -16253,6 +16375,10 @@ Settings</translation>
         <translation>Defence Area</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Get Defence Area failed.</source>
         <translation>Get Defence Area failed.</translation>
     </message>
@@ -16526,18 +16652,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>ATM</translation>
     </message>
     <message>
-        <source>ATM Settings</source>
-        <translation>ATM Settings</translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation>ATM Type:</translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation>ATM:</translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation>Activation</translation>
     </message>
@@ -16566,18 +16680,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Apply</translation>
     </message>
     <message>
-        <source>Attribute:</source>
-        <translation>Attribute:</translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation>Backup</translation>
-    </message>
-    <message>
-        <source>Backup Volumn</source>
-        <translation>Backup Volumn</translation>
-    </message>
-    <message>
         <source>Base Information</source>
         <translation>Base Information</translation>
     </message>
@@ -16588,14 +16690,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
     <message>
         <source>Channel Number:</source>
         <translation>Channel Number:</translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation>Channel Trigger:</translation>
-    </message>
-    <message>
-        <source>Channel:</source>
-        <translation>Channel:</translation>
     </message>
     <message>
         <source>Channels</source>
@@ -16634,20 +16728,12 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Digital Channels </translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
         <source>Dwell Time:</source>
         <translation>Dwell Time:</translation>
     </message>
     <message>
         <source>En/Disable</source>
         <translation>En/Disable</translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
-        <translation>Enable ATM</translation>
     </message>
     <message>
         <source>Enable Zero-channel Coding</source>
@@ -16690,24 +16776,12 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Holiday</translation>
     </message>
     <message>
-        <source>IP Address:</source>
-        <translation>IP Address:</translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation>IP Network</translation>
-    </message>
-    <message>
         <source>IPC Module:</source>
         <translation>IPC Module:</translation>
     </message>
     <message>
         <source>IPC State</source>
         <translation>IPC State</translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
-        <translation>Input Mode:</translation>
     </message>
     <message>
         <source>LAN1:</source>
@@ -16742,10 +16816,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Modify</translation>
     </message>
     <message>
-        <source>N+1 File</source>
-        <translation>N+1 File</translation>
-    </message>
-    <message>
         <source>Net Config</source>
         <translation>Net Config</translation>
     </message>
@@ -16758,16 +16828,8 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Network Disk R/W:</translation>
     </message>
     <message>
-        <source>Network Interception</source>
-        <translation>Network Interception</translation>
-    </message>
-    <message>
         <source>Other</source>
         <translation>Other</translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
-        <translation>Packet Analysis:</translation>
     </message>
     <message>
         <source>Panel Version:</source>
@@ -16782,16 +16844,8 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Playback:</translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation>Port:</translation>
-    </message>
-    <message>
         <source>Preview:</source>
         <translation>Preview:</translation>
-    </message>
-    <message>
-        <source>Record File</source>
-        <translation>Record File</translation>
     </message>
     <message>
         <source>Record Replace:</source>
@@ -16814,24 +16868,8 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Resource User</translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation>Serial Interception</translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation>Serial Network</translation>
-    </message>
-    <message>
         <source>Settings</source>
         <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
-        <translation>Snapshot File</translation>
     </message>
     <message>
         <source>Split Screen settings</source>
@@ -16842,28 +16880,12 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</translation>
         <translation>Spot BNC scale:</translation>
     </message>
     <message>
-        <source>Start Time:</source>
-        <translation>Start Time:</translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <source>Stop Time:</source>
-        <translation>Stop Time:</translation>
-    </message>
-    <message>
         <source>Synchronous IPC</source>
         <translation>Synchronous IPC</translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation>Transaction information:</translation>
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation>Type:</translation>
     </message>
     <message>
         <source>User</source>

@@ -1692,6 +1692,121 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>DeviceWndConfig</name>
+    <message>
+        <source>ATM Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATM:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attribute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Volumn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable ATM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N+1 File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Network Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packet Analysis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Interception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snapshot File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transaction information:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DlgRemoteLog</name>
     <message>
         <source>Backup</source>
@@ -5235,6 +5350,13 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>danchefang,youchefang,yespanglu</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CAlarmOperationPage</name>
+    <message>
+        <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16238,6 +16360,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Get Defence Area failed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16507,18 +16633,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ATM Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ATM Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ATM:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Activation</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16547,18 +16661,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attribute:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Volumn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Base Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16568,14 +16670,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
     </message>
     <message>
         <source>Channel Number:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel Trigger:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Channel:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16615,19 +16709,11 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Dwell Time:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>En/Disable</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enable ATM</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16671,23 +16757,11 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>IP Address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IP Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>IPC Module:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IPC State</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Input Mode:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16723,10 +16797,6 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>N+1 File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Net Config</source>
         <translation type="unfinished"></translation>
     </message>
@@ -16739,15 +16809,7 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Network Interception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packet Analysis:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16763,15 +16825,7 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Port:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Record File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16795,23 +16849,7 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Search</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Interception</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Serial Network</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Snapshot File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16823,27 +16861,11 @@ qproperty-alignment: 'AlignVCenter | AlignLeft';</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Synchronous IPC</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Transaction information:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Type:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
