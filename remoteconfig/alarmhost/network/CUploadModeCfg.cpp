@@ -159,13 +159,14 @@ void CUploadModeCfg::InitUIControl() {
     channels->ShowGridLine(false);
     const int row = channels->AddBottomLevelItem();
     for (int c = 0; c < UploadModeRules::kChannelColumns; ++c) {
-        // At least the form's width, and no narrower than a header text
-        // set in a larger font.
-        channels->setColumnWidth(c, std::max(kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c)));
         auto* box = new CTableViewComboBox(this);
         for (int v = 0; v < UploadModeRules::kChannelValues; ++v) {
             box->addItem(UploadModeRules::ChannelName(v), v);
         }
+        // At least the form's width, and no narrower than a header text or
+        // the longest channel name set in a larger font.
+        channels->setColumnWidth(c, std::max({kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c),
+                                              box->sizeHint().width()}));
         box->setEnabled(false);
         box->m_iRow = row;
         box->m_iColumn = c;

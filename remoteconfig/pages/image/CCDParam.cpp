@@ -68,7 +68,7 @@ const int kCcdLoadingPage = 17;
 }  // namespace
 
 CCDParam::CCDParam(QWidget* parent)
-    : CBaseDlgWithBusiness(parent, true, false, false, false, true), m_ui(std::make_unique<Ui_CCDParamClass>()) {
+    : CContextPage(parent, true, false, false, false, true), m_ui(std::make_unique<Ui_CCDParamClass>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_state.ui = m_ui.get();
     m_state.page = this;
@@ -94,7 +94,7 @@ CCDParam::CCDParam(QWidget* parent)
 CCDParam::~CCDParam() = default;
 
 void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
-    CBaseDlgWithBusiness::SetDevConfigUnify(hub);
+    CContextPage::SetDevConfigUnify(hub);
     m_state.hub = hub;
     m_state.context.SetHub(hub);
     m_state.m_ispSlot.Bind(hub);
@@ -102,6 +102,7 @@ void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
 }
 
 void CCDParam::SetPageContext(const CPageContext& context) {
+    CContextPage::SetPageContext(context);
     m_state.context = context;
     SetDevConfigUnify(context.Hub());
 }
@@ -518,7 +519,7 @@ void CCDParam::RestoreFrontParam() {
 void CCDParam::hideEvent(QHideEvent* event) {
     StopPreview();
     m_bFirstShow = true;
-    CBaseDlgWithBusiness::hideEvent(event);
+    CContextPage::hideEvent(event);
 }
 
 void CCDParam::SetPCNVRInfo(long, long channel) {

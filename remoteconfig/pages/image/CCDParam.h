@@ -7,7 +7,7 @@
 
 #include <QList>
 
-#include "CBaseDlgWithBusiness.h"
+#include "CContextPage.h"
 #include "CameraPara.h"
 #include "image/CCDOptionalRecords.h"
 #include "image/CCDPageState.h"
@@ -33,7 +33,7 @@ class CCDVideoPage;
 // from its tree and hides the rows the page reports hidden; every sub-page
 // has its own Apply. A record whose read failed is said so once, its row
 // hidden, and never written back.
-class CCDParam : public CBaseDlgWithBusiness {
+class CCDParam : public CContextPage {
     Q_OBJECT
 
 public:

@@ -330,7 +330,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // it leaves the list, and then the table checks it in each of its windows.
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
-    EHostedPage::CCDParam,
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
     EHostedPage::PanelUser,
