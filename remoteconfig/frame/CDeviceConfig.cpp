@@ -53,6 +53,10 @@ const int kSystemGroup = 0;
 const int kNetworkGroup = 1;
 // Settings the storage switches read.
 const int kHDGroupId = 40;
+// The built-in pages that have forms of their own keep the places the
+// window's page stack gives them among the form's pages; hosted pages stand
+// behind them.
+const int kAtmStackIndex = 8;
 
 }  // namespace
 
@@ -458,7 +462,11 @@ ZUL_BOOL CDeviceConfig::SwitchHostedPage(EHostedPage id, const SHostedSwitch& ho
             return FALSE;
         }
         m_hostedPages[id] = page;
-        m_ui->m_pStackedWidget->addWidget(page);
+        if (id == EHostedPage::ATM) {
+            m_ui->m_pStackedWidget->insertWidget(kAtmStackIndex, page);
+        } else {
+            m_ui->m_pStackedWidget->addWidget(page);
+        }
         if (how.afterCreation) {
             how.afterCreation(*page);
         }

@@ -15,6 +15,12 @@
 
 namespace YKConfig {
 
+namespace {
+
+const int kFilesStackIndex = 4;
+
+}  // namespace
+
 void CDeviceConfig::InitFilesPage() {
     CDeviceFilesPage::SHost host;
     host.progressChanged = [this](ProgressInfo info) { emit SetProgressChanged(info); };
@@ -39,7 +45,8 @@ void CDeviceConfig::InitFilesPage() {
     }
     m_filesPage->SetHost(std::move(host), m_pFileSearchTimer);
     SetHostedPage(EHostedPage::DeviceFiles, m_filesPage);
-    m_ui->m_pStackedWidget->addWidget(m_filesPage);
+    // Its place among the form's pages, between the users and holidays.
+    m_ui->m_pStackedWidget->insertWidget(kFilesStackIndex, m_filesPage);
 }
 
 void CDeviceConfig::DeleteFilesPage() {

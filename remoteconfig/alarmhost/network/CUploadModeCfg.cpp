@@ -165,8 +165,8 @@ void CUploadModeCfg::InitUIControl() {
         }
         // At least the form's width, and no narrower than a header text or
         // the longest channel name set in a larger font.
-        channels->setColumnWidth(c, std::max({kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c),
-                                              box->sizeHint().width()}));
+        channels->setColumnWidth(
+            c, std::max({kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c), box->sizeHint().width()}));
         box->setEnabled(false);
         box->m_iRow = row;
         box->m_iColumn = c;
@@ -174,6 +174,14 @@ void CUploadModeCfg::InitUIControl() {
         channels->SetItemWidget(row, c, box);
         m_channelBoxes[static_cast<size_t>(c)] = box;
     }
+    // The last column stretches over what the others leave of the table: a
+    // table narrower than its columns would squeeze that channel's box
+    // below its value.
+    int columns = 2 * channels->frameWidth();
+    for (int c = 0; c < UploadModeRules::kChannelColumns; ++c) {
+        columns += channels->columnWidth(c);
+    }
+    channels->setMinimumWidth(std::max(channels->minimumWidth(), columns));
 }
 
 bool CUploadModeCfg::IsRead(int group) const {

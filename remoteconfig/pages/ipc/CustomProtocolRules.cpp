@@ -39,14 +39,16 @@ CustomProtocolRules::SStream CustomProtocolStream(BYTE type, BYTE transport, WOR
     return stream;
 }
 
-void CustomProtocolStoreStream(const CustomProtocolRules::SStream& stream, BYTE& type, BYTE& transport, WORD& port,
+// Returns the port rather than writing it through a reference: the record is
+// packed and its port words need not be aligned.
+WORD CustomProtocolStoreStream(const CustomProtocolRules::SStream& stream, BYTE& type, BYTE& transport,
                                char (&path)[256]) {
-    port = static_cast<WORD>(CustomProtocolRules::PortValue(stream.port));
     // The type lists offer RTSP alone.
     type = CustomProtocolRules::kRtsp;
     transport = static_cast<BYTE>(stream.transport == CustomProtocolRules::kNoItem ? CustomProtocolRules::kTransportAuto
                                                                                    : stream.transport);
     StoreDeviceField(path, stream.path.trimmed(), true);
+    return static_cast<WORD>(CustomProtocolRules::PortValue(stream.port));
 }
 
 }  // namespace
@@ -126,10 +128,10 @@ QString CustomProtocolRules::Check(const NET_DVR_CUSTOM_PROTOCAL* records, int i
 
 void CustomProtocolRules::Store(const SForm& form, NET_DVR_CUSTOM_PROTOCAL& record) {
     StoreDeviceField(record.sProtocalName, form.name.trimmed(), true);
-    CustomProtocolStoreStream(form.main, record.byMainProType, record.byMainTransType, record.wMainPort,
-                              record.sMainPath);
+    record.wMainPort =
+        CustomProtocolStoreStream(form.main, record.byMainProType, record.byMainTransType, record.sMainPath);
     record.dwEnableSubStream = form.subOn ? 1 : 0;
-    CustomProtocolStoreStream(form.sub, record.bySubProType, record.bySubTransType, record.wSubPort, record.sSubPath);
+    record.wSubPort = CustomProtocolStoreStream(form.sub, record.bySubProType, record.bySubTransType, record.sSubPath);
 }
 
 }  // namespace YKConfig

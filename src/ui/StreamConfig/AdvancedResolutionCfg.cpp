@@ -1,7 +1,5 @@
 #include "StreamConfig/AdvancedResolutionCfg.h"
 
-#include <QLayout>
-
 #include "StreamConfig/StreamPageCombo.h"
 
 #include "DeviceConfig/CDeviceAbilityMgr.h"
@@ -76,7 +74,7 @@ void AdvancedResolutionCfg::SetSupportDrawnFrame(bool support) {
     // The design's size, or the form's where its texts at the program's font
     // need more: set after the form was laid out, nothing else grows it.
     const QSize design(kDialogWidth, support ? kDrawnFrameHeight : kPlainHeight);
-    setFixedSize(layout() != nullptr ? design.expandedTo(layout()->minimumSize()) : design);
+    setFixedSize(GrownToForm(design));
 }
 
 void AdvancedResolutionCfg::SetEnableDrawnFrame(bool enable) { m_ui->m_pTransDrawnFrameChk->setChecked(enable); }

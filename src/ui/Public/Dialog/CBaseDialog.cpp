@@ -278,10 +278,13 @@ void CBaseDialog::showEvent(QShowEvent* event) {
         // program's own their fixed labels, buttons and table columns would
         // cut their texts. Fitted each time, as a dialog shown again may
         // carry other texts. (The library fits its pages in its windows.)
-        CPageStackFitter::FitFormTexts(this);
+        int grown = CPageStackFitter::FitFormTexts(this);
         // Minimums the form sets for a smaller font too: a layout squeezes
         // a field to its minimum, not to its text.
-        FitTextMinimumsToFont(this);
+        grown += FitTextMinimumsToFont(this);
+        // Once a text grew, the design's size no longer holds the form; a
+        // form whose texts all fit keeps the size its design gives it.
+        m_textsGrew = m_textsGrew || grown > 0;
     }
     QDialog::showEvent(event);
     if constexpr (kKeloLibraryBuild) {
@@ -298,7 +301,7 @@ bool CBaseDialog::event(QEvent* event) {
     // fixes or merely sets grows to the form where it cannot hold it: the
     // texts win over the design's size.
     if constexpr (!kKeloLibraryBuild) {
-        if (event->type() == QEvent::LayoutRequest && layout() != nullptr) {
+        if (event->type() == QEvent::LayoutRequest && layout() != nullptr && m_textsGrew) {
             // The content frame's own small minimum would stand for its form's
             // least size in the dialog's layout, which then squeezes the form.
             QWidget* content = m_ui->m_pContentFrame;
@@ -318,6 +321,16 @@ bool CBaseDialog::event(QEvent* event) {
         }
     }
     return handled;
+}
+
+QSize CBaseDialog::GrownToForm(const QSize& design) const {
+    if (!m_textsGrew || layout() == nullptr) {
+        return design;
+    }
+    // A form whose grown texts still fit the design's width was drawn for a
+    // font like this one; its rows keep the design's height as well.
+    const QSize least = layout()->minimumSize();
+    return least.width() > design.width() ? design.expandedTo(least) : design;
 }
 
 void CBaseDialog::HideSelfDefineTitle(bool hide) {

@@ -98,6 +98,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
+    // The size a dialog's design gives it, or its form's least size once a
+    // text of the form had to grow past the design's width.
+    QSize GrownToForm(const QSize& design) const;
 
 private:
     // The binary's widget style and style sheet file, when it has them.
@@ -122,6 +125,8 @@ private:
     bool m_bottomFixed = true;
     QWidget* m_okAnchor = nullptr;
     QSpacerItem* m_bottomSpacer = nullptr;
+    // Set once the fit at showing had to grow a text of the form.
+    bool m_textsGrew = false;
 };
 
 KELO_WIDGET_NS_END

@@ -255,11 +255,11 @@ void CPageStackFitter::FitPage(QWidget* page) {
     FitFormTexts(page);
 }
 
-void CPageStackFitter::FitFormTexts(QWidget* page) {
+int CPageStackFitter::FitFormTexts(QWidget* page) {
     if (page == nullptr) {
-        return;
+        return 0;
     }
-    FitFixedTextsToFont(page);
+    const int grown = FitFixedTextsToFont(page);
     // A tab bar too narrow for its tabs scrolls them rather than eliding
     // their titles.
     for (QTabBar* tabs : page->findChildren<QTabBar*>()) {
@@ -303,6 +303,7 @@ void CPageStackFitter::FitFormTexts(QWidget* page) {
             connect(view->model(), &QAbstractItemModel::modelReset, view, again);
         }
     }
+    return grown;
 }
 
 void CPageStackFitter::KeepColumnWidths(QTreeView* view) {

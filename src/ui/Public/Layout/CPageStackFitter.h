@@ -41,8 +41,9 @@ public:
     static void FitPage(QWidget* page);
     // The lighter fit of a form whose frames and size its design keeps:
     // fixed texts grown, tab bars scrolled, tables' columns fitted; no frame
-    // minimum released and no layout run ahead of its time.
-    static void FitFormTexts(QWidget* page);
+    // minimum released and no layout run ahead of its time. Returns how many
+    // fixed texts grew.
+    static int FitFormTexts(QWidget* page);
     // For a table whose columns must keep the widths its page gives them:
     // the fit leaves them alone.
     static void KeepColumnWidths(QTreeView* view);
