@@ -165,8 +165,8 @@ void CUploadModeCfg::InitUIControl() {
         }
         // At least the form's width, and no narrower than a header text or
         // the longest channel name set in a larger font.
-        channels->setColumnWidth(c, std::max({kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c),
-                                              box->sizeHint().width()}));
+        channels->setColumnWidth(
+            c, std::max({kUploadChannelColumnWidth, channels->header()->sectionSizeHint(c), box->sizeHint().width()}));
         box->setEnabled(false);
         box->m_iRow = row;
         box->m_iColumn = c;
