@@ -2,7 +2,9 @@
 //
 // Fill: 10,000 rows of 8 columns through AddBottomLevelItem and SetText,
 // against the same rows and texts written into a QStandardItemModel shown by
-// a QTreeView. The table should stay within twice the toolkit's cost.
+// a QTreeView. The table should stay within twice the toolkit's cost. Both
+// fills take about as many instructions, but one run's time follows the
+// machine's load: each repeats five times and the table takes the median.
 //
 // Check: 4,000 rows checked one by one while the header shows its check box,
 // against the same with no box. The header follows each change without
@@ -62,7 +64,7 @@ void BM_TableViewFill(benchmark::State& state) {
         benchmark::DoNotOptimize(view.GetRowCount());
     }
 }
-BENCHMARK(BM_TableViewFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableViewFill)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 void BM_ToolkitTreeViewFill(benchmark::State& state) {
     StartTableApplication();
@@ -84,7 +86,7 @@ void BM_ToolkitTreeViewFill(benchmark::State& state) {
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(BM_ToolkitTreeViewFill)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToolkitTreeViewFill)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // Argument: 1 with the header's check box, 0 without.
 void BM_TableViewCheckRows(benchmark::State& state) {

@@ -3,7 +3,10 @@
 // posted page events and the table, until the progress dialog has closed
 // with every row in the table, against draining the same search and
 // building the same rows in one plain loop, appended to a table in one call.
-// The page should stay within 1.5 times the plain loop.
+// The page should stay within 1.5 times the plain loop. The time of one run
+// follows the machine's load more than the work done (the worker's polls
+// sleep, and each page crosses from the worker to the page's thread), so
+// both sides repeat five times and the table takes the median.
 
 #include <benchmark/benchmark.h>
 
@@ -123,7 +126,7 @@ void BM_DeviceFilesPageSearchUntilTheProgressCloses(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DeviceFilesPageSearchUntilTheProgressCloses)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceFilesPageSearchUntilTheProgressCloses)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 // The same search drained, its rows built and appended to a table at once.
 void BM_DeviceFilesPageBaselineRowsInOneCall(benchmark::State& state) {
@@ -166,6 +169,6 @@ void BM_DeviceFilesPageBaselineRowsInOneCall(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_DeviceFilesPageBaselineRowsInOneCall)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeviceFilesPageBaselineRowsInOneCall)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
 
 }  // namespace
