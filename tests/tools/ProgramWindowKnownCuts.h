@@ -17,12 +17,6 @@ inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
     {"event-search", " Window"},
     // The user dialog's rights tree, which does not scroll sideways.
     {"user-dialog", "Device Parameter Configuration"},
-    // The bare camera settings form: its page buttons' pane before the view
-    // sizes it.
-    {"camera-settings-form", "Sensitivity "},
-    {"camera-settings-form", "Connection"},
-    {"camera-settings-form", "Tampering"},
-    {"camera-settings-form", "Host Device"},
     // Labels and cells of forms whose layout is squeezed below what it needs,
     // or states written into a table after its columns were fitted.
     {"event-download", "Download Completed"},
