@@ -15,8 +15,6 @@ inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
     {"playback-search", " Window"},
     {"event-playwnd", " Window"},
     {"event-search", " Window"},
-    // The user dialog's rights tree, which does not scroll sideways.
-    {"user-dialog", "Device Parameter Configuration"},
     // Labels and cells of forms whose layout is squeezed below what it needs,
     // or states written into a table after its columns were fitted.
     {"event-download", "Download Completed"},
