@@ -17,7 +17,6 @@ inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
     {"event-search", " Window"},
     // Labels and cells of forms whose layout is squeezed below what it needs,
     // or states written into a table after its columns were fitted.
-    {"event-download", "Download Completed"},
     {"guide-welcome", "Welcome to the Kelo-7310 monitoring camera add Wizard"},
     {"guide-import", "Remove"},
 };
