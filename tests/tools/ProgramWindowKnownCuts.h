@@ -10,24 +10,13 @@ struct SKnownProgramCut {
 };
 
 inline constexpr SKnownProgramCut kKnownProgramCuts[] = {
-    // A play window's title: its group and camera name run past the window.
+    // A play window's title: one line in the fixed-height bar across a
+    // window whose width the play grid's division sets, holding the
+    // operator's group and camera names, which no width bounds.
     {"playback", " Window"},
     {"playback-search", " Window"},
     {"event-playwnd", " Window"},
     {"event-search", " Window"},
-    // The user dialog's rights tree, which does not scroll sideways.
-    {"user-dialog", "Device Parameter Configuration"},
-    // The bare camera settings form: its page buttons' pane before the view
-    // sizes it.
-    {"camera-settings-form", "Sensitivity "},
-    {"camera-settings-form", "Connection"},
-    {"camera-settings-form", "Tampering"},
-    {"camera-settings-form", "Host Device"},
-    // Labels and cells of forms whose layout is squeezed below what it needs,
-    // or states written into a table after its columns were fitted.
-    {"event-download", "Download Completed"},
-    {"guide-welcome", "Welcome to the Kelo-7310 monitoring camera add Wizard"},
-    {"guide-import", "Remove"},
 };
 
 #endif

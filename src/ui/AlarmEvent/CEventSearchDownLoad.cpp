@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMenu>
 #include <QMetaType>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolButton>
 
@@ -16,6 +17,7 @@
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CSingleton.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "Zul.h"
 #include "playback/CDownloadStatus.h"
@@ -74,6 +76,18 @@ void CEventSearchDownLoad::InitFrame() {
     for (int column = 0; column < 4; ++column) {
         ui->m_pViewLog->setColumnWidth(column, widths[column]);
     }
+    // Times and headers whole at the program's font.
+    new CColumnFitter(ui->m_pViewLog);
+    // The states are written into the last column, which takes what the
+    // others leave of the view: the view leaves room for the longest.
+    ui->m_pViewLog->ensurePolished();
+    int others = 0;
+    for (int column = 0; column < ColumnStatus; ++column) {
+        others += ui->m_pViewLog->columnWidth(column);
+    }
+    ui->m_pViewLog->setMinimumWidth(others + CDownloadStatus::WidestCell(*ui->m_pViewLog) +
+                                    2 * ui->m_pViewLog->frameWidth() +
+                                    ui->m_pViewLog->verticalScrollBar()->sizeHint().width());
     connect(ui->m_pViewLog, &CTableView::SignalHeaderCheckStateChanged, this,
             &CEventSearchDownLoad::OnHearderCheckStateChanged);
 

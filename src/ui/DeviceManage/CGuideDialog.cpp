@@ -1,5 +1,7 @@
 #include "DeviceManage/CGuideDialog.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 
@@ -79,6 +81,13 @@ CGuideDialog::CGuideDialog(QWidget* parent)
     m_ui->label->setFont(title);
     // The steps' labels and buttons are sized for a small font.
     FitFixedTextsToFont(this);
+    // The welcome title runs past its form's line at that font: it takes
+    // the page's width, and the height of the lines it still wraps to.
+    QLabel* welcome = m_ui->label;
+    const int line = welcome->fontMetrics().horizontalAdvance(welcome->text()) + 2 * welcome->margin() +
+                     2 * welcome->frameWidth() + 1;
+    const int titleWidth = std::max(welcome->width(), std::min(line, width() - 2 * welcome->x()));
+    welcome->resize(titleWidth, std::max(welcome->height(), welcome->heightForWidth(titleWidth)));
 }
 
 CGuideDialog::~CGuideDialog() = default;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -126,6 +128,11 @@ CImportStream::CImportStream(QWidget* parent)
     m_pComboModel->LoadDeviceModel(ImportPageDeviceModel());
     m_ui->m_pComboBoxDevice->setModel(m_pComboModel.get());
     m_ui->m_pImportGroupWidget->SetViewDragEnable(true);
+    // The group pane's least width holds its row of buttons at a small font
+    // only; a narrower window would clip the last of them.
+    CImportGroupWidget* groups = m_ui->m_pImportGroupWidget;
+    FitLaidOutButtonsToTheirTexts(groups);
+    groups->setMinimumWidth(std::max(groups->minimumWidth(), groups->minimumSizeHint().width()));
     setAutoFillBackground(true);
     connect(m_ui->m_pComboBoxDevice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CImportStream::comboxChangeDev);

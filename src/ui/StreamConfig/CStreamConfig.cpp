@@ -106,29 +106,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     // Empty documents before any control is set up from them.
     ClearCapabilities();
     m_ui->setupUi(this);
-    // Each page's hint is a sentence: at the program's font it wraps rather
-    // than running out of its fixed width, and the longest ones need a
-    // third line the fixed height has no room for.
-    for (QLabel* hint : {m_ui->m_pPictureSettingsInfoLabel, m_ui->m_pQualityInfoLabel, m_ui->m_pScheduleInfoLabel,
-                         m_ui->m_pDisplayInfoLabel, m_ui->m_pMotionInfoLabel, m_ui->m_pTamperingInfoLabel,
-                         m_ui->m_pVideoLossInfoLabel, m_ui->m_pPtzInfoLabel, m_ui->m_pConnectInfoLabel}) {
-        hint->setWordWrap(true);
-        hint->setMaximumHeight(QWIDGETSIZE_MAX);
-    }
-    FitFixedTextsToFont(this);
-    // The page buttons stand in four columns, each text under its icon, in
-    // a left pane whose fixed width holds them at a small font only: at the
-    // program's the pane grows to what its columns need.
-    for (QToolButton* button : m_ui->m_pConfigTypeFrm->findChildren<QToolButton*>()) {
-        // The form caps the tampering button at its minimum, which its
-        // text does not fit at the program's font.
-        button->setMaximumWidth(std::max(button->maximumWidth(), button->sizeHint().width()));
-        button->setMinimumWidth(button->sizeHint().width());
-    }
-    const QMargins pane = m_ui->frameLeft->layout()->contentsMargins();
-    const int buttons = m_ui->m_pConfigTypeFrm->minimumSizeHint().width() + pane.left() + pane.right() +
-                        2 * m_ui->frameLeft->frameWidth();
-    m_ui->frameLeft->setFixedWidth(std::max(m_ui->frameLeft->minimumWidth(), buttons));
+    FitFormToFont(*m_ui, this);
     m_ui->m_pBtnCCDParam->hide();
     m_ui->m_lineEdit_CameraName->setValidator(
         new CDeviceRegExpValidator(kCameraNameBytes, m_ui->m_lineEdit_CameraName));
@@ -244,6 +222,32 @@ void CStreamConfig::StopRunningPreview() {
         m_pPreviewWnd->EndDrawOSD();
         m_pPreviewWnd->StopPreview();
     }
+}
+
+void CStreamConfig::FitFormToFont(KeloUiForMac::Ui_CStreamConfigClass& form, QWidget* root) {
+    // Each page's hint is a sentence: at the program's font it wraps rather
+    // than running out of its fixed width, and the longest ones need a
+    // third line the fixed height has no room for.
+    for (QLabel* hint : {form.m_pPictureSettingsInfoLabel, form.m_pQualityInfoLabel, form.m_pScheduleInfoLabel,
+                         form.m_pDisplayInfoLabel, form.m_pMotionInfoLabel, form.m_pTamperingInfoLabel,
+                         form.m_pVideoLossInfoLabel, form.m_pPtzInfoLabel, form.m_pConnectInfoLabel}) {
+        hint->setWordWrap(true);
+        hint->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    FitFixedTextsToFont(root);
+    // The page buttons stand in four columns, each text under its icon, in
+    // a left pane whose fixed width holds them at a small font only: at the
+    // program's the pane grows to what its columns need.
+    for (QToolButton* button : form.m_pConfigTypeFrm->findChildren<QToolButton*>()) {
+        // The form caps the tampering button at its minimum, which its
+        // text does not fit at the program's font.
+        button->setMaximumWidth(std::max(button->maximumWidth(), button->sizeHint().width()));
+        button->setMinimumWidth(button->sizeHint().width());
+    }
+    const QMargins pane = form.frameLeft->layout()->contentsMargins();
+    const int buttons = form.m_pConfigTypeFrm->minimumSizeHint().width() + pane.left() + pane.right() +
+                        2 * form.frameLeft->frameWidth();
+    form.frameLeft->setFixedWidth(std::max(form.frameLeft->minimumWidth(), buttons));
 }
 
 CStreamConfig::~CStreamConfig() {

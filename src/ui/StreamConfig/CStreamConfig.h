@@ -66,6 +66,12 @@ public:
     explicit CStreamConfig(QWidget* parent = nullptr);
     ~CStreamConfig() override;
 
+    // Fits the set-up form's texts to the widgets' font: the pages' hints
+    // wrap, the fields widen, and the page buttons' pane grows to what its
+    // columns need. The view calls it once its form is set up; `root` is the
+    // widget the form was set up into.
+    static void FitFormToFont(KeloUiForMac::Ui_CStreamConfigClass& form, QWidget* root);
+
     int GetType() override;
     void ShowInTab() override;
     bool IsClose() override;

@@ -1,7 +1,11 @@
 #include "playback/CDownloadStatus.h"
 
+#include <QAbstractItemView>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
 
 QString CDownloadStatus::Text(Status status) {
     switch (status) {
@@ -17,6 +21,25 @@ QString CDownloadStatus::Text(Status status) {
             return tr("Download Exception");
     }
     return QString();
+}
+
+int CDownloadStatus::WidestCell(const QAbstractItemView& view) {
+    QAbstractItemDelegate* delegate = view.itemDelegate();
+    if (delegate == nullptr) {
+        return 0;
+    }
+    // A cell of its own, so no row of the view changes to be measured.
+    QStandardItemModel probe(1, 1);
+    const QModelIndex cell = probe.index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    int widest = 0;
+    for (const Status status : {Wait, Downloading, Completed, ManualStop, Exception}) {
+        probe.setData(cell, Text(status));
+        widest = std::max(widest, delegate->sizeHint(option, cell).width());
+    }
+    return widest;
 }
 
 void CDownloadStatus::SetFileRow(QStandardItemModel* model, int row, int idColumn, int firstColumn,

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QAbstractItemView;
 class QStandardItem;
 class QStandardItemModel;
 
@@ -27,6 +28,10 @@ public:
     static constexpr unsigned kNoResumeKey = 0xFFFFFFFFu;
 
     static QString Text(Status status);
+    // The width a cell of `view` needs for the longest of the texts, as its
+    // delegate draws them: a state is written long after the columns were
+    // fitted to the rows.
+    static int WidestCell(const QAbstractItemView& view);
     // Absent and kNoResumeKey both mean the file starts anew.
     static unsigned ResumeKey(const QStandardItem* statusCell);
     static void SetResumeKey(QStandardItem* statusCell, unsigned key);

@@ -480,37 +480,47 @@ TEST_P(WidgetTest, CombosAndTimeFieldsGrowToTheirValuesAtTheProgramFont) {
 }
 
 // A camera tree: one column under a hidden header in a panel narrower
-// than its longest name. The column holds the names of the rows shown and
-// the tree scrolls sideways to them; collapsed, the column narrows again.
-// A tree of two columns keeps what its header gives.
+// than its longest name, and a list of rights under its check-all header.
+// The column holds the names of the rows shown and the tree scrolls
+// sideways to them; collapsed, the column narrows again. A tree of two
+// columns keeps what its header gives.
 TEST_P(WidgetTest, AOneColumnTreeHoldsItsShownNamesAndScrollsSideways) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
     const QString name = QStringLiteral("Recorder 8CH Recorder 8CH_IPCamera01");
-    for (const int columns : {1, 2}) {
-        QStandardItemModel model(0, columns);
+    const struct {
+        const char* name;
+        int columns;
+        bool header;
+    } cases[] = {
+        {"one column, hidden header", 1, false},
+        {"one column under its header", 1, true},
+        {"two columns", 2, false},
+    };
+    for (const auto& c : cases) {
+        QStandardItemModel model(0, c.columns);
         auto* group = new QStandardItem(QStringLiteral("Hall"));
         group->appendRow(new QStandardItem(name));
         model.appendRow(group);
         CTreeView tree;
         tree.setModel(&model);
-        tree.header()->hide();
+        tree.header()->setVisible(c.header);
         tree.resize(120, 200);
         tree.show();
         QApplication::processEvents();
         tree.expandAll();
         QApplication::processEvents();
         const int needed = QFontMetrics(tree.font()).horizontalAdvance(name) + tree.indentation();
-        if (columns == 2) {
-            EXPECT_LT(tree.header()->sectionSize(0), needed) << "two columns keep their widths";
+        if (c.columns == 2) {
+            EXPECT_LT(tree.header()->sectionSize(0), needed) << c.name << ": its header's widths stand";
             continue;
         }
-        EXPECT_GE(tree.header()->sectionSize(0), needed);
-        EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0) << "the panel scrolls to the name";
+        EXPECT_GE(tree.header()->sectionSize(0), needed) << c.name;
+        EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0) << c.name << ": the panel scrolls to the name";
         tree.collapseAll();
         QApplication::processEvents();
-        EXPECT_LT(tree.header()->sectionSize(0), needed) << "a collapsed name takes its room back";
-        EXPECT_EQ(tree.header()->sectionSize(0), tree.viewport()->width()) << "the header stretches it again";
+        EXPECT_LT(tree.header()->sectionSize(0), needed) << c.name << ": a collapsed name takes its room back";
+        EXPECT_EQ(tree.header()->sectionSize(0), tree.viewport()->width()) << c.name << ": stretched again";
     }
     QApplication::setFont(before);
 }

@@ -2,18 +2,23 @@
 
 #include "AlarmEvent/CEventSearchDownLoad.h"
 #include "Playback/StreamDownloader/CStreamDownloader.h"
+#include "playback/CDownloadStatus.h"
 #include "Public/Base/CTimerFactory.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "simctl/SimSearchControl.h"
 #include "simctl/SimStorageControl.h"
 #include "ui_CEventSearchDownLoadClass.h"
 #include "sim/AdvanceClock.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,35 @@ TEST_F(EventSearchDownLoadTest, TheTicksDecideWhetherThereIsAnythingToDownload) 
     ClickHeaderBox();
     EXPECT_TRUE(Ticked(0) && Ticked(1) && Ticked(2));
     EXPECT_TRUE(Form()->m_pDownloadBtn->isEnabled());
+}
+
+// At the program's font every state a file's row may come to hold is whole
+// in the Status column, though the states are written long after the
+// columns were fitted to the rows, into the column the others leave room.
+TEST_F(EventSearchDownLoadTest, EveryStateIsWholeInItsColumnAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    Open(2);
+    CTableView* view = Form()->m_pViewLog;
+    m_dialog->show();
+    QCoreApplication::processEvents();
+    for (const CDownloadStatus::Status state :
+         {CDownloadStatus::Wait, CDownloadStatus::Downloading, CDownloadStatus::Completed, CDownloadStatus::ManualStop,
+          CDownloadStatus::Exception}) {
+        QStandardItem* cell = Model()->item(1, CEventSearchDownLoad::ColumnStatus);
+        cell->setText(CDownloadStatus::Text(state));
+        QCoreApplication::processEvents();
+        const QRect room = view->visualRect(cell->index());
+        EXPECT_GE(std::min(room.right(), view->viewport()->width() - 1) - room.left() + 1,
+                  view->sizeHintForIndex(cell->index()).width())
+            << cell->text().toStdString();
+    }
+    for (int column = 0; column < CEventSearchDownLoad::ColumnStatus; ++column) {
+        const QModelIndex cell = Model()->index(0, column);
+        EXPECT_GE(view->columnWidth(column), view->sizeHintForIndex(cell).width()) << column;
+    }
+    m_dialog->close();
+    QApplication::setFont(before);
 }
 
 TEST_F(EventSearchDownLoadTest, TheTickedFilesComeOneAfterTheOtherAndAreUnticked) {

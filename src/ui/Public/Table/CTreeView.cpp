@@ -40,8 +40,8 @@ void CTreeView::updateGeometries() {
     if (m_ownMinimumSection < 0) {
         m_ownMinimumSection = columns->minimumSectionSize();
     }
-    const bool single = model() != nullptr && model()->columnCount() == 1 && columns->isHidden() &&
-                        columns->stretchLastSection() && horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const bool single = model() != nullptr && model()->columnCount() == 1 && columns->stretchLastSection() &&
+                        horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
     const int least = single ? std::max(m_ownMinimumSection, sizeHintForColumn(0)) : m_ownMinimumSection;
     if (least != columns->minimumSectionSize()) {
         columns->setMinimumSectionSize(least);

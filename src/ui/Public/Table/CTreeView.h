@@ -38,10 +38,10 @@ public slots:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A tree of one column under a hidden header (the camera trees) keeps
-    // that column at least as wide as the rows it shows need: the header
-    // stretches it over the view, and a panel narrower than a camera's name
-    // scrolls sideways instead of cutting it.
+    // A tree of one column (the camera trees, a list of rights under its
+    // check-all header) keeps that column at least as wide as the rows it
+    // shows need: the header stretches it over the view, and a panel
+    // narrower than a camera's name scrolls sideways instead of cutting it.
     void updateGeometries() override;
 
 private:
