@@ -221,7 +221,7 @@ SIpcListPlan SimIpcListCheck(const std::string& device, const QByteArray& file) 
         protoBytes.size() == sizeof(NET_DVR_IPC_PROTO_LIST)) {
         NET_DVR_IPC_PROTO_LIST list;
         std::memcpy(&list, protoBytes.data(), sizeof(list));
-        const DWORD count = std::min<DWORD>(list.dwProtoNum, NET_DVR_MAX_PROTO_NUM);
+        const DWORD count = std::min<DWORD>(static_cast<DWORD>(list.dwProtoNum), NET_DVR_MAX_PROTO_NUM);
         for (DWORD i = 0; i < count; ++i) {
             protocols.insert(static_cast<int>(list.struProto[i].dwType));
         }

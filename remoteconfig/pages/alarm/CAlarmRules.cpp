@@ -55,7 +55,7 @@ CAlarmRules::SCounts CAlarmRules::Counts(const NET_DVR_DEVICECFG_V40& device, co
                                          int tableRecords) {
     SCounts counts;
     counts.local = device.byAlarmInPortNum;
-    counts.ip = static_cast<int>(std::min<DWORD>(ipInputs.dwCurIPAlarmInNum, kMaxIpInputs));
+    counts.ip = static_cast<int>(std::min<DWORD>(static_cast<DWORD>(ipInputs.dwCurIPAlarmInNum), kMaxIpInputs));
     const int records = std::max(0, std::min(tableRecords, kMaxInputs));
     counts.total = std::min(counts.local + counts.ip, records);
     return counts;

@@ -41,7 +41,8 @@ bool CEventVCADetectRules::ChannelInUse(const NET_DVR_STREAM_MODE& entry) {
 
 std::vector<CEventVCADetectRules::SRow> CEventVCADetectRules::ChannelRows(const NET_DVR_IPPARACFG_V40& ipParams) {
     std::vector<SRow> rows;
-    const int count = static_cast<int>(std::min<DWORD>(ipParams.dwDigitalChanNum, kVcaChannelSlots));
+    const int count =
+        static_cast<int>(std::min<DWORD>(static_cast<DWORD>(ipParams.dwDigitalChanNum), kVcaChannelSlots));
     for (int i = 1; i <= count; ++i) {
         // A first channel near the top of the number range leaves no number
         // for the channels after it: the device's error, and no row.

@@ -51,7 +51,7 @@ std::vector<STypeItem> TypeItems(const NET_DVR_ATM_PROTOCOL& protocols, int mode
     if (list == nullptr) {
         return items;
     }
-    const DWORD count = std::min<DWORD>(list->dwCount, NET_DVR_MAX_ATM_PROTOCOL_NUM);
+    const DWORD count = std::min<DWORD>(static_cast<DWORD>(list->dwCount), NET_DVR_MAX_ATM_PROTOCOL_NUM);
     for (DWORD i = 0; i < count; ++i) {
         const NET_DVR_ATM_PROTOCOL_TYPE& entry = list->struType[i];
         items.push_back({FixedText(entry.chDesc, sizeof(entry.chDesc)), entry.dwAtmType});

@@ -524,7 +524,7 @@ CWifiSettingsRules::SRefusal CWifiSettingsRules::FillConnect(bool pbc, const QSt
 }
 
 int CWifiSettingsRules::ListRowCount(const NET_DVR_AP_INFO_LIST& list) {
-    return static_cast<int>(std::min<DWORD>(list.dwCount, NET_DVR_MAX_AP_COUNT));
+    return static_cast<int>(std::min<DWORD>(static_cast<DWORD>(list.dwCount), NET_DVR_MAX_AP_COUNT));
 }
 
 QString CWifiSettingsRules::ModeText(DWORD mode) {

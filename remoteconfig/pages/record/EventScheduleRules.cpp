@@ -237,7 +237,7 @@ bool EventScheduleRules::HasStatusEntry(const NET_DVR_CHAN_GROUP_RECORD_STATUS& 
 
 std::vector<EventScheduleRules::SDiskItem> EventScheduleRules::RelatedDiskItems(const NET_DVR_HDCFG& disks) {
     std::vector<SDiskItem> items{{ScheduleText("not set"), -1}};
-    const DWORD count = std::min<DWORD>(disks.dwHDCount, NET_DVR_MAX_DISKNUM_V30);
+    const DWORD count = std::min<DWORD>(static_cast<DWORD>(disks.dwHDCount), NET_DVR_MAX_DISKNUM_V30);
     for (DWORD k = 0; k < count; ++k) {
         const NET_DVR_SINGLE_HD& disk = disks.struHDInfo[k];
         if (disk.byHDAttr == kDiskAttrExcluded) {

@@ -38,7 +38,7 @@ bool ArrayListHas(const std::vector<int>& values, int code) {
 
 std::vector<int> RaidArrayRules::FreeDisks(const tagNET_DVR_PHY_DISK_LIST& disks) {
     std::vector<int> free;
-    const int count = static_cast<int>(std::min<DWORD>(disks.dwCount, kDiskEntries));
+    const int count = static_cast<int>(std::min<DWORD>(static_cast<DWORD>(disks.dwCount), kDiskEntries));
     for (int i = 0; i < count; ++i) {
         const NET_DVR_PHY_DISK_INFO& disk = disks.struPhyDiskInfo[i];
         if (disk.byType == 0 && disk.wArrayID == kNoArray) {
@@ -159,7 +159,7 @@ RaidArrayRules::EQuickEnd RaidArrayRules::QuickEnd(DWORD state) {
 RaidArrayRules::SSpareChoices RaidArrayRules::SpareChoices(const KELO_CORE_NS::RAID* ability,
                                                            const tagNET_DVR_ARRAY_LIST& arrays) {
     SSpareChoices choices;
-    const int count = static_cast<int>(std::min<DWORD>(arrays.dwCount, kArrayEntries));
+    const int count = static_cast<int>(std::min<DWORD>(static_cast<DWORD>(arrays.dwCount), kArrayEntries));
     for (int i = 0; i < count; ++i) {
         choices.arrays.push_back(i);
     }

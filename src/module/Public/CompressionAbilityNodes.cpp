@@ -10,14 +10,14 @@ std::vector<CompressionAbilityNodes::List> CompressionAbilityNodes::ListsOfType(
     const NET_DVR_COMPRESSIONCFG_ABILITY& answer, unsigned int type) {
     std::vector<List> lists;
     // The counts come from the device: they never reach past the record.
-    const DWORD listCount = std::min<DWORD>(answer.dwAbilityNum, NET_DVR_MAX_ABILITY_LISTS);
+    const DWORD listCount = std::min<DWORD>(static_cast<DWORD>(answer.dwAbilityNum), NET_DVR_MAX_ABILITY_LISTS);
     for (DWORD l = 0; l < listCount; ++l) {
         const NET_DVR_ABILITY_LIST& list = answer.struAbilityNode[l];
         if (list.dwAbilityType != type) {
             continue;
         }
         List nodes;
-        const DWORD nodeCount = std::min<DWORD>(list.dwNodeNum, NET_DVR_MAX_ABILITY_NODES);
+        const DWORD nodeCount = std::min<DWORD>(static_cast<DWORD>(list.dwNodeNum), NET_DVR_MAX_ABILITY_NODES);
         nodes.reserve(nodeCount);
         for (DWORD n = 0; n < nodeCount; ++n) {
             const NET_DVR_DESC_NODE& node = list.struDescNode[n];

@@ -166,7 +166,7 @@ StreamScheduleRules::SWritePlan StreamScheduleRules::CopyPlan(const SFacts& fact
 
 NET_DVR_RECORD_V30 StreamScheduleRules::CopyRecord(const NET_DVR_RECORD_V30& record) {
     NET_DVR_RECORD_V30 copy = record;
-    copy.dwRecorderDuration = std::min<DWORD>(copy.dwRecorderDuration, kCopyKeepDays);
+    copy.dwRecorderDuration = std::min<DWORD>(static_cast<DWORD>(copy.dwRecorderDuration), kCopyKeepDays);
     return copy;
 }
 
