@@ -59,6 +59,8 @@ namespace YKConfig {
     ROW(DDNSConfig, 3, 8206, NET_DVR_DDNSPARA_V30, 1900, 1010, 1011, -1, nullptr)                                   \
     ROW(CameraConfigIsp, 1, 0, NET_DVR_ISP_CAMERAPARAMCFG, 2012, 3255, 3256, 1, IspNeedsReboot)                     \
     ROW(SoftHardwareConfig, 8, 8193, NET_DVR_DEVICECFG_V40, 180, 1100, 1101, -1, nullptr)                           \
+    /* A matrix's main board keeps its user table at the platform channel. */                                       \
+    ROW(MatrixUserConfig, 96, 0, NET_DVR_USER_V30, 25348, 1006, 1007, 0xFFFF, nullptr)                              \
     /* A matrix's main board keeps its own parameters at the platform channel. */                                   \
     ROW(MatrixBoardConfig, 92, 0, NET_DVR_DEVICECFG_V40, 180, 1100, 1101, 0xFFFF, nullptr)                          \
     ROW(RS232Config, 36, 0, NET_DVR_RS232CFG_V30, 492, 1036, 1037, -1, Rs232NeedsReboot)                            \

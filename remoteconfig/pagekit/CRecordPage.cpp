@@ -12,6 +12,10 @@ CRecordPage::CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bo
                          bool keepTexts)
     : CBaseDlgWithBusiness(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts) {}
 
+CRecordPage::CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                         bool keepTexts, SKeepFrame keep)
+    : CBaseDlgWithBusiness(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts, keep) {}
+
 CRecordPage::~CRecordPage() = default;
 
 void CRecordPage::SetPageContext(const CPageContext& context) {

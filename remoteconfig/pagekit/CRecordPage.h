@@ -70,6 +70,11 @@ public:
     void SetNotSupportedText(const QString& text) { m_notSupported = text; }
 
 protected:
+    // For a page drawn with the dialog frame's own margins (the matrix
+    // control panel's), which the other constructor takes away.
+    CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
+                bool keepTexts, SKeepFrame);
+
     // What the sends of one save came to: whether one failed (and was
     // named), whether the device took changed bytes, and whether it wants a
     // reboot for them.

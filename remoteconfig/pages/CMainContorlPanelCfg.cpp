@@ -63,16 +63,25 @@ void CMainContorlPanelCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
     if (hub == nullptr) {
         return;
     }
+    // The first page was made with the panel, before the hub was lent: it
+    // gets the hub, and the page open is visited again to read through it,
+    // first, as it read with the panel before the hub binds its login anew.
+    const QWidget* open = m_ui->m_pStackedWidget->currentWidget();
+    int openPage = -1;
+    for (int page = 0; page < kPageCount; ++page) {
+        CBaseDlgWithBusiness* made = m_pages[static_cast<size_t>(page)];
+        if (made != nullptr) {
+            made->SetPageContext(CPageContext(hub));
+            openPage = made == open ? page : openPage;
+        }
+    }
+    if (openPage >= 0) {
+        ShowPage(kPageIds[openPage]);
+    }
     hub->SetUserID(hub->GetUserID());
     hub->SetMatrixUserID(-1);
     hub->SetSlotNum(-1);
     hub->SetAfterParse(reinterpret_cast<void*>(&CMainContorlPanelCfg::AfterParseAbility), this);
-    // The first page was made with the panel, before the hub was lent.
-    for (CBaseDlgWithBusiness* page : m_pages) {
-        if (page != nullptr) {
-            page->SetPageContext(CPageContext(hub));
-        }
-    }
 }
 
 void CMainContorlPanelCfg::InitUI() {

@@ -483,7 +483,6 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
 
     SPagePlace basic =
         onPanel(0, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Display matrix information."));
-    basic.visit = &VisitAs<CBasicInfoCfg, &CBasicInfoCfg::ShowBasicInfo>;
     Place(rows, EHostedPage::PanelBasic, std::move(basic));
     SPagePlace general =
         onPanel(0, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure general parameters of device."));
@@ -505,7 +504,6 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
 
     SPagePlace users = onPanel(0, 3, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Config users."));
     users.made = rebootTold(static_cast<CUserInfoCfg*>(nullptr), &CUserInfoCfg::SignalRebootMatrix);
-    users.visit = &VisitAs<CUserInfoCfg, &CUserInfoCfg::ShowUserInfo>;
     Place(rows, EHostedPage::PanelUser, std::move(users));
 
     SPagePlace log = onPanel(0, 4, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Search and view log."));

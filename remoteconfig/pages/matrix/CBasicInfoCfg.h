@@ -5,11 +5,8 @@
 
 #include <QString>
 
-#include "matrix/CMatrixPanelPage.h"
-#include "matrix/CMatrixReadState.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
-
-class QHideEvent;
 
 namespace YKConfig {
 
@@ -17,20 +14,25 @@ class Ui_BasicInfo;
 
 // The matrix's basic information page of the control panel, read-only:
 // device type, serial port counts, serial number and the four versions.
-// It reads the matrix through the matrix model when it is built; a visit
-// only redraws, unless the page could not read the matrix: then it reads
-// again when the operator comes back to it.
-class CBasicInfoCfg : public CMatrixPanelPage {
+// One record, the main board's device parameters, read on each visit
+// through the page kit (the hub's copy answers after the first read) and
+// never written; the serial port counts come from the platform ability the
+// matrix session of the page's context keeps. A visit whose read failed
+// tells it once and shows what the page held before: zeros until a read
+// succeeds.
+class CBasicInfoCfg : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CBasicInfoCfg(QWidget* parent);
     ~CBasicInfoCfg() override;
 
-    // Reads the ability and the device parameters again and shows them.
+    // The ability and the device parameters read afresh from the matrix,
+    // and shown.
     void InitUI();
-    // The panel's call on every visit.
-    void ShowBasicInfo();
+    bool ShowWnd() override;
+    // The panel's visit.
+    void ShowBasicInfo() { ShowWnd(); }
     static bool VersionIsZero(QString text);
 
     // How often the panel visited the page.
@@ -41,18 +43,22 @@ public slots:
     void clickedApplyMatrixInfoBtn();
 
 protected:
-    // The operator left the page: a page that read nothing reads again on
-    // its next visit (and the visits that come with building it do not).
-    void hideEvent(QHideEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override { return {}; }
+    // Nothing is ever sent.
+    SPageSent SendSlots() override { return {}; }
+    QString ReadFailureName() const override;
+    // No Apply: the form's button stays hidden and saves nothing.
+    QPushButton* ApplyButton() override { return nullptr; }
 
 private:
-    void ReadMatrix();
-    void Show();
+    // The platform ability through the matrix session, kept only when read;
+    // false when the read failed (the error is the library's then).
+    bool ReadAbility();
 
     std::unique_ptr<Ui_BasicInfo> m_ui;
     std::unique_ptr<NET_DVR_VIDEOPLATFORM_ABILITY_V40> m_pAbility;
-    NET_DVR_DEVICECFG_V40 m_struDevice{};
-    CMatrixReadState m_read;
+    CRecordSlot<MatrixBoardConfig>& m_device;
     int m_iVisits = 0;
 };
 

@@ -1,12 +1,6 @@
 #include "matrix/CUserInfoCfg.h"
 
-#include <cstring>
-
-#include <QHideEvent>
-
 #include "CASSIISignValidator.h"
-#include "CMatrix.h"
-#include "Public/ToolTip/CToolTip.h"
 #include "matrix/MatrixInfoRules.h"
 #include "matrix/MatrixPageMessages.h"
 #include "ui_UserInfo.h"
@@ -14,8 +8,9 @@
 namespace YKConfig {
 
 CUserInfoCfg::CUserInfoCfg(QWidget* parent)
-    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_UserInfo>()), m_pUsers(std::make_unique<NET_DVR_USER_V30>()) {
-    std::memset(m_pUsers.get(), 0, sizeof(NET_DVR_USER_V30));
+    : CRecordPage(parent, false, false, false, false, true, SKeepFrame()),
+      m_ui(std::make_unique<Ui_UserInfo>()),
+      m_users(AddSlot<MatrixUserConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     // The matrix keeps a password one Latin-1 byte a character: a character
     // it cannot store is not taken at the keyboard.
@@ -23,79 +18,77 @@ CUserInfoCfg::CUserInfoCfg(QWidget* parent)
         field->setValidator(new CASSIISignValidator(MatrixInfoRules::kPasswordBytes, field));
     }
     connect(m_ui->m_ApplyUserInfoBtn, &QPushButton::clicked, this, &CUserInfoCfg::clickedApplyUserInfoBtn);
-    ReadMatrix();
-    Show();
+    m_ui->m_ApplyUserInfoBtn->setEnabled(false);
+    // Nothing of the form's own texts stands for the matrix's, until a
+    // visit reads it.
+    ShowForm();
     SetBottomFixLocation(true);
 }
 
 CUserInfoCfg::~CUserInfoCfg() = default;
 
 void CUserInfoCfg::InitUI() {
-    ReadMatrix();
-    Show();
+    // The hub's copy would answer the visit: the matrix is asked again, and
+    // a failed read is then told by the visit.
+    m_users.Read(true);
+    ShowWnd();
 }
 
-void CUserInfoCfg::ReadMatrix() {
-    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    auto users = std::make_unique<NET_DVR_USER_V30>(*m_pUsers);
-    m_read.Read(matrix->GetMatrixUserInfo(*users));
-    if (m_read.Held()) {
-        m_pUsers = std::move(users);
-    } else {
-        MatrixPageMessages::RecordReadError(m_context, matrix->GetUserID());
-        MatrixPageMessages::ShowReadFailure(m_context, this, tr("user parameters"));
-    }
-    // A table the page did not read would wipe every other account.
-    m_ui->m_ApplyUserInfoBtn->setEnabled(m_read.Held());
-}
-
-void CUserInfoCfg::hideEvent(QHideEvent* event) {
-    m_read.Left();
-    CMatrixPanelPage::hideEvent(event);
-}
-
-void CUserInfoCfg::ShowUserInfo() {
+bool CUserInfoCfg::ShowWnd() {
     ++m_iVisits;
-    if (m_read.ReadsOnVisit()) {
-        ReadMatrix();
-    }
-    Show();
+    return CRecordPage::ShowWnd();
 }
 
-void CUserInfoCfg::Show() {
-    m_ui->m_plineEdit_MatrixUserName->setText(MatrixInfoRules::UserNameOf(*m_pUsers));
-    const QString password = MatrixInfoRules::PasswordOf(*m_pUsers);
+void CUserInfoCfg::ShowForm() {
+    const NET_DVR_USER_V30& users = m_users.Get();
+    m_ui->m_plineEdit_MatrixUserName->setText(MatrixInfoRules::UserNameOf(users));
+    const QString password = MatrixInfoRules::PasswordOf(users);
     m_ui->m_plineEdit_MatrixPassword->setText(password);
     m_ui->m_plineEdit_Confirm->setText(password);
 }
 
-void CUserInfoCfg::clickedApplyUserInfoBtn() {
-    if (!m_read.Held()) {
-        return;
-    }
+SPageRefusal CUserInfoCfg::FormFromWidgets() {
     const QString password = m_ui->m_plineEdit_MatrixPassword->text();
     const QString confirm = m_ui->m_plineEdit_Confirm->text();
     const MatrixInfoRules::SPasswordCheck check = MatrixInfoRules::CheckPassword(password, confirm);
+    SPageRefusal refusal;
     if (check.field != MatrixInfoRules::kNoPasswordField) {
-        QLineEdit* field = check.field == MatrixInfoRules::kPasswordField ? m_ui->m_plineEdit_MatrixPassword
-                                                                          : m_ui->m_plineEdit_Confirm;
-        field->setFocus();
-        CToolTip::showText(field->mapToGlobal(QPoint(0, 0)), check.message, nullptr);
-        return;
+        refusal.field = check.field == MatrixInfoRules::kPasswordField ? m_ui->m_plineEdit_MatrixPassword
+                                                                       : m_ui->m_plineEdit_Confirm;
+        refusal.message = check.message;
+        return refusal;
     }
-    auto snapshot = std::make_unique<NET_DVR_USER_V30>(*m_pUsers);
-    MatrixInfoRules::WritePassword(password, confirm, m_pUsers.get());
-    if (std::memcmp(snapshot.get(), m_pUsers.get(), sizeof(NET_DVR_USER_V30)) == 0) {
-        return;
+    // On the heap: the table is 25 kilobytes. Every byte but the first
+    // account's password goes back as read.
+    auto users = std::make_unique<NET_DVR_USER_V30>(m_users.Get());
+    MatrixInfoRules::WritePassword(password, confirm, users.get());
+    m_users.Put(*users);
+    return refusal;
+}
+
+QString CUserInfoCfg::ReadFailureName() const { return tr("user parameters"); }
+
+QPushButton* CUserInfoCfg::ApplyButton() { return m_ui->m_ApplyUserInfoBtn; }
+
+CRecordPage::SPageSent CUserInfoCfg::SendSlots() {
+    SPageSent outcome;
+    const SSlotSendResult sent = m_users.Send();
+    if (sent.state == ESlotSend::Failed) {
+        // Nothing changed on the matrix: the panel stays open, and the next
+        // Apply sends the password again.
+        MatrixPageMessages::ShowApplyFailed(Context(), this);
+        outcome.failed = true;
+        return outcome;
     }
-    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixUser(*m_pUsers)) {
-        // Nothing changed on the matrix: the panel stays open, and the copy
-        // keeps the old password so that Apply sends the new one again.
-        m_pUsers = std::move(snapshot);
-        MatrixPageMessages::ShowApplyFailed(m_context, this);
-        return;
+    outcome.changed = sent.state == ESlotSend::Sent;
+    return outcome;
+}
+
+bool CUserInfoCfg::AfterSend(bool changed) {
+    if (changed) {
+        emit SignalRebootMatrix();
     }
-    emit SignalRebootMatrix();
+    return true;
 }
 
 }  // namespace YKConfig

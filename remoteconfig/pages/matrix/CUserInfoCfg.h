@@ -3,33 +3,31 @@
 
 #include <memory>
 
-#include "matrix/CMatrixPanelPage.h"
-#include "matrix/CMatrixReadState.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
-
-class QHideEvent;
 
 namespace YKConfig {
 
 class Ui_UserInfo;
 
 // The matrix's user page of the control panel: the first account's name and
-// a new password for it. A password the matrix took reboots it, so the page
-// then asks the panel to close. The page's copy of the user table holds what
-// the matrix holds; a table that could not be read is never written (it
-// carries every account), and is read again when the operator comes back to
-// the page.
-class CUserInfoCfg : public CMatrixPanelPage {
+// a new password for it. One record, the main board's user table, read on
+// each visit and saved by the page kit: a table that could not be read is
+// never written (it carries every account), and a password the matrix
+// refused is sent again by the next Apply. A password the matrix took
+// reboots it, so the page then asks the panel to close.
+class CUserInfoCfg : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CUserInfoCfg(QWidget* parent);
     ~CUserInfoCfg() override;
 
-    // Reads the user table again and shows it.
+    // The user table read afresh from the matrix, and shown.
     void InitUI();
-    // The panel's call on every visit.
-    void ShowUserInfo();
+    bool ShowWnd() override;
+    // The panel's visit.
+    void ShowUserInfo() { ShowWnd(); }
 
     int Visits() const { return m_iVisits; }
 
@@ -37,20 +35,21 @@ signals:
     void SignalRebootMatrix();
 
 public slots:
-    void clickedApplyUserInfoBtn();
+    void clickedApplyUserInfoBtn() { Save(); }
 
 protected:
-    // The operator left the page: a page that read nothing reads again on
-    // its next visit (and the visits that come with building it do not).
-    void hideEvent(QHideEvent* event) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QPushButton* ApplyButton() override;
+    // The matrix's own words for a refused write.
+    SPageSent SendSlots() override;
+    // A password the matrix took: the panel is asked to close.
+    bool AfterSend(bool changed) override;
 
 private:
-    void ReadMatrix();
-    void Show();
-
     std::unique_ptr<Ui_UserInfo> m_ui;
-    std::unique_ptr<NET_DVR_USER_V30> m_pUsers;
-    CMatrixReadState m_read;
+    CRecordSlot<MatrixUserConfig>& m_users;
     int m_iVisits = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include "Public/DeviceVersionText.h"
 #include "Public/GuiTextCodec.h"
 #include "matrix/MatrixSubsystemRules.h"
 
@@ -55,6 +56,13 @@ SBasicTexts BasicTexts(const NET_DVR_DEVICECFG_V40& device, const NET_DVR_VIDEOP
     texts.rs485 = QString::number(ability.byRS485Num);
     texts.rs232 = QString::number(ability.byRS232Num);
     texts.serial = MatrixSubsystemRules::FieldText(device.sSerialNumber, sizeof(device.sSerialNumber));
+    texts.softwareVersion =
+        QString::fromStdString(ConvertDeviceSoftwareVersionToStr(device.dwSoftwareVersion, device.dwSoftwareBuildDate));
+    // Both forms, as for the software; the build year printed the same way.
+    texts.dspVersion = QString::fromStdString(
+        ConvertDeviceSoftwareVersionToStr(device.dwDSPSoftwareVersion, device.dwDSPSoftwareBuildDate));
+    texts.panelVersion = QString::number(device.dwPanelVersion);
+    texts.hardwareVersion = QStringLiteral("0x%1").arg(QString::number(device.dwHardwareVersion, 16));
     return texts;
 }
 

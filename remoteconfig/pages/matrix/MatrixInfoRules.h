@@ -43,6 +43,11 @@ struct SBasicTexts {
     QString rs485;
     QString rs232;
     QString serial;
+    // The versions, as the device parameters give them.
+    QString softwareVersion;
+    QString dspVersion;
+    QString panelVersion;
+    QString hardwareVersion;
 };
 SBasicTexts BasicTexts(const NET_DVR_DEVICECFG_V40& device, const NET_DVR_VIDEOPLATFORM_ABILITY_V40& ability);
 // The encode/decode line is shown unless its version is zero.

@@ -331,8 +331,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // clang-format off
 const EHostedPage kNotOnTheKit[] = {
     // Built into their windows' forms, which read and save them.
-    EHostedPage::PanelBasic,
-    EHostedPage::PanelUser,
     EHostedPage::PanelNAT,
     EHostedPage::PanelAlarm,
 };

@@ -444,4 +444,28 @@ TEST_F(MatrixInfoPagesTest, AnInformationPageThatReadNothingShowsZeroVersionsAnd
     EXPECT_EQ(0u, built[0].rfind("Error: Get device parameters failed.", 0)) << built[0];
 }
 
+// The serial port counts come from the platform ability the matrix model
+// reads: a failed read is told once, over device parameters that were read,
+// the counts stay at zero, and the next visit reads it again.
+TEST_F(MatrixInfoPagesTest, AnInformationPageWhoseAbilityReadFailedShowsZeroCountsAndReadsAtItsNextVisit) {
+    ASSERT_NE(nullptr, OpenMatrix());
+    YKConfig::Singleton<YKConfig::CMatrix>::instance()->Init(m_login);
+    simctl::FailNextCall("NET_DVR_GetDeviceAbility", 7);
+    std::vector<std::string> built;
+    ASSERT_TRUE(RunPanel([&](CMainContorlPanelCfg&) {
+        built = TakeEvents();
+        EXPECT_EQ("VP-301", InfoText("m_plineEdit_DeviceType")) << "the device parameters were read";
+        EXPECT_EQ("0", InfoText("m_plineEdit_RS485"));
+        EXPECT_EQ("0", InfoText("m_plineEdit_RS232"));
+
+        ASSERT_TRUE(Click(1, 0));
+        ASSERT_TRUE(Click(0, 0));
+        EXPECT_EQ("2", InfoText("m_plineEdit_RS485"));
+        EXPECT_EQ("1", InfoText("m_plineEdit_RS232"));
+        EXPECT_TRUE(TakeEvents().empty());
+    }));
+    ASSERT_EQ(1u, built.size());
+    EXPECT_EQ(0u, built[0].rfind("Error: Get platform ability failed.", 0)) << built[0];
+}
+
 }  // namespace
