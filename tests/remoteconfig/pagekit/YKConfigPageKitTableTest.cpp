@@ -333,8 +333,6 @@ const EHostedPage kNotOnTheKit[] = {
     // Built into their windows' forms, which read and save them.
     EHostedPage::PanelBasic,
     EHostedPage::PanelUser,
-    EHostedPage::PanelNAT,
-    EHostedPage::PanelAlarm,
 };
 // clang-format on
 
