@@ -114,6 +114,11 @@ bool CMatrix::GetMatrixNatInfo(tagNET_DVR_NATASSOCIATECFG& info) {
     return ReadCached(m_bFetchNat, NET_DVR_GET_NATASSOCIATECFG, m_struNat, info);
 }
 
+void CMatrix::RefetchNatInfo() {
+    ZUL_AutoLock lock(m_mutex);
+    m_bFetchNat = true;
+}
+
 bool CMatrix::GetMatrixAlarm(tagNET_DVR_VIDEOPLATFORMALARMCFG& info) {
     return ReadCached(m_bFetchAlarm, NET_DVR_GET_VIDEOPLATFORMALARMCFG, m_struAlarm, info);
 }

@@ -36,6 +36,9 @@ public:
     int GetUserID() const { return m_lUserID; }
     // True makes the next GetAllSubsysInfo ask the device again.
     void SetFirstSubsys(bool fetch) { m_bFirstSubsys = fetch; }
+    // The next GetMatrixNatInfo asks the device again: the panel's NAT page
+    // wrote the record through the window's hub, behind this copy.
+    void RefetchNatInfo();
 
     DeviceUpgrade* GetDeviceUpdate() const { return &m_deviceUpgrade; }
     DeviceUpgrade* GetDeviceUpdatePtr() const { return &m_deviceUpgrade; }

@@ -60,9 +60,11 @@ namespace YKConfig {
     ROW(CameraConfigIsp, 1, 0, NET_DVR_ISP_CAMERAPARAMCFG, 2012, 3255, 3256, 1, IspNeedsReboot)                     \
     ROW(SoftHardwareConfig, 8, 8193, NET_DVR_DEVICECFG_V40, 180, 1100, 1101, -1, nullptr)                           \
     /* A matrix's main board keeps its user table at the platform channel. */                                       \
-    ROW(MatrixUserConfig, 96, 0, NET_DVR_USER_V30, 25348, 1006, 1007, 0xFFFF, nullptr)                              \
-    /* A matrix's main board keeps its own parameters at the platform channel. */                                   \
+    ROW(MatrixUserConfig, 93, 0, NET_DVR_USER_V30, 25348, 1006, 1007, 0xFFFF, nullptr)                              \
+    /* A matrix's main board keeps its own records at the platform channel. */                                      \
     ROW(MatrixBoardConfig, 92, 0, NET_DVR_DEVICECFG_V40, 180, 1100, 1101, 0xFFFF, nullptr)                          \
+    ROW(MatrixNatAssociateConfig, 95, 0, tagNET_DVR_NATASSOCIATECFG, 3980, 1110, 1111, 0xFFFF, nullptr)             \
+    ROW(MatrixPlatformAlarmConfig, 96, 0, tagNET_DVR_VIDEOPLATFORMALARMCFG, 2364, 1130, 1131, 0xFFFF, nullptr)      \
     ROW(RS232Config, 36, 0, NET_DVR_RS232CFG_V30, 492, 1036, 1037, -1, Rs232NeedsReboot)                            \
     ROW(SynchronousIPCConfig, 58, 0, NET_DVR_SYNCHRONOUS_IPC, 12, 6005, 6006, 1, nullptr)                           \
     ROW(ZoneAndDstConfig, 52, 0, NET_DVR_ZONEANDDST, 68, 128, 129, 1, nullptr)                                      \

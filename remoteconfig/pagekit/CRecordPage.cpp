@@ -68,7 +68,7 @@ void CRecordPage::PointSlots(int channel) {
 
 void CRecordPage::UpdateApply() {
     if (QPushButton* apply = ApplyButton()) {
-        apply->setEnabled(AnySlotRead());
+        apply->setEnabled(HoldsRecords());
     }
 }
 
@@ -99,6 +99,9 @@ bool CRecordPage::ShowWnd() {
         // pair is the first failure's, shown before a later read replaces it.
         if (read.state == ESlotRead::NotSupported && !ReportsLackingAsFailure()) {
             lacking = true;
+            if (!DisablesWhenLacking()) {
+                TellLacking(slot->ConfigId());
+            }
         } else if (gathered) {
             failed = true;
             failures << m_context.LastErrorTextOf(this, ReadFailureNameOf(slot->ConfigId()), true);
@@ -134,7 +137,7 @@ bool CRecordPage::ShowWnd() {
 }
 
 void CRecordPage::Save() {
-    if (m_pDevConfigUnify == nullptr || !AnySlotRead()) {
+    if (m_pDevConfigUnify == nullptr || !HoldsRecords()) {
         return;
     }
     const SPageRefusal refusal = FormFromWidgets();

@@ -70,8 +70,8 @@ public:
     void SetNotSupportedText(const QString& text) { m_notSupported = text; }
 
 protected:
-    // For a page drawn with the dialog frame's own margins (the matrix
-    // control panel's), which the other constructor takes away.
+    // For a page drawn with the dialog frame's own margins and close button
+    // (the matrix control panel's), which the other constructor takes away.
     CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
                 bool keepTexts, SKeepFrame);
 
@@ -178,6 +178,14 @@ protected:
     // Whether a slot the device lacks disables the page; a page that only
     // hides that part and keeps the rest usable says no.
     virtual bool DisablesWhenLacking() const { return true; }
+    // Called during a visit for each wanted slot the device lacks, on a page
+    // that stays usable without it: the page may tell it in words of its own.
+    // Nothing by default.
+    virtual void TellLacking(int configId) { (void)configId; }
+    // Whether the page holds records it may save, which turns Apply on and
+    // lets Save go on: any slot read, by default. A page that also saves a
+    // record it keeps outside its slots says when that one counts.
+    virtual bool HoldsRecords() const { return AnySlotRead(); }
 
 private:
     class ISlotEntry {

@@ -523,7 +523,6 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
 
     SPagePlace nat = onPanel(1, 1, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure NAT parameters."));
     nat.made = rebootTold(static_cast<CNATConfig*>(nullptr), &CNATConfig::SignalReboot);
-    nat.visit = &VisitAs<CNATConfig, &CNATConfig::ShowNATInfo>;
     Place(rows, EHostedPage::PanelNAT, std::move(nat));
     SPagePlace ethernet =
         onPanel(1, 2, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Configure Ethernet Channel parameters."));
@@ -532,10 +531,7 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
         return hub == nullptr || hub->GetNetAppAbility().ethernetChannel.supported;
     };
     Place(rows, EHostedPage::PanelEthernet, std::move(ethernet));
-    // Every visit starts again from the matrix model's copy at the first
-    // alarm type.
     SPagePlace alarm = onPanel(2, 0, QT_TRANSLATE_NOOP("YKConfig::CMainContorlPanelCfg", "Matrix Alarm Parameters"));
-    alarm.visit = &VisitAs<CMatrixAlarmConfig, &CMatrixAlarmConfig::InitUI>;
     Place(rows, EHostedPage::PanelAlarm, std::move(alarm));
 }
 

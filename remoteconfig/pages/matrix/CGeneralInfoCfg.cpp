@@ -16,7 +16,7 @@ const int kDeviceNumberHighest = 255;
 }  // namespace
 
 CGeneralInfoCfg::CGeneralInfoCfg(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true),
+    : CRecordPage(parent, false, false, false, false, true, SKeepFrame()),
       m_ui(std::make_unique<Ui_GeneralInfo>()),
       m_device(AddSlot<MatrixBoardConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());

@@ -12,7 +12,6 @@
 #include <QSignalBlocker>
 
 #include "CLabelLeft.h"
-#include "CMatrix.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
@@ -32,7 +31,9 @@ const int kAlarmTemplates = 11;
 }  // namespace
 
 CMatrixAlarmConfig::CMatrixAlarmConfig(QWidget* parent)
-    : CMatrixPanelPage(parent), m_ui(std::make_unique<Ui_MatrixAlarmConfig>()) {
+    : CRecordPage(parent, false, false, false, false, true, SKeepFrame()),
+      m_ui(std::make_unique<Ui_MatrixAlarmConfig>()),
+      m_alarm(AddSlot<MatrixPlatformAlarmConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struAlarmCfg, 0, sizeof(m_struAlarmCfg));
     connect(m_ui->m_SaveBtn, &QPushButton::clicked, this, &CMatrixAlarmConfig::On_SaveButton_clicked);
@@ -41,9 +42,10 @@ CMatrixAlarmConfig::CMatrixAlarmConfig(QWidget* parent)
     connect(m_ui->m_pcheckBox_Enable, &QCheckBox::stateChanged, this, &CMatrixAlarmConfig::SetalarmState);
     connect(m_ui->m_pComboboxAlarmInSchedule, &CScheduleComBoBox::ShowDialog, this,
             &CMatrixAlarmConfig::OnShowAlarmInSchedule);
+    // The form as a visit leaves it, before the page is first shown; without
+    // its context the page reads nothing yet, and Apply stays off.
     InitUI();
     SetBottomFixLocation(true);
-    m_read.Built();
 }
 
 CMatrixAlarmConfig::~CMatrixAlarmConfig() = default;
@@ -65,17 +67,34 @@ void CMatrixAlarmConfig::InitUI() {
         limit->setToolTip(limitTip);
     }
     SetScheduleText(tr("Custom"));
-    m_read.Read(MatrixPageMessages::MatrixOf(m_context).GetMatrixAlarm(m_struAlarmCfg));
-    if (m_read.UnreadOnVisit()) {
-        MatrixPageMessages::Inform(m_context, this, tr("Get matrix alarm parameters failed."));
+    CRecordPage::ShowWnd();
+    // A record never read shows its zeros, and is never sent.
+    if (!AnySlotRead()) {
+        ShowForm();
     }
-    m_ui->m_SaveBtn->setEnabled(m_read.Held());
+}
+
+bool CMatrixAlarmConfig::ShowWnd() {
+    InitUI();
+    return LastVisitRead();
+}
+
+void CMatrixAlarmConfig::ShowForm() {
+    m_struAlarmCfg = m_alarm.Get();
     ShowAlarmInfo(0);
     const MatrixAlarmRules::SControls controls =
         MatrixAlarmRules::ControlsOf(m_struAlarmCfg, MatrixAlarmRules::kTemperature);
     m_ui->m_plineEdit_Upper->setText(controls.upper);
     m_ui->m_plineEdit_Lower->setText(controls.lower);
 }
+
+void CMatrixAlarmConfig::TellLacking(int) {
+    MatrixPageMessages::Inform(Context(), this, tr("Get matrix alarm parameters failed."));
+}
+
+QString CMatrixAlarmConfig::ReadFailureTextOf(int) const { return tr("Get matrix alarm parameters failed."); }
+
+QPushButton* CMatrixAlarmConfig::ApplyButton() { return m_ui->m_SaveBtn; }
 
 void CMatrixAlarmConfig::ShowAlarmInfo(int type) {
     if (!MatrixAlarmRules::IsType(type)) {
@@ -198,18 +217,33 @@ void CMatrixAlarmConfig::SetalarmState() {
     }
 }
 
-void CMatrixAlarmConfig::On_SaveButton_clicked() {
-    if (!m_read.Held()) {
-        return;
-    }
+SPageRefusal CMatrixAlarmConfig::FormFromWidgets() {
+    SPageRefusal refusal;
     if (!checkAlarmValue()) {
         SelectType(m_iCurAlarmType);
-        return;
+        // The check tipped at its field.
+        refusal.field = m_ui->m_SaveBtn;
+        refusal.shown = true;
+        return refusal;
     }
     saveAlarm(m_iCurAlarmType);
-    if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixAlarm(m_struAlarmCfg)) {
-        MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
+    m_alarm.Put(m_struAlarmCfg);
+    return refusal;
+}
+
+CRecordPage::SPageSent CMatrixAlarmConfig::SendSlots() {
+    SPageSent outcome;
+    const SSlotSendResult sent = m_alarm.Send();
+    if (sent.state == ESlotSend::Failed) {
+        // The page's copy keeps the edits, so Apply sends them again; the
+        // hub's is the matrix's again, which the next visit starts from.
+        m_alarm.Reset();
+        MatrixPageMessages::Inform(Context(), this, tr("Apply failed!"));
+        outcome.failed = true;
+        return outcome;
     }
+    outcome.changed = sent.state == ESlotSend::Sent;
+    return outcome;
 }
 
 }  // namespace YKConfig

@@ -13,7 +13,6 @@
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
 #include "Public/Overlay/CLabel.h"
-#include "YKConfigPageHelper.h"
 #include "matrix/CSubsysNetCfg.h"
 #include "matrix/MatrixNatRules.h"
 #include "matrix/MatrixPageMessages.h"
@@ -23,41 +22,74 @@
 namespace YKConfig {
 
 CNATConfig::CNATConfig(QWidget* parent)
-    : CMatrixPanelPage(parent),
+    : CRecordPage(parent, false, false, false, false, true, SKeepFrame()),
       m_ui(std::make_unique<Ui_NATConfig>()),
+      m_nat(AddSlot<MatrixNatAssociateConfig>()),
       m_pAllSubsysInfo(std::make_unique<tagNET_DVR_ALLSUBSYSTEMINFO_V40>()) {
     m_ui->setupUi(GetSetUpUiWidget());
-    std::memset(&m_struNatCfg, 0, sizeof(m_struNatCfg));
     std::memset(m_pAllSubsysInfo.get(), 0, sizeof(*m_pAllSubsysInfo));
     connect(m_ui->m_pcheckBox_NAT, &QCheckBox::stateChanged, this, &CNATConfig::SetNatState);
     connect(m_ui->m_SaveBtn, &QPushButton::clicked, this, &CNATConfig::on_SaveBtn_clicked);
     connect(m_ui->m_ppushButton_SubsystemConfig, &QPushButton::clicked, this, &CNATConfig::OnBtnSubsysNetCfg);
-    InitUI();
+    m_ui->m_SaveBtn->setEnabled(false);
     SetBottomFixLocation(true);
-    m_natRead.Built();
-    m_subsysRead.Built();
 }
 
 CNATConfig::~CNATConfig() = default;
 
-void CNATConfig::ReadRecords() {
-    CMatrix* matrix = &MatrixPageMessages::MatrixOf(m_context);
-    if (!m_natRead.Held()) {
-        m_natRead.Read(matrix->GetMatrixNatInfo(m_struNatCfg));
-    }
+// Whether the platform supports NAT, once: the matrix model keeps it.
+void CNATConfig::InitUI() {
+    tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
+    std::memset(&ability, 0, sizeof(ability));
+    MatrixPageMessages::MatrixOf(Context()).GetMatrixBility(ability);
+    m_bSupportNat = ability.bySupportNat != 0;
+    m_bAbilityRead = true;
+}
+
+void CNATConfig::ReadBoards() {
     if (!m_subsysRead.Held()) {
-        m_subsysRead.Read(matrix->GetAllSubsysInfo(*m_pAllSubsysInfo));
+        m_subsysRead.Read(MatrixPageMessages::MatrixOf(Context()).GetAllSubsysInfo(*m_pAllSubsysInfo));
     }
 }
 
-void CNATConfig::InitUI() {
-    ReadRecords();
-    tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
-    std::memset(&ability, 0, sizeof(ability));
-    MatrixPageMessages::MatrixOf(m_context).GetMatrixBility(ability);
-    m_bSupportNat = ability.bySupportNat != 0;
-    ShowNATInfo();
+bool CNATConfig::ShowWnd() {
+    if (!m_bAbilityRead) {
+        InitUI();
+    }
+    m_bNatLacking = false;
+    m_bNatNeedReboot = false;
+    m_bSubsysNeedReboot = false;
+    const bool boardsUnread = !m_subsysRead.Held();
+    ReadBoards();
+    // The slot's failure is told first, then the board list's.
+    const bool read = CRecordPage::ShowWnd();
+    // An unread NAT record still shows its zeros, disabled, beside the
+    // boards.
+    if (!AnySlotRead()) {
+        ShowForm();
+    }
+    if (boardsUnread && !m_subsysRead.Held()) {
+        MatrixPageMessages::Inform(Context(), this, tr("Get subsystem information failed."));
+    }
+    m_ui->m_SaveBtn->setEnabled(HoldsRecords());
+    return read && m_subsysRead.Held();
 }
+
+void CNATConfig::TellLacking(int configId) {
+    if (configId != m_nat.ConfigId()) {
+        return;
+    }
+    m_bNatLacking = true;
+    MatrixPageMessages::Inform(Context(), this, tr("Get NAT parameters failed."));
+}
+
+bool CNATConfig::BoardsOffered() const { return m_subsysRead.Held() && (m_nat.WasRead() || m_bNatLacking); }
+
+bool CNATConfig::HoldsRecords() const { return m_nat.WasRead() || BoardsOffered(); }
+
+QString CNATConfig::ReadFailureTextOf(int) const { return tr("Get NAT parameters failed."); }
+
+QPushButton* CNATConfig::ApplyButton() { return m_ui->m_SaveBtn; }
 
 QLineEdit* CNATConfig::FieldOf(int field) const {
     switch (field) {
@@ -82,35 +114,22 @@ QLineEdit* CNATConfig::FieldOf(int field) const {
     }
 }
 
-void CNATConfig::ShowNATInfo() {
-    // The construction's read serves its own showing; the visits read again
-    // what is still unread.
-    if (m_natRead.UnreadOnVisit() || m_subsysRead.UnreadOnVisit()) {
-        ReadRecords();
-    }
-    if (m_natRead.UnreadOnVisit()) {
-        MatrixPageMessages::Inform(m_context, this, tr("Get NAT parameters failed."));
-    }
-    if (m_subsysRead.UnreadOnVisit()) {
-        MatrixPageMessages::Inform(m_context, this, tr("Get subsystem information failed."));
-    }
-    m_bNatNeedReboot = false;
-    m_bSubsysNeedReboot = false;
-    QCheckBox* nat = m_ui->m_pcheckBox_NAT;
+void CNATConfig::ShowForm() {
+    const tagNET_DVR_NATASSOCIATECFG& nat = m_nat.Get();
+    QCheckBox* box = m_ui->m_pcheckBox_NAT;
     // An unread NAT record offers nothing to edit: it is never written.
-    if (m_bSupportNat && m_natRead.Held()) {
-        nat->setEnabled(true);
-        nat->setChecked(MatrixNatRules::IsOn(m_struNatCfg));
+    if (m_bSupportNat && m_nat.WasRead()) {
+        box->setEnabled(true);
+        box->setChecked(MatrixNatRules::IsOn(nat));
     } else {
-        nat->setEnabled(false);
-        nat->setChecked(false);
+        box->setEnabled(false);
+        box->setChecked(false);
     }
     SetNatState();
-    const MatrixNatRules::SForm form = MatrixNatRules::FormOf(m_struNatCfg);
+    const MatrixNatRules::SForm form = MatrixNatRules::FormOf(nat);
     for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
         FieldOf(field)->setText(form[static_cast<size_t>(field)]);
     }
-    m_ui->m_SaveBtn->setEnabled(m_natRead.Held() || m_subsysRead.Held());
 }
 
 void CNATConfig::SetNatState() {
@@ -118,8 +137,9 @@ void CNATConfig::SetNatState() {
     for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
         FieldOf(field)->setEnabled(on);
     }
-    // A board list never read is never readdressed.
-    m_ui->m_ppushButton_SubsystemConfig->setEnabled(!on && m_subsysRead.Held());
+    // A board list never read, or a page that saves nothing, readdresses
+    // no board.
+    m_ui->m_ppushButton_SubsystemConfig->setEnabled(!on && BoardsOffered());
 }
 
 bool CNATConfig::check() {
@@ -131,14 +151,14 @@ bool CNATConfig::check() {
     if (refused.field == MatrixNatRules::kNoField) {
         return true;
     }
-    RefuseField(this, FieldOf(refused.field), refused.message);
+    Context().TipAt(this, FieldOf(refused.field), refused.message);
     return false;
 }
 
-void CNATConfig::on_SaveBtn_clicked() {
-    if (!m_natRead.Held() && !m_subsysRead.Held()) {
-        return;
-    }
+SPageRefusal CNATConfig::FormFromWidgets() {
+    SPageRefusal refusal;
+    // Told here, so the base tips nothing more.
+    refusal.shown = true;
     const bool natOn = m_ui->m_pcheckBox_NAT->isChecked();
     // The batch hands out one address per board from the accepted start:
     // one that would run past the accepted end (or past .254) is refused
@@ -151,51 +171,70 @@ void CNATConfig::on_SaveBtn_clicked() {
     batch.port = m_iPort;
     const bool batchRuns = !natOn && m_subsysRead.Held() && !m_strStartIP.isEmpty();
     if (batchRuns && !MatrixSubsystemRules::BatchFits(batch, *m_pAllSubsysInfo)) {
-        MatrixPageMessages::Inform(m_context, this, tr("the Ip Num can not match all sub systems!"));
-        return;
+        MatrixPageMessages::Inform(Context(), this, tr("the Ip Num can not match all sub systems!"));
+        refusal.field = m_ui->m_SaveBtn;
+        return refusal;
     }
-    if (m_natRead.Held()) {
-        MatrixNatRules::SForm form;
-        for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
-            form[static_cast<size_t>(field)] = FieldOf(field)->text();
-        }
-        if (natOn && !check()) {
-            return;
-        }
-        tagNET_DVR_NATASSOCIATECFG snapshot;
-        std::memcpy(&snapshot, &m_struNatCfg, sizeof(snapshot));
-        MatrixNatRules::Apply(form, natOn, &m_struNatCfg);
-        if (MatrixNatRules::Differs(snapshot, m_struNatCfg)) {
-            if (!MatrixPageMessages::MatrixOf(m_context).SetMatrixNatInfo(m_struNatCfg)) {
-                MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
-                return;
-            }
-            m_bNatNeedReboot = true;
-        }
+    if (!m_nat.WasRead()) {
+        return SPageRefusal();
     }
+    if (natOn && !check()) {
+        refusal.field = m_ui->m_SaveBtn;
+        return refusal;
+    }
+    MatrixNatRules::SForm form;
+    for (int field = 0; field < MatrixNatRules::kFieldCount; ++field) {
+        form[static_cast<size_t>(field)] = FieldOf(field)->text();
+    }
+    tagNET_DVR_NATASSOCIATECFG nat = m_nat.Get();
+    MatrixNatRules::Apply(form, natOn, &nat);
+    m_nat.Put(nat);
+    return SPageRefusal();
+}
+
+CRecordPage::SPageSent CNATConfig::SendSlots() {
+    SPageSent outcome;
+    const SSlotSendResult sent = m_nat.Send();
+    if (sent.state == ESlotSend::Failed) {
+        MatrixPageMessages::Inform(Context(), this, tr("Apply failed!"));
+        outcome.failed = true;
+        return outcome;
+    }
+    if (sent.state == ESlotSend::Sent) {
+        outcome.changed = true;
+        m_bNatNeedReboot = true;
+        // The matrix window tells from the model's copy whether a board's
+        // address is the NAT's: the model reads the record again.
+        MatrixPageMessages::MatrixOf(Context()).RefetchNatInfo();
+    }
+    return outcome;
+}
+
+bool CNATConfig::AfterSend(bool) {
     if (!saveBatchSubsysInfo()) {
-        MatrixPageMessages::Inform(m_context, this, tr("Apply failed!"));
-        return;
+        MatrixPageMessages::Inform(Context(), this, tr("Apply failed!"));
+        return true;
     }
     if (!m_bNatNeedReboot && !m_bSubsysNeedReboot) {
-        return;
+        return true;
     }
     if (CWarnInfoDlg::CheckMessageInfo(
             tr("Reboot"), tr("The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
-        return;
+        return true;
     }
-    if (!MatrixPageMessages::MatrixOf(m_context).RebootMatrix()) {
-        MatrixPageMessages::Inform(m_context, this, tr("Reboot failed."));
-        return;
+    if (!MatrixPageMessages::MatrixOf(Context()).RebootMatrix()) {
+        MatrixPageMessages::Inform(Context(), this, tr("Reboot failed."));
+        return true;
     }
-    MatrixPageMessages::Inform(m_context, this, tr("Reboot successful."));
+    MatrixPageMessages::Inform(Context(), this, tr("Reboot successful."));
     emit SignalReboot();
+    return true;
 }
 
 bool CNATConfig::saveBatchSubsysInfo() {
     // With NAT on the boards' addresses are the NAT's; an unread list or no
     // accepted dialog leaves nothing to hand out.
-    if (MatrixNatRules::IsOn(m_struNatCfg) || m_ui->m_pcheckBox_NAT->isChecked() || m_strStartIP.isEmpty() ||
+    if (MatrixNatRules::IsOn(m_nat.Get()) || m_ui->m_pcheckBox_NAT->isChecked() || m_strStartIP.isEmpty() ||
         !m_subsysRead.Held()) {
         return true;
     }
@@ -208,7 +247,7 @@ bool CNATConfig::saveBatchSubsysInfo() {
     if (std::memcmp(snapshot.get(), m_pAllSubsysInfo.get(), sizeof(*snapshot)) == 0) {
         return true;
     }
-    if (!MatrixPageMessages::MatrixOf(m_context).SetAllSubsysInfo(*m_pAllSubsysInfo)) {
+    if (!MatrixPageMessages::MatrixOf(Context()).SetAllSubsysInfo(*m_pAllSubsysInfo)) {
         return false;
     }
     m_bSubsysNeedReboot = true;
@@ -226,11 +265,11 @@ int CNATConfig::SetSubsys(int type, int octet) {
 }
 
 void CNATConfig::OnBtnSubsysNetCfg() {
-    if (!m_subsysRead.Held()) {
+    if (!BoardsOffered()) {
         return;
     }
     CSubsysNetCfg dialog(this);
-    dialog.SetPageContext(m_context);
+    dialog.SetPageContext(Context());
     dialog.SetTitle(tr("Sub System Network Config"));
     dialog.SetSubsystems(m_pAllSubsysInfo.get());
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {

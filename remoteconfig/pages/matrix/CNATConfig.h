@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "matrix/CMatrixPanelPage.h"
-#include "matrix/CMatrixReadState.h"
+#include "CRecordPage.h"
 #include "XRNetSDK.h"
+#include "matrix/CMatrixReadState.h"
 
 class QLineEdit;
 
@@ -17,23 +17,28 @@ class Ui_NATConfig;
 
 // The matrix's NAT association (two NAT addresses, the internal address and
 // the switch) and, while NAT is off, every board readdressed at once from a
-// range the "Subsystem Network " dialog collects. Both records go through
-// the matrix model; a write that needs it is followed by the reboot
-// question, and an accepted reboot asks the panel to close.
-class CNATConfig : public CMatrixPanelPage {
+// range the "Subsystem Network " dialog collects. The NAT record is the
+// page's slot at the panel's hub, read on every visit and saved by the page
+// kit: a record whose read failed is told once a visit and never written,
+// and Apply stays off until a visit reads it. A matrix that lacks the record
+// only keeps its boards' batch. The board list is the matrix window's, kept
+// by the matrix model, which the window writes whole: the page reads it from
+// there and readdresses it there. A write that needs it is followed by the
+// reboot question, and an accepted reboot asks the panel to close.
+class CNATConfig : public CRecordPage {
     Q_OBJECT
 
 public:
     explicit CNATConfig(QWidget* parent);
     ~CNATConfig() override;
 
-    // Shows the working copies. A record whose read failed is read again
-    // here, its failure shown once a visit, and it is never written: an
-    // unread NAT record keeps its fields out of Apply, an unread board list
-    // turns the batch off.
-    void ShowNATInfo();
+    // The panel's visit: the working copies read and shown. An unread NAT
+    // record keeps its fields out of Apply, an unread board list turns the
+    // batch off.
+    void ShowNATInfo() { ShowWnd(); }
+    bool ShowWnd() override;
 
-    const tagNET_DVR_NATASSOCIATECFG& NatRecord() const { return m_struNatCfg; }
+    const tagNET_DVR_NATASSOCIATECFG& NatRecord() const { return m_nat.Get(); }
     const tagNET_DVR_ALLSUBSYSTEMINFO_V40& Subsystems() const { return *m_pAllSubsysInfo; }
     QString PendingStartIp() const { return m_strStartIP; }
 
@@ -42,26 +47,43 @@ signals:
 
 public slots:
     void SetNatState();
-    void on_SaveBtn_clicked();
+    void on_SaveBtn_clicked() { Save(); }
     void OnBtnSubsysNetCfg();
+
+protected:
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    QString ReadFailureTextOf(int configId) const override;
+    QPushButton* ApplyButton() override;
+    // The matrix's own words for a refused write.
+    SPageSent SendSlots() override;
+    // The boards' batch and the page's own reboot question.
+    bool AfterSend(bool changed) override;
+    // A matrix without the NAT record keeps the boards' batch: the page
+    // stays usable and tells the record's lack in its own words.
+    bool DisablesWhenLacking() const override { return false; }
+    void TellLacking(int configId) override;
+    bool HoldsRecords() const override;
 
 private:
     void InitUI();
-    void ReadRecords();
+    void ReadBoards();
+    bool BoardsOffered() const;
     bool check();
     bool saveBatchSubsysInfo();
     int SetSubsys(int type, int octet);
     QLineEdit* FieldOf(int field) const;
 
     std::unique_ptr<Ui_NATConfig> m_ui;
-    tagNET_DVR_NATASSOCIATECFG m_struNatCfg{};
+    CRecordSlot<MatrixNatAssociateConfig>& m_nat;
     std::unique_ptr<tagNET_DVR_ALLSUBSYSTEMINFO_V40> m_pAllSubsysInfo;
+    bool m_bAbilityRead = false;
     bool m_bSupportNat = false;
+    // The last visit found the matrix without the NAT record.
+    bool m_bNatLacking = false;
     bool m_bNatNeedReboot = false;
     bool m_bSubsysNeedReboot = false;
-    // Each record is read again on every visit while it is unread; the
-    // construction's own showing neither reads again nor reports.
-    CMatrixReadState m_natRead;
+    // The board list, read again on every visit while it is unread.
     CMatrixReadState m_subsysRead;
     QString m_strStartIP;
     QString m_strEndIP;

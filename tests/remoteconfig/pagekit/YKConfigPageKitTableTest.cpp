@@ -325,26 +325,6 @@ std::vector<SPlaceRun> TablePlaces() {
     return places;
 }
 
-// The pages not on the page kit yet, in every window that hosts them. The
-// list only shrinks: a page that moves onto the kit fails the table until
-// it leaves the list, and then the table checks it in each of its windows.
-// clang-format off
-const EHostedPage kNotOnTheKit[] = {
-    // Built into their windows' forms, which read and save them.
-    EHostedPage::PanelNAT,
-    EHostedPage::PanelAlarm,
-};
-// clang-format on
-
-bool NotOnTheKit(EHostedPage id) {
-    for (EHostedPage listed : kNotOnTheKit) {
-        if (listed == id) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The alarm panel's kit pages that keep no record of their own: each reads
 // the record of the point (port, user, sensor, gate...) the operator picks,
 // when it is picked, so the page names no slot the table could fail. Their
@@ -599,7 +579,7 @@ protected:
                 return;
             }
             if (page == nullptr) {
-                fault("the page is not made, or not on the page kit: list it as not on the kit");
+                fault("the page is not made, or not on the page kit");
                 return;
             }
             ids = page->SlotConfigIds();
@@ -762,16 +742,13 @@ TEST(PageTableTest, EachTreeItemOfAWindowFindsTheOneRowPlacedThere) {
     }
 }
 
-// Every place of every row: a kit page keeps the page rule in each window
-// that hosts it, and every other page is listed as not on the kit.
+// Every place of every row: each page is a kit page and keeps the page rule
+// in each window that hosts it.
 TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
     const std::vector<SPlaceRun> places = TablePlaces();
     ASSERT_FALSE(places.empty());
     size_t checked = 0;
     for (const SPlaceRun& place : places) {
-        if (NotOnTheKit(place.id)) {
-            continue;
-        }
         SCOPED_TRACE(place.name);
         const std::vector<std::string> faults = FaultsOf(place);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
@@ -837,37 +814,6 @@ TEST_F(PageKitTableTest, EachChannelEntryOfTheAlarmPanelShowsTheHostOnItsPage) {
             TakeEvents();
         }
     }));
-}
-
-// The list of pages not on the kit only shrinks: a page listed there that
-// a window shows as a kit page fails, in every family.
-TEST_F(PageKitTableTest, APageListedAsNotOnTheKitIsNotOnItInAnyWindow) {
-    for (EHostFamily family :
-         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
-          EHostFamily::AlarmConfig, EHostFamily::AlarmOperation, EHostFamily::AlarmStatus}) {
-        SCOPED_TRACE(FamilyName(family));
-        std::vector<SPlaceRun> listed;
-        for (const SPlaceRun& place : TablePlaces()) {
-            if (place.family == family && NotOnTheKit(place.id)) {
-                listed.push_back(place);
-            }
-        }
-        if (listed.empty()) {
-            continue;
-        }
-        Restart();
-        const bool opened = InFamily(family, [&] {
-            for (const SPlaceRun& place : listed) {
-                YKConfig::CBaseDlgWithBusiness* page = VisitPlace(place);
-                EXPECT_EQ(nullptr, dynamic_cast<CRecordPage*>(page))
-                    << place.name << " is on the page kit now: take it off the list";
-                EXPECT_EQ(nullptr, dynamic_cast<YKConfig::CContextPage*>(page))
-                    << place.name << " is a context page of the kit now: take it off the list";
-            }
-            TakeEvents();
-        });
-        EXPECT_TRUE(opened);
-    }
 }
 
 TEST_F(PageKitTableTest, EveryKitPageKeepsThePageRule) {
@@ -952,7 +898,7 @@ TEST_F(PageKitTableTest, AFormPageSendsNothingReadUnderAnEarlierLogin) {
     size_t checked = 0;
     for (const SPlaceRun& place : TablePlaces()) {
         const YKConfig::SHostedPageRow& row = YKConfig::DeviceHostedPageRows()[place.id];
-        if (place.family != EHostFamily::Device || row.create || NotOnTheKit(place.id)) {
+        if (place.family != EHostFamily::Device || row.create) {
             continue;
         }
         SCOPED_TRACE(place.name);
