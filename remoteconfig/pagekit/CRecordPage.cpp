@@ -169,12 +169,7 @@ CRecordPage::SPageSent CRecordPage::SendSlots() {
         if (sent.state == ESlotSend::Failed) {
             // What was typed stays, and the hub keeps the edit: the next
             // save sends again.
-            const QString name = SaveFailureNameOf(slot->ConfigId());
-            if (name.isEmpty()) {
-                m_context.ShowLastError(ReportParent());
-            } else {
-                m_context.ShowLastErrorOf(ReportParent(), name, false);
-            }
+            TellSaveFailed(slot->ConfigId());
             outcome.failed = true;
             return outcome;
         }
@@ -184,6 +179,15 @@ CRecordPage::SPageSent CRecordPage::SendSlots() {
         }
     }
     return outcome;
+}
+
+void CRecordPage::TellSaveFailed(int configId) {
+    const QString name = SaveFailureNameOf(configId);
+    if (name.isEmpty()) {
+        m_context.ShowLastError(ReportParent());
+    } else {
+        m_context.ShowLastErrorOf(ReportParent(), name, false);
+    }
 }
 
 void CRecordPage::keyPressEvent(QKeyEvent* e) {

@@ -155,6 +155,10 @@ protected:
     // judged field by field) sends them here through its slots, which still
     // never send a record that was not read.
     virtual SPageSent SendSlots();
+    // Tells that the send of slot `configId` failed: "Save <name> failed."
+    // with the last error, or the last error alone where the page names no
+    // setting.
+    virtual void TellSaveFailed(int configId);
     // The button that saves; the dialog frame's confirm button by default.
     virtual QPushButton* ApplyButton();
     // The question asked after a send the device wants a reboot for; empty:

@@ -102,9 +102,10 @@ void CCDParam::SetDevConfigUnify(CDevConfigUnify* hub) {
 }
 
 void CCDParam::SetPageContext(const CPageContext& context) {
-    CContextPage::SetPageContext(context);
+    // The sub-pages' context first: the base binds the hub through
+    // SetDevConfigUnify, which points it at the hub.
     m_state.context = context;
-    SetDevConfigUnify(context.Hub());
+    CContextPage::SetPageContext(context);
 }
 
 void CCDParam::MakeConnections() {

@@ -70,16 +70,6 @@ QString CGeneralInfoCfg::ReadFailureName() const { return tr("device parameters"
 
 QPushButton* CGeneralInfoCfg::ApplyButton() { return m_ui->m_ApplyMatrixInfoBtn; }
 
-CRecordPage::SPageSent CGeneralInfoCfg::SendSlots() {
-    SPageSent outcome;
-    const SSlotSendResult sent = m_device.Send();
-    if (sent.state == ESlotSend::Failed) {
-        MatrixPageMessages::ShowApplyFailed(Context(), this);
-        outcome.failed = true;
-        return outcome;
-    }
-    outcome.changed = sent.state == ESlotSend::Sent;
-    return outcome;
-}
+void CGeneralInfoCfg::TellSaveFailed(int) { MatrixPageMessages::ShowApplyFailed(Context(), this); }
 
 }  // namespace YKConfig

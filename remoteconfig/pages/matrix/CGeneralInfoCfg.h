@@ -41,7 +41,7 @@ protected:
     QString ReadFailureName() const override;
     QPushButton* ApplyButton() override;
     // The matrix's own words for a refused write.
-    SPageSent SendSlots() override;
+    void TellSaveFailed(int configId) override;
 
 private:
     std::unique_ptr<Ui_GeneralInfo> m_ui;

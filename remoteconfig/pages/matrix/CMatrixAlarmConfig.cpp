@@ -231,19 +231,11 @@ SPageRefusal CMatrixAlarmConfig::FormFromWidgets() {
     return refusal;
 }
 
-CRecordPage::SPageSent CMatrixAlarmConfig::SendSlots() {
-    SPageSent outcome;
-    const SSlotSendResult sent = m_alarm.Send();
-    if (sent.state == ESlotSend::Failed) {
-        // The page's copy keeps the edits, so Apply sends them again; the
-        // hub's is the matrix's again, which the next visit starts from.
-        m_alarm.Reset();
-        MatrixPageMessages::Inform(Context(), this, tr("Apply failed!"));
-        outcome.failed = true;
-        return outcome;
-    }
-    outcome.changed = sent.state == ESlotSend::Sent;
-    return outcome;
+void CMatrixAlarmConfig::TellSaveFailed(int) {
+    // The page's copy keeps the edits, so Apply sends them again; the hub's
+    // is the matrix's again, which the next visit starts from.
+    m_alarm.Reset();
+    MatrixPageMessages::Inform(Context(), this, tr("Apply failed!"));
 }
 
 }  // namespace YKConfig

@@ -50,7 +50,7 @@ protected:
     QString ReadFailureTextOf(int configId) const override;
     QPushButton* ApplyButton() override;
     // The matrix's own words for a refused write.
-    SPageSent SendSlots() override;
+    void TellSaveFailed(int configId) override;
     // A matrix that answers it lacks the record is told so in the page's
     // words, and the next visit reads again.
     bool DisablesWhenLacking() const override { return false; }

@@ -70,19 +70,9 @@ QString CUserInfoCfg::ReadFailureName() const { return tr("user parameters"); }
 
 QPushButton* CUserInfoCfg::ApplyButton() { return m_ui->m_ApplyUserInfoBtn; }
 
-CRecordPage::SPageSent CUserInfoCfg::SendSlots() {
-    SPageSent outcome;
-    const SSlotSendResult sent = m_users.Send();
-    if (sent.state == ESlotSend::Failed) {
-        // Nothing changed on the matrix: the panel stays open, and the next
-        // Apply sends the password again.
-        MatrixPageMessages::ShowApplyFailed(Context(), this);
-        outcome.failed = true;
-        return outcome;
-    }
-    outcome.changed = sent.state == ESlotSend::Sent;
-    return outcome;
-}
+// Nothing changed on the matrix: the panel stays open, and the next Apply
+// sends the password again.
+void CUserInfoCfg::TellSaveFailed(int) { MatrixPageMessages::ShowApplyFailed(Context(), this); }
 
 bool CUserInfoCfg::AfterSend(bool changed) {
     if (changed) {

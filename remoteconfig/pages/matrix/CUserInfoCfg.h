@@ -43,7 +43,7 @@ protected:
     QString ReadFailureName() const override;
     QPushButton* ApplyButton() override;
     // The matrix's own words for a refused write.
-    SPageSent SendSlots() override;
+    void TellSaveFailed(int configId) override;
     // A password the matrix took: the panel is asked to close.
     bool AfterSend(bool changed) override;
 
