@@ -23,6 +23,16 @@ cmake_minimum_required(VERSION 3.16)
 set(kelo_process_per_test_suites
 )
 
+# Suites whose tests each run for minutes under the sanitizers: in a part
+# of eight they would pass the timeout on a loaded two-core machine, and
+# ctest -j could not spread them over the cores.
+set(kelo_long_test_suites
+  "PageKitTableTest"
+  "Shards/PageKitTableRowsTest"
+  "PageKitHostileTest"
+  "Program/ProgramWindowsReadableTest"
+)
+
 # Most tests take a small part of a second beside the process start; a part
 # of eight tests stays far from the timeout even on a loaded machine.
 set(kelo_suite_part_size 8)
@@ -97,7 +107,7 @@ foreach(suite IN LISTS suites)
   if(size EQUAL 0)
     continue()
   endif()
-  if(suite IN_LIST kelo_process_per_test_suites OR KELO_SUITE_EVERY_TEST)
+  if(suite IN_LIST kelo_process_per_test_suites OR suite IN_LIST kelo_long_test_suites OR KELO_SUITE_EVERY_TEST)
     foreach(test IN LISTS tests)
       kelo_add("${suite}.${test}" "${suite}.${test}" 1)
     endforeach()

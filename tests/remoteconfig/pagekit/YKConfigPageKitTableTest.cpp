@@ -743,19 +743,29 @@ TEST(PageTableTest, EachTreeItemOfAWindowFindsTheOneRowPlacedThere) {
 }
 
 // Every place of every row: each page is a kit page and keeps the page rule
-// in each window that hosts it.
-TEST_F(PageKitTableTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
+// in each window that hosts it. Each place opens its window on a fresh
+// world, minutes for the whole table under the sanitizers: the places are
+// dealt to shards, each a test of its own, so that no one process runs
+// near the timeout and ctest -j runs the shards side by side.
+constexpr int kRowShards = 8;
+
+class PageKitTableRowsTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageKitTableRowsTest, EveryRowOfThePageTableKeepsThePageRuleInEachWindow) {
     const std::vector<SPlaceRun> places = TablePlaces();
-    ASSERT_FALSE(places.empty());
+    ASSERT_GE(places.size(), static_cast<size_t>(kRowShards)) << "the kit pages of every window family";
     size_t checked = 0;
-    for (const SPlaceRun& place : places) {
+    for (size_t i = static_cast<size_t>(GetParam()); i < places.size(); i += kRowShards) {
+        const SPlaceRun& place = places[i];
         SCOPED_TRACE(place.name);
         const std::vector<std::string> faults = FaultsOf(place);
         EXPECT_TRUE(faults.empty()) << Joined(faults);
         ++checked;
     }
-    EXPECT_GE(checked, 5u) << "the kit pages of the device and decoder windows";
+    EXPECT_GT(checked, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PageKitTableRowsTest, ::testing::Range(0, kRowShards));
 
 // The channel host is no kit page, but the pages it shows for the channel
 // picked are: each keeps the page rule on the channel the host shows first.
