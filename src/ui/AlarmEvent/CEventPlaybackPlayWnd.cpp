@@ -31,6 +31,7 @@
 #include "Zul.h"
 #include "playback/CPlaybackControlLook.h"
 #include "playback/CPlayWndBottom.h"
+#include "playback/CPlayWndTitle.h"
 #include "AlarmEvent/CPlayWndGroup.h"
 
 using Kelo7310::CHandle;
@@ -66,7 +67,7 @@ CEventPlaybackPlayWnd::CEventPlaybackPlayWnd(QWidget* parent) : CPlayerFrame(par
     SetShowBottomEnabled(false);
     SetShowSlider(false);
 
-    m_pTitlelabel = new QLabel(this);
+    m_pTitlelabel = new CPlayWndTitle(this);
     m_pTitlelabel->setObjectName("m_pTitlelabel");
     m_pTitlelabel->setStyleSheet(
         "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}");
@@ -155,7 +156,7 @@ void CEventPlaybackPlayWnd::setObjectName(const QString& name) {
 void CEventPlaybackPlayWnd::SetId(int id) {
     m_nId = static_cast<unsigned>(id);
     m_strPrefix += " " + tr("Window") + "0" + QString::number(id + 1) + ":";
-    m_pTitlelabel->setText(m_strPrefix);
+    SetTitle(m_strPrefix);
 }
 
 void CEventPlaybackPlayWnd::SetPlayBackEvent(Kelo7310::CPlaybackEvent* event) {
@@ -199,7 +200,7 @@ void CEventPlaybackPlayWnd::GetStreamSize(int& width, int& height) const {
 
 void CEventPlaybackPlayWnd::SetScaleType(int type) {
     m_nScaleType = type;
-    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - kTitleHeight);
+    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - m_titleHeight);
 }
 
 void CEventPlaybackPlayWnd::SetViewWindowSize(int areaWidth, int areaHeight) {
@@ -212,7 +213,7 @@ void CEventPlaybackPlayWnd::SetViewWindowSize(int areaWidth, int areaHeight) {
     m_nVideoWidth = fitWidth;
     m_nVideoHeight = fitHeight;
     m_nVideoX = (areaWidth - fitWidth) / 2 + m_nHBorder;
-    m_nVideoY = (areaHeight - fitHeight) / 2 + m_nVBorder + kTitleHeight;
+    m_nVideoY = (areaHeight - fitHeight) / 2 + m_nVBorder + m_titleHeight;
     m_pVideoWidget->resize(fitWidth, fitHeight);
     m_pVideoWidget->move(m_nVideoX, m_nVideoY);
 }
@@ -221,8 +222,8 @@ void CEventPlaybackPlayWnd::resizeEvent(QResizeEvent* event) {
     const int w = event->size().width();
     const int h = event->size().height();
     const int b = m_nHBorder;
-    SetViewWindowSize(w - 2 * b, h - 2 * m_nVBorder - kTitleHeight);
-    m_pTitlelabel->setGeometry(QRect(QPoint(b, b), QPoint(w - b - kTimeLabelWidth - 1, b + kTitleHeight - 1)));
+    m_titleHeight = PlaceTitle(w);
+    SetViewWindowSize(w - 2 * b, h - 2 * m_nVBorder - m_titleHeight);
     m_pTimeLabel->setGeometry(
         QRect(QPoint(w - 2 * b - kTimeLabelWidth, b), QPoint(w - 2 * b - 1, b + kTitleHeight - 1)));
     CPlayerFrame::resizeEvent(event);
@@ -234,7 +235,7 @@ void CEventPlaybackPlayWnd::Reset() {
     m_pDownLoadAct->setEnabled(false);
     m_strGroupName.clear();
     m_strStreamName.clear();
-    m_pTitlelabel->setText(m_strPrefix);
+    SetTitle(m_strPrefix);
     delete m_pDownLoadDlg;
     m_pDownLoadDlg = nullptr;
     m_hStream = CHandle<CStream>();
@@ -267,7 +268,7 @@ void CEventPlaybackPlayWnd::SetStream(const CHandle<CStream>& stream) {
 void CEventPlaybackPlayWnd::SetGroupAndStreamName(QString group, const QString& stream) {
     m_strGroupName = group;
     m_strStreamName = stream;
-    m_pTitlelabel->setText(FullTitle());
+    SetTitle(FullTitle());
 }
 
 void CEventPlaybackPlayWnd::SetOSDTime(long time) {
@@ -278,6 +279,22 @@ void CEventPlaybackPlayWnd::SetOSDTime(long time) {
 
 void CEventPlaybackPlayWnd::OnPause() { m_bUserPause = true; }
 
+void CEventPlaybackPlayWnd::SetTitle(const QString& text) {
+    m_pTitlelabel->setText(text);
+    const int titleHeight = PlaceTitle(width());
+    if (titleHeight != m_titleHeight) {
+        m_titleHeight = titleHeight;
+        SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - m_titleHeight);
+    }
+}
+
+int CEventPlaybackPlayWnd::PlaceTitle(int w) {
+    const int b = m_nHBorder;
+    const int titleHeight = m_pTitlelabel->Fit(w - 2 * b - kTimeLabelWidth);
+    m_pTitlelabel->setGeometry(QRect(QPoint(b, b), QPoint(w - b - kTimeLabelWidth - 1, b + titleHeight - 1)));
+    return titleHeight;
+}
+
 QString CEventPlaybackPlayWnd::FullTitle() const { return m_strPrefix + m_strGroupName + " " + m_strStreamName; }
 
 void CEventPlaybackPlayWnd::UpdateTitleName() {
@@ -285,7 +302,7 @@ void CEventPlaybackPlayWnd::UpdateTitleName() {
     if (!m_strState.isEmpty()) {
         title += "(" + m_strState + ")";
     }
-    m_pTitlelabel->setText(title);
+    SetTitle(title);
 }
 
 void CEventPlaybackPlayWnd::UnPauseState() {
@@ -671,7 +688,7 @@ void CEventPlaybackPlayWnd::OnSelectAct(QAction* action) {
     }
     m_hNextStream = chosen;
     m_strStreamName = channelName;
-    m_pTitlelabel->setText(FullTitle());
+    SetTitle(FullTitle());
     delete m_pDownLoadDlg;
     m_pDownLoadDlg = nullptr;
 }

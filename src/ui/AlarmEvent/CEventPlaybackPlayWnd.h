@@ -11,6 +11,7 @@
 #include "Public/CHandle.h"
 #include "Public/CObserver.h"
 #include "playback/CPlayerFrame.h"
+#include "playback/CPlayWndTitle.h"
 
 class CEventSearchDownLoad;
 class CPlayWndGroup;
@@ -41,7 +42,7 @@ class CEventPlaybackPlayWnd : public CPlayerFrame, public Kelo7310::CObserver {
     Q_OBJECT
 
 public:
-    static constexpr int kTitleHeight = 18;
+    static constexpr int kTitleHeight = CPlayWndTitle::kLineHeight;
     static constexpr int kTimeLabelWidth = 125;
 
     explicit CEventPlaybackPlayWnd(QWidget* parent = nullptr);
@@ -120,6 +121,11 @@ private:
     void ReleaseWorkState();
     void UnPauseState();
     void UpdateTitleName();
+    // Shows `text` as the title; a title of more or fewer lines moves the
+    // video.
+    void SetTitle(const QString& text);
+    // The title across a window `w` wide; returns the bar's height.
+    int PlaceTitle(int w);
     QString FullTitle() const;
     void SetViewWindowSize(int width, int height);
     // The snapshot controls after a state of the stream player
@@ -164,7 +170,7 @@ private:
     QAction* m_pFullScreenAct = nullptr;
     Kelo7310::CHandle<Kelo7310::CStream> m_hStream;
     Kelo7310::CHandle<Kelo7310::CStream> m_hNextStream;
-    QLabel* m_pTitlelabel = nullptr;
+    CPlayWndTitle* m_pTitlelabel = nullptr;
     QLabel* m_pTimeLabel = nullptr;
     unsigned m_nGroupLSH = static_cast<unsigned>(-1);
     // Read by Update() on the player's thread.
@@ -172,6 +178,8 @@ private:
     bool m_bUserPause = false;
     unsigned m_nWorkStreamLSH = 0;  // the camera marked in use, while m_bWorkHeld
     bool m_bWorkHeld = false;
+    // The title bar's height the video was last placed under.
+    int m_titleHeight = kTitleHeight;
     // A standard lock: the race checker follows its ordering.
     mutable std::mutex m_mutexPlayer;
 };

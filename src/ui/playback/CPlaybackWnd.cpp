@@ -152,6 +152,7 @@ void CPlaybackWnd::SetId(unsigned int nId) {
     m_state.m_wndTitle = " " + tr("Window") + QString("%1").arg(nId + 1, 2, 10, QChar('0')) + ":";
     setProperty("title", m_state.m_wndTitle);
     m_look->W().title->setText(m_state.m_wndTitle);
+    FitTitle();
 }
 
 QString CPlaybackWnd::TitleText() const { return m_look->W().title->text(); }
@@ -164,7 +165,18 @@ QToolButton* CPlaybackWnd::Button(const char* objectName) const { return findChi
 
 bool CPlaybackWnd::IsOSDTimerActive() const { return m_pOSDTimer->IsActive(); }
 
-void CPlaybackWnd::UpdateTitleName() { m_look->W().title->setText(m_state.TitleLine()); }
+void CPlaybackWnd::UpdateTitleName() {
+    m_look->W().title->setText(m_state.TitleLine());
+    FitTitle();
+}
+
+void CPlaybackWnd::FitTitle() {
+    const int titleHeight = m_look->PlaceLabels(width(), m_nHBorder, m_nVBorder);
+    if (titleHeight != m_titleHeight) {
+        m_titleHeight = titleHeight;
+        SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - m_titleHeight);
+    }
+}
 
 void CPlaybackWnd::Reset() {
     m_state.Page()->m_mapToolBarType.insert(m_state.Id(), 0);
@@ -336,20 +348,20 @@ void CPlaybackWnd::SetViewWindowSize(int w, int h) {
     }
     qKelo7310::GetShowWindowsSize(ratioW, ratioH, w, h, m_nVideoWidth, m_nVideoHeight);
     m_nVideoX = (w - m_nVideoWidth) / 2 + m_nHBorder;
-    m_nVideoY = (h - m_nVideoHeight) / 2 + m_nVBorder + kTitleHeight;
+    m_nVideoY = (h - m_nVideoHeight) / 2 + m_nVBorder + m_titleHeight;
     m_pVideoWidget->setGeometry(m_nVideoX, m_nVideoY, m_nVideoWidth, m_nVideoHeight);
 }
 
 void CPlaybackWnd::SetScaleType(int nType) {
     m_nScaleType = nType;
-    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - kTitleHeight);
+    SetViewWindowSize(width() - 2 * m_nHBorder, height() - 2 * m_nVBorder - m_titleHeight);
 }
 
 void CPlaybackWnd::resizeEvent(QResizeEvent* event) {
     const int w = event->size().width();
     const int h = event->size().height();
-    SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder - kTitleHeight);
-    m_look->PlaceLabels(w, m_nHBorder, m_nVBorder);
+    m_titleHeight = m_look->PlaceLabels(w, m_nHBorder, m_nVBorder);
+    SetViewWindowSize(w - 2 * m_nHBorder, h - 2 * m_nVBorder - m_titleHeight);
     CPlayerFrame::resizeEvent(event);
     CPlayBackWidgetPrivate* page = m_state.Page();
     const int id = m_state.Id();

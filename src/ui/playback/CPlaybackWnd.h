@@ -55,8 +55,6 @@ class CPlaybackWnd : public CPlayerFrame, public Kelo7310::CObserver, public CFi
     Q_OBJECT
 
 public:
-    static constexpr int kTitleHeight = CPlaybackWndLook::kTitleHeight;
-
     CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent);
     ~CPlaybackWnd() override;
 
@@ -219,6 +217,9 @@ private:
     void UnPauseState();
     void ShowSpeedText();
     void UpdateTitleName();
+    // Lays the title out again after its text changed; a title of more or
+    // fewer lines moves the video.
+    void FitTitle();
     void WireControls(CPlayBackWidgetPrivate* pPrivate);
 
     CPlaybackWndState m_state;
@@ -230,6 +231,8 @@ private:
     std::unique_ptr<CPlaybackWndTools> m_tools;
     CWidgetTimer* m_pOSDTimer = nullptr;
     bool m_bSpeedLabelReady = false;
+    // The title bar's height the video was last placed under.
+    int m_titleHeight = CPlaybackWndLook::kTitleHeight;
     // The camera this window marked as in use, -1 when none: every mark is
     // dropped once, also when several stop states follow one start.
     int m_nWorkStateKey = -1;

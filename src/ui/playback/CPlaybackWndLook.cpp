@@ -8,7 +8,10 @@
 #include <QRect>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "playback/CPlayWndBottom.h"
+#include "playback/CPlayWndTitle.h"
 #include "playback/CPlaybackControlLook.h"
 #include "playback/CSmartMenu.h"
 #include "playback/CTagMenu.h"
@@ -37,7 +40,7 @@ const char* const kPlaybackWndSoundClosedIcon = ":/images/public/Volume/CloseSou
 
 // The texts keep the window's translation context.
 CPlaybackWndLook::CPlaybackWndLook(QWidget* window, CPlayWndBottom* banner) {
-    m_w.title = new QLabel(window);
+    m_w.title = new CPlayWndTitle(window);
     m_w.title->setObjectName("m_pTitlelabel");
     m_w.title->setStyleSheet(
         "QLabel#m_pTitlelabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);}");
@@ -50,7 +53,7 @@ CPlaybackWndLook::CPlaybackWndLook(QWidget* window, CPlayWndBottom* banner) {
     m_w.speed->setStyleSheet(
         "QLabel#m_pSpeedLabel{border-image:url(:/images/title/title_bg.png);color:rgb(255,255,255);font-size:11px;}");
     m_w.speed->setAlignment(Qt::AlignCenter);
-    for (QLabel* label : {m_w.title, m_w.time, m_w.speed}) {
+    for (QLabel* label : {m_w.time, m_w.speed}) {
         label->setFixedHeight(kTitleHeight);
     }
 
@@ -202,10 +205,19 @@ void CPlaybackWndLook::SetClipLook(bool clipping) const {
     m_w.recordAction->setToolTip(text);
 }
 
-void CPlaybackWndLook::PlaceLabels(int w, int bx, int by) const {
-    m_w.title->setGeometry(QRect(QPoint(bx, by), QPoint(w - bx - 126, by + kTitleHeight - 1)));
-    m_w.time->setGeometry(QRect(QPoint(w - 2 * bx - 145, by), QPoint(w - 2 * bx - 21, by + kTitleHeight - 1)));
+int CPlaybackWndLook::PlaceLabels(int w, int bx, int by) const {
+    // Right to left: the speed overlay, which is always shown, then the
+    // time as wide as its digits need at its font, so that the speed does
+    // not cover its seconds, then the title in what is left.
     PlaceSpeedLabel(w, bx, by);
+    // The time's font comes from its style sheet.
+    m_w.time->ensurePolished();
+    const int timeRight = m_w.speed->geometry().left() - 1;
+    const int timeLeft = timeRight - std::max(kTimeWidth, m_w.time->sizeHint().width()) + 1;
+    m_w.time->setGeometry(QRect(QPoint(timeLeft, by), QPoint(timeRight, by + kTitleHeight - 1)));
+    const int titleHeight = m_w.title->Fit(timeLeft - bx);
+    m_w.title->setGeometry(QRect(QPoint(bx, by), QPoint(timeLeft - 1, by + titleHeight - 1)));
+    return titleHeight;
 }
 
 void CPlaybackWndLook::PlaceSpeedLabel(int w, int bx, int by) const {

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "playback/CPlayWndTitle.h"
+
 class CPlayWndBottom;
 class CPlaybackControlLook;
 class CSmartMenu;
@@ -20,7 +22,7 @@ class QWidget;
 class CPlaybackWndLook {
 public:
     struct Widgets {
-        QLabel* title = nullptr;
+        CPlayWndTitle* title = nullptr;
         QLabel* time = nullptr;
         QLabel* speed = nullptr;
         QToolButton* play = nullptr;
@@ -53,7 +55,9 @@ public:
         QAction* fullScreenAction = nullptr;
     };
 
-    static constexpr int kTitleHeight = 18;
+    static constexpr int kTitleHeight = CPlayWndTitle::kLineHeight;
+    // The time overlay's width at the least.
+    static constexpr int kTimeWidth = 125;
     static constexpr const char* kNoTime = "0000-00-00 00:00:00";
     static constexpr const char* kPlayBarStyle =
         "QToolButton{border-image:url(:/images/MainView/PlayBack/playbar_normal.png); border: none;}\n"
@@ -78,8 +82,9 @@ public:
     void SetSoundLook(bool open) const;
     void SetClipLook(bool clipping) const;
     // The labels along the title bar of a window `w` wide, inside its
-    // borders.
-    void PlaceLabels(int w, int borderX, int borderY) const;
+    // borders. Returns the bar's height: more than one line's when the
+    // title needs more lines to be whole.
+    int PlaceLabels(int w, int borderX, int borderY) const;
     void PlaceSpeedLabel(int w, int borderX, int borderY) const;
 
 private:

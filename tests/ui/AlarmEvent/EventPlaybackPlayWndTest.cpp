@@ -6,6 +6,7 @@
 #include "Public/CStreamPlayerEvent.h"
 #include "simctl/SimStorageControl.h"
 #include "sim/AdvanceClock.h"
+#include "ui/WholeLabel.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -89,6 +90,36 @@ TEST_F(EventPlaybackPlayWndTest, TheVideoKeepsTheAspectOfTheScaleOption) {
         EXPECT_EQ(Window(0).GetVideoWidget()->geometry(), c.video);
     }
     EXPECT_TRUE(Window(0).GetVideoWidget()->testAttribute(Qt::WA_NativeWindow));
+}
+
+// The operator's names have no length limit: a title wider than its bar
+// wraps onto further lines, whole, and the video gives up the height; a
+// short title takes the one line's bar again.
+TEST_F(EventPlaybackPlayWndTest, ALongTitleWrapsWholeAndTheVideoMovesBelowIt) {
+    CEventPlaybackPlayWnd& window = Window(0);
+    window.show();
+    window.SetScaleType(0);
+    const QRect oneLine = window.GetVideoWidget()->geometry();
+    QLabel* title = window.GetTitleLabel();
+    window.SetStream(m_cameras[0]);
+    window.SetGroupAndStreamName("Ground floor east wing entrance hall", "Parking garage level two north ramp");
+    EXPECT_GT(title->height(), CEventPlaybackPlayWnd::kTitleHeight);
+    EXPECT_TRUE(kelotest::ShowsItsTextWhole(*title)) << "every line of the title is shown";
+    QRect video = window.GetVideoWidget()->geometry();
+    EXPECT_EQ(video.top(), title->geometry().bottom() + 1);
+    EXPECT_EQ(video.bottom(), oneLine.bottom());
+
+    // Wider, the title needs fewer lines and the video grows back up.
+    const int narrow = title->height();
+    window.resize(900, 320);
+    EXPECT_LT(title->height(), narrow);
+    EXPECT_TRUE(kelotest::ShowsItsTextWhole(*title));
+    EXPECT_EQ(window.GetVideoWidget()->geometry().top(), title->geometry().bottom() + 1);
+    window.resize(402, 320);
+
+    window.Reset();
+    EXPECT_EQ(title->height(), CEventPlaybackPlayWnd::kTitleHeight);
+    EXPECT_EQ(window.GetVideoWidget()->geometry(), oneLine);
 }
 
 // Reports as the player's thread makes them, in order, and what the window

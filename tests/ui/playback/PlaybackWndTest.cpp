@@ -1,13 +1,16 @@
 #include "PlaybackPageFixture.h"
 
 #include "playback/CInterfaceSplitManager.h"
+#include "playback/CPlaybackWndLook.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "PreviewEx/CWorkState.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "simctl/SimControl.h"
 #include "sim/AdvanceClock.h"
+#include "ui/WholeLabel.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -49,6 +52,33 @@ TEST_F(PlaybackWndTest, TitlesNumberTheWindowsFromOneWithTwoDigits) {
         EXPECT_EQ(c.second, Window(c.first)->TitleText().toStdString());
         EXPECT_EQ(c.second, Window(c.first)->property("title").toString().toStdString());
     }
+}
+
+// A window of a divided grid may be narrower than its title: the title
+// wraps onto further lines, whole, the video gives up the height, and a
+// wider window takes the one line's bar again. The time overlay keeps its
+// whole text clear of the title and of the speed overlay beside it.
+TEST_F(PlaybackWndTest, ATitleWiderThanItsWindowWrapsWholeAndTheVideoMovesBelowIt) {
+    m_page->show();
+    CPlaybackWnd* window = Window(0);
+    Install(0, m_recorded[0]);
+    auto* title = window->findChild<QLabel*>("m_pTitlelabel");
+    auto* time = window->findChild<QLabel*>("m_pTimeLabel");
+    auto* speed = window->findChild<QLabel*>("m_pSpeedLabel");
+    ASSERT_TRUE(title != nullptr && time != nullptr && speed != nullptr);
+    for (const auto& size : {QSize(200, 200), QSize(240, 200), QSize(900, 400)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        EXPECT_TRUE(kelotest::ShowsItsTextWhole(*title)) << "every line of the title is shown";
+        EXPECT_TRUE(kelotest::ShowsItsTextWhole(*time));
+        EXPECT_FALSE(time->geometry().intersects(speed->geometry()));
+        EXPECT_FALSE(time->geometry().intersects(title->geometry()));
+        EXPECT_GE(window->GetVideoWidget()->geometry().top(), title->geometry().bottom() + 1);
+        EXPECT_LE(window->GetVideoWidget()->geometry().bottom(), size.height() - 2);
+    }
+    EXPECT_EQ(CPlaybackWndLook::kTitleHeight, title->height()) << "one line in a wide window";
+    window->resize(200, 200);
+    EXPECT_GT(title->height(), CPlaybackWndLook::kTitleHeight);
 }
 
 // The controls after each step, over a real playback of a simulated camera:
