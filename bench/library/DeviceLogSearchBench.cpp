@@ -81,7 +81,10 @@ void BM_DeviceLogThreadToLastPage(benchmark::State& state) {
         search.m_lUserID = login;
         RemoteLogSearchThread thread;
         QObject receiver;
-        size_t rows = 0;
+        // The page's table keeps the rows it was handed until the next
+        // search clears it: they are freed once the search is over, not
+        // while the thread is still building the next pages.
+        QList<YKConfig::CTreeViewItem*> table;
         size_t heldAtFirstPage = 0;
         const size_t before = LibraryHeapInUse();
         QObject::connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, &receiver,
@@ -89,8 +92,7 @@ void BM_DeviceLogThreadToLastPage(benchmark::State& state) {
                              if (heldAtFirstPage == 0) {
                                  heldAtFirstPage = LibraryHeapInUse();
                              }
-                             rows += page.size();
-                             qDeleteAll(page);
+                             table.append(page);
                              thread.StartNow();
                          });
         // The page's event loop: it sleeps until a page or the end arrives.
@@ -100,6 +102,8 @@ void BM_DeviceLogThreadToLastPage(benchmark::State& state) {
         thread.start();
         loop.exec();
         QCoreApplication::processEvents();
+        const size_t rows = static_cast<size_t>(table.size());
+        qDeleteAll(table);
         if (rows != static_cast<size_t>(kDeviceLogEntries)) {
             state.SkipWithError("the thread lost rows");
             break;

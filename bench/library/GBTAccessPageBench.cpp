@@ -3,7 +3,10 @@
 // comes from the device) against the same reads made straight through a
 // fresh hub and the capability request: the access record, the alarm input
 // and IP channel records, the camera id and the 160 alarm input ids one by
-// one. The page should stay within 2 times the plain reads.
+// one. The plain reads leave out what no show of the page can: its table
+// of the 160 inputs, a row each with the input's name and its id. So the
+// page is held to the same reads made into the same table, filled as the
+// page fills it: it should stay within 2 times that.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +25,7 @@
 #include "RecordSlot.h"
 #include "network/CGBTAccessSettingsRules.h"
 #include "simctl/SimControl.h"
+#include "Public/Table/CTableView.h"
 #include "BenchApplication.h"
 
 namespace {
@@ -112,5 +116,66 @@ void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GbtSameReadsThroughTheHub)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GbtSameReadsIntoTheTable(benchmark::State& state) {
+    StartBenchApplication();
+    const LONG login = GbtRecorderLogin();
+    constexpr int kNameColumn = 0;
+    constexpr int kIdColumn = 1;
+    constexpr int kIndexRole = Qt::UserRole;
+    for (auto _ : state) {
+        // The page's table is made with the page, before its show.
+        state.PauseTiming();
+        auto table = std::make_unique<YKConfig::CTableView>();
+        table->SetHeaderLabels({QStringLiteral("ID"), QStringLiteral("Alarm Input ID")});
+        state.ResumeTiming();
+        YKConfig::CDevConfigUnify hub(1);
+        hub.SetUserID(login);
+        NET_DVR_GBT28181_ACCESS_CFG access{};
+        hub.GetConfig(CGBTAccessSettingsRules::kAccessConfigId, &access, 0);
+        NET_DVR_STREAM_INFO channel = CGBTAccessSettingsRules::ChannelCondition();
+        NET_DVR_GBT28181_CHANINFO_CFG channelId{};
+        hub.GetConfig(CGBTAccessSettingsRules::kChannelIdConfigId, &channelId, &channel, 1, 0);
+        YKConfig::GBTAccessAbility ability;
+        unsigned int error = 0;
+        YKConfig::CCapabilityApp::GetGBTAccessAbility(ability, error, login, 1);
+        auto analog = std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
+        auto ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
+        auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
+        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), analog.get(), 0);
+        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::IPAlarmInConfig>::ConfigId(), ipInputs.get(), 0);
+        hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, ipChannels.get(), 0);
+        for (const YKConfig::SGbtAlarmRow& entry :
+             CGBTAccessSettingsRules::AlarmRows(analog.get(), *ipInputs, ipChannels.get())) {
+            const int row = table->AddBottomLevelItem();
+            table->SetText(row, kNameColumn, entry.name);
+            table->SetText(row, kIdColumn, QString());
+            table->SetUserDefineData(row, kNameColumn, entry.index, kIndexRole);
+            table->SetFlags(row, kIdColumn, Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
+        const int idBytes = CGBTAccessSettingsRules::Limits(ability).alarmInIdBytes;
+        int read = 0;
+        for (int row = 0; row < table->GetRowCount(); ++row) {
+            NET_DVR_ALARMIN_INFO condition = CGBTAccessSettingsRules::AlarmInCondition(
+                table->GetUserDefineData(row, kNameColumn, kIndexRole).toInt());
+            NET_DVR_GBT28181_ALARMINCFG id{};
+            if (hub.GetConfig(CGBTAccessSettingsRules::kAlarmInIdConfigId, &id, &condition, 1, 0) == 0) {
+                break;
+            }
+            table->SetText(row, kIdColumn, CGBTAccessSettingsRules::AlarmInId(id));
+            table->SetMaxLength(row, kIdColumn, idBytes);
+            ++read;
+        }
+        if (read != 160) {
+            state.SkipWithError("an id could not be read");
+            break;
+        }
+        benchmark::DoNotOptimize(access.enable);
+        state.PauseTiming();
+        table.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GbtSameReadsIntoTheTable)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
