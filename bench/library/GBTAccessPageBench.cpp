@@ -82,26 +82,38 @@ void BM_GbtPageFirstShow(benchmark::State& state) {
 }
 BENCHMARK(BM_GbtPageFirstShow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The page's records but the alarm input ids, read straight through the hub
+// and the capability request; the large ones are kept off the stack.
+struct SGbtRecords {
+    NET_DVR_GBT28181_ACCESS_CFG access{};
+    NET_DVR_GBT28181_CHANINFO_CFG channelId{};
+    YKConfig::GBTAccessAbility ability;
+    std::unique_ptr<NET_DVR_ALARMINCFG_V30[]> analog =
+        std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
+    std::unique_ptr<NET_DVR_IPALARMINCFG> ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
+    std::unique_ptr<NET_DVR_IPPARACFG_V40> ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
+};
+
+SGbtRecords ReadGbtRecords(YKConfig::CDevConfigUnify& hub, LONG login) {
+    SGbtRecords records;
+    hub.GetConfig(CGBTAccessSettingsRules::kAccessConfigId, &records.access, 0);
+    NET_DVR_STREAM_INFO channel = CGBTAccessSettingsRules::ChannelCondition();
+    hub.GetConfig(CGBTAccessSettingsRules::kChannelIdConfigId, &records.channelId, &channel, 1, 0);
+    unsigned int error = 0;
+    YKConfig::CCapabilityApp::GetGBTAccessAbility(records.ability, error, login, 1);
+    hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), records.analog.get(), 0);
+    hub.GetConfig(YKConfig::CRecordSlot<YKConfig::IPAlarmInConfig>::ConfigId(), records.ipInputs.get(), 0);
+    hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, records.ipChannels.get(), 0);
+    return records;
+}
+
 void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
     StartBenchApplication();
     const LONG login = GbtRecorderLogin();
     for (auto _ : state) {
         YKConfig::CDevConfigUnify hub(1);
         hub.SetUserID(login);
-        NET_DVR_GBT28181_ACCESS_CFG access{};
-        hub.GetConfig(CGBTAccessSettingsRules::kAccessConfigId, &access, 0);
-        NET_DVR_STREAM_INFO channel = CGBTAccessSettingsRules::ChannelCondition();
-        NET_DVR_GBT28181_CHANINFO_CFG channelId{};
-        hub.GetConfig(CGBTAccessSettingsRules::kChannelIdConfigId, &channelId, &channel, 1, 0);
-        YKConfig::GBTAccessAbility ability;
-        unsigned int error = 0;
-        YKConfig::CCapabilityApp::GetGBTAccessAbility(ability, error, login, 1);
-        auto analog = std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
-        auto ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
-        auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), analog.get(), 0);
-        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::IPAlarmInConfig>::ConfigId(), ipInputs.get(), 0);
-        hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, ipChannels.get(), 0);
+        const SGbtRecords records = ReadGbtRecords(hub, login);
         int read = 0;
         for (int index = 0; index < CGBTAccessSettingsRules::kAlarmInEntries; ++index) {
             NET_DVR_ALARMIN_INFO condition = CGBTAccessSettingsRules::AlarmInCondition(index);
@@ -112,7 +124,7 @@ void BM_GbtSameReadsThroughTheHub(benchmark::State& state) {
             state.SkipWithError("an id could not be read");
             break;
         }
-        benchmark::DoNotOptimize(access.enable);
+        benchmark::DoNotOptimize(records.access.enable);
     }
 }
 BENCHMARK(BM_GbtSameReadsThroughTheHub)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -131,29 +143,16 @@ void BM_GbtSameReadsIntoTheTable(benchmark::State& state) {
         state.ResumeTiming();
         YKConfig::CDevConfigUnify hub(1);
         hub.SetUserID(login);
-        NET_DVR_GBT28181_ACCESS_CFG access{};
-        hub.GetConfig(CGBTAccessSettingsRules::kAccessConfigId, &access, 0);
-        NET_DVR_STREAM_INFO channel = CGBTAccessSettingsRules::ChannelCondition();
-        NET_DVR_GBT28181_CHANINFO_CFG channelId{};
-        hub.GetConfig(CGBTAccessSettingsRules::kChannelIdConfigId, &channelId, &channel, 1, 0);
-        YKConfig::GBTAccessAbility ability;
-        unsigned int error = 0;
-        YKConfig::CCapabilityApp::GetGBTAccessAbility(ability, error, login, 1);
-        auto analog = std::make_unique<NET_DVR_ALARMINCFG_V30[]>(CGBTAccessSettingsRules::kAlarmInEntries);
-        auto ipInputs = std::make_unique<NET_DVR_IPALARMINCFG>();
-        auto ipChannels = std::make_unique<NET_DVR_IPPARACFG_V40>();
-        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::AlarmInConfig>::ConfigId(), analog.get(), 0);
-        hub.GetConfig(YKConfig::CRecordSlot<YKConfig::IPAlarmInConfig>::ConfigId(), ipInputs.get(), 0);
-        hub.GetConfig(CGBTAccessSettingsRules::kIpParamConfigId, ipChannels.get(), 0);
+        const SGbtRecords records = ReadGbtRecords(hub, login);
         for (const YKConfig::SGbtAlarmRow& entry :
-             CGBTAccessSettingsRules::AlarmRows(analog.get(), *ipInputs, ipChannels.get())) {
+             CGBTAccessSettingsRules::AlarmRows(records.analog.get(), *records.ipInputs, records.ipChannels.get())) {
             const int row = table->AddBottomLevelItem();
             table->SetText(row, kNameColumn, entry.name);
             table->SetText(row, kIdColumn, QString());
             table->SetUserDefineData(row, kNameColumn, entry.index, kIndexRole);
             table->SetFlags(row, kIdColumn, Qt::ItemIsEditable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         }
-        const int idBytes = CGBTAccessSettingsRules::Limits(ability).alarmInIdBytes;
+        const int idBytes = CGBTAccessSettingsRules::Limits(records.ability).alarmInIdBytes;
         int read = 0;
         for (int row = 0; row < table->GetRowCount(); ++row) {
             NET_DVR_ALARMIN_INFO condition = CGBTAccessSettingsRules::AlarmInCondition(
@@ -170,7 +169,7 @@ void BM_GbtSameReadsIntoTheTable(benchmark::State& state) {
             state.SkipWithError("an id could not be read");
             break;
         }
-        benchmark::DoNotOptimize(access.enable);
+        benchmark::DoNotOptimize(records.access.enable);
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
