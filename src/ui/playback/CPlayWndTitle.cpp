@@ -21,7 +21,9 @@ int CPlayWndTitle::Fit(int width) {
     const bool oneLine = width <= 0 || layout.lineCount() <= 1;
     // The checks of a shown text read a wrapped label by its height for its
     // width, a label on one line by its width.
-    setWordWrap(!oneLine);
+    if (wordWrap() == oneLine) {
+        setWordWrap(!oneLine);
+    }
     return oneLine ? kLineHeight : std::max(kLineHeight, heightForWidth(width));
 }
 
