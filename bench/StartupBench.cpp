@@ -117,4 +117,7 @@ BENCHMARK(BM_StartupToMainWindow)
     ->Args({256, 64})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(3)
+    // A child process's start swings with what the machine did just before:
+    // the ratio takes the median of five runs.
+    ->Repetitions(5);
