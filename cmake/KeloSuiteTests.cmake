@@ -19,14 +19,10 @@
 cmake_minimum_required(VERSION 3.16)
 
 # Suites whose tests each need a process of their own: what the process does
-# once cannot be undone by a fixture.
+# once cannot be undone by a fixture, or each test runs for a minute or more
+# under the sanitizers, so that a part of eight would pass the timeout on a
+# loaded two-core machine and ctest -j could not spread them over the cores.
 set(kelo_process_per_test_suites
-)
-
-# Suites whose tests each run for minutes under the sanitizers: in a part
-# of eight they would pass the timeout on a loaded two-core machine, and
-# ctest -j could not spread them over the cores.
-set(kelo_long_test_suites
   "PageKitTableTest"
   "Shards/PageKitTableRowsTest"
   "PageKitHostileTest"
@@ -107,7 +103,7 @@ foreach(suite IN LISTS suites)
   if(size EQUAL 0)
     continue()
   endif()
-  if(suite IN_LIST kelo_process_per_test_suites OR suite IN_LIST kelo_long_test_suites OR KELO_SUITE_EVERY_TEST)
+  if(suite IN_LIST kelo_process_per_test_suites OR KELO_SUITE_EVERY_TEST)
     foreach(test IN LISTS tests)
       kelo_add("${suite}.${test}" "${suite}.${test}" 1)
     endforeach()

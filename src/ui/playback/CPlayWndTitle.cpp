@@ -11,27 +11,30 @@
 CPlayWndTitle::CPlayWndTitle(QWidget* parent) : QLabel(parent) {}
 
 int CPlayWndTitle::Fit(int width) {
-    // A title on one line keeps the bar's own height, which a wrapped
-    // label's line at a large font would pass.
     ensurePolished();
-    const QMargins margins = contentsMargins();
-    QTextLayout layout(text(), font());
-    const int room = width - margins.left() - margins.right();
-    LayOut(layout, std::max(1, room));
-    const bool oneLine = width <= 0 || layout.lineCount() <= 1;
+    int lines = 0;
+    const int height = HeightOfLines(width, &lines);
+    const bool oneLine = width <= 0 || lines <= 1;
     // The checks of a shown text read a wrapped label by its height for its
     // width, a label on one line by its width.
     if (wordWrap() == oneLine) {
         setWordWrap(!oneLine);
     }
-    return oneLine ? kLineHeight : std::max(kLineHeight, heightForWidth(width));
+    // A title on one line keeps the bar's own height, which a wrapped
+    // label's line at a large font would pass.
+    return oneLine ? kLineHeight : std::max(kLineHeight, height);
 }
 
-int CPlayWndTitle::heightForWidth(int width) const {
+int CPlayWndTitle::heightForWidth(int width) const { return HeightOfLines(width, nullptr); }
+
+int CPlayWndTitle::HeightOfLines(int width, int* lines) const {
     const QMargins margins = contentsMargins();
     QTextLayout layout(text(), font());
-    const qreal lines = LayOut(layout, std::max(1, width - margins.left() - margins.right()));
-    return static_cast<int>(std::ceil(lines)) + margins.top() + margins.bottom();
+    const qreal height = LayOut(layout, std::max(1, width - margins.left() - margins.right()));
+    if (lines != nullptr) {
+        *lines = layout.lineCount();
+    }
+    return static_cast<int>(std::ceil(height)) + margins.top() + margins.bottom();
 }
 
 qreal CPlayWndTitle::LayOut(QTextLayout& layout, int width) const {

@@ -32,6 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The height of the title's lines laid out `width` wide, with its
+    // margins; the count of lines in `lines` when given.
+    int HeightOfLines(int width, int* lines) const;
     // The text broken into lines at most `width` wide: at word boundaries,
     // and anywhere within a word no line holds. Returns the lines' height.
     qreal LayOut(QTextLayout& layout, int width) const;
