@@ -12261,6 +12261,10 @@ Notes:
         <source>Type</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>network disk</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CNPlusOneCfgDlg</name>

@@ -12274,6 +12274,10 @@ Notes:
         <source>Type</source>
         <translation>Type</translation>
     </message>
+    <message>
+        <source>network disk</source>
+        <translation>network disk</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CNPlusOneCfgDlg</name>
