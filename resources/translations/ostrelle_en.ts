@@ -5224,6 +5224,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAlarmDeviceBaseUI</name>
+    <message>
+        <source>%1: %2, taken as %3</source>
+        <translation>%1: %2, taken as %3</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The device states more than its records can hold; only what they hold is shown:</source>
+        <translation>The device states more than its records can hold; only what they hold is shown:</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
         <source>Remote Operation</source>
@@ -15471,6 +15486,14 @@ Settings</translation>
         <translation>Close trigger %1 failed.</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation>Failed to read trigger %1.</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -15485,6 +15508,10 @@ Settings</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>Trigger No.</source>
