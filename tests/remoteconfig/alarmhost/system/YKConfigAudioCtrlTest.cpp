@@ -381,9 +381,9 @@ TEST_F(AudioCtrlPageTest, TransfersAndControlsGoThroughThePagesServices) {
                                          "audio user " + login + " voice 5 command 1",
                                          "audio user " + login + " voice 5 command 2"};
     EXPECT_EQ(calls, services->sdk.calls);
-    for (const char* function : {"NET_DVR_StartDownloadFile", "NET_DVR_GetDownloadFileProgress",
-                                 "NET_DVR_GetDownloadFileState", "NET_DVR_StopDownloadFile", "NET_DVR_StartUploadFile",
-                                 "NET_DVR_StopUploadFile", "NET_DVR_AudioCtrl"}) {
+    for (const char* function :
+         {"NET_DVR_StartDownloadFile", "NET_DVR_GetDownloadFileProgress", "NET_DVR_GetDownloadFileState",
+          "NET_DVR_StopDownloadFile", "NET_DVR_StartUploadFile", "NET_DVR_StopUploadFile", "NET_DVR_AudioCtrl"}) {
         EXPECT_EQ(0u, simctl::CountCalls(function)) << function << ": the SDK was asked directly";
     }
     EXPECT_TRUE(TakeEvents().empty());
