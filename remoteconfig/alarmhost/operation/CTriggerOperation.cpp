@@ -20,11 +20,11 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "integrated/AlarmHostStatusRecords.h"
 #include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "operation/AlarmOperationRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.

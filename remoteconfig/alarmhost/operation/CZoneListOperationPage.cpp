@@ -12,7 +12,7 @@
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "operation/AlarmOperationRules.h"
 #include "operation/CZoneOperationViewModel.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

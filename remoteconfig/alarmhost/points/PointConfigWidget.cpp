@@ -16,10 +16,10 @@
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CheckListMask.h"
 #include "integrated/GetVariableListThread.h"
 #include "ui_PointConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

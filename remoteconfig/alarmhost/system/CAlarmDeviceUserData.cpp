@@ -18,7 +18,7 @@
 #include "system/AlarmHostUserRules.h"
 #include "system/CRemoteUserNetAlarm.h"
 #include "ui_DlgUserData.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -16,10 +16,10 @@
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/SerialPortChannel.h"
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "ui_DlgRS485Config.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

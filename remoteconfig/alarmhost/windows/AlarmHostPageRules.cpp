@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

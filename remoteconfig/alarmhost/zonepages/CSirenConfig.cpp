@@ -16,10 +16,10 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CheckListMask.h"
 #include "ui_SirenConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/EventMaskRules.h"
 #include "zonepages/SirenPageRules.h"
 

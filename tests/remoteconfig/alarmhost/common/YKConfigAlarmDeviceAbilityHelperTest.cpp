@@ -2,7 +2,7 @@
 #include "GetCurExeDir.h"
 #include "ProcessFolder.h"
 #include "cache/XmlFileManager.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 #include "sim/SimTestFixture.h"
 
