@@ -15417,6 +15417,10 @@ Settings</translation>
         <translation>Client Mode</translation>
     </message>
     <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
         <source>Port ranges from 0 to 65535.</source>
         <translation>Port ranges from 0 to 65535.</translation>
     </message>

@@ -15402,6 +15402,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>

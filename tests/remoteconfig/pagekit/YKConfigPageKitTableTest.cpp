@@ -343,7 +343,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmGateway,
-    EHostedPage::AlarmTransparent,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
