@@ -5221,6 +5221,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAlarmDeviceBaseUI</name>
+    <message>
+        <source>%1: %2, taken as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device states more than its records can hold; only what they hold is shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
         <source>Remote Operation</source>

@@ -93,8 +93,7 @@ void CZoneListOperationPage::OnSubsystemNoChanged(int index) {
             return;
         }
     } else {
-        const int count =
-            Counts() != nullptr ? Counts()->GetLocalDefenceAreaNum() + Counts()->GetExtendDefenceAreaNum() : 0;
+        const int count = Counts() != nullptr ? Counts()->GetTotalDefenceAreaNum() : 0;
         for (int zone = 0; zone < count; ++zone) {
             zones.push_back(zone);
         }
