@@ -13347,6 +13347,10 @@ Notes:
         <translation>Control Panel</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation>Even parity</translation>
     </message>
@@ -13377,6 +13381,10 @@ Notes:
     <message>
         <source>Software flow control</source>
         <translation>Software flow control</translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
+        <translation>The external device of slot %1 was saved; the port's parameters were not.</translation>
     </message>
     <message>
         <source>Transparent Channel</source>

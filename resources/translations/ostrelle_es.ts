@@ -13334,6 +13334,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13363,6 +13367,10 @@ Notes:
     </message>
     <message>
         <source>Software flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
