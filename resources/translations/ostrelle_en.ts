@@ -4846,6 +4846,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation>Setup Enabled</translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation>The gateway name contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5309,6 +5313,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Super User</source>
         <translation>Super User</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User</source>
@@ -11377,6 +11385,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation>Set CMS parameter failed.</translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation>The device ID contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -14414,6 +14426,10 @@ Notes:
     <message>
         <source>Subsystem Event</source>
         <translation>Subsystem Event</translation>
+    </message>
+    <message>
+        <source>The siren name contains characters the device cannot store.</source>
+        <translation>The siren name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Trigger Siren Off</source>

@@ -4843,6 +4843,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5305,6 +5309,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Super User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11364,6 +11372,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -14400,6 +14412,10 @@ Notes:
     </message>
     <message>
         <source>Subsystem Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The siren name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
