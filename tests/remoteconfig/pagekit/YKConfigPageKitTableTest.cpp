@@ -421,7 +421,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmRS485,
     EHostedPage::AlarmUsers,
     EHostedPage::AlarmAudio,
     EHostedPage::AlarmCMS,
@@ -432,7 +431,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmGateway,
-    EHostedPage::AlarmTransparent,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
