@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QToolTip>
 
 #include "ResourceModel/CModelManager.h"
 #include "Public/CModalSeam.h"
@@ -27,6 +29,11 @@ bool IsCameraRow(const QModelIndex& index) {
 CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent) {
     setEditable(false);
     m_pTreeView = new CGroupTreeView;
+    // Cut at their end, the cameras of one recorder all read as the
+    // recorder's name; their numbers are what tells them apart.
+    m_pTreeView->setTextElideMode(Qt::ElideMiddle);
+    m_pTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTreeView->viewport()->installEventFilter(this);
     SetViewContainer(new CFilterViewContainer(m_pTreeView, true, this, Qt::Popup));
     SetViewSize(-1, 500);
     QAbstractItemModel* groups = Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel);
@@ -189,6 +196,21 @@ void CGroupComboBox::OnItemRightClicked(QModelIndex& index) {
     menu.addAction(m_pActAllExpand);
     menu.addAction(m_pActAllShrink);
     CModalSeam::ExecMenu(menu, QCursor::pos());
+}
+
+bool CGroupComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == m_pTreeView->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_pTreeView->indexAt(help->pos());
+        if (index.isValid()) {
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_pTreeView->viewport(),
+                               m_pTreeView->visualRect(index));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return CLocationComboBox::eventFilter(watched, event);
 }
 
 void CGroupComboBox::OnExpandStateChanged() {
