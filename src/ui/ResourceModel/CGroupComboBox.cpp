@@ -5,6 +5,9 @@
 #include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QToolTip>
 
 #include "ResourceModel/CModelManager.h"
@@ -196,6 +199,22 @@ void CGroupComboBox::OnItemRightClicked(QModelIndex& index) {
     menu.addAction(m_pActAllExpand);
     menu.addAction(m_pActAllShrink);
     CModalSeam::ExecMenu(menu, QCursor::pos());
+}
+
+QString CGroupComboBox::ShownText() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width());
+}
+
+void CGroupComboBox::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool CGroupComboBox::eventFilter(QObject* watched, QEvent* event) {

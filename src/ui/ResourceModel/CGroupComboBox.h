@@ -29,6 +29,9 @@ public:
     void SetCurrentIndex(int groupRow, int cameraRow);
 
     CGroupTreeView* TreeView() const { return m_pTreeView; }
+    // The chosen name as the box draws it: cut in its middle when the box
+    // is too narrow; the box's tip is the whole name.
+    QString ShownText() const;
     int GetGroupRow() const { return m_iGroupRow; }
     int GetCameraRow() const { return m_iCameraRow; }
 
@@ -47,6 +50,7 @@ public slots:
 protected:
     // The tree's rows tell their whole names as tips.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowName(const QString& name);

@@ -288,7 +288,12 @@ TEST_F(StreamConfigDemoRecorderTest, TheChooserShowsWholeNamesAndKeepsTheChoice)
     view->resize(1200, 800);
     view->show();
     CGroupComboBox* chooser = view->Form()->m_pGroupStreamCmb;
-    EXPECT_EQ(QString::fromStdString(m_demo[0]->GetName()), chooser->currentText());
+    const QString first = QString::fromStdString(m_demo[0]->GetName());
+    EXPECT_EQ(first, chooser->currentText());
+    // The box too shows the camera's number, cut or not, and its tip the
+    // whole name.
+    EXPECT_TRUE(chooser->ShownText().endsWith(QStringLiteral("IPCamera01"))) << chooser->ShownText().toStdString();
+    EXPECT_EQ(first, chooser->toolTip());
 
     chooser->showPopup();
     ASSERT_TRUE(chooser->ViewContainer()->isVisible());
@@ -323,6 +328,8 @@ TEST_F(StreamConfigDemoRecorderTest, TheChooserShowsWholeNamesAndKeepsTheChoice)
     EXPECT_EQ(m_demo[2], view->GetCurrentStream());
     const QString chosen = QString::fromStdString(m_demo[2]->GetName());
     EXPECT_EQ(chosen, chooser->currentText());
+    EXPECT_EQ(chosen, chooser->toolTip());
+    EXPECT_TRUE(chooser->ShownText().endsWith(QStringLiteral("IPCamera03")));
     EXPECT_EQ(0, chooser->currentIndex());
 
     for (const char* page : {"btnQuality", "btnOSD", "btnPTZ", "btnConnection", "btnPicture"}) {
