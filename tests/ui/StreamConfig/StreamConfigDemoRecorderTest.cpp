@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -25,9 +26,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../ServerManage/NVRConfigFixture.h"
+
 #include "CViewStoregeManager.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"
+#include "Public/RecordSettings/AdvancedRecordCfg.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "Public/struFrameTypeData.h"
 #include "ResourceModel/CFilterViewContainer.h"
 #include "ResourceModel/CGroupComboBox.h"
@@ -73,6 +78,16 @@ std::string Holding(const QComboBox* combo, int value) {
         return "(no item of " + std::to_string(value) + ")";
     }
     return combo->itemText(at).toStdString() + "=" + std::to_string(value);
+}
+
+// Types `key` at the end of `text` in the field; the text it then holds.
+QString TypeAtEnd(QLineEdit* edit, const QString& text, const QString& key) {
+    edit->setText(text);
+    edit->setCursorPosition(edit->text().size());
+    CToolTip::HideTipImmediately();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+    QCoreApplication::sendEvent(edit, &press);
+    return edit->text();
 }
 
 class StreamConfigDemoRecorderTest : public kelotest::BusinessRelatedFixture {
@@ -181,6 +196,8 @@ protected:
                status == 0;
     }
 
+    // The schedule page names its weeks after the editor's templates.
+    kelotest::NVRScheduleTemplates m_scheduleTemplates;
     CHandle<Kelo7310::CDevice> m_recorder;
     CHandle<Kelo7310::CGroup> m_group;
     std::vector<CHandle<CStream>> m_demo;
@@ -342,6 +359,70 @@ TEST_F(StreamConfigDemoRecorderTest, TheChooserShowsWholeNamesAndKeepsTheChoice)
     QCoreApplication::processEvents();
     EXPECT_EQ(chosen, chooser->currentText());
     EXPECT_EQ(m_demo[2], Tree()->GetHStreamByIndex(chooser->GetCurrentIndex()));
+}
+
+// The view's number fields and those of its dialogs refuse a key that
+// would take them past their range, and say at the field what they take.
+TEST_F(StreamConfigDemoRecorderTest, ARefusedKeyNamesTheFieldsRange) {
+    CStreamConfig* view = Open();
+    ASSERT_NE(nullptr, view);
+    view->show();
+    struct SCase {
+        const char* text;
+        const char* key;
+    };
+    Click(view, "btnPTZ");
+    QLineEdit* address = view->Form()->m_plineEdit_PTZ_Address;
+    for (const SCase& c : {SCase{"25", "6"}, SCase{"99", "9"}}) {
+        SCOPED_TRACE(std::string(c.text) + c.key);
+        EXPECT_EQ(QString::fromLatin1(c.text), TypeAtEnd(address, QString::fromLatin1(c.text), QLatin1String(c.key)));
+        EXPECT_TRUE(CToolTip::isVisible());
+        EXPECT_EQ(QStringLiteral("PTZ address ranges from 0 to 255."), CToolTip::text());
+    }
+    // A key the field takes says nothing.
+    EXPECT_EQ(QStringLiteral("25"), TypeAtEnd(address, QStringLiteral("2"), QStringLiteral("5")));
+    EXPECT_FALSE(CToolTip::isVisible());
+
+    // The dialogs tell it once shown, as every dialog does.
+    Click(view, "btnQuality");
+    bool ran = false;
+    m_onDialog = [&](QDialog& dialog) {
+        if (auto* advanced = qobject_cast<AdvancedResolutionCfg*>(&dialog)) {
+            ran = true;
+            dialog.show();
+            QLineEdit* frame = advanced->GetForm()->m_plineEdit_IFrame;
+            EXPECT_EQ(QStringLiteral("99"), TypeAtEnd(frame, QStringLiteral("99"), QStringLiteral("9")));
+            EXPECT_TRUE(CToolTip::isVisible());
+            EXPECT_EQ(QStringLiteral("I frame interval ranges from 1 to 400."), CToolTip::text());
+            dialog.hide();
+        }
+        return 0;
+    };
+    view->Form()->m_pBtnAdvMainStreamCfg->click();
+    EXPECT_TRUE(ran);
+
+    Click(view, "btnShedule");
+    ran = false;
+    m_onDialog = [&](QDialog& dialog) -> int {
+        if (auto* record = qobject_cast<AdvancedRecordCfg*>(&dialog)) {
+            ran = true;
+            dialog.show();
+            auto* duration = record->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Duration"));
+            EXPECT_NE(nullptr, duration);
+            if (duration == nullptr) {
+                return 0;
+            }
+            EXPECT_EQ(QStringLiteral("6"), TypeAtEnd(duration, QStringLiteral("6"), QStringLiteral("1")));
+            EXPECT_TRUE(CToolTip::isVisible());
+            EXPECT_EQ(QStringLiteral("Duration ranges from 0 to 60."), CToolTip::text());
+            dialog.hide();
+        }
+        return 0;
+    };
+    view->Form()->m_pBtnAdvanced->click();
+    EXPECT_TRUE(ran);
+    m_onDialog = nullptr;
+    CToolTip::HideTipImmediately();
 }
 
 }  // namespace
