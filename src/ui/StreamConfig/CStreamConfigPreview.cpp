@@ -136,6 +136,7 @@ void CStreamConfig::InitDrawFunctionAndControl(int page) {
     }
     SetDrawFunction(page);
     m_pPreviewWnd->m_bEnableEdit = tools.editing;
+    SettlePage(page);
 }
 
 void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {

@@ -58,6 +58,7 @@ StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) 
     steps.take = [this] { SavePagePTZ(); };
     steps.save = [this] { OnBtnSavePTZ(); };
     steps.records = &m_records;
+    steps.saveButton = ui->m_pbtnPTZSave;
     view->SetPageSteps(StreamConfigFrameRules::PagePTZ, steps);
 }
 
@@ -77,17 +78,16 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
         std::memset(&m_protocols, 0, sizeof(m_protocols));
     }
     m_decoder.Reset();
-    m_decoder.read = business.GetPTZParameters(login, channel, &m_decoder.working) >= 0;
-    if (!m_decoder.read) {
+    if (!m_decoder.TakeRead(business.GetPTZParameters(login, channel, &m_decoder.working) >= 0)) {
         // Zeros are no decoder settings: shown as such once, never saved.
-        m_decoder.Reset();
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformationAtScreenRightBottom(tr("Get parameters failed."), m_view, false);
+            service->ShowInformationAtScreenRightBottom(
+                StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("PTZ decoder")}), m_view, false);
         }
         return;
     }
     PtzRules::Read(m_decoder.working);
-    m_decoder.Commit();
+    m_decoder.Settle();
 }
 
 void StreamPtzPage::ShowStreamInfo_Ptz() {
@@ -138,7 +138,8 @@ void StreamPtzPage::OnBtnSavePTZ() {
     Kelo7310::CStreamCfgBusiness business;
     QString failed;
     bool ok = true;
-    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &m_decoder.working) >= 0) {
+    NET_DVR_DECODERCFG_V30 decoder = m_decoder.Outgoing();
+    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &decoder) >= 0) {
         m_decoder.Commit();
         m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
     } else {
