@@ -1344,13 +1344,13 @@ constexpr int kFieldShards = 4;
 class PageKitFieldTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
 protected:
     // What is wrong with the fields of the page at the place, as texts.
-    std::vector<std::string> FieldFaultsOf(const SPlaceRun& place, YKConfig::CBaseDlgWithBusiness* shown,
+    // A record page's fields are typed and applied; a context page, whose
+    // buttons each run an operation of their own, has its refused keys
+    // checked, and its own tests check what its operations send.
+    std::vector<std::string> FieldFaultsOf(const SPlaceRun& place, YKConfig::CBaseDlgWithBusiness* page,
                                            size_t* fields) {
         std::vector<std::string> faults;
-        auto* page = dynamic_cast<CRecordPage*>(shown);
-        if (page == nullptr) {
-            return faults;
-        }
+        auto* record = dynamic_cast<CRecordPage*>(page);
         QApplication::setActiveWindow(page->window());
         for (QLineEdit* field : TypedFields(page)) {
             const QString name = field->objectName();
@@ -1380,15 +1380,18 @@ protected:
                     fault("a key was refused without a word");
                 }
                 CToolTip::HideTipImmediately();
+                if (record == nullptr) {
+                    continue;
+                }
                 TakeEvents();
                 simctl::ClearCallLog();
                 // The page's own Apply where it has one, as the operator
                 // presses it.
-                QPushButton* apply = page->SaveButton();
+                QPushButton* apply = record->SaveButton();
                 if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
                     apply->click();
                 } else {
-                    page->Save();
+                    record->Save();
                 }
                 const size_t writes = DeviceWrites();
                 const bool tip = CToolTip::isVisible();
@@ -1436,7 +1439,9 @@ TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
                 if (index++ % kFieldShards != static_cast<size_t>(GetParam())) {
                     continue;
                 }
-                YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+                CRecordPage* kit = KitPageAt(place);
+                YKConfig::CBaseDlgWithBusiness* shown =
+                    kit != nullptr ? kit : static_cast<YKConfig::CBaseDlgWithBusiness*>(m_shownContextPage);
                 QCoreApplication::processEvents();
                 TakeEvents();
                 if (shown == nullptr) {
