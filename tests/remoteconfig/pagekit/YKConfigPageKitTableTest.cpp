@@ -34,6 +34,7 @@
 #include "PageReadabilityKnownCuts.h"
 #include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "Public/Validator/RefusedKeyTip.h"
 #include "YKRemConfigApi.h"
@@ -1271,6 +1272,10 @@ bool TakesZero(const QLineEdit& edit) {
     return false;
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 bool IsNumber(const QString& text) {
     bool ok = false;
     text.toDouble(&ok);
@@ -1371,6 +1376,14 @@ protected:
                 const int refused = TypeInto(edit, typed);
                 const QString held = edit->text();
                 const bool zeroTaken = TakesZero(*edit);
+                // A number of no more digits than the top stands as it is
+                // typed, for Apply to refuse: cut as it is typed, a shorter
+                // number would be saved.
+                const auto* integer = qobject_cast<const YKConfig::CIntValidator*>(edit->validator());
+                if (integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
+                    typed.size() <= QString::number(integer->top()).size() && held != typed) {
+                    fault("the number was cut to \"" + held.toStdString() + "\" as it was typed");
+                }
                 // A number field names its range; a text field that keeps
                 // its limit in its tool tip names that.
                 const bool explains =
