@@ -35,6 +35,7 @@
 #include "PageReadabilityKnownCuts.h"
 #include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "Public/Validator/RefusedKeyTip.h"
 #include "YKRemConfigApi.h"
@@ -1418,6 +1419,10 @@ bool TakesZero(const QLineEdit& edit) {
     return false;
 }
 
+bool IsDigits(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
 bool IsNumber(const QString& text) {
     bool ok = false;
     text.toDouble(&ok);
@@ -1491,13 +1496,13 @@ constexpr int kFieldShards = 4;
 class PageKitFieldTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
 protected:
     // What is wrong with the fields of the page at the place, as texts.
-    std::vector<std::string> FieldFaultsOf(const SPlaceRun& place, YKConfig::CBaseDlgWithBusiness* shown,
+    // A record page's fields are typed and applied; a context page, whose
+    // buttons each run an operation of their own, has its refused keys
+    // checked, and its own tests check what its operations send.
+    std::vector<std::string> FieldFaultsOf(const SPlaceRun& place, YKConfig::CBaseDlgWithBusiness* page,
                                            size_t* fields) {
         std::vector<std::string> faults;
-        auto* page = dynamic_cast<CRecordPage*>(shown);
-        if (page == nullptr) {
-            return faults;
-        }
+        auto* record = dynamic_cast<CRecordPage*>(page);
         QApplication::setActiveWindow(page->window());
         for (QLineEdit* field : TypedFields(page)) {
             const QString name = field->objectName();
@@ -1518,6 +1523,14 @@ protected:
                 const int refused = TypeInto(edit, typed);
                 const QString held = edit->text();
                 const bool zeroTaken = TakesZero(*edit);
+                // A number of no more digits than the top stands as it is
+                // typed, for Apply to refuse: cut as it is typed, a shorter
+                // number would be saved.
+                const auto* integer = qobject_cast<const YKConfig::CIntValidator*>(edit->validator());
+                if (integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
+                    typed.size() <= QString::number(integer->top()).size() && held != typed) {
+                    fault("the number was cut to \"" + held.toStdString() + "\" as it was typed");
+                }
                 // A number field names its range; a text field that keeps
                 // its limit in its tool tip names that.
                 const bool explains =
@@ -1527,15 +1540,18 @@ protected:
                     fault("a key was refused without a word");
                 }
                 CToolTip::HideTipImmediately();
+                if (record == nullptr) {
+                    continue;
+                }
                 TakeEvents();
                 simctl::ClearCallLog();
                 // The page's own Apply where it has one, as the operator
                 // presses it.
-                QPushButton* apply = page->SaveButton();
+                QPushButton* apply = record->SaveButton();
                 if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
                     apply->click();
                 } else {
-                    page->Save();
+                    record->Save();
                 }
                 const size_t writes = DeviceWrites();
                 const bool tip = CToolTip::isVisible();
@@ -1583,7 +1599,9 @@ TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
                 if (index++ % kFieldShards != static_cast<size_t>(GetParam())) {
                     continue;
                 }
-                YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+                CRecordPage* kit = KitPageAt(place);
+                YKConfig::CBaseDlgWithBusiness* shown =
+                    kit != nullptr ? kit : static_cast<YKConfig::CBaseDlgWithBusiness*>(m_shownContextPage);
                 QCoreApplication::processEvents();
                 TakeEvents();
                 if (shown == nullptr) {
