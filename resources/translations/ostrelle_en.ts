@@ -5332,51 +5332,51 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>buchefang,wubuchefang,yespanglu</source>
-        <translation>buchefang,wubuchefang,yespanglu</translation>
+        <translation>Arm and disarm, without report, with bypass</translation>
     </message>
     <message>
         <source>buchefang,wubufangbaogao,nopanglu</source>
-        <translation>buchefang,wubufangbaogao,nopanglu</translation>
+        <translation>Arm and disarm, without report, no bypass</translation>
     </message>
     <message>
         <source>buchefang,youbuchefang,nopanglu</source>
-        <translation>buchefang,youbuchefang,nopanglu</translation>
+        <translation>Arm and disarm, with report, no bypass</translation>
     </message>
     <message>
         <source>buchefang,youbuchefang,yespanglu</source>
-        <translation>buchefang,youbuchefang,yespanglu</translation>
+        <translation>Arm and disarm, with report, with bypass</translation>
     </message>
     <message>
         <source>danbufang,wubuchefang,yespanglu</source>
-        <translation>danbufang,wubuchefang,yespanglu</translation>
+        <translation>Arm only, without report, with bypass</translation>
     </message>
     <message>
         <source>danbufang,wubufang,nopanglu</source>
-        <translation>danbufang,wubufang,nopanglu</translation>
+        <translation>Arm only, without report, no bypass</translation>
     </message>
     <message>
         <source>danbufang,youbufang,nopanglu</source>
-        <translation>danbufang,youbufang,nopanglu</translation>
+        <translation>Arm only, with report, no bypass</translation>
     </message>
     <message>
         <source>danbufang,youbufang,yespanglu</source>
-        <translation>danbufang,youbufang,yespanglu</translation>
+        <translation>Arm only, with report, with bypass</translation>
     </message>
     <message>
         <source>danchefang,wubuchefang,yespanglu</source>
-        <translation>danchefang,wubuchefang,yespanglu</translation>
+        <translation>Disarm only, without report, with bypass</translation>
     </message>
     <message>
         <source>danchefang,wuchefang,nopanglu</source>
-        <translation>danchefang,wuchefang,nopanglu</translation>
+        <translation>Disarm only, without report, no bypass</translation>
     </message>
     <message>
         <source>danchefang,youchefang,nopanglu</source>
-        <translation>danchefang,youchefang,nopanglu</translation>
+        <translation>Disarm only, with report, no bypass</translation>
     </message>
     <message>
         <source>danchefang,youchefang,yespanglu</source>
-        <translation>danchefang,youchefang,yespanglu</translation>
+        <translation>Disarm only, with report, with bypass</translation>
     </message>
 </context>
 <context>
@@ -14312,11 +14312,11 @@ Notes:
     </message>
     <message>
         <source>curtain-sensor</source>
-        <translation>curtain-sensor</translation>
+        <translation>Curtain sensor</translation>
     </message>
     <message>
         <source>infrared-shooting</source>
-        <translation>infrared-shooting</translation>
+        <translation>Infrared beam</translation>
     </message>
     <message>
         <source>min</source>
@@ -14324,11 +14324,11 @@ Notes:
     </message>
     <message>
         <source>nobody-doorLocked</source>
-        <translation>nobody-doorLocked</translation>
+        <translation>Nobody inside, door locked</translation>
     </message>
     <message>
         <source>nobody-doorOpen</source>
-        <translation>nobody-doorOpen</translation>
+        <translation>Nobody inside, door open</translation>
     </message>
     <message>
         <source>s</source>

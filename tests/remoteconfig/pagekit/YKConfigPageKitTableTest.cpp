@@ -1289,9 +1289,10 @@ TEST_F(PageKitTableTest, EachStorageModesSubPageSavesUntouchedAsTheDeviceHoldsIt
 // program shows it: its font for the whole application and its 850 x 650
 // windows. Each label, button, check box, group box title, tab, tree item
 // and header section the page shows holds its text whole in its widget's
-// font; an elided text counts as cut. The cuts not mended yet are listed by
-// page and text, and the list only shrinks: a listed cut that is gone fails
-// until it leaves the list.
+// font; an elided text counts as cut. Each push button that acts on the
+// page is shown whole without scrolling the page area. The cuts and buttons
+// not mended yet are listed by page and text, and the lists only shrink: a
+// listed one that is gone fails until it leaves its list.
 TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -1320,8 +1321,7 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
                 const std::string page =
                     FamilyName(family) + " / " + item.data(Qt::DisplayRole).toString().toStdString();
                 for (const SCutText& cut : FindCutTexts(Main())) {
-                    cuts.push_back(page + ": " + cut.widget.toStdString() + " \"" + cut.text.toStdString() +
-                                   "\" needs " + std::to_string(cut.needed) + " px, has " + std::to_string(cut.room));
+                    cuts.push_back(page + ": " + DescribeCutTexts({cut}).toStdString());
                 }
             }
         });
@@ -1331,30 +1331,39 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     m_beforeVisit = nullptr;
     EXPECT_GE(pages, 40u) << "the pages of the seven windows";
 
-    std::vector<std::string> unknown;
-    std::vector<bool> seen(std::size(kKnownCutTexts), false);
-    for (const std::string& cut : cuts) {
-        bool listed = false;
-        for (size_t i = 0; i < std::size(kKnownCutTexts); ++i) {
-            const std::string page = std::string(kKnownCutTexts[i].page) + ":";
-            const std::string text = std::string("\"") + kKnownCutTexts[i].text;
-            if (cut.compare(0, page.size(), page) == 0 && cut.find(text) != std::string::npos) {
-                listed = true;
-                seen[i] = true;
+    // Each finding against its list: the cut texts, and the buttons out of
+    // view.
+    const auto check = [&cuts](const auto& known, bool outOfView, const char* what) {
+        std::vector<std::string> unknown;
+        std::vector<bool> seen(std::size(known), false);
+        for (const std::string& cut : cuts) {
+            if ((cut.find("\" out of view, ") != std::string::npos) != outOfView) {
+                continue;
+            }
+            bool listed = false;
+            for (size_t i = 0; i < std::size(known); ++i) {
+                const std::string page = std::string(known[i].page) + ":";
+                const std::string text = std::string("\"") + known[i].text;
+                if (cut.compare(0, page.size(), page) == 0 && cut.find(text) != std::string::npos) {
+                    listed = true;
+                    seen[i] = true;
+                }
+            }
+            if (!listed) {
+                unknown.push_back(cut);
             }
         }
-        if (!listed) {
-            unknown.push_back(cut);
+        EXPECT_TRUE(unknown.empty()) << unknown.size() << " " << what << ":" << Joined(unknown);
+        std::vector<std::string> mended;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i]) {
+                mended.push_back(std::string(known[i].page) + ": \"" + known[i].text + "\"");
+            }
         }
-    }
-    EXPECT_TRUE(unknown.empty()) << unknown.size() << " cut texts:" << Joined(unknown);
-    std::vector<std::string> mended;
-    for (size_t i = 0; i < seen.size(); ++i) {
-        if (!seen[i]) {
-            mended.push_back(std::string(kKnownCutTexts[i].page) + ": \"" + kKnownCutTexts[i].text + "\"");
-        }
-    }
-    EXPECT_TRUE(mended.empty()) << "whole now, take them off the list:" << Joined(mended);
+        EXPECT_TRUE(mended.empty()) << "mended now, take them off the list:" << Joined(mended);
+    };
+    check(kKnownCutTexts, false, "cut texts");
+    check(kKnownButtonsOutOfView, true, "buttons out of view");
 }
 
 // Every number and text field of every kit page, in every window that hosts
