@@ -41,21 +41,11 @@ size_t MxLogCalls(const std::string& function) { return kelotest::SimCallsOf(fun
 
 // A matrix on the manual clock: the worker's pause after a "still
 // searching" answer ends only when the test moves the clock.
-class RemoteLogSearchThreadMatrixTest : public simtest::NvrTest {
+class RemoteLogSearchThreadMatrixTest : public kelotest::LogSearchThreadFixture {
 protected:
     void SetUp() override {
-        simtest::NvrTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(kMxLogMatrix, &error)) << error;
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_matrix = NET_DVR_Login_V30("192.0.2.121", 8000, "admin", "Pass1234", &info);
-        ASSERT_GE(m_matrix, 0);
-        simctl::SetTime(kMxLogFirst * 1000);
-        simctl::ClearCallLog();
-    }
-
-    static bool Drive(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
+        LogSearchThreadFixture::SetUp();
+        SetUpMatrix(kMxLogMatrix, "192.0.2.121", kMxLogFirst);
     }
 
     // Opens the search as the matrix log page does: every byte of the
@@ -79,8 +69,6 @@ protected:
         }
         return entries;
     }
-
-    LONG m_matrix = -1;
 };
 
 TEST_F(RemoteLogSearchThreadMatrixTest, HandsTheRowsOverFiftyAtATimeEachAfterTheLastWasShown) {

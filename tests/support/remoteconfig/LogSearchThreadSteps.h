@@ -3,11 +3,14 @@
 
 #include <QObject>
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "remoteconfig/RowPageReceiver.h"
+#include "sim/SimTestFixture.h"
 #include "simctl/SimControl.h"
 
 namespace kelotest {
@@ -44,6 +47,29 @@ public:
 
     int nulls = 0;
     std::vector<int> errors;
+};
+
+// The demo recorder and a matrix of the simulated world on the manual
+// clock: the worker's pause after a "still searching" answer ends only when
+// the test moves the clock.
+class LogSearchThreadFixture : public simtest::NvrTest {
+protected:
+    // Adds the matrix `json` describes, logs in to it at `address` and
+    // starts the clock at `first` with the call log empty.
+    void SetUpMatrix(const char* json, const char* address, time_t first) {
+        std::string error;
+        ASSERT_TRUE(simctl::AddDevice(json, &error)) << error;
+        NET_DVR_DEVICEINFO_V30 info{};
+        m_matrix = NET_DVR_Login_V30(address, 8000, "admin", "Pass1234", &info);
+        ASSERT_GE(m_matrix, 0);
+        simctl::SetTime(first * 1000);
+        simctl::ClearCallLog();
+    }
+
+    // Advances the clock a poll pause at a time until `reached`.
+    static bool Drive(const std::function<bool()>& reached) { return DriveRowPages(reached); }
+
+    LONG m_matrix = -1;
 };
 
 // How often the simulated world saw `function` since its call log was

@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "Public/DeviceLog/CRowPageHandshake.h"
 #include "Public/Table/CTreeViewItem.h"
+#include "sim/AdvanceClock.h"
 
 namespace kelotest {
 
@@ -88,6 +91,12 @@ private:
     std::function<void()> m_startNow;
     bool m_answers;
 };
+
+// Advances the clock a poll pause of the search's handshake at a time until
+// `reached`.
+inline bool DriveRowPages(const std::function<bool()>& reached) {
+    return AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
+}
 
 }  // namespace kelotest
 

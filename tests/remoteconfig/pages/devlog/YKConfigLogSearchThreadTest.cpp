@@ -68,24 +68,16 @@ std::vector<std::string> DetailsOf(const std::string& function) {
 // The recorder, a matrix and the log search operation of a window, on the
 // manual clock: the worker's pause between two "still searching" answers
 // ends only when the test moves the clock.
-class YKConfigLogSearchThreadTest : public simtest::NvrTest {
+class YKConfigLogSearchThreadTest : public kelotest::LogSearchThreadFixture {
 protected:
     void SetUp() override {
-        simtest::NvrTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(kLogMatrix, &error)) << error;
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_matrix = NET_DVR_Login_V30("192.0.2.120", 8000, "admin", "Pass1234", &info);
-        ASSERT_GE(m_matrix, 0);
+        LogSearchThreadFixture::SetUp();
+        SetUpMatrix(kLogMatrix, "192.0.2.120", kFirstEntry);
+        if (HasFatalFailure()) {
+            return;
+        }
         m_search.m_lUserID = m_login;
         m_search.SetMatrixUserID(m_matrix);
-        simctl::SetTime(kFirstEntry * 1000);
-        simctl::ClearCallLog();
-    }
-
-    // Advances the clock a poll pause at a time until `reached`.
-    static bool Drive(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
     }
 
     void Start(RemoteLogSearchThread& thread, LogSearchConfig::LogDeviceType kind, int mode = 0, int major = 0,
@@ -117,7 +109,6 @@ protected:
         return entries;
     }
 
-    LONG m_matrix = -1;
     LogSearchConfig m_search;
 };
 

@@ -74,9 +74,7 @@ public:
 };
 
 // Advances the clock a poll pause at a time until `reached`.
-bool DriveRecordSearch(const std::function<bool()>& reached) {
-    return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
-}
+bool DriveRecordSearch(const std::function<bool()>& reached) { return kelotest::DriveRowPages(reached); }
 
 std::vector<simctl::SearchRecord> RecordFiles(int count) {
     std::vector<simctl::SearchRecord> records;
