@@ -2,34 +2,23 @@
 #define YK_CONFIG_ACCESS_RECORDANSWER_H
 
 #include <cstddef>
-#include <type_traits>
-#include <utility>
 
 #include "CYKRemErrorCode.h"
+#include "Public/RecordWhole.h"
 #include "XRNetSDK.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
 
-// Whether a device's answer to a record read is the whole record. A device
-// that sent fewer bytes than asked, or states in the record's own size word
-// (where it has one) a size below the record, sent part of it: showing the
-// part would show zeros as settings, and a later save would send them back
-// over the rest. A size word of 0 is a device that states none.
+// The library's side of a record read's answer: whether it is whole (the rule
+// the program's settings view keeps too), and how a part-record is recorded.
 class RecordAnswer {
 public:
     RecordAnswer() = delete;
 
     template <class T>
     static bool Whole(const T& record, size_t returned) {
-        if (returned < sizeof(T)) {
-            return false;
-        }
-        if constexpr (HasSizeWord<T>::value) {
-            const auto stated = static_cast<size_t>(record.dwSize);
-            return stated == 0 || stated >= sizeof(T);
-        }
-        return true;
+        return RecordIsWhole(record, returned);
     }
 
     // A part-record is the device's error, recorded as wrong data from it.
@@ -41,17 +30,11 @@ public:
 
     template <class T>
     static size_t StatedSize(const T& record) {
-        if constexpr (HasSizeWord<T>::value) {
+        if constexpr (RecordHasSizeWord<T>::value) {
             return static_cast<size_t>(record.dwSize);
         }
         return sizeof(T);
     }
-
-private:
-    template <class U, class = void>
-    struct HasSizeWord : std::false_type {};
-    template <class U>
-    struct HasSizeWord<U, std::void_t<decltype(std::declval<const U&>().dwSize)>> : std::true_type {};
 };
 
 }  // namespace YKConfig

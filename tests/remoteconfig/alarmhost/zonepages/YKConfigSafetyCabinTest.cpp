@@ -147,7 +147,7 @@ TEST_F(SafetyCabinPageTest, ApplyWritesBothRecordsThePanelThenHolds) {
     EXPECT_EQ(2, form.m_pComboWorkMode->count());
     EXPECT_EQ(1, form.m_pComboWorkMode->currentData().toInt());
     EXPECT_EQ("10", form.m_pEdtTimeOut->text().toStdString());
-    EXPECT_EQ("curtain-sensor", form.m_pComboSensorType->currentText().toStdString());
+    EXPECT_EQ("Curtain sensor", form.m_pComboSensorType->currentText().toStdString());
 
     form.m_pComboWorkMode->setCurrentIndex(form.m_pComboWorkMode->findData(0));
     form.m_pEdtTimeOut->setText(QStringLiteral("25"));
