@@ -341,7 +341,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmExternalLimit,
     EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
-    EHostedPage::AlarmGateway,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
