@@ -339,7 +339,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
     EHostedPage::AlarmExternalLimit,
-    EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
