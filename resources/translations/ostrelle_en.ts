@@ -5065,6 +5065,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAccessControl</name>
     <message>
+        <source>Access Control</source>
+        <translation>Access Control</translation>
+    </message>
+    <message>
         <source>Close access control</source>
         <translation>Close access control</translation>
     </message>
@@ -7105,6 +7109,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDefenceAreaStatus</name>
+    <message>
+        <source>Defence area status</source>
+        <translation>Defence area status</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDeviceBaseInfo</name>
     <message>
         <source>Base Information</source>
@@ -8903,6 +8914,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Electicity</source>
         <translation>Electicity</translation>
+    </message>
+    <message>
+        <source>External device status</source>
+        <translation>External device status</translation>
     </message>
     <message>
         <source>Flow(Unit:ml/min)</source>
@@ -14434,6 +14449,17 @@ Notes:
         <source>Open siren failed.</source>
         <translation>Open siren failed.</translation>
     </message>
+    <message>
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenStatus</name>
+    <message>
+        <source>Siren status</source>
+        <translation>Siren status</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CSnapshotFileSearch</name>
@@ -14565,6 +14591,13 @@ For example:192.168.1.2/255.255.255.0</translation>
     <message>
         <source>Username:</source>
         <translation>Username:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CStorageBatteryStatus</name>
+    <message>
+        <source>Storage status</source>
+        <translation>Storage status</translation>
     </message>
 </context>
 <context>
@@ -15598,6 +15631,13 @@ Settings</translation>
     <message>
         <source>Trigger:</source>
         <translation>Trigger:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerStatus</name>
+    <message>
+        <source>Trigger status</source>
+        <translation>Trigger status</translation>
     </message>
 </context>
 <context>

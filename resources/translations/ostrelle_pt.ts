@@ -5062,6 +5062,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAccessControl</name>
     <message>
+        <source>Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close access control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7102,6 +7106,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDefenceAreaStatus</name>
+    <message>
+        <source>Defence area status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDeviceBaseInfo</name>
     <message>
         <source>Base Information</source>
@@ -8899,6 +8910,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Electicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External device status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14421,6 +14436,17 @@ Notes:
         <source>Open siren failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenStatus</name>
+    <message>
+        <source>Siren status</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CSnapshotFileSearch</name>
@@ -14550,6 +14576,13 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CStorageBatteryStatus</name>
+    <message>
+        <source>Storage status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15582,6 +15615,13 @@ Settings</source>
     </message>
     <message>
         <source>Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerStatus</name>
+    <message>
+        <source>Trigger status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
