@@ -111,11 +111,13 @@ protected:
     // each read, so a visit reads the picked point's record and ShowPoint
     // the next pick's, each guarded as any other slot. While `wanted` says
     // no (nothing picked, a panel without such points) the slot is neither
-    // read, named nor sent.
+    // read, named nor sent. A `live` slot (a reading that changes on the
+    // device) asks the device at each read rather than the hub's copy.
     template <class Accessor>
-    CRecordSlot<Accessor>& AddPointSlot(std::function<int()> point, std::function<bool()> wanted = {}) {
+    CRecordSlot<Accessor>& AddPointSlot(std::function<int()> point, std::function<bool()> wanted = {},
+                                        bool live = false) {
         static_assert(CRecordSlot<Accessor>::Row::kPerChannel, "a point is a record's channel");
-        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point));
+        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point), live);
         entry->wanted = std::move(wanted);
         CRecordSlot<Accessor>& slot = entry->slot;
         m_slots.push_back(std::move(entry));
@@ -269,13 +271,13 @@ private:
     template <class Accessor>
     class CPointSlotEntry : public ISlotEntry {
     public:
-        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point)
-            : slot(hub, -1), m_hub(hub), m_point(std::move(point)) {}
+        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point, bool live)
+            : slot(hub, -1), m_hub(hub), m_point(std::move(point)), m_live(live) {}
         // A slot made afresh for the point picked now: bytes read for an
         // earlier pick never stand for this one.
         SSlotReadResult Read() override {
             slot = CRecordSlot<Accessor>(m_hub, m_point());
-            return slot.Read();
+            return slot.Read(m_live);
         }
         SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
         bool WasRead() const override { return slot.WasRead(); }
@@ -296,6 +298,7 @@ private:
     private:
         CDevConfigUnify* m_hub;
         std::function<int()> m_point;
+        bool m_live;
     };
 
     void UpdateApply();

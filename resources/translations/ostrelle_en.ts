@@ -5069,6 +5069,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAccessControl</name>
     <message>
+        <source>Access Control</source>
+        <translation>Access Control</translation>
+    </message>
+    <message>
         <source>Close access control</source>
         <translation>Close access control</translation>
     </message>
@@ -7113,6 +7117,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDefenceAreaStatus</name>
+    <message>
+        <source>Defence area status</source>
+        <translation>Defence area status</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDeviceBaseInfo</name>
     <message>
         <source>Base Information</source>
@@ -8911,6 +8922,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Electicity</source>
         <translation>Electicity</translation>
+    </message>
+    <message>
+        <source>External device status</source>
+        <translation>External device status</translation>
     </message>
     <message>
         <source>Flow(Unit:ml/min)</source>
@@ -14462,6 +14477,17 @@ Notes:
         <source>Open siren failed.</source>
         <translation>Open siren failed.</translation>
     </message>
+    <message>
+        <source>Siren</source>
+        <translation>Siren</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenStatus</name>
+    <message>
+        <source>Siren status</source>
+        <translation>Siren status</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CSnapshotFileSearch</name>
@@ -14593,6 +14619,13 @@ For example:192.168.1.2/255.255.255.0</translation>
     <message>
         <source>Username:</source>
         <translation>Username:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CStorageBatteryStatus</name>
+    <message>
+        <source>Storage status</source>
+        <translation>Storage status</translation>
     </message>
 </context>
 <context>
@@ -15630,6 +15663,13 @@ Settings</translation>
     <message>
         <source>Trigger:</source>
         <translation>Trigger:</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerStatus</name>
+    <message>
+        <source>Trigger status</source>
+        <translation>Trigger status</translation>
     </message>
 </context>
 <context>

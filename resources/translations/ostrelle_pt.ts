@@ -5066,6 +5066,10 @@ color: rgb(0, 0, 0);
 <context>
     <name>YKConfig::CAccessControl</name>
     <message>
+        <source>Access Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Close access control</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7110,6 +7114,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CDefenceAreaStatus</name>
+    <message>
+        <source>Defence area status</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CDeviceBaseInfo</name>
     <message>
         <source>Base Information</source>
@@ -8907,6 +8918,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Electicity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External device status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14449,6 +14464,17 @@ Notes:
         <source>Open siren failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Siren</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CSirenStatus</name>
+    <message>
+        <source>Siren status</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CSnapshotFileSearch</name>
@@ -14578,6 +14604,13 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CStorageBatteryStatus</name>
+    <message>
+        <source>Storage status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15614,6 +15647,13 @@ Settings</source>
     </message>
     <message>
         <source>Trigger:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CTriggerStatus</name>
+    <message>
+        <source>Trigger status</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

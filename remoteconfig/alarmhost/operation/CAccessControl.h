@@ -26,6 +26,7 @@ public slots:
 protected:
     int ChannelCount() const override;
     bool ReadName(int number, QString* name) const override;
+    QString ReadFailName() const override { return tr("Access Control"); }
     QString OpenFailText() const override { return tr("Open access control"); }
     QString CloseFailText() const override { return tr("Close access control"); }
     EnumOperatorCommandID OpenCommand() const override { return OPERATOR_ACCESS_CONTROL_OPEN; }

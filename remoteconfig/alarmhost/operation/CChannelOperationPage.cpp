@@ -46,9 +46,11 @@ void CChannelOperationPage::ShowName(int index) {
     }
     QString name;
     // A name that cannot be read is no name: the last device's would stand
-    // beside this one's number.
+    // beside this one's number. The operator is told, or an empty name would
+    // pass for the device's own.
     if (!ReadName(m_controls.selector->itemData(index).toInt(), &name)) {
         name.clear();
+        Context().ShowLastErrorOf(this, ReadFailName(), true);
     }
     m_controls.name->setText(name);
 }

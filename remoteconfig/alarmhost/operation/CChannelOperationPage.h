@@ -43,6 +43,8 @@ protected:
     virtual int ChannelCount() const = 0;
     // The device's name as the hub holds it; false when it cannot be read.
     virtual bool ReadName(int number, QString* name) const = 0;
+    // What a failed name read names: the kind of device read.
+    virtual QString ReadFailName() const = 0;
     virtual QString OpenFailText() const = 0;
     virtual QString CloseFailText() const = 0;
     virtual EnumOperatorCommandID OpenCommand() const = 0;

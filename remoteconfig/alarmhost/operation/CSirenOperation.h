@@ -26,6 +26,7 @@ public slots:
 protected:
     int ChannelCount() const override;
     bool ReadName(int number, QString* name) const override;
+    QString ReadFailName() const override { return tr("Siren"); }
     QString OpenFailText() const override { return tr("Open siren failed."); }
     QString CloseFailText() const override { return tr("Close siren failed."); }
     EnumOperatorCommandID OpenCommand() const override { return OPERATOR_SIREN_OPEN; }

@@ -53,7 +53,11 @@ bool CAlarmStatusPage::ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& 
     if (reader == nullptr) {
         return false;
     }
-    return reader->GetStatus(kind, request) != 0;
+    if (reader->GetStatus(kind, request) == 0) {
+        Context().ShowLastErrorOf(this, StatusName(), true);
+        return false;
+    }
+    return true;
 }
 
 void CAlarmStatusPage::ShowRows(const std::vector<QStringList>& rows) {

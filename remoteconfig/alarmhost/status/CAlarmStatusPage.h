@@ -36,6 +36,8 @@ public:
 
 protected:
     virtual void ShowStatus() = 0;
+    // What a failed read names.
+    virtual QString StatusName() const = 0;
 
     // The zone, trigger, siren and battery pages choose nothing.
     void HideChannelRows();
@@ -47,8 +49,9 @@ protected:
 
     // Empties the table and reads the kind's block into `block` (zeroed
     // first); then the rows `rowsOf(bytes, written)` makes of it. A read
-    // the panel refused leaves the table empty under its headings, without
-    // a box: the operator reads again with "Refresh".
+    // the panel refused leaves the table empty under its headings and is
+    // told once, so the empty table is not taken for a panel with nothing
+    // to show; the operator reads again with "Refresh".
     template <class Block, class RowsOf>
     void ShowBlock(EnumStatusTypeID kind, Block& block, RowsOf rowsOf) {
         static_assert(std::is_trivially_copyable<Block>::value, "status blocks are plain SDK blocks");
@@ -58,8 +61,8 @@ protected:
             ShowRows(rowsOf(reinterpret_cast<const unsigned char*>(&block), request.dwOutputLen));
         }
     }
-    // Empties the table and reads; false when nothing came back or there
-    // is no reader.
+    // Empties the table and reads; false when nothing came back (told) or
+    // there is no reader.
     bool ReadStatus(EnumStatusTypeID kind, tagStruGetStatusParam& request);
     // Rows replace what the table held; the headings stay.
     void ShowRows(const std::vector<QStringList>& rows);

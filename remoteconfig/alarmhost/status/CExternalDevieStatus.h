@@ -18,6 +18,7 @@ public:
 
 protected:
     void ShowStatus() override;
+    QString StatusName() const override { return tr("External device status"); }
 
 private slots:
     void OnCboChanged(int index);

@@ -14,6 +14,7 @@ public:
 
 protected:
     void ShowStatus() override;
+    QString StatusName() const override { return tr("Siren status"); }
 };
 
 }  // namespace YKConfig

@@ -4,16 +4,29 @@
 // Each page opens, names a short record once as a failed read, and an
 // untouched Apply leaves every record the device holds as it was. No
 // hostile open takes much more heap than a clean one: a count a device
-// states must not size what the client allocates.
+// states must not size what the client allocates. The alarm panel's three
+// windows meet a panel whose capability documents state every count at
+// the edges of 32 bits and past every record: each page of each window
+// opens, the window names the counts once and nothing is written.
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -22,9 +35,13 @@
 #include "DeviceConfigRows.h"
 #include "HeapHighWater.h"
 #include "StreamConfigRows.h"
+#include "ConfigWithDevThread.h"
+#include "operation/CTriggerOperation.h"
+#include "remoteconfig/AlarmHostWindowFixture.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
+#include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
@@ -127,7 +144,72 @@ std::vector<SPlace> DevicePlaces() {
     return places;
 }
 
-class PageKitHostileTest : public DeviceConfigWindowFixture {
+// A page's place in one of the alarm panel's windows.
+struct SPanelPlace {
+    std::string name;
+    EHostedPage id;
+    int group;
+    int item;
+};
+
+// The alarm panel's windows, each with the kind its request names.
+const struct {
+    EHostFamily family;
+    int kind;
+    const char* name;
+} kPanelWindows[] = {
+    {EHostFamily::AlarmConfig, 0, "configuration"},
+    {EHostFamily::AlarmOperation, 1, "operation"},
+    {EHostFamily::AlarmStatus, 2, "status"},
+};
+
+std::vector<SPanelPlace> PanelPlaces(EHostFamily family) {
+    std::vector<SPanelPlace> places;
+    for (const auto& row : YKConfig::DeviceHostedPageRows()) {
+        for (const YKConfig::SPagePlace& place : row.second.places) {
+            if (place.family == family) {
+                places.push_back({"page " + std::to_string(static_cast<int>(row.first)) + " at (" +
+                                      std::to_string(place.group) + ", " + std::to_string(place.item) + ")",
+                                  row.first, place.group, place.item});
+            }
+        }
+    }
+    return places;
+}
+
+// What a panel page must not send on an untouched open.
+const char* const kPanelWrites[] = {
+    "NET_DVR_SetDVRConfig",
+    "NET_DVR_SetDeviceConfig",
+    "NET_DVR_SetSTDConfig",
+    "NET_DVR_SetAlarmHostOut",
+    "NET_DVR_SetAirCondition",
+    "NET_DVR_SetAlarmDeviceUser",
+    "NET_DVR_SetOperateUser",
+    "NET_DVR_RemoteControl",
+    "NET_DVR_ControlGateway",
+    "NET_DVR_AlarmHostClearAlarm",
+    "NET_DVR_AlarmHostAssistantControl",
+    "NET_DVR_AlarmHostCloseAlarmChan",
+    "NET_DVR_AlarmHostSetupAlarmChan",
+    "NET_DVR_AlarmHostSubSystemCloseAlarmChan",
+    "NET_DVR_BypassAlarmChan",
+    "NET_DVR_UnBypassAlarmChan",
+    "NET_DVR_RebootDVR",
+    "NET_DVR_RestoreConfig",
+    "NET_DVR_SetConfigFile",
+    "NET_DVR_Upgrade",
+};
+
+// The count elements of the panel's alarm-host capability, each stated
+// with the range of the case.
+const char* const kHostCountElements[] = {
+    "keyboardNo", "operatorUserNo", "installerNo",   "telModuleNo",      "GPRSModuleNo",
+    "3GModuleNo", "netModuleNo",    "centerGroupNo", "sensorNameLength", "OverallFaultAlarmNo",
+};
+
+// The device window's pages against a hostile recorder.
+class DeviceHostileFixture : public AlarmHostWindowFixture {
 protected:
     std::vector<uint8_t> Block(const SRecord& record) {
         return DeviceBlock(record.get, kDemoRecorderId, record.channel);
@@ -290,6 +372,164 @@ protected:
     int64_t m_cleanOpenPeak = 0;
 };
 
+// The device window's pages, and the alarm panel's three windows against a
+// panel whose documents state hostile counts.
+class PageKitHostileTest : public DeviceHostileFixture {
+protected:
+    // A basic capability stating every count of its hardware part as
+    // `min`..`max`, and the alarm-host capability's counts the same.
+    static QJsonArray HostileAbilities(const QString& min, const QString& max) {
+        const QString range = QStringLiteral("min=\"%1\" max=\"%2\"").arg(min, max);
+        // In the order the capability reader takes the elements.
+        const auto group = [&range](const char* name, std::initializer_list<const char*> elements) {
+            QString text = QStringLiteral("<%1>").arg(QLatin1String(name));
+            for (const char* element : elements) {
+                text += QStringLiteral("<%1 %2/>").arg(QLatin1String(element), range);
+            }
+            return text + QStringLiteral("</%1>").arg(QLatin1String(name));
+        };
+        const QString hardware = QStringLiteral("<AnalogChannelNum>%1</AnalogChannelNum>").arg(max) +
+                                 group("RS485", {"localRs485No", "expandRS485No", "fullDuplexRS485No", "RS485SlotNo"}) +
+                                 group("ZoneNum", {"localZoneNo", "extendZoneNo"}) +
+                                 QStringLiteral("<sirenNo %1/><mobileGateNo %1/>").arg(range) +
+                                 group("TriggerNum", {"localTriggerNo", "extendTriggerNo"}) +
+                                 group("Sensor", {"localSensorNo", "expandSensorNo"});
+        const QString basic =
+            QStringLiteral("<BasicCapability version=\"2.0\"><HardwareCapability>") + hardware +
+            QStringLiteral("</HardwareCapability><SoftwareCapability></SoftwareCapability></BasicCapability>");
+        QJsonArray abilities = PanelAbilities([&](QJsonObject& ability) {
+            if (!IsAbility(ability, 17, "AlarmHostAbility")) {
+                return;
+            }
+            QString text = AlarmHostText();
+            for (const char* element : kHostCountElements) {
+                text.replace(QRegularExpression(
+                                 QStringLiteral("<%1 min=\"[^\"]*\" max=\"[^\"]*\"/>").arg(QLatin1String(element))),
+                             QStringLiteral("<%1 %2/>").arg(QLatin1String(element), range));
+            }
+            text.replace(QRegularExpression(QStringLiteral("<publicSubSystemNum>[^<]*<")),
+                         QStringLiteral("<publicSubSystemNum>%1<").arg(max));
+            ability.remove(QStringLiteral("fixture"));
+            ability[QStringLiteral("text")] = text;
+        });
+        abilities.append(QJsonObject{{QStringLiteral("type"), 1}, {QStringLiteral("text"), basic}});
+        return abilities;
+    }
+    static QString AlarmHostText() {
+        QFile file(QStringLiteral(":/kelosim/abilities/alarmhost.xml"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QString::fromUtf8(file.readAll());
+    }
+
+    // The window of that kind on the panel at `address`, opened as the
+    // operation pages' tests open it: its first page may wait on the clock.
+    YKConfig::CAlarmDeviceBaseUI* OpenWindow(int kind, const char* address) {
+        m_treeName = "m_pMainTreeView";
+        YKConfig::CAlarmDeviceBaseUI* window = nullptr;
+        kelotest::AdvanceClockDuringCall([&] { window = OpenPanel(kind, address); });
+        return window;
+    }
+    // Visits the page and waits for what it reads in the background.
+    QWidget* VisitPanelPlace(const SPanelPlace& place) {
+        kelotest::AdvanceClockDuringCall([&] { Visit(place.item, place.group); });
+        QWidget* page = CurrentPage();
+        if (auto* triggers = dynamic_cast<YKConfig::CTriggerOperation*>(page)) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            while (triggers->TriggerReader() != nullptr && !triggers->TriggerReader()->isFinished() &&
+                   std::chrono::steady_clock::now() < deadline) {
+                QCoreApplication::processEvents();
+                std::this_thread::yield();
+            }
+            QCoreApplication::processEvents();
+        }
+        return page;
+    }
+    static size_t Writes() {
+        size_t writes = 0;
+        for (const char* function : kPanelWrites) {
+            writes += simctl::CountCalls(function);
+        }
+        return writes;
+    }
+    static size_t Boxes(const std::vector<std::string>& events) {
+        size_t boxes = 0;
+        for (const std::string& event : events) {
+            boxes += event.find("Error: ") == 0 || event.find("Information: ") == 0 ? 1 : 0;
+        }
+        return boxes;
+    }
+
+    // Every page of the three windows on the demo panel, then on a copy of
+    // it stating every count as `min`..`max`: each page opens, under the
+    // heap bound, the window names the counts in one box, a page tells at
+    // most one more, and nothing is written.
+    // `told`: the boxes the open shows, each naming the counts (none when
+    // the documents state no count the records cannot hold).
+    void RunCase(const char* what, const char* address, const QString& min, const QString& max, size_t told = 1) {
+        std::map<std::string, int64_t> clean;
+        for (const auto& window : kPanelWindows) {
+            Restart();
+            ASSERT_NE(nullptr, OpenWindow(window.kind, kDemoPanel)) << window.name;
+            for (const SPanelPlace& place : PanelPlaces(window.family)) {
+                m_heap.Start();
+                VisitPanelPlace(place);
+                clean[std::string(window.name) + place.name] = m_heap.PeakAbove();
+            }
+        }
+        std::vector<std::string> faults;
+        size_t visited = 0;
+        for (const auto& window : kPanelWindows) {
+            Restart();
+            AddPanelCopy("panel-hostile", address, {{QStringLiteral("abilities"), HostileAbilities(min, max)}});
+            simctl::ClearCallLog();
+            m_heap.Start();
+            if (OpenWindow(window.kind, address) == nullptr) {
+                faults.push_back(std::string(window.name) + ": the window does not open");
+                continue;
+            }
+            const std::vector<std::string> opened = TakeEvents();
+            size_t naming = 0;
+            std::string all;
+            for (const std::string& event : opened) {
+                naming += event.find("ZoneNum/localZoneNo: ") != std::string::npos ? 1 : 0;
+                all += "\n    " + event.substr(0, 160);
+            }
+            if (Boxes(opened) != told || naming != told) {
+                faults.push_back(std::string(window.name) + ": the open showed " + std::to_string(Boxes(opened)) +
+                                 " boxes, " + std::to_string(naming) + " naming the counts, not " +
+                                 std::to_string(told) + all);
+            }
+            for (const SPanelPlace& place : PanelPlaces(window.family)) {
+                const std::string name = std::string(window.name) + " " + place.name;
+                m_heap.Start();
+                if (VisitPanelPlace(place) == nullptr) {
+                    faults.push_back(name + ": no page");
+                    continue;
+                }
+                ++visited;
+                const std::string heap =
+                    HeapOverBound("the visit", m_heap.PeakAbove(), clean[std::string(window.name) + place.name]);
+                if (!heap.empty()) {
+                    faults.push_back(name + ": " + heap);
+                }
+                const std::vector<std::string> events = TakeEvents();
+                if (Boxes(events) > 1) {
+                    std::string all;
+                    for (const std::string& event : events) {
+                        all += "\n    " + event.substr(0, 120);
+                    }
+                    faults.push_back(name + ": " + std::to_string(Boxes(events)) + " boxes" + all);
+                }
+            }
+            if (Writes() != 0) {
+                faults.push_back(std::string(window.name) + ": the visits wrote to the panel");
+            }
+        }
+        EXPECT_TRUE(faults.empty()) << Joined(what, faults);
+        EXPECT_GE(visited, 50u) << "the pages of the three windows";
+    }
+};
+
 // A record whose size word or bytes fall short is a failed read: told once,
 // never written back, whichever of the page's records it is.
 TEST_F(PageKitHostileTest, ARecordShortByHalfIsToldOnceAndNeverWrittenBack) {
@@ -398,6 +638,25 @@ TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
         }
         EXPECT_EQ(ip, DeviceBlock(kIpGroupGet, kDemoRecorderId, 0)) << "the IP parameters are not written back";
     }
+}
+
+// ---- the alarm panel's windows ----
+
+TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsOfTheWhole32BitSpan) {
+    RunCase("0..4294967295", "192.0.2.181", QStringLiteral("0"), QStringLiteral("4294967295"));
+}
+
+TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsOfIntMax) {
+    RunCase("1..INT_MAX", "192.0.2.182", QStringLiteral("1"), QStringLiteral("2147483647"));
+}
+
+TEST_F(PageKitHostileTest, EveryPanelPageOpensOnNegativeCounts) {
+    // The capability reader takes no negative number for a count.
+    RunCase("-2147483648..-1", "192.0.2.183", QStringLiteral("-2147483648"), QStringLiteral("-1"), 0);
+}
+
+TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsPastEveryRecord) {
+    RunCase("1..65536", "192.0.2.184", QStringLiteral("1"), QStringLiteral("65536"));
 }
 
 }  // namespace

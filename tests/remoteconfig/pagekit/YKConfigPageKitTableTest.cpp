@@ -439,9 +439,7 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
     EHostedPage::AlarmExternalLimit,
-    EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
-    EHostedPage::AlarmGateway,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };

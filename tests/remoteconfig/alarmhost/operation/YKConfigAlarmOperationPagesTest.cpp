@@ -541,14 +541,32 @@ TEST_F(AlarmOperationPagesTest, TheSirenPageNamesTheChosenSirenAndSwitchesIt) {
     EXPECT_EQ(0u, events[0].find("Error: Open siren failed.")) << events[0];
 }
 
-TEST_F(AlarmOperationPagesTest, ASirenNameThatCannotBeReadLeavesTheFieldEmpty) {
+// An empty name would pass for the device's own: the failed read is told
+// once, naming what was read.
+TEST_F(AlarmOperationPagesTest, ANameThatCannotBeReadLeavesTheFieldEmptyAndIsTold) {
+    const struct {
+        int item;
+        uint32_t get;
+        const char* selector;
+        const char* name;
+        const char* told;
+    } cases[] = {
+        {kSirenItem, 1187, "m_pcomboBox_SirenNo", "m_plineEdit_SirenName", "Siren"},
+        {kGateItem, 1196, "m_pcomboBox_No", "m_plineEdit_Name", "Access Control"},
+    };
     ASSERT_NE(nullptr, Open(kOperationWindow));
-    auto* page = ShowAgain<YKConfig::CSirenOperation>(kSirenItem);
-    ASSERT_NE(nullptr, page);
-    simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 1187, 2);
-    Select(Child<QComboBox>(page, "m_pcomboBox_SirenNo"), 1);
-    EXPECT_EQ("", Child<QLineEdit>(page, "m_plineEdit_SirenName")->text().toStdString());
-    EXPECT_TRUE(TakeEvents().empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        QWidget* page = ShowAgain<QWidget>(c.item);
+        ASSERT_NE(nullptr, page);
+        TakeEvents();
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, c.get, 2);
+        Select(Child<QComboBox>(page, c.selector), 1);
+        EXPECT_EQ("", Child<QLineEdit>(page, c.name)->text().toStdString());
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_NE(std::string::npos, events[0].find(c.told)) << events[0];
+    }
 }
 
 TEST_F(AlarmOperationPagesTest, AFullLengthNameIsShownWhole) {

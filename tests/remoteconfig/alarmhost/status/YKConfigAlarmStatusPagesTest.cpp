@@ -142,15 +142,41 @@ TEST_F(AlarmStatusPagesTest, ZonesShowWhatThePanelDidAfterRefreshAndNeverByThems
     TakeEvents();
 }
 
-TEST_F(AlarmStatusPagesTest, ARefusedReadAfterAGoodOneEmptiesTheTableWithoutABox) {
-    QWidget* page = OpenStatusPage(kZonePage);
-    ASSERT_NE(nullptr, page);
-    ASSERT_FALSE(Cells(page).empty());
-    simctl::FailNextCall("NET_DVR_GetDVRConfig", 23, 1, 2072);
-    Refresh(page);
-    EXPECT_TRUE(Cells(page).empty());
-    EXPECT_EQ(6, Headings(page).size());
-    TakeEvents();
+// An empty table would pass for a panel with nothing to show: a refused
+// read is told once, naming the status, and "Refresh" reads again.
+TEST_F(AlarmStatusPagesTest, ARefusedReadAfterAGoodOneEmptiesTheTableAndIsTold) {
+    const struct {
+        int item;
+        const char* function;
+        int64_t command;
+        const char* told;
+    } cases[] = {
+        {kZonePage, "NET_DVR_GetDVRConfig", 2072, "Defence area status"},
+        {kTriggerPage, "NET_DVR_GetDVRConfig", 2072, "Trigger status"},
+        {kSirenPage, "NET_DVR_GetDVRConfig", 1191, "Siren status"},
+        {kBatteryPage, "NET_DVR_GetBatteryVoltage", simctl::kAnyCall, "Storage status"},
+        {kExternalPage, "NET_DVR_GetDeviceStatus", simctl::kAnyCall, "External device status"},
+    };
+    ASSERT_NE(nullptr, OpenPanel(kStatusWindow));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(Click(c.item, 0));
+        QWidget* page = CurrentPage();
+        ASSERT_NE(nullptr, page);
+        ASSERT_FALSE(Cells(page).empty());
+        const size_t headings = Headings(page).size();
+        TakeEvents();
+        simctl::FailNextCall(c.function, 23, 1, c.command);
+        Refresh(page);
+        EXPECT_TRUE(Cells(page).empty());
+        EXPECT_EQ(headings, Headings(page).size());
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_NE(std::string::npos, events[0].find(c.told)) << events[0];
+        Refresh(page);
+        EXPECT_FALSE(Cells(page).empty());
+        EXPECT_TRUE(TakeEvents().empty());
+    }
 }
 
 TEST_F(AlarmStatusPagesTest, TriggersAndSirensFollowTheirOutputs) {
