@@ -17,11 +17,9 @@ inline constexpr std::array<SKnownCutText, 0> kKnownCutTexts{};
 // page area is scrolled, by page and button text; this list too only
 // shrinks.
 // clang-format off
-inline constexpr std::array<SKnownCutText, 38> kKnownButtonsOutOfView{{
+inline constexpr std::array<SKnownCutText, 35> kKnownButtonsOutOfView{{
     {"device window / Log", "Search"},
     {"device window / Log", "Backup"},
-    {"device window / SNMP", "Apply"},
-    {"device window / FTP", "Apply"},
     {"device window / ", "Update"},
     {"device window / ", "Connect"},
     {"device window / ", "Apply"},
@@ -47,7 +45,6 @@ inline constexpr std::array<SKnownCutText, 38> kKnownButtonsOutOfView{{
     {"alarm panel window / Subsystem", "Last Page"},
     {"alarm panel window / Subsystem", "Apply"},
     {"alarm panel window / Analog", "Apply"},
-    {"alarm panel window / Audio Associate", "Apply"},
     {"alarm panel window / Point Config", "Get Variable List"},
     {"alarm panel window / Point Config", "Set"},
     {"alarm panel window / ", "Copy to ..."},
