@@ -17,8 +17,7 @@ inline constexpr std::array<SKnownCutText, 0> kKnownCutTexts{};
 // page area is scrolled, by page and button text; this list too only
 // shrinks.
 // clang-format off
-inline constexpr std::array<SKnownCutText, 35> kKnownButtonsOutOfView{{
-    {"device window / Log", "Search"},
+inline constexpr std::array<SKnownCutText, 31> kKnownButtonsOutOfView{{
     {"device window / Log", "Backup"},
     {"device window / ", "Update"},
     {"device window / ", "Connect"},
@@ -31,12 +30,9 @@ inline constexpr std::array<SKnownCutText, 35> kKnownButtonsOutOfView{{
     {"device window / Channel", "Apply"},
     {"device window / File", "Download"},
     {"device window / File", "Search"},
-    {"decoder window / Log", "Search"},
     {"decoder window / Log", "Backup"},
-    {"matrix panel / Log", "Search"},
     {"matrix panel / Log", "Backup"},
     {"alarm panel window / Maintenance", "Upgrade"},
-    {"alarm panel window / Log", "Search"},
     {"alarm panel window / Uploading Method Configuration", "Apply"},
     {"alarm panel window / ", "Search"},
     {"alarm panel window / ", "Backup"},
