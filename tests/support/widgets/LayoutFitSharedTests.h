@@ -16,6 +16,7 @@
 #include "Public/Table/CTreeView.h"
 #include "Public/Table/CHeaderView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -192,6 +193,24 @@ TEST_P(WidgetTest, APageStackFitsThePageInFrontAndScrollsWhereItIsLarger) {
     QApplication::processEvents();
     EXPECT_EQ(0, area->horizontalScrollBar()->maximum()) << "back to the small page";
     QApplication::setFont(before);
+}
+
+// A dialog of fixed size keeps its narrow lists: each opens a list wide
+// enough for its values and names its current value in its tooltip.
+TEST_P(WidgetTest, ADialogsNarrowCombosNameTheirValueAndOpenWideLists) {
+    QWidget dialog;
+    auto* months = new QComboBox(&dialog);
+    months->addItems({QStringLiteral("May"), QStringLiteral("September")});
+    months->setFixedWidth(40);
+    EXPECT_EQ(1, ShowCombosWhole(&dialog));
+    EXPECT_EQ(QStringLiteral("May"), months->toolTip());
+    EXPECT_GE(months->view()->minimumWidth(), months->fontMetrics().horizontalAdvance(QStringLiteral("September")));
+    months->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("September"), months->toolTip());
+    EXPECT_EQ(1, ShowCombosWhole(&dialog)) << "again, with one tooltip follower";
+    months->setCurrentIndex(0);
+    EXPECT_EQ(QStringLiteral("May"), months->toolTip());
+    EXPECT_EQ(0, ShowCombosWhole(nullptr));
 }
 
 // A page whose Apply stands in its frame's bottom bar keeps the bar in view
