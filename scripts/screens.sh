@@ -71,10 +71,14 @@ fi
 # need at the program's font) and buttons its window shows only by
 # scrolling are listed beside it in <window>.cut.txt.
 cut_files=("$out"/*.cut.txt)
+cut_count=0
+out_count=0
+listed=0
 if [ -e "${cut_files[0]}" ]; then
+  listed=${#cut_files[@]}
   cut_count="$(cat "${cut_files[@]}" | grep -cv '" out of view, ' || true)"
   out_count="$(cat "${cut_files[@]}" | grep -c '" out of view, ' || true)"
-  echo "screens: $cut_count cut texts and $out_count buttons out of view in ${#cut_files[@]} pictures (<window>.cut.txt)"
 fi
+echo "screens: $cut_count cut texts and $out_count buttons out of view in $listed pictures (<window>.cut.txt)"
 echo "screens: $made made, $failed failed (in $out)"
 exit "$status"

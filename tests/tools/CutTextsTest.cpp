@@ -248,8 +248,13 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              combo(40, text, false, QStringLiteral("Sub Stream"));
              combo(80, 60, true, QStringLiteral("Third Stream(Event)"));
              combo(120, 400, true, QStringLiteral("Transcoded Stream"));
+             // A narrow box that names its value in its tooltip shows it.
+             combo(160, 60, false, QStringLiteral("September"));
+             w.findChildren<QComboBox*>().last()->setToolTip(QStringLiteral("September"));
+             combo(200, 60, false, QStringLiteral("November"));
+             w.findChildren<QComboBox*>().last()->setToolTip(QStringLiteral("Month"));
          },
-         {"Sub Stream", "Third Stream(Event)"}},
+         {"Sub Stream", "Third Stream(Event)", "November"}},
         {"date and time edits: their shown text in the line beside the buttons",
          [](QWidget& w) {
              const QDateTime when(QDate(2026, 12, 30), QTime(23, 59, 58));

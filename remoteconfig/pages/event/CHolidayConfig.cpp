@@ -18,6 +18,7 @@
 #include "event/CHolidayTempModel.h"
 #include "CPageContext.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 
@@ -80,6 +81,9 @@ CHolidayConfig::CHolidayConfig(CHolidayTempModel* model, int row, QWidget* paren
     OnSlotEnableHoliday(m_ui->m_pChkBoxEnableHoliday->checkState());
 
     SetHolidayConfig(row);
+    // The dialog's size is its design's: three lists share a row, narrower
+    // at the program's font than their longer names.
+    ShowCombosWhole(GetSetUpUiWidget());
 }
 
 CHolidayConfig::~CHolidayConfig() = default;

@@ -212,7 +212,8 @@ private:
     // it with a pixel's inset on either side.
     void Combo(const QComboBox& combo) {
         const QString text = combo.currentText();
-        if (text.trimmed().isEmpty()) {
+        // A box of a dialog of fixed size may name its value in its tooltip.
+        if (text.trimmed().isEmpty() || combo.toolTip() == text) {
             return;
         }
         if (combo.isEditable() && combo.lineEdit() != nullptr) {

@@ -17,11 +17,8 @@ inline constexpr std::array<SKnownCutText, 0> kKnownCutTexts{};
 // page area is scrolled, by page and button text; this list too only
 // shrinks.
 // clang-format off
-inline constexpr std::array<SKnownCutText, 38> kKnownButtonsOutOfView{{
-    {"device window / Log", "Search"},
+inline constexpr std::array<SKnownCutText, 31> kKnownButtonsOutOfView{{
     {"device window / Log", "Backup"},
-    {"device window / SNMP", "Apply"},
-    {"device window / FTP", "Apply"},
     {"device window / ", "Update"},
     {"device window / ", "Connect"},
     {"device window / ", "Apply"},
@@ -33,12 +30,9 @@ inline constexpr std::array<SKnownCutText, 38> kKnownButtonsOutOfView{{
     {"device window / Channel", "Apply"},
     {"device window / File", "Download"},
     {"device window / File", "Search"},
-    {"decoder window / Log", "Search"},
     {"decoder window / Log", "Backup"},
-    {"matrix panel / Log", "Search"},
     {"matrix panel / Log", "Backup"},
     {"alarm panel window / Maintenance", "Upgrade"},
-    {"alarm panel window / Log", "Search"},
     {"alarm panel window / Uploading Method Configuration", "Apply"},
     {"alarm panel window / ", "Search"},
     {"alarm panel window / ", "Backup"},
@@ -47,7 +41,6 @@ inline constexpr std::array<SKnownCutText, 38> kKnownButtonsOutOfView{{
     {"alarm panel window / Subsystem", "Last Page"},
     {"alarm panel window / Subsystem", "Apply"},
     {"alarm panel window / Analog", "Apply"},
-    {"alarm panel window / Audio Associate", "Apply"},
     {"alarm panel window / Point Config", "Get Variable List"},
     {"alarm panel window / Point Config", "Set"},
     {"alarm panel window / ", "Copy to ..."},

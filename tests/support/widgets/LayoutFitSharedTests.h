@@ -7,6 +7,7 @@
 
 #include "WidgetTestSupport.h"
 
+#include "Public/Dialog/CBaseDialog.h"
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Layout/FixedTextFit.h"
@@ -15,6 +16,7 @@
 #include "Public/Table/CTreeView.h"
 #include "Public/Table/CHeaderView.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -191,6 +193,58 @@ TEST_P(WidgetTest, APageStackFitsThePageInFrontAndScrollsWhereItIsLarger) {
     QApplication::processEvents();
     EXPECT_EQ(0, area->horizontalScrollBar()->maximum()) << "back to the small page";
     QApplication::setFont(before);
+}
+
+// A dialog of fixed size keeps its narrow lists: each opens a list wide
+// enough for its values and names its current value in its tooltip.
+TEST_P(WidgetTest, ADialogsNarrowCombosNameTheirValueAndOpenWideLists) {
+    QWidget dialog;
+    auto* months = new QComboBox(&dialog);
+    months->addItems({QStringLiteral("May"), QStringLiteral("September")});
+    months->setFixedWidth(40);
+    EXPECT_EQ(1, ShowCombosWhole(&dialog));
+    EXPECT_EQ(QStringLiteral("May"), months->toolTip());
+    EXPECT_GE(months->view()->minimumWidth(), months->fontMetrics().horizontalAdvance(QStringLiteral("September")));
+    months->setCurrentIndex(1);
+    EXPECT_EQ(QStringLiteral("September"), months->toolTip());
+    EXPECT_EQ(1, ShowCombosWhole(&dialog)) << "again, with one tooltip follower";
+    months->setCurrentIndex(0);
+    EXPECT_EQ(QStringLiteral("May"), months->toolTip());
+    EXPECT_EQ(0, ShowCombosWhole(nullptr));
+}
+
+// A page whose Apply stands in its frame's bottom bar keeps the bar in view
+// when its content needs more room than the page area has: the content
+// scrolls above the bar, and the window's page area does not scroll.
+TEST_P(WidgetTest, APageKeepsItsBottomBarInViewAndScrollsItsContentAbove) {
+    QWidget window;
+    window.resize(600, 400);
+    auto* layout = new QVBoxLayout(&window);
+    auto* stack = new QStackedWidget(&window);
+    layout->addWidget(stack);
+    auto* page = new CBaseDialog(nullptr, true, true, false, false, true);
+    page->setWindowFlags(Qt::Widget);
+    auto* content = new QWidget;
+    content->setMinimumSize(900, 900);
+    page->SetContentWnd(content);
+    stack->addWidget(page);
+    auto* fitter = new CPageStackFitter(stack);
+    window.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+
+    auto* apply = page->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"));
+    ASSERT_NE(nullptr, apply);
+    ASSERT_TRUE(apply->isVisible());
+    const QRect shown(apply->mapTo(&window, QPoint(0, 0)), apply->size());
+    EXPECT_TRUE(window.rect().contains(shown)) << "the bar's button lies within the window";
+    const QRect viewport(fitter->Area()->viewport()->mapTo(&window, QPoint(0, 0)), fitter->Area()->viewport()->size());
+    EXPECT_TRUE(viewport.contains(shown)) << "and within the page area's view";
+    EXPECT_EQ(0, fitter->Area()->verticalScrollBar()->maximum()) << "the page area does not scroll";
+    auto* inner = page->findChild<QScrollArea*>(QStringLiteral("m_pContentFrameArea"));
+    ASSERT_NE(nullptr, inner);
+    EXPECT_GT(inner->verticalScrollBar()->maximum(), 0) << "the content scrolls above the bar";
+    EXPECT_GT(inner->horizontalScrollBar()->maximum(), 0);
 }
 
 // What a page's forms let its layouts squeeze, once a page comes to the

@@ -122,6 +122,39 @@ void SettleLayouts(QWidget* page) {
     }
 }
 
+// A page on the dialog frame whose bottom bar carries its Apply keeps the
+// bar in view: its content scrolls within the page, above the bar, when
+// it needs more room than the window's page area has, instead of the whole
+// page scrolling the bar away.
+const char kContentScrolls[] = "keloContentScrolls";
+
+void ScrollContentAboveBottomBar(QWidget* page) {
+    if (page->property(kContentScrolls).toBool()) {
+        return;
+    }
+    auto* content = page->findChild<QWidget*>(QStringLiteral("m_pContentFrame"), Qt::FindDirectChildrenOnly);
+    const auto* bar = page->findChild<QWidget*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
+    QLayout* layout = page->layout();
+    if (content == nullptr || bar == nullptr || layout == nullptr || !bar->isVisibleTo(page)) {
+        return;
+    }
+    page->setProperty(kContentScrolls, true);
+    auto* area = new QScrollArea(page);
+    area->setObjectName(QStringLiteral("m_pContentFrameArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QLayoutItem* replaced = layout->replaceWidget(content, area);
+    if (replaced == nullptr) {
+        delete area;
+        return;
+    }
+    delete replaced;
+    area->setWidget(content);
+    area->setVisible(true);
+}
+
 }  // namespace
 
 CPageStackFitter::CPageStackFitter(QStackedWidget* pages) : QObject(pages), m_pages(pages) {
@@ -219,6 +252,9 @@ void CPageStackFitter::FitCurrent() {
     }
     QWidget* current = m_pages->currentWidget();
     FitPage(current);
+    if (current != nullptr) {
+        ScrollContentAboveBottomBar(current);
+    }
     // A page with a stack of its own (a channel's pages) brings their pages
     // to the front without the window's stack changing: each is fitted as
     // it comes.

@@ -1,6 +1,7 @@
 #include "Public/Layout/FixedTextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
@@ -48,6 +49,9 @@ int DateTimeNeeds(const QDateTimeEdit& edit) {
     }
     return edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * kLineEditMargin + around;
 }
+
+// A combo box that names its current value in its tooltip as it changes.
+const char kNamesItsValue[] = "keloNamesItsValue";
 
 // A combo box needs its widest value in the field its style leaves beside
 // the arrow, as it draws it with a pixel's inset on either side: any value
@@ -222,6 +226,28 @@ int FitLaidOutButtonsToTheirTexts(QWidget* root) {
         }
     }
     return grown;
+}
+
+int ShowCombosWhole(QWidget* root) {
+    if (root == nullptr) {
+        return 0;
+    }
+    int given = 0;
+    root->ensurePolished();
+    for (QComboBox* combo : root->findChildren<QComboBox*>()) {
+        combo->ensurePolished();
+        if (combo->view() != nullptr) {
+            combo->view()->setMinimumWidth(ComboNeeds(*combo));
+        }
+        combo->setToolTip(combo->currentText());
+        if (!combo->property(kNamesItsValue).toBool()) {
+            combo->setProperty(kNamesItsValue, true);
+            QObject::connect(combo, &QComboBox::currentTextChanged, combo,
+                             [combo](const QString& text) { combo->setToolTip(text); });
+        }
+        ++given;
+    }
+    return given;
 }
 
 KELO_WIDGET_NS_END

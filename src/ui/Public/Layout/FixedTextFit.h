@@ -29,6 +29,13 @@ int FitLaidOutButtonsToTheirTexts(QWidget* root);
 // push buttons whose hint is below their text, to that width. Returns how many widgets grew.
 int FitTextMinimumsToFont(QWidget* root);
 
+// For a dialog whose size its design fixes, so that its combo boxes may be
+// narrower than their values: every combo box under `root` opens a list
+// wide enough for its values and names its current value whole in its
+// tooltip, now and as the value changes. Call it once the boxes are
+// filled. Returns how many boxes it went through.
+int ShowCombosWhole(QWidget* root);
+
 KELO_WIDGET_NS_END
 
 #endif
