@@ -316,7 +316,13 @@ void StreamQualityPage::OnBtnSaveQuality() {
     SaveCompression();
 }
 
-bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, const QRules::SWritePlan& plan) {
+bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, const QRules::SWritePlan& plan,
+                                             QStringList* saved) {
+    const auto took = [saved](const QString& name) {
+        if (saved != nullptr) {
+            *saved << name;
+        }
+    };
     const int channel = m_view->GetChannelID(stream);
     const LONG login = m_view->GetUserID(stream);
     if (channel < 0 || login < 0) {
@@ -328,12 +334,14 @@ bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, con
         if (business.SetCompressionParameters(login, channel, &compression) < 0) {
             return false;
         }
+        took(tr("Video compression"));
     }
     if (plan.audioInput) {
         NET_DVR_AUDIO_INPUT_PARAM input = m_audioInput.Outgoing();
         if (business.SetAudioInputParameters(login, channel, &input) < 0) {
             return false;
         }
+        took(tr("Audio input"));
     }
     if (plan.audio) {
         NET_DVR_COMPRESSION_AUDIO audio = m_audio.Outgoing();
@@ -353,9 +361,11 @@ void StreamQualityPage::SaveCompression() {
         // Nothing was read: the failure was shown when the page was read.
         return;
     }
-    if (!SaveCompressionParam(stream, plan)) {
+    QStringList saved;
+    if (!SaveCompressionParam(stream, plan, &saved)) {
         m_view->SetFailedStreamInfo(failed, stream);
-        CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_view);
+        CWarningDlg::ShowMessageInfo(QRules::FailedTitle(),
+                                     StreamConfigFrameRules::PartSaved(QRules::FailedText(failed), saved), m_view);
         return;
     }
     const bool reboot = QRules::NeedsReboot(Working(), Device());

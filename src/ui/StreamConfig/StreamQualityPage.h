@@ -2,6 +2,7 @@
 #define KELO_UI_STREAMCONFIG_STREAMQUALITYPAGE_H
 
 #include <QObject>
+#include <QStringList>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
@@ -43,8 +44,9 @@ private:
     StreamQualityRules::Records Working() const;
     StreamQualityRules::Records Device() const;
     void Store(const StreamQualityRules::Records& working, const StreamQualityRules::Records& device);
+    // `saved` gathers the names of the records the camera took.
     bool SaveCompressionParam(const Kelo7310::CHandle<Kelo7310::CStream>& stream,
-                              const StreamQualityRules::SWritePlan& plan);
+                              const StreamQualityRules::SWritePlan& plan, QStringList* saved = nullptr);
     void CloseAccessSession();
     int DeviceType() const;
     QComboBox* ResolutionCombo(int stream) const;
