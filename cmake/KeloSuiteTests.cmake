@@ -25,6 +25,7 @@ cmake_minimum_required(VERSION 3.16)
 set(kelo_process_per_test_suites
   "PageKitTableTest"
   "Shards/PageKitTableRowsTest"
+  "Shards/PageKitFieldTableTest"
   "PageKitHostileTest"
   "Program/ProgramWindowsReadableTest"
 )

@@ -1,6 +1,7 @@
 #include "CRecordPage.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
@@ -130,6 +131,8 @@ bool CRecordPage::ShowWnd() {
     if (AnySlotRead()) {
         ShowForm();
     }
+    // The form may have made or armed its fields just now.
+    ExplainRefusedKeysBelow(this);
     m_context.InformAll(this, failures, failuresTitle);
     m_lastVisitRead = all;
     UpdateApply();
@@ -140,7 +143,16 @@ void CRecordPage::Save() {
     if (m_pDevConfigUnify == nullptr || !HoldsRecords()) {
         return;
     }
-    const SPageRefusal refusal = FormFromWidgets();
+    SPageRefusal refusal = FormFromWidgets();
+    // The page's own checks speak first, in their order and words; a
+    // number they let through that its field does not hold whole is refused
+    // with the field's range, as no record holds more than was typed.
+    if (!refusal.Refused()) {
+        if (QLineEdit* field = FieldOutOfRange(this)) {
+            refusal.field = field;
+            refusal.message = RefusedKeyText(field, QString());
+        }
+    }
     if (refusal.Refused()) {
         if (!refusal.shown) {
             m_context.TipAt(this, refusal.field, refusal.message, refusal.focus);

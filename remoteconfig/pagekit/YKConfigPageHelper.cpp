@@ -6,6 +6,7 @@
 #include <new>
 
 #include <QCoreApplication>
+#include <QDoubleValidator>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -157,34 +158,24 @@ void ShowReadFailures(QWidget* page, const QStringList& failures) {
     }
 }
 
-QString RefusedKeyText(const QLineEdit* edit, const QString& rangeText) {
-    if (!rangeText.isEmpty()) {
-        return rangeText;
+QLineEdit* FieldOutOfRange(QWidget* page) {
+    if (page == nullptr) {
+        return nullptr;
     }
-    if (edit != nullptr && !edit->toolTip().isEmpty()) {
-        return edit->toolTip();
-    }
-    const auto* rule = edit != nullptr ? qobject_cast<const QIntValidator*>(edit->validator()) : nullptr;
-    if (rule == nullptr) {
-        return QString();
-    }
-    return QStringLiteral("%1-%2").arg(rule->bottom()).arg(rule->top());
-}
-
-void ExplainRefusedKeys(QLineEdit* edit, const QString& rangeText) {
-    // Pages that rebuild their controls on every visit call this each time;
-    // one connection is enough.
-    static const char* const kExplained = "keloRefusedKeysExplained";
-    if (edit == nullptr || edit->property(kExplained).toBool()) {
-        return;
-    }
-    edit->setProperty(kExplained, true);
-    QObject::connect(edit, &QLineEdit::inputRejected, edit, [edit, rangeText] {
-        const QString text = RefusedKeyText(edit, rangeText);
-        if (!text.isEmpty()) {
-            CToolTip::showText(edit->mapToGlobal(QPoint(0, 0)), text, edit);
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        const QValidator* rule = edit->validator();
+        const bool number = qobject_cast<const QIntValidator*>(rule) != nullptr ||
+                            qobject_cast<const QDoubleValidator*>(rule) != nullptr;
+        if (!number || edit->text().isEmpty() || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(page)) {
+            continue;
         }
-    });
+        QString text = edit->text();
+        int pos = edit->cursorPosition();
+        if (rule->validate(text, pos) != QValidator::Acceptable) {
+            return edit;
+        }
+    }
+    return nullptr;
 }
 
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus) {

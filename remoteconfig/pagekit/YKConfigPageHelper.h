@@ -8,6 +8,9 @@
 
 #include <cstddef>
 
+// The pages tell a refused key through the widget library's helper.
+#include "Public/Validator/RefusedKeyTip.h"
+
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
@@ -53,6 +56,13 @@ bool GetVideoFormat(CDevConfigUnify* hub, int channel, unsigned& format);
 // Nothing is written; the caller stops its save.
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus = true);
 
+// The first shown, editable number field of `page` whose text its validator
+// does not take whole: a number past the range, which the validator lets
+// stand while it is typed, would not be the value saved. Null when every
+// such field holds a value; an empty field is left to the page's rules,
+// which may read it as 0.
+QLineEdit* FieldOutOfRange(QWidget* page);
+
 // Whether the library's last error is the network SDK's "not supported": a
 // device answering so lacks the record, which is no failure to tell.
 bool LastErrorIsNotSupported();
@@ -63,14 +73,6 @@ QString ReadFailureText(const QString& name);
 // A page's failed reads, in one error box over the page; nothing for an
 // empty list.
 void ShowReadFailures(QWidget* page, const QStringList& failures);
-
-// A number field that refuses a key says why at the field, as the library's
-// tool tip: `rangeText`, else the field's own tool tip (where the pages keep
-// their range texts), else "<bottom>-<top>" of its integer validator. The range is taken when the key is refused, so a
-// validator the page swaps later is the one named.
-void ExplainRefusedKeys(QLineEdit* edit, const QString& rangeText = QString());
-// The text ExplainRefusedKeys shows for the field now.
-QString RefusedKeyText(const QLineEdit* edit, const QString& rangeText);
 
 // Reads the hub's working copy of a whole-device record afresh before a
 // save, so the bytes other pages set reach the device unchanged; with

@@ -34,6 +34,9 @@ CTransparentConfig::CTransparentConfig(QWidget* parent)
       m_ui(std::make_unique<Ui_CTransparentConfig>()),
       m_config(nullptr, 0) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // The device keeps as many address bytes and no more: a longer address
+    // would go out cut, unseen.
+    m_ui->m_pLineEdit_IP->setMaxLength(static_cast<int>(sizeof(NET_DVR_TRANSPARENT_CLIENT_CHAN::sIpAddress)));
     Attach(true);
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include "Public/DeviceFieldText.h"
 
@@ -31,12 +32,15 @@ STransparentLists TransparentListsOfEntry(bool present, unsigned ports, const st
 }
 
 // The number a port field holds, -1 for one out of range; a text that is
-// no number is 0.
+// no number is 0. A number of more digits than any count holds is out of
+// range, not "no number": it would go out as port 0.
 long long TransparentPortValue(const QString& text) {
+    const QString trimmed = text.trimmed();
     bool ok = false;
-    const long long value = text.trimmed().toLongLong(&ok, 10);
+    const long long value = trimmed.toLongLong(&ok, 10);
     if (!ok) {
-        return 0;
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        return digits.match(trimmed).hasMatch() ? -1 : 0;
     }
     return value >= 0 && value <= 65535 ? value : -1;
 }

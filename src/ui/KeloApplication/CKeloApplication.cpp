@@ -39,6 +39,7 @@
 #include "Public/StringResource.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Style/CKeloStyle.h"
+#include "Public/Validator/RefusedKeyTip.h"
 #include "Public/CModalSeam.h"
 #include "XRNetSDK.h"
 #include "Zul.h"
@@ -80,6 +81,8 @@ CKeloApplication::CKeloApplication(const QString& appId, int& argc, char** argv)
     LoadFont();
     SetStyle();
     InitGuiModel();
+    // Every field that refuses a key says what it takes, in every window.
+    ExplainRefusedKeysEverywhere();
     // Receive runs with the error registry locked, on any thread: the
     // message must wait for the GUI thread's event loop.
     connect(this, &CKeloApplication::SignalExitMessage, this, &CKeloApplication::OnExitMessage, Qt::QueuedConnection);

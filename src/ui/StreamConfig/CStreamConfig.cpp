@@ -67,6 +67,7 @@ const char kSelectedPageStyle[] =
     "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
 const char kPlainPageStyle[] = "QToolButton{border: transparent;}";
 const int kCameraNameBytes = 32;
+const int kChooserPanelWidth = 300;
 
 CGroupModel* GroupModel() {
     return qobject_cast<CGroupModel*>(
@@ -113,9 +114,8 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     m_pPtzControlWnd = new CPTZControlWnd(this, PTZTYPE_STREAM);
     m_pPtzControlWnd->Set3DsetVisible(false);
 
-    if (QAbstractItemView* popup = m_ui->m_pGroupStreamCmb->view()) {
-        popup->setFixedWidth(300);
-    }
+    // Wider than the box, so the chooser's tree shows more of each name.
+    m_ui->m_pGroupStreamCmb->SetViewWidth(kChooserPanelWidth);
     m_ui->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     // The Picture page is the frame's own; every other page hands its

@@ -18,6 +18,7 @@
 
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using Rules = StreamConfigFrameRules;
 using Tools = StreamPreviewToolRules;
 
 namespace {

@@ -17,6 +17,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/RefusedKeyTip.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -46,6 +47,8 @@ StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) 
     StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
     ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
     ui->m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
+    // A fourth digit or a number past 255 is refused: the field says why.
+    ExplainRefusedKeys(ui->m_plineEdit_PTZ_Address);
     connect(ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnSavePTZ);
     connect(ui->m_pbtnPTZTest, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnPTZTestClick);
 

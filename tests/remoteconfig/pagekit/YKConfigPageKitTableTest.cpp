@@ -15,7 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -27,6 +33,9 @@
 #include "CutTexts.h"
 #include "PageReadabilityKnownCuts.h"
 #include "Public/ProgramFont.h"
+#include "Public/ToolTip/CToolTip.h"
+#include "Public/Validator/CRegExpValidator.h"
+#include "Public/Validator/RefusedKeyTip.h"
 #include "YKRemConfigApi.h"
 #include "BatchConfigRows.h"
 #include "DeviceArrayConfigRows.h"
@@ -48,6 +57,7 @@ namespace pagekittable {
 namespace {
 
 using YKConfig::CRecordPage;
+using YKConfig::CToolTip;
 using YKConfig::EHostedPage;
 using YKConfig::EHostFamily;
 
@@ -1198,6 +1208,253 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     }
     EXPECT_TRUE(mended.empty()) << "whole now, take them off the list:" << Joined(mended);
 }
+
+// Every number and text field of every kit page, in every window that hosts
+// it, typed into key by key as the operator would: one past each bound, far
+// out of range, emptied and given letters, then applied. What a save sends
+// is what the field showed (the page shows it back so from the hub's copy),
+// or nothing is sent and the page says why at the field; a refused key says
+// the field's range there. Each window is opened once and each page visited
+// once, its fields taken one after the other.
+
+// Fields whose rules read a text that is no number as 0, an empty one
+// among them, though 0 is no value the field takes: the page shows the 0
+// it sent. (A number field that takes 0 reads an empty text as 0 anyway.)
+// clang-format off
+const struct {
+    EHostedPage page;
+    const char* field;
+} kNoNumberAsZero[] = {
+    {EHostedPage::AlarmSiren,       "m_plineEdit_SirenDelayTime"},
+    {EHostedPage::AlarmRS485,       "m_edtExAddress"},
+    {EHostedPage::AlarmGateway,     "editDelayTime"},
+    {EHostedPage::AlarmLed,         "m_pEdtStayTime"},
+    {EHostedPage::AlarmTransparent, "m_pLineEdit_RemotePort"},
+    {EHostedPage::AlarmTransparent, "m_pLineEdit_LocalPort"},
+};
+// clang-format on
+
+// Fields the table does not type into, with why; no field: every field of
+// the page.
+// clang-format off
+const struct {
+    EHostedPage page;
+    const char* field;
+    const char* why;
+} kUntyped[] = {
+    {EHostedPage::AlarmExternalLimit,  "", "the limits go to the device as typed, which judges them"},
+    {EHostedPage::AlarmAnalogRealData, "", "the page only reads: it has no Apply and sends nothing typed"},
+    {EHostedPage::NFS, "m_plineEdit_IPNASSearch", "the address a search asks, no setting of the device"},
+};
+// clang-format on
+
+bool ReadsNoNumberAsZero(EHostedPage page, const QString& field) {
+    return std::any_of(std::begin(kNoNumberAsZero), std::end(kNoNumberAsZero),
+                       [&](const auto& row) { return row.page == page && field == QLatin1String(row.field); });
+}
+
+bool Untyped(EHostedPage page, const QString& field) {
+    return std::any_of(std::begin(kUntyped), std::end(kUntyped), [&](const auto& row) {
+        return row.page == page && (row.field[0] == '\0' || field == QLatin1String(row.field));
+    });
+}
+
+// Whether 0 is a value of a number field, so that its page reads an empty
+// text as 0.
+bool TakesZero(const QLineEdit& edit) {
+    if (const auto* rule = qobject_cast<const QIntValidator*>(edit.validator())) {
+        return rule->bottom() <= 0 && rule->top() >= 0;
+    }
+    if (const auto* rule = qobject_cast<const QDoubleValidator*>(edit.validator())) {
+        return rule->bottom() <= 0 && rule->top() >= 0;
+    }
+    return false;
+}
+
+bool IsNumber(const QString& text) {
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
+}
+
+// The fields the operator types into: shown, enabled, editable, and no
+// spin box's or combo box's own.
+std::vector<QLineEdit*> TypedFields(QWidget* page) {
+    std::vector<QLineEdit*> fields;
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        QWidget* holder = edit->parentWidget();
+        if (qobject_cast<QAbstractSpinBox*>(holder) != nullptr || qobject_cast<QComboBox*>(holder) != nullptr) {
+            continue;
+        }
+        if (!edit->isVisibleTo(page) || !edit->isEnabled() || edit->isReadOnly() || edit->objectName().isEmpty()) {
+            continue;
+        }
+        fields.push_back(edit);
+    }
+    return fields;
+}
+
+// The texts typed into a field: past each bound, far out, empty, letters.
+std::vector<QString> CasesOf(const QLineEdit& edit) {
+    if (const auto* rule = qobject_cast<const QIntValidator*>(edit.validator())) {
+        std::vector<QString> cases;
+        if (rule->bottom() > -1000000) {
+            cases.push_back(QString::number(static_cast<qlonglong>(rule->bottom()) - 1));
+        }
+        cases.push_back(QString::number(static_cast<qlonglong>(rule->top()) + 1));
+        cases.push_back(QStringLiteral("9999999999"));
+        cases.push_back(QString());
+        cases.push_back(edit.text() + QStringLiteral("x"));
+        return cases;
+    }
+    int limit = edit.maxLength() < 32767 ? edit.maxLength() : 0;
+    if (const auto* rule = qobject_cast<const YKConfig::CRegExpValidator*>(edit.validator())) {
+        limit = rule->MaxLength() > 0 ? rule->MaxLength() : limit;
+    }
+    std::vector<QString> cases;
+    if (limit > 0) {
+        cases.push_back(QString(limit + 1, QLatin1Char('9')));
+    }
+    cases.push_back(QString(300, QLatin1Char('9')));
+    cases.push_back(QString());
+    cases.push_back(QStringLiteral("abc"));
+    return cases;
+}
+
+// Replaces the field's text key by key, as typing does; the number of keys
+// the field refused.
+int TypeInto(QLineEdit* edit, const QString& text) {
+    int refused = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(edit, &QLineEdit::inputRejected, edit, [&refused] { ++refused; });
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit, &erase);
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(edit, &press);
+    }
+    QObject::disconnect(counting);
+    return refused;
+}
+
+constexpr int kFieldShards = 4;
+
+class PageKitFieldTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
+protected:
+    // What is wrong with the fields of the page at the place, as texts.
+    std::vector<std::string> FieldFaultsOf(const SPlaceRun& place, YKConfig::CBaseDlgWithBusiness* shown,
+                                           size_t* fields) {
+        std::vector<std::string> faults;
+        auto* page = dynamic_cast<CRecordPage*>(shown);
+        if (page == nullptr) {
+            return faults;
+        }
+        QApplication::setActiveWindow(page->window());
+        for (QLineEdit* field : TypedFields(page)) {
+            const QString name = field->objectName();
+            if (Untyped(place.id, name)) {
+                continue;
+            }
+            ++*fields;
+            for (const QString& typed : CasesOf(*field)) {
+                auto fault = [&](const std::string& text) {
+                    faults.push_back(place.name + " " + name.toStdString() + " typed \"" + typed.toStdString() +
+                                     "\": " + text);
+                };
+                QLineEdit* edit = page->findChild<QLineEdit*>(name);
+                if (edit == nullptr || !edit->isVisibleTo(page) || !edit->isEnabled()) {
+                    break;
+                }
+                CToolTip::HideTipImmediately();
+                const int refused = TypeInto(edit, typed);
+                const QString held = edit->text();
+                const bool zeroTaken = TakesZero(*edit);
+                // A number field names its range; a text field that keeps
+                // its limit in its tool tip names that.
+                const bool explains =
+                    edit->validator() != nullptr &&
+                    (qobject_cast<const QIntValidator*>(edit->validator()) != nullptr || !edit->toolTip().isEmpty());
+                if (refused > 0 && explains && (!CToolTip::isVisible() || CToolTip::text().isEmpty())) {
+                    fault("a key was refused without a word");
+                }
+                CToolTip::HideTipImmediately();
+                TakeEvents();
+                simctl::ClearCallLog();
+                // The page's own Apply where it has one, as the operator
+                // presses it.
+                QPushButton* apply = page->SaveButton();
+                if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
+                    apply->click();
+                } else {
+                    page->Save();
+                }
+                const size_t writes = DeviceWrites();
+                const bool tip = CToolTip::isVisible();
+                const std::vector<std::string> events = TakeEvents();
+                CToolTip::HideTipImmediately();
+                if (writes == 0 && (tip || !events.empty())) {
+                    if (static_cast<int>(events.size()) + (tip ? 1 : 0) != 1) {
+                        fault("the refusal spoke " + std::to_string(events.size() + (tip ? 1 : 0)) + " times");
+                    }
+                    continue;
+                }
+                // Sent, or nothing to send: the page shows what the hub
+                // holds now.
+                page->ShowWnd();
+                TakeEvents();
+                QLineEdit* again = page->findChild<QLineEdit*>(name);
+                const QString now = again != nullptr ? again->text() : QString();
+                const bool zero =
+                    IsNumber(now) && now.toDouble() == 0 &&
+                    ((held.isEmpty() && zeroTaken) || (!IsNumber(held) && ReadsNoNumberAsZero(place.id, name)));
+                if (now != held && !zero) {
+                    fault("the field showed \"" + held.toStdString() + "\" and the page keeps \"" + now.toStdString() +
+                          "\"");
+                }
+            }
+        }
+        return faults;
+    }
+};
+
+TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
+    size_t pages = 0;
+    size_t fields = 0;
+    std::vector<std::string> faults;
+    size_t index = 0;
+    for (EHostFamily family :
+         {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
+          EHostFamily::AlarmConfig, EHostFamily::AlarmOperation, EHostFamily::AlarmStatus}) {
+        Restart();
+        const bool opened = InFamily(family, [&] {
+            for (const SPlaceRun& place : TablePlaces()) {
+                if (place.family != family || place.address != nullptr) {
+                    continue;
+                }
+                if (index++ % kFieldShards != static_cast<size_t>(GetParam())) {
+                    continue;
+                }
+                YKConfig::CBaseDlgWithBusiness* shown = VisitPlace(place);
+                QCoreApplication::processEvents();
+                TakeEvents();
+                if (shown == nullptr) {
+                    continue;
+                }
+                ++pages;
+                const std::vector<std::string> found = FieldFaultsOf(place, shown, &fields);
+                faults.insert(faults.end(), found.begin(), found.end());
+            }
+        });
+        EXPECT_TRUE(opened) << FamilyName(family);
+    }
+    EXPECT_GT(pages, 0u);
+    EXPECT_GT(fields, 0u);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, PageKitFieldTableTest, ::testing::Range(0, kFieldShards));
 
 }  // namespace
 }  // namespace pagekittable

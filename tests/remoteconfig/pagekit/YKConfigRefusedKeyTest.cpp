@@ -1,12 +1,17 @@
-// A number field that refuses a key says at the field what it takes, so the
-// operator sees why 70000 stayed 7000 before Apply sends it.
+// A number field that refuses a key says at the field what it takes, and
+// keeps saying it while the operator stays in the field. A number above the
+// top stands for the page's Apply to refuse: no key cuts it unseen.
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include "Public/ToolTip/CToolTip.h"
+#include "sim/AdvanceClock.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 
@@ -33,12 +38,15 @@ TEST(YKConfigRefusedKeyTest, ARefusedKeyShowsTheFieldsRange) {
     };
     // clang-format off
     const SCase cases[] = {
-        {1,    65535, "Port ranges from 1 to 65535.", "",       "7000", "0", "7000",  "Port ranges from 1 to 65535."},
-        {1,    65535, "",                             "",       "7000", "0", "7000",  "1-65535"},
-        {2000, 65535, "",                             "",       "6553", "6", "6553",  "2000-65535"},
-        {1,    255,   "Device No. ranges from 1 to 255.", "1 to 255", "25", "6", "25", "1 to 255"},
-        {1,    65535, "",                             "",       "700",  "a", "700",   "1-65535"},
-        {1,    65535, "Port ranges from 1 to 65535.", "",       "700",  "0", "7000",  nullptr},
+        {1,    65535, "Port ranges from 1 to 65535.", "",       "65535", "0", "65535", "Port ranges from 1 to 65535."},
+        {1,    65535, "",                             "",       "65535", "0", "65535", "1-65535"},
+        {1,    65535, "",                             "",       "",      "0", "",      "1-65535"},
+        {1,    255,   "Device No. ranges from 1 to 255.", "1 to 255", "256", "6", "256", "1 to 255"},
+        {1,    65535, "",                             "",       "700",   "a", "700",   "1-65535"},
+        {1,    65535, "Port ranges from 1 to 65535.", "",       "700",   "0", "7000",  nullptr},
+        {1,    65535, "Port ranges from 1 to 65535.", "",       "7000",  "0", "70000", nullptr},
+        {2000, 65535, "",                             "",       "6553",  "6", "65536", nullptr},
+        {1,    255,   "",                             "",       "25",    "6", "256",   nullptr},
     };
     // clang-format on
     for (const SCase& c : cases) {
@@ -69,12 +77,47 @@ TEST(YKConfigRefusedKeyTest, TheRangeIsTakenWhenTheKeyIsRefused) {
     edit.setValidator(new CIntValidator(1, 255, &edit));
     YKConfig::ExplainRefusedKeys(&edit);
     edit.setValidator(new CIntValidator(1, 10080, &edit));
-    edit.setText(QStringLiteral("1008"));
-    edit.setCursorPosition(4);
+    edit.setText(QStringLiteral("10080"));
+    edit.setCursorPosition(5);
     Press(edit, QStringLiteral("1"));
     EXPECT_EQ(QStringLiteral("1-10080"), CToolTip::text());
     CToolTip::HideTipImmediately();
     EXPECT_TRUE(YKConfig::RefusedKeyText(nullptr, QString()).isEmpty());
+}
+
+// The operator reads the range while staying in the field: the tip outlasts
+// its usual time and the pointer leaving, and goes with the focus.
+TEST(YKConfigRefusedKeyTest, TheRangeStaysShownWhileTheFieldHoldsTheFocus) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    layout->addWidget(edit);
+    layout->addWidget(other);
+    edit->setValidator(new CIntValidator(10, 255, edit));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(edit->hasFocus());
+    // Wired by the dialog frame or the program's watch alike: the field asks
+    // nothing itself.
+    YKConfig::ExplainRefusedKeysBelow(&window);
+    edit->setText(QStringLiteral("25"));
+    Press(*edit, QStringLiteral("a"));
+    ASSERT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("10-255"), CToolTip::text());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(edit, &leave);
+    kelotest::AdvanceClock(60000);
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("10-255"), CToolTip::text());
+    other->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(CToolTip::isVisible());
+    // A tip shown for no field keeps its usual time.
+    CToolTip::showText(QPoint(0, 0), QStringLiteral("elsewhere"));
+    kelotest::AdvanceClock(60000);
+    EXPECT_FALSE(CToolTip::isVisible());
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "Public/Dialog/CTitleWidget.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Layout/FixedTextFit.h"
+#include "Public/Validator/RefusedKeyTip.h"
 
 KELO_WIDGET_NS_BEGIN
 
@@ -286,6 +287,8 @@ void CBaseDialog::showEvent(QShowEvent* event) {
         // form whose texts all fit keeps the size its design gives it.
         m_textsGrew = m_textsGrew || grown > 0;
     }
+    // A field the dialog made since its last show is wired too.
+    ExplainRefusedKeysBelow(this);
     QDialog::showEvent(event);
     if constexpr (kKeloLibraryBuild) {
         if (m_okAnchor != nullptr) {

@@ -68,6 +68,9 @@ void CToolLabel::restartExpireTimer() {
 }
 
 void CToolLabel::hideTip() {
+    if (Held()) {
+        return;
+    }
     if (!m_hideTimer->IsActive()) {
         m_hideTimer->Start(300);
     }
@@ -79,6 +82,10 @@ void CToolLabel::hideTipImmediately() {
 }
 
 void CToolLabel::OnTimer() {
+    if (Held()) {
+        restartExpireTimer();
+        return;
+    }
     m_hideTimer->Stop();
     m_expireTimer->Stop();
     hideTipImmediately();
@@ -141,11 +148,24 @@ bool CToolLabel::tipChanged(const QPoint& pos, const QString& text, QObject* obj
     return false;
 }
 
+void CToolLabel::holdWhileFocused(QWidget* holder) { m_holder = holder; }
+
+bool CToolLabel::Held() const { return m_holder != nullptr && m_holder->hasFocus(); }
+
 bool CToolLabel::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::WindowActivate:
+            if (!Held()) {
+                hideTipImmediately();
+            }
+            break;
         case QEvent::WindowDeactivate:
             hideTipImmediately();
+            break;
+        case QEvent::FocusOut:
+            if (m_holder != nullptr && watched == m_holder) {
+                hideTipImmediately();
+            }
             break;
         case QEvent::Leave:
             hideTip();

@@ -38,6 +38,9 @@ public:
     // Whether a show of `text` for `object` at `pos` (in the tip widget's
     // coordinates) should replace what the tip shows now.
     bool tipChanged(const QPoint& pos, const QString& text, QObject* object) const;
+    // Keeps the tip up while `holder` has the keyboard focus and takes it
+    // down as soon as it loses it; null: the usual timing alone.
+    void holdWhileFocused(QWidget* holder);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,10 +51,12 @@ protected:
 
 private:
     void OnTimer();
+    bool Held() const;
 
     CWidgetTimer* m_hideTimer;
     CWidgetTimer* m_expireTimer;
     QPointer<QWidget> m_widget;
+    QPointer<QWidget> m_holder;
     QRect m_rect;
 };
 

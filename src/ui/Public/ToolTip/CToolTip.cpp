@@ -25,8 +25,12 @@ void CToolTip::showText(const QPoint& pos, const QString& text, QWidget* widget)
     ShowNamed(pos, text, widget, QRect(), "ctooltip_label");
 }
 
+void CToolTip::ShowTextWhileFocused(const QPoint& pos, const QString& text, QWidget* widget) {
+    ShowNamed(pos, text, widget, QRect(), "ctooltip_label", widget);
+}
+
 void CToolTip::ShowNamed(const QPoint& pos, const QString& text, QWidget* widget, const QRect& rect,
-                         const char* objectName) {
+                         const char* objectName, QWidget* holder) {
     CToolLabel* label = CToolLabel::instance;
     if (label != nullptr && label->isVisible()) {
         if (text.isEmpty()) {
@@ -39,6 +43,7 @@ void CToolTip::ShowNamed(const QPoint& pos, const QString& text, QWidget* widget
             label->setTipRect(widget, rect);
             label->placeTip(pos, widget);
         }
+        label->holdWhileFocused(holder);
         return;
     }
     if (text.isEmpty()) {
@@ -48,6 +53,7 @@ void CToolTip::ShowNamed(const QPoint& pos, const QString& text, QWidget* widget
     label->setTipRect(widget, rect);
     label->placeTip(pos, widget);
     label->setObjectName(QLatin1String(objectName));
+    label->holdWhileFocused(holder);
     label->show();
 }
 

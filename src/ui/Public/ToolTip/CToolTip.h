@@ -28,6 +28,10 @@ public:
     // tip stays put.
     static void showText(const QPoint& pos, const QString& text, QWidget* widget, const QRect& rect);
     static void showText(const QPoint& pos, const QString& text, QWidget* widget = nullptr);
+    // As showText, but the tip stays up while `widget` has the keyboard
+    // focus, whatever the pointer does or the time, and goes when it loses
+    // it: for a field that tells why it refused a key.
+    static void ShowTextWhileFocused(const QPoint& pos, const QString& text, QWidget* widget);
     // As showText without a rectangle; a newly made tip gets the object name
     // "CTooltipLabel" so that the program's style sheet can tell it apart.
     // The program alone has it.
@@ -46,7 +50,7 @@ public:
 
 private:
     static void ShowNamed(const QPoint& pos, const QString& text, QWidget* widget, const QRect& rect,
-                          const char* objectName);
+                          const char* objectName, QWidget* holder = nullptr);
 };
 
 KELO_WIDGET_NS_END
