@@ -11,6 +11,7 @@
 #include "StreamConfig/StreamQualityRules.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 class QComboBox;
 
 // The Quality page of the camera settings view: the three streams'
@@ -52,6 +53,7 @@ private:
     QComboBox* ResolutionCombo(int stream) const;
 
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     StreamRecordCopy<NET_DVR_COMPRESSIONCFG_V30> m_compression;
     StreamRecordCopy<NET_DVR_COMPRESSION_AUDIO> m_audio;
     StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> m_audioInput;
