@@ -18,6 +18,7 @@
 #include "Public/GuiTextCodec.h"
 #include "ResourceModel/CGroupModel.h"
 #include "ResourceModel/CModelManager.h"
+#include "ResourceModel/SMSModel.h"
 #include "Zul.h"
 #include "device/VideoPicAbility.h"
 
@@ -31,7 +32,8 @@ CStreamConfigSession::CStreamConfigSession()
       m_ability(Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()),
       m_devices(Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()),
       m_users(Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()),
-      m_log(Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()) {
+      m_log(Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()),
+      m_models(Kelo7310::CSingleton<CModelManager>::Instance()) {
     std::memset(static_cast<void*>(compressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
     ClearCapabilities();
 }
@@ -146,8 +148,11 @@ void CStreamConfigSession::DropAllCopyTargets() {
 }
 
 CGroupModel* CStreamConfigSession::GroupModel() const {
-    return qobject_cast<CGroupModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
+    return qobject_cast<CGroupModel*>(m_models->GetModel(CModelManager::kGroupModel));
+}
+
+SMSModel* CStreamConfigSession::ServerModel() const {
+    return qobject_cast<SMSModel*>(m_models->GetModel(CModelManager::kSMSModel));
 }
 
 CBusinessInterfaceMgr* CStreamConfigSession::Messages() { return CBusinessInterfaceMgr::Instance(); }

@@ -28,6 +28,8 @@ class VideoPicAbility;
 
 class CBusinessInterfaceMgr;
 class CGroupModel;
+class CModelManager;
+class SMSModel;
 
 // What the camera settings view knows of the camera in view, without its
 // widgets: the camera, its device's login and channel, the records read
@@ -79,6 +81,8 @@ public:
     Kelo7310::CDeviceMgr& Devices() const { return *m_devices; }
     Kelo7310::CUserMgr& Users() const { return *m_users; }
     CGroupModel* GroupModel() const;
+    // The stream media servers the Connection page offers.
+    SMSModel* ServerModel() const;
     // The program may set its message service up after the view: looked up
     // at each message, null without one.
     static CBusinessInterfaceMgr* Messages();
@@ -118,6 +122,7 @@ private:
     Kelo7310::CDeviceMgr* m_devices;
     Kelo7310::CUserMgr* m_users;
     Kelo7310::CLocalLogMgr* m_log;
+    CModelManager* m_models;
 };
 
 #endif

@@ -10,7 +10,6 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
-#include "ResourceModel/CModelManager.h"
 #include "ResourceModel/SMSModel.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "ui_CStreamConfigClass.h"
@@ -25,10 +24,6 @@ constexpr int kCopyConnection = 4;
 }  // namespace
 
 namespace {
-
-SMSModel* ConnServerModel() {
-    return qobject_cast<SMSModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kSMSModel));
-}
 
 CHandle<Kelo7310::CSMS> ConnFindServer(int key) {
     if (key == ConnRules::kNoServer) {
@@ -63,7 +58,7 @@ StreamConnectionPage::StreamConnectionPage(CStreamConfig* view)
     for (const ConnRules::SItem& item : ConnRules::CameraTypeItems()) {
         ui->m_pcomboBox_Connection_Stream->addItem(item.text, item.value);
     }
-    if (SMSModel* model = ConnServerModel()) {
+    if (SMSModel* model = m_session.ServerModel()) {
         ui->m_pSMSCBox->setModel(model);
     }
     InitConnectProtocal();
@@ -111,7 +106,7 @@ void StreamConnectionPage::ShowStreamInfo_Connection() {
     }
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     // The server list model may be registered after the view was made.
-    SMSModel* servers = ConnServerModel();
+    SMSModel* servers = m_session.ServerModel();
     if (servers != nullptr && ui->m_pSMSCBox->model() != servers) {
         ui->m_pSMSCBox->setModel(servers);
     }
@@ -141,7 +136,7 @@ bool StreamConnectionPage::SavePageConnection() {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     std::optional<int> key;
     if (ui->m_pcheckBox_Connection_UseSMS->isChecked()) {
-        SMSModel* model = ConnServerModel();
+        SMSModel* model = m_session.ServerModel();
         const CHandle<Kelo7310::CSMS> server =
             model == nullptr ? CHandle<Kelo7310::CSMS>() : model->GetSMS(ui->m_pSMSCBox->currentIndex());
         if (!server.Empty()) {

@@ -411,6 +411,7 @@ void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     dialog.m_struCompressionCfg = m_compression.working;
     dialog.m_pCompressionAbility = m_session.compressionAbility.get();
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
+    dialog.m_pAbility = &m_session.Ability();
     dialog.m_pCompressInfo = m_session.compressInfo.get();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
