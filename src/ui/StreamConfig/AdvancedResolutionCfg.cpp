@@ -3,7 +3,6 @@
 #include "StreamConfig/StreamPageCombo.h"
 
 #include "DeviceConfig/CDeviceAbilityMgr.h"
-#include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
@@ -162,7 +161,7 @@ void AdvancedResolutionCfg::ShowCompressionInfo() {
     ReplaceItems(m_ui->m_pcomboBox_FrameRate,
                  Rules::FrameRateList(m_pCompressInfo, m_iStreamIndex, resolution, *answer));
 
-    const bool qr4712 = Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsDeviceTypeQR4712(m_wDevType);
+    const bool qr4712 = m_pAbility != nullptr && m_pAbility->IsDeviceTypeQR4712(m_wDevType);
     const Rules::SShown shown = Rules::Shown(m_struCompressionCfg, m_iStreamIndex, qr4712);
     Rules::Items encodeTypes;
     if (event) {

@@ -15,6 +15,10 @@ namespace KeloUiForMac {
 class Ui_AdvancedResolutionCfgClass;
 }
 
+namespace Kelo7310 {
+class CDeviceAbilityMgr;
+}
+
 // The advanced compression settings of one stream of a camera (main, sub or
 // event stream): stream and bitrate type, bitrate from a list or typed in,
 // frame rate, frame type, I-frame interval, encoding and its complexity,
@@ -58,6 +62,9 @@ public:
     // Borrowed; both outlive the dialog and may be null.
     const NET_DVR_COMPRESSIONCFG_ABILITY* m_pCompressionAbility = nullptr;
     uint16_t m_wDevType = 0;
+    // The session's device ability service, which knows the device kinds
+    // the stream type rule sets apart; without it no device is of them.
+    const Kelo7310::CDeviceAbilityMgr* m_pAbility = nullptr;
     const KELO_CORE_NS::AudioVideoCompressInfo* m_pCompressInfo = nullptr;
 
 public slots:

@@ -1,6 +1,7 @@
 #include "StreamConfig/CCDParam.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/CBaseDialog.h"
@@ -290,7 +291,7 @@ void CCDParam::Toast(const char* text) {
     if (text == nullptr) {
         return;
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInformationAtScreenRightBottom(tr(text), this, false);
     }
 }
@@ -412,7 +413,7 @@ void CCDParam::OnSave() {
     Kelo7310::CCapabilityApp::GetCameraParam(m_newCameraPara, m_uCapabilityError, m_iUserID, {m_iChannel});
     if (!m_newCameraPara.m_bCapable) {
         m_newCameraPara = m_cameraPara;
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInfoAtRightBottomANDAddEvent(
                 tr(" Network anomalies, %1 fails to obtain capability set. Error code: %2.")
                     .arg(QString::fromUtf8(m_strCameraName.c_str()))

@@ -69,11 +69,6 @@ const char kPlainPageStyle[] = "QToolButton{border: transparent;}";
 const int kCameraNameBytes = 32;
 const int kChooserPanelWidth = 300;
 
-CGroupModel* GroupModel() {
-    return qobject_cast<CGroupModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-}
-
 // Brackets one device read on the debug output, so a slow or hanging read
 // shows which one it was.
 template <class Read>
@@ -94,13 +89,7 @@ void ReadRecord(const char* name, StreamRecordCopy<T>& record, Read read) {
 }  // namespace
 
 CStreamConfig::CStreamConfig(QWidget* parent)
-    : CBaseFrame(parent),
-      m_ui(std::make_unique<KeloUiForMac::Ui_CStreamConfigClass>()),
-      m_pDeviceRecords(std::make_unique<StreamConfigDeviceRecords>()),
-      m_pCompressionAbility(std::make_unique<tagNET_DVR_COMPRESSIONCFG_ABILITY>()) {
-    std::memset(static_cast<void*>(m_pCompressionAbility.get()), 0, sizeof(tagNET_DVR_COMPRESSIONCFG_ABILITY));
-    // Empty documents before any control is set up from them.
-    ClearCapabilities();
+    : CBaseFrame(parent), m_ui(std::make_unique<KeloUiForMac::Ui_CStreamConfigClass>()) {
     m_ui->setupUi(this);
     FitFormToFont(*m_ui, this);
     m_ui->m_pBtnCCDParam->hide();
@@ -108,7 +97,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
         new CDeviceRegExpValidator(kCameraNameBytes, m_ui->m_lineEdit_CameraName));
 
     if (const ClientConfig* language = Kelo7310::CSingleton<ClientConfigMgr>::Instance()->GetClientConfig(0)) {
-        m_iLanguage = language->GetValue().toInt();
+        m_session.language = language->GetValue().toInt();
     }
 
     m_pPtzControlWnd = new CPTZControlWnd(this, PTZTYPE_STREAM);
@@ -204,9 +193,9 @@ void CStreamConfig::FitFormToFont(KeloUiForMac::Ui_CStreamConfigClass& form, QWi
 }
 
 CStreamConfig::~CStreamConfig() {
-    if (m_lAccessCameraHandle >= 0) {
-        NET_DVR_CloseLongCfgHandle(m_lAccessCameraHandle);
-        m_lAccessCameraHandle = -1;
+    if (m_session.accessCameraHandle >= 0) {
+        NET_DVR_CloseLongCfgHandle(m_session.accessCameraHandle);
+        m_session.accessCameraHandle = -1;
     }
     delete m_pPtzControlWnd;
     m_pPtzControlWnd = nullptr;
@@ -245,24 +234,12 @@ void CStreamConfig::InitialMembers() {
             steps.records->ResetAll();
         }
     }
-    m_showString.Reset();
     std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
     m_bInputEffectRead = false;
     std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
-    m_pDeviceRecords->ResetAll();
-    ClearCapabilities();
+    m_session.ResetRecords();
     m_bPageUnread.fill(true);
     m_bSettlePending.fill(false);
-}
-
-void CStreamConfig::ClearCapabilities() {
-    m_cameraPara = std::make_unique<Kelo7310::CameraPara>();
-    m_compressInfo = std::make_unique<Kelo7310::AudioVideoCompressInfo>();
-    m_basicCapability = std::make_unique<Kelo7310::BasicCapability>();
-    m_alarmAbility = std::make_unique<Kelo7310::AlarmAbility>();
-    m_videoPicAbility = std::make_unique<Kelo7310::VideoPicAbility>();
-    m_uCameraParaError = m_uCompressInfoError = m_uBasicCapabilityError = m_uAlarmAbilityError =
-        m_uVideoPicAbilityError = 0;
 }
 
 void CStreamConfig::SetPageSteps(int page, const PageSteps& steps) {
@@ -292,7 +269,7 @@ void CStreamConfig::ShowInTab() {
         m_bShownOnce = true;
         m_bVisible = true;
         CGroupComboBox* chooser = m_ui->m_pGroupStreamCmb;
-        CGroupModel* model = GroupModel();
+        CGroupModel* model = m_session.GroupModel();
         if (model == nullptr || model->rowCount() == 0) {
             return;
         }
@@ -308,7 +285,7 @@ void CStreamConfig::ShowInTab() {
         return;
     }
     m_bVisible = true;
-    ShowStreamInfo(m_hStream);
+    ShowStreamInfo(m_session.stream);
 }
 
 bool CStreamConfig::IsClose() {
@@ -328,7 +305,7 @@ void CStreamConfig::OnUpdate() {
     if (m_pPtzControlWnd != nullptr) {
         m_pPtzControlWnd->ClosePtzWnd();
     }
-    ShowStreamInfo(m_hStream);
+    ShowStreamInfo(m_session.stream);
     // The text frames are windows of their own: a hidden view must not
     // leave them standing over whatever the tab shows now.
     if (!isVisible() && m_pPreviewWnd != nullptr) {
@@ -353,42 +330,40 @@ void CStreamConfig::wheelEvent(QWheelEvent* event) {
 
 void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     CheckIsPageChange();
-    const CHandle<CStream> left = m_hStream;
+    const CHandle<CStream> left = m_session.stream;
     // Targets chosen for the camera being left are no targets of the next;
     // the same camera read again keeps them.
     const auto dropTargetsUnlessStill = [this, &left] {
-        if (m_hStream == left) {
+        if (m_session.stream == left) {
             return;
         }
-        for (CopyTargets& targets : m_copyTargets) {
-            targets = CopyTargets();
-        }
+        m_session.DropAllCopyTargets();
     };
-    m_lUserID = -1;
-    m_hStream = CHandle<CStream>();
+    m_session.login = -1;
+    m_session.stream = CHandle<CStream>();
     m_iGroupRow = -1;
     m_iStreamRow = -1;
     m_modeDefaults.clear();
     m_ui->m_pBtnDvrCfg->setEnabled(false);
 
-    CGroupModel* model = GroupModel();
+    CGroupModel* model = m_session.GroupModel();
     qKelo7310::ItemType type = qKelo7310::ItemGroup;
     if (model == nullptr || !model->GetItemType(index, type) || type != qKelo7310::ItemStream) {
         dropTargetsUnlessStill();
         SetStreamConfigEnable(false);
         return;
     }
-    m_hStream = model->GetHStreamByIndex(index);
+    m_session.stream = model->GetHStreamByIndex(index);
     dropTargetsUnlessStill();
     m_iGroupRow = index.parent().isValid() ? index.parent().row() : -1;
     m_iStreamRow = index.row();
-    if (m_bVisible || m_bChannelType3) {
-        ShowStreamInfo(m_hStream);
+    if (m_bVisible || m_session.channelType3) {
+        ShowStreamInfo(m_session.stream);
     }
 }
 
 bool CStreamConfig::ChangeToStream(const CHandle<CStream>& stream) {
-    CGroupModel* model = GroupModel();
+    CGroupModel* model = m_session.GroupModel();
     if (model == nullptr) {
         return false;
     }
@@ -405,39 +380,39 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
     Rules::CameraFacts facts;
     try {
         CHandle<CChannel> channel = stream->GetChannelHandle();
-        m_iChannelNo = channel->GetChannelNo();
+        m_session.channel = channel->GetChannelNo();
         const Kelo7310::tagDeviceData device = channel->GetHostDeviceData();
-        m_strDeviceName = qKelo7310::ConvertToUnicode(device.Name, false);
+        m_session.deviceName = qKelo7310::ConvertToUnicode(device.Name, false);
         facts.deviceType = device.DVRType;
 
-        CHandle<CDevice> owner = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+        CHandle<CDevice> owner = m_session.Devices().FindDevice(channel);
         if (!owner->IsLogin()) {
             owner->Login();
         }
-        m_lUserID = owner->GetUserID();
-        if (m_lUserID >= 0) {
-            m_ui->m_pBtnDvrCfg->setEnabled(Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
+        m_session.login = owner->GetUserID();
+        if (m_session.login >= 0) {
+            m_ui->m_pBtnDvrCfg->setEnabled(m_session.Users().VerifyCurUserPermis(
                 tagPermissionData::DeviceParameterConfiguration, owner->GetLSH()));
         }
         unsigned int error = 0;
-        Kelo7310::CCapabilityApp::GetAudioVideoCompressInfo(*m_compressInfo, {m_iChannelNo}, {1}, {m_iChannelNo}, error,
-                                                            m_lUserID);
-        m_uCompressInfoError = error;
+        Kelo7310::CCapabilityApp::GetAudioVideoCompressInfo(*m_session.compressInfo, {m_session.channel}, {1},
+                                                            {m_session.channel}, error, m_session.login);
+        m_session.compressInfoError = error;
         error = 0;
-        Kelo7310::CCapabilityApp::GetCameraParam(*m_cameraPara, error, m_lUserID, {m_iChannelNo});
-        m_uCameraParaError = error;
+        Kelo7310::CCapabilityApp::GetCameraParam(*m_session.cameraPara, error, m_session.login, {m_session.channel});
+        m_session.cameraParaError = error;
         facts.channelType = channel->GetChannelType();
     } catch (const Kelo7310::CHandleException&) {
         m_ui->m_pBtnDvrCfg->setEnabled(false);
         SetStreamConfigEnable(false);
-        m_iChannelNo = -1;
-        m_lUserID = -1;
+        m_session.channel = -1;
+        m_session.login = -1;
         return;
     }
-    m_bChannelType3 = facts.channelType == Rules::kChannelType3;
+    m_session.channelType3 = facts.channelType == Rules::kChannelType3;
     facts.configureRight =
         g_VerifyPrivilege(tagPermissionData::CameraConfiguration, stream, this, qKelo7310::ShowNoPrivilegeToast);
-    facts.loggedIn = m_lUserID >= 0;
+    facts.loggedIn = m_session.login >= 0;
 
     const Rules::CameraShowing showing = Rules::ShowCamera(facts);
     if (!showing.proceed) {
@@ -445,8 +420,8 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
         return;
     }
     SetStreamConfigEnable(true);
-    m_ui->m_pBtnCCDParam->setEnabled(m_cameraPara->m_bCapable);
-    m_bZeroChannel = showing.zeroChannel;
+    m_ui->m_pBtnCCDParam->setEnabled(m_session.cameraPara->m_bCapable);
+    m_session.zeroChannel = showing.zeroChannel;
     for (int page = 1; page <= Rules::kPageCount; ++page) {
         PageButton(page)->setEnabled(showing.buttons[static_cast<size_t>(page - 1)]);
     }
@@ -476,12 +451,12 @@ void CStreamConfig::ShowNullStreamInfo() {
 }
 
 bool CStreamConfig::GetFirstStreamConfig() {
-    if (GetUserID(m_hStream) < 0) {
+    if (GetUserID(m_session.stream) < 0) {
         return false;
     }
-    const LONG login = m_lUserID;
-    const LONG channel = m_iChannelNo;
-    StreamConfigDeviceRecords& records = *m_pDeviceRecords;
+    const LONG login = m_session.login;
+    const LONG channel = m_session.channel;
+    StreamConfigDeviceRecords& records = m_session.devices;
     Kelo7310::CDeviceCfgBusiness device;
     Kelo7310::CStreamCfgBusiness stream;
     // A failed read leaves its record zeroed and unread; the reads after it
@@ -499,38 +474,22 @@ bool CStreamConfig::GetFirstStreamConfig() {
     ReadRecord("GetVideoOutInfo", records.videoOut,
                [&](NET_DVR_VIDEOOUT_V30* cfg) { return device.GetVideoOutInfo(login, cfg) == 0; });
     LoggedRead("GetBasicCapability", [&] {
-        return Kelo7310::CCapabilityApp::GetBasicCapability(*m_basicCapability, m_uBasicCapabilityError, login);
+        return Kelo7310::CCapabilityApp::GetBasicCapability(*m_session.basicCapability, m_session.basicCapabilityError,
+                                                            login);
     });
     LoggedRead("GetAlarmAbility", [&] {
-        return Kelo7310::CCapabilityApp::GetAlarmAbility(*m_alarmAbility, m_uAlarmAbilityError, login, {channel});
+        return Kelo7310::CCapabilityApp::GetAlarmAbility(*m_session.alarmAbility, m_session.alarmAbilityError, login,
+                                                         {channel});
     });
     LoggedRead("GetVideoPicAbility", [&] {
-        return Kelo7310::CCapabilityApp::GetVideoPicAbility(*m_videoPicAbility, m_uVideoPicAbilityError, login, channel,
-                                                            std::string());
+        return Kelo7310::CCapabilityApp::GetVideoPicAbility(*m_session.videoPicAbility, m_session.videoPicAbilityError,
+                                                            login, channel, std::string());
     });
     return true;
 }
 
-int CStreamConfig::GetUserID(const CHandle<CStream>& stream) {
-    m_lUserID = -1;
-    if (stream.Empty()) {
-        return -1;
-    }
-    try {
-        CHandle<CChannel> channel = stream->GetChannelHandle();
-        CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
-        if (!device->IsLogin()) {
-            device->Login();
-        }
-        m_lUserID = device->GetUserID();
-    } catch (const Kelo7310::CHandleException&) {
-        m_lUserID = -1;
-    }
-    return m_lUserID;
-}
-
 void CStreamConfig::SetStreamConfigEnable(bool enable) {
-    const Rules::Enabling enabling = Rules::Enable(enable, m_bChannelType3);
+    const Rules::Enabling enabling = Rules::Enable(enable, m_session.channelType3);
     m_ui->m_pConfigTypeFrm->setEnabled(enabling.frame);
     m_ui->stackedWidget->setEnabled(enabling.frame);
     if (enabling.touchesSms) {
@@ -545,53 +504,6 @@ void CStreamConfig::SetStreamConfigEnable(bool enable) {
 }
 
 // ---- shared by the pages ------------------------------------------------------
-
-int CStreamConfig::GetChannelID(const CHandle<CStream>& stream) {
-    try {
-        if (stream.Empty()) {
-            return -1;
-        }
-        CHandle<CChannel> channel = stream->GetChannelHandle();
-        if (channel.Empty()) {
-            return -1;
-        }
-        return channel->GetChannelNo();
-    } catch (const Kelo7310::CHandleException&) {
-        return -1;
-    }
-}
-
-void CStreamConfig::SetFailedStreamInfo(QString& text, const CHandle<CStream>& stream) {
-    try {
-        const std::string name = stream->GetName();
-        text += qKelo7310::ConvertToUnicode(name.c_str(), false);
-        text += QLatin1Char(' ');
-    } catch (const Kelo7310::CHandleException&) {
-    }
-}
-
-void CStreamConfig::SaveStreamConfigOperLog(const CHandle<CStream>& stream, Kelo7310::tagOperationLog::LogType type,
-                                            QString text) {
-    try {
-        if (stream.Empty()) {
-            return;
-        }
-        CHandle<CChannel> channel = stream->GetChannelHandle();
-        if (channel.Empty() || !channel->IsEnabled()) {
-            return;
-        }
-        const Kelo7310::tagStreamData data = stream->GetStreamData();
-        Kelo7310::tagUserData user;
-        user.LSH = static_cast<unsigned int>(-1);
-        Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->GetCurrentUserData(user);
-        const unsigned int none = static_cast<unsigned int>(-1);
-        Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->AddOperationLog(
-            none, static_cast<unsigned int>(data.GroupLSH), static_cast<unsigned int>(data.LSH),
-            static_cast<long>(ZUL_GetWallTime() / 1000), type, qKelo7310::ConvertFromUnicodeQString(text, false),
-            static_cast<unsigned int>(user.LSH), false, none, false, none);
-    } catch (const Kelo7310::CHandleException&) {
-    }
-}
 
 // ---- pages --------------------------------------------------------------------
 
@@ -673,10 +585,10 @@ void CStreamConfig::OfferSave(int page) {
 }
 
 void CStreamConfig::ShowLeftBtn() {
-    Kelo7310::CDeviceAbilityMgr* ability = Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance();
-    const int type = m_pDeviceRecords->DeviceType();
+    Kelo7310::CDeviceAbilityMgr* ability = &m_session.Ability();
+    const int type = m_session.devices.DeviceType();
     const Rules::LeftButtons buttons =
-        Rules::ShowLeftButtons(m_bZeroChannel, m_bChannelType3, ability->IsSupportMotion(type),
+        Rules::ShowLeftButtons(m_session.zeroChannel, m_session.channelType3, ability->IsSupportMotion(type),
                                ability->IsSupportCover(type), ability->IsSupportSchedule(type), m_iCurrentPage);
     m_ui->btnMotion->setEnabled(buttons.motion);
     m_ui->btnCover->setEnabled(buttons.cover);
@@ -699,20 +611,21 @@ void CStreamConfig::ShowLeftBtn() {
 
 bool CStreamConfig::CanCheckChanges() {
     try {
-        if (m_hStream.Empty()) {
+        if (m_session.stream.Empty()) {
             return false;
         }
-        CHandle<CChannel> channel = m_hStream->GetChannelHandle();
+        CHandle<CChannel> channel = m_session.stream->GetChannelHandle();
         if (channel.Empty() || !channel->IsEnabled()) {
             return false;
         }
     } catch (const Kelo7310::CHandleException&) {
         return false;
     }
-    if (GetUserID(m_hStream) < 0) {
+    if (GetUserID(m_session.stream) < 0) {
         return false;
     }
-    return g_VerifyPrivilege(tagPermissionData::CameraConfiguration, m_hStream, this, qKelo7310::ShowNoPrivilegeToast);
+    return g_VerifyPrivilege(tagPermissionData::CameraConfiguration, m_session.stream, this,
+                             qKelo7310::ShowNoPrivilegeToast);
 }
 
 void CStreamConfig::CheckIsPageChange() {
@@ -738,7 +651,7 @@ void CStreamConfig::CheckIsPageChange() {
         steps.records->Restore();
     }
     if (m_iCurrentPage == Rules::PageDisplay) {
-        m_showString.working = m_showString.device;
+        m_session.overlays.working = m_session.overlays.device;
     }
     if (steps.show) {
         steps.show();
@@ -746,16 +659,5 @@ void CStreamConfig::CheckIsPageChange() {
 }
 
 bool CStreamConfig::CheckIsShowStringInfoChange() const {
-    return m_showString.read && Rules::IsShowStringChanged(m_showString.working, m_showString.device);
-}
-
-Kelo7310::CHandle<Kelo7310::CStream> CStreamConfig::StreamToSave() const {
-    const Kelo7310::CHandle<Kelo7310::CStream> stream = GetCurrentStream();
-    try {
-        if (!stream.Empty() && !stream->GetChannelHandle().Empty() && stream->GetChannelHandle()->IsEnabled()) {
-            return stream;
-        }
-    } catch (const Kelo7310::CHandleException&) {
-    }
-    return Kelo7310::CHandle<Kelo7310::CStream>();
+    return m_session.overlays.read && Rules::IsShowStringChanged(m_session.overlays.working, m_session.overlays.device);
 }

@@ -14,18 +14,11 @@
 #include "InfoMgr/DataProcess/COperationLogDataProcess.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "StreamConfig/StreamConfigDeviceRecords.h"
 #include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "XRNetSDK.h"
-
-namespace Kelo7310 {
-class AlarmAbility;
-class AudioVideoCompressInfo;
-class BasicCapability;
-class CameraPara;
-class VideoPicAbility;
-}  // namespace Kelo7310
 
 class CPTZControlWnd;
 class CPreviewPlayWnd;
@@ -87,13 +80,19 @@ public:
     void ShowStreamInfo(Kelo7310::CHandle<Kelo7310::CStream> stream);
     void ShowNullStreamInfo();
     bool GetFirstStreamConfig();
-    int GetUserID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    int GetUserID(const Kelo7310::CHandle<Kelo7310::CStream>& stream) { return m_session.GetUserID(stream); }
     void SetStreamConfigEnable(bool enable);
 
-    int GetChannelID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    void SetFailedStreamInfo(QString& text, const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    int GetChannelID(const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
+        return CStreamConfigSession::GetChannelID(stream);
+    }
+    void SetFailedStreamInfo(QString& text, const Kelo7310::CHandle<Kelo7310::CStream>& stream) {
+        CStreamConfigSession::SetFailedStreamInfo(text, stream);
+    }
     void SaveStreamConfigOperLog(const Kelo7310::CHandle<Kelo7310::CStream>& stream,
-                                 Kelo7310::tagOperationLog::LogType type, QString text);
+                                 Kelo7310::tagOperationLog::LogType type, QString text) {
+        m_session.SaveStreamConfigOperLog(stream, type, text);
+    }
 
     void SetCurrentPage(int page);
     void GetStreamShowPageConfig(int page);
@@ -105,12 +104,12 @@ public:
     void SetPageSteps(int page, const PageSteps& steps);
 
     int GetCurrentPage() const { return m_iCurrentPage; }
-    Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_hStream; }
-    // The camera shown when a page may save it (it and its channel are
-    // there and the channel is on); empty otherwise.
-    Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const;
+    Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_session.stream; }
+    Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const { return m_session.StreamToSave(); }
     bool IsPageUnread(int page) const;
-    const StreamConfigDeviceRecords& DeviceRecords() const { return *m_pDeviceRecords; }
+    const StreamConfigDeviceRecords& DeviceRecords() const { return m_session.devices; }
+    // What the view knows of the camera in view; the pages work on it.
+    CStreamConfigSession& Session() { return m_session; }
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
     CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
     CPTZControlWnd* PtzControlWnd() const { return m_pPtzControlWnd; }
@@ -124,15 +123,9 @@ public:
     // change writes it back only then.
     bool IsInputEffectRead() const { return m_bInputEffectRead; }
 
-    // "Copy to ..." targets of a kind (0 quality, 1 schedule, 2 display,
-    // 3 PTZ, 4 connection): the cameras chosen in the picker and whether a
-    // save of that page must write them too.
-    struct CopyTargets {
-        std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
-        bool pending = false;
-    };
-    static constexpr int kCopyKinds = 5;
-    const CopyTargets& GetCopyTargets(int kind) const;
+    using CopyTargets = CStreamConfigSession::CopyTargets;
+    static constexpr int kCopyKinds = CStreamConfigSession::kCopyKinds;
+    const CopyTargets& GetCopyTargets(int kind) const { return m_session.GetCopyTargets(kind); }
     // The targets of the kind a page save may write: those still there on
     // which the user holds the camera configuration right. The names of the
     // others are appended to `refused` as the save's failure list has them.
@@ -144,6 +137,10 @@ public:
     // The motion, tampering and video loss pages, by StreamAlarmPageRules
     // kind.
     StreamAlarmPage* AlarmPage(int kind) const;
+
+    // What the pages ask of the preview and its drawing tools.
+    void InitDrawFunctionAndControl(int page);
+    void ConnectPtzControl(bool connect);
 
 signals:
     void SetAccessCameraInfo(long status);
@@ -220,18 +217,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    // The pages keep their own files and reach the frame's camera facts.
-    friend class StreamQualityPage;
-    friend class StreamPtzPage;
-    friend class StreamConnectionPage;
-    friend class StreamAlarmPage;
-    friend class StreamDisplayPage;
-    friend class StreamSchedulePage;
-
     void InitialControls();
     void InitialAlarmPages();
     void InitialMembers();
-    void ClearCapabilities();
     void SelectPageButton(int page);
     QAbstractButton* PageButton(int page) const;
     QWidget* PageWidget(int page) const;
@@ -288,7 +276,7 @@ private:
     bool RequestModeDefaults(int mode, std::array<int, 6>& defaults);
     void PutOnSliders(const std::array<int, 6>& values, int count);
     bool IsSixValueDevice() const;
-    int DeviceType() const { return m_pDeviceRecords->DeviceType(); }
+    int DeviceType() const { return m_session.DeviceType(); }
 
     // The preview and its drawing tools.
     void ShowStreamPreview();
@@ -297,9 +285,7 @@ private:
     void StopPlayWndPreview(CStreamPreviewWnd* wnd);
     CStreamPreviewWnd* GetSelectedPlayWnd() { return m_pPreviewWnd; }
     QString GetPreviewErrorInfo();
-    void InitDrawFunctionAndControl(int page);
     void SetDrawFunction(int page);
-    void ConnectPtzControl(bool connect);
     // The pages' drawing hooks.
     void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
     void SetDrawMotionAreaParam(bool);
@@ -307,10 +293,7 @@ private:
 
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
-    Kelo7310::CHandle<Kelo7310::CStream> m_hStream;
-    int m_lUserID = -1;
-    int m_iChannelNo = -1;
-    QString m_strDeviceName;
+    CStreamConfigSession m_session;
     int m_iGroupRow = 0;
     int m_iStreamRow = 0;
     int m_iCurrentPage = StreamConfigFrameRules::PagePicture;
@@ -319,20 +302,11 @@ private:
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bSettlePending{};
     bool m_bShownOnce = false;
     bool m_bVisible = false;
-    bool m_bZeroChannel = false;
-    bool m_bChannelType3 = false;
     bool m_bNeedReboot = false;
-    int m_iLanguage = 0;
     int m_iMotionRows = 18;
     int m_iMotionColumns = 22;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
-
-    // "Copy to ..." targets by kind: quality, schedule, display, PTZ,
-    // connection.
-    std::array<CopyTargets, kCopyKinds> m_copyTargets;
-
-    LONG m_lAccessCameraHandle = -1;
 
     // The Picture page: the values the sliders stand for (ranks or the
     // device's own values, see StreamPictureRules), those last shown from the
@@ -350,21 +324,6 @@ private:
     std::map<int, std::array<int, 6>> m_modeDefaults;
     NET_DVR_CAMERAPARAMCFG m_struCameraParam{};
 
-    std::unique_ptr<StreamConfigDeviceRecords> m_pDeviceRecords;
-    std::unique_ptr<tagNET_DVR_COMPRESSIONCFG_ABILITY> m_pCompressionAbility;
-    std::unique_ptr<Kelo7310::CameraPara> m_cameraPara;
-    unsigned int m_uCameraParaError = 0;
-    std::unique_ptr<Kelo7310::AudioVideoCompressInfo> m_compressInfo;
-    unsigned int m_uCompressInfoError = 0;
-    std::unique_ptr<Kelo7310::BasicCapability> m_basicCapability;
-    unsigned int m_uBasicCapabilityError = 0;
-    std::unique_ptr<Kelo7310::AlarmAbility> m_alarmAbility;
-    unsigned int m_uAlarmAbilityError = 0;
-    std::unique_ptr<Kelo7310::VideoPicAbility> m_videoPicAbility;
-    unsigned int m_uVideoPicAbilityError = 0;
-
-    // The Display page's text overlays, compared by the overlay rule.
-    StreamRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
     StreamDisplayPage* m_pDisplayPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;

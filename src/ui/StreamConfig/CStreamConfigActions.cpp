@@ -45,11 +45,6 @@ const Kelo7310::tagOperationLog::LogType kRemoteSettingLog = Kelo7310::tagOperat
 // The longest login user name the remote configuration takes.
 constexpr size_t kUserNameChars = 64;
 
-CGroupModel* ActionsGroupModel() {
-    return qobject_cast<CGroupModel*>(
-        Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel));
-}
-
 // A server list in a dialog of its own, run modally; the list goes with it.
 void RunServerList(QWidget* view, const QString& title, QWidget* list) {
     CBaseDialog dialog(view, false, false, false, false, true);
@@ -65,12 +60,12 @@ void RunServerList(QWidget* view, const QString& title, QWidget* list) {
 // ---- the device's own configuration -----------------------------------------
 
 void CStreamConfig::OnBtnDvrCfgClick() {
-    const int login = GetUserID(m_hStream);
+    const int login = GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
     try {
-        CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDeviceByUserID(login);
+        CHandle<CDevice> device = m_session.Devices().FindDeviceByUserID(login);
         if (device.Empty()) {
             return;
         }
@@ -103,17 +98,12 @@ void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStream
 
 // ---- copy targets -------------------------------------------------------------
 
-const CStreamConfig::CopyTargets& CStreamConfig::GetCopyTargets(int kind) const {
-    static const CopyTargets none;
-    return kind >= 0 && kind < kCopyKinds ? m_copyTargets[static_cast<size_t>(kind)] : none;
-}
-
 std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
     std::vector<CHandle<CStream>> writable;
     if (kind < 0 || kind >= kCopyKinds) {
         return writable;
     }
-    for (const CHandle<CStream>& target : m_copyTargets[static_cast<size_t>(kind)].streams) {
+    for (const CHandle<CStream>& target : m_session.copyTargets[static_cast<size_t>(kind)].streams) {
         if (target.Empty()) {
             continue;
         }
@@ -141,9 +131,9 @@ void CStreamConfig::ClickedCopytoBtn() {
     if (kind < 0) {
         return;
     }
-    CopyTargets& targets = m_copyTargets[static_cast<size_t>(kind)];
+    CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
     targets.streams.clear();
-    CGroupModel* model = ActionsGroupModel();
+    CGroupModel* model = m_session.GroupModel();
     if (model == nullptr || m_iGroupRow < 0 || m_iStreamRow < 0) {
         return;
     }
@@ -169,8 +159,8 @@ void CStreamConfig::ClickedCopytoBtn() {
 // ---- the record right -------------------------------------------------------------
 
 void CStreamConfig::SetDVRState() {
-    const bool right = Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-        tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
+    const bool right =
+        m_session.Users().VerifyCurUserPermis(tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
     m_ui->m_pcheckBox_DVR->setEnabled(right);
     const bool checked = m_ui->m_pcheckBox_DVR->isChecked();
     m_ui->label_98->setEnabled(checked);
@@ -180,8 +170,8 @@ void CStreamConfig::SetDVRState() {
 // ---- what the camera image dialog reports --------------------------------------------
 
 void CStreamConfig::OnRefreshStreamConfig() {
-    const LONG login = m_lUserID;
-    StreamRecordCopy<NET_DVR_VIDEOOUT_V30>& videoOut = m_pDeviceRecords->videoOut;
+    const LONG login = m_session.login;
+    StreamRecordCopy<NET_DVR_VIDEOOUT_V30>& videoOut = m_session.devices.videoOut;
     NET_DVR_VIDEOOUT_V30 read{};
     if (Kelo7310::CDeviceCfgBusiness().GetVideoOutInfo(login, &read) == 0) {
         videoOut.working = read;
@@ -194,14 +184,14 @@ void CStreamConfig::OnRefreshStreamConfig() {
 }
 
 void CStreamConfig::OnLOPChangeReboot() {
-    const Kelo7310::BasicCapability& basic = *m_basicCapability;
+    const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LocalOutputEnableChange) {
         m_bNeedReboot = true;
     }
 }
 
 void CStreamConfig::OnLCChangeReboot() {
-    const Kelo7310::BasicCapability& basic = *m_basicCapability;
+    const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LineCodingEnableChange) {
         m_bNeedReboot = true;
     }
@@ -217,8 +207,8 @@ void CStreamConfig::RebootDevice() {
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {
         return;
     }
-    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
-    if (Kelo7310::CDeviceCfgBusiness().RebootDevice(m_lUserID) <= 0) {
+    CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages();
+    if (Kelo7310::CDeviceCfgBusiness().RebootDevice(m_session.login) <= 0) {
         if (notices != nullptr) {
             notices->ShowInfoAtRightBottomANDAddEvent(tr("Reboot failed!"), this);
         }

@@ -75,7 +75,7 @@ void CStreamConfig::OnBtnWholeArea() {
         rect = AlarmRules::FreeRect();
     }
     // The picture's own height: an NTSC picture has 240 lines.
-    const int height = StreamPreviewToolRules::OfStandard(m_pDeviceRecords->videoOut.working.byVideoFormat).height;
+    const int height = StreamPreviewToolRules::OfStandard(m_session.devices.videoOut.working.byVideoFormat).height;
     m_pPreviewWnd->m_rcArea[0] = AlarmRules::WholeArea(height);
     m_pPreviewWnd->m_iSelRect = 0;
     m_pPreviewWnd->PublishShapes();

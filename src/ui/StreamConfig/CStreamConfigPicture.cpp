@@ -59,7 +59,7 @@ void SetPictureRowVisible(const PictureRow& row, bool visible) {
 }
 
 void PictureNotice(QWidget* view, const QString& text) {
-    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages()) {
         notices->ShowInfoAtRightBottomANDAddEvent(text, view);
     }
 }
@@ -73,7 +73,7 @@ CSlider* CStreamConfig::PictureSlider(int item) const {
     return PictureRows(*m_ui)[static_cast<size_t>(item)].slider;
 }
 
-bool CStreamConfig::IsSixValueDevice() const { return Picture::IsSixValueDevice(*m_videoPicAbility); }
+bool CStreamConfig::IsSixValueDevice() const { return Picture::IsSixValueDevice(*m_session.videoPicAbility); }
 
 void CStreamConfig::InitialPictureControls() {
     SetVideoEffectModeVisiable(false);
@@ -127,7 +127,8 @@ void CStreamConfig::SetEffectChangeConnect(bool bind) {
 }
 
 void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
-    const Picture::ModeRows rows = Picture::RowsOfMode(mode, IsSixValueDevice(), *m_cameraPara, m_iChannelNo);
+    const Picture::ModeRows rows =
+        Picture::RowsOfMode(mode, IsSixValueDevice(), *m_session.cameraPara, m_session.channel);
     if (!rows.touch) {
         return;
     }
@@ -139,17 +140,17 @@ void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
 }
 
 void CStreamConfig::GetStreamConfig_Picture() {
-    if (GetUserID(m_hStream) < 0) {
+    if (GetUserID(m_session.stream) < 0) {
         return;
     }
     Kelo7310::CStreamCfgBusiness business;
     std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
     // The dialog reads the record afresh; this copy only shows what the
     // camera held when the page was read.
-    business.GetCCDParameters(m_lUserID, m_iChannelNo, &m_struCameraParam);
-    if (Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType())) {
+    business.GetCCDParameters(m_session.login, m_session.channel, &m_struCameraParam);
+    if (m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType())) {
         NET_DVR_VIDEO_INPUT_EFFECT read{};
-        m_bInputEffectRead = business.GetVideoInputEffect(m_lUserID, m_iChannelNo, &read) == 0;
+        m_bInputEffectRead = business.GetVideoInputEffect(m_session.login, m_session.channel, &read) == 0;
         if (m_bInputEffectRead) {
             m_struVideoInputEffect = read;
         } else {
@@ -166,7 +167,7 @@ void CStreamConfig::GetStreamConfig_Picture() {
 
 void CStreamConfig::ShowStreamInfo_Picture() {
     const auto widgets = PictureRows(*m_ui);
-    const Picture::AbilityRows ability = Picture::RowsOfAbility(*m_videoPicAbility);
+    const Picture::AbilityRows ability = Picture::RowsOfAbility(*m_session.videoPicAbility);
     if (ability.touchColours) {
         for (int item = 0; item < Picture::kColourCount; ++item) {
             if (ability.rows[static_cast<size_t>(item)].shown) {
@@ -186,16 +187,15 @@ void CStreamConfig::ShowStreamInfo_Picture() {
         }
     }
 
-    const bool modes =
-        Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportVideoEffectModeSettings(DeviceType());
+    const bool modes = m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType());
     SetVideoEffectModeVisiable(modes);
     int mode = Picture::kCustomMode;
     if (modes) {
         CComboBox* selector = m_ui->m_pVideoEffectModeCmb;
         const QSignalBlocker quiet(selector);
-        if (m_videoPicAbility->m_bCapable) {
+        if (m_session.videoPicAbility->m_bCapable) {
             selector->clear();
-            for (const Picture::ModeItem& item : Picture::ModeItems(*m_videoPicAbility)) {
+            for (const Picture::ModeItem& item : Picture::ModeItems(*m_session.videoPicAbility)) {
                 selector->addItem(item.text, item.mode);
             }
         } else if (selector->count() != static_cast<int>(Picture::FixedModeItems().size())) {
@@ -220,15 +220,15 @@ void CStreamConfig::ShowVideoEffect() {
         m_pictureColor[static_cast<size_t>(item)] = 0;
     }
     try {
-        if (m_hStream.Empty()) {
+        if (m_session.stream.Empty()) {
             return;
         }
-        (void)m_hStream->GetStreamData();
+        (void)m_session.stream->GetStreamData();
     } catch (const Kelo7310::CHandleException&) {
         return;
     }
     Kelo7310::_tagPictureColor colors{};
-    if (Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_lUserID, m_iChannelNo, &colors) == 0) {
+    if (Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_session.login, m_session.channel, &colors) == 0) {
         m_pictureColor[Picture::Brightness] = static_cast<int>(colors.dwBrightness);
         m_pictureColor[Picture::Contrast] = static_cast<int>(colors.dwContrast);
         m_pictureColor[Picture::Saturation] = static_cast<int>(colors.dwSaturation);
@@ -263,10 +263,10 @@ void CStreamConfig::ApplySliderChange(int item, int value) {
         return;
     }
     m_pictureColor[static_cast<size_t>(item)] = value;
-    if (Picture::IsSingleValueWrite(*m_videoPicAbility, item)) {
-        SetSingleCameraEffect(m_lUserID, m_iChannelNo, item);
+    if (Picture::IsSingleValueWrite(*m_session.videoPicAbility, item)) {
+        SetSingleCameraEffect(m_session.login, m_session.channel, item);
     } else {
-        SetCameraEffect(m_lUserID, m_iChannelNo);
+        SetCameraEffect(m_session.login, m_session.channel);
     }
 }
 
@@ -324,17 +324,18 @@ void CStreamConfig::OnSliderChangedReleased(int value) {
         return;
     }
     m_lastReleased[static_cast<size_t>(item)] = value;
-    SaveStreamConfigOperLog(m_hStream, Kelo7310::tagOperationLog::StreamPictureQuality, Picture::ReleaseLogText(item));
+    SaveStreamConfigOperLog(m_session.stream, Kelo7310::tagOperationLog::StreamPictureQuality,
+                            Picture::ReleaseLogText(item));
 }
 
 bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) {
     NET_DVR_DEFAULT_VIDEO_COND condition{};
     condition.dwSize = sizeof(condition);
-    condition.dwChannel = static_cast<DWORD>(m_iChannelNo);
+    condition.dwChannel = static_cast<DWORD>(m_session.channel);
     condition.dwVideoMode = static_cast<DWORD>(mode);
     NET_DVR_VIDEO_EFFECT effect{};
     DWORD status = 0;
-    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(m_lUserID, 1, &condition, &effect, &status) != 0 ||
+    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(m_session.login, 1, &condition, &effect, &status) != 0 ||
         status != 0) {
         return false;
     }
@@ -350,7 +351,7 @@ bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) 
 }
 
 void CStreamConfig::OnVideoEffectModeChange(int index) {
-    if (GetUserID(m_hStream) < 0) {
+    if (GetUserID(m_session.stream) < 0) {
         return;
     }
     const int mode = m_ui->m_pVideoEffectModeCmb->itemData(index).toInt();
@@ -375,7 +376,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
         ShowVideoEffect();
     }
     if (m_bInputEffectRead) {
-        Kelo7310::CStreamCfgBusiness().SetVideoInputEffect(m_lUserID, m_iChannelNo, &m_struVideoInputEffect);
+        Kelo7310::CStreamCfgBusiness().SetVideoInputEffect(m_session.login, m_session.channel, &m_struVideoInputEffect);
     }
 }
 
@@ -400,21 +401,21 @@ void CStreamConfig::OnBtnPictureDefault() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_pictureColor[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
-    if (SetCameraEffect(m_lUserID, m_iChannelNo)) {
+    if (SetCameraEffect(m_session.login, m_session.channel)) {
         PutOnSliders(m_pictureColor, Picture::kColourCount);
     }
 }
 
 void CStreamConfig::OnBtnCCDParamClick() {
-    if (GetUserID(m_hStream) < 0) {
+    if (GetUserID(m_session.stream) < 0) {
         return;
     }
     SCCDParamOpening opening;
-    opening.login = m_lUserID;
-    opening.channel = m_iChannelNo;
-    opening.deviceName = m_strDeviceName;
-    opening.capability = m_cameraPara.get();
-    opening.capabilityError = &m_uCameraParaError;
+    opening.login = m_session.login;
+    opening.channel = m_session.channel;
+    opening.deviceName = m_session.deviceName;
+    opening.capability = m_session.cameraPara.get();
+    opening.capabilityError = &m_session.cameraParaError;
     opening.advancedButton = m_ui->m_pBtnCCDParam;
     if (OpenCCDParamDialog(*this, opening)) {
         ShowVideoEffect();

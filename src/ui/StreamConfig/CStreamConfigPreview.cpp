@@ -33,14 +33,14 @@ void CStreamConfig::ShowStreamPreview() {
         return;
     }
     // An unread record is zero: PAL.
-    const Tools::PreviewSize size = Tools::OfStandard(m_pDeviceRecords->videoOut.working.byVideoFormat);
+    const Tools::PreviewSize size = Tools::OfStandard(m_session.devices.videoOut.working.byVideoFormat);
     m_pPreviewWnd->SetPreviewSize(size.ntsc);
     m_ui->m_pFrameView->setFixedHeight(size.height);
     m_iMotionRows = size.motionRows;
     StopStreamPreview();
-    if (!m_hStream.Empty() &&
-        g_VerifyPrivilege(Kelo7310::tagPermissionData::Preview, m_hStream, this, qKelo7310::ShowNoPrivilegeToast)) {
-        m_pPreviewWnd->StartPreview(m_hStream);
+    if (!m_session.stream.Empty() && g_VerifyPrivilege(Kelo7310::tagPermissionData::Preview, m_session.stream, this,
+                                                       qKelo7310::ShowNoPrivilegeToast)) {
+        m_pPreviewWnd->StartPreview(m_session.stream);
     }
 }
 

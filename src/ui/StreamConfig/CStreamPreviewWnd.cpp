@@ -12,6 +12,7 @@
 #include <QPen>
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CHandleException.h"
@@ -203,7 +204,7 @@ void CStreamPreviewWnd::CheckPlayState() {
 }
 
 void CStreamPreviewWnd::OnUpdatePreviewState(Kelo7310::CPreviewStream::StateType statePlay, uint uStreamLsh) {
-    CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance();
+    CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages();
     if (m_pPreview == nullptr || notices == nullptr) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "StreamConfig/OpenCCDParamDialog.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "StreamConfig/CCDParam.h"
@@ -18,7 +19,7 @@ namespace {
 QString CcdOpeningText(const char* text) { return QCoreApplication::translate("CStreamConfig", text); }
 
 void CcdOpeningNotice(QWidget& view, const QString& text) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInfoAtRightBottomANDAddEvent(text, &view);
     }
 }

@@ -36,10 +36,6 @@ namespace {
 
 constexpr int kAlarmPageCheckable = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
 
-Kelo7310::CDeviceAbilityMgr* AlarmPageAbility() {
-    return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance();
-}
-
 void AlarmPageTableSetUp(CTableView* table) {
     table->SetColumnCount(1);
     table->setHeaderHidden(true);
@@ -72,7 +68,8 @@ void AlarmPageFillRows(CTableView* table, const std::vector<StreamAlarmPageRules
 
 }  // namespace
 
-StreamAlarmPage::StreamAlarmPage(CStreamConfig* view, Rules::Kind kind) : QObject(view), m_view(view), m_kind(kind) {
+StreamAlarmPage::StreamAlarmPage(CStreamConfig* view, Rules::Kind kind)
+    : QObject(view), m_view(view), m_session(view->Session()), m_kind(kind) {
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
     switch (kind) {
         case Rules::Motion:
@@ -240,18 +237,18 @@ void StreamAlarmPage::CommitRecord() {
     m_videoLoss.Commit();
 }
 
-int StreamAlarmPage::DeviceType() const { return m_view->DeviceType(); }
+int StreamAlarmPage::DeviceType() const { return m_session.DeviceType(); }
 
-bool StreamAlarmPage::HolidaySettings() const { return AlarmPageAbility()->IsSupportHolidaySettings(DeviceType()); }
+bool StreamAlarmPage::HolidaySettings() const { return m_session.Ability().IsSupportHolidaySettings(DeviceType()); }
 
 bool StreamAlarmPage::HolidayRow() const {
-    const LONG login = m_view->m_lUserID;
+    const LONG login = m_session.login;
     return login >= 0 && Kelo7310::CStreamCfgBusiness().ParaseAllHolidayEnable(login);
 }
 
 std::unique_ptr<ScheduleWidget> StreamAlarmPage::MakeEditor(int options, bool holidayRow) const {
     auto editor = std::make_unique<ScheduleWidget>(options, holidayRow, m_view, false);
-    editor->SetMaxItemNum(Rules::MaxSegments(AlarmPageAbility()->IsIPDevice(DeviceType())));
+    editor->SetMaxItemNum(Rules::MaxSegments(m_session.Ability().IsIPDevice(DeviceType())));
     return editor;
 }
 
@@ -271,22 +268,22 @@ bool StreamAlarmPage::FtpOffered() const {
     if (m_w.ftp == nullptr) {
         return false;
     }
-    const Kelo7310::BasicCapability& basic = *m_view->m_basicCapability;
+    const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable) {
         return basic.m_software.UploadFTP;
     }
-    return AlarmPageAbility()->IsSupportSnapshotLinkage(DeviceType());
+    return m_session.Ability().IsSupportSnapshotLinkage(DeviceType());
 }
 
 // ---- read, show, take ---------------------------------------------------------
 
 void StreamAlarmPage::GetStreamConfig() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    const LONG login = m_view->GetUserID(stream);
+    const CHandle<CStream> stream = m_session.stream;
+    const LONG login = m_session.GetUserID(stream);
     if (login < 0) {
         return;
     }
-    const LONG channel = m_view->m_iChannelNo;
+    const LONG channel = m_session.channel;
     m_motion.Reset();
     m_tamper.Reset();
     m_videoLoss.Reset();
@@ -316,7 +313,7 @@ void StreamAlarmPage::GetStreamConfig() {
         }
     }
     if (!failed.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
                 StreamConfigFrameRules::NamedList(Rules::ReadFailedText(), failed), m_view, false);
         }
@@ -328,7 +325,7 @@ void StreamAlarmPage::ShowStreamInfo() {
     if (m_w.enable->isChecked() != on) {
         m_w.enable->setChecked(on);
     }
-    if (m_view->GetCurrentStream().Empty()) {
+    if (m_session.stream.Empty()) {
         // No camera: no week to name, and the view is made before the
         // schedule templates may be there.
         SetScheduleText(QString());
@@ -368,7 +365,7 @@ void StreamAlarmPage::ShowStreamInfo() {
 }
 
 void StreamAlarmPage::FillOutputs() {
-    const StreamConfigDeviceRecords& device = m_view->DeviceRecords();
+    const StreamConfigDeviceRecords& device = m_session.devices;
     const std::vector<Rules::SRow> rows =
         Rules::OutputRows(device.alarmOuts.working, device.ipParaCfg.working, DeviceType());
     const BYTE(&flags)[Rules::kOutputFlags] = const_cast<StreamAlarmPage*>(this)->WorkingHandling().byRelAlarmOut;
@@ -379,7 +376,7 @@ void StreamAlarmPage::FillRecords() {
     if (m_w.records == nullptr) {
         return;
     }
-    const StreamConfigDeviceRecords& device = m_view->DeviceRecords();
+    const StreamConfigDeviceRecords& device = m_session.devices;
     const std::vector<Rules::SRow> rows =
         Rules::RecordRows(device.deviceCfg.working.byChanNum, device.ipParaCfg.working);
     const BYTE(&flags)[Rules::kRecordFlags] = m_motion.working.byRelRecordChan;
@@ -479,12 +476,12 @@ void StreamAlarmPage::OnCheckStateChanged() {
     } else {
         unsigned short storedType = 0;
         try {
-            const CHandle<CStream> stream = m_view->GetCurrentStream();
+            const CHandle<CStream> stream = m_session.stream;
             if (stream.Empty()) {
                 return;
             }
             CHandle<CChannel> channel = stream->GetChannelHandle();
-            CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+            CHandle<CDevice> device = m_session.Devices().FindDevice(channel);
             if (channel.Empty() || device.Empty()) {
                 return;
             }
@@ -492,7 +489,7 @@ void StreamAlarmPage::OnCheckStateChanged() {
         } catch (const Kelo7310::CHandleException&) {
             return;
         }
-        const bool matrix = AlarmPageAbility()->IsMatrixEncDev(storedType);
+        const bool matrix = m_session.Ability().IsMatrixEncDev(storedType);
         for (QWidget* box :
              {static_cast<QWidget*>(m_w.audio), static_cast<QWidget*>(m_w.email), static_cast<QWidget*>(m_w.ftp),
               static_cast<QWidget*>(m_w.monitor), static_cast<QWidget*>(m_w.alarmOut)}) {
@@ -542,19 +539,19 @@ void StreamAlarmPage::OnBtnEditTemp() {
 // ---- save ---------------------------------------------------------------------
 
 void StreamAlarmPage::OnBtnSave() {
-    const CHandle<CStream> stream = m_view->StreamToSave();
+    const CHandle<CStream> stream = m_session.StreamToSave();
     if (stream.Empty()) {
         return;
     }
-    const LONG login = m_view->GetUserID(stream);
+    const LONG login = m_session.GetUserID(stream);
     // A record whose read failed holds zeros, not the camera's detector.
     if (login < 0 || !RecordRead()) {
         return;
     }
     SavePage();
     const Rules::SKindRow& row = Rules::RowOf(m_kind);
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
-    const LONG channel = m_view->m_iChannelNo;
+    CBusinessInterfaceMgr* service = CStreamConfigSession::Messages();
+    const LONG channel = m_session.channel;
     if (WriteRecord(login, channel) < 0) {
         if (service != nullptr) {
             service->ShowInfoAtRightBottomANDAddEvent(Rules::FailedText(m_kind), m_view);
@@ -567,7 +564,7 @@ void StreamAlarmPage::OnBtnSave() {
         NET_DVR_HOLIDAY_HANDLE holiday = m_holiday.Outgoing();
         if (business.SetMotionHolidayParameters(login, channel, row.holidayWrite, &holiday) < 0) {
             // The detector's record did reach the camera.
-            m_view->SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
+            m_session.SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
             if (service != nullptr) {
                 service->ShowInfoAtRightBottomANDAddEvent(
                     StreamConfigFrameRules::PartSaved(Rules::FailedText(m_kind), {Rules::NameText(m_kind)}), m_view);
@@ -576,7 +573,7 @@ void StreamAlarmPage::OnBtnSave() {
         }
         m_holiday.Commit();
     }
-    m_view->SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
+    m_session.SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
     if (service != nullptr) {
         service->ShowInformationAtScreenRightBottom(Rules::SavedText(), m_view, false);
     }

@@ -13,6 +13,7 @@
 #include "XRNetSDK.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 class CTableView;
 class QCheckBox;
 class QComboBox;
@@ -91,6 +92,7 @@ private:
     void FillRecords();
 
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     Rules::Kind m_kind;
     SWidgets m_w;
     StreamRecordCopy<NET_DVR_MOTION_V30> m_motion;

@@ -1,6 +1,7 @@
 #include "StreamConfig/StreamConfigPreviewThread.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Log/LogText.h"
@@ -101,7 +102,7 @@ bool StreamConfigPreviewThread::Run() {
 void StreamConfigPreviewThread::ShowNoPrivilege(const Kelo7310::CHandle<Kelo7310::CStream>& hStream) {
     const QString text =
         qKelo7310::ConvertToUnicode(hStream->GetName().c_str(), false) + QLatin1Char(' ') + tr("No preview privilege.");
-    if (CBusinessInterfaceMgr* notices = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages()) {
         notices->ShowInfoAtRightBottomANDAddEvent(text, nullptr);
     }
 }

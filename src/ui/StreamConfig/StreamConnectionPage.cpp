@@ -10,7 +10,6 @@
 #include "InfoMgr/SMSMgr/CSMSMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
-#include "ResourceModel/CModelManager.h"
 #include "ResourceModel/SMSModel.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "ui_CStreamConfigClass.h"
@@ -25,10 +24,6 @@ constexpr int kCopyConnection = 4;
 }  // namespace
 
 namespace {
-
-SMSModel* ConnServerModel() {
-    return qobject_cast<SMSModel*>(Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kSMSModel));
-}
 
 CHandle<Kelo7310::CSMS> ConnFindServer(int key) {
     if (key == ConnRules::kNoServer) {
@@ -56,13 +51,14 @@ bool ConnCameraUsable(const CHandle<CStream>& stream, bool channelType3) {
 
 }  // namespace
 
-StreamConnectionPage::StreamConnectionPage(CStreamConfig* view) : QObject(view), m_view(view) {
+StreamConnectionPage::StreamConnectionPage(CStreamConfig* view)
+    : QObject(view), m_view(view), m_session(view->Session()) {
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
     ui->m_pcomboBox_Connection_Stream->clear();
     for (const ConnRules::SItem& item : ConnRules::CameraTypeItems()) {
         ui->m_pcomboBox_Connection_Stream->addItem(item.text, item.value);
     }
-    if (SMSModel* model = ConnServerModel()) {
+    if (SMSModel* model = m_session.ServerModel()) {
         ui->m_pSMSCBox->setModel(model);
     }
     InitConnectProtocal();
@@ -80,7 +76,7 @@ StreamConnectionPage::StreamConnectionPage(CStreamConfig* view) : QObject(view),
     view->SetPageSteps(StreamConfigFrameRules::PageConnection, steps);
 }
 
-int StreamConnectionPage::DeviceType() const { return m_view->DeviceRecords().DeviceType(); }
+int StreamConnectionPage::DeviceType() const { return m_session.devices.DeviceType(); }
 
 void StreamConnectionPage::InitConnectProtocal() {
     QComboBox* combo = m_view->Form()->m_pcomboBox_Connection_Protocal;
@@ -91,7 +87,7 @@ void StreamConnectionPage::InitConnectProtocal() {
 }
 
 void StreamConnectionPage::GetStreamConfig_Connection() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const CHandle<CStream> stream = m_session.stream;
     if (!stream.Empty()) {
         try {
             const Kelo7310::tagStreamData data = stream->GetStreamData();
@@ -103,14 +99,14 @@ void StreamConnectionPage::GetStreamConfig_Connection() {
 }
 
 void StreamConnectionPage::ShowStreamInfo_Connection() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    const bool type3 = m_view->m_bChannelType3;
-    if (!ConnCameraUsable(stream, type3) || (!type3 && m_view->GetUserID(stream) < 0)) {
+    const CHandle<CStream> stream = m_session.stream;
+    const bool type3 = m_session.channelType3;
+    if (!ConnCameraUsable(stream, type3) || (!type3 && m_session.GetUserID(stream) < 0)) {
         return;
     }
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     // The server list model may be registered after the view was made.
-    SMSModel* servers = ConnServerModel();
+    SMSModel* servers = m_session.ServerModel();
     if (servers != nullptr && ui->m_pSMSCBox->model() != servers) {
         ui->m_pSMSCBox->setModel(servers);
     }
@@ -132,15 +128,15 @@ void StreamConnectionPage::ShowStreamInfo_Connection() {
 }
 
 bool StreamConnectionPage::SavePageConnection() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    const bool type3 = m_view->m_bChannelType3;
-    if (!ConnCameraUsable(stream, type3) || (!type3 && m_view->GetUserID(stream) < 0)) {
+    const CHandle<CStream> stream = m_session.stream;
+    const bool type3 = m_session.channelType3;
+    if (!ConnCameraUsable(stream, type3) || (!type3 && m_session.GetUserID(stream) < 0)) {
         return false;
     }
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     std::optional<int> key;
     if (ui->m_pcheckBox_Connection_UseSMS->isChecked()) {
-        SMSModel* model = ConnServerModel();
+        SMSModel* model = m_session.ServerModel();
         const CHandle<Kelo7310::CSMS> server =
             model == nullptr ? CHandle<Kelo7310::CSMS>() : model->GetSMS(ui->m_pSMSCBox->currentIndex());
         if (!server.Empty()) {
@@ -162,7 +158,7 @@ void StreamConnectionPage::OnBtnSaveConnection() {
     }
     const auto protocol = static_cast<Kelo7310::tagStreamData::ProtocolType>(ConnRules::CameraProtocol(m_working));
     const CHandle<Kelo7310::CSMS> server = ConnFindServer(m_working.serverKey);
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const CHandle<CStream> stream = m_session.stream;
     try {
         stream->SetProtocolType(protocol);
         stream->SetStreamType(
@@ -172,9 +168,9 @@ void StreamConnectionPage::OnBtnSaveConnection() {
         return;
     }
     m_device = m_working;
-    m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
+    m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
 
-    if (m_view->GetCopyTargets(kCopyConnection).pending) {
+    if (m_session.GetCopyTargets(kCopyConnection).pending) {
         // The settings live in the client: a camera the user may not
         // configure is left out, no device is asked.
         QString refused;
@@ -191,17 +187,18 @@ void StreamConnectionPage::OnBtnSaveConnection() {
             } catch (const Kelo7310::CHandleException&) {
                 continue;
             }
-            m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamConnection, ConnRules::LogText());
+            m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamConnection,
+                                              ConnRules::LogText());
         }
-        m_view->m_copyTargets[kCopyConnection] = CStreamConfig::CopyTargets();
+        m_session.DropCopyTargets(kCopyConnection);
     }
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInformationAtScreenRightBottom(ConnRules::SavedText(), m_view, false);
     }
 }
 
 void StreamConnectionPage::CurrentSMSChanged(int) {
-    if (m_view->GetCurrentStream().Empty() || m_working.serverKey == ConnRules::kNoServer ||
+    if (m_session.stream.Empty() || m_working.serverKey == ConnRules::kNoServer ||
         !ConnFindServer(m_working.serverKey).Empty()) {
         return;
     }

@@ -6,6 +6,7 @@
 #include "StreamConfig/StreamConnectionRules.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 
 // The Connection page of the camera settings view: how the client opens
 // the camera's stream. The settings live in the camera object, so the page
@@ -30,6 +31,7 @@ public slots:
 private:
     int DeviceType() const;
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     StreamConnectionRules::Settings m_working;
     StreamConnectionRules::Settings m_device;
 };

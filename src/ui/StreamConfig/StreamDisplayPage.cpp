@@ -45,8 +45,6 @@ void DisplaySelect(QComboBox* combo, std::optional<int> value) {
     combo->setCurrentIndex(value ? combo->findData(*value) : -1);
 }
 
-Kelo7310::CDeviceAbilityMgr* DisplayAbility() { return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance(); }
-
 void DisplayEmptySlot(CStreamPreviewWnd* wnd, int slot) {
     static const char kEmpty[CStreamPreviewWnd::kOsdTextBytes] = {};
     wnd->m_rcOSD[slot].setCoords(0, 0, 0, 0);
@@ -55,13 +53,13 @@ void DisplayEmptySlot(CStreamPreviewWnd* wnd, int slot) {
 
 }  // namespace
 
-StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_view(view) {
+StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
     m_records.Add(m_osd);
     m_records.Add(m_privacy);
     // The overlays' change is the overlay rule's, not their bytes'.
-    m_records.Add(view->m_showString, false);
+    m_records.Add(m_session.overlays, false);
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    DisplayFill(ui->m_pcomboBox_DateFormat, DRules::DateFormatItems(view->m_iLanguage));
+    DisplayFill(ui->m_pcomboBox_DateFormat, DRules::DateFormatItems(m_session.language));
     DisplayFill(ui->m_pcomboBox_TimeFormat, DRules::TimeFormatItems());
     DisplayFill(ui->m_pComboOSDFontSize, DRules::FontSizeItems());
     DisplayFill(ui->m_pcomboBox_OSDAttrib, DRules::AttributeItems());
@@ -88,7 +86,7 @@ StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_vie
 }
 
 bool StreamDisplayPage::FontSizeSettable() const {
-    return DisplayAbility()->IsSupportSetOSDSize(m_view->DeviceRecords().DeviceType());
+    return m_session.Ability().IsSupportSetOSDSize(m_session.devices.DeviceType());
 }
 
 bool StreamDisplayPage::OsdMode() const {
@@ -96,11 +94,11 @@ bool StreamDisplayPage::OsdMode() const {
 }
 
 void StreamDisplayPage::GetStreamConfig_Display() {
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
-    const LONG channel = m_view->m_iChannelNo;
+    const LONG channel = m_session.channel;
     Kelo7310::CStreamCfgBusiness business;
     // A record not read whole stays zeroed and unread: Save never writes
     // it over the camera's name, switches or zones.
@@ -110,7 +108,7 @@ void StreamDisplayPage::GetStreamConfig_Display() {
             failed << name;
         }
     };
-    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
     m_osd.Reset();
     take(m_osd, business.GetOSDParameters(login, channel, &m_osd.working) == 0, tr("OSD"));
     overlays.Reset();
@@ -118,7 +116,7 @@ void StreamDisplayPage::GetStreamConfig_Display() {
     m_privacy.Reset();
     take(m_privacy, business.GetPrivacyParameters(login, channel, &m_privacy.working) == 0, tr("Privacy zones"));
     if (!failed.isEmpty()) {
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
                 StreamConfigFrameRules::NamedList(DRules::ReadFailedText(), failed), m_view, false);
         }
@@ -127,7 +125,7 @@ void StreamDisplayPage::GetStreamConfig_Display() {
 
 void StreamDisplayPage::ShowStreamInfo_Display() {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    if (DisplayAbility()->IsSupportMASK(m_view->DeviceRecords().DeviceType())) {
+    if (m_session.Ability().IsSupportMASK(m_session.devices.DeviceType())) {
         ui->m_pcheckBox_Tampering->show();
         ui->m_pcomboBox_DrawMode->setEnabled(true);
     } else {
@@ -148,7 +146,7 @@ void StreamDisplayPage::ShowStreamInfo_Display() {
     // Every camera starts from the language's list: a list the previous
     // camera's capability gave is no list of this one.
     const DRules::Items dateFormats =
-        DRules::DateFormatItemsOf(m_view->m_videoPicAbility->osd.osdType, DRules::DateFormatItems(m_view->m_iLanguage));
+        DRules::DateFormatItemsOf(m_session.videoPicAbility->osd.osdType, DRules::DateFormatItems(m_session.language));
     DisplayFill(ui->m_pcomboBox_DateFormat, dateFormats);
     ui->m_pcomboBox_DateFormat->setCurrentIndex(DRules::ShownDateFormat(dateFormats, m_osd.working, m_osd.device));
     DisplaySelect(ui->m_pcomboBox_TimeFormat, form.hourFormat);
@@ -160,7 +158,7 @@ void StreamDisplayPage::ShowStreamInfo_Display() {
     }
     DisplaySelect(ui->m_pcomboBox_OSDAttrib, form.attribute);
 
-    const StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    const StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
     CTableView* table = ui->m_ptableWidgetString;
     table->setEnabled(overlays.read);
     table->Clear();
@@ -196,7 +194,7 @@ void StreamDisplayPage::DrawAreaOSD() {
     if (wnd == nullptr) {
         return;
     }
-    const DRules::SSlots frames = DRules::SlotsOf(m_view->m_showString.working, m_osd.working);
+    const DRules::SSlots frames = DRules::SlotsOf(m_session.overlays.working, m_osd.working);
     for (int slot = 0; slot < DRules::kSlots; ++slot) {
         char bytes[CStreamPreviewWnd::kOsdTextBytes] = {};
         std::memcpy(bytes, frames.text[slot].data(), sizeof(bytes));
@@ -262,7 +260,7 @@ bool StreamDisplayPage::SavePageDisplay() {
     for (int slot = 0; slot < DRules::kSlots; ++slot) {
         corners[slot] = wnd->m_rcOSD[slot].topLeft();
     }
-    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
     if (overlays.read) {
         CTableView* table = ui->m_ptableWidgetString;
         std::vector<qKelo7310::SShowStringRow> rows;
@@ -299,22 +297,22 @@ bool StreamDisplayPage::SavePageDisplay() {
 }
 
 void StreamDisplayPage::OnBtnSaveDisplay() {
-    const CHandle<CStream> stream = m_view->StreamToSave();
+    const CHandle<CStream> stream = m_session.StreamToSave();
     if (stream.Empty()) {
         return;
     }
-    const LONG login = m_view->GetUserID(stream);
+    const LONG login = m_session.GetUserID(stream);
     if (login < 0) {
         return;
     }
-    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
     if (!m_osd.read && !overlays.read && !m_privacy.read) {
         // Nothing was read: the failure was shown then.
         return;
     }
     SavePageDisplay();
-    const LONG channel = m_view->m_iChannelNo;
-    const bool keepName = m_view->GetCopyTargets(kCopyDisplay).pending;
+    const LONG channel = m_session.channel;
+    const bool keepName = m_session.GetCopyTargets(kCopyDisplay).pending;
     Kelo7310::CStreamCfgBusiness business;
     bool ok = true;
     // What reached the camera before a later write failed: the failure
@@ -329,7 +327,7 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
             }
             m_osd.device = written;
             saved << tr("OSD");
-            m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamOSD, DRules::OsdLogText());
+            m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamOSD, DRules::OsdLogText());
         } else {
             ok = false;
         }
@@ -339,8 +337,8 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
         if (business.SetShowString(login, channel, &written) == 0) {
             overlays.Commit();
             saved << tr("Text overlays");
-            m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamShowString,
-                                            DRules::OverlaysLogText());
+            m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamShowString,
+                                              DRules::OverlaysLogText());
         } else {
             ok = false;
         }
@@ -350,7 +348,8 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
         if (business.SetPrivacyParameters(login, channel, &written) == 0) {
             m_privacy.Commit();
             saved << tr("Privacy zones");
-            m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPrivacy, DRules::PrivacyLogText());
+            m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPrivacy,
+                                              DRules::PrivacyLogText());
         } else {
             ok = false;
         }
@@ -360,7 +359,7 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
     }
     QString failed;
     if (!ok) {
-        m_view->SetFailedStreamInfo(failed, stream);
+        m_session.SetFailedStreamInfo(failed, stream);
     }
 
     if (keepName) {
@@ -371,8 +370,7 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
                 if (targetChannel.Empty()) {
                     continue;
                 }
-                CHandle<CDevice> device =
-                    Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(targetChannel);
+                CHandle<CDevice> device = m_session.Devices().FindDevice(targetChannel);
                 if (device.Empty()) {
                     continue;
                 }
@@ -384,17 +382,18 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
                 Kelo7310::_tagOSDParameters written = m_osd.working;
                 if (m_osd.read && business.SetOSDParameters(device->GetUserID(), targetChannel->GetChannelNo(),
                                                             &written, true) == 0) {
-                    m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamOSD, DRules::OsdLogText());
+                    m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamOSD,
+                                                      DRules::OsdLogText());
                 } else {
-                    m_view->SetFailedStreamInfo(failed, target);
+                    m_session.SetFailedStreamInfo(failed, target);
                 }
             } catch (const Kelo7310::CHandleException&) {
             }
         }
         ok = ok && failed.size() == before;
-        m_view->m_copyTargets[kCopyDisplay] = CStreamConfig::CopyTargets();
+        m_session.DropCopyTargets(kCopyDisplay);
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    CBusinessInterfaceMgr* service = CStreamConfigSession::Messages();
     if (service == nullptr) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "StreamConfig/StreamDisplayRules.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 
 // The Display page of the camera settings view: the camera name, the date
 // and the text overlays the camera burns into its picture, placed by
@@ -46,6 +47,7 @@ private:
     bool OsdMode() const;
 
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     StreamRecordCopy<Kelo7310::_tagOSDParameters> m_osd;
     StreamRecordCopy<Kelo7310::_tagPrivacyParameters> m_privacy;
     StreamConfigPageRecords m_records;

@@ -37,7 +37,7 @@ constexpr int kCopyPtz = 3;
 
 }  // namespace
 
-StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) {
+StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
     m_records.Add(m_decoder);
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
     StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
@@ -63,15 +63,15 @@ StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) 
 }
 
 void StreamPtzPage::GetStreamConfig_Ptz() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    const LONG login = m_view->GetUserID(stream);
+    const CHandle<CStream> stream = m_session.stream;
+    const LONG login = m_session.GetUserID(stream);
     if (login < 0) {
         return;
     }
-    const LONG channel = m_view->m_iChannelNo;
+    const LONG channel = m_session.channel;
     Kelo7310::CStreamCfgBusiness business;
     std::memset(&m_protocols, 0, sizeof(m_protocols));
-    const bool listed = PtzRules::ReadsChannelProtocols(m_view->DeviceRecords().DeviceType())
+    const bool listed = PtzRules::ReadsChannelProtocols(m_session.devices.DeviceType())
                             ? business.GetPTZProtocolEx(login, channel, &m_protocols) >= 0
                             : business.GetPTZProtocol(login, &m_protocols) >= 0;
     if (!listed) {
@@ -80,7 +80,7 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
     m_decoder.Reset();
     if (!m_decoder.TakeRead(business.GetPTZParameters(login, channel, &m_decoder.working) >= 0)) {
         // Zeros are no decoder settings: shown as such once, never saved.
-        if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+        if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
                 StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("PTZ decoder")}), m_view, false);
         }
@@ -124,11 +124,11 @@ bool StreamPtzPage::SavePagePTZ() {
 }
 
 void StreamPtzPage::OnBtnSavePTZ() {
-    const CHandle<CStream> stream = m_view->StreamToSave();
+    const CHandle<CStream> stream = m_session.StreamToSave();
     if (stream.Empty()) {
         return;
     }
-    const LONG login = m_view->GetUserID(stream);
+    const LONG login = m_session.GetUserID(stream);
     // A record that was never read would write zeros over the camera's
     // line and its preset tables.
     if (login < 0 || !m_decoder.read) {
@@ -139,15 +139,15 @@ void StreamPtzPage::OnBtnSavePTZ() {
     QString failed;
     bool ok = true;
     NET_DVR_DECODERCFG_V30 decoder = m_decoder.Outgoing();
-    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &decoder) >= 0) {
+    if (business.SetPTZParameters(login, m_session.channel, &decoder) >= 0) {
         m_decoder.Commit();
-        m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
+        m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
     } else {
         ok = false;
-        m_view->SetFailedStreamInfo(failed, stream);
+        m_session.SetFailedStreamInfo(failed, stream);
     }
 
-    if (m_view->GetCopyTargets(kCopyPtz).pending) {
+    if (m_session.GetCopyTargets(kCopyPtz).pending) {
         const int before = failed.size();
         for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyPtz, failed)) {
             try {
@@ -155,7 +155,7 @@ void StreamPtzPage::OnBtnSavePTZ() {
                 if (channel.Empty()) {
                     continue;
                 }
-                CHandle<CDevice> device = Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+                CHandle<CDevice> device = m_session.Devices().FindDevice(channel);
                 if (device.Empty()) {
                     continue;
                 }
@@ -166,17 +166,18 @@ void StreamPtzPage::OnBtnSavePTZ() {
                 // camera shown holds it.
                 NET_DVR_DECODERCFG_V30 record = m_decoder.working;
                 if (business.SetPTZParameters(device->GetUserID(), channel->GetChannelNo(), &record) >= 0) {
-                    m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
+                    m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPTZ,
+                                                      PtzRules::LogText());
                 } else {
-                    m_view->SetFailedStreamInfo(failed, target);
+                    m_session.SetFailedStreamInfo(failed, target);
                 }
             } catch (const Kelo7310::CHandleException&) {
             }
         }
         ok = ok && failed.size() == before;
-        m_view->m_copyTargets[kCopyPtz] = CStreamConfig::CopyTargets();
+        m_session.DropCopyTargets(kCopyPtz);
     }
-    CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance();
+    CBusinessInterfaceMgr* service = CStreamConfigSession::Messages();
     if (service == nullptr) {
         return;
     }
@@ -188,7 +189,7 @@ void StreamPtzPage::OnBtnSavePTZ() {
 }
 
 void StreamPtzPage::OnBtnPTZTestClick() {
-    CPTZControlWnd* panel = m_view->m_pPtzControlWnd;
+    CPTZControlWnd* panel = m_view->PtzControlWnd();
     if (panel == nullptr) {
         return;
     }

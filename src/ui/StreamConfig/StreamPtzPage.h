@@ -8,6 +8,7 @@
 #include "StreamConfig/StreamPtzPageRules.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 
 // The PTZ page of the camera settings view: the camera's decoder line,
 // protocol and address on the device, and "Test", which puts the PTZ panel
@@ -30,6 +31,7 @@ public slots:
 
 private:
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     NET_DVR_PTZCFG m_protocols{};
     StreamRecordCopy<NET_DVR_DECODERCFG_V30> m_decoder;
     StreamConfigPageRecords m_records;

@@ -39,17 +39,15 @@ constexpr int kQualityAccessDone = 1;
 constexpr int kQualityAccessFailed = 2;
 constexpr int kCopyQuality = 0;
 
-Kelo7310::CDeviceAbilityMgr* QualityAbility() { return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance(); }
-
 void QualityToast(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInformationAtScreenRightBottom(text, parent, false);
     }
 }
 
 }  // namespace
 
-StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_view(view) {
+StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
     m_records.Add(m_compression);
     m_records.Add(m_camera);
     m_records.Add(m_audio);
@@ -92,7 +90,7 @@ StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_vie
     view->SetPageSteps(StreamConfigFrameRules::PageQuality, steps);
 }
 
-int StreamQualityPage::DeviceType() const { return m_view->DeviceRecords().DeviceType(); }
+int StreamQualityPage::DeviceType() const { return m_session.devices.DeviceType(); }
 
 QComboBox* StreamQualityPage::ResolutionCombo(int stream) const {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
@@ -126,11 +124,11 @@ void StreamQualityPage::Store(const QRules::Records& working, const QRules::Reco
 }
 
 void StreamQualityPage::GetStreamConfig_Quality() {
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
-    const LONG channel = m_view->m_iChannelNo;
+    const LONG channel = m_session.channel;
     Kelo7310::CStreamCfgBusiness business;
     // A record not read whole stays zeroed and unread, so Save never
     // writes it; the records that were read are still saved.
@@ -146,13 +144,13 @@ void StreamQualityPage::GetStreamConfig_Quality() {
     m_camera.Reset();
     take(m_compression, business.GetCompressionParameters(login, channel, &m_compression.working) >= 0,
          tr("Video compression"));
-    std::memset(static_cast<void*>(m_view->m_pCompressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
-    if (business.GetCompressionAbility(login, channel, m_view->m_pCompressionAbility.get()) < 0) {
-        std::memset(static_cast<void*>(m_view->m_pCompressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
+    std::memset(static_cast<void*>(m_session.compressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
+    if (business.GetCompressionAbility(login, channel, m_session.compressionAbility.get()) < 0) {
+        std::memset(static_cast<void*>(m_session.compressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
     }
     take(m_audio, business.GetAudioParameters(login, channel, &m_audio.working) >= 0, tr("Audio compression"));
     take(m_audioInput, business.GetAudioInputParameters(login, channel, &m_audioInput.working) >= 0, tr("Audio input"));
-    if (QualityAbility()->IsSupportGetAccessCameraInfo(DeviceType())) {
+    if (m_session.Ability().IsSupportGetAccessCameraInfo(DeviceType())) {
         take(m_camera, business.GetAccessCameraInfo(login, channel, &m_camera.working) >= 0, tr("Camera information"));
     }
     if (!failed.isEmpty()) {
@@ -173,8 +171,8 @@ void StreamQualityPage::SetEventQualityVisiable(bool visible) {
 
 void StreamQualityPage::ShowStreamInfo_Quality() {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    const KELO_CORE_NS::AudioVideoCompressInfo* doc = m_view->m_compressInfo.get();
-    const NET_DVR_DEVICECFG_V40& device = m_view->DeviceRecords().deviceCfg.working;
+    const KELO_CORE_NS::AudioVideoCompressInfo* doc = m_session.compressInfo.get();
+    const NET_DVR_DEVICECFG_V40& device = m_session.devices.deviceCfg.working;
     const int type = DeviceType();
     CRankButton* const ranks[] = {ui->m_pRankBtnMain, ui->m_pRankBtnSub, ui->m_pRankBtnEvent};
 
@@ -203,13 +201,13 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
             ui->m_pcomboBox_AudioInputType->findData(static_cast<int>(m_audioInput.working.byAudioInputType)));
     }
 
-    const bool cameraInfo = QualityAbility()->IsSupportGetAccessCameraInfo(type);
+    const bool cameraInfo = m_session.Ability().IsSupportGetAccessCameraInfo(type);
     ui->m_plabelCamInfo->setVisible(cameraInfo);
     ui->m_labelCameraInfo->setVisible(cameraInfo);
     if (cameraInfo) {
         ui->m_labelCameraInfo->setText(QRules::CameraInfoText(m_camera.working));
     }
-    const bool interfaceRow = QualityAbility()->IsSupportSetAccessCameraInfo(device.byDVRType);
+    const bool interfaceRow = m_session.Ability().IsSupportSetAccessCameraInfo(device.byDVRType);
     ui->m_plabelInterfaceType->setVisible(interfaceRow);
     ui->m_pcomboBox_InterfaceType->setVisible(interfaceRow);
     if (interfaceRow) {
@@ -221,10 +219,10 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     facts.deviceType = type;
     facts.supportBits = device.bySupport;
     facts.analogChannels = device.byChanNum;
-    facts.channel = m_view->m_iChannelNo;
-    facts.pal = m_view->DeviceRecords().videoOut.working.byVideoFormat != 1;
-    facts.qr4712 = QualityAbility()->IsDeviceTypeQR4712(type);
-    const QRules::SResolutionLists lists = QRules::ResolutionLists(doc, *m_view->m_pCompressionAbility, facts);
+    facts.channel = m_session.channel;
+    facts.pal = m_session.devices.videoOut.working.byVideoFormat != 1;
+    facts.qr4712 = m_session.Ability().IsDeviceTypeQR4712(type);
+    const QRules::SResolutionLists lists = QRules::ResolutionLists(doc, *m_session.compressionAbility, facts);
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         if (lists.lists[stream]) {
             StreamPageCombo::Fill(ResolutionCombo(stream), *lists.lists[stream]);
@@ -264,7 +262,7 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
 void StreamQualityPage::ShowRecordSizePerDay() {
     KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const std::array<QString, QRules::kStreamCount> texts =
-        QRules::SizeTexts(m_compression.working, *m_view->m_pCompressionAbility);
+        QRules::SizeTexts(m_compression.working, *m_session.compressionAbility);
     ui->m_label_Mainstream->setText(texts[QRules::kMainStream]);
     ui->m_label_Substream->setText(texts[QRules::kSubStream]);
     ui->m_label_Eventstream->setText(texts[QRules::kEventStream]);
@@ -285,40 +283,46 @@ bool StreamQualityPage::SavePageQuality() {
     controls.ranks = {static_cast<int>(ui->m_pRankBtnMain->GetRank()), static_cast<int>(ui->m_pRankBtnSub->GetRank()),
                       static_cast<int>(ui->m_pRankBtnEvent->GetRank())};
     QRules::Records working = Working();
-    QRules::Collect(controls, m_view->m_compressInfo.get(), QualityAbility()->IsDeviceTypeQR4712(type),
-                    QualityAbility()->IsSupportSetAccessCameraInfo(type), Device(), working);
+    QRules::Collect(controls, m_session.compressInfo.get(), m_session.Ability().IsDeviceTypeQR4712(type),
+                    m_session.Ability().IsSupportSetAccessCameraInfo(type), Device(), working);
     Store(working, Device());
     return true;
 }
 
 void StreamQualityPage::OnBtnSaveQuality() {
-    const CHandle<CStream> stream = m_view->StreamToSave();
+    const CHandle<CStream> stream = m_session.StreamToSave();
     if (stream.Empty()) {
         return;
     }
-    if (m_view->GetUserID(stream) < 0) {
+    if (m_session.GetUserID(stream) < 0) {
         return;
     }
     SavePageQuality();
     const int type = DeviceType();
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
-    if (QualityAbility()->IsSupportSetAccessCameraInfo(type) && channel >= 0 && login >= 0 && m_camera.read) {
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
+    if (m_session.Ability().IsSupportSetAccessCameraInfo(type) && channel >= 0 && login >= 0 && m_camera.read) {
         // Only one session at a time: its outcome re-saves the camera it
         // was opened for.
         CloseAccessSession();
-        m_view->m_lAccessCameraHandle = NET_DVR_SetAccessCameraInfo(
+        m_session.accessCameraHandle = NET_DVR_SetAccessCameraInfo(
             login, channel, &m_camera.working, &StreamQualityPage::SetAccessCameraInfoCallback, m_view);
-        if (m_view->m_lAccessCameraHandle >= 0) {
+        if (m_session.accessCameraHandle >= 0) {
             m_accessStream = stream;
         }
     }
     SaveCompression();
 }
 
-bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, const QRules::SWritePlan& plan) {
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
+bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, const QRules::SWritePlan& plan,
+                                             QStringList* saved) {
+    const auto took = [saved](const QString& name) {
+        if (saved != nullptr) {
+            *saved << name;
+        }
+    };
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
     if (channel < 0 || login < 0) {
         return false;
     }
@@ -328,12 +332,14 @@ bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, con
         if (business.SetCompressionParameters(login, channel, &compression) < 0) {
             return false;
         }
+        took(tr("Video compression"));
     }
     if (plan.audioInput) {
         NET_DVR_AUDIO_INPUT_PARAM input = m_audioInput.Outgoing();
         if (business.SetAudioInputParameters(login, channel, &input) < 0) {
             return false;
         }
+        took(tr("Audio input"));
     }
     if (plan.audio) {
         NET_DVR_COMPRESSION_AUDIO audio = m_audio.Outgoing();
@@ -345,36 +351,38 @@ bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, con
 }
 
 void StreamQualityPage::SaveCompression() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
-    const QRules::SWritePlan plan = QRules::WritePlan(m_view->m_compressInfo.get(), Working(), DeviceType(),
+    const CHandle<CStream> stream = m_session.stream;
+    const QRules::SWritePlan plan = QRules::WritePlan(m_session.compressInfo.get(), Working(), DeviceType(),
                                                       {m_compression.read, m_audio.read, m_audioInput.read});
     QString failed;
     if (!plan.compression && !plan.audio && !plan.audioInput) {
         // Nothing was read: the failure was shown when the page was read.
         return;
     }
-    if (!SaveCompressionParam(stream, plan)) {
-        m_view->SetFailedStreamInfo(failed, stream);
-        CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_view);
+    QStringList saved;
+    if (!SaveCompressionParam(stream, plan, &saved)) {
+        m_session.SetFailedStreamInfo(failed, stream);
+        CWarningDlg::ShowMessageInfo(QRules::FailedTitle(),
+                                     StreamConfigFrameRules::PartSaved(QRules::FailedText(failed), saved), m_view);
         return;
     }
     const bool reboot = QRules::NeedsReboot(Working(), Device());
     m_compression.Commit();
     m_audio.Commit();
     m_audioInput.Commit();
-    m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPictureQuality, QRules::LogText());
+    m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPictureQuality, QRules::LogText());
 
-    if (m_view->GetCopyTargets(kCopyQuality).pending) {
+    if (m_session.GetCopyTargets(kCopyQuality).pending) {
         for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyQuality, failed)) {
             if (SaveCompressionParam(target, plan)) {
                 // Every camera written gets its row, whatever failed before.
-                m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPictureQuality,
-                                                QRules::LogText());
+                m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPictureQuality,
+                                                  QRules::LogText());
             } else {
-                m_view->SetFailedStreamInfo(failed, target);
+                m_session.SetFailedStreamInfo(failed, target);
             }
         }
-        m_view->m_copyTargets[kCopyQuality] = CStreamConfig::CopyTargets();
+        m_session.DropCopyTargets(kCopyQuality);
         if (!failed.isEmpty()) {
             CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_view);
             return;
@@ -384,7 +392,7 @@ void StreamQualityPage::SaveCompression() {
 }
 
 void StreamQualityPage::OnBtnAdvVideoCfgClick() {
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
@@ -398,12 +406,13 @@ void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     }
     AdvancedResolutionCfg dialog(m_view);
     dialog.m_lUserID = login;
-    dialog.m_lChannel = m_view->m_iChannelNo;
+    dialog.m_lChannel = m_session.channel;
     dialog.m_iStreamIndex = stream;
     dialog.m_struCompressionCfg = m_compression.working;
-    dialog.m_pCompressionAbility = m_view->m_pCompressionAbility.get();
+    dialog.m_pCompressionAbility = m_session.compressionAbility.get();
     dialog.m_wDevType = static_cast<uint16_t>(DeviceType());
-    dialog.m_pCompressInfo = m_view->m_compressInfo.get();
+    dialog.m_pAbility = &m_session.Ability();
+    dialog.m_pCompressInfo = m_session.compressInfo.get();
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
     dialog.ShowCompressionInfo();
@@ -420,9 +429,9 @@ void StreamQualityPage::SetAccessCameraInfoCallback(LONG, DWORD state, void* vie
 }
 
 void StreamQualityPage::CloseAccessSession() {
-    if (m_view->m_lAccessCameraHandle >= 0) {
-        NET_DVR_CloseLongCfgHandle(m_view->m_lAccessCameraHandle);
-        m_view->m_lAccessCameraHandle = -1;
+    if (m_session.accessCameraHandle >= 0) {
+        NET_DVR_CloseLongCfgHandle(m_session.accessCameraHandle);
+        m_session.accessCameraHandle = -1;
     }
     m_accessStream = CHandle<CStream>();
 }
@@ -436,7 +445,7 @@ void StreamQualityPage::OnSetAccessCameraInfo(long state) {
         case kQualityAccessDone: {
             QualityToast(tr("Set access camera info succeed."), m_view);
             ZUL_OutputDebug("---GX--- SET_CAMERA_TYPE_SUCCESS");
-            const bool stillShown = !m_accessStream.Empty() && m_accessStream == m_view->GetCurrentStream();
+            const bool stillShown = !m_accessStream.Empty() && m_accessStream == m_session.stream;
             CloseAccessSession();
             // A camera no longer shown keeps what it was written; re-saving
             // would send the shown camera's records to it.

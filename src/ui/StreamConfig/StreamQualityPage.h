@@ -2,6 +2,7 @@
 #define KELO_UI_STREAMCONFIG_STREAMQUALITYPAGE_H
 
 #include <QObject>
+#include <QStringList>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
@@ -10,6 +11,7 @@
 #include "StreamConfig/StreamQualityRules.h"
 
 class CStreamConfig;
+class CStreamConfigSession;
 class QComboBox;
 
 // The Quality page of the camera settings view: the three streams'
@@ -43,13 +45,15 @@ private:
     StreamQualityRules::Records Working() const;
     StreamQualityRules::Records Device() const;
     void Store(const StreamQualityRules::Records& working, const StreamQualityRules::Records& device);
+    // `saved` gathers the names of the records the camera took.
     bool SaveCompressionParam(const Kelo7310::CHandle<Kelo7310::CStream>& stream,
-                              const StreamQualityRules::SWritePlan& plan);
+                              const StreamQualityRules::SWritePlan& plan, QStringList* saved = nullptr);
     void CloseAccessSession();
     int DeviceType() const;
     QComboBox* ResolutionCombo(int stream) const;
 
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     StreamRecordCopy<NET_DVR_COMPRESSIONCFG_V30> m_compression;
     StreamRecordCopy<NET_DVR_COMPRESSION_AUDIO> m_audio;
     StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> m_audioInput;

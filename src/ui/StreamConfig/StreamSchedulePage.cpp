@@ -40,16 +40,14 @@ namespace {
 
 constexpr int kCopySchedule = 1;
 
-Kelo7310::CDeviceAbilityMgr* ScheduleAbility() { return Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance(); }
-
 void ScheduleToast(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInformationAtScreenRightBottom(text, parent, false);
     }
 }
 
 void ScheduleEventToast(const QString& text, QWidget* parent) {
-    if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
+    if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
         service->ShowInfoAtRightBottomANDAddEvent(text, parent);
     }
 }
@@ -65,7 +63,10 @@ void ScheduleShowName(QComboBox* combo, const QString& name) {
 }  // namespace
 
 StreamSchedulePage::StreamSchedulePage(CStreamConfig* view)
-    : QObject(view), m_view(view), m_jpegCaptureAbility(std::make_unique<Kelo7310::JpegCaptureAbility>()) {
+    : QObject(view),
+      m_view(view),
+      m_session(view->Session()),
+      m_jpegCaptureAbility(std::make_unique<Kelo7310::JpegCaptureAbility>()) {
     m_records.Add(m_record);
     m_records.Add(m_cabac);
     m_records.Add(m_holiday);
@@ -93,37 +94,37 @@ StreamSchedulePage::StreamSchedulePage(CStreamConfig* view)
 
 StreamSchedulePage::~StreamSchedulePage() = default;
 
-int StreamSchedulePage::DeviceType() const { return m_view->DeviceRecords().DeviceType(); }
+int StreamSchedulePage::DeviceType() const { return m_session.devices.DeviceType(); }
 
-bool StreamSchedulePage::HolidaySettings() const { return ScheduleAbility()->IsSupportHolidaySettings(DeviceType()); }
+bool StreamSchedulePage::HolidaySettings() const { return m_session.Ability().IsSupportHolidaySettings(DeviceType()); }
 
-bool StreamSchedulePage::IpDevice() const { return ScheduleAbility()->IsIPDevice(DeviceType()); }
+bool StreamSchedulePage::IpDevice() const { return m_session.Ability().IsIPDevice(DeviceType()); }
 
 bool StreamSchedulePage::RecordRight() const {
-    return Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance()->VerifyCurUserPermis(
-        Kelo7310::tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
+    return m_session.Users().VerifyCurUserPermis(Kelo7310::tagPermissionData::SetRecordSchedule,
+                                                 Kelo7310::CUser::s_uNoneParam);
 }
 
-bool StreamSchedulePage::OtherButton() const { return !m_view->m_alarmAbility->channelEntryList.empty(); }
+bool StreamSchedulePage::OtherButton() const { return !m_session.alarmAbility->channelEntryList.empty(); }
 
 bool StreamSchedulePage::IsSupportSnapshotSched() const {
-    const bool fetched = !m_abilityStream.Empty() && m_abilityStream == m_view->GetCurrentStream();
+    const bool fetched = !m_abilityStream.Empty() && m_abilityStream == m_session.stream;
     const KELO_CORE_NS::SchedCapture& sched = m_jpegCaptureAbility->schedCapture;
     const bool declared = fetched && (sched.timingCap.m_bCapable || sched.eventCap.m_bCapable);
-    return SRules::SnapshotSchedSupported(declared, ScheduleAbility()->IsSupportSnapshotSched(DeviceType()));
+    return SRules::SnapshotSchedSupported(declared, m_session.Ability().IsSupportSnapshotSched(DeviceType()));
 }
 
 bool StreamSchedulePage::IsSupportSnapshotConfig() const {
     return SRules::SnapshotConfigSupported(IsSupportSnapshotSched(),
-                                           ScheduleAbility()->IsSupportSnapshotCfg(DeviceType()));
+                                           m_session.Ability().IsSupportSnapshotCfg(DeviceType()));
 }
 
 void StreamSchedulePage::GetStreamConfig_Schedule() {
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
-    const LONG channel = m_view->m_iChannelNo;
+    const LONG channel = m_session.channel;
     Kelo7310::CStreamCfgBusiness business;
     // A failed read leaves its record zeroed and unread: it is shown once
     // as failed and never written back; the others are still saved.
@@ -161,7 +162,7 @@ void StreamSchedulePage::GetStreamConfig_Schedule() {
     *m_jpegCaptureAbility = Kelo7310::JpegCaptureAbility();
     unsigned int error = 0;
     Kelo7310::CCapabilityApp::GetJpegCaptureAbility(*m_jpegCaptureAbility, error, login, channel, std::string());
-    m_abilityStream = m_view->GetCurrentStream();
+    m_abilityStream = m_session.stream;
     if (!failed.isEmpty()) {
         ScheduleToast(StreamConfigFrameRules::NamedList(SRules::ReadFailedText(), failed), m_view);
     }
@@ -198,7 +199,7 @@ ScheduleWeek StreamSchedulePage::CaptureWeekFor(const SRules::TypeTable& types) 
 }
 
 void StreamSchedulePage::ShowRecordSummary() {
-    if (m_view->GetCurrentStream().Empty()) {
+    if (m_session.stream.Empty()) {
         // No camera: no week to name.
         m_view->Form()->m_pcomboBox_RecordSchedule->clear();
         return;
@@ -212,7 +213,7 @@ void StreamSchedulePage::ShowRecordSummary() {
 }
 
 void StreamSchedulePage::ShowSnapshotSummary() {
-    if (m_view->GetCurrentStream().Empty()) {
+    if (m_session.stream.Empty()) {
         m_view->Form()->m_pSnapshotScheCmb->clear();
         return;
     }
@@ -224,7 +225,7 @@ void StreamSchedulePage::ShowSnapshotSummary() {
 }
 
 void StreamSchedulePage::ShowStorageServer() {
-    const CHandle<CStream> stream = m_view->GetCurrentStream();
+    const CHandle<CStream> stream = m_session.stream;
     if (stream.Empty()) {
         return;
     }
@@ -245,7 +246,7 @@ void StreamSchedulePage::ShowStreamInfo_Schedule() {
     SetSnapshotCfgVisiable();
     ui->m_pBtnAdvanced->setVisible(SRules::RecordAdvancedShown(type));
     ui->m_pcheckBox_DVR->setChecked(m_record.working.dwRecord != 0);
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     m_holidayRow = login >= 0 && Kelo7310::CStreamCfgBusiness().ParaseAllHolidayEnable(login);
     ShowRecordSummary();
     m_view->SetDVRState();
@@ -253,9 +254,9 @@ void StreamSchedulePage::ShowStreamInfo_Schedule() {
 
     const bool right = RecordRight();
     const bool snapshotSched = IsSupportSnapshotSched();
-    ui->m_pChkBoxSnapshot->setChecked(SRules::SnapshotBoxPreset(ScheduleAbility()->IsSupportEnableSnapshotCfg(type),
+    ui->m_pChkBoxSnapshot->setChecked(SRules::SnapshotBoxPreset(m_session.Ability().IsSupportEnableSnapshotCfg(type),
                                                                 snapshotSched,
-                                                                ScheduleAbility()->IsSupportSnapshotCfg(type)));
+                                                                m_session.Ability().IsSupportSnapshotCfg(type)));
     ui->m_pChkBoxSnapshot->setEnabled(right);
     if (snapshotSched) {
         ui->m_pChkBoxSnapshot->setChecked(m_capture.working.byEnable != 0);
@@ -341,7 +342,7 @@ void StreamSchedulePage::OnBtnEditSnapshotTemp() {
 }
 
 void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
-    const Kelo7310::BasicCapability& basic = *m_view->m_basicCapability;
+    const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     const bool redundancy =
         SRules::RedundancyOffered(basic.m_bCapable, basic.m_software.m_bCapable, basic.m_software.RedundancyRecord);
     AdvancedRecordCfg dialog(m_view);
@@ -361,15 +362,15 @@ void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
 }
 
 void StreamSchedulePage::OnBtnAdvSnapshotCfgClick() {
-    const LONG login = m_view->GetUserID(m_view->GetCurrentStream());
+    const LONG login = m_session.GetUserID(m_session.stream);
     if (login < 0) {
         return;
     }
     const int type = DeviceType();
     AdvancedSnapshotCfg dialog(m_view);
-    dialog.SetSnapshotParam(login, m_view->m_iChannelNo, &m_snapshot.working, m_jpegCaptureAbility.get(),
-                            ScheduleAbility()->IsSupportContinuousCfg(type),
-                            ScheduleAbility()->IsSupportSnapResolutionTmp(type));
+    dialog.SetSnapshotParam(login, m_session.channel, &m_snapshot.working, m_jpegCaptureAbility.get(),
+                            m_session.Ability().IsSupportContinuousCfg(type),
+                            m_session.Ability().IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
@@ -387,7 +388,7 @@ bool StreamSchedulePage::SavePageSchedule() {
 }
 
 bool StreamSchedulePage::CabacOffered() const {
-    const auto& entries = m_view->m_compressInfo->VideoCompressInfo.ChannelList;
+    const auto& entries = m_session.compressInfo->VideoCompressInfo.ChannelList;
     return !entries.empty() && entries.front().MainChannel.VideoCabac;
 }
 
@@ -406,8 +407,8 @@ SRules::SFacts StreamSchedulePage::Facts() const {
 }
 
 bool StreamSchedulePage::SaveRecordParam(const CHandle<CStream>& stream, NET_DVR_RECORD_V30& record) {
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
     return channel >= 0 && login >= 0 &&
            Kelo7310::CStreamCfgBusiness().SetRecordParameters(login, channel, &record) == 0;
 }
@@ -416,28 +417,28 @@ bool StreamSchedulePage::SaveScheduleHolidayParam(const CHandle<CStream>& stream
     if (!HolidaySettings()) {
         return true;
     }
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
     return channel >= 0 && login >= 0 &&
            Kelo7310::CStreamCfgBusiness().SetRecordHolidayParameters(login, channel, &holiday) == 0;
 }
 
 bool StreamSchedulePage::SaveSnapshotSched(const CHandle<CStream>& stream, NET_DVR_SCHED_CAPTURECFG& capture) {
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
     return channel >= 0 && login >= 0 &&
            Kelo7310::CStreamCfgBusiness().SetSnapshotSchedParameters(login, channel, &capture) == 0;
 }
 
 bool StreamSchedulePage::SaveSnapshotCfg(const CHandle<CStream>& stream, NET_DVR_JPEG_CAPTURE_CFG& snapshot) {
-    const int channel = m_view->GetChannelID(stream);
-    const LONG login = m_view->GetUserID(stream);
+    const int channel = m_session.GetChannelID(stream);
+    const LONG login = m_session.GetUserID(stream);
     return channel >= 0 && login >= 0 &&
            Kelo7310::CStreamCfgBusiness().SetSnapshotCfgParameters(login, channel, &snapshot) == 0;
 }
 
 bool StreamSchedulePage::TargetHolidaySettings(const CHandle<CStream>& target) {
-    const LONG login = m_view->GetUserID(target);
+    const LONG login = m_session.GetUserID(target);
     if (login < 0) {
         return false;
     }
@@ -446,7 +447,7 @@ bool StreamSchedulePage::TargetHolidaySettings(const CHandle<CStream>& target) {
     if (Kelo7310::CDeviceCfgBusiness().GetDeviceV40Parameters(login, device.get()) != 0) {
         return false;
     }
-    return ScheduleAbility()->IsSupportHolidaySettings(device->wDevType);
+    return m_session.Ability().IsSupportHolidaySettings(device->wDevType);
 }
 
 bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules::SWritePlan& plan, bool copy,
@@ -469,8 +470,8 @@ bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules:
         ok = written && ok;
     }
     if (plan.cabac) {
-        const LONG login = m_view->GetUserID(stream);
-        const int channel = m_view->GetChannelID(stream);
+        const LONG login = m_session.GetUserID(stream);
+        const int channel = m_session.GetChannelID(stream);
         NET_DVR_STREAM_CABAC cabac = copy ? m_cabac.working : m_cabac.Outgoing();
         const bool written = login >= 0 && channel >= 0 &&
                              Kelo7310::CStreamCfgBusiness().SetCabacPatameters(login, channel, &cabac) == 0;
@@ -511,11 +512,11 @@ bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules:
 }
 
 void StreamSchedulePage::OnBtnSaveSchedule() {
-    const CHandle<CStream> stream = m_view->StreamToSave();
+    const CHandle<CStream> stream = m_session.StreamToSave();
     if (stream.Empty()) {
         return;
     }
-    if (m_view->GetUserID(stream) < 0) {
+    if (m_session.GetUserID(stream) < 0) {
         return;
     }
     SavePageSchedule();
@@ -527,14 +528,14 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
     if (plan.Any()) {
         written = true;
         if (WritePlan(stream, plan, false, &saved)) {
-            m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
+            m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
             saved.clear();
         } else {
-            m_view->SetFailedStreamInfo(failed, stream);
+            m_session.SetFailedStreamInfo(failed, stream);
         }
     }
 
-    CStreamConfig::CopyTargets& pending = m_view->m_copyTargets[kCopySchedule];
+    CStreamConfigSession::CopyTargets& pending = m_session.copyTargets[kCopySchedule];
     if (pending.pending) {
         for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopySchedule, failed)) {
             const SRules::SWritePlan copyPlan = SRules::CopyPlan(facts, TargetHolidaySettings(target));
@@ -543,15 +544,15 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
             }
             written = true;
             if (WritePlan(target, copyPlan, true)) {
-                m_view->SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
+                m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
             } else {
-                m_view->SetFailedStreamInfo(failed, target);
+                m_session.SetFailedStreamInfo(failed, target);
             }
         }
-        pending = CStreamConfig::CopyTargets();
+        pending = CStreamConfigSession::CopyTargets();
         // The writes to the targets asked for their logins; the view goes on
         // with its own camera's.
-        m_view->GetUserID(stream);
+        m_session.GetUserID(stream);
     }
 
     if (!failed.isEmpty()) {

@@ -19,6 +19,7 @@ class JpegCaptureAbility;
 }
 
 class CStreamConfig;
+class CStreamConfigSession;
 class ScheduleWidget;
 
 // The Schedule page of the camera settings view: whether and when the
@@ -87,6 +88,7 @@ private:
                    bool copy, QStringList* saved = nullptr);
 
     CStreamConfig* m_view;
+    CStreamConfigSession& m_session;
     StreamRecordCopy<NET_DVR_RECORD_V30> m_record;
     StreamRecordCopy<NET_DVR_STREAM_CABAC> m_cabac;
     StreamRecordCopy<NET_DVR_HOLIDAY_RECORD> m_holiday;

@@ -193,6 +193,30 @@ TEST_F(StreamCfgBusinessTest, PictureWritesChangeOnlyTheirPart) {
     EXPECT_EQ(after[7675], 9);
 }
 
+// A picture block whose size word states half of it came in part: none of
+// its parts is read from it, and no part is laid over it and written back.
+TEST_F(StreamCfgBusinessTest, APictureBlockCutShortIsReadForNoPartAndNeverWrittenBack) {
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", 1002, 1, &block));
+    const uint32_t half = static_cast<uint32_t>(block.size() / 2);
+    std::memcpy(block.data(), &half, sizeof(half));
+    ASSERT_TRUE(simctl::WriteDeviceConfig("nvr", 1002, 1, block));
+    CStreamCfgBusiness business;
+    _tagOSDParameters osd{};
+    NET_DVR_MOTION_V30 motion{};
+    _tagPrivacyParameters privacy{};
+    EXPECT_EQ(-1, business.GetOSDParameters(m_login, 1, &osd));
+    EXPECT_EQ(-1, business.GetMotionParameters(m_login, 1, &motion));
+    EXPECT_EQ(-1, business.GetPrivacyParameters(m_login, 1, &privacy));
+    simctl::ClearCallLog();
+    EXPECT_EQ(-1, business.SetMotionParameters(m_login, 1, &motion));
+    EXPECT_EQ(-1, business.SetOSDParameters(m_login, 1, &osd, true));
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig"));
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", 1002, 1, &after));
+    EXPECT_EQ(block, after);
+}
+
 TEST_F(StreamCfgBusinessTest, HolidaysAreEnabledByAnyOfTheirEntries) {
     CStreamCfgBusiness business;
     EXPECT_FALSE(business.ParaseAllHolidayEnable(m_login));

@@ -17,6 +17,8 @@
 #include <QtTest/QTest>
 
 #include "AudioVideoCompressInfo.h"
+#include "DeviceConfig/CDeviceAbilityMgr.h"
+#include "Public/CSingleton.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -98,7 +100,7 @@ struct DialogFilled {
     AdvancedResolutionCfg::Form* ui = nullptr;
 
     DialogFilled(int stream, const NET_DVR_COMPRESSIONCFG_V30& cfg, const std::string& channel = kDialogMainPart,
-                 uint16_t devType = 31) {
+                 uint16_t devType = 31, bool withAbility = true) {
         doc = DialogDocument(channel);
         dialog = std::make_unique<AdvancedResolutionCfg>(nullptr, false);
         dialog->m_iStreamIndex = stream;
@@ -106,6 +108,9 @@ struct DialogFilled {
         dialog->m_struCompressionCfg = cfg;
         dialog->m_pCompressionAbility = ability.get();
         dialog->m_wDevType = devType;
+        if (withAbility) {
+            dialog->m_pAbility = Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance();
+        }
         dialog->m_pCompressInfo = doc.get();
         dialog->SetSupportDrawnFrame(false);
         dialog->ShowCompressionInfo();
@@ -292,14 +297,17 @@ TEST(AdvancedResolutionCfgTest, LoadingShowsTheBlocksValues) {
         int eventType;
         int current;
         bool enabled;
-    } events[] = {{"own type", 27, 3, 1, true}, {"the main stream's type", 31, 0, 1, false}};
+        bool ability;
+    } events[] = {{"own type", 27, 3, 1, true, true},
+                  {"the main stream's type", 31, 0, 1, false, true},
+                  {"no ability service: the main stream's type", 27, 3, 1, false, false}};
     for (const auto& e : events) {
         SCOPED_TRACE(e.what);
         NET_DVR_COMPRESSIONCFG_V30 eventCfg = cfg;
         eventCfg.struEventRecordPara.byStreamType = static_cast<BYTE>(e.eventType);
         eventCfg.struEventRecordPara.wIntervalFrameI = 0;
         eventCfg.struEventRecordPara.dwVideoBitrate = 99;
-        DialogFilled event(Rules::kEventStream, eventCfg, kDialogMainPart, e.devType);
+        DialogFilled event(Rules::kEventStream, eventCfg, kDialogMainPart, e.devType, e.ability);
         EXPECT_EQ(e.current, event.Current(event.ui->m_pcomboBox_StreamType));
         EXPECT_EQ(e.enabled, event.ui->m_pcomboBox_StreamType->isEnabled());
         EXPECT_EQ("100", event.ui->m_plineEdit_IFrame->text());

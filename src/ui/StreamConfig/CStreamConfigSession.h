@@ -1,0 +1,128 @@
+#ifndef KELO_UI_STREAMCONFIG_CSTREAMCONFIGSESSION_H
+#define KELO_UI_STREAMCONFIG_CSTREAMCONFIGSESSION_H
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <QString>
+
+#include "InfoMgr/DataProcess/COperationLogDataProcess.h"
+#include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "Public/CHandle.h"
+#include "StreamConfig/StreamConfigDeviceRecords.h"
+#include "StreamConfig/StreamRecordCopy.h"
+#include "XRNetSDK.h"
+
+namespace Kelo7310 {
+class AlarmAbility;
+class AudioVideoCompressInfo;
+class BasicCapability;
+class CameraPara;
+class CDeviceAbilityMgr;
+class CDeviceMgr;
+class CLocalLogMgr;
+class CUserMgr;
+class VideoPicAbility;
+}  // namespace Kelo7310
+
+class CBusinessInterfaceMgr;
+class CGroupModel;
+class CModelManager;
+class SMSModel;
+
+// What the camera settings view knows of the camera in view, without its
+// widgets: the camera, its device's login and channel, the records read
+// once per camera for every page (each a typed copy that knows whether it
+// was read whole), the capability documents, the copy targets the pages'
+// saves write, and the services the pages use, taken once.
+class CStreamConfigSession {
+public:
+    // "Copy to ..." targets of a kind (0 quality, 1 schedule, 2 display,
+    // 3 PTZ, 4 connection): the cameras chosen in the picker and whether a
+    // save of that page must write them too.
+    struct CopyTargets {
+        std::vector<Kelo7310::CHandle<Kelo7310::CStream>> streams;
+        bool pending = false;
+    };
+    static constexpr int kCopyKinds = 5;
+
+    CStreamConfigSession();
+    ~CStreamConfigSession();
+    CStreamConfigSession(const CStreamConfigSession&) = delete;
+    CStreamConfigSession& operator=(const CStreamConfigSession&) = delete;
+
+    // Every record zeroed and unread, the documents empty.
+    void ResetRecords();
+    void ClearCapabilities();
+
+    // The device type code every device ability question takes; 0 while
+    // the device configuration was not read whole.
+    int DeviceType() const { return devices.DeviceType(); }
+
+    // Logs the camera's device in when it is not; its login, also kept as
+    // the session's, or -1 when the camera, its channel or device is gone.
+    int GetUserID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    static int GetChannelID(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    // Appends the camera's name and a blank, as the failure lists have it.
+    static void SetFailedStreamInfo(QString& text, const Kelo7310::CHandle<Kelo7310::CStream>& stream);
+    void SaveStreamConfigOperLog(const Kelo7310::CHandle<Kelo7310::CStream>& stream,
+                                 Kelo7310::tagOperationLog::LogType type, const QString& text) const;
+    // The camera shown when a page may save it (it and its channel are
+    // there and the channel is on); empty otherwise.
+    Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const;
+
+    const CopyTargets& GetCopyTargets(int kind) const;
+    void DropCopyTargets(int kind);
+    void DropAllCopyTargets();
+
+    // The services.
+    Kelo7310::CDeviceAbilityMgr& Ability() const { return *m_ability; }
+    Kelo7310::CDeviceMgr& Devices() const { return *m_devices; }
+    Kelo7310::CUserMgr& Users() const { return *m_users; }
+    CGroupModel* GroupModel() const;
+    // The stream media servers the Connection page offers.
+    SMSModel* ServerModel() const;
+    // The program may set its message service up after the view: looked up
+    // at each message, null without one.
+    static CBusinessInterfaceMgr* Messages();
+
+    // The camera in view.
+    Kelo7310::CHandle<Kelo7310::CStream> stream;
+    int login = -1;
+    int channel = -1;
+    QString deviceName;
+    bool zeroChannel = false;
+    bool channelType3 = false;
+    // The client's language number: the Display page's date formats.
+    int language = 0;
+
+    StreamConfigDeviceRecords devices;
+    std::unique_ptr<NET_DVR_COMPRESSIONCFG_ABILITY> compressionAbility;
+    std::unique_ptr<Kelo7310::CameraPara> cameraPara;
+    unsigned int cameraParaError = 0;
+    std::unique_ptr<Kelo7310::AudioVideoCompressInfo> compressInfo;
+    unsigned int compressInfoError = 0;
+    std::unique_ptr<Kelo7310::BasicCapability> basicCapability;
+    unsigned int basicCapabilityError = 0;
+    std::unique_ptr<Kelo7310::AlarmAbility> alarmAbility;
+    unsigned int alarmAbilityError = 0;
+    std::unique_ptr<Kelo7310::VideoPicAbility> videoPicAbility;
+    unsigned int videoPicAbilityError = 0;
+    // The Display page's text overlays, compared by the overlay rule.
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30> overlays;
+
+    std::array<CopyTargets, kCopyKinds> copyTargets;
+    // The session the Quality page's save opens to set the camera's
+    // interface; -1 while none is open.
+    LONG accessCameraHandle = -1;
+
+private:
+    Kelo7310::CDeviceAbilityMgr* m_ability;
+    Kelo7310::CDeviceMgr* m_devices;
+    Kelo7310::CUserMgr* m_users;
+    Kelo7310::CLocalLogMgr* m_log;
+    CModelManager* m_models;
+};
+
+#endif
