@@ -14286,6 +14286,10 @@ Notes:
         <translation>Curtain response time:</translation>
     </message>
     <message>
+        <source>Safety Cabin</source>
+        <translation>Safety Cabin</translation>
+    </message>
+    <message>
         <source>Sensor sensitivity:</source>
         <translation>Sensor sensitivity:</translation>
     </message>
