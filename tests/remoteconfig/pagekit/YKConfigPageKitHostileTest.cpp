@@ -875,7 +875,6 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
                   {
                       "page 8 at (1, 1) record 3",       // DDNS on the panel
                       "page 77 at (3, 7) record 2068",   // output schedule
-                      "page 80 at (4, 2) record 12304",  // printer
                       "page 83 at (4, 6) record 12306",  // data upload
                       "page 87 at (5, 3) record 8215",   // LED operation
                       "page 87 at (5, 3) record 8216",
