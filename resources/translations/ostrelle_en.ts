@@ -4846,6 +4846,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation>Setup Enabled</translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation>The gateway name contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5313,6 +5317,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Super User</source>
         <translation>Super User</translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>User</source>
@@ -11392,6 +11400,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation>Set CMS parameter failed.</translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation>The device ID contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -13362,6 +13374,10 @@ Notes:
         <translation>Control Panel</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation>Even parity</translation>
     </message>
@@ -13392,6 +13408,10 @@ Notes:
     <message>
         <source>Software flow control</source>
         <translation>Software flow control</translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
+        <translation>The external device of slot %1 was saved; the port's parameters were not.</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
@@ -14425,6 +14445,10 @@ Notes:
     <message>
         <source>Subsystem Event</source>
         <translation>Subsystem Event</translation>
+    </message>
+    <message>
+        <source>The siren name contains characters the device cannot store.</source>
+        <translation>The siren name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Trigger Siren Off</source>
@@ -15467,6 +15491,10 @@ Settings</translation>
     <message>
         <source>Client Mode</source>
         <translation>Client Mode</translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
     </message>
     <message>
         <source>Port ranges from 0 to 65535.</source>

@@ -4843,6 +4843,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5309,6 +5313,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Super User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11379,6 +11387,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -13349,6 +13361,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13378,6 +13394,10 @@ Notes:
     </message>
     <message>
         <source>Software flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14411,6 +14431,10 @@ Notes:
     </message>
     <message>
         <source>Subsystem Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The siren name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15451,6 +15475,10 @@ Settings</source>
     </message>
     <message>
         <source>Client Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address is not correct.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

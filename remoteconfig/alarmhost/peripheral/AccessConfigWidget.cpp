@@ -24,7 +24,10 @@ constexpr int kPageHeight = 142;
 }  // namespace
 
 AccessConfigWidget::AccessConfigWidget(QWidget* parent)
-    : CRecordPage(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_AccessConfigUI>()) {
+    : CRecordPage(parent, true, true, true, false, true),
+      m_ui(std::make_unique<Ui_AccessConfigUI>()),
+      m_gateway(
+          AddPointSlot<GatewayConfig>([this] { return CurrentGateway(); }, [this] { return CurrentGateway() > 0; })) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
@@ -34,27 +37,40 @@ AccessConfigWidget::AccessConfigWidget(QWidget* parent)
     SetOKBtnPos(m_ui->combLockWorkMode);
     SetFixedSizeWithMargin(kPageWidth, kPageHeight);
     RouteConfirmToSave<AccessConfigWidget>(this, &AccessConfigWidget::SlotSettings);
-    SetApplyEnabled(false);
 }
 
 AccessConfigWidget::~AccessConfigWidget() = default;
 
 bool AccessConfigWidget::ShowWnd() {
     InitControl();
-    FillControl();
+    if (Context().Hub() == nullptr) {
+        return true;
+    }
+    if (m_ui->combAccessID->count() > 0) {
+        // Clearing the list already selected nothing; the first gateway is
+        // shown here once, with its own read.
+        const QSignalBlocker quiet(m_ui->combAccessID);
+        m_ui->combAccessID->setCurrentIndex(0);
+    }
+    ShowPicked();
     return true;
 }
 
-void AccessConfigWidget::SetApplyEnabled(bool enabled) {
-    if (QPushButton* confirm = ConfirmButtonOf(this)) {
-        confirm->setEnabled(enabled);
+bool AccessConfigWidget::ShowPicked() {
+    if (ShowPoint()) {
+        return true;
     }
+    // A panel without the setting shows nothing of it.
+    if (!LastErrorIsNotSupported()) {
+        ShowGateway(m_gateway.Get());
+    }
+    return false;
 }
+
+void AccessConfigWidget::ShowForm() { ShowGateway(m_gateway.Get()); }
 
 void AccessConfigWidget::InitControl() {
     CDevConfigUnify* hub = Context().Hub();
-    m_shownRead = false;
-    SetApplyEnabled(false);
     m_controls = hub != nullptr ? AccessConfigRules::Controls(hub->GetAlarmHostAbility().GatewayConfig,
                                                               hub->GetBasicAbility().m_hardware.mobileGateNo)
                                 : SGatewayControls{};
@@ -95,42 +111,11 @@ void AccessConfigWidget::InitControl() {
     }
 }
 
-void AccessConfigWidget::FillControl() {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    // Gateway 1 answers for them all: a panel without the setting is told
-    // once, and no gateway is asked after it.
-    CRecordSlot<GatewayConfig> probe = hub->Record<GatewayConfig>(1);
-    if (probe.Read().state == ESlotRead::NotSupported) {
-        Context().ShowLastError(this);
-        return;
-    }
-    if (m_ui->combAccessID->count() > 0) {
-        // Clearing the list already selected nothing; the first gateway is
-        // shown here once, with its own read.
-        const QSignalBlocker quiet(m_ui->combAccessID);
-        m_ui->combAccessID->setCurrentIndex(0);
-    }
-    OnAccessIDChanged(m_ui->combAccessID->currentIndex());
-    CRecordPage::ShowWnd();
-    SetApplyEnabled(m_shownRead);
-}
-
 void AccessConfigWidget::OnAccessIDChanged(int index) {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || index < 0) {
+    if (Context().Hub() == nullptr || index < 0) {
         return;
     }
-    CRecordSlot<GatewayConfig> slot = hub->Record<GatewayConfig>(m_ui->combAccessID->itemData(index).toInt());
-    m_shownRead = slot.Read().ok();
-    SetApplyEnabled(m_shownRead);
-    if (!m_shownRead) {
-        Context().ShowLastError(this);
-    }
-    // A failed read shows the zeroed record.
-    ShowGateway(slot.Get());
+    ShowPicked();
 }
 
 void AccessConfigWidget::ShowGateway(const NET_DVR_GATEWAY_CFG& record) {
@@ -166,31 +151,18 @@ int AccessConfigWidget::CurrentGateway() const {
     return m_ui->combAccessID->currentIndex() >= 0 ? m_ui->combAccessID->currentData().toInt() : 0;
 }
 
-void AccessConfigWidget::SlotSettings() {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || !m_shownRead || CurrentGateway() <= 0) {
-        return;
-    }
-    CRecordSlot<GatewayConfig> slot = hub->Record<GatewayConfig>(CurrentGateway());
-    if (!slot.Read().ok()) {
-        Context().ShowLastError(this);
-        return;
-    }
-    NET_DVR_GATEWAY_CFG record = slot.Get();
-    AccessConfigRules::Store(record, FormValues(), m_controls);
-    slot.Put(record);
-    if (slot.Send().state == ESlotSend::Failed) {
-        Context().ShowLastError(this);
-    }
-}
+void AccessConfigWidget::SlotSettings() { Save(); }
 
-void AccessConfigWidget::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        SlotSettings();
-        e->accept();
-        return;
+SPageRefusal AccessConfigWidget::FormFromWidgets() {
+    const SGatewayForm form = FormValues();
+    const QString refused = AccessConfigRules::NameRefusal(form, m_controls);
+    if (!refused.isEmpty()) {
+        return {m_ui->editAccessName, refused};
     }
-    CRecordPage::keyPressEvent(e);
+    NET_DVR_GATEWAY_CFG record = m_gateway.Get();
+    AccessConfigRules::Store(record, form, m_controls);
+    m_gateway.Put(record);
+    return {};
 }
 
 }  // namespace YKConfig

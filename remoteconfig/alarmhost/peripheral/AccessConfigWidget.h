@@ -13,6 +13,7 @@ namespace YKConfig {
 // The alarm panel's access-control gateways, one at a time: whether each
 // is enabled and enabled locally, its name, opening delay and lock work
 // mode, each control offered only when the panel's capability names it.
+// The shown gateway's record is the slot of the gateway picked.
 class AccessConfigWidget : public CRecordPage {
     Q_OBJECT
 
@@ -28,24 +29,23 @@ public slots:
     void OnAccessIDChanged(int index);
 
 protected:
-    // The page reads one gateway at a time, not on the kit's visit.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
-    void keyPressEvent(QKeyEvent* e) override;
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
+    // A panel without the setting is told so, once.
+    bool ReportsLackingAsFailure() const override { return true; }
 
 private:
     void InitControl();
-    void FillControl();
+    // The pick's read; one that failed shows the zeroed record, which no
+    // Apply sends.
+    bool ShowPicked();
     void ShowGateway(const NET_DVR_GATEWAY_CFG& record);
     SGatewayForm FormValues() const;
     int CurrentGateway() const;
-    void SetApplyEnabled(bool enabled);
 
     std::unique_ptr<Ui_AccessConfigUI> m_ui;
     SGatewayControls m_controls;
-    // Whether the shown gateway was read: Apply of a gateway whose read
-    // failed would write the zeros the form shows over the panel's record.
-    bool m_shownRead = false;
+    CRecordSlot<GatewayConfig>& m_gateway;
 };
 
 }  // namespace YKConfig

@@ -25,7 +25,10 @@ void FillList(QComboBox* box, const OptElement& element, const std::vector<SAnal
 }  // namespace
 
 AnalogRealData::AnalogRealData(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_AnalogRealDataWidget>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_AnalogRealDataWidget>()),
+      m_reading(AddPointSlot<AnalogRealDataConfig>([this] { return PickedSensor(); },
+                                                   [this] { return PickedSensor() >= 1; }, true)) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->btnGetData, &QPushButton::clicked, this, &AnalogRealData::RefreshData);
     connect(m_ui->combSensor, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -54,19 +57,20 @@ bool AnalogRealData::ShowWnd() {
     return true;
 }
 
+int AnalogRealData::PickedSensor() const {
+    return m_ui->combSensor->currentIndex() >= 0 ? m_ui->combSensor->currentData().toInt() : 0;
+}
+
 bool AnalogRealData::DisplayRealData() {
-    CDevConfigUnify* hub = Context().Hub();
-    const int sensor = m_ui->combSensor->currentIndex() >= 0 ? m_ui->combSensor->currentData().toInt() : 0;
-    if (hub == nullptr || sensor < 1) {
+    if (Context().Hub() == nullptr || PickedSensor() < 1) {
         return false;
     }
-    CRecordSlot<AnalogRealDataConfig> slot = hub->Record<AnalogRealDataConfig>(sensor);
-    if (!slot.Read(true).ok()) {
-        Context().ShowLastError(this);
-        return false;
-    }
-    const AlarmGetSensorValue& ability = hub->GetAlarmHostAbility().Sensor.GetSensorValue;
-    const SAnalogReading reading = AnalogRealDataRules::Reading(slot.Get());
+    return ShowPoint();
+}
+
+void AnalogRealData::ShowForm() {
+    const AlarmGetSensorValue& ability = Context().Hub()->GetAlarmHostAbility().Sensor.GetSensorValue;
+    const SAnalogReading reading = AnalogRealDataRules::Reading(m_reading.Get());
     const auto row = [](bool shown, QWidget* label, QWidget* field) {
         label->setVisible(shown);
         field->setVisible(shown);
@@ -91,7 +95,6 @@ bool AnalogRealData::DisplayRealData() {
     if (row(ability.value, m_ui->labelCurrentData, m_ui->editAnalogData)) {
         m_ui->editAnalogData->setText(reading.value);
     }
-    return true;
 }
 
 }  // namespace YKConfig

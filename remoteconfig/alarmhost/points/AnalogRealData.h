@@ -10,7 +10,8 @@ class Ui_AnalogRealDataWidget;
 namespace YKConfig {
 
 // The live reading of one analog sensor of the panel, chosen by its number:
-// every choice and every Refresh asks the panel again. The page only reads.
+// every choice and every Refresh asks the panel again, the sensor picked
+// being the page's live slot. The page only reads.
 class AnalogRealData : public CRecordPage {
     Q_OBJECT
 
@@ -29,13 +30,16 @@ public slots:
     void SensorNumChanged(int) { DisplayRealData(); }
 
 protected:
-    // The reading is no slot of the page: its channel is the chosen sensor.
-    void ShowForm() override {}
+    void ShowForm() override;
     SPageRefusal FormFromWidgets() override { return {}; }
     QPushButton* ApplyButton() override { return nullptr; }
 
 private:
+    // The sensor picked, from 1; 0 with none.
+    int PickedSensor() const;
+
     std::unique_ptr<Ui_AnalogRealDataWidget> m_ui;
+    CRecordSlot<AnalogRealDataConfig>& m_reading;
 };
 
 }  // namespace YKConfig

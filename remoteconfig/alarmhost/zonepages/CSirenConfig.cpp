@@ -250,6 +250,11 @@ void CSirenConfig::OnSirenCboIndexChanged(int index) {
 void CSirenConfig::OnSubsystemChanged(int) { InitSubSystemEvent(); }
 
 bool CSirenConfig::CheckUIData() {
+    const QString refused = SirenPageRules::NameRefusal(m_ui->m_plineEdit_SirenName->text());
+    if (!refused.isEmpty()) {
+        RefuseField(this, m_ui->m_plineEdit_SirenName, refused);
+        return false;
+    }
     if (!DelayShown()) {
         return true;
     }

@@ -332,7 +332,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmRS485,
     EHostedPage::AlarmUsers,
     EHostedPage::AlarmAudio,
     EHostedPage::AlarmCMS,
@@ -340,10 +339,7 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
     EHostedPage::AlarmExternalLimit,
-    EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
-    EHostedPage::AlarmGateway,
-    EHostedPage::AlarmTransparent,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
