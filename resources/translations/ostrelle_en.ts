@@ -14310,6 +14310,10 @@ Notes:
         <translation>Curtain response time:</translation>
     </message>
     <message>
+        <source>Safety Cabin</source>
+        <translation>Safety Cabin</translation>
+    </message>
+    <message>
         <source>Sensor sensitivity:</source>
         <translation>Sensor sensitivity:</translation>
     </message>

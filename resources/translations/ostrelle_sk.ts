@@ -14297,6 +14297,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Safety Cabin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Sensor sensitivity:</source>
         <translation type="unfinished"></translation>
     </message>

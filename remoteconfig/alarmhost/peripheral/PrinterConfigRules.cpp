@@ -119,9 +119,16 @@ SPrinterForm PrinterConfigRules::Form(const NET_DVR_ALARMHOST_PRINTER_CFG& recor
 
 void PrinterConfigRules::Store(NET_DVR_ALARMHOST_PRINTER_CFG& record, const SPrinterForm& form,
                                const AlarmPrinterConfig& ability) {
-    record.byPrinterEnable = form.enabled ? 1 : 0;
-    record.byPrintTime = ability.printTime && form.printTime ? 1 : 0;
-    record.byFaultDetect = ability.faultDetect && form.faultDetect ? 1 : 0;
+    // A switch left as the record showed it keeps the record's byte: the
+    // panel may mark "on" with any byte but 0.
+    const auto set = [](BYTE& field, bool on) {
+        if ((field != 0) != on) {
+            field = on ? 1 : 0;
+        }
+    };
+    set(record.byPrinterEnable, form.enabled);
+    set(record.byPrintTime, ability.printTime && form.printTime);
+    set(record.byFaultDetect, ability.faultDetect && form.faultDetect);
 }
 
 QString PrinterConfigRules::SettingName() {

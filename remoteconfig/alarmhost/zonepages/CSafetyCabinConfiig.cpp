@@ -42,9 +42,13 @@ bool CSafetyCabinConfiig::ShowWnd() {
     read = read && m_person.Read().ok();
     m_ui->m_pBtnApply->setEnabled(m_mode.WasRead() && m_person.WasRead());
     if (!read) {
-        // Any other failure leaves the page silent with what it showed.
+        // A panel without the function says so; any other failure is told
+        // as the read that failed, or the page's old values would pass for
+        // the panel's.
         if (LastErrorIsNotSupported()) {
             Context().ShowLastError(this);
+        } else {
+            Context().ShowLastErrorOf(this, tr("Safety Cabin"), true);
         }
         return false;
     }

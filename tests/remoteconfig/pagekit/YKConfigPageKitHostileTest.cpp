@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -463,6 +464,209 @@ protected:
     // it stating every count as `min`..`max`: each page opens, under the
     // heap bound, the window names the counts in one box, a page tells at
     // most one more, and nothing is written.
+    // A record a panel page reads, with every channel the demo panel keeps
+    // it under (one for a panel-wide record).
+    struct SPanelRecord {
+        int id = 0;
+        uint32_t get = 0;
+        uint32_t set = 0;
+        std::vector<int32_t> channels;
+    };
+    static SPanelRecord PanelRecordOf(int configId) {
+        SPanelRecord record{configId, 0, 0, {}};
+        std::vector<int32_t> candidates;
+        if (const YKConfig::SDeviceConfigRow* row = YKConfig::FindDeviceConfigRow(configId)) {
+            if (row->getCommand >= 0) {
+                record.get = static_cast<uint32_t>(row->getCommand);
+                record.set = row->setCommand >= 0 ? static_cast<uint32_t>(row->setCommand) : 0;
+                candidates = {-1};
+            }
+        }
+        const YKConfig::SStreamConfigRow* stream = YKConfig::FindStreamConfigRow(configId);
+        if (record.get == 0 && stream != nullptr && stream->getCommand >= 0) {
+            record.get = static_cast<uint32_t>(stream->getCommand);
+            record.set = stream->setCommand >= 0 ? static_cast<uint32_t>(stream->setCommand) : 0;
+            switch (stream->channel) {
+                case YKConfig::EStreamChannel::PanelItem:
+                case YKConfig::EStreamChannel::PanelNumber:
+                    for (int32_t point = 0; point <= 64; ++point) {
+                        candidates.push_back(point);
+                    }
+                    break;
+                case YKConfig::EStreamChannel::PanelSlot:
+                    for (int32_t port = 1; port <= 4; ++port) {
+                        for (int32_t slot = 1; slot <= 4; ++slot) {
+                            candidates.push_back((port << 16) | slot);
+                        }
+                    }
+                    break;
+                case YKConfig::EStreamChannel::Device:
+                    candidates = {-1};
+                    break;
+                default:
+                    break;
+            }
+        }
+        // A record the panel keeps once answers under any number: its first
+        // stands for it.
+        std::vector<uint8_t> block;
+        if (candidates.size() > 1 && simctl::ReadDeviceConfig(kDemoPanelId, record.get, 100000, &block)) {
+            candidates.resize(1);
+        }
+        for (int32_t channel : candidates) {
+            if (record.get != 0 && simctl::ReadDeviceConfig(kDemoPanelId, record.get, channel, &block)) {
+                record.channels.push_back(channel);
+            }
+        }
+        return record;
+    }
+    static std::vector<uint8_t> PanelBlock(const SPanelRecord& record, int32_t channel) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, record.get, channel, &block));
+        return block;
+    }
+
+    // The kit pages of the window and the records each reads, as the demo
+    // panel keeps them.
+    struct SPanelKitPage {
+        SPanelPlace place;
+        std::vector<SPanelRecord> records;
+    };
+    std::vector<SPanelKitPage> PanelKitPages(int kind, EHostFamily family) {
+        std::vector<SPanelKitPage> pages;
+        Restart();
+        if (OpenWindow(kind, kDemoPanel) == nullptr) {
+            ADD_FAILURE() << "the window does not open";
+            return pages;
+        }
+        for (const SPanelPlace& place : PanelPlaces(family)) {
+            auto* page = dynamic_cast<CRecordPage*>(VisitPanelPlace(place));
+            if (page == nullptr) {
+                continue;
+            }
+            SPanelKitPage kit{place, {}};
+            for (int id : page->SlotConfigIds()) {
+                SPanelRecord record = PanelRecordOf(id);
+                // The window's own read: short, the window does not open.
+                if (!record.channels.empty() && id != kWindowDeviceRecord) {
+                    kit.records.push_back(record);
+                }
+            }
+            if (!kit.records.empty()) {
+                pages.push_back(kit);
+            }
+        }
+        TakeEvents();
+        return pages;
+    }
+
+    // Every record of every kit page of the window, each made hostile by
+    // `spoil` (all of its channels at once): the page opens, tells at most
+    // `boxes` boxes (exactly, when `exact`), and an untouched Apply sends
+    // nothing of what it could not read and leaves what it read as it was.
+    // `left`: the pages and records ("page 77 at (3, 7) record 2068") that
+    // still fail, each named so it leaves the list when it is mended.
+    void RunRecordCase(int kind, EHostFamily family, const char* what,
+                       const std::function<bool(std::vector<uint8_t>&)>& spoil, size_t boxes, bool exact,
+                       const std::vector<std::string>& left) {
+        const std::vector<SPanelKitPage> pages = PanelKitPages(kind, family);
+        ASSERT_FALSE(pages.empty());
+        std::vector<std::string> faults;
+        size_t spoiled = 0;
+        for (const SPanelKitPage& kit : pages) {
+            for (const SPanelRecord& record : kit.records) {
+                const std::string name = kit.place.name + " record " + std::to_string(record.id);
+                Restart();
+                std::vector<std::vector<uint8_t>> held;
+                bool any = false;
+                for (int32_t channel : record.channels) {
+                    std::vector<uint8_t> block = PanelBlock(record, channel);
+                    if (spoil(block)) {
+                        any = true;
+                        EXPECT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, record.get, channel, block));
+                    }
+                    held.push_back(block);
+                }
+                if (!any) {
+                    continue;
+                }
+                ++spoiled;
+                if (OpenWindow(kind, kDemoPanel) == nullptr) {
+                    faults.push_back(name + ": the window does not open");
+                    continue;
+                }
+                TakeEvents();
+                simctl::ClearCallLog();
+                auto* page = dynamic_cast<CRecordPage*>(VisitPanelPlace(kit.place));
+                if (page == nullptr) {
+                    faults.push_back(name + ": the page is not made");
+                    continue;
+                }
+                const std::vector<std::string> events = TakeEvents();
+                const size_t told = Boxes(events);
+                if (exact ? told != boxes : told > boxes) {
+                    std::string all;
+                    for (const std::string& event : events) {
+                        all += "\n    " + event.substr(0, 120);
+                    }
+                    faults.push_back(name + ": the open showed " + std::to_string(told) + " boxes" + all);
+                }
+                page->Save();
+                TakeEvents();
+                for (size_t i = 0; i < record.channels.size(); ++i) {
+                    std::vector<uint8_t> now = PanelBlock(record, record.channels[i]);
+                    uint32_t stated = 0;
+                    if (now.size() >= sizeof(stated) && held[i].size() == now.size()) {
+                        std::memcpy(&stated, now.data(), sizeof(stated));
+                        if (stated == now.size()) {
+                            std::copy(held[i].begin(), held[i].begin() + sizeof(stated), now.begin());
+                        }
+                    }
+                    if (now != held[i]) {
+                        faults.push_back(name + ": an untouched Apply changed channel " +
+                                         std::to_string(record.channels[i]));
+                    }
+                }
+                if (exact && record.set != 0 && SetCalls(record.set) != 0) {
+                    faults.push_back(name + ": sent after its failed read");
+                }
+            }
+        }
+        std::vector<std::string> unlisted;
+        std::vector<std::string> failing;
+        for (const std::string& fault : faults) {
+            const std::string name = fault.substr(0, fault.find(':'));
+            if (std::find(left.begin(), left.end(), name) == left.end()) {
+                unlisted.push_back(fault);
+            } else if (std::find(failing.begin(), failing.end(), name) == failing.end()) {
+                failing.push_back(name);
+            }
+        }
+        EXPECT_TRUE(unlisted.empty()) << Joined(what, unlisted);
+        for (const std::string& name : left) {
+            EXPECT_NE(failing.end(), std::find(failing.begin(), failing.end(), name))
+                << what << ": " << name << " is mended: take it from the list";
+        }
+        EXPECT_GE(spoiled, 1u);
+    }
+    static bool HalveSizeWord(std::vector<uint8_t>& block) {
+        uint32_t stated = 0;
+        if (block.size() < sizeof(stated)) {
+            return false;
+        }
+        std::memcpy(&stated, block.data(), sizeof(stated));
+        if (stated != block.size()) {
+            return false;
+        }
+        stated /= 2;
+        std::memcpy(block.data(), &stated, sizeof(stated));
+        return true;
+    }
+    static bool AllZ(std::vector<uint8_t>& block) {
+        block.assign(block.size(), 'Z');
+        return !block.empty();
+    }
+
     // `told`: the boxes the open shows, each naming the counts (none when
     // the documents state no count the records cannot hold).
     void RunCase(const char* what, const char* address, const QString& min, const QString& max, size_t told = 1) {
@@ -657,6 +861,28 @@ TEST_F(PageKitHostileTest, EveryPanelPageOpensOnNegativeCounts) {
 
 TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsPastEveryRecord) {
     RunCase("1..65536", "192.0.2.184", QStringLiteral("1"), QStringLiteral("65536"));
+}
+
+// The operation and status windows hold no page that keeps records: their
+// pages read the panel's state, checked above.
+TEST_F(PageKitHostileTest, PanelConfigurationRecordsShortByHalfAreToldOnceAndNeverSent) {
+    RunRecordCase(0, EHostFamily::AlarmConfig, "short by half", HalveSizeWord, 1, true, {});
+}
+
+TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
+    // Pages whose untouched Apply still writes what they made of the bytes.
+    RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false,
+                  {
+                      "page 8 at (1, 1) record 3",       // DDNS on the panel
+                      "page 77 at (3, 7) record 2068",   // output schedule
+                      "page 83 at (4, 6) record 12306",  // data upload
+                      "page 87 at (5, 3) record 8215",   // LED operation
+                      "page 87 at (5, 3) record 8216", "page 87 at (5, 3) record 8217",
+                      // Point pages, on the kit since the slot that follows
+                      // the operator's point.
+                      "page 84 at (4, 7) record 12294",  // gateway
+                      "page 85 at (4, 8) record 12308",  // transparent channel
+                  });
 }
 
 }  // namespace

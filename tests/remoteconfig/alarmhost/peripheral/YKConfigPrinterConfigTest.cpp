@@ -85,7 +85,9 @@ TEST(PrinterConfigRulesTest, BytesAndMasksSitAtTheirOffsets) {
         EXPECT_EQ(0xC0FFEE11u, PrinterConfigRules::Mask(stored, m.list));
     }
 
-    // A box the panel does not offer saves 0.
+    // A box the panel does not offer saves 0; one on that the record held on
+    // keeps the record's byte, whichever non-zero byte the panel marks it
+    // with.
     const struct {
         const char* document;
         YKConfig::SPrinterForm form;
@@ -100,9 +102,10 @@ TEST(PrinterConfigRulesTest, BytesAndMasksSitAtTheirOffsets) {
     for (const auto& c : cases) {
         Printer stored = read;
         PrinterConfigRules::Store(stored, c.form, YKConfig::AlarmPrinterConfig(c.document));
-        EXPECT_EQ(c.bytes[0], stored.byPrinterEnable) << c.document;
-        EXPECT_EQ(c.bytes[1], stored.byPrintTime) << c.document;
-        EXPECT_EQ(c.bytes[2], stored.byFaultDetect) << c.document;
+        const auto kept = [](uint8_t wanted, uint8_t held) { return wanted != 0 && held != 0 ? held : wanted; };
+        EXPECT_EQ(kept(c.bytes[0], read.byPrinterEnable), stored.byPrinterEnable) << c.document;
+        EXPECT_EQ(kept(c.bytes[1], read.byPrintTime), stored.byPrintTime) << c.document;
+        EXPECT_EQ(kept(c.bytes[2], read.byFaultDetect), stored.byFaultDetect) << c.document;
         for (const size_t at : kelotest::ChangedBytes(read, stored)) {
             EXPECT_TRUE(at >= 4 && at < 7) << c.document << ", byte " << at;
         }

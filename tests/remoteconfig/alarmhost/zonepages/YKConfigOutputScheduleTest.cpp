@@ -163,13 +163,21 @@ TEST(OutputScheduleRulesTest, KeepingARuleWritesItsOwnBytesAndAnUnchosenStateNon
             << "byte " << at;
     }
     const NET_DVR_ONE_OUTPUT_SCHEDULE_RULE& held = record.struOutputRule[r];
-    EXPECT_EQ(1, held.byEnable);
+    // On as the record held it: its own byte stays.
+    EXPECT_EQ(before.struOutputRule[r].byEnable != 0 ? before.struOutputRule[r].byEnable : 1, held.byEnable);
     EXPECT_EQ(3, held.byStartMonth);
     EXPECT_EQ(6, held.byEndDay);
     EXPECT_EQ(7, held.struOutputSchedule[0].byStartHour);
     EXPECT_EQ(10, held.struOutputSchedule[0].byEndMinute);
     EXPECT_EQ(1, held.struOutputSchedule[0].byState);
     EXPECT_EQ(before.struOutputRule[r].struOutputSchedule[1].byState, held.struOutputSchedule[1].byState);
+    // Switched, the byte is the one the panel takes.
+    record.struOutputRule[r].byEnable = 0;
+    OutputScheduleRules::Store(shown, r, record);
+    EXPECT_EQ(1, record.struOutputRule[r].byEnable);
+    shown.enabled = false;
+    OutputScheduleRules::Store(shown, r, record);
+    EXPECT_EQ(0, record.struOutputRule[r].byEnable);
     OutputScheduleRules::Store(shown, 8, record);
     OutputScheduleRules::Store(shown, -1, record);
 }

@@ -192,7 +192,7 @@ TEST_F(SafetyCabinPageTest, AWorkModeRefusedStopsApplyBeforeThePersonSignal) {
     EXPECT_EQ(10, Held(2046).at(6));
 }
 
-TEST_F(SafetyCabinPageTest, AReadFailureIsToldOnlyWhenThePanelLacksTheFunction) {
+TEST_F(SafetyCabinPageTest, AReadFailureIsToldAsTheLackOfTheFunctionOrAsTheFailedRead) {
     simctl::FailCommand(kDemoPanelId, 2046, simctl::kAnyChannel, 23, 2);
     YKConfig::CSafetyCabinConfiig* page = OpenPage();
     ASSERT_NE(nullptr, page);
@@ -206,7 +206,9 @@ TEST_F(SafetyCabinPageTest, AReadFailureIsToldOnlyWhenThePanelLacksTheFunction) 
     simctl::ClearFaults();
     simctl::FailCommand(kDemoPanelId, 2046, simctl::kAnyChannel, 3, 2);
     EXPECT_FALSE(page->ShowWnd());
-    EXPECT_TRUE(TakeEvents().empty()) << "another error leaves the page silent";
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "another error is told as the failed read";
+    EXPECT_NE(std::string::npos, events[0].find("Safety Cabin")) << events[0];
     // Apply reads the records again: one that still cannot be read is not
     // written, and neither is the other.
     simctl::ClearCallLog();
