@@ -1,9 +1,11 @@
 # Keeps the library's pages below its windows (run by ctest as
 # `cmake -DKELO_SOURCE_DIR=<repo> -P CheckPageLayers.cmake`):
-#  1. Nothing under remoteconfig/pages/<area>/ or remoteconfig/pagekit/
-#     includes a header of a configuration window or of the window dispatch
-#     and factory: a page learns what it needs through its page context, so
-#     the windows, which include their pages, never sit in one include circle
+#  1. Nothing under remoteconfig/pages/<area>/, remoteconfig/alarmhost/<area>/
+#     (the alarm panel's pages and the layers below them, all but its
+#     windows) or remoteconfig/pagekit/ includes a header of a configuration
+#     window, of the alarm panel's windows or of the window dispatch and
+#     factory: a page learns what it needs through its page context, so the
+#     windows, which include their pages, never sit in one include circle
 #     with them.
 #  2. Nothing under remoteconfig/pagekit/ includes a page.
 # The files that still break a rule are listed in kelo_page_layer_exceptions
@@ -45,12 +47,15 @@ endfunction()
 # The faults of the tree below `source_dir`, into `out`.
 function(kelo_check_page_layers source_dir exceptions out)
   set(library "${source_dir}/remoteconfig")
+  # Every header of the alarm panel's windows is a window's.
+  file(GLOB_RECURSE alarm_window_headers RELATIVE "${library}" "${library}/alarmhost/windows/*.h")
   set(window_names)
-  foreach(header IN LISTS kelo_window_headers)
+  foreach(header IN LISTS kelo_window_headers alarm_window_headers)
     kelo_layer_names_of("${header}" names)
     list(APPEND window_names ${names})
   endforeach()
-  file(GLOB_RECURSE page_headers RELATIVE "${library}" "${library}/pages/*/*.h")
+  file(GLOB_RECURSE page_headers RELATIVE "${library}" "${library}/pages/*/*.h" "${library}/alarmhost/*/*.h")
+  list(FILTER page_headers EXCLUDE REGEX "^alarmhost/windows/")
   set(page_names)
   foreach(header IN LISTS page_headers)
     kelo_layer_names_of("${header}" names)
@@ -58,7 +63,9 @@ function(kelo_check_page_layers source_dir exceptions out)
   endforeach()
 
   file(GLOB_RECURSE checked RELATIVE "${source_dir}" "${library}/pages/*/*.h" "${library}/pages/*/*.cpp"
-       "${library}/pagekit/*.h" "${library}/pagekit/*.cpp")
+       "${library}/alarmhost/*/*.h" "${library}/alarmhost/*/*.cpp" "${library}/pagekit/*.h"
+       "${library}/pagekit/*.cpp")
+  list(FILTER checked EXCLUDE REGEX "^remoteconfig/alarmhost/windows/")
   set(faults)
   set(broken)
   foreach(rel IN LISTS checked)
@@ -106,8 +113,19 @@ if(KELO_LAYER_SELF_TEST)
   file(WRITE "${tree}/remoteconfig/pages/network/CBadPage.cpp" "#include \"CDeviceConfig.h\"\n")
   file(WRITE "${tree}/remoteconfig/pagekit/CBaseDlgWithBusiness.h" "#include \"network/CGoodPage.h\"\n")
   file(WRITE "${tree}/remoteconfig/pages/network/CGoodPage.h" "// a page\n")
+  # An alarm panel page and its layers stand below the panel's windows,
+  # which may include each other and the pages.
+  file(WRITE "${tree}/remoteconfig/alarmhost/windows/CPanelWindow.h" "#include \"zonepages/CZonePage.h\"\n")
+  file(WRITE "${tree}/remoteconfig/alarmhost/windows/CPanelWindow.cpp" "#include \"windows/CPanelWindow.h\"\n")
+  file(WRITE "${tree}/remoteconfig/alarmhost/zonepages/CZonePage.h" "#include \"common/CPanelHelper.h\"\n")
+  file(WRITE "${tree}/remoteconfig/alarmhost/zonepages/CZonePage.cpp" "#include \"windows/CPanelWindow.h\"\n")
+  file(WRITE "${tree}/remoteconfig/alarmhost/common/CPanelHelper.h" "#include \"CDeviceConfig.h\"\n")
+  file(WRITE "${tree}/remoteconfig/pagekit/CRecordPage.h" "#include \"zonepages/CZonePage.h\"\n")
   kelo_check_page_layers("${tree}" "" faults)
-  set(expected "remoteconfig/pagekit/CBaseDlgWithBusiness.h is part of the page kit and includes a page: network/CGoodPage.h"
+  set(expected "remoteconfig/alarmhost/common/CPanelHelper.h includes a window header: CDeviceConfig.h"
+               "remoteconfig/alarmhost/zonepages/CZonePage.cpp includes a window header: windows/CPanelWindow.h"
+               "remoteconfig/pagekit/CBaseDlgWithBusiness.h is part of the page kit and includes a page: network/CGoodPage.h"
+               "remoteconfig/pagekit/CRecordPage.h is part of the page kit and includes a page: zonepages/CZonePage.h"
                "remoteconfig/pages/network/CBadPage.cpp includes a window header: CDeviceConfig.h")
   list(SORT faults)
   if(NOT faults STREQUAL expected)
@@ -121,7 +139,7 @@ if(KELO_LAYER_SELF_TEST)
     message(FATAL_ERROR "The page layer check kept a mended file on its exception list")
   endif()
   file(REMOVE_RECURSE "${tree}")
-  message(STATUS "The page layer check fails a page that includes a window header.")
+  message(STATUS "The page layer check fails a page, an alarm panel page or layer that includes a window header.")
   return()
 endif()
 
@@ -134,4 +152,4 @@ if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "The library's page layers are broken:\n  ${text}")
 endif()
-message(STATUS "The library's pages and page kit include no window.")
+message(STATUS "The library's pages, the alarm panel's pages and their layers and the page kit include no window.")

@@ -68,10 +68,13 @@ if [ $# -eq 0 ] || [ ${#library[@]} -gt 0 ]; then
   run_tool "$build/bin/KeloLibraryScreens" "$out" "${library[@]}"
 fi
 # Texts a picture shows cut (its widget gives them less room than they
-# need at the program's font) are listed beside it in <window>.cut.txt.
+# need at the program's font) and buttons its window shows only by
+# scrolling are listed beside it in <window>.cut.txt.
 cut_files=("$out"/*.cut.txt)
 if [ -e "${cut_files[0]}" ]; then
-  echo "screens: $(cat "${cut_files[@]}" | wc -l) cut texts in ${#cut_files[@]} pictures (<window>.cut.txt)"
+  cut_count="$(cat "${cut_files[@]}" | grep -cv '" out of view, ' || true)"
+  out_count="$(cat "${cut_files[@]}" | grep -c '" out of view, ' || true)"
+  echo "screens: $cut_count cut texts and $out_count buttons out of view in ${#cut_files[@]} pictures (<window>.cut.txt)"
 fi
 echo "screens: $made made, $failed failed (in $out)"
 exit "$status"

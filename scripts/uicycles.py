@@ -9,7 +9,7 @@ src/ui form the folder "."). Every strongly connected group of two or more
 folders is printed with one include line per edge. Exit status 1 when there
 is a circle.
 
-  scripts/uicycles.py [--files] [src/ui]
+  scripts/uicycles.py [--files] [--window=FOLDER/CLASS ...] [src/ui]
   scripts/uicycles.py --library [--files] [--pages] [remoteconfig]
   --files    also print the circles of more than two classes (a class is its
              header and source together), within folders as across them
@@ -17,6 +17,9 @@ is a circle.
              page area (pages/network, ...) counts as a folder of its own
   --pages    with --library: print how many classes the circles of classes
              hold and how many of them are pages, and fail when any is
+  --window   a window whose parts must not circle back to it: print whether
+             the class stands in a circle of classes (two or more), and fail
+             when it does; may be given more than once
 """
 import os
 import re
@@ -113,6 +116,7 @@ def strongly_connected(nodes, succ):
 
 
 def main(argv):
+    windows = [a.split('=', 1)[1] for a in argv if a.startswith('--window=')]
     show_files = '--files' in argv
     library = '--library' in argv
     pages = library and '--pages' in argv
@@ -138,14 +142,23 @@ def main(argv):
                     src, dst = witness[(a, b)]
                     print(f'  {a} -> {b}: {src} includes {dst}')
     knotted_pages = []
-    if show_files or pages:
+    knotted_windows = []
+    if show_files or pages or windows:
         classes = {}
         for src, targets in edges.items():
             a = os.path.splitext(src)[0]
             classes.setdefault(a, set()).update(os.path.splitext(d)[0] for d in targets)
             classes[a].discard(a)
         knotted = 0
+        for window in windows:
+            if window not in classes:
+                print(f'window {window}: no such class')
+                knotted_windows.append(window)
         for group in strongly_connected(set(classes), classes):
+            for window in windows:
+                if window in group and len(group) > 1:
+                    knotted_windows.append(window)
+                    print(f'window {window} in a class circle of {len(group)}: ' + ' '.join(group))
             if len(group) > 2:
                 knotted += len(group)
                 knotted_pages += [c for c in group if is_page(c)]
@@ -155,8 +168,13 @@ def main(argv):
             print(f'{knotted} classes in circles of classes, {len(knotted_pages)} of them pages')
             for cls in sorted(knotted_pages):
                 print(f'  page in a circle: {cls}')
+    for window in windows:
+        if window not in knotted_windows:
+            print(f'window {window}: no class circle with its parts')
     if not circles:
         print(f'no circle between the {len(folders)} folders of {os.path.normpath(root)}')
+    if knotted_windows:
+        return 1
     if pages:
         return 1 if circles or knotted_pages else 0
     return 1 if circles else 0

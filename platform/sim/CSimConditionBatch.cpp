@@ -33,26 +33,11 @@ void CondBatchFillChannelId(const uint8_t* condition, uint8_t* record) {
             sizeof(NET_DVR_GBT28181_CHANINFO_CFG::channelId), id);
 }
 
-// A fresh stream's encoding, believable for its type: the main and event
-// streams record 1080P with sound at 2048 kbit/s, the smaller streams CIF
-// video at 512 kbit/s; all H.264 at a constant rate of 25 frames a second.
 void CondBatchFillStreamEncoding(const uint8_t* condition, uint8_t* record) {
     const uint32_t type = GetU32(condition, offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType));
     auto* cfg = reinterpret_cast<NET_DVR_MULTI_STREAM_COMPRESSIONCFG*>(record);
     cfg->dwStreamType = type;
-    NET_DVR_COMPRESSION_INFO_V30& info = cfg->struStreamPara;
-    const bool large = type == 0 || type == 2;
-    info.byStreamType = large ? 1 : 0;
-    info.byResolution = large ? 27 : 1;
-    info.byBitrateType = 1;
-    info.byPicQuality = 1;
-    info.dwVideoBitrate = large ? 23 : 15;
-    info.dwVideoFrameRate = 17;
-    info.wIntervalFrameI = 50;
-    info.byIntervalBPFrame = 2;
-    info.byVideoEncType = 1;
-    info.byAudioEncType = 1;
-    info.byVideoEncComplexity = 1;
+    SimFillStreamEncoding(cfg->struStreamPara, type == 0 || type == 2);
 }
 
 // A region of interest names its stream and kind as its condition does; a
@@ -223,6 +208,32 @@ const SCondBatchRow kCondBatchRows[] = {
      CondBatchFillRegion},
 };
 
+// The channel's compression block (1040) holds its main, sub and event
+// streams; the multi-stream record of those streams is the same setting, so
+// it is read from and written to that block. The offset of the stream's
+// part there, 0 for a stream the block does not hold.
+constexpr uint32_t kCompressionRead = 1040;
+constexpr uint32_t kMultiStreamRead = 3216;
+
+size_t CondBatchSharedStream(const SCondBatchRow& row, const uint8_t* condition, int32_t* channel) {
+    if (row.getCommand != kMultiStreamRead) {
+        return 0;
+    }
+    *channel =
+        static_cast<int32_t>(GetU32(condition, offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, struStreamInfo) +
+                                                   offsetof(NET_DVR_STREAM_INFO, dwChannel)));
+    switch (GetU32(condition, offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND, dwStreamType))) {
+        case 0:
+            return offsetof(NET_DVR_COMPRESSIONCFG_V30, struNormHighRecordPara);
+        case 1:
+            return offsetof(NET_DVR_COMPRESSIONCFG_V30, struNetPara);
+        case 2:
+            return offsetof(NET_DVR_COMPRESSIONCFG_V30, struEventRecordPara);
+        default:
+            return 0;
+    }
+}
+
 // 0 when the device has what the condition names, else the item's status.
 uint32_t CondBatchCheck(const SDeviceDesc& desc, ECondTarget target, const uint8_t* condition) {
     switch (target) {
@@ -314,9 +325,23 @@ uint32_t CSimConditionBatch::Transfer(bool write, int32_t login, const SCondBatc
             const Key key{desc.id, row.getCommand,
                           std::string(reinterpret_cast<const char*>(condition), row.conditionSize)};
             std::vector<uint8_t>& kept = RecordLocked(key, row);
+            int32_t channel = 0;
+            const size_t shared = CondBatchSharedStream(row, condition, &channel);
+            constexpr size_t kStreamAt = offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG, struStreamPara);
+            constexpr size_t kStreamBytes = sizeof(NET_DVR_COMPRESSION_INFO_V30);
+            std::vector<uint8_t> compression;
+            const bool inBlock =
+                shared != 0 && world.ReadDeviceConfig(desc.id, kCompressionRead, channel, &compression);
             if (write) {
                 std::memcpy(kept.data(), record, row.recordSize);
+                if (inBlock) {
+                    std::memcpy(compression.data() + shared, kept.data() + kStreamAt, kStreamBytes);
+                    world.WriteDeviceConfig(desc.id, kCompressionRead, channel, compression);
+                }
             } else {
+                if (inBlock) {
+                    std::memcpy(kept.data() + kStreamAt, compression.data() + shared, kStreamBytes);
+                }
                 std::memcpy(record, kept.data(), row.recordSize);
             }
         }
@@ -359,6 +384,15 @@ bool CSimConditionBatch::Record(const std::string& device, uint32_t getCommand, 
         return false;
     }
     *record = found->second;
+    int32_t channel = 0;
+    const SCondBatchRow* row = Find(getCommand);
+    const size_t shared =
+        row == nullptr ? 0 : CondBatchSharedStream(*row, static_cast<const uint8_t*>(condition), &channel);
+    std::vector<uint8_t> compression;
+    if (shared != 0 && CSimWorld::Instance().ReadDeviceConfig(device, kCompressionRead, channel, &compression)) {
+        std::memcpy(record->data() + offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG, struStreamPara),
+                    compression.data() + shared, sizeof(NET_DVR_COMPRESSION_INFO_V30));
+    }
     return true;
 }
 

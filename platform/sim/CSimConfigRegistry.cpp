@@ -230,26 +230,22 @@ void RegistryFillPicture(const SConfigContext& ctx, int32_t channel, uint8_t* bl
     PutU16(block, 7680, 0);
     PutU16(block, 7682, 32);
     PutU8(block, 7685, 1);  // with the week day
-}
-
-void RegistryFillStream(NET_DVR_COMPRESSION_INFO_V30& info, BYTE type, BYTE resolution, DWORD bitrate) {
-    info.byStreamType = type;
-    info.byResolution = resolution;
-    info.byBitrateType = 0;
-    info.byPicQuality = 1;
-    info.dwVideoBitrate = bitrate;
-    info.dwVideoFrameRate = 0;
-    info.wIntervalFrameI = 50;
-    info.byIntervalBPFrame = 2;
-    info.byVideoEncType = 1;
-    info.byAudioEncType = 0;
+    // A device's text is always drawn some way: transparent, not flashing,
+    // as the newer picture block says.
+    PutU8(block, 7686, 2);
 }
 
 void RegistryFillCompression(const SConfigContext&, int32_t, uint8_t* block) {
     auto* cfg = reinterpret_cast<NET_DVR_COMPRESSIONCFG_V30*>(block);
-    RegistryFillStream(cfg->struNormHighRecordPara, 1, 19, 23);
-    RegistryFillStream(cfg->struEventRecordPara, 1, 19, 23);
-    RegistryFillStream(cfg->struNetPara, 0, 6, 15);
+    SimFillStreamEncoding(cfg->struNormHighRecordPara, true);
+    SimFillStreamEncoding(cfg->struEventRecordPara, true);
+    SimFillStreamEncoding(cfg->struNetPara, false);
+}
+
+// What a device's voice talk encodes with: G.711 u-law, the first code
+// every encoding capability of the demo offers.
+void RegistryFillAudioCompression(const SConfigContext&, int32_t, uint8_t* block) {
+    reinterpret_cast<NET_DVR_COMPRESSION_AUDIO*>(block)->byAudioEncType = 1;
 }
 
 // The picture settings of a fresh channel: its name, PAL, and the name and
@@ -693,7 +689,7 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {1002, 1003, 7752, RegistryScope::Channel, true, 0, RegistryFillPicture, nullptr, nullptr, nullptr},
     {6179, 6180, 77140, RegistryScope::Channel, true, 0, RegistryFillPictureV40, nullptr, nullptr, SimWritePictureV40},
     {1040, 1041, 116, RegistryScope::Channel, true, 0, RegistryFillCompression, nullptr, nullptr, nullptr},
-    {1058, 1059, 8, RegistryScope::Channel, false, 0, nullptr, nullptr, nullptr, nullptr},
+    {1058, 1059, 8, RegistryScope::Channel, false, 0, RegistryFillAudioCompression, nullptr, nullptr, nullptr},
     {3201, 3202, 8, RegistryScope::Channel, false, 0, RegistryFillAudioInput, nullptr, nullptr, nullptr},
     {3237, 3238, 68, RegistryScope::Channel, true, 0, RegistryFillAudioOut, nullptr, nullptr, nullptr},
     {6118, 6119, 36, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},

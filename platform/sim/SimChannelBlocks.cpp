@@ -179,6 +179,22 @@ void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* bloc
               0xFFFFFFFFu);
 }
 
+void SimFillStreamEncoding(NET_DVR_COMPRESSION_INFO_V30& info, bool large) {
+    // Frame-rate code 14 is 15 frames a second.
+    constexpr DWORD kFifteenFrames = 14;
+    info.byStreamType = large ? 1 : 0;
+    info.byResolution = large ? 27 : 1;
+    info.byBitrateType = 1;
+    info.byPicQuality = 1;
+    info.dwVideoBitrate = large ? 23 : 15;
+    info.dwVideoFrameRate = kFifteenFrames;
+    info.wIntervalFrameI = 50;
+    info.byIntervalBPFrame = 2;
+    info.byVideoEncType = 1;
+    info.byAudioEncType = 1;
+    info.byVideoEncComplexity = 1;
+}
+
 void SimFillPictureDetectorsV30(uint8_t* block) {
     auto* picture = reinterpret_cast<NET_DVR_PICCFG_V30*>(block);
     // The picture block keeps its detector parts as bytes; they are laid

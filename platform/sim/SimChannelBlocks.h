@@ -5,6 +5,7 @@
 
 #include "CSimConfigRegistry.h"
 #include "CSimScenario.h"
+#include "xrnetsdk/NetSdkCompression.h"
 
 namespace kelosim {
 
@@ -33,6 +34,13 @@ void SimFillPictureV40(const SConfigContext& ctx, int32_t channel, uint8_t* bloc
 // The same detector defaults in the older picture block (command 1002),
 // whose output and record lists are flags: all clear.
 void SimFillPictureDetectorsV30(uint8_t* block);
+// A fresh stream's encoding, the same whichever command reads it (the
+// stream block of the channel's compression record, 1040, and the stream
+// record of the multi-stream batch, 3216): the main and event streams
+// record 1080P with sound at 2048 kbit/s, the smaller streams CIF video at
+// 512 kbit/s; all H.264 at a constant rate, at 15 frames a second, which
+// every encoding capability of the demo offers.
+void SimFillStreamEncoding(NET_DVR_COMPRESSION_INFO_V30& info, bool large);
 // A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
 // its week.
 void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);

@@ -9,7 +9,6 @@
 #include <new>
 
 #include "BatchConfigRows.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "CMarkupSTL.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"
@@ -33,6 +32,7 @@
 #include "cache/XmlFileAttribute.h"
 #include "cache/XmlFileManager.h"
 #include "cache/XmlFileRecoder.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

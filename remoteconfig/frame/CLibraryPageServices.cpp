@@ -1,5 +1,6 @@
 #include "CLibraryPageServices.h"
 
+#include "CLibraryAlarmHostSdkCalls.h"
 #include "CMainWinFactory.h"
 #include "CLibrarySearchSdkCalls.h"
 #include "CLibraryStorageSdkCalls.h"
@@ -135,6 +136,11 @@ IStorageSdkCalls& CLibraryPageServices::StorageSdk() {
 
 ISearchSdkCalls& CLibraryPageServices::SearchSdk() {
     static CLibrarySearchSdkCalls calls;
+    return calls;
+}
+
+IAlarmHostSdkCalls& CLibraryPageServices::AlarmHostSdk() {
+    static CLibraryAlarmHostSdkCalls calls;
     return calls;
 }
 

@@ -49,6 +49,7 @@ public:
 
     IStorageSdkCalls& StorageSdk() override;
     ISearchSdkCalls& SearchSdk() override;
+    IAlarmHostSdkCalls& AlarmHostSdk() override;
 
     static void Install();
 };

@@ -106,6 +106,26 @@ protected:
         return slot;
     }
 
+    // A slot of the point the operator picks (a port, a user, a zone, a
+    // trigger, a siren, a sensor): `point` names the record's channel at
+    // each read, so a visit reads the picked point's record and ShowPoint
+    // the next pick's, each guarded as any other slot. While `wanted` says
+    // no (nothing picked, a panel without such points) the slot is neither
+    // read, named nor sent.
+    template <class Accessor>
+    CRecordSlot<Accessor>& AddPointSlot(std::function<int()> point, std::function<bool()> wanted = {}) {
+        static_assert(CRecordSlot<Accessor>::Row::kPerChannel, "a point is a record's channel");
+        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point));
+        entry->wanted = std::move(wanted);
+        CRecordSlot<Accessor>& slot = entry->slot;
+        m_slots.push_back(std::move(entry));
+        return slot;
+    }
+    // The operator picked another point: the slots read what they stand for
+    // now, a failed read is told once and that slot is not sent, and the
+    // form shows what was read, as on a visit.
+    bool ShowPoint() { return CRecordPage::ShowWnd(); }
+
     // Shows the slots' records; called after every visit once any slot was
     // read.
     virtual void ShowForm() = 0;
@@ -244,6 +264,38 @@ private:
         }
         int ConfigId() const override { return CRecordListSlot<Accessor>::ConfigId(); }
         CRecordListSlot<Accessor> slot;
+    };
+
+    template <class Accessor>
+    class CPointSlotEntry : public ISlotEntry {
+    public:
+        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point)
+            : slot(hub, -1), m_hub(hub), m_point(std::move(point)) {}
+        // A slot made afresh for the point picked now: bytes read for an
+        // earlier pick never stand for this one.
+        SSlotReadResult Read() override {
+            slot = CRecordSlot<Accessor>(m_hub, m_point());
+            return slot.Read();
+        }
+        SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
+        bool WasRead() const override { return slot.WasRead(); }
+        bool NeedsReboot() const override { return slot.NeedsReboot(); }
+        void Bind(CDevConfigUnify* hub) override {
+            m_hub = hub;
+            slot.Bind(hub);
+        }
+        void Clear() override { slot.Clear(); }
+        // It follows the operator's pick, not the page's channel.
+        void Point(CDevConfigUnify* hub, int) override {
+            Bind(hub);
+            slot.Clear();
+        }
+        int ConfigId() const override { return CRecordSlot<Accessor>::ConfigId(); }
+        CRecordSlot<Accessor> slot;
+
+    private:
+        CDevConfigUnify* m_hub;
+        std::function<int()> m_point;
     };
 
     void UpdateApply();

@@ -1,6 +1,7 @@
 #include "IPageServices.h"
 
 #include "ISearchSdkCalls.h"
+#include "IAlarmHostSdkCalls.h"
 #include "IStorageSdkCalls.h"
 #include "XRNetSDK.h"
 
@@ -77,6 +78,12 @@ IStorageSdkCalls& IPageServices::StorageSdk() {
 ISearchSdkCalls& IPageServices::SearchSdk() {
     // Its own defaults fail as a device without the searches does.
     static ISearchSdkCalls none;
+    return none;
+}
+
+IAlarmHostSdkCalls& IPageServices::AlarmHostSdk() {
+    // Its own defaults fail as a panel without the calls does.
+    static IAlarmHostSdkCalls none;
     return none;
 }
 

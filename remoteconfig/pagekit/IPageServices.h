@@ -18,6 +18,7 @@ class CAlarmDeviceNameResource;
 class CDevConfigUnify;
 class CMatrix;
 class CPreviewWndMgr;
+class IAlarmHostSdkCalls;
 class ISearchSdkCalls;
 class IStorageSdkCalls;
 
@@ -119,6 +120,9 @@ public:
     // The SDK calls of the hub's record, picture and log search objects,
     // which a page hands them before it searches (ISearchSdkCalls).
     virtual ISearchSdkCalls& SearchSdk();
+    // The SDK calls the alarm panel's pages make themselves
+    // (IAlarmHostSdkCalls).
+    virtual IAlarmHostSdkCalls& AlarmHostSdk();
 
     // Where the SDK's callbacks of a page find the page: the services
     // outlive every session a page starts through them.

@@ -11509,6 +11509,13 @@ Settings</translation>
     </message>
 </context>
 <context>
+    <name>StreamAlarmPage</name>
+    <message>
+        <source>Holiday arming schedule</source>
+        <translation>Holiday arming schedule</translation>
+    </message>
+</context>
+<context>
     <name>StreamAlarmPageRules</name>
     <message>
         <source>Camera</source>
@@ -11648,6 +11655,10 @@ Settings</translation>
         <translation>Record settings modified, do you want to save now?</translation>
     </message>
     <message>
+        <source>Saved:</source>
+        <translation>Saved:</translation>
+    </message>
+    <message>
         <source>Tampering settings modified, do you want to save now?</source>
         <translation>Tampering settings modified, do you want to save now?</translation>
     </message>
@@ -11696,6 +11707,21 @@ Settings</translation>
     <message>
         <source>UDP</source>
         <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>StreamDisplayPage</name>
+    <message>
+        <source>OSD</source>
+        <translation>OSD</translation>
+    </message>
+    <message>
+        <source>Privacy zones</source>
+        <translation>Privacy zones</translation>
+    </message>
+    <message>
+        <source>Text overlays</source>
+        <translation>Text overlays</translation>
     </message>
 </context>
 <context>
@@ -11837,6 +11863,10 @@ Settings</translation>
         <source>Get parameters failed.</source>
         <translation>Get parameters failed.</translation>
     </message>
+    <message>
+        <source>PTZ decoder</source>
+        <translation>PTZ decoder</translation>
+    </message>
 </context>
 <context>
     <name>StreamPtzPageRules</name>
@@ -11884,6 +11914,18 @@ Settings</translation>
         <translation>Advanced Settings</translation>
     </message>
     <message>
+        <source>Audio compression</source>
+        <translation>Audio compression</translation>
+    </message>
+    <message>
+        <source>Audio input</source>
+        <translation>Audio input</translation>
+    </message>
+    <message>
+        <source>Camera information</source>
+        <translation>Camera information</translation>
+    </message>
+    <message>
         <source>Configure image quality, resolution and other parameters for the video.</source>
         <translation>Configure image quality, resolution and other parameters for the video.</translation>
     </message>
@@ -11898,6 +11940,10 @@ Settings</translation>
     <message>
         <source>Setting access camera info...</source>
         <translation>Setting access camera info...</translation>
+    </message>
+    <message>
+        <source>Video compression</source>
+        <translation>Video compression</translation>
     </message>
 </context>
 <context>
@@ -11940,6 +11986,26 @@ Settings</translation>
     <message>
         <source>Advanced Settings</source>
         <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>CABAC</source>
+        <translation>CABAC</translation>
+    </message>
+    <message>
+        <source>Holiday record schedule</source>
+        <translation>Holiday record schedule</translation>
+    </message>
+    <message>
+        <source>Record schedule</source>
+        <translation>Record schedule</translation>
+    </message>
+    <message>
+        <source>Snapshot schedule</source>
+        <translation>Snapshot schedule</translation>
+    </message>
+    <message>
+        <source>Snapshot settings</source>
+        <translation>Snapshot settings</translation>
     </message>
 </context>
 <context>

@@ -4846,6 +4846,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation>Setup Enabled</translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation>The gateway name contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5224,6 +5228,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAlarmDeviceBaseUI</name>
+    <message>
+        <source>%1: %2, taken as %3</source>
+        <translation>%1: %2, taken as %3</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>The device states more than its records can hold; only what they hold is shown:</source>
+        <translation>The device states more than its records can hold; only what they hold is shown:</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
         <source>Remote Operation</source>
@@ -5296,6 +5315,10 @@ color: rgb(0, 0, 0);
         <translation>Super User</translation>
     </message>
     <message>
+        <source>The user name contains characters the device cannot store.</source>
+        <translation>The user name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>User</source>
         <translation>User</translation>
     </message>
@@ -5309,51 +5332,51 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>buchefang,wubuchefang,yespanglu</source>
-        <translation>buchefang,wubuchefang,yespanglu</translation>
+        <translation>Arm and disarm, without report, with bypass</translation>
     </message>
     <message>
         <source>buchefang,wubufangbaogao,nopanglu</source>
-        <translation>buchefang,wubufangbaogao,nopanglu</translation>
+        <translation>Arm and disarm, without report, no bypass</translation>
     </message>
     <message>
         <source>buchefang,youbuchefang,nopanglu</source>
-        <translation>buchefang,youbuchefang,nopanglu</translation>
+        <translation>Arm and disarm, with report, no bypass</translation>
     </message>
     <message>
         <source>buchefang,youbuchefang,yespanglu</source>
-        <translation>buchefang,youbuchefang,yespanglu</translation>
+        <translation>Arm and disarm, with report, with bypass</translation>
     </message>
     <message>
         <source>danbufang,wubuchefang,yespanglu</source>
-        <translation>danbufang,wubuchefang,yespanglu</translation>
+        <translation>Arm only, without report, with bypass</translation>
     </message>
     <message>
         <source>danbufang,wubufang,nopanglu</source>
-        <translation>danbufang,wubufang,nopanglu</translation>
+        <translation>Arm only, without report, no bypass</translation>
     </message>
     <message>
         <source>danbufang,youbufang,nopanglu</source>
-        <translation>danbufang,youbufang,nopanglu</translation>
+        <translation>Arm only, with report, no bypass</translation>
     </message>
     <message>
         <source>danbufang,youbufang,yespanglu</source>
-        <translation>danbufang,youbufang,yespanglu</translation>
+        <translation>Arm only, with report, with bypass</translation>
     </message>
     <message>
         <source>danchefang,wubuchefang,yespanglu</source>
-        <translation>danchefang,wubuchefang,yespanglu</translation>
+        <translation>Disarm only, without report, with bypass</translation>
     </message>
     <message>
         <source>danchefang,wuchefang,nopanglu</source>
-        <translation>danchefang,wuchefang,nopanglu</translation>
+        <translation>Disarm only, without report, no bypass</translation>
     </message>
     <message>
         <source>danchefang,youchefang,nopanglu</source>
-        <translation>danchefang,youchefang,nopanglu</translation>
+        <translation>Disarm only, with report, no bypass</translation>
     </message>
     <message>
         <source>danchefang,youchefang,yespanglu</source>
-        <translation>danchefang,youchefang,yespanglu</translation>
+        <translation>Disarm only, with report, with bypass</translation>
     </message>
 </context>
 <context>
@@ -11362,6 +11385,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation>Set CMS parameter failed.</translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation>The device ID contains characters the device cannot store.</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -12273,6 +12300,10 @@ Notes:
     <message>
         <source>Type</source>
         <translation>Type</translation>
+    </message>
+    <message>
+        <source>network disk</source>
+        <translation>network disk</translation>
     </message>
 </context>
 <context>
@@ -13332,6 +13363,10 @@ Notes:
         <translation>Control Panel</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation>Even parity</translation>
     </message>
@@ -13362,6 +13397,10 @@ Notes:
     <message>
         <source>Software flow control</source>
         <translation>Software flow control</translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
+        <translation>The external device of slot %1 was saved; the port's parameters were not.</translation>
     </message>
     <message>
         <source>Transparent Channel</source>
@@ -14273,11 +14312,11 @@ Notes:
     </message>
     <message>
         <source>curtain-sensor</source>
-        <translation>curtain-sensor</translation>
+        <translation>Curtain sensor</translation>
     </message>
     <message>
         <source>infrared-shooting</source>
-        <translation>infrared-shooting</translation>
+        <translation>Infrared beam</translation>
     </message>
     <message>
         <source>min</source>
@@ -14285,11 +14324,11 @@ Notes:
     </message>
     <message>
         <source>nobody-doorLocked</source>
-        <translation>nobody-doorLocked</translation>
+        <translation>Nobody inside, door locked</translation>
     </message>
     <message>
         <source>nobody-doorOpen</source>
-        <translation>nobody-doorOpen</translation>
+        <translation>Nobody inside, door open</translation>
     </message>
     <message>
         <source>s</source>
@@ -14391,6 +14430,10 @@ Notes:
     <message>
         <source>Subsystem Event</source>
         <translation>Subsystem Event</translation>
+    </message>
+    <message>
+        <source>The siren name contains characters the device cannot store.</source>
+        <translation>The siren name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Trigger Siren Off</source>
@@ -15417,6 +15460,10 @@ Settings</translation>
         <translation>Client Mode</translation>
     </message>
     <message>
+        <source>IP address is not correct.</source>
+        <translation>IP address is not correct.</translation>
+    </message>
+    <message>
         <source>Port ranges from 0 to 65535.</source>
         <translation>Port ranges from 0 to 65535.</translation>
     </message>
@@ -15467,6 +15514,14 @@ Settings</translation>
         <translation>Close trigger %1 failed.</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation>Failed to read trigger %1.</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -15481,6 +15536,10 @@ Settings</translation>
     <message>
         <source>Status</source>
         <translation>Status</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
     </message>
     <message>
         <source>Trigger No.</source>

@@ -4843,6 +4843,10 @@ color: rgb(0, 0, 0);
         <source>Setup Enabled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The gateway name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::AdvancedRecordCfg</name>
@@ -5221,6 +5225,21 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CAlarmDeviceBaseUI</name>
+    <message>
+        <source>%1: %2, taken as %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device states more than its records can hold; only what they hold is shown:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CAlarmDeviceOperationUI</name>
     <message>
         <source>Remote Operation</source>
@@ -5290,6 +5309,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Super User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -11349,6 +11372,10 @@ Notes:
         <source>Set CMS parameter failed.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The device ID contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMainContorlPanelCfg</name>
@@ -12259,6 +12286,10 @@ Notes:
     </message>
     <message>
         <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>network disk</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13319,6 +13350,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Even parity</source>
         <translation type="unfinished"></translation>
     </message>
@@ -13348,6 +13383,10 @@ Notes:
     </message>
     <message>
         <source>Software flow control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The external device of slot %1 was saved; the port's parameters were not.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14380,6 +14419,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The siren name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trigger Siren Off</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15402,6 +15445,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP address is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Port ranges from 0 to 65535.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15452,6 +15499,14 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15465,6 +15520,10 @@ Settings</source>
     </message>
     <message>
         <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trigger</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

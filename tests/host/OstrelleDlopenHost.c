@@ -5,7 +5,14 @@
  * own application object.
  *
  * Usage: OstrelleDlopenHost <path of libOstrelle.so>. Exit status 0 when
- * every step held. */
+ * every step held.
+ *
+ * OstrelleDlopenHost <path of libOstrelle.so> --open ADDRESS [KIND] opens
+ * the configuration window of the simulated device at ADDRESS (logged in as
+ * the demo's admin) and runs until it is closed: the window the library
+ * picks for the device's type, for an alarm panel the window of KIND (0
+ * configuration, 1 operation, 2 status). With --close-when-shown after the
+ * kind, the host closes the window itself once it is shown. */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -159,9 +166,89 @@ static void* Bind(void* library, const char* name) {
     return function;
 }
 
+/* The window of the device at the address, as a host that wants to use it
+ * opens it; see the usage above. */
+static int OpenWindow(void* library, const char* address, int kind, int closeWhenShown) {
+    const IntOfVoid init = (IntOfVoid)Bind(library, "YK_REM_Init");
+    const IntOfVoid cleanup = (IntOfVoid)Bind(library, "YK_REM_Cleanup");
+    const IntOfProperty setWindow = (IntOfProperty)Bind(library, "YK_REM_SetWndProperty");
+    const SetMessageCallBackFn setCallback = (SetMessageCallBackFn)Bind(library, "YK_REM_SetMessageCallBack");
+    const IntOfLoginInput newWindow = (IntOfLoginInput)Bind(library, "YK_REM_GetNewWin");
+    const IntOfInt showWindow = (IntOfInt)Bind(library, "YK_REM_ShowWin");
+    const IntOfInt closeWindow = (IntOfInt)Bind(library, "YK_REM_CloseWin");
+    const IntOfInt deleteWindow = (IntOfInt)Bind(library, "YK_REM_DelWin");
+    const GetLastErrorInfoFn lastErrorText = (GetLastErrorInfoFn)Bind(library, "YK_REM_GetLastErrorInfo");
+    if (g_failures != 0) {
+        return 1;
+    }
+    CHECK(ROV_OVO_Dazo(), "the SDK does not start");
+    NET_DVR_DEVICEINFO_V30 info;
+    memset(&info, 0, sizeof(info));
+    const LONG login = NET_DVR_Login_V30(address, 8000, "admin", "Demo12345", &info);
+    if (login < 0) {
+        fprintf(stderr, "FAILED: the device at %s refuses the login: %u\n", address, NET_DVR_GetLastError());
+        return 1;
+    }
+    CHECK(init() == 1, "initialisation");
+    tagYKRemWndProperty property;
+    memset(&property, 0, sizeof(property));
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    CHECK(setWindow(&property) == 1, "window property");
+    struct SMessages messages = {0, 0, 0, 0};
+    setCallback(&OnMessage, &messages);
+
+    tagYKRemDeviceCongfigIn input;
+    memset(&input, 0, sizeof(input));
+    strcpy(input.szUserName, "admin");
+    input.iMatrixUserID = kind;
+    input.iAlarmWndType = kind;
+    const int handle = newWindow(login, &input);
+    if (handle < 1) {
+        int length = 0;
+        const char* text = lastErrorText(&length);
+        fprintf(stderr, "FAILED: no window for the device at %s (type %d): %s\n", address, (int)info.wDevType,
+                text != NULL ? text : "");
+        cleanup();
+        return 1;
+    }
+    CHECK(showWindow(handle) == 1, "show");
+    printf("window %d of the device at %s (type %d) is open%s\n", handle, address, (int)info.wDevType,
+           closeWhenShown ? "" : "; close it to end");
+    fflush(stdout);
+    /* The library's own application runs the window; the host waits to
+     * hear of its closing. A window refuses to close while it fetches the
+     * device's capabilities, so a close is asked until it is heard of. */
+    while (messages.count == 0) {
+        if (closeWhenShown) {
+            closeWindow(handle);
+        }
+        if (messages.count == 0) {
+            const struct timespec pause = {0, 20 * 1000 * 1000};
+            nanosleep(&pause, NULL);
+        }
+    }
+    CHECK(messages.handle == handle && messages.type == 2, "closing told (%d, %d)", messages.handle, messages.type);
+    CHECK(deleteWindow(handle) == 1, "delete");
+    CHECK(cleanup() == 1, "clean-up");
+    NET_DVR_Logout_V30(login);
+    NET_DVR_Cleanup();
+    return g_failures == 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
+    if (argc >= 4 && strcmp(argv[2], "--open") == 0) {
+        const int kind = argc >= 5 ? atoi(argv[4]) : 0;
+        const int closeWhenShown = argc >= 6 && strcmp(argv[5], "--close-when-shown") == 0;
+        void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);
+        if (library == NULL) {
+            fprintf(stderr, "FAILED: dlopen: %s\n", dlerror());
+            return 1;
+        }
+        return OpenWindow(library, argv[3], kind, closeWhenShown);
+    }
     if (argc != 2) {
-        fprintf(stderr, "usage: %s <libOstrelle.so>\n", argv[0]);
+        fprintf(stderr, "usage: %s <libOstrelle.so> [--open ADDRESS [KIND [--close-when-shown]]]\n", argv[0]);
         return 2;
     }
     void* library = dlopen(argv[1], RTLD_NOW | RTLD_LOCAL);

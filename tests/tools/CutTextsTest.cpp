@@ -306,6 +306,59 @@ TEST(CutTexts, AHeaderDrawnInsetNeedsItsInsetToo) {
     EXPECT_TRUE(cutsWith(4, needed + 4).empty());
 }
 
+// A button that acts on its window is one the operator sees without
+// scrolling: past the window's edge or down a scroll area's content it is
+// out of view, while a row's button scrolls with its rows.
+TEST(CutTexts, AButtonTheWindowDoesNotShowWholeIsOutOfView) {
+    App();
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.resize(300, 200);
+    const auto button = [](QWidget* parent, const char* name, const QRect& place) {
+        auto* made = new QPushButton(QStringLiteral("Apply"), parent);
+        made->setObjectName(QLatin1String(name));
+        made->setGeometry(place);
+        return made;
+    };
+    button(&window, "inside", QRect(0, 0, 90, 24));
+    button(&window, "pastTheEdge", QRect(250, 0, 90, 24));
+    auto* area = new QScrollArea(&window);
+    area->setObjectName(QStringLiteral("area"));
+    area->setGeometry(0, 40, 200, 100);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("content"));
+    content->resize(600, 400);
+    button(content, "inView", QRect(0, 0, 90, 24));
+    button(content, "sideways", QRect(500, 0, 90, 24));
+    button(content, "below", QRect(0, 350, 90, 24));
+    area->setWidget(content);
+    auto* table = new QTableWidget(30, 1, &window);
+    table->setGeometry(0, 150, 200, 50);
+    for (int row = 0; row < 30; ++row) {
+        table->setCellWidget(row, 0, new QPushButton(QStringLiteral("Set")));
+    }
+    window.show();
+    QApplication::processEvents();
+
+    std::vector<std::string> out;
+    std::vector<SCutText> outOfView;
+    for (const SCutText& cut : FindCutTexts(&window)) {
+        if (cut.outOfView) {
+            out.push_back(cut.widget.toStdString());
+            outOfView.push_back(cut);
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"page/pastTheEdge", "page/area/qt_scrollarea_viewport/content/sideways",
+                                        "page/area/qt_scrollarea_viewport/content/below"}),
+              out);
+    ASSERT_EQ(3u, outOfView.size());
+    EXPECT_EQ(50, outOfView[0].room);
+    EXPECT_EQ(0, outOfView[1].room);
+    EXPECT_EQ(0, outOfView[2].room) << "cut below";
+    EXPECT_EQ(QStringLiteral("page/pastTheEdge: \"Apply\" out of view, 90 px wide, 50 shown"),
+              DescribeCutTexts({outOfView[0]}));
+}
+
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {
     App();
     QWidget window;

@@ -13,4 +13,11 @@ struct SKnownProgramCut {
 
 inline constexpr std::array<SKnownProgramCut, 0> kKnownProgramCuts{};
 
+// The buttons those windows still show only in part, or not at all, until
+// they are scrolled, by window and button text; this list too only shrinks.
+// clang-format off
+inline constexpr std::array<SKnownProgramCut, 0> kKnownProgramButtonsOutOfView{{
+}};
+// clang-format on
+
 #endif

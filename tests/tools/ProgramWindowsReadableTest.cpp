@@ -126,6 +126,7 @@ struct SWindowCut {
     std::string widget;
     std::string text;
     std::string line;
+    bool outOfView = false;
 };
 
 // The cut texts the tool wrote for `window`: none when it wrote no list.
@@ -136,13 +137,16 @@ std::vector<SWindowCut> CutsOf(const QString& folder, const char* window) {
         return cuts;
     }
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << window;
-    static const QRegularExpression line(QStringLiteral("^(.*?): \"(.*)\" needs (-?\\d+) px, has (-?\\d+)$"));
+    // A cut text, or a button the window shows only in part without
+    // scrolling.
+    static const QRegularExpression line(QStringLiteral(
+        "^(.*?): \"(.*)\" (?:needs (-?\\d+) px, has|out of view, (-?\\d+) px wide,) (-?\\d+)(?: shown)?$"));
     for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = line.match(text);
         EXPECT_TRUE(match.hasMatch()) << window << ": " << text.toStdString();
         if (match.hasMatch()) {
             cuts.push_back({window, match.captured(1).toStdString(), match.captured(2).toStdString(),
-                            std::string(window) + ": " + text.toStdString()});
+                            std::string(window) + ": " + text.toStdString(), !match.captured(4).isEmpty()});
         }
     }
     return cuts;
@@ -162,8 +166,10 @@ class ProgramWindowsReadableTest : public ::testing::TestWithParam<SProgramArea>
 // font and style sheet for the whole application. Each label, button, check
 // box, group box title, tab, tree item and header section a window shows
 // holds its text whole in its widget's font; an elided text counts as cut.
-// The cuts not mended yet are listed by window and text, and the list only
-// shrinks: a listed cut that is gone fails until it leaves the list.
+// Each push button that acts on a window is shown whole without scrolling.
+// The cuts and buttons not mended yet are listed by window and text, and the
+// lists only shrink: a listed one that is gone fails until it leaves its
+// list.
 TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) {
     const SProgramArea& area = GetParam();
     kelotest::TestDir dir;
@@ -182,40 +188,51 @@ TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) {
         cuts.insert(cuts.end(), shown.begin(), shown.end());
     }
 
-    std::vector<bool> seen(std::size(kKnownProgramCuts), false);
-    std::vector<std::string> unknown;
-    for (const SWindowCut& cut : cuts) {
-        bool listed = false;
-        for (size_t i = 0; i < std::size(kKnownProgramCuts); ++i) {
-            if (cut.window == kKnownProgramCuts[i].window && cut.text.rfind(kKnownProgramCuts[i].text, 0) == 0) {
-                listed = true;
-                seen[i] = true;
+    // Each finding against its list: the cut texts, and the buttons out of
+    // view.
+    const auto check = [&area, &cuts](const auto& known, bool outOfView, const char* what) {
+        std::vector<bool> seen(std::size(known), false);
+        std::vector<std::string> unknown;
+        for (const SWindowCut& cut : cuts) {
+            if (cut.outOfView != outOfView) {
+                continue;
+            }
+            bool listed = false;
+            for (size_t i = 0; i < std::size(known); ++i) {
+                if (cut.window == known[i].window && cut.text.rfind(known[i].text, 0) == 0) {
+                    listed = true;
+                    seen[i] = true;
+                }
+            }
+            if (!listed) {
+                unknown.push_back(cut.line);
             }
         }
-        if (!listed) {
-            unknown.push_back(cut.line);
-        }
-    }
-    EXPECT_TRUE(unknown.empty()) << unknown.size() << " cut texts:" << Joined(unknown);
+        EXPECT_TRUE(unknown.empty()) << unknown.size() << " " << what << ":" << Joined(unknown);
 
-    std::vector<std::string> mended;
-    for (size_t i = 0; i < std::size(kKnownProgramCuts); ++i) {
-        bool inArea = false;
-        for (const char* window : area.windows) {
-            inArea = inArea || std::string(window) == kKnownProgramCuts[i].window;
+        std::vector<std::string> mended;
+        for (size_t i = 0; i < std::size(known); ++i) {
+            bool inArea = false;
+            for (const char* window : area.windows) {
+                inArea = inArea || std::string(window) == known[i].window;
+            }
+            if (inArea && !seen[i]) {
+                mended.push_back(std::string(known[i].window) + ": \"" + known[i].text + "\"");
+            }
         }
-        if (inArea && !seen[i]) {
-            mended.push_back(std::string(kKnownProgramCuts[i].window) + ": \"" + kKnownProgramCuts[i].text + "\"");
-        }
-    }
-    EXPECT_TRUE(mended.empty()) << "whole now, take them off the list:" << Joined(mended);
+        EXPECT_TRUE(mended.empty()) << "mended now, take them off the list:" << Joined(mended);
+    };
+    check(kKnownProgramCuts, false, "cut texts");
+    check(kKnownProgramButtonsOutOfView, true, "buttons out of view");
 }
 
 // A window the list names is one the table makes: a name gone from the
 // pictures would keep its entries forever.
 TEST(ProgramWindowsReadableTable, EveryListedWindowIsInTheTable) {
+    std::vector<SKnownProgramCut> listed(kKnownProgramCuts.begin(), kKnownProgramCuts.end());
+    listed.insert(listed.end(), kKnownProgramButtonsOutOfView.begin(), kKnownProgramButtonsOutOfView.end());
     std::vector<std::string> strays;
-    for (const SKnownProgramCut& known : kKnownProgramCuts) {
+    for (const SKnownProgramCut& known : listed) {
         bool found = false;
         for (const SProgramArea& area : ProgramAreas()) {
             for (const char* window : area.windows) {

@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QMutexLocker>
 
-#include "XRNetSDK.h"
+#include "CPageContext.h"
 #include "Zul.h"
 
 namespace YKConfig {
@@ -68,7 +68,7 @@ void CCopyToBaseThread::run() {
             qDebug() << "vqz"
                      << "emit signal Copyed(param) param = " << target;
         } else {
-            const int error = static_cast<int>(NET_DVR_GetLastError());
+            const int error = static_cast<int>(CPageContext(m_pHub).Services().SdkLastError());
             const QMutexLocker locker(&m_lock);
             m_errors[target] = error;
             failed = true;

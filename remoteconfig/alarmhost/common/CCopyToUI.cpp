@@ -20,10 +20,10 @@
 #include "RecordSlot.h"
 #include "YKConfigUtility.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmInCopyToThread.h"
 #include "common/CAlarmOutCopyToThread.h"
 #include "common/CCopyToRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.

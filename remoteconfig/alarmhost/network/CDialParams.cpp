@@ -8,8 +8,8 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "ui_DialParams.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "common/AlarmHostPageHelper.h"
 
 namespace YKConfig {
@@ -114,7 +115,8 @@ SCmsForm CMSConfigRules::View(const NET_DVR_CMS_PARAM& record) {
     form.port = QString::number(port);
     form.protocol = *At(record, kProtocol);
     form.status = *At(record, kStatus);
-    form.deviceId = FieldText(record, kDeviceId, kDeviceIdWidth);
+    // The panel keeps its id in its own code page, as it keeps its names.
+    form.deviceId = DeviceFieldBytesText(At(record, kDeviceId), kDeviceIdWidth, true);
     form.password = FieldText(record, kPassword, kPasswordWidth);
     return form;
 }
@@ -153,6 +155,12 @@ SCmsRefusal CMSConfigRules::Check(const SCmsForm& form, const SCmsRows& rows, co
                                              .arg(param.deviceIdLength.m_nMin)
                                              .arg(param.deviceIdLength.m_nMax)};
         }
+        // A letter the panel's code page lacks would be stored as "?".
+        if (!CanEncodeText(form.deviceId.trimmed(), true)) {
+            return {ECmsField::DeviceId,
+                    CmsText(QT_TRANSLATE_NOOP("YKConfig::CMSConfigWidget",
+                                              "The device ID contains characters the device cannot store."))};
+        }
     }
     return {};
 }
@@ -172,7 +180,7 @@ void CMSConfigRules::Store(NET_DVR_CMS_PARAM& record, const SCmsForm& form, cons
         std::memcpy(At(record, kPort), &port, sizeof(port));
     }
     if (rows.deviceId) {
-        StoreText(record, kDeviceId, kDeviceIdWidth, form.deviceId);
+        StoreDeviceFieldBytes(At(record, kDeviceId), kDeviceIdWidth, form.deviceId.trimmed(), true);
     }
     StoreText(record, kPassword, kPasswordWidth, form.password);
 }

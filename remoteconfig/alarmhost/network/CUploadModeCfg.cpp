@@ -11,9 +11,9 @@
 #include "CDevConfigUnify.h"
 #include "RecordSlot.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CTableViewComboBox.h"
 #include "ui_DlgUploadModeCfg.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -10,8 +10,8 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "ui_WirelessSetting.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -15,8 +15,8 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "operation/AlarmOperationRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.

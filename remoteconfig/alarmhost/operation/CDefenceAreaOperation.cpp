@@ -14,8 +14,8 @@
 #include "CDevConfigUnify.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "operation/CZoneOperationViewModel.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.

@@ -19,8 +19,8 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "operation/AlarmOperationRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.

@@ -12,19 +12,22 @@
 #include <QWidget>
 
 #include <cstring>
+#include <new>
 
 #include <QStringList>
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigWithDevThread.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "integrated/AlarmHostStatusRecords.h"
 #include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "operation/AlarmOperationRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 // The form's widgets are the library's classes: its header is read inside
 // the library's namespace, after what it includes.
@@ -37,6 +40,22 @@ namespace YKConfig {
 namespace {
 
 enum ETriggerColumn { kTriggerColumnNumber = 0, kTriggerColumnName = 1, kTriggerColumnStatus = 2 };
+
+// Trigger numbers from 1, runs of them as "first-last": a panel that lost
+// its modules may fail hundreds in a row.
+QString NumberRuns(const std::vector<int>& triggers) {
+    QStringList runs;
+    for (size_t i = 0; i < triggers.size();) {
+        size_t last = i;
+        while (last + 1 < triggers.size() && triggers[last + 1] == triggers[last] + 1) {
+            ++last;
+        }
+        runs << (last == i ? QString::number(triggers[i] + 1)
+                           : QStringLiteral("%1-%2").arg(triggers[i] + 1).arg(triggers[last] + 1));
+        i = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -71,39 +90,89 @@ bool CTriggerOperation::InitUIControl() {
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
     // All triggers are listed in one table: the paging row is never shown.
     SetPagingCtrlsVisible(false);
-    CTableView* table = m_ui->m_pTableView;
-    table->Clear();
+    m_ui->m_pTableView->Clear();
+    ++m_generation;
+    m_reader.reset();
+    m_unread.clear();
     if (Hub() == nullptr) {
         return true;
     }
     m_iTriggerCount = Counts() != nullptr ? Counts()->GetTotalTriggerNum() : 0;
-    for (int trigger = 0; trigger < m_iTriggerCount; ++trigger) {
-        CRecordSlot<TriggerConfig> slot = Hub()->Record<TriggerConfig>(trigger);
-        if (!slot.Read(false).ok()) {
-            continue;
-        }
-        const int row = table->AddBottomLevelItem();
-        table->SetText(row, kTriggerColumnNumber, QString::number(trigger + 1));
-        table->SetUserDefineData(row, kTriggerColumnNumber, static_cast<unsigned int>(trigger), Qt::UserRole);
-        table->SetCheckState(row, kTriggerColumnNumber, false);
-        table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
-        UpdateTriggerStatusRow(row);
-    }
+    ReadStatus();
+    ReadTriggers();
     return true;
 }
 
-void CTriggerOperation::UpdateTriggerStatusRow(int row) {
-    tagStruTriggerStatus status;
-    std::memset(&status, 0, sizeof(status));
-    bool read = false;
-    if (CAlarmDeviceIntegratedStatus* reader = StatusReader()) {
-        tagStruGetStatusParam request{0, 0, &status, 0};
-        read = reader->GetStatus(STATUS_TRIGGER, request) != 0;
+void CTriggerOperation::ReadTriggers() {
+    if (m_iTriggerCount <= 0) {
+        return;
+    }
+    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
+    if (reader == nullptr) {
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+        ReportFailure(tr("Trigger"));
+        return;
+    }
+    reader->SetConfigUnify(Hub());
+    const unsigned generation = m_generation;
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
+            [this, generation](int state, int trigger) {
+                if (generation == m_generation) {
+                    OnTriggerRead(state, trigger);
+                }
+            });
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
+        if (generation == m_generation) {
+            OnTriggersRead(state);
+        }
+    });
+    QList<int> triggers;
+    for (int trigger = 0; trigger < m_iTriggerCount; ++trigger) {
+        triggers << trigger;
+    }
+    m_reader = std::move(reader);
+    m_reader->ReadRecords<TriggerConfig>(triggers);
+}
+
+void CTriggerOperation::OnTriggerRead(int state, int trigger) {
+    CRecordSlot<TriggerConfig> slot = Hub()->Record<TriggerConfig>(trigger);
+    // The reader brought the record into the hub's copy: read here, it is
+    // served from there.
+    if (state != 0 || !slot.Read(false).ok()) {
+        m_unread.push_back(trigger);
+        return;
     }
     CTableView* table = m_ui->m_pTableView;
+    const int row = table->AddBottomLevelItem();
+    table->SetText(row, kTriggerColumnNumber, QString::number(trigger + 1));
+    table->SetUserDefineData(row, kTriggerColumnNumber, static_cast<unsigned int>(trigger), Qt::UserRole);
+    table->SetCheckState(row, kTriggerColumnNumber, false);
+    table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
+    UpdateTriggerStatusRow(row);
+}
+
+void CTriggerOperation::OnTriggersRead(ZUL_INT32 state) {
+    if (state == 2 || m_unread.empty()) {
+        return;
+    }
+    Context().Inform(this, tr("Failed to read trigger %1.").arg(NumberRuns(m_unread)), tr("Error"));
+}
+
+void CTriggerOperation::ReadStatus() {
+    std::memset(&m_status, 0, sizeof(m_status));
+    m_statusRead = false;
+    if (CAlarmDeviceIntegratedStatus* reader = StatusReader()) {
+        tagStruGetStatusParam request{0, 0, &m_status, 0};
+        m_statusRead = reader->GetStatus(STATUS_TRIGGER, request) != 0;
+    }
+}
+
+void CTriggerOperation::UpdateTriggerStatusRow(int row) {
+    CTableView* table = m_ui->m_pTableView;
     const int trigger = static_cast<int>(table->GetUserDefineData(row, kTriggerColumnNumber, Qt::UserRole).toUInt());
-    table->SetText(row, kTriggerColumnStatus,
-                   AlarmOperationRules::TriggerStateText(status.byOutput, sizeof(status.byOutput), trigger, read));
+    table->SetText(
+        row, kTriggerColumnStatus,
+        AlarmOperationRules::TriggerStateText(m_status.byOutput, sizeof(m_status.byOutput), trigger, m_statusRead));
 }
 
 void CTriggerOperation::doExecute(EnumOperatorCommandID id) {
@@ -120,6 +189,7 @@ void CTriggerOperation::doExecute(EnumOperatorCommandID id) {
         }
     }
     Context().InformAll(this, failures, QString());
+    ReadStatus();
     for (int row = 0; row < table->GetRowCount(); ++row) {
         UpdateTriggerStatusRow(row);
     }

@@ -12,7 +12,7 @@
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "operation/AlarmOperationRules.h"
 #include "operation/CZoneOperationViewModel.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -93,8 +93,7 @@ void CZoneListOperationPage::OnSubsystemNoChanged(int index) {
             return;
         }
     } else {
-        const int count =
-            Counts() != nullptr ? Counts()->GetLocalDefenceAreaNum() + Counts()->GetExtendDefenceAreaNum() : 0;
+        const int count = Counts() != nullptr ? Counts()->GetTotalDefenceAreaNum() : 0;
         for (int zone = 0; zone < count; ++zone) {
             zones.push_back(zone);
         }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "alarmhost/AlarmGatewayConfig.h"
 #include "common/AlarmHostPageHelper.h"
 
@@ -86,5 +87,13 @@ void AccessConfigRules::Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& f
 }
 
 QString AccessConfigRules::DelayHint(int minimum, int maximum) { return BuildInputToolTipStr(minimum, maximum); }
+
+QString AccessConfigRules::NameRefusal(const SGatewayForm& form, const SGatewayControls& shown) {
+    if (!shown.name || CanEncodeText(form.name.trimmed(), true)) {
+        return QString();
+    }
+    return AccessText(QT_TRANSLATE_NOOP("YKConfig::AccessConfigWidget",
+                                        "The gateway name contains characters the device cannot store."));
+}
 
 }  // namespace YKConfig

@@ -59,6 +59,9 @@ public:
     // the bytes of hidden controls stay as read.
     static void Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& form, const SGatewayControls& shown);
     static QString DelayHint(int minimum, int maximum);
+    // Why the panel cannot take the shown name, or nothing: a letter its
+    // code page lacks would be stored as "?".
+    static QString NameRefusal(const SGatewayForm& form, const SGatewayControls& shown);
 };
 
 }  // namespace YKConfig

@@ -171,6 +171,11 @@ void AccessConfigWidget::SlotSettings() {
     if (hub == nullptr || !m_shownRead || CurrentGateway() <= 0) {
         return;
     }
+    const QString refused = AccessConfigRules::NameRefusal(FormValues(), m_controls);
+    if (!refused.isEmpty()) {
+        Context().TipAt(this, m_ui->editAccessName, refused);
+        return;
+    }
     CRecordSlot<GatewayConfig> slot = hub->Record<GatewayConfig>(CurrentGateway());
     if (!slot.Read().ok()) {
         Context().ShowLastError(this);

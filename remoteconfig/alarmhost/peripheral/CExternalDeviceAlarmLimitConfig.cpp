@@ -10,10 +10,10 @@
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/SerialPortChannel.h"
 #include "peripheral/ExternalDeviceLimitRules.h"
 #include "ui_CExternalDeviceAlarmLimitConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -10,6 +10,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "IAlarmHostSdkCalls.h"
 #include "YKConfigPageHelper.h"
 #include "Zul.h"
 #include "common/AlarmHostSdkError.h"
@@ -234,8 +235,8 @@ SPageRefusal CLEDOperation::FormFromWidgets() {
 bool CLEDOperation::SendControl(int command, int brightness, const QString& prefix) {
     CDevConfigUnify* hub = Context().Hub();
     NET_DVR_LED_CONTROL block = LedPageRules::ControlBlock(brightness);
-    if (hub != nullptr &&
-        NET_DVR_RemoteControl(hub->GetUserID(), static_cast<DWORD>(command), &block, sizeof(block)) != 0) {
+    if (hub != nullptr && Context().Services().AlarmHostSdk().RemoteControl(
+                              hub->GetUserID(), static_cast<DWORD>(command), &block, sizeof(block))) {
         return true;
     }
     m_failures << ShowSdkLastError(Context(), this, prefix, false);

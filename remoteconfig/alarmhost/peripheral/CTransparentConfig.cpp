@@ -32,7 +32,8 @@ void TransparentFillItems(QComboBox* box, const std::vector<STransparentItem>& i
 CTransparentConfig::CTransparentConfig(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_CTransparentConfig>()),
-      m_config(nullptr, 0) {
+      m_config(AddPointSlot<TransParentConfig>([this] { return static_cast<int>(ShownCondition()); },
+                                               [this] { return PortPicked(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     // The device keeps as many address bytes and no more: a longer address
     // would go out cut, unseen.
@@ -43,15 +44,6 @@ CTransparentConfig::CTransparentConfig(QWidget* parent)
 CTransparentConfig::~CTransparentConfig() = default;
 
 QPushButton* CTransparentConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
-
-void CTransparentConfig::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotApply();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
-}
 
 void CTransparentConfig::Attach(bool on) {
     const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
@@ -106,9 +98,15 @@ uint32_t CTransparentConfig::ShownCondition() const {
                                                  m_ui->m_pComboBox_RsNum->currentIndex() + 1);
 }
 
-bool CTransparentConfig::ReadPort(uint32_t condition) {
-    m_config = Context().Hub()->Record<TransParentConfig>(static_cast<int>(condition));
-    return m_config.Read().ok();
+bool CTransparentConfig::PortPicked() const {
+    return m_ui->m_pComboBox_RsType->currentIndex() >= 0 && m_ui->m_pComboBox_RsNum->currentIndex() >= 0;
+}
+
+bool CTransparentConfig::ReportsLackingAsFailure() const { return true; }
+
+QString CTransparentConfig::ReadFailureTextOf(int) const {
+    // A panel without the setting is told its bare reason.
+    return LastErrorIsNotSupported() ? QString() : tr("Transparent Channel Config") + tr(",");
 }
 
 int CTransparentConfig::DeviceMode() const { return m_config.WasRead() ? m_config.Get().byWorkMode : 0; }
@@ -147,27 +145,17 @@ bool CTransparentConfig::ShowWnd() {
     TransparentFillItems(m_ui->m_pComboBox_RsType, TransparentConfigRules::SerialTypes());
     m_ui->m_pComboBox_RsType->setCurrentIndex(TransparentConfigRules::kRS485);
     FillSerialLists(TransparentConfigRules::kRS485);
-    m_config = hub->Record<TransParentConfig>(0);
-    if (m_ui->m_pComboBox_RsNum->count() > 0) {
-        if (!ReadPort(ShownCondition())) {
-            Attach(true);
-            if (LastErrorIsNotSupported()) {
-                Context().ShowLastError(this);
-                return false;
-            }
-            Context().ShowLastError(this, tr("Transparent Channel Config") + tr(","));
-            return CBaseDlgWithBusiness::ShowWnd();
-        }
-        FillUIByConfig();
-    }
+    const bool read = CRecordPage::ShowWnd();
     Attach(true);
-    return CBaseDlgWithBusiness::ShowWnd();
+    // A port that failed to read keeps the page usable once it was told;
+    // a panel without the setting turns the page off.
+    return read || !LastErrorIsNotSupported();
 }
 
-void CTransparentConfig::FillUIByConfig() {
+void CTransparentConfig::ShowForm() {
     SelectDeviceMode();
     ShowPortRows(SelectedItemValue(m_ui->m_pComboBox_TransChanMode));
-    OnTransparentChannelNumberChange();
+    OnTransparentChannelModeChange();
 }
 
 void CTransparentConfig::OnTransparentChannelNumberChange() {
@@ -219,11 +207,7 @@ void CTransparentConfig::OnSerialPortNumerChange() {
     if (Context().Hub() == nullptr || m_ui->m_pComboBox_RsNum->currentIndex() < 0) {
         return;
     }
-    if (!ReadPort(ShownCondition())) {
-        return;
-    }
-    SelectDeviceMode();
-    OnTransparentChannelModeChange();
+    ShowPoint();
 }
 
 void CTransparentConfig::OnSerialPortTypeChange() {
@@ -232,55 +216,49 @@ void CTransparentConfig::OnSerialPortTypeChange() {
         (position != TransparentConfigRules::kRS485 && position != TransparentConfigRules::kRS232)) {
         return;
     }
-    const uint32_t first = TransparentConfigRules::PortCondition(position, 1);
-    const bool present = TransparentConfigRules::ListsOf(m_ability, position).present;
     Attach(false);
-    // A type the panel lacks, or whose first port cannot be read, shows no
-    // port: the previous type's ports and channels would pass for its own.
-    if (!present) {
-        m_config = Context().Hub()->Record<TransParentConfig>(static_cast<int>(first));
-    }
-    if (!present || !ReadPort(first)) {
+    // A type the panel lacks shows no port: the previous type's ports and
+    // channels would pass for its own.
+    if (!TransparentConfigRules::ListsOf(m_ability, position).present) {
         EmptySerialLists();
         Attach(true);
         return;
     }
     FillSerialLists(position);
-    SelectDeviceMode();
+    // Its first port is the pick now.
+    ShowPoint();
     Attach(true);
-    OnTransparentChannelModeChange();
 }
 
-void CTransparentConfig::OnSlotApply() {
-    if (Context().Hub() == nullptr) {
-        return;
-    }
+void CTransparentConfig::OnSlotApply() { Save(); }
+
+SPageRefusal CTransparentConfig::FormFromWidgets() {
     STransparentForm form;
     form.mode = SelectedItemValue(m_ui->m_pComboBox_TransChanMode);
     form.channel = SelectedItemValue(m_ui->m_pComboBox_TransChanNum);
     form.enabled = m_ui->m_pCheckBox_TransChanEnable->isChecked();
     form.address = m_ui->m_pLineEdit_IP->text();
     form.port = PortEdit(form.mode)->text();
+    SPageRefusal nothing;
+    nothing.field = m_ui->m_pPushButtonApply;
+    nothing.shown = true;
     // A channel the record has no entry for, or no mode: nothing to write.
     if (!TransparentConfigRules::ChannelInRecord(form.channel) ||
         (form.mode != TransparentConfigRules::kClient && form.mode != TransparentConfigRules::kServer)) {
-        return;
+        return nothing;
+    }
+    if (!TransparentConfigRules::AddressAccepted(form.address)) {
+        return {m_ui->m_pLineEdit_IP, TransparentConfigRules::AddressText()};
     }
     if (!TransparentConfigRules::PortAccepted(form.port)) {
-        RefuseField(this, PortEdit(form.mode), TransparentConfigRules::PortRangeText());
-        return;
-    }
-    if (!m_config.WasRead()) {
-        return;
+        return {PortEdit(form.mode), TransparentConfigRules::PortRangeText()};
     }
     NET_DVR_TRANSPARENT_CHAN_CFG record = m_config.Get();
     if (!TransparentConfigRules::Store(record, form)) {
-        return;
+        return nothing;
     }
     m_config.Put(record);
-    if (m_config.Send().state == ESlotSend::Failed) {
-        Context().ShowLastError(this);
-    }
+    return {};
 }
 
 }  // namespace YKConfig

@@ -7,7 +7,6 @@
 #include "CRecordPage.h"
 #include "SerialAbility.h"
 
-class QKeyEvent;
 class QLineEdit;
 class Ui_CTransparentConfig;
 
@@ -15,9 +14,10 @@ namespace YKConfig {
 
 // The alarm panel's transparent channels: for one serial port at a time
 // (RS-485 or RS-232), its work mode (client or server) and, one channel at
-// a time, whether the channel is enabled, its address and its port. Apply
-// writes the shown channel into the port's record as the panel holds it; a
-// port whose record could not be read is never written.
+// a time, whether the channel is enabled, its address and its port. The
+// port's record is the slot of the port picked; Apply writes the shown
+// channel into it as the panel holds it, and a port whose record could not
+// be read was named once and is never written.
 class CTransparentConfig : public CRecordPage {
     Q_OBJECT
 
@@ -37,11 +37,13 @@ public slots:
     void OnSlotApply();
 
 protected:
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    // The read port in the panel's mode, its first channel shown.
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
-    // Return, Enter and Select apply, as the button does.
-    void keyPressEvent(QKeyEvent* e) override;
+    QString ReadFailureTextOf(int configId) const override;
+    // A panel without the setting is told so before the page turns off.
+    bool ReportsLackingAsFailure() const override;
 
 private:
     void Attach(bool on);
@@ -49,11 +51,8 @@ private:
     // for a type the capability lacks, none of them and those lists off.
     void FillSerialLists(int typePosition);
     void EmptySerialLists();
-    // Makes the port's record the page's and reads it.
-    bool ReadPort(uint32_t condition);
-    // The read port in the panel's mode, its first channel shown.
-    void FillUIByConfig();
     uint32_t ShownCondition() const;
+    bool PortPicked() const;
     int DeviceMode() const;
     void SelectDeviceMode();
     void ShowPortRows(int mode);
@@ -61,8 +60,8 @@ private:
 
     std::unique_ptr<Ui_CTransparentConfig> m_ui;
     SerialAbility m_ability;
-    // The shown port's record as the hub holds it; made again for each port.
-    CRecordSlot<TransParentConfig> m_config;
+    // The picked port's record as the hub holds it.
+    CRecordSlot<TransParentConfig>& m_config;
 };
 
 }  // namespace YKConfig

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
 
 namespace YKConfig {
@@ -113,6 +114,13 @@ STransparentChannelView TransparentConfigRules::Channel(const NET_DVR_TRANSPAREN
 bool TransparentConfigRules::PortAccepted(const QString& text) { return TransparentPortValue(text) >= 0; }
 
 QString TransparentConfigRules::PortRangeText() { return TransparentPageText("Port ranges from 0 to 65535."); }
+
+bool TransparentConfigRules::AddressAccepted(const QString& text) {
+    const QString address = text.trimmed();
+    return address.isEmpty() || ParseIp4(address);
+}
+
+QString TransparentConfigRules::AddressText() { return TransparentPageText("IP address is not correct."); }
 
 bool TransparentConfigRules::Store(NET_DVR_TRANSPARENT_CHAN_CFG& record, const STransparentForm& form) {
     const long long port = TransparentPortValue(form.port);

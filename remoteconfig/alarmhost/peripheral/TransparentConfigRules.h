@@ -78,6 +78,10 @@ public:
     // A port is a decimal number up to 65535; a text that is no number is
     // written as 0.
     static bool PortAccepted(const QString& text);
+    // An address is empty (a channel not set up) or a dotted IPv4 address
+    // by the project's rules.
+    static bool AddressAccepted(const QString& text);
+    static QString AddressText();
     static QString PortRangeText();
 
     // False, and the record untouched, for a channel outside the record, a

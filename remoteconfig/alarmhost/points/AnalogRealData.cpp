@@ -3,9 +3,9 @@
 #include "CDevConfigUnify.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "points/AnalogRealDataRules.h"
 #include "ui_AnalogRealDataWidget.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -1,5 +1,6 @@
 #include "points/PointConfigWidget.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -16,10 +17,10 @@
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CheckListMask.h"
 #include "integrated/GetVariableListThread.h"
 #include "ui_PointConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -103,7 +104,12 @@ bool PointConfigWidget::InitControl() {
     m_ui->editVariantDecription->setEnabled(variable.variableDescribe.m_strValue != "readonly");
 
     const CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
-    m_rs485Count = counts != nullptr ? counts->GetLocalRS485Num() + counts->GetExtendRS485Num() : 0;
+    // Summed wide and held to the ports a slot's channel can name.
+    m_rs485Count = counts != nullptr
+                       ? static_cast<int>(std::min<long long>(
+                             static_cast<long long>(counts->GetLocalRS485Num()) + counts->GetExtendRS485Num(),
+                             CAlarmDeviceAbilityHelper::kMaxRS485Ports))
+                       : 0;
 
     CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
     if (!device.Read().ok()) {

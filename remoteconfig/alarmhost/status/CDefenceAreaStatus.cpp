@@ -2,8 +2,8 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/Table/CTableView.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "status/AlarmStatusRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

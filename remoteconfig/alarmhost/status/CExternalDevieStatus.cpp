@@ -12,7 +12,7 @@
 #include "common/AlarmHostPageHelper.h"
 #include "common/SerialPortChannel.h"
 #include "status/AlarmStatusRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

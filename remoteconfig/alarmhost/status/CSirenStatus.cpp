@@ -1,8 +1,8 @@
 #include "status/CSirenStatus.h"
 
 #include "Public/Table/CTableView.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "status/AlarmStatusRules.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

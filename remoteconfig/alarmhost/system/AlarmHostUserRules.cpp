@@ -7,6 +7,7 @@
 
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -473,6 +474,14 @@ AlarmHostUserRules::SPasswordRule AlarmHostUserRules::PasswordRule(const AlarmHo
 bool AlarmHostUserRules::PasswordFits(const QString& password, const SPasswordRule& rule) {
     const int length = password.trimmed().length();
     return length >= rule.minLen && length <= rule.maxLen;
+}
+
+QString AlarmHostUserRules::KeypadNameRefusal(const QString& name) {
+    if (CanEncodeText(name, true)) {
+        return QString();
+    }
+    return UserPageText(QT_TRANSLATE_NOOP("YKConfig::CAlarmDeviceUserData",
+                                          "The user name contains characters the device cannot store."));
 }
 
 std::vector<AlarmHostUserRules::SPermission> AlarmHostUserRules::Permissions() {

@@ -185,6 +185,9 @@ public:
     static SPasswordRule PasswordRule(const AlarmHostAbility& ability, bool installer);
     // The trimmed password's length lies in the rule's range.
     static bool PasswordFits(const QString& password, const SPasswordRule& rule);
+    // Why the panel cannot take a keypad user's name, or nothing: a letter
+    // its code page lacks would be stored as "?".
+    static QString KeypadNameRefusal(const QString& name);
     static bool ShowsKeypad(int installers, int operators) { return installers + operators > 0; }
     struct SPermission {
         int value = 0;

@@ -18,7 +18,7 @@
 #include "system/AlarmHostUserRules.h"
 #include "system/CRemoteUserNetAlarm.h"
 #include "ui_DlgUserData.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -326,11 +326,13 @@ void CAlarmDeviceUserData::ShowKeypadUser(int number) {
     }
     CRecordSlot<OperateUserConfig> slot = hub->Record<OperateUserConfig>(number);
     if (!slot.Read().ok()) {
+        Context().ShowLastErrorOf(this, tr("Keyboard User"), true);
         return;
     }
     m_keypadRead = true;
     const NET_DVR_OPERATE_USER& user = slot.Get();
-    ShowDeviceText(m_ui->m_pEdtUserName, DeviceFieldText(user.sUserName, false));
+    // In the panel's code page, in which Apply stores it.
+    ShowDeviceText(m_ui->m_pEdtUserName, DeviceFieldText(user.sUserName, true));
     ShowDeviceText(m_ui->m_pEdtPWD, DeviceFieldText(user.sPassword, false));
     if (number != 0) {
         // A byte no entry carries shows no entry, so Apply keeps it rather
@@ -342,6 +344,11 @@ void CAlarmDeviceUserData::ShowKeypadUser(int number) {
 void CAlarmDeviceUserData::OnSlotApply() {
     CDevConfigUnify* hub = Context().Hub();
     if (hub == nullptr || m_ui->m_pCboUserType->currentIndex() < 0 || !m_keypadRead) {
+        return;
+    }
+    const QString refused = AlarmHostUserRules::KeypadNameRefusal(m_ui->m_pEdtUserName->text());
+    if (!refused.isEmpty()) {
+        Context().TipAt(this, m_ui->m_pEdtUserName, refused);
         return;
     }
     const bool installer = InstallerShown();

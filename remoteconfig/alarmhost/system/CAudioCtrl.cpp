@@ -9,7 +9,7 @@
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "Public/Base/CTimerFactory.h"
-#include "XRNetSDK.h"
+#include "IAlarmHostSdkCalls.h"
 #include "common/AlarmHostSdkError.h"
 #include "ui_CAudioCtrl.h"
 
@@ -43,6 +43,8 @@ LONG CAudioCtrl::Login() const {
     CDevConfigUnify* hub = Context().Hub();
     return hub != nullptr ? hub->GetUserID() : -1;
 }
+
+IAlarmHostSdkCalls& CAudioCtrl::Sdk() const { return Context().Services().AlarmHostSdk(); }
 
 int CAudioCtrl::CurrentVoice() const {
     return m_ui->m_pComboAudioNum->currentIndex() >= 0 ? m_ui->m_pComboAudioNum->currentData().toInt() : 0;
@@ -94,9 +96,9 @@ void CAudioCtrl::StarOrStopLoad() {
         return;
     }
     if (choice == EVoiceChoice::Upload) {
-        m_downloadHandle = NET_DVR_StartDownloadFile(Login(), &request);
+        m_downloadHandle = Sdk().StartDownloadFile(Login(), &request);
     } else {
-        m_uploadHandle = NET_DVR_StartUploadFile(Login(), &request);
+        m_uploadHandle = Sdk().StartUploadFile(Login(), &request);
     }
     if (!IsBusy()) {
         ShowSdkLastError(Context(), this, QString(), true);
@@ -125,11 +127,11 @@ void CAudioCtrl::UpdateOnTimer() {
     LONG progress = 0;
     LONG state = 0;
     if (m_downloadHandle != -1) {
-        progress = NET_DVR_GetDownloadFileProgress(m_downloadHandle);
-        state = NET_DVR_GetDownloadFileState(m_downloadHandle);
+        progress = Sdk().GetDownloadFileProgress(m_downloadHandle);
+        state = Sdk().GetDownloadFileState(m_downloadHandle);
     } else if (m_uploadHandle != -1) {
-        progress = NET_DVR_GetUploadFileProgress(m_uploadHandle);
-        state = NET_DVR_GetUploadFileState(m_uploadHandle);
+        progress = Sdk().GetUploadFileProgress(m_uploadHandle);
+        state = Sdk().GetUploadFileState(m_uploadHandle);
     } else {
         return;
     }
@@ -154,13 +156,13 @@ void CAudioCtrl::StopDownLoadOrUpload() {
         m_timer->Stop();
     }
     if (m_downloadHandle != -1) {
-        if (NET_DVR_StopDownloadFile(m_downloadHandle) == FALSE) {
+        if (!Sdk().StopDownloadFile(m_downloadHandle)) {
             ShowSdkLastError(Context(), this, QString(), true);
         }
         m_downloadHandle = -1;
     }
     if (m_uploadHandle != -1) {
-        if (NET_DVR_StopUploadFile(m_uploadHandle) == FALSE) {
+        if (!Sdk().StopUploadFile(m_uploadHandle)) {
             ShowSdkLastError(Context(), this, QString(), true);
         }
         m_uploadHandle = -1;
@@ -169,7 +171,7 @@ void CAudioCtrl::StopDownLoadOrUpload() {
 }
 
 void CAudioCtrl::ControlVoice(DWORD command) {
-    if (NET_DVR_AudioCtrl(Login(), CurrentVoice(), command) == FALSE) {
+    if (!Sdk().AudioCtrl(Login(), CurrentVoice(), command)) {
         ShowSdkLastError(Context(), this, QString(), true);
     }
 }

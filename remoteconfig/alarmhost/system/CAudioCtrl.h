@@ -12,6 +12,8 @@ class Ui_CAudioCtrl;
 
 namespace YKConfig {
 
+class IAlarmHostSdkCalls;
+
 // The alarm panel's six prompt voices: a local file sent to the panel as
 // one of them, or one fetched into a file, with the transfer's progress
 // polled once a second; and a voice played or cleared on the panel. A
@@ -46,6 +48,7 @@ private:
     void ControlVoice(DWORD command);
     int CurrentVoice() const;
     LONG Login() const;
+    IAlarmHostSdkCalls& Sdk() const;
 
     std::unique_ptr<Ui_CAudioCtrl> m_ui;
     CWidgetTimer* m_timer = nullptr;

@@ -6,9 +6,9 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "system/DeviceBaseInfoRules.h"
 #include "ui_DlgDeviceBaseInfo.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -1,5 +1,6 @@
 #include "system/CRS485Config.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 
@@ -16,10 +17,10 @@
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/SerialPortChannel.h"
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "ui_DlgRS485Config.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -53,8 +54,9 @@ void RS485SelectOptional(QComboBox* box, const std::optional<int>& value) {
 CRS485Config::CRS485Config(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_DlgRS485Config>()),
-      m_port(nullptr, 0),
-      m_slot(nullptr, 0) {
+      m_slot(AddPointSlot<RS485SlotConfig>([this] { return PickedSlotChannel(); },
+                                           [this] { return PickedSlotChannel() >= 0; })),
+      m_port(AddPointSlot<RS485Config>([this] { return PickedPort(); }, [this] { return PickedPort() >= 0; })) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_edtName->setValidator(new CRegExpValidator(RS485ConfigRules::kNameBytes, this));
     m_addressValidator = new CIntValidator(RS485ConfigRules::kMinAddress, RS485ConfigRules::kMaxAddress, this);
@@ -65,13 +67,20 @@ CRS485Config::~CRS485Config() = default;
 
 QPushButton* CRS485Config::ApplyButton() { return m_ui->m_btnConfirm; }
 
-void CRS485Config::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotApply();
-        e->accept();
-        return;
+QString CRS485Config::ReadFailureName() const { return tr("RS485"); }
+
+QString CRS485Config::SaveFailureName() const { return tr("RS485"); }
+
+int CRS485Config::PickedPort() const {
+    return m_ui->m_cboRS485No->currentIndex() >= 0 ? SelectedItemValue(m_ui->m_cboRS485No) : -1;
+}
+
+int CRS485Config::PickedSlotChannel() const {
+    if (!HasSlots() || m_ui->m_cboRS485No->currentIndex() < 0 || m_ui->m_cboSlotNo->currentIndex() < 0) {
+        return -1;
     }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+    return static_cast<int>(
+        SerialPortChannel(SelectedItemValue(m_ui->m_cboRS485No), SelectedItemValue(m_ui->m_cboSlotNo)));
 }
 
 bool CRS485Config::ShowWnd() {
@@ -80,6 +89,7 @@ bool CRS485Config::ShowWnd() {
         InitUIData();
     }
     setVisible(true);
+    // A port that failed to read was told; the page stays for the next pick.
     return true;
 }
 
@@ -111,15 +121,20 @@ bool CRS485Config::InitUIControl() {
     Connect(false);
     CDevConfigUnify* hub = Context().Hub();
     const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
-    const int ports = counts != nullptr ? counts->GetLocalRS485Num() + counts->GetExtendRS485Num() : 0;
+    // Summed wide: each part is bounded by its record, the sum need not be.
+    const long long ports =
+        counts != nullptr ? static_cast<long long>(counts->GetLocalRS485Num()) + counts->GetExtendRS485Num() : 0;
     if (ports <= 0) {
+        m_ui->m_cboRS485No->clear();
+        m_ui->m_cboSlotNo->clear();
         m_ui->m_cboRS485No->setEnabled(false);
         setEnabled(false);
         return false;
     }
     setEnabled(true);
     m_ui->m_cboRS485No->setEnabled(true);
-    InitCombox(m_ui->m_cboRS485No, ports, 1);
+    InitCombox(m_ui->m_cboRS485No,
+               static_cast<int>(std::min<long long>(ports, CAlarmDeviceAbilityHelper::kMaxRS485Ports)), 1);
     m_ui->m_cboRS485No->setCurrentIndex(0);
 
     const int slotCount = counts->GetRS485SlotNum();
@@ -174,7 +189,7 @@ void CRS485Config::InitUIData() {
     if (m_ui->m_cboRS485No->count() == 0) {
         return;
     }
-    OnRS485NoChanged(m_ui->m_cboRS485No->currentIndex());
+    ShowPoint();
     Connect(true);
 }
 
@@ -209,22 +224,20 @@ void CRS485Config::ShowDevice(const SRS485DeviceForm& device) {
     RS485SelectOptional(m_ui->m_cboProtocolType, device.protocol);
 }
 
-void CRS485Config::ShowPort(QStringList& failures) {
+void CRS485Config::ShowForm() {
     const int index = m_ui->m_cboRS485No->currentIndex();
     const CAlarmDeviceAbilityHelper* counts = Context().Hub()->GetAlarmDevAbilityHepler();
     m_ui->m_cboDuplex->setEnabled(
         RS485ConfigRules::DuplexChoosable(index, counts != nullptr ? counts->GetFullDuplex485Num() : 0));
-    m_port = Context().Hub()->Record<RS485Config>(SelectedItemValue(m_ui->m_cboRS485No));
-    const bool read = m_port.Read().ok();
-    if (!read) {
-        failures << ReadFailureText(tr("RS485"));
-    }
     if (HasSlots()) {
-        ShowSlot(failures);
-    } else if (read) {
+        if (m_slot.WasRead()) {
+            ShowDevice(RS485ConfigRules::SlotDevice(m_slot.Get()));
+            m_ui->m_edtExAddress->setText(RS485ConfigRules::AddressText(m_slot.Get()));
+        }
+    } else if (m_port.WasRead()) {
         ShowDevice(RS485ConfigRules::PortDevice(m_port.Get()));
     }
-    if (!read) {
+    if (!m_port.WasRead()) {
         return;
     }
     const SRS485LineForm line = RS485ConfigRules::Line(m_port.Get());
@@ -237,37 +250,18 @@ void CRS485Config::ShowPort(QStringList& failures) {
     RS485SelectOptional(m_ui->m_cboWorkMode, line.workMode);
 }
 
-void CRS485Config::ShowSlot(QStringList& failures) {
-    if (m_ui->m_cboRS485No->currentIndex() < 0 || m_ui->m_cboSlotNo->currentIndex() < 0) {
-        return;
-    }
-    const unsigned channel =
-        SerialPortChannel(SelectedItemValue(m_ui->m_cboRS485No), SelectedItemValue(m_ui->m_cboSlotNo));
-    m_slot = Context().Hub()->Record<RS485SlotConfig>(static_cast<int>(channel));
-    if (!m_slot.Read().ok()) {
-        failures << ReadFailureText(tr("RS485"));
-        return;
-    }
-    ShowDevice(RS485ConfigRules::SlotDevice(m_slot.Get()));
-    m_ui->m_edtExAddress->setText(RS485ConfigRules::AddressText(m_slot.Get()));
-}
-
 void CRS485Config::OnRS485NoChanged(int) {
     if (Context().Hub() == nullptr || m_ui->m_cboRS485No->currentIndex() < 0) {
         return;
     }
-    QStringList failures;
-    ShowPort(failures);
-    ShowReadFailures(this, failures);
+    ShowPoint();
 }
 
 void CRS485Config::OnSlotNoChanged(int) {
     if (Context().Hub() == nullptr) {
         return;
     }
-    QStringList failures;
-    ShowSlot(failures);
-    ShowReadFailures(this, failures);
+    ShowPoint();
 }
 
 void CRS485Config::OnDevTypeChanged(int) {
@@ -302,35 +296,54 @@ SRS485LineForm CRS485Config::LineFromForm() const {
     return line;
 }
 
-void CRS485Config::OnSlotApply() {
-    if (Context().Hub() == nullptr || m_ui->m_cboRS485No->currentIndex() < 0) {
-        return;
+void CRS485Config::OnSlotApply() { Save(); }
+
+SPageRefusal CRS485Config::FormFromWidgets() {
+    // A record whose read failed holds the bytes of another point, or
+    // zeros: it is left as the panel has it.
+    if (HasSlots() && m_slot.WasRead()) {
+        NET_DVR_ALARMHOST_RS485_SLOT_CFG slot = m_slot.Get();
+        RS485ConfigRules::StoreSlotDevice(slot, DeviceFromForm(), m_ui->m_edtExAddress->text());
+        m_slot.Put(slot);
     }
-    if (HasSlots()) {
-        // A slot whose read failed holds the bytes of another slot, or
-        // zeros: it is left as the panel has it.
-        if (m_slot.WasRead()) {
-            NET_DVR_ALARMHOST_RS485_SLOT_CFG slot = m_slot.Get();
-            RS485ConfigRules::StoreSlotDevice(slot, DeviceFromForm(), m_ui->m_edtExAddress->text());
-            m_slot.Put(slot);
-            if (!m_slot.Send(true).ok()) {
-                Context().ShowLastErrorOf(this, tr("RS485"), false);
-                return;
-            }
+    if (m_port.WasRead()) {
+        NET_DVR_ALARM_RS485CFG port = m_port.Get();
+        if (!HasSlots()) {
+            RS485ConfigRules::StorePortDevice(port, DeviceFromForm());
         }
+        RS485ConfigRules::StoreLine(port, LineFromForm());
+        m_port.Put(port);
     }
-    if (!m_port.WasRead()) {
-        return;
+    return {};
+}
+
+CRecordPage::SPageSent CRS485Config::SendSlots() {
+    SPageSent outcome;
+    bool slotSaved = false;
+    if (HasSlots()) {
+        const SSlotSendResult sent = m_slot.Send(true);
+        if (sent.state == ESlotSend::Failed) {
+            // The port's parameters wait for the slot: nothing was saved.
+            TellSaveFailed(CRecordSlot<RS485SlotConfig>::ConfigId());
+            outcome.failed = true;
+            return outcome;
+        }
+        slotSaved = sent.state == ESlotSend::Sent;
+        outcome.changed = slotSaved;
     }
-    NET_DVR_ALARM_RS485CFG port = m_port.Get();
-    if (!HasSlots()) {
-        RS485ConfigRules::StorePortDevice(port, DeviceFromForm());
+    const SSlotSendResult sent = m_port.Send(true);
+    if (sent.state == ESlotSend::Failed) {
+        QList<QString> texts{Context().LastErrorTextOf(this, tr("RS485"), false)};
+        if (slotSaved) {
+            texts << tr("The external device of slot %1 was saved; the port's parameters were not.")
+                         .arg(m_ui->m_cboSlotNo->currentText());
+        }
+        Context().InformAll(this, texts, tr("Error"));
+        outcome.failed = true;
+        return outcome;
     }
-    RS485ConfigRules::StoreLine(port, LineFromForm());
-    m_port.Put(port);
-    if (!m_port.Send(true).ok()) {
-        Context().ShowLastErrorOf(this, tr("RS485"), false);
-    }
+    outcome.changed = outcome.changed || sent.state == ESlotSend::Sent;
+    return outcome;
 }
 
 }  // namespace YKConfig

@@ -3,13 +3,10 @@
 
 #include <memory>
 
-#include <QStringList>
-
 #include "CRecordPage.h"
 #include "system/RS485ConfigRules.h"
 
 class QComboBox;
-class QKeyEvent;
 
 namespace YKConfig {
 
@@ -19,7 +16,9 @@ class Ui_DlgRS485Config;
 // The alarm panel's RS-485 ports, one at a time: the external device on the
 // port, or in the chosen slot of it on a bus with slots (name, type,
 // protocol and, in a slot, its bus address), and the port's line settings,
-// duplex and work mode. Apply writes the slot's record, then the port's; a
+// duplex and work mode. The port's and the slot's records are slots of the
+// port and slot picked. Apply writes the slot's record, then the port's,
+// and a port that fails after its slot was saved says the slot was; a
 // record whose read failed was named once and is never written.
 class CRS485Config : public CRecordPage {
     Q_OBJECT
@@ -43,19 +42,21 @@ public slots:
     void OnWorkModeChanged(int iIndex);
 
 protected:
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
-    // Return, Enter and Select apply, as the button does.
-    void keyPressEvent(QKeyEvent* e) override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override;
+    // The panel takes both records on every Apply.
+    bool SendsUnchanged() const override { return true; }
+    SPageSent SendSlots() override;
 
 private:
     void Connect(bool on);
     void FillTypeList();
-    // The port's record, then (on a bus with slots) the slot's; what failed
-    // to read is added to `failures`.
-    void ShowPort(QStringList& failures);
-    void ShowSlot(QStringList& failures);
+    // The port's picked, and the slot's; -1 with none.
+    int PickedPort() const;
+    int PickedSlotChannel() const;
     // The device's type, its type's protocols and its protocol.
     void ShowDevice(const SRS485DeviceForm& device);
     void FillProtocols(const std::vector<SRS485Item>& protocols);
@@ -66,10 +67,9 @@ private:
 
     std::unique_ptr<Ui_DlgRS485Config> m_ui;
     RS485ConfigRules m_rules;
-    // Made again for each port and slot shown, from the page's hub: one
-    // never read is never sent.
-    CRecordSlot<RS485Config> m_port;
-    CRecordSlot<RS485SlotConfig> m_slot;
+    // The slot first: Apply writes it before its port.
+    CRecordSlot<RS485SlotConfig>& m_slot;
+    CRecordSlot<RS485Config>& m_port;
     CIntValidator* m_addressValidator = nullptr;
 };
 

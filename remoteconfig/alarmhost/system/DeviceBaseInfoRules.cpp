@@ -4,7 +4,7 @@
 
 #include "Public/DeviceFieldText.h"
 #include "Public/DeviceVersionText.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

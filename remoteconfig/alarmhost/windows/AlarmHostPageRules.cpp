@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "windows/CAlarmDeviceAbilityHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -75,7 +75,8 @@ bool AlarmHostPageRules::Holds(EAlarmHostRule rule, const SAlarmHostInputs& in) 
         case EAlarmHostRule::RS232:
             return serial.rs232.m_bCapable;
         case EAlarmHostRule::RS485Ports:
-            return counts.localRS485 + counts.extendRS485 != 0;
+            // Summed wide: the sum of two counts need not fit where each does.
+            return static_cast<long long>(counts.localRS485) + counts.extendRS485 != 0;
         case EAlarmHostRule::VoiceUpload:
             return alarm.VoiceUpload.enabled;
         case EAlarmHostRule::DDNS:

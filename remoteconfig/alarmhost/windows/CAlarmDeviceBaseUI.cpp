@@ -9,6 +9,7 @@
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "YKConfigUtility.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "ui_AlarmDeviceConfigUI.h"
 #include "windows/CAlarmDeviceBaseIntegratedUI.h"
@@ -102,8 +103,27 @@ void CAlarmDeviceBaseUI::CallBackAfterParseAbility(void* user) {
 void CAlarmDeviceBaseUI::OnParseAbilityEnd() {
     ++m_iParseEndRuns;
     SetParsing(false);
+    TellOverstatedCounts();
     InitUIControl();
     m_ui->m_pMainTreeView->EndWaitStatus();
+}
+
+void CAlarmDeviceBaseUI::TellOverstatedCounts() {
+    CDevConfigUnify* hub = GetDevConfigUnify();
+    const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
+    if (counts == nullptr) {
+        return;
+    }
+    const std::vector<CAlarmDeviceAbilityHelper::SOverstated> overstated = counts->Overstated();
+    if (overstated.empty()) {
+        return;
+    }
+    QList<QString> lines;
+    lines << tr("The device states more than its records can hold; only what they hold is shown:");
+    for (const CAlarmDeviceAbilityHelper::SOverstated& count : overstated) {
+        lines << tr("%1: %2, taken as %3").arg(QString::fromLatin1(count.element)).arg(count.stated).arg(count.bound);
+    }
+    CPageContext(hub).InformAll(this, lines, tr("Error"));
 }
 
 void CAlarmDeviceBaseUI::TrimTree(const GroupTable& groups) {

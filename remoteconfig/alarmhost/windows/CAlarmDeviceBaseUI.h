@@ -78,6 +78,9 @@ private:
     // Tree and pages take no input while the ability thread parses the
     // documents the pages read.
     void SetParsing(bool parsing);
+    // The counts the documents state beyond what their records hold, told
+    // in one box: the pages take each at its bound and say nothing.
+    void TellOverstatedCounts();
     // The entry's header and page; false when it has no page.
     bool ShowEntry(int group, int item);
 

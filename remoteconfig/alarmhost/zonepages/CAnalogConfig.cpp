@@ -16,11 +16,11 @@
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CCopyToUI.h"
 #include "integrated/AlarmHostConverters.h"
 #include "ui_AnalogConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 

@@ -25,10 +25,10 @@
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmHostPageSteps.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CCopyToUI.h"
 #include "integrated/AlarmHostStatusRecords.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/ZoneRecordRules.h"
 
 // The form's widgets are the library's classes: its header is read inside

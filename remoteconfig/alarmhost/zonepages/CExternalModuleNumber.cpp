@@ -12,8 +12,8 @@
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CTableViewComboBox.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/ZoneRecordRules.h"
 
 // The form's widgets are the library's classes: its header is read inside

@@ -16,10 +16,10 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CheckListMask.h"
 #include "ui_SirenConfig.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/EventMaskRules.h"
 #include "zonepages/SirenPageRules.h"
 
@@ -250,6 +250,11 @@ void CSirenConfig::OnSirenCboIndexChanged(int index) {
 void CSirenConfig::OnSubsystemChanged(int) { InitSubSystemEvent(); }
 
 bool CSirenConfig::CheckUIData() {
+    const QString refused = SirenPageRules::NameRefusal(m_ui->m_plineEdit_SirenName->text());
+    if (!refused.isEmpty()) {
+        RefuseField(this, m_ui->m_plineEdit_SirenName, refused);
+        return false;
+    }
     if (!DelayShown()) {
         return true;
     }

@@ -28,8 +28,8 @@
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CLinkageUI.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/ZoneRecordRules.h"
 
 // The form's widgets are the library's classes: its header is read inside

@@ -1,5 +1,7 @@
 #include "zonepages/CZoneConfig.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,9 +18,9 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "common/AlarmHostPageHelper.h"
+#include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CAlarmPushButton.h"
-#include "windows/CAlarmDeviceAbilityHelper.h"
 #include "zonepages/CDefenceAreaSettings.h"
 #include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/SubsystemPageRules.h"
@@ -109,6 +111,13 @@ void CZoneConfig::setSubsystemControlHidden(bool hidden) {
     }
 }
 
+int CZoneConfig::TotalZones() const {
+    // Summed wide and held to the zone set: a sum of two counts need not
+    // fit where each does.
+    return static_cast<int>(std::min<long long>(static_cast<long long>(m_iLocalZones) + m_iExtendedZones,
+                                                CAlarmDeviceAbilityHelper::kMaxZones));
+}
+
 void CZoneConfig::InitUIControl() {
     CDevConfigUnify* hub = Context().Hub();
     CAlarmDeviceAbilityHelper* counts = hub->GetAlarmDevAbilityHepler();
@@ -116,7 +125,7 @@ void CZoneConfig::InitUIControl() {
     m_ui->m_pLabelCurrentPage->setAlignment(Qt::AlignCenter);
     m_iLocalZones = counts != nullptr ? counts->GetLocalDefenceAreaNum() : 0;
     m_iExtendedZones = counts != nullptr ? counts->GetExtendDefenceAreaNum() : 0;
-    m_bManyZones = m_iLocalZones + m_iExtendedZones > kZonePageOneTableZones;
+    m_bManyZones = TotalZones() > kZonePageOneTableZones;
     m_iSubsystemNum = counts != nullptr ? counts->GetSubsysyemNum() : 0;
     m_bModuleColumns = ability.ModuleConfig.enabled;
     setPagingControlHidden(!m_bManyZones);
@@ -146,7 +155,7 @@ void CZoneConfig::InitUIControl() {
 
     table->Clear();
     m_mapZoneRow.clear();
-    const int total = m_iLocalZones + m_iExtendedZones;
+    const int total = TotalZones();
     if (m_bSelectorShown) {
         std::vector<QString> texts;
         std::vector<QVariant> values;
@@ -210,7 +219,7 @@ void CZoneConfig::OnSubsystemNoChanged(int index) {
         return;
     }
     if (value == ZoneRecordRules::kOtherZones) {
-        zones = ZoneRecordRules::OtherZones(m_iLocalZones + m_iExtendedZones, zones);
+        zones = ZoneRecordRules::OtherZones(TotalZones(), zones);
     }
     ShowZones(zones);
 }

@@ -49,6 +49,8 @@ protected:
 
 private:
     void InitUIControl();
+    // Local and extended zones, within the zone set.
+    int TotalZones() const;
     void doShowPage();
     void doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone, int readZone);
     void UpdatePagingControl();

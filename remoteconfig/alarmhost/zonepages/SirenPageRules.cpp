@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 
 namespace YKConfig {
 
@@ -38,6 +39,14 @@ bool SirenPageRules::DelayInRange(const QString& delay, uint32_t minimum, uint32
     // A text that is no number reads as 0, as the panel's own field would.
     const qulonglong value = delay.toULongLong(nullptr, 10);
     return value >= minimum && value <= maximum;
+}
+
+QString SirenPageRules::NameRefusal(const QString& name) {
+    if (CanEncodeText(name.trimmed(), true)) {
+        return QString();
+    }
+    return QCoreApplication::translate("YKConfig::CSirenConfig",
+                                       "The siren name contains characters the device cannot store.");
 }
 
 QString SirenPageRules::DelayRangeText(uint32_t minimum, uint32_t maximum) {

@@ -32,6 +32,9 @@ public:
     // included; an empty field is 0.
     static bool DelayInRange(const QString& delay, uint32_t minimum, uint32_t maximum);
     static QString DelayRangeText(uint32_t minimum, uint32_t maximum);
+    // Why the panel cannot take the name, or nothing: a letter its code
+    // page lacks would be stored as "?".
+    static QString NameRefusal(const QString& name);
 };
 
 }  // namespace YKConfig

@@ -80,6 +80,12 @@ SNameResult ApplyName(const QString& nameField, NET_DVR_DEVICECFG_V40* device) {
         result.message = InfoGeneralText(QT_TRANSLATE_NOOP("YKConfig::CGeneralInfoCfg", "The name can not be empty!"));
         return result;
     }
+    // A code page without the name's letters would store "?" for each.
+    if (!CanEncodeText(nameField.trimmed(), true)) {
+        result.message = InfoGeneralText(QT_TRANSLATE_NOOP(
+            "YKConfig::CGeneralInfoCfg", "The device name contains characters the device cannot store."));
+        return result;
+    }
     if (device == nullptr) {
         return result;
     }

@@ -175,6 +175,11 @@ void CHDDConfigGeneral::ControlDisplay_HDD() {
         NET_DVR_HD_STATUS sleep;
         std::memset(&sleep, 0, sizeof(sleep));
         const bool read = ReadRecord<HDSleepingStatusConfig>(m_pDevConfigUnify, sleep);
+        if (!read) {
+            // Unticked then says nothing of the disks: the operator must
+            // know the box shows no state of the device.
+            Context().ShowLastErrorOf(this, tr("sleeping status"), true);
+        }
         m_ui->m_pcheckBoxSleeping->setChecked(read && DiskRules::SleepOn(sleep));
     }
     m_ui->m_pSATASASConfigBtn->setVisible(shown.eSataMiniSas);

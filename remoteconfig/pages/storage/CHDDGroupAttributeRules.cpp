@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 
 #include <QCoreApplication>
 
@@ -88,16 +89,31 @@ void CHDDGroupAttributeRules::Collect(NET_DVR_HDGROUP_CFG_V40& groups, int slot,
     if (!GroupPageSlot(slot)) {
         return;
     }
+    std::set<int32_t> rowChannels;
     std::vector<int32_t> channels;
     for (const SRowTick& row : rows) {
-        if (row.ticked && Shown(row.index)) {
+        if (!Shown(row.index)) {
+            continue;
+        }
+        rowChannels.insert(row.index + 1);
+        if (row.ticked) {
             channels.push_back(row.index + 1);
         }
     }
-    for (int32_t channel : Channels(groups, slot)) {
-        if (channel > kShownIndexes) {
+    // The table lists only the analog cameras and the bound IP slots up to
+    // 64: a channel the device keeps in the group without a row here (an IP
+    // slot unbound now, a channel above 64) was never the operator's to
+    // remove.
+    const std::vector<int32_t> held = Channels(groups, slot);
+    for (int32_t channel : held) {
+        if (rowChannels.count(channel) == 0) {
             channels.push_back(channel);
         }
+    }
+    // The same cameras in the device's own order stay as the device sent
+    // them, so a save without a change sends the device's bytes.
+    if (std::set<int32_t>(channels.begin(), channels.end()) == std::set<int32_t>(held.begin(), held.end())) {
+        return;
     }
     NET_DVR_SINGLE_HDGROUP_V40& group = groups.struHDGroupAttr[slot];
     for (int entry = 0; entry < kListEntries; ++entry) {

@@ -13,7 +13,7 @@ namespace YKConfig {
 // The disk group sub-page's records without widgets: the groups offered,
 // the cameras listed, and the cameras of a group as ticks and back. The
 // table loads and saves channel indexes 0 to 63 only; a group's channels
-// above 64, which it cannot show, survive a save.
+// that it has no row for survive a save.
 class CHDDGroupAttributeRules {
 public:
     static constexpr int kSlots = 16;
@@ -50,7 +50,8 @@ public:
         bool ticked = false;
     };
     // The slot's list rebuilt: the ticked shown rows in row order, then the
-    // old entries above 64; free entries after.
+    // old entries no shown row stands for; free entries after. A list that
+    // holds the same channels as before is left as it was.
     static void Collect(NET_DVR_HDGROUP_CFG_V40& groups, int slot, const std::vector<SRowTick>& rows);
 };
 

@@ -70,6 +70,9 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     bool AfterSend(bool changed) override;
+    // Named as the other storage pages name their records.
+    QString ReadFailureName() const override { return tr("network disk"); }
+    QString SaveFailureName() const override { return tr("network disk"); }
 
 private:
     // The limits from the device's abilities and the table as the page

@@ -69,14 +69,20 @@ public:
         column->addWidget(m_pTimeZone);
         m_pTimeZoneLine = TimeLine(form, "m_pTimeZoneLine");
         column->addWidget(m_pTimeZoneLine);
-        auto* zone = new QHBoxLayout();
+        // The zone's name stands under its label: a long one needs the
+        // page's whole width.
+        auto* zone = new QVBoxLayout();
         m_pLblZone = Named<CLabel>(form, "m_pLblZone");
+        m_pLblZone->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         zone->addWidget(m_pLblZone);
         m_pcomboBox_Zone = Named<CComboBox>(form, "m_pcomboBox_Zone");
-        m_pcomboBox_Zone->setMinimumWidth(160);
-        m_pcomboBox_Zone->setMaximumWidth(295);
+        // The zones' names run long: the box takes the page's width rather
+        // than its longest name's, which would push the page, and its Apply,
+        // past the window's page area.
+        m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        m_pcomboBox_Zone->setMinimumContentsLength(20);
+        m_pcomboBox_Zone->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         zone->addWidget(m_pcomboBox_Zone);
-        zone->addStretch();
         column->addLayout(zone);
 
         m_pHiddenRow = new QWidget(form);
@@ -344,7 +350,6 @@ void CSystemTime::InitUIControl() {
     for (const SystemTimeRules::ZoneRow& row : SystemTimeRules::ZoneRows()) {
         m_ui->m_pcomboBox_Zone->addItem(tr(row.text), row.value);
     }
-    m_ui->m_pcomboBox_Zone->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     m_ui->m_pspinBox_Hour->setRange(-12, 13);
     m_ui->m_pspinBox_Minutes->setRange(0, 59);

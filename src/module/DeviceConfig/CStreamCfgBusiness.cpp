@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Public/NetSdkRecordTransfer.h"
+#include "Public/RecordWhole.h"
 #include "Public/StreamCfgConvert.h"
 #include "Zul.h"
 
@@ -48,12 +49,15 @@ int StreamCfgSet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord 
     return NetSdkWriteConfig(login, command, channel, cfg, sizeof(T), sizeWord).result;
 }
 
-// The channel's whole picture block; null when it cannot be read.
+// The channel's whole picture block; null when it cannot be read or came
+// in part: its parts carry no size word of their own, and a write lays a
+// part over the block read here.
 std::unique_ptr<NET_DVR_PICCFG_V30> StreamCfgReadPicture(LONG login, LONG channel) {
     std::unique_ptr<NET_DVR_PICCFG_V30> picture(new NET_DVR_PICCFG_V30());
     DWORD returned = 0;
     if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_PICCFG_V30, channel, picture.get(), sizeof(NET_DVR_PICCFG_V30),
-                              &returned)) {
+                              &returned) ||
+        !RecordIsWhole(*picture, returned)) {
         return nullptr;
     }
     return picture;

@@ -59,6 +59,19 @@ int VisibleWidth(const QWidget* widget, const QWidget* root) {
     return visible.width();
 }
 
+// The part of the widget the window shows as it stands: every parent
+// clips it, a scroll area's viewport included.
+QRect ShownWithoutScrolling(const QWidget* widget, const QWidget* root) {
+    QRect shown = widget->rect();
+    for (const QWidget* step = widget; step != root && step->parentWidget() != nullptr; step = step->parentWidget()) {
+        shown = shown.translated(step->pos()) & step->parentWidget()->rect();
+        if (shown.isEmpty()) {
+            return QRect();
+        }
+    }
+    return shown;
+}
+
 // A widget an item view places in its cells (a row's button) lying wholly
 // outside the view's viewport: scrolled out of sight like the cells it
 // stands in, so it is no more shown than they are.
@@ -175,6 +188,23 @@ private:
         }
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
              std::min(VisibleWidth(&button, m_root), button.width()));
+        if (qobject_cast<const QPushButton*>(&button) != nullptr && !InItemView(button)) {
+            const QRect shown = ShownWithoutScrolling(&button, m_root);
+            if (shown.size() != button.size()) {
+                const int room = shown.height() == button.height() ? shown.width() : 0;
+                m_cuts.push_back({PathOf(&button, m_root), text, button.width(), room, true});
+            }
+        }
+    }
+
+    // A row's button scrolls with the rows of its view.
+    static bool InItemView(const QWidget& widget) {
+        for (const QWidget* step = &widget; step->parentWidget() != nullptr; step = step->parentWidget()) {
+            if (qobject_cast<const QAbstractItemView*>(step->parentWidget()) != nullptr) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The current value of a combo box, in the field its style leaves
@@ -419,6 +449,13 @@ std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts()
 QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
     QStringList lines;
     for (const SCutText& cut : cuts) {
+        if (cut.outOfView) {
+            lines << QStringLiteral("%1: \"%2\" out of view, %3 px wide, %4 shown")
+                         .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                         .arg(cut.needed)
+                         .arg(cut.room);
+            continue;
+        }
         lines << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                      .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
                      .arg(cut.needed)

@@ -14,16 +14,23 @@ struct SCutText {
     QString text;
     int needed;  // pixels the text and its decoration need
     int room;    // pixels the widget gives it
+    // A button the window does not show whole without scrolling: needed is
+    // its width, room the width the window shows of it (0 when it is cut
+    // top or bottom).
+    bool outOfView = false;
 };
 
 // Every visible label, button, check box, group box title, tab, item-view
 // cell, header section, combo box value and date or time edit under `root`
-// whose text does not fit its room,
-// in widget order. Only what is shown counts: hidden widgets, collapsed
+// whose text does not fit its room, and every visible push button that acts
+// on its window and lies, wholly or in part, outside what the window shows
+// without scrolling (a row's button in an item view scrolls with its rows
+// and does not count), in widget order. Only what is shown counts: hidden widgets, collapsed
 // tree rows and cells scrolled out of the view are skipped.
 std::vector<SCutText> FindCutTexts(const QWidget* root);
 
-// One line per cut text: "<widget>: \"<text>\" needs N px, has M".
+// One line per cut text: "<widget>: \"<text>\" needs N px, has M", or
+// "<widget>: \"<text>\" out of view, N px wide, M shown" for a button.
 QString DescribeCutTexts(const std::vector<SCutText>& cuts);
 
 // The picture tools note every window they grab; SaveScreenPicture writes

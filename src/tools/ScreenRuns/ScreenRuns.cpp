@@ -138,7 +138,9 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
             std::fprintf(stderr, "cannot write %s\n", qPrintable(cutPath));
             return 1;
         }
-        std::printf("%s: %zu cut texts\n", name, cuts.size());
+        const auto out = std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return cut.outOfView; });
+        std::printf("%s: %zu cut texts, %zu buttons out of view\n", name, cuts.size() - static_cast<size_t>(out),
+                    static_cast<size_t>(out));
     }
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "BusinessRelated/CameraLookup.h"
 #include "ElectronicMap/CEMapPreviewMgr.h"
 #include "ElectronicMap/CEMapStreamAlarm.h"
-#include "ElectronicMap/CElectronicMap.h"
+#include "ElectronicMap/IEMapItemPage.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CModalSeam.h"
@@ -102,12 +102,12 @@ bool CCameraNode::SetSlotObject(QObject* page) {
     if (m_pWiredPage != nullptr) {
         disconnect(this, nullptr, m_pWiredPage, nullptr);
     }
-    auto* map = qobject_cast<CElectronicMap*>(page);
-    m_pWiredPage = map;
+    auto* map = dynamic_cast<IEMapItemPage*>(page);
+    m_pWiredPage = map != nullptr ? page : nullptr;
     if (map != nullptr) {
-        connect(this, &CCameraNode::ClearAlarmAsked, map, &CElectronicMap::ClearHotspotAlarm);
-        connect(this, &CCameraNode::ModifyAsked, map, &CElectronicMap::on_m_pBtnModifyCamera_clicked);
-        connect(this, &CCameraNode::DeleteAsked, map, &CElectronicMap::on_m_pRemoveHotspot_clicked);
+        connect(this, &CCameraNode::ClearAlarmAsked, page, [map] { map->ClearHotspotAlarm(); });
+        connect(this, &CCameraNode::ModifyAsked, page, [map] { map->on_m_pBtnModifyCamera_clicked(); });
+        connect(this, &CCameraNode::DeleteAsked, page, [map] { map->on_m_pRemoveHotspot_clicked(); });
     }
     return true;
 }

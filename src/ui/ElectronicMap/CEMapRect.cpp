@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "ElectronicMap/CElectronicMap.h"
+#include "ElectronicMap/IEMapItemPage.h"
 
 CEMapRect::CEMapRect(QGraphicsItem* parent) : QGraphicsRectItem(parent) {
     QPen pen;
@@ -21,10 +21,10 @@ bool CEMapRect::SetSlotObject(QObject* page) {
     if (m_pWiredPage != nullptr) {
         disconnect(this, nullptr, m_pWiredPage, nullptr);
     }
-    auto* map = qobject_cast<CElectronicMap*>(page);
-    m_pWiredPage = map;
+    auto* map = dynamic_cast<IEMapItemPage*>(page);
+    m_pWiredPage = map != nullptr ? page : nullptr;
     if (map != nullptr) {
-        connect(this, &CEMapRect::Dragged, map,
+        connect(this, &CEMapRect::Dragged, page,
                 [map](double propX, double propY) { map->SetMapItemPosByProportion(false, propX, propY); });
     }
     return true;

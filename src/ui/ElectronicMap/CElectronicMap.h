@@ -13,6 +13,7 @@
 #include "CBaseFrame.h"
 #include "ElectronicMap/CEMapPageRules.h"
 #include "ElectronicMap/CEMapPageState.h"
+#include "ElectronicMap/IEMapItemPage.h"
 
 class CCameraNode;
 class CEMapAlarmReceiver;
@@ -46,7 +47,7 @@ class Ui_CElectronicMapClass;
 // the pop-ups have always reached, and hand the work to the part it belongs
 // to. The decisions the widgets show are the plain functions of its rules
 // base. GUI thread only; the alarms reach it queued.
-class CElectronicMap : public CBaseFrame, public CEMapPageRules {
+class CElectronicMap : public CBaseFrame, public CEMapPageRules, public IEMapItemPage {
     Q_OBJECT
 
 public:
@@ -79,8 +80,8 @@ public:
     double GetProportionY() const;
     QSize GetMapSize() const;
 
-    void SetMapItemPosByProportion(bool report, double propX, double propY);
-    void ClearHotRegionAlarm(unsigned int uiMapLSH);
+    void SetMapItemPosByProportion(bool report, double propX, double propY) override;
+    void ClearHotRegionAlarm(unsigned int uiMapLSH) override;
 
 public slots:
     // Picture, zoom and navigation.
@@ -96,11 +97,11 @@ public slots:
     void WriteHotspotPosToDB(int listNumber, double x, double y);
     void DropHotspot(int groupRow, int cameraRow, int x, int y);
     void HotspotClicked(int listNumber, bool ctrl);
-    void ClearHotspotAlarm();
+    void ClearHotspotAlarm() override;
     void OnClearAllHotspotAlarm();
     void on_m_pBtnAddCamera_clicked();
-    void on_m_pRemoveHotspot_clicked();
-    void on_m_pBtnModifyCamera_clicked();
+    void on_m_pRemoveHotspot_clicked() override;
+    void on_m_pBtnModifyCamera_clicked() override;
     void OnHotspotColorChange(QColor colour);
     void OnHotspotIconChange(int icon);
     void OnHotspotNameChange(const QString& name);
@@ -108,8 +109,8 @@ public slots:
     // Hot regions and search.
     void WriteHotRegionPosToDB(int iNO, double dX, double dY);
     virtual void OnClickAddHotRegion();
-    virtual void OnClickModHotRegion();
-    virtual void OnClickDeleteHotRegion();
+    void OnClickModHotRegion() override;
+    void OnClickDeleteHotRegion() override;
     void HotRegionClicked(int iNO, bool bCtrl);
     void OnClickSearch();
     bool CheckSearchString(QString strSearchName, QString strHotspotName);
@@ -126,7 +127,7 @@ public slots:
     void on_m_pBtnAddMap_clicked();
     void on_m_pBtnRemoveMap_clicked();
     void on_m_pBtnModifyMap_clicked();
-    virtual void OnGotoLinkMap();
+    void OnGotoLinkMap() override;
     void OnGotoParentMap();
     void ClickedGroup(const QModelIndex& index);
     void rowsRemoved(const QModelIndex& parent, int first, int last);

@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "ElectronicMap/CEMapStreamAlarm.h"
-#include "ElectronicMap/CElectronicMap.h"
+#include "ElectronicMap/IEMapItemPage.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/CHandleException.h"
@@ -111,13 +111,14 @@ bool CHotRegionNode::SetSlotObject(QObject* page) {
     if (m_pWiredPage != nullptr) {
         disconnect(this, nullptr, m_pWiredPage, nullptr);
     }
-    auto* map = qobject_cast<CElectronicMap*>(page);
-    m_pWiredPage = map;
+    auto* map = dynamic_cast<IEMapItemPage*>(page);
+    m_pWiredPage = map != nullptr ? page : nullptr;
     if (map != nullptr) {
-        connect(this, &CHotRegionNode::ModifyAsked, map, &CElectronicMap::OnClickModHotRegion);
-        connect(this, &CHotRegionNode::DeleteAsked, map, &CElectronicMap::OnClickDeleteHotRegion);
-        connect(this, &CHotRegionNode::LinkMapAsked, map, &CElectronicMap::OnGotoLinkMap);
-        connect(this, &CHotRegionNode::AlarmClearAsked, map, &CElectronicMap::ClearHotRegionAlarm);
+        connect(this, &CHotRegionNode::ModifyAsked, page, [map] { map->OnClickModHotRegion(); });
+        connect(this, &CHotRegionNode::DeleteAsked, page, [map] { map->OnClickDeleteHotRegion(); });
+        connect(this, &CHotRegionNode::LinkMapAsked, page, [map] { map->OnGotoLinkMap(); });
+        connect(this, &CHotRegionNode::AlarmClearAsked, page,
+                [map](unsigned int mapKey) { map->ClearHotRegionAlarm(mapKey); });
     }
     return true;
 }

@@ -13,9 +13,8 @@
 #include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Log/logmodule.h"
-#include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayBottom.h"
-#include "MainView/PreviewPlayWnd.h"
+#include "MainView/IPreviewWndSite.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CHandleException.h"
@@ -65,11 +64,11 @@ QAction* AddPlaybackMenuAction(QMenu* menu, QWidget* owner, const char* icon, co
 
 }  // namespace
 
-CInstantPlayback::CInstantPlayback(CPreviewPlayWnd& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar)
+CInstantPlayback::CInstantPlayback(IPreviewWndSite& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar)
     : m_window(window),
       m_pPreview(preview),
       m_pBar(bar),
-      m_pSearch(std::make_unique<CPlayBackSearch>(window.GetWndNOInMaiview())) {
+      m_pSearch(std::make_unique<CPlayBackSearch>(window.SiteNumber())) {
     CreateMenu();
     connect(m_pSearch.get(), &CPlayBackSearch::UpdatePlayStateSig, this, &CInstantPlayback::UpdatePlaybackState,
             Qt::QueuedConnection);
@@ -87,9 +86,9 @@ CInstantPlayback::~CInstantPlayback() = default;
 
 void CInstantPlayback::CreateMenu() {
     // The menu belongs to the window, like the live menu.
-    m_pMenu = new QMenu(&m_window);
+    m_pMenu = new QMenu(m_window.SiteWidget());
     QMenu* menu = m_pMenu;
-    QWidget* owner = &m_window;
+    QWidget* owner = m_window.SiteWidget();
     m_pActStart =
         AddPlaybackMenuAction(menu, owner, ":/images/MainView/PlayBack/play.png", InstantPlaybackText::tr("Start"));
     m_pActStop =
@@ -144,10 +143,7 @@ void CInstantPlayback::CreateMenu() {
 
 Kelo7310::CPlaybackRemote* CInstantPlayback::Remote() const { return m_pSearch->GetPlaybackRemote(); }
 
-bool CInstantPlayback::IsSelectedOnPage() const {
-    CMainViewMulit* page = m_window.GetMainviewWnd();
-    return page != nullptr && page->GetSelectedPlayWnd() == &m_window;
-}
+bool CInstantPlayback::IsSelectedOnPage() const { return m_window.IsSelectedOnPage(); }
 
 void CInstantPlayback::SetTagActionsVisible(bool visible) {
     for (QAction* action : {m_pActQuickTag, m_pActCustomTag, m_pActDownLoadTag}) {
@@ -189,12 +185,12 @@ bool CInstantPlayback::StartPlayBack(long time) {
         return false;
     }
     if (IsPlaybacking()) {
-        return g_RemotePlaybackByTime(remote, time, &m_window);
+        return g_RemotePlaybackByTime(remote, time, m_window.SiteWidget());
     }
-    if (CMainViewMulit* page = m_window.GetMainviewWnd()) {
-        page->SetTimeSlider(static_cast<time_t>(time));
+    if (m_window.SitePage() != nullptr) {
+        m_window.SetPageTimeSlider(static_cast<time_t>(time));
     }
-    return g_StartRemotePlayback(remote, m_window.GetPlaybackWindowHandle(), time, &m_window);
+    return g_StartRemotePlayback(remote, m_window.SitePlaybackHandle(), time, m_window.SiteWidget());
 }
 
 void CInstantPlayback::StopPlayback() { g_StopRemotePlayback(Remote()); }
@@ -288,9 +284,9 @@ void CInstantPlayback::PlaybackFrame() {
 void CInstantPlayback::PlaybackSnapshot() {
     emit Clicked();
     QString path;
-    CMainViewMulit* page = m_window.GetMainviewWnd();
-    if (g_RemotePlayback_Snapshot(Remote(), path, &m_window) && page != nullptr) {
-        page->ShowSnapshotWnd(path);
+    const bool onPage = m_window.SitePage() != nullptr;
+    if (g_RemotePlayback_Snapshot(Remote(), path, m_window.SiteWidget()) && onPage) {
+        m_window.ShowSnapshotOnPage(path);
     }
 }
 
@@ -322,7 +318,8 @@ void CInstantPlayback::PlaybackRecord() {
             Kelo7310::tagPermissionData::RemoteRecord, key)) {
         if (CBusinessInterfaceMgr::Instance() != nullptr) {
             CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                PlaybackStreamName(stream) + InstantPlaybackText::tr(" No remote record privilege."), &m_window, false);
+                PlaybackStreamName(stream) + InstantPlaybackText::tr(" No remote record privilege."),
+                m_window.SiteWidget(), false);
         }
         return;
     }
@@ -340,7 +337,7 @@ void CInstantPlayback::PlaybackRecord() {
         if (CBusinessInterfaceMgr::Instance() != nullptr) {
             CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
                 Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(static_cast<unsigned>(space)),
-                &m_window);
+                m_window.SiteWidget());
         }
         return;
     }
@@ -348,7 +345,8 @@ void CInstantPlayback::PlaybackRecord() {
         m_pDiskTimer->Start();
     } else if (CBusinessInterfaceMgr::Instance() != nullptr) {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(
-            remote, PlaybackStreamName(stream), InstantPlaybackText::tr("start recording failed."), &m_window);
+            remote, PlaybackStreamName(stream), InstantPlaybackText::tr("start recording failed."),
+            m_window.SiteWidget());
     }
 }
 
@@ -369,7 +367,7 @@ bool CInstantPlayback::RefuseTagWhileDownloading() {
     if (remote != nullptr && remote->GetDownloader().IsDownloading()) {
         if (CBusinessInterfaceMgr::Instance() != nullptr) {
             CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                InstantPlaybackText::tr("Please stop download first."), &m_window, false);
+                InstantPlaybackText::tr("Please stop download first."), m_window.SiteWidget(), false);
         }
         return true;
     }
@@ -384,11 +382,11 @@ void CInstantPlayback::InsertTag(const std::string& name) {
     if (remote->InsertLabelFile(name) != nullptr) {
         m_pSearch->ReStartSearch();
         if (IsSelectedOnPage()) {
-            m_window.GetMainviewWnd()->UpdateBottomState();
+            m_window.UpdatePageBottom();
         }
     } else if (CBusinessInterfaceMgr::Instance() != nullptr) {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(
-            remote, QString(), InstantPlaybackText::tr("Add tag failed!"), m_window.GetMainviewWnd());
+            remote, QString(), InstantPlaybackText::tr("Add tag failed!"), m_window.SitePage());
     }
 }
 
@@ -404,7 +402,7 @@ void CInstantPlayback::OnSlotCustomAddTag() {
         return;
     }
     Kelo7310::CPlaybackRemote* remote = Remote();
-    CLineEditDialog dialog(m_window.GetMainviewWnd());
+    CLineEditDialog dialog(m_window.SitePage());
     dialog.SetTitle(InstantPlaybackText::tr("Add Custom Tag"));
     const time_t osd = remote->GetPlayer().GetOSDTime();
     dialog.SetTagTime(QDateTime::fromSecsSinceEpoch(osd).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
@@ -435,7 +433,7 @@ void CInstantPlayback::OnSlotDownLoadTag() {
         } catch (const Kelo7310::CHandleException&) {
         }
         m_pDownloadDlg = new CRemoteSearchDownLoad(
-            m_window.GetMainviewWnd(),
+            m_window.SitePage(),
             Kelo7310::CSingleton<Kelo7310::CDeviceAbilityMgr>::Instance()->IsSupportDownloadTag(deviceType));
     }
     if (remote == nullptr || !remote->GetDownloader().IsDownloading()) {
@@ -482,7 +480,7 @@ void CInstantPlayback::SetPlayingPresentation() {
         action->setEnabled(true);
     }
     OnSlotUpdateSwitchFile();
-    m_window.GetPlaybackFrame()->setUpdatesEnabled(false);
+    m_window.SitePlaybackFrame()->setUpdatesEnabled(false);
 }
 
 void CInstantPlayback::SetStopPlaybackState(const CHandle<CStream>& stream, bool log) {
@@ -495,7 +493,7 @@ void CInstantPlayback::SetStopPlaybackState(const CHandle<CStream>& stream, bool
     for (QAction* action : {m_pActVoice, m_pActRecord, m_pActQuickTag, m_pActCustomTag}) {
         action->setEnabled(false);
     }
-    m_window.GetPlaybackFrame()->setUpdatesEnabled(true);
+    m_window.SitePlaybackFrame()->setUpdatesEnabled(true);
     m_iLastPlaybackState = 5;
     m_pTimeTimer->Stop();
     if (!log || stream.Empty()) {
@@ -563,7 +561,7 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
     }
     const int state = static_cast<int>(statePlay);
     const QString text = qKelo7310::ConvertToUnicode(struData.szText, false);
-    CMainViewMulit* const page = m_window.GetMainviewWnd();
+    QWidget* const page = m_window.SitePage();
     switch (state) {
         case 1:
             SetPlayingPresentation();
@@ -585,14 +583,14 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
             SetStopPlaybackState(stream, true);
             if (CBusinessInterfaceMgr::Instance() != nullptr) {
                 CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                    InstantPlaybackText::tr("Playback finished."), &m_window, false);
+                    InstantPlaybackText::tr("Playback finished."), m_window.SiteWidget(), false);
             }
             m_iLastPlaybackState = 6;
             break;
         case 7:
             SetStopPlaybackState(stream, true);
             if (page) {
-                g_EventInfoException(stream, UI_Exception_Playback, &m_window);
+                g_EventInfoException(stream, UI_Exception_Playback, m_window.SiteWidget());
             }
             m_iLastPlaybackState = 7;
             break;
@@ -614,12 +612,13 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
             break;
         case 16:
             if (page && CBusinessInterfaceMgr::Instance() != nullptr) {
-                CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window, true);
+                CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(text, m_window.SiteWidget(),
+                                                                                      true);
                 if (m_iClipDiskError != 0) {
                     CBusinessInterfaceMgr::Instance()->ShowInfoAtRightBottomANDAddEvent(
                         Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetUiErrorInfo(
                             static_cast<unsigned>(m_iClipDiskError)),
-                        &m_window);
+                        m_window.SiteWidget());
                     m_iClipDiskError = 0;
                 }
             }
@@ -638,10 +637,11 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
             }
             if (page && CBusinessInterfaceMgr::Instance() != nullptr) {
                 if (state == 22 || state == 26) {
-                    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(text, &m_window, true);
+                    CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(text, m_window.SiteWidget(),
+                                                                                          true);
                 } else if (state == 23) {
                     CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-                        InstantPlaybackText::tr("Download complete!"), &m_window, false);
+                        InstantPlaybackText::tr("Download complete!"), m_window.SiteWidget(), false);
                 }
             }
             break;
@@ -650,7 +650,7 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
                 if (m_pDownloadDlg != nullptr) {
                     m_pDownloadDlg->SetState(statePlay, struData);
                 }
-                g_EventInfoException(stream, UI_Exception_Download, &m_window);
+                g_EventInfoException(stream, UI_Exception_Download, m_window.SiteWidget());
             }
             break;
         default:
@@ -658,7 +658,7 @@ void CInstantPlayback::UpdatePlaybackState(Kelo7310::CPlaybackRemote::StateType 
     }
     emit SpeedTextChanged(SpeedText(GetPlaySpeed()));
     if (IsSelectedOnPage()) {
-        page->UpdateBottomState();
+        m_window.UpdatePageBottom();
     }
 }
 
@@ -680,11 +680,11 @@ void CInstantPlayback::OnSlotUpdateSwitchFile() {
 }
 
 void CInstantPlayback::UpdatePlaybackTime() {
-    if (m_window.GetWndState() != 1 || !IsSelectedOnPage() || !IsPlaybacking()) {
+    if (m_window.SiteState() != 1 || !IsSelectedOnPage() || !IsPlaybacking()) {
         return;
     }
     const time_t osd = Remote()->GetPlayer().GetOSDTime();
     if (osd >= 0) {
-        m_window.GetMainviewWnd()->SetTimeSlider(osd);
+        m_window.SetPageTimeSlider(osd);
     }
 }

@@ -13,7 +13,7 @@
 #include <string>
 
 class CPreviewPlayBottom;
-class CPreviewPlayWnd;
+class IPreviewWndSite;
 class CRemoteSearchDownLoad;
 class CWidgetTimer;
 class QAction;
@@ -35,7 +35,7 @@ class CInstantPlayback : public QObject {
 public:
     // `window` is read and lent as the parent of menus, toasts and dialogs,
     // never steered.
-    CInstantPlayback(CPreviewPlayWnd& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar);
+    CInstantPlayback(IPreviewWndSite& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar);
     ~CInstantPlayback() override;
 
     CPlayBackSearch* Search() const { return m_pSearch.get(); }
@@ -101,7 +101,7 @@ private:
     void InsertTag(const std::string& name);
     bool IsSelectedOnPage() const;
 
-    CPreviewPlayWnd& m_window;
+    IPreviewWndSite& m_window;
     Kelo7310::CPreviewStream* const m_pPreview;
     CPreviewPlayBottom* const m_pBar;
     std::unique_ptr<CPlayBackSearch> m_pSearch;

@@ -3,10 +3,8 @@
 #include "BusinessRelated/CameraLookup.h"
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayBottom.h"
-#include "MainView/PreviewPlayWnd.h"
+#include "MainView/IPreviewWndSite.h"
 #include "PTZ/CPTZControlWnd.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/Base/CTimerFactory.h"
@@ -51,8 +49,6 @@ InputDragHookSet& InputDragHooks() {
     return hooks;
 }
 
-CMainViewContainer* InputPlayWndContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
-
 // The PTZ command of an arrow key, -1 for any other key.
 int ArrowKeyPtzCommand(int key) {
     switch (key) {
@@ -79,7 +75,7 @@ QString InputStreamName(const CHandle<CStream>& stream) {
 
 }  // namespace
 
-CPreviewInputController::CPreviewInputController(CPreviewPlayWnd& window, CPreviewStream* preview,
+CPreviewInputController::CPreviewInputController(IPreviewWndSite& window, CPreviewStream* preview,
                                                  CPreviewPlayBottom* bar, QFrame* liveFrame)
     : m_window(window), m_pPreview(preview), m_pBar(bar), m_pLiveFrame(liveFrame) {}
 
@@ -93,7 +89,7 @@ void CPreviewInputController::SetDragHooks(DropSourceHook source, DragExecHook e
 // --- mouse -----------------------------------------------------------------
 
 void CPreviewInputController::MousePress(QMouseEvent* e) {
-    const bool wasSelected = m_window.IsSelected();
+    const bool wasSelected = m_window.SiteSelected();
     // The first click on a window only selects it.
     const bool steers = e->button() == Qt::LeftButton && m_pPtzPanel != nullptr && m_pPtzPanel->isVisible() &&
                         !m_bEZoom && !PTZ_Is3DPosition(m_pPreview) && wasSelected;
@@ -104,8 +100,8 @@ void CPreviewInputController::MousePress(QMouseEvent* e) {
         return;
     }
     if (m_pPtzPanel != nullptr && m_pPtzPanel->isVisible()) {
-        if (CMainViewMulit* page = m_window.GetMainviewWnd()) {
-            m_pPtzPanel->move(InputPlayWndContainer()->GetPTZPos(page));
+        if (m_window.SitePage() != nullptr) {
+            m_pPtzPanel->move(m_window.PtzPanelPos());
         }
         if (steers) {
             PTZControlByMouse(MouseEventToPtzCommand(e));
@@ -132,8 +128,8 @@ void CPreviewInputController::MouseMove(QMouseEvent* e) {
     if (m_pPtzPanel == nullptr || m_pPreview == nullptr) {
         return;
     }
-    if (m_pPtzPanel->isVisible() && m_pPtzPanel->IsEnableControl() && m_window.IsSelected() &&
-        m_window.IsPreviewing() && m_window.GetWndState() == 0) {
+    if (m_pPtzPanel->isVisible() && m_pPtzPanel->IsEnableControl() && m_window.SiteSelected() &&
+        m_window.SitePreviewing() && m_window.SiteState() == 0) {
         const int command = MouseEventToPtzCommand(e);
         SetPTZMouse(command);
         if (!PTZ_Is3DPosition(m_pPreview) && !m_bEZoom && command >= 0 && m_bMousePtz) {
@@ -142,8 +138,8 @@ void CPreviewInputController::MouseMove(QMouseEvent* e) {
         return;
     }
     SetPTZMouse(-1);
-    if ((e->buttons() & Qt::LeftButton) && !PTZ_Is3DPosition(m_pPreview) && m_window.IsPreviewing() && !m_bEZoom &&
-        m_window.GetMainviewWnd() != nullptr &&
+    if ((e->buttons() & Qt::LeftButton) && !PTZ_Is3DPosition(m_pPreview) && m_window.SitePreviewing() && !m_bEZoom &&
+        m_window.SitePage() != nullptr &&
         (e->pos() - m_ptPress).manhattanLength() >= QApplication::startDragDistance()) {
         StartWindowDrag();
     }
@@ -151,11 +147,11 @@ void CPreviewInputController::MouseMove(QMouseEvent* e) {
 
 void CPreviewInputController::StartWindowDrag() {
     QByteArray payload;
-    ConvertIntToArray(m_window.GetWndNOInMaiview(), 0, payload);
+    ConvertIntToArray(m_window.SiteNumber(), 0, payload);
     auto* mime = new QMimeData;
     mime->setData(QString::fromLatin1(kInputDragWindowMime), payload);
     // The window is the drag's source: a drop tells windows from trees by it.
-    auto* drag = new QDrag(&m_window);
+    auto* drag = new QDrag(m_window.SiteWidget());
     drag->setMimeData(mime);
     drag->setPixmap(QPixmap(QStringLiteral(":/images/public/TreeView/camera.png")));
     if (InputDragHooks().exec) {
@@ -216,14 +212,12 @@ QObject* CPreviewInputController::DropSource(const QDropEvent& event) const {
 
 bool CPreviewInputController::IsOwnPageTree(QObject* source) const {
     auto* tree = qobject_cast<CMainviewGroupView*>(source);
-    return tree != nullptr && m_window.GetMainviewWnd() != nullptr &&
-           tree->GetParentView() == m_window.GetMainviewWnd();
+    return tree != nullptr && m_window.SitePage() != nullptr && tree->GetParentView() == m_window.SitePage();
 }
 
 void CPreviewInputController::DragEnter(QDragEnterEvent* e) {
     QObject* source = DropSource(*e);
-    if (source != nullptr && source != &m_window &&
-        (qobject_cast<CPreviewPlayWnd*>(source) != nullptr || IsOwnPageTree(source))) {
+    if (source != nullptr && source != m_window.SiteWidget() && (m_window.IsPlayWnd(source) || IsOwnPageTree(source))) {
         e->setDropAction(Qt::MoveAction);
         e->accept();
         return;
@@ -233,7 +227,7 @@ void CPreviewInputController::DragEnter(QDragEnterEvent* e) {
 
 void CPreviewInputController::DragMove(QDragMoveEvent* e) {
     QObject* source = DropSource(*e);
-    if (source != nullptr && source != &m_window) {
+    if (source != nullptr && source != m_window.SiteWidget()) {
         e->setDropAction(Qt::MoveAction);
         e->accept();
         return;
@@ -243,26 +237,26 @@ void CPreviewInputController::DragMove(QDragMoveEvent* e) {
 
 void CPreviewInputController::Drop(QDropEvent* e) {
     QObject* source = DropSource(*e);
-    if (source == nullptr || source == &m_window) {
+    if (source == nullptr || source == m_window.SiteWidget()) {
         e->ignore();
         return;
     }
     const QMimeData* mime = e->mimeData();
-    CMainViewMulit* page = m_window.GetMainviewWnd();
+    const bool onPage = m_window.SitePage() != nullptr;
     if (mime->hasFormat(QString::fromLatin1(kInputDragWindowMime))) {
         QByteArray payload = mime->data(QString::fromLatin1(kInputDragWindowMime));
         int from = -1;
         int unused = -1;
         ConvertArrayToInt(payload, from, unused);
-        InputPlayWndContainer()->ExchangePreview(from, m_window.GetWndNOInMaiview());
+        m_window.ExchangeWith(from);
     } else if (mime->hasFormat(QString::fromLatin1(kInputDragCameraMime))) {
         QByteArray payload = mime->data(QString::fromLatin1(kInputDragCameraMime));
         int groupRow = -1;
         int cameraRow = -1;
         ConvertArrayToInt(payload, groupRow, cameraRow);
-        if (page != nullptr && groupRow >= 0) {
+        if (onPage && groupRow >= 0) {
             if (cameraRow < 0) {
-                CHandle<CGroup> group = page->GetGroup(groupRow);
+                CHandle<CGroup> group = m_window.PageGroup(groupRow);
                 try {
                     if (!group.Empty()) {
                         emit GroupDropped(group->GetLSH());
@@ -270,9 +264,9 @@ void CPreviewInputController::Drop(QDropEvent* e) {
                 } catch (const Kelo7310::CHandleException&) {
                 }
             } else {
-                CHandle<CStream> stream = page->GetStream(groupRow, cameraRow);
+                CHandle<CStream> stream = m_window.PageStream(groupRow, cameraRow);
                 if (!stream.Empty()) {
-                    page->UiStartStreamPreview(stream, &m_window);
+                    m_window.StartOnPage(stream);
                     emit SelectRequested(true);
                 }
             }
@@ -289,7 +283,7 @@ void CPreviewInputController::PTZControl(int command, int stop, int speed) {
         return;
     }
     ConnectPtzControl(true);
-    if (g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, &m_window,
+    if (g_VerifyPrivilege(Kelo7310::tagPermissionData::PTZControl, m_pPreview->m_hStream, m_window.SiteWidget(),
                           stop == 0 ? qKelo7310::ShowNoPrivilegeToast : qKelo7310::ShowNoPrivilegeNone)) {
         m_pPtzPanel->SetEnableControl(true);
         m_pPtzPanel->PTZControl(command, stop, speed);
@@ -315,14 +309,14 @@ int CPreviewInputController::MouseEventToPtzCommand(QMouseEvent* event) const {
     if (event == nullptr) {
         return -1;
     }
-    const QRect picture = m_window.GetPictureRect();
+    const QRect picture = m_window.SitePictureRect();
     const int L = picture.left();
     const int T = picture.top();
     const int W = picture.width();
     const int H = picture.height();
     int E = H;
     const int barHeight = m_pBar->height();
-    const int windowHeight = m_window.height();
+    const int windowHeight = m_window.SiteWidget()->height();
     if (IsShowPlayWndToolsBar() && windowHeight / 2 - barHeight < H / 2) {
         E = H - H / 2 + (windowHeight / 2 - barHeight);
     }
@@ -335,7 +329,7 @@ int CPreviewInputController::MouseEventToPtzCommand(QMouseEvent* event) const {
 }
 
 void CPreviewInputController::SetPTZMouse(int command) {
-    const bool live = m_window.GetWndState() == 0;
+    const bool live = m_window.SiteState() == 0;
     QCursor cursor(Qt::ArrowCursor);
     if (!m_bCursorOverToolBar) {
         if (PTZ_Is3DPosition(m_pPreview) && live) {
@@ -386,7 +380,7 @@ void CPreviewInputController::SetZoomOpen(bool open) {
             QStringLiteral("QToolButton{border-image: url(:/images/MainView/Preview/hover.png);}"));
         emit ZoomOpened();
     } else {
-        if (m_window.IsPreviewing()) {
+        if (m_window.SitePreviewing()) {
             m_pPreview->SetDisplayRegion(2, 2, 1, 1);
         }
         m_pBar->m_pBtnZoom->setStyleSheet(
@@ -462,7 +456,7 @@ void CPreviewInputController::FinishRect(const QPoint& pos) {
         frame.bCounter = 0;
         m_pPtzPanel->PTZSelZoomIn(&frame);
     }
-    m_pPreview->RegisterDrawFun(nullptr, &m_window);
+    m_pPreview->RegisterDrawFun(nullptr, m_window.SiteDrawUser());
     m_iStartX = m_iCurX.load();
     m_iStartY = m_iCurY.load();
     emit RepaintWanted();
@@ -474,8 +468,7 @@ bool CPreviewInputController::ZeroChannelDoubleClick(QMouseEvent* mouse) {
         return false;
     }
     if (ZeroIsFullScreen(stream)) {
-        CMainViewMulit* page = m_window.GetMainviewWnd();
-        if (page != nullptr && page->IsFullPlayArea(&m_window)) {
+        if (m_window.IsFullPlayAreaOnPage()) {
             ZeroZoom(stream, 0, 0, false);
         }
         emit DoubleClicked();
@@ -490,7 +483,7 @@ bool CPreviewInputController::ZeroChannelDoubleClick(QMouseEvent* mouse) {
 }
 
 bool CPreviewInputController::FilterLiveFrameEvent(QEvent* e) {
-    if (!m_window.IsPreviewing()) {
+    if (!m_window.SitePreviewing()) {
         return false;
     }
     switch (e->type()) {
@@ -501,11 +494,11 @@ bool CPreviewInputController::FilterLiveFrameEvent(QEvent* e) {
                 m_iFrameH = m_pLiveFrame->height();
                 SetRectPoint(true, mouse->pos());
                 m_bDrawingRect = true;
-                if (!m_pPreview->RegisterDrawFun(&DrawFun3D, &m_window) &&
+                if (!m_pPreview->RegisterDrawFun(&DrawFun3D, m_window.SiteDrawUser()) &&
                     CBusinessInterfaceMgr::Instance() != nullptr) {
                     CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<CPreviewStream*>(
                         m_pPreview, InputStreamName(m_pPreview->m_hStream),
-                        InputControllerText::tr("start 3D position failed."), &m_window);
+                        InputControllerText::tr("start 3D position failed."), m_window.SiteWidget());
                 }
             }
             return false;

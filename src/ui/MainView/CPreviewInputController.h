@@ -11,7 +11,7 @@
 
 class CPTZControlWnd;
 class CPreviewPlayBottom;
-class CPreviewPlayWnd;
+class IPreviewWndSite;
 class CWidgetTimer;
 class QDrag;
 class QDragEnterEvent;
@@ -50,7 +50,7 @@ public:
 
     // `window` is read and lent as the parent of toasts and drags, never
     // steered: what it must do arrives as signals.
-    CPreviewInputController(CPreviewPlayWnd& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar,
+    CPreviewInputController(IPreviewWndSite& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar,
                             QFrame* liveFrame);
     ~CPreviewInputController() override;
 
@@ -101,7 +101,7 @@ private:
     void FinishRect(const QPoint& pos);
     bool ZeroChannelDoubleClick(QMouseEvent* mouse);
 
-    CPreviewPlayWnd& m_window;
+    IPreviewWndSite& m_window;
     Kelo7310::CPreviewStream* const m_pPreview;
     CPreviewPlayBottom* const m_pBar;
     QFrame* const m_pLiveFrame;

@@ -9,10 +9,8 @@
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "MainView/CInstantPlayback.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
 #include "MainView/CPreviewPlayBottom.h"
-#include "MainView/PreviewPlayWnd.h"
+#include "MainView/IPreviewWndSite.h"
 #include "PreviewEx/Preview/CPreviewStream.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
@@ -38,8 +36,6 @@ struct LiveCommandsText {
     Q_DECLARE_TR_FUNCTIONS(CPreviewPlayWnd)
 };
 
-CMainViewContainer* LiveCommandsContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
-
 QString LiveCommandsStreamName(const CHandle<CStream>& stream) {
     try {
         return stream.Empty() ? QString() : qKelo7310::ConvertToUnicode(stream->GetName().c_str(), false);
@@ -50,7 +46,7 @@ QString LiveCommandsStreamName(const CHandle<CStream>& stream) {
 
 }  // namespace
 
-CPreviewLiveCommands::CPreviewLiveCommands(CPreviewPlayWnd& window, CPreviewStream* preview, CPreviewPlayBottom* bar,
+CPreviewLiveCommands::CPreviewLiveCommands(IPreviewWndSite& window, CPreviewStream* preview, CPreviewPlayBottom* bar,
                                            const CInstantPlayback& playback)
     : m_window(window), m_pPreview(preview), m_pBar(bar), m_playback(playback) {}
 
@@ -58,15 +54,16 @@ CPreviewLiveCommands::~CPreviewLiveCommands() = default;
 
 void CPreviewLiveCommands::Snapshot() {
     emit Clicked();
-    CMainViewMulit* page = m_window.GetMainviewWnd();
-    if (!m_window.IsPreviewing()) {
+    const bool onPage = m_window.SitePage() != nullptr;
+    if (!m_window.SitePreviewing()) {
         return;
     }
     QString path;
-    const bool taken = m_window.GetWndState() == 1 ? g_RemotePlayback_Snapshot(m_playback.Remote(), path, &m_window)
-                                                   : MainView_Snapshot(m_pPreview, path, &m_window);
-    if (taken && page != nullptr) {
-        page->ShowSnapshotWnd(path);
+    const bool taken = m_window.SiteState() == 1
+                           ? g_RemotePlayback_Snapshot(m_playback.Remote(), path, m_window.SiteWidget())
+                           : MainView_Snapshot(m_pPreview, path, m_window.SiteWidget());
+    if (taken && onPage) {
+        m_window.ShowSnapshotOnPage(path);
     }
 }
 
@@ -75,30 +72,30 @@ void CPreviewLiveCommands::LocalRecord() {
     if (!m_pPreview->IsRecording()) {
         CHandle<CStream> stream = m_pPreview->m_hStream;
         UiStartLocalRecord(stream);
-    } else if (m_window.IsPreviewing()) {
+    } else if (m_window.SitePreviewing()) {
         m_pPreview->GetRecord().StopRecord();
         emit RecordToggled();
     }
 }
 
 bool CPreviewLiveCommands::UiStartLocalRecord(CHandle<CStream>& /*stream*/) {
-    if (!m_window.IsPreviewing()) {
+    if (!m_window.SitePreviewing()) {
         return false;
     }
     CHandle<CStream> previewed = m_pPreview->m_hStream;
-    if (!g_VerifyPrivilege(Kelo7310::tagPermissionData::Record, previewed, &m_window,
+    if (!g_VerifyPrivilege(Kelo7310::tagPermissionData::Record, previewed, m_window.SiteWidget(),
                            qKelo7310::ShowNoPrivilegeToast)) {
         return false;
     }
-    if (LiveCommandsContainer()->IsStreamRecord(previewed)) {
+    if (m_window.IsStreamRecorded(previewed)) {
         if (CWarningDlg::CheckMessageInfo(
                 LiveCommandsText::tr("Start Record"),
                 LiveCommandsText::tr("This camera is recording, continue will stop recording first. Are you "
                                      "sure you want to continue?"),
-                &m_window) != 1) {
+                m_window.SiteWidget()) != 1) {
             return true;
         }
-        LiveCommandsContainer()->StopStreamRecord(previewed);
+        m_window.StopStreamRecorded(previewed);
     }
     if (m_pPreview->StartRecord()) {
         emit RecordToggled();
@@ -106,13 +103,14 @@ bool CPreviewLiveCommands::UiStartLocalRecord(CHandle<CStream>& /*stream*/) {
     }
     if (CBusinessInterfaceMgr::Instance() != nullptr) {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<CPreviewStream*>(
-            m_pPreview, LiveCommandsStreamName(previewed), LiveCommandsText::tr("start recording failed."), &m_window);
+            m_pPreview, LiveCommandsStreamName(previewed), LiveCommandsText::tr("start recording failed."),
+            m_window.SiteWidget());
     }
     return false;
 }
 
 bool CPreviewLiveCommands::StopLocalRecord() {
-    if (!m_window.IsPreviewing()) {
+    if (!m_window.SitePreviewing()) {
         return false;
     }
     m_pPreview->GetRecord().StopRecord();
@@ -120,10 +118,10 @@ bool CPreviewLiveCommands::StopLocalRecord() {
     return true;
 }
 
-bool CPreviewLiveCommands::IsLocalRecord() const { return m_window.IsPreviewing() && m_pPreview->IsRecording(); }
+bool CPreviewLiveCommands::IsLocalRecord() const { return m_window.SitePreviewing() && m_pPreview->IsRecording(); }
 
 bool CPreviewLiveCommands::IsRecord() const {
-    if (m_window.GetWndState() == 1) {
+    if (m_window.SiteState() == 1) {
         Kelo7310::CPlaybackRemote* remote = m_playback.Remote();
         return remote != nullptr && remote->GetPlayer().GetPlayStream().IsClipping();
     }
@@ -140,7 +138,7 @@ void CPreviewLiveCommands::VoiceCtrl() {
         if (!m_pPreview->m_playStream.OpenSound() && CBusinessInterfaceMgr::Instance() != nullptr) {
             CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<CPreviewStream*>(
                 m_pPreview, LiveCommandsStreamName(m_pPreview->m_hStream), LiveCommandsText::tr("Open sound failed."),
-                &m_window);
+                m_window.SiteWidget());
         }
         m_pBar->m_pBtnVoiceCtrl->setProperty("vp", false);
     }
@@ -148,7 +146,7 @@ void CPreviewLiveCommands::VoiceCtrl() {
 }
 
 bool CPreviewLiveCommands::OpenVoice() {
-    if (m_window.GetWndState() == 1) {
+    if (m_window.SiteState() == 1) {
         Kelo7310::CPlaybackRemote* remote = m_playback.Remote();
         if (remote == nullptr) {
             return false;
@@ -159,7 +157,7 @@ bool CPreviewLiveCommands::OpenVoice() {
         if (CBusinessInterfaceMgr::Instance() != nullptr) {
             CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<Kelo7310::CPlaybackRemote*>(
                 remote, LiveCommandsStreamName(remote->GetStreamHandle()), LiveCommandsText::tr("Open sound failed."),
-                &m_window);
+                m_window.SiteWidget());
         }
         return false;
     }
@@ -169,13 +167,13 @@ bool CPreviewLiveCommands::OpenVoice() {
     if (CBusinessInterfaceMgr::Instance() != nullptr) {
         CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo<CPreviewStream*>(
             m_pPreview, LiveCommandsStreamName(m_pPreview->m_hStream), LiveCommandsText::tr("Open sound failed."),
-            &m_window);
+            m_window.SiteWidget());
     }
     return false;
 }
 
 Kelo7310::CPlayStream* CPreviewLiveCommands::CurrentDecoder() const {
-    if (m_window.GetWndState() == 1) {
+    if (m_window.SiteState() == 1) {
         Kelo7310::CPlaybackRemote* remote = m_playback.Remote();
         return remote != nullptr ? &remote->GetPlayer().GetPlayStream() : nullptr;
     }
@@ -188,7 +186,7 @@ bool CPreviewLiveCommands::CloseVoice() {
 }
 
 bool CPreviewLiveCommands::IsOpenVoice() const {
-    if (!m_window.IsPreviewing()) {
+    if (!m_window.SitePreviewing()) {
         return false;
     }
     const Kelo7310::CPlayStream* decoder = CurrentDecoder();
@@ -196,7 +194,7 @@ bool CPreviewLiveCommands::IsOpenVoice() const {
 }
 
 bool CPreviewLiveCommands::SetVolume(unsigned short volume) {
-    if (m_window.GetWndState() == 1) {
+    if (m_window.SiteState() == 1) {
         Kelo7310::CPlaybackRemote* remote = m_playback.Remote();
         return remote != nullptr && remote->SetVolume(volume);
     }
@@ -210,34 +208,33 @@ unsigned short CPreviewLiveCommands::GetVolume() const {
 
 void CPreviewLiveCommands::CheckTime() {
     emit Clicked();
-    CMainViewMulit* page = m_window.GetMainviewWnd();
-    if (!m_window.IsPreviewing()) {
+    const bool onPage = m_window.SitePage() != nullptr;
+    if (!m_window.SitePreviewing()) {
         return;
     }
     CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (CheckDeviceTime(stream, &m_window) && page != nullptr && CBusinessInterfaceMgr::Instance() != nullptr) {
+    if (CheckDeviceTime(stream, m_window.SiteWidget()) && onPage && CBusinessInterfaceMgr::Instance() != nullptr) {
         CBusinessInterfaceMgr::Instance()->ShowInformationAtScreenRightBottom(
-            LiveCommandsText::tr("Synchronize time successful."), &m_window, false);
+            LiveCommandsText::tr("Synchronize time successful."), m_window.SiteWidget(), false);
     }
 }
 
 void CPreviewLiveCommands::ShowStreamState() {
     emit Clicked();
-    CMainViewMulit* page = m_window.GetMainviewWnd();
-    if (page != nullptr) {
-        page->ShowStreamState(m_pPreview->m_hStream);
+    if (m_window.SitePage() != nullptr) {
+        m_window.ShowStreamStateOnPage(m_pPreview->m_hStream);
     }
 }
 
 void CPreviewLiveCommands::ShowStreamConfig() {
     emit Clicked();
-    CMainViewMulit* page = m_window.GetMainviewWnd();
+    const bool onPage = m_window.SitePage() != nullptr;
     CHandle<CStream> stream = m_pPreview->m_hStream;
-    if (stream.Empty() || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, &m_window,
-                                             qKelo7310::ShowNoPrivilegeToast)) {
+    if (stream.Empty() || !g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream,
+                                             m_window.SiteWidget(), qKelo7310::ShowNoPrivilegeToast)) {
         return;
     }
-    if (!m_window.IsPreviewing()) {
+    if (!m_window.SitePreviewing()) {
         return;
     }
     CViewStoregeManager* pages = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
@@ -245,14 +242,14 @@ void CPreviewLiveCommands::ShowStreamConfig() {
     if (auto* config = qobject_cast<CStreamConfig*>(pages->GetViewByType(struFrameTypeData::CameraConfiguration))) {
         config->ChangeToStream(stream);
     }
-    if (page != nullptr && page->IsMainViewAndStreamConfigInSameFrame() && page->IsFullScreen()) {
-        page->FullScreenCtrl();
+    if (onPage && m_window.PageSharesFrameWithStreamConfig() && m_window.PageFullScreen()) {
+        m_window.TogglePageFullScreen();
     }
 }
 
 void CPreviewLiveCommands::OnFishEyeStart() {
     emit Clicked();
-    FishEyeDialog dialog(&m_window, false);
+    FishEyeDialog dialog(m_window.SiteWidget(), false);
     unsigned int channelKey = 0xFFFFFFFFu;
     int userId = -1;
     unsigned int channelNumber = 0;
@@ -279,7 +276,7 @@ void CPreviewLiveCommands::OnFishEyeStart() {
         return;
     }
     dialog.setProperty("camera_name", title);
-    dialog.setControlObject(QStringLiteral("preview"), m_pBar, &m_window);
+    dialog.setControlObject(QStringLiteral("preview"), m_pBar, m_window.SiteWidget());
     dialog.setFishEyeMainPort(m_pPreview->getPort(), userId, channelKey, channelNumber);
     dialog.startFishEye();
     CModalSeam::ExecDialog(dialog);

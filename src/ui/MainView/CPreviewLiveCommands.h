@@ -8,7 +8,7 @@
 
 class CInstantPlayback;
 class CPreviewPlayBottom;
-class CPreviewPlayWnd;
+class IPreviewWndSite;
 
 namespace Kelo7310 {
 class CPlayStream;
@@ -25,7 +25,7 @@ class CPreviewLiveCommands : public QObject {
 
 public:
     // `window` is read and lent as the parent of toasts and dialogs.
-    CPreviewLiveCommands(CPreviewPlayWnd& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar,
+    CPreviewLiveCommands(IPreviewWndSite& window, Kelo7310::CPreviewStream* preview, CPreviewPlayBottom* bar,
                          const CInstantPlayback& playback);
     ~CPreviewLiveCommands() override;
 
@@ -58,7 +58,7 @@ private:
     // playback mode, else the preview's.
     Kelo7310::CPlayStream* CurrentDecoder() const;
 
-    CPreviewPlayWnd& m_window;
+    IPreviewWndSite& m_window;
     Kelo7310::CPreviewStream* const m_pPreview;
     CPreviewPlayBottom* const m_pBar;
     const CInstantPlayback& m_playback;

@@ -140,7 +140,7 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     m_pPlayBottom->installEventFilter(this);
     m_pPlayBottom->hide();
 
-    m_pInput = std::make_unique<CPreviewInputController>(*this, m_pPreview, m_pPlayBottom, m_pPreviewFrame);
+    m_pInput = std::make_unique<CPreviewInputController>(Site(), m_pPreview, m_pPlayBottom, m_pPreviewFrame);
     connect(m_pInput.get(), &CPreviewInputController::SelectRequested, this, &CPreviewPlayWnd::SelectByClick);
     connect(m_pInput.get(), &CPreviewInputController::DoubleClicked, this, &CPreviewPlayWnd::DoubleClickedSignal);
     connect(m_pInput.get(), &CPreviewInputController::ZoomOpened, this, &CPreviewPlayWnd::SignalOpenEZoom);
@@ -148,11 +148,11 @@ CPreviewPlayWnd::CPreviewPlayWnd(int wndNo, QWidget* parent) : CBasePreviewPlayF
     connect(m_pInput.get(), &CPreviewInputController::CursorWanted, this,
             [this](const QCursor& cursor) { setCursor(cursor); });
     connect(m_pInput.get(), &CPreviewInputController::RepaintWanted, this, [this] { update(); });
-    m_pPlayback = std::make_unique<CInstantPlayback>(*this, m_pPreview, m_pPlayBottom);
+    m_pPlayback = std::make_unique<CInstantPlayback>(Site(), m_pPreview, m_pPlayBottom);
     connect(m_pPlayback.get(), &CInstantPlayback::Clicked, this, &CPreviewPlayWnd::SingleClick);
     connect(m_pPlayback.get(), &CInstantPlayback::SwitchRequested, this, &CPreviewPlayWnd::SwitchState);
     connect(m_pPlayback.get(), &CInstantPlayback::SpeedTextChanged, m_pSpeedLabel, &CSpeedLabel::setText);
-    m_pCommands = std::make_unique<CPreviewLiveCommands>(*this, m_pPreview, m_pPlayBottom, *m_pPlayback);
+    m_pCommands = std::make_unique<CPreviewLiveCommands>(Site(), m_pPreview, m_pPlayBottom, *m_pPlayback);
     connect(m_pCommands.get(), &CPreviewLiveCommands::Clicked, this, &CPreviewPlayWnd::SingleClick);
     connect(m_pCommands.get(), &CPreviewLiveCommands::RecordToggled, this, &CPreviewPlayWnd::LocalRecordSignal);
 
@@ -307,6 +307,56 @@ void CPreviewPlayWnd::SetMainviewWnd(QWidget* page) {
 
 bool CPreviewPlayWnd::PageRunsMultiCycle() const {
     return m_pMainview != nullptr && m_pMainview->IsMultiCyclePreview();
+}
+
+bool CPreviewPlayWnd::IsPlayWnd(const QObject* source) const {
+    return qobject_cast<const CPreviewPlayWnd*>(source) != nullptr;
+}
+
+QWidget* CPreviewPlayWnd::SitePage() const { return m_pMainview; }
+
+bool CPreviewPlayWnd::IsSelectedOnPage() const {
+    return m_pMainview != nullptr && m_pMainview->GetSelectedPlayWnd() == this;
+}
+
+bool CPreviewPlayWnd::IsFullPlayAreaOnPage() const {
+    return m_pMainview != nullptr && m_pMainview->IsFullPlayArea(const_cast<CPreviewPlayWnd*>(this));
+}
+
+CHandle<CStream> CPreviewPlayWnd::PageStream(int groupRow, int cameraRow) const {
+    return m_pMainview->GetStream(groupRow, cameraRow);
+}
+
+CHandle<CGroup> CPreviewPlayWnd::PageGroup(int groupRow) const { return m_pMainview->GetGroup(groupRow); }
+
+bool CPreviewPlayWnd::StartOnPage(CHandle<CStream> stream) { return m_pMainview->UiStartStreamPreview(stream, this); }
+
+void CPreviewPlayWnd::ShowSnapshotOnPage(QString& path) { m_pMainview->ShowSnapshotWnd(path); }
+
+void CPreviewPlayWnd::ShowStreamStateOnPage(const CHandle<CStream>& stream) { m_pMainview->ShowStreamState(stream); }
+
+bool CPreviewPlayWnd::PageSharesFrameWithStreamConfig() const {
+    return m_pMainview->IsMainViewAndStreamConfigInSameFrame();
+}
+
+bool CPreviewPlayWnd::PageFullScreen() const { return m_pMainview->IsFullScreen(); }
+
+void CPreviewPlayWnd::TogglePageFullScreen() { m_pMainview->FullScreenCtrl(); }
+
+void CPreviewPlayWnd::UpdatePageBottom() { m_pMainview->UpdateBottomState(); }
+
+void CPreviewPlayWnd::SetPageTimeSlider(time_t time) { m_pMainview->SetTimeSlider(time); }
+
+QPoint CPreviewPlayWnd::PtzPanelPos() { return PlayWndContainer()->GetPTZPos(m_pMainview); }
+
+bool CPreviewPlayWnd::ExchangeWith(int from) { return PlayWndContainer()->ExchangePreview(from, GetWndNOInMaiview()); }
+
+bool CPreviewPlayWnd::IsStreamRecorded(const CHandle<CStream>& stream) {
+    return PlayWndContainer()->IsStreamRecord(stream);
+}
+
+void CPreviewPlayWnd::StopStreamRecorded(const CHandle<CStream>& stream) {
+    PlayWndContainer()->StopStreamRecord(stream);
 }
 
 bool CPreviewPlayWnd::ContainerSavedState() const { return PlayWndContainer()->IsStateSaved(); }

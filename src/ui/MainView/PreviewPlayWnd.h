@@ -12,6 +12,7 @@
 #include "playback/CBasePreviewPlayFrame.h"
 #include "FishEye/CFishEyeSound.h"
 #include "MainView/CPreviewInputController.h"
+#include "MainView/IPreviewWndSite.h"
 
 #include <QDate>
 #include <QPoint>
@@ -42,7 +43,7 @@ class CPreviewStreamCycle;
 //
 // Only the two render frames are native windows: the core draws into them
 // by handle, and everything above them stays an ordinary widget.
-class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound {
+class CPreviewPlayWnd : public CBasePreviewPlayFrame, public CFishEyeSound, private IPreviewWndSite {
     Q_OBJECT
 
 public:
@@ -235,6 +236,36 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    // What the parts read of the window and ask of its page and container.
+    IPreviewWndSite& Site() { return *this; }
+    QWidget* SiteWidget() override { return this; }
+    void* SiteDrawUser() override { return this; }
+    bool SitePreviewing() const override { return IsPreviewing(); }
+    int SiteState() const override { return GetWndState(); }
+    bool SiteSelected() const override { return IsSelected(); }
+    int SiteNumber() const override { return GetWndNOInMaiview(); }
+    QRect SitePictureRect() const override { return GetPictureRect(); }
+    QFrame* SitePlaybackFrame() const override { return GetPlaybackFrame(); }
+    void* SitePlaybackHandle() const override { return GetPlaybackWindowHandle(); }
+    bool IsPlayWnd(const QObject* source) const override;
+    QWidget* SitePage() const override;
+    bool IsSelectedOnPage() const override;
+    bool IsFullPlayAreaOnPage() const override;
+    Kelo7310::CHandle<Kelo7310::CStream> PageStream(int groupRow, int cameraRow) const override;
+    Kelo7310::CHandle<Kelo7310::CGroup> PageGroup(int groupRow) const override;
+    bool StartOnPage(Kelo7310::CHandle<Kelo7310::CStream> stream) override;
+    void ShowSnapshotOnPage(QString& path) override;
+    void ShowStreamStateOnPage(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool PageSharesFrameWithStreamConfig() const override;
+    bool PageFullScreen() const override;
+    void TogglePageFullScreen() override;
+    void UpdatePageBottom() override;
+    void SetPageTimeSlider(time_t time) override;
+    QPoint PtzPanelPos() override;
+    bool ExchangeWith(int from) override;
+    bool IsStreamRecorded(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    void StopStreamRecorded(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+
     // The click's selection; `reportRefusal` false when the click itself
     // goes on to a PTZ start that reports a missing right.
     void SelectByClick(bool reportRefusal);

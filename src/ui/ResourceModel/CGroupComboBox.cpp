@@ -2,8 +2,13 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QToolTip>
 
 #include "ResourceModel/CModelManager.h"
 #include "Public/CModalSeam.h"
@@ -27,6 +32,11 @@ bool IsCameraRow(const QModelIndex& index) {
 CGroupComboBox::CGroupComboBox(QWidget* parent) : CLocationComboBox(parent) {
     setEditable(false);
     m_pTreeView = new CGroupTreeView;
+    // Cut at their end, the cameras of one recorder all read as the
+    // recorder's name; their numbers are what tells them apart.
+    m_pTreeView->setTextElideMode(Qt::ElideMiddle);
+    m_pTreeView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pTreeView->viewport()->installEventFilter(this);
     SetViewContainer(new CFilterViewContainer(m_pTreeView, true, this, Qt::Popup));
     SetViewSize(-1, 500);
     QAbstractItemModel* groups = Kelo7310::CSingleton<CModelManager>::Instance()->GetModel(CModelManager::kGroupModel);
@@ -189,6 +199,37 @@ void CGroupComboBox::OnItemRightClicked(QModelIndex& index) {
     menu.addAction(m_pActAllExpand);
     menu.addAction(m_pActAllShrink);
     CModalSeam::ExecMenu(menu, QCursor::pos());
+}
+
+QString CGroupComboBox::ShownText() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width());
+}
+
+void CGroupComboBox::paintEvent(QPaintEvent* /*event*/) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = ShownText();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool CGroupComboBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == m_pTreeView->viewport()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = m_pTreeView->indexAt(help->pos());
+        if (index.isValid()) {
+            QToolTip::showText(help->globalPos(), index.data(Qt::DisplayRole).toString(), m_pTreeView->viewport(),
+                               m_pTreeView->visualRect(index));
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return CLocationComboBox::eventFilter(watched, event);
 }
 
 void CGroupComboBox::OnExpandStateChanged() {

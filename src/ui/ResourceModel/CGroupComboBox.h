@@ -13,7 +13,9 @@ class QAction;
 // the box shows the camera's name. The choice is kept as (group row, camera
 // row) and follows the tree's insertions, removals and renames; a chosen
 // camera that goes away is replaced by its neighbour, or by none (an invalid
-// index in SignalCurrentIndexChanged).
+// index in SignalCurrentIndexChanged). A name wider than the panel is cut in
+// its middle, where the cameras of one device share a prefix, and shows
+// whole as the row's tip.
 class CGroupComboBox : public CLocationComboBox {
     Q_OBJECT
 
@@ -27,6 +29,9 @@ public:
     void SetCurrentIndex(int groupRow, int cameraRow);
 
     CGroupTreeView* TreeView() const { return m_pTreeView; }
+    // The chosen name as the box draws it: cut in its middle when the box
+    // is too narrow; the box's tip is the whole name.
+    QString ShownText() const;
     int GetGroupRow() const { return m_iGroupRow; }
     int GetCameraRow() const { return m_iCameraRow; }
 
@@ -41,6 +46,11 @@ public slots:
     void OnDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
     void OnItemRightClicked(QModelIndex& index);
     void OnExpandStateChanged();
+
+protected:
+    // The tree's rows tell their whole names as tips.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ShowName(const QString& name);

@@ -22,6 +22,8 @@ public:
     CFilterViewContainer* ViewContainer() const { return m_pContainer; }
     // -1 for a size computed when the panel opens.
     void SetViewSize(int width, int height);
+    // The panel's width alone; its height stays as set.
+    void SetViewWidth(int width) { m_iViewWidth = width; }
 
     void setModel(QAbstractItemModel* model);
     QAbstractItemView* view() const;

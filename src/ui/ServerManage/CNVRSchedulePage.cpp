@@ -69,7 +69,7 @@ void CNVRSchedulePage::ShowChannel() {
     if (record == nullptr) {
         return;
     }
-    const ScheduleWeek week = CNVRScheduleRules::ShowWeek(record->working);
+    const ScheduleWeek week = CNVRScheduleRules::ShownWeek(record->working);
     // The editor knows the stored templates; it is never shown here.
     ScheduleWidget editor(kNvrScheduleEditorOptions, m_window);
     if (IsIPDevice()) {
@@ -88,7 +88,7 @@ void CNVRSchedulePage::EditChannel() {
     if (IsIPDevice()) {
         editor.SetMaxItemNum(4);
     }
-    editor.SetRecordParameters(CNVRScheduleRules::ShowWeek(record->working));
+    editor.SetRecordParameters(CNVRScheduleRules::ShownWeek(record->working));
     if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
         return;
     }
@@ -109,9 +109,13 @@ void CNVRSchedulePage::CopyChannel() {
     if (CModalSeam::ExecDialog(copy) != QDialog::Accepted || source == nullptr) {
         return;
     }
+    // The targets take the segments as the editor shows them: a whole day
+    // of the source as its one segment.
+    NET_DVR_RECORD_V30 shown = source->working;
+    CNVRScheduleRules::ShowWeek(shown);
     for (int position : copy.CheckedPositions()) {
         if (CNVRRecordCopy<NET_DVR_RECORD_V30>* target = RecordOf(position + 1)) {
-            CNVRScheduleRules::CopySegments(source->working, target->working);
+            CNVRScheduleRules::CopySegments(shown, target->working);
         }
     }
 }

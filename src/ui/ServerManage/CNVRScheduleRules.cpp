@@ -94,6 +94,11 @@ ScheduleWeek CNVRScheduleRules::ShowWeek(NET_DVR_RECORD_V30& record) {
     return week;
 }
 
+ScheduleWeek CNVRScheduleRules::ShownWeek(const NET_DVR_RECORD_V30& record) {
+    NET_DVR_RECORD_V30 shown = record;
+    return ShowWeek(shown);
+}
+
 void CNVRScheduleRules::StoreWeek(NET_DVR_RECORD_V30& record, const ScheduleWeek& week) {
     std::memset(record.struRecordSched, 0, sizeof(record.struRecordSched));
     for (int day = 0; day < kDays; ++day) {

@@ -45,6 +45,9 @@ public:
     // The record's week with eight entries a day. A whole-day day is first
     // rewritten in the record as one 00:00 to 24:00 segment of its type.
     static ScheduleWeek ShowWeek(NET_DVR_RECORD_V30& record);
+    // The same week from a copy: a look at a channel leaves its record as
+    // the server sent it, so an untouched window has nothing to save.
+    static ScheduleWeek ShownWeek(const NET_DVR_RECORD_V30& record);
     // The editor's week into the record: all segments replaced, the whole-day
     // flags cleared (their types kept), at most eight segments a day.
     static void StoreWeek(NET_DVR_RECORD_V30& record, const ScheduleWeek& week);

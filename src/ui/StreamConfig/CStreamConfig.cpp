@@ -67,6 +67,7 @@ const char kSelectedPageStyle[] =
     "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
 const char kPlainPageStyle[] = "QToolButton{border: transparent;}";
 const int kCameraNameBytes = 32;
+const int kChooserPanelWidth = 300;
 
 CGroupModel* GroupModel() {
     return qobject_cast<CGroupModel*>(
@@ -83,16 +84,11 @@ bool LoggedRead(const char* name, Read read) {
     return ok;
 }
 
-// A read that failed may have left rubbish in the record: it goes back to
-// zero, unread, so nothing takes it for the device's answer.
+// A read that failed or came in part may have left rubbish in the record:
+// it goes back to zero, unread, so nothing takes it for the device's answer.
 template <class T, class Read>
-void ReadRecord(const char* name, CNVRRecordCopy<T>& record, Read read) {
-    record.read = LoggedRead(name, [&] { return read(&record.working); });
-    if (record.read) {
-        record.Commit();
-    } else {
-        record.Reset();
-    }
+void ReadRecord(const char* name, StreamRecordCopy<T>& record, Read read) {
+    record.TakeRead(LoggedRead(name, [&] { return read(&record.working); }));
 }
 
 }  // namespace
@@ -118,59 +114,16 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     m_pPtzControlWnd = new CPTZControlWnd(this, PTZTYPE_STREAM);
     m_pPtzControlWnd->Set3DsetVisible(false);
 
-    if (QAbstractItemView* popup = m_ui->m_pGroupStreamCmb->view()) {
-        popup->setFixedWidth(300);
-    }
+    // Wider than the box, so the chooser's tree shows more of each name.
+    m_ui->m_pGroupStreamCmb->SetViewWidth(kChooserPanelWidth);
     m_ui->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    // The pages' operations, until a page hands its own to the frame.
-    m_pages = {{
-        {[this] { GetStreamConfig_Picture(); }, [this] { ShowStreamInfo_Picture(); }, {}, {}, nullptr, {}},
-        {[this] { GetStreamConfig_Quality(); },
-         [this] { ShowStreamInfo_Quality(); },
-         [this] { SavePageQuality(); },
-         [this] { OnBtnSaveQuality(); },
-         nullptr,
-         {}},
-        {[this] { GetStreamConfig_Schedule(); },
-         [this] { ShowStreamInfo_Schedule(); },
-         {},
-         [this] { OnBtnSaveSchedule(); },
-         nullptr,
-         [this] { return IsSchedulePageChanged(); }},
-        {[this] { GetStreamConfig_Display(); }, [this] { ShowStreamInfo_Display(); }, [this] { SavePageDisplay(); },
-         [this] { OnBtnSaveDisplay(); }, nullptr, [this] { return CheckIsShowStringInfoChange(); }},
-        {[this] { GetStreamConfig_Motion(); },
-         [this] { ShowStreamInfo_Motion(); },
-         [this] { SavePageMotion(); },
-         [this] { OnBtnSaveMotion(); },
-         nullptr,
-         {}},
-        {[this] { GetStreamConfig_Cover(); },
-         [this] { ShowStreamInfo_Cover(); },
-         [this] { SavePageCover(); },
-         [this] { OnBtnSaveCover(); },
-         nullptr,
-         {}},
-        {[this] { GetStreamConfig_VideoLoss(); },
-         [this] { ShowStreamInfo_VideoLoss(); },
-         [this] { SavePageVideoLoss(); },
-         [this] { OnBtnSaveVideoLoss(); },
-         nullptr,
-         {}},
-        {[this] { GetStreamConfig_Ptz(); },
-         [this] { ShowStreamInfo_Ptz(); },
-         [this] { SavePagePTZ(); },
-         [this] { OnBtnSavePTZ(); },
-         nullptr,
-         {}},
-        {[this] { GetStreamConfig_Connection(); },
-         [this] { ShowStreamInfo_Connection(); },
-         [this] { SavePageConnection(); },
-         [this] { OnBtnSaveConnection(); },
-         nullptr,
-         {}},
-    }};
+    // The Picture page is the frame's own; every other page hands its
+    // operations to the frame as it is made.
+    PageSteps picture;
+    picture.read = [this] { GetStreamConfig_Picture(); };
+    picture.show = [this] { ShowStreamInfo_Picture(); };
+    SetPageSteps(Rules::PagePicture, picture);
     // Each hands its own operations to the frame; the view owns them.
     new StreamQualityPage(this);
     new StreamPtzPage(this);
@@ -299,6 +252,7 @@ void CStreamConfig::InitialMembers() {
     m_pDeviceRecords->ResetAll();
     ClearCapabilities();
     m_bPageUnread.fill(true);
+    m_bSettlePending.fill(false);
 }
 
 void CStreamConfig::ClearCapabilities() {
@@ -516,6 +470,7 @@ void CStreamConfig::ShowNullStreamInfo() {
         if (StepsOf(page).show) {
             StepsOf(page).show();
         }
+        OfferSave(page);
     }
     StopRunningPreview();
 }
@@ -684,10 +639,37 @@ void CStreamConfig::GetStreamShowPageConfig(int page) {
     if (steps.show) {
         steps.show();
     }
+    m_bSettlePending[static_cast<size_t>(page - 1)] = true;
+    OfferSave(page);
     // The page's boxes hold the camera's values only now: those the form
     // sizes for a small font grow to them.
     FitFixedTextsToFont(PageWidget(page));
     m_bPageUnread[static_cast<size_t>(page - 1)] = false;
+}
+
+void CStreamConfig::SettlePage(int page) {
+    if (!Rules::IsPage(page) || !m_bSettlePending[static_cast<size_t>(page - 1)]) {
+        return;
+    }
+    m_bSettlePending[static_cast<size_t>(page - 1)] = false;
+    // What the untouched form gives back is no edit: a change is measured
+    // from it, and a record left alone goes back as the camera sent it. The
+    // form is whole only once the drawing tools show the page's values.
+    const PageSteps& steps = StepsOf(page);
+    if (steps.take) {
+        steps.take();
+    }
+    if (steps.records != nullptr) {
+        steps.records->Settle();
+    }
+}
+
+void CStreamConfig::OfferSave(int page) {
+    const PageSteps& steps = StepsOf(page);
+    if (steps.saveButton == nullptr) {
+        return;
+    }
+    steps.saveButton->setEnabled(steps.records == nullptr || steps.records->SaveEnabled());
 }
 
 void CStreamConfig::ShowLeftBtn() {

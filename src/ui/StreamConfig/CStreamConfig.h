@@ -61,6 +61,9 @@ public:
         StreamConfigPageRecords* records = nullptr;
         // A page that compares its own way (beyond its records' bytes).
         std::function<bool()> changed;
+        // The page's Save, offered only while one of its records was read
+        // whole.
+        QWidget* saveButton = nullptr;
     };
 
     explicit CStreamConfig(QWidget* parent = nullptr);
@@ -234,6 +237,11 @@ private:
     QWidget* PageWidget(int page) const;
     const PageSteps& StepsOf(int page) const { return m_pages[static_cast<size_t>(page - 1)]; }
     bool CanCheckChanges();
+    // Save off on a page of which nothing was read whole.
+    void OfferSave(int page);
+    // A page read since it was last shown takes its untouched form back as
+    // what an edit is measured against.
+    void SettlePage(int page);
     // What the frame itself does to a running preview: the OSD frames go,
     // then the preview.
     void StopRunningPreview();
@@ -308,6 +316,7 @@ private:
     int m_iCurrentPage = StreamConfigFrameRules::PagePicture;
     QAbstractButton* m_pCurrentPageBtn = nullptr;
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bPageUnread{};
+    std::array<bool, StreamConfigFrameRules::kPageCount> m_bSettlePending{};
     bool m_bShownOnce = false;
     bool m_bVisible = false;
     bool m_bZeroChannel = false;
@@ -355,7 +364,7 @@ private:
     unsigned int m_uVideoPicAbilityError = 0;
 
     // The Display page's text overlays, compared by the overlay rule.
-    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30> m_showString;
     StreamDisplayPage* m_pDisplayPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;

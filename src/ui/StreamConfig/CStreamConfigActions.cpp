@@ -181,7 +181,7 @@ void CStreamConfig::SetDVRState() {
 
 void CStreamConfig::OnRefreshStreamConfig() {
     const LONG login = m_lUserID;
-    CNVRRecordCopy<NET_DVR_VIDEOOUT_V30>& videoOut = m_pDeviceRecords->videoOut;
+    StreamRecordCopy<NET_DVR_VIDEOOUT_V30>& videoOut = m_pDeviceRecords->videoOut;
     NET_DVR_VIDEOOUT_V30 read{};
     if (Kelo7310::CDeviceCfgBusiness().GetVideoOutInfo(login, &read) == 0) {
         videoOut.working = read;

@@ -18,6 +18,7 @@
 
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
+using Rules = StreamConfigFrameRules;
 using Tools = StreamPreviewToolRules;
 
 namespace {
@@ -135,6 +136,7 @@ void CStreamConfig::InitDrawFunctionAndControl(int page) {
     }
     SetDrawFunction(page);
     m_pPreviewWnd->m_bEnableEdit = tools.editing;
+    SettlePage(page);
 }
 
 void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {

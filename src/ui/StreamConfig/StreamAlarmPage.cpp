@@ -149,6 +149,7 @@ StreamAlarmPage::StreamAlarmPage(CStreamConfig* view, Rules::Kind kind) : QObjec
     steps.take = [this] { SavePage(); };
     steps.save = [this] { OnBtnSave(); };
     steps.records = &m_records;
+    steps.saveButton = m_w.save;
     view->SetPageSteps(Rules::RowOf(kind).page, steps);
 }
 
@@ -218,14 +219,19 @@ int StreamAlarmPage::ReadRecord(int login, int channel) {
 int StreamAlarmPage::WriteRecord(int login, int channel) {
     Kelo7310::CStreamCfgBusiness business;
     switch (m_kind) {
-        case Rules::Motion:
-            return business.SetMotionParameters(login, channel, &m_motion.working);
-        case Rules::Tamper:
-            return business.SetCoverParameters(login, channel, &m_tamper.working);
+        case Rules::Motion: {
+            NET_DVR_MOTION_V30 motion = m_motion.Outgoing();
+            return business.SetMotionParameters(login, channel, &motion);
+        }
+        case Rules::Tamper: {
+            NET_DVR_HIDEALARM_V30 tamper = m_tamper.Outgoing();
+            return business.SetCoverParameters(login, channel, &tamper);
+        }
         case Rules::VideoLoss:
             break;
     }
-    return business.SetVideoLossParameters(login, channel, &m_videoLoss.working);
+    NET_DVR_VILOST_V30 loss = m_videoLoss.Outgoing();
+    return business.SetVideoLossParameters(login, channel, &loss);
 }
 
 void StreamAlarmPage::CommitRecord() {
@@ -297,20 +303,22 @@ void StreamAlarmPage::GetStreamConfig() {
     m_tamper.read = read && m_kind == Rules::Tamper;
     m_videoLoss.read = read && m_kind == Rules::VideoLoss;
 
+    QStringList failed;
+    if (!read) {
+        failed << Rules::NameText(m_kind);
+    }
     m_holiday.Reset();
     if (read && HolidaySettings()) {
         Kelo7310::CStreamCfgBusiness business;
-        m_holiday.read = business.GetMotionHolidayParameters(login, channel, Rules::RowOf(m_kind).holidayRead,
-                                                             &m_holiday.working) == 0;
-        if (m_holiday.read) {
-            m_holiday.Commit();
-        } else {
-            m_holiday.Reset();
+        if (!m_holiday.TakeRead(business.GetMotionHolidayParameters(login, channel, Rules::RowOf(m_kind).holidayRead,
+                                                                    &m_holiday.working) == 0)) {
+            failed << tr("Holiday arming schedule");
         }
     }
-    if (!read) {
+    if (!failed.isEmpty()) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformationAtScreenRightBottom(Rules::ReadFailedText(), m_view, false);
+            service->ShowInformationAtScreenRightBottom(
+                StreamConfigFrameRules::NamedList(Rules::ReadFailedText(), failed), m_view, false);
         }
     }
 }
@@ -332,6 +340,15 @@ void StreamAlarmPage::ShowStreamInfo() {
     }
 
     const Rules::SActions actions = Rules::ActionsOf(WorkingHandling().dwHandleType);
+    // A storage server's motion and tamper records are saved without the
+    // monitor warning, touched or not.
+    if (DeviceType() == Rules::kStorageServerType) {
+        if (m_kind == Rules::Motion) {
+            Rules::Handling(m_motion.camera).dwHandleType &= ~Rules::kMonitor;
+        } else if (m_kind == Rules::Tamper) {
+            Rules::Handling(m_tamper.camera).dwHandleType &= ~Rules::kMonitor;
+        }
+    }
     m_w.monitor->setVisible(DeviceType() != Rules::kStorageServerType);
     m_w.monitor->setChecked(actions.monitor);
     m_w.audio->setChecked(actions.audio);
@@ -403,7 +420,9 @@ bool StreamAlarmPage::SavePage() {
         }
         case Rules::Tamper:
             m_tamper.working.dwEnableHideAlarm = checked ? static_cast<DWORD>(slider) : 0;
-            if (previewing) {
+            // The rectangle the record gave, still where it was drawn, is no
+            // edit: the record's own bytes stay.
+            if (previewing && preview->m_rcArea[0] != Rules::RectOf(m_tamper.working)) {
                 Rules::StoreRect(preview->m_rcArea[0], m_tamper.working);
             }
             break;
@@ -545,11 +564,13 @@ void StreamAlarmPage::OnBtnSave() {
     CommitRecord();
     if (HolidaySettings() && m_holiday.read) {
         Kelo7310::CStreamCfgBusiness business;
-        if (business.SetMotionHolidayParameters(login, channel, row.holidayWrite, &m_holiday.working) < 0) {
+        NET_DVR_HOLIDAY_HANDLE holiday = m_holiday.Outgoing();
+        if (business.SetMotionHolidayParameters(login, channel, row.holidayWrite, &holiday) < 0) {
             // The detector's record did reach the camera.
             m_view->SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
             if (service != nullptr) {
-                service->ShowInfoAtRightBottomANDAddEvent(Rules::FailedText(m_kind), m_view);
+                service->ShowInfoAtRightBottomANDAddEvent(
+                    StreamConfigFrameRules::PartSaved(Rules::FailedText(m_kind), {Rules::NameText(m_kind)}), m_view);
             }
             return;
         }

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamAlarmPageRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "XRNetSDK.h"
@@ -34,10 +34,10 @@ public:
     StreamAlarmPage(CStreamConfig* view, Rules::Kind kind);
 
     Rules::Kind Kind() const { return m_kind; }
-    const CNVRRecordCopy<NET_DVR_MOTION_V30>& MotionRecord() const { return m_motion; }
-    const CNVRRecordCopy<NET_DVR_HIDEALARM_V30>& TamperRecord() const { return m_tamper; }
-    const CNVRRecordCopy<NET_DVR_VILOST_V30>& VideoLossRecord() const { return m_videoLoss; }
-    const CNVRRecordCopy<NET_DVR_HOLIDAY_HANDLE>& Holiday() const { return m_holiday; }
+    const StreamRecordCopy<NET_DVR_MOTION_V30>& MotionRecord() const { return m_motion; }
+    const StreamRecordCopy<NET_DVR_HIDEALARM_V30>& TamperRecord() const { return m_tamper; }
+    const StreamRecordCopy<NET_DVR_VILOST_V30>& VideoLossRecord() const { return m_videoLoss; }
+    const StreamRecordCopy<NET_DVR_HOLIDAY_HANDLE>& Holiday() const { return m_holiday; }
 
     void GetStreamConfig();
     void ShowStreamInfo();
@@ -93,10 +93,10 @@ private:
     CStreamConfig* m_view;
     Rules::Kind m_kind;
     SWidgets m_w;
-    CNVRRecordCopy<NET_DVR_MOTION_V30> m_motion;
-    CNVRRecordCopy<NET_DVR_HIDEALARM_V30> m_tamper;
-    CNVRRecordCopy<NET_DVR_VILOST_V30> m_videoLoss;
-    CNVRRecordCopy<NET_DVR_HOLIDAY_HANDLE> m_holiday;
+    StreamRecordCopy<NET_DVR_MOTION_V30> m_motion;
+    StreamRecordCopy<NET_DVR_HIDEALARM_V30> m_tamper;
+    StreamRecordCopy<NET_DVR_VILOST_V30> m_videoLoss;
+    StreamRecordCopy<NET_DVR_HOLIDAY_HANDLE> m_holiday;
     StreamConfigPageRecords m_records;
 };
 

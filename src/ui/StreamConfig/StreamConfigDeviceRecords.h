@@ -1,7 +1,7 @@
 #ifndef KELO_UI_STREAMCONFIG_STREAMCONFIGDEVICERECORDS_H
 #define KELO_UI_STREAMCONFIG_STREAMCONFIGDEVICERECORDS_H
 
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "XRNetSDK.h"
 
@@ -31,11 +31,11 @@ public:
     // the device configuration was not read.
     int DeviceType() const { return deviceCfg.read ? deviceCfg.working.wDevType : 0; }
 
-    CNVRRecordCopy<NET_DVR_DEVICECFG_V40> deviceCfg;
-    CNVRRecordCopy<NET_DVR_IPPARACFG_V40> ipParaCfg;
-    CNVRRecordCopy<AlarmOutputs> alarmOuts;
-    CNVRRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> audioInput;
-    CNVRRecordCopy<NET_DVR_VIDEOOUT_V30> videoOut;
+    StreamRecordCopy<NET_DVR_DEVICECFG_V40> deviceCfg;
+    StreamRecordCopy<NET_DVR_IPPARACFG_V40> ipParaCfg;
+    StreamRecordCopy<AlarmOutputs> alarmOuts;
+    StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> audioInput;
+    StreamRecordCopy<NET_DVR_VIDEOOUT_V30> videoOut;
 
 private:
     StreamConfigPageRecords m_all;

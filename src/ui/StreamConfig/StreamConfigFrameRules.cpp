@@ -187,3 +187,14 @@ QString StreamConfigFrameRules::HeaderText(int page) {
     text += QStringLiteral("</body></html>");
     return text;
 }
+
+QString StreamConfigFrameRules::NamedList(const QString& text, const QStringList& names) {
+    return names.isEmpty() ? text : text + QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+}
+
+QString StreamConfigFrameRules::PartSaved(const QString& failed, const QStringList& written) {
+    if (written.isEmpty()) {
+        return failed;
+    }
+    return failed + QLatin1Char('\n') + NamedList(tr("Saved:"), written);
+}

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include "XRNetSDK.h"
 
@@ -107,6 +108,14 @@ public:
 
     // The page's header label, rich text; empty for no page.
     static QString HeaderText(int page);
+
+    // A page's message followed by the names it concerns, one a line: the
+    // records a read could not take whole, or those a failed save had
+    // already written.
+    static QString NamedList(const QString& text, const QStringList& names);
+    // A save's failure text, and when the save had written some of its
+    // records before it failed, which ones: those the camera holds now.
+    static QString PartSaved(const QString& failed, const QStringList& written);
 };
 
 #endif

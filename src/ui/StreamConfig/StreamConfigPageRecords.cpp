@@ -38,3 +38,9 @@ void StreamConfigPageRecords::Restore() {
         entry.restore();
     }
 }
+
+void StreamConfigPageRecords::Settle() {
+    for (Entry& entry : m_entries) {
+        entry.settle();
+    }
+}

@@ -5,8 +5,6 @@
 #include <functional>
 #include <vector>
 
-#include "Public/CNVRRecordCopy.h"
-
 // The device records of one settings page, each a working and a device copy
 // with its read flag, held by the page and registered here so that the frame
 // treats every page alike: a camera change zeroes them and marks them
@@ -14,15 +12,19 @@
 // page offers Save while at least one of its records was read.
 class StreamConfigPageRecords {
 public:
-    template <class T>
-    void Add(CNVRRecordCopy<T>& record) {
-        CNVRRecordCopy<T>* r = &record;
-        m_entries.push_back({[r] { r->Reset(); }, [r] { return r->read; }, [r] { return r->NeedsWrite(); },
+    // `compared`: whether the change check compares the record's bytes; a
+    // page that compares one its own way registers it without.
+    template <class R>
+    void Add(R& record, bool compared = true) {
+        R* r = &record;
+        m_entries.push_back({[r] { r->Reset(); }, [r] { return r->read; },
+                             [r, compared] { return compared && r->NeedsWrite(); },
                              [r] {
                                  if (r->read) {
                                      r->working = r->device;
                                  }
-                             }});
+                             },
+                             [r] { r->Settle(); }});
     }
 
     void ResetAll();
@@ -33,6 +35,9 @@ public:
     bool Changed() const;
     // The device copies back over the working copies of the read records.
     void Restore();
+    // Each read record's working copy, as the page's untouched form gave it
+    // back, becomes what an edit is measured against.
+    void Settle();
     // Save stays offered while anything was read: the records that were
     // read are written, the others left alone.
     bool SaveEnabled() const { return AnyRead(); }
@@ -44,6 +49,7 @@ private:
         std::function<bool()> read;
         std::function<bool()> changed;
         std::function<void()> restore;
+        std::function<void()> settle;
     };
     std::vector<Entry> m_entries;
 };

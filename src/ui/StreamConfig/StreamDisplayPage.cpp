@@ -58,6 +58,8 @@ void DisplayEmptySlot(CStreamPreviewWnd* wnd, int slot) {
 StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_view(view) {
     m_records.Add(m_osd);
     m_records.Add(m_privacy);
+    // The overlays' change is the overlay rule's, not their bytes'.
+    m_records.Add(view->m_showString, false);
     KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
     DisplayFill(ui->m_pcomboBox_DateFormat, DRules::DateFormatItems(view->m_iLanguage));
     DisplayFill(ui->m_pcomboBox_TimeFormat, DRules::TimeFormatItems());
@@ -80,6 +82,7 @@ StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_vie
     steps.take = [this] { SavePageDisplay(); };
     steps.save = [this] { OnBtnSaveDisplay(); };
     steps.records = &m_records;
+    steps.saveButton = ui->m_pbtnDisplaySave;
     steps.changed = [view] { return view->CheckIsShowStringInfoChange(); };
     view->SetPageSteps(StreamConfigFrameRules::PageDisplay, steps);
 }
@@ -99,26 +102,25 @@ void StreamDisplayPage::GetStreamConfig_Display() {
     }
     const LONG channel = m_view->m_iChannelNo;
     Kelo7310::CStreamCfgBusiness business;
-    // A record whose read failed stays zeroed and unread: Save never writes
+    // A record not read whole stays zeroed and unread: Save never writes
     // it over the camera's name, switches or zones.
-    const auto take = [](auto& record, bool ok) {
-        record.read = ok;
-        if (ok) {
-            record.Commit();
-        } else {
-            record.Reset();
+    QStringList failed;
+    const auto take = [&failed](auto& record, bool ok, const QString& name) {
+        if (!record.TakeRead(ok)) {
+            failed << name;
         }
     };
-    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
     m_osd.Reset();
-    take(m_osd, business.GetOSDParameters(login, channel, &m_osd.working) == 0);
+    take(m_osd, business.GetOSDParameters(login, channel, &m_osd.working) == 0, tr("OSD"));
     overlays.Reset();
-    take(overlays, business.GetShowString(login, channel, &overlays.working) == 0);
+    take(overlays, business.GetShowString(login, channel, &overlays.working) == 0, tr("Text overlays"));
     m_privacy.Reset();
-    take(m_privacy, business.GetPrivacyParameters(login, channel, &m_privacy.working) == 0);
-    if (!m_osd.read || !m_privacy.read) {
+    take(m_privacy, business.GetPrivacyParameters(login, channel, &m_privacy.working) == 0, tr("Privacy zones"));
+    if (!failed.isEmpty()) {
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformationAtScreenRightBottom(DRules::ReadFailedText(), m_view, false);
+            service->ShowInformationAtScreenRightBottom(
+                StreamConfigFrameRules::NamedList(DRules::ReadFailedText(), failed), m_view, false);
         }
     }
 }
@@ -158,7 +160,7 @@ void StreamDisplayPage::ShowStreamInfo_Display() {
     }
     DisplaySelect(ui->m_pcomboBox_OSDAttrib, form.attribute);
 
-    const CNVRRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    const StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
     CTableView* table = ui->m_ptableWidgetString;
     table->setEnabled(overlays.read);
     table->Clear();
@@ -260,7 +262,7 @@ bool StreamDisplayPage::SavePageDisplay() {
     for (int slot = 0; slot < DRules::kSlots; ++slot) {
         corners[slot] = wnd->m_rcOSD[slot].topLeft();
     }
-    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
     if (overlays.read) {
         CTableView* table = ui->m_ptableWidgetString;
         std::vector<qKelo7310::SShowStringRow> rows;
@@ -305,7 +307,7 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
     if (login < 0) {
         return;
     }
-    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_view->m_showString;
     if (!m_osd.read && !overlays.read && !m_privacy.read) {
         // Nothing was read: the failure was shown then.
         return;
@@ -315,19 +317,28 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
     const bool keepName = m_view->GetCopyTargets(kCopyDisplay).pending;
     Kelo7310::CStreamCfgBusiness business;
     bool ok = true;
+    // What reached the camera before a later write failed: the failure
+    // names it, so the operator knows what the camera holds now.
+    QStringList saved;
     if (m_osd.read) {
-        Kelo7310::_tagOSDParameters written = DRules::Written(m_osd.working, m_osd.device, keepName);
+        Kelo7310::_tagOSDParameters written =
+            m_osd.Changed() || keepName ? DRules::Written(m_osd.working, m_osd.device, keepName) : m_osd.camera;
         if (business.SetOSDParameters(login, channel, &written, keepName) == 0) {
+            if (m_osd.Changed()) {
+                m_osd.camera = written;
+            }
             m_osd.device = written;
+            saved << tr("OSD");
             m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamOSD, DRules::OsdLogText());
         } else {
             ok = false;
         }
     }
     if (overlays.read) {
-        NET_DVR_SHOWSTRING_V30 written = overlays.working;
+        NET_DVR_SHOWSTRING_V30 written = overlays.Outgoing();
         if (business.SetShowString(login, channel, &written) == 0) {
             overlays.Commit();
+            saved << tr("Text overlays");
             m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamShowString,
                                             DRules::OverlaysLogText());
         } else {
@@ -335,13 +346,17 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
         }
     }
     if (m_privacy.read) {
-        Kelo7310::_tagPrivacyParameters written = m_privacy.working;
+        Kelo7310::_tagPrivacyParameters written = m_privacy.Outgoing();
         if (business.SetPrivacyParameters(login, channel, &written) == 0) {
             m_privacy.Commit();
+            saved << tr("Privacy zones");
             m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPrivacy, DRules::PrivacyLogText());
         } else {
             ok = false;
         }
+    }
+    if (ok) {
+        saved.clear();
     }
     QString failed;
     if (!ok) {
@@ -386,7 +401,8 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
     if (ok && failed.isEmpty()) {
         service->ShowInformationAtScreenRightBottom(DRules::SavedText(), m_view, false);
     } else {
-        service->ShowInfoAtRightBottomANDAddEvent(DRules::FailedText(failed), m_view);
+        service->ShowInfoAtRightBottomANDAddEvent(StreamConfigFrameRules::PartSaved(DRules::FailedText(failed), saved),
+                                                  m_view);
     }
 }
 

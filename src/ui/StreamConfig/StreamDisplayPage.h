@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "DeviceConfig/CStreamCfgBusiness.h"
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamDisplayRules.h"
 
@@ -24,8 +24,8 @@ class StreamDisplayPage : public QObject {
 public:
     explicit StreamDisplayPage(CStreamConfig* view);
 
-    const CNVRRecordCopy<Kelo7310::_tagOSDParameters>& Osd() const { return m_osd; }
-    const CNVRRecordCopy<Kelo7310::_tagPrivacyParameters>& Privacy() const { return m_privacy; }
+    const StreamRecordCopy<Kelo7310::_tagOSDParameters>& Osd() const { return m_osd; }
+    const StreamRecordCopy<Kelo7310::_tagPrivacyParameters>& Privacy() const { return m_privacy; }
 
     void GetStreamConfig_Display();
     void ShowStreamInfo_Display();
@@ -46,8 +46,8 @@ private:
     bool OsdMode() const;
 
     CStreamConfig* m_view;
-    CNVRRecordCopy<Kelo7310::_tagOSDParameters> m_osd;
-    CNVRRecordCopy<Kelo7310::_tagPrivacyParameters> m_privacy;
+    StreamRecordCopy<Kelo7310::_tagOSDParameters> m_osd;
+    StreamRecordCopy<Kelo7310::_tagPrivacyParameters> m_privacy;
     StreamConfigPageRecords m_records;
     // The preview slots this page placed when it last drew: only their
     // corners are positions to take back.

@@ -17,6 +17,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/RefusedKeyTip.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "ui_CStreamConfigClass.h"
 
@@ -46,6 +47,8 @@ StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) 
     StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
     ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
     ui->m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
+    // A fourth digit or a number past 255 is refused: the field says why.
+    ExplainRefusedKeys(ui->m_plineEdit_PTZ_Address);
     connect(ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnSavePTZ);
     connect(ui->m_pbtnPTZTest, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnPTZTestClick);
 
@@ -55,6 +58,7 @@ StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view) 
     steps.take = [this] { SavePagePTZ(); };
     steps.save = [this] { OnBtnSavePTZ(); };
     steps.records = &m_records;
+    steps.saveButton = ui->m_pbtnPTZSave;
     view->SetPageSteps(StreamConfigFrameRules::PagePTZ, steps);
 }
 
@@ -74,17 +78,16 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
         std::memset(&m_protocols, 0, sizeof(m_protocols));
     }
     m_decoder.Reset();
-    m_decoder.read = business.GetPTZParameters(login, channel, &m_decoder.working) >= 0;
-    if (!m_decoder.read) {
+    if (!m_decoder.TakeRead(business.GetPTZParameters(login, channel, &m_decoder.working) >= 0)) {
         // Zeros are no decoder settings: shown as such once, never saved.
-        m_decoder.Reset();
         if (CBusinessInterfaceMgr* service = CBusinessInterfaceMgr::Instance()) {
-            service->ShowInformationAtScreenRightBottom(tr("Get parameters failed."), m_view, false);
+            service->ShowInformationAtScreenRightBottom(
+                StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("PTZ decoder")}), m_view, false);
         }
         return;
     }
     PtzRules::Read(m_decoder.working);
-    m_decoder.Commit();
+    m_decoder.Settle();
 }
 
 void StreamPtzPage::ShowStreamInfo_Ptz() {
@@ -135,7 +138,8 @@ void StreamPtzPage::OnBtnSavePTZ() {
     Kelo7310::CStreamCfgBusiness business;
     QString failed;
     bool ok = true;
-    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &m_decoder.working) >= 0) {
+    NET_DVR_DECODERCFG_V30 decoder = m_decoder.Outgoing();
+    if (business.SetPTZParameters(login, m_view->m_iChannelNo, &decoder) >= 0) {
         m_decoder.Commit();
         m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPTZ, PtzRules::LogText());
     } else {

@@ -3,7 +3,7 @@
 
 #include <QObject>
 
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamPtzPageRules.h"
 
@@ -18,7 +18,7 @@ class StreamPtzPage : public QObject {
 public:
     explicit StreamPtzPage(CStreamConfig* view);
 
-    const CNVRRecordCopy<NET_DVR_DECODERCFG_V30>& Decoder() const { return m_decoder; }
+    const StreamRecordCopy<NET_DVR_DECODERCFG_V30>& Decoder() const { return m_decoder; }
 
     void GetStreamConfig_Ptz();
     void ShowStreamInfo_Ptz();
@@ -31,7 +31,7 @@ public slots:
 private:
     CStreamConfig* m_view;
     NET_DVR_PTZCFG m_protocols{};
-    CNVRRecordCopy<NET_DVR_DECODERCFG_V30> m_decoder;
+    StreamRecordCopy<NET_DVR_DECODERCFG_V30> m_decoder;
     StreamConfigPageRecords m_records;
 };
 

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include "AudioVideoCompressInfo.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
@@ -87,6 +88,7 @@ StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_vie
     steps.take = [this] { SavePageQuality(); };
     steps.save = [this] { OnBtnSaveQuality(); };
     steps.records = &m_records;
+    steps.saveButton = ui->m_pbtnQalitySave;
     view->SetPageSteps(StreamConfigFrameRules::PageQuality, steps);
 }
 
@@ -130,34 +132,31 @@ void StreamQualityPage::GetStreamConfig_Quality() {
     }
     const LONG channel = m_view->m_iChannelNo;
     Kelo7310::CStreamCfgBusiness business;
-    // A failed read leaves its record zeroed and unread, so Save never
+    // A record not read whole stays zeroed and unread, so Save never
     // writes it; the records that were read are still saved.
-    const auto take = [](auto& record, bool ok) {
-        if (!ok) {
-            record.Reset();
-            return false;
+    QStringList failed;
+    const auto take = [&failed](auto& record, bool ok, const QString& name) {
+        if (!record.TakeRead(ok)) {
+            failed << name;
         }
-        record.read = true;
-        record.Commit();
-        return true;
     };
     m_compression.Reset();
     m_audio.Reset();
     m_audioInput.Reset();
     m_camera.Reset();
-    bool failed = !take(m_compression, business.GetCompressionParameters(login, channel, &m_compression.working) >= 0);
+    take(m_compression, business.GetCompressionParameters(login, channel, &m_compression.working) >= 0,
+         tr("Video compression"));
     std::memset(static_cast<void*>(m_view->m_pCompressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
     if (business.GetCompressionAbility(login, channel, m_view->m_pCompressionAbility.get()) < 0) {
         std::memset(static_cast<void*>(m_view->m_pCompressionAbility.get()), 0, sizeof(NET_DVR_COMPRESSIONCFG_ABILITY));
     }
-    failed = !take(m_audio, business.GetAudioParameters(login, channel, &m_audio.working) >= 0) || failed;
-    failed =
-        !take(m_audioInput, business.GetAudioInputParameters(login, channel, &m_audioInput.working) >= 0) || failed;
+    take(m_audio, business.GetAudioParameters(login, channel, &m_audio.working) >= 0, tr("Audio compression"));
+    take(m_audioInput, business.GetAudioInputParameters(login, channel, &m_audioInput.working) >= 0, tr("Audio input"));
     if (QualityAbility()->IsSupportGetAccessCameraInfo(DeviceType())) {
-        failed = !take(m_camera, business.GetAccessCameraInfo(login, channel, &m_camera.working) >= 0) || failed;
+        take(m_camera, business.GetAccessCameraInfo(login, channel, &m_camera.working) >= 0, tr("Camera information"));
     }
-    if (failed) {
-        QualityToast(QRules::ReadFailedText(), m_view);
+    if (!failed.isEmpty()) {
+        QualityToast(StreamConfigFrameRules::NamedList(QRules::ReadFailedText(), failed), m_view);
     }
 }
 
@@ -247,6 +246,12 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     QRules::Records deviceCopy = Device();
     const std::array<int, QRules::kStreamCount> shownRanks = QRules::Shown(eventItems, working, deviceCopy);
     Store(working, deviceCopy);
+    // The replaced event resolution is saved as the list's first, untouched
+    // or not.
+    if (m_compression.read) {
+        QRules::Block(m_compression.camera, QRules::kEventStream).byResolution =
+            QRules::Block(m_compression.device, QRules::kEventStream).byResolution;
+    }
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         QComboBox* combo = ResolutionCombo(stream);
         combo->setCurrentIndex(
@@ -319,19 +324,19 @@ bool StreamQualityPage::SaveCompressionParam(const CHandle<CStream>& stream, con
     }
     Kelo7310::CStreamCfgBusiness business;
     if (plan.compression) {
-        NET_DVR_COMPRESSIONCFG_V30 compression = m_compression.working;
+        NET_DVR_COMPRESSIONCFG_V30 compression = m_compression.Outgoing();
         if (business.SetCompressionParameters(login, channel, &compression) < 0) {
             return false;
         }
     }
     if (plan.audioInput) {
-        NET_DVR_AUDIO_INPUT_PARAM input = m_audioInput.working;
+        NET_DVR_AUDIO_INPUT_PARAM input = m_audioInput.Outgoing();
         if (business.SetAudioInputParameters(login, channel, &input) < 0) {
             return false;
         }
     }
     if (plan.audio) {
-        NET_DVR_COMPRESSION_AUDIO audio = m_audio.working;
+        NET_DVR_COMPRESSION_AUDIO audio = m_audio.Outgoing();
         if (business.SetAudioParameters(login, channel, &audio) < 0 && plan.audioFailureCounts) {
             return false;
         }

@@ -5,7 +5,7 @@
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamQualityRules.h"
 
@@ -28,7 +28,7 @@ public:
     void ShowRecordSizePerDay();
     void SetEventQualityVisiable(bool visible);
 
-    const CNVRRecordCopy<NET_DVR_COMPRESSIONCFG_V30>& Compression() const { return m_compression; }
+    const StreamRecordCopy<NET_DVR_COMPRESSIONCFG_V30>& Compression() const { return m_compression; }
 
     // Runs on the device SDK's thread: it only hands the status to the GUI
     // thread.
@@ -50,10 +50,10 @@ private:
     QComboBox* ResolutionCombo(int stream) const;
 
     CStreamConfig* m_view;
-    CNVRRecordCopy<NET_DVR_COMPRESSIONCFG_V30> m_compression;
-    CNVRRecordCopy<NET_DVR_COMPRESSION_AUDIO> m_audio;
-    CNVRRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> m_audioInput;
-    CNVRRecordCopy<NET_DVR_ACCESS_CAMERA_INFO> m_camera;
+    StreamRecordCopy<NET_DVR_COMPRESSIONCFG_V30> m_compression;
+    StreamRecordCopy<NET_DVR_COMPRESSION_AUDIO> m_audio;
+    StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> m_audioInput;
+    StreamRecordCopy<NET_DVR_ACCESS_CAMERA_INFO> m_camera;
     StreamConfigPageRecords m_records;
     bool m_readFailureShown = false;
     // The camera the open access camera session writes.

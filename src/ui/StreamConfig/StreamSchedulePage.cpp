@@ -87,6 +87,7 @@ StreamSchedulePage::StreamSchedulePage(CStreamConfig* view)
     steps.take = [this] { SavePageSchedule(); };
     steps.save = [this] { OnBtnSaveSchedule(); };
     steps.records = &m_records;
+    steps.saveButton = ui->m_pbtnScheduleSave;
     view->SetPageSteps(StreamConfigFrameRules::PageSchedule, steps);
 }
 
@@ -126,44 +127,43 @@ void StreamSchedulePage::GetStreamConfig_Schedule() {
     Kelo7310::CStreamCfgBusiness business;
     // A failed read leaves its record zeroed and unread: it is shown once
     // as failed and never written back; the others are still saved.
-    bool failed = false;
-    const auto take = [&failed](auto& record, bool ok) {
-        if (ok) {
-            record.read = true;
-            record.Commit();
-        } else {
-            record.Reset();
-            failed = true;
+    QStringList failed;
+    const auto take = [&failed](auto& record, bool ok, const QString& name) {
+        if (!record.TakeRead(ok)) {
+            failed << name;
         }
     };
     m_records.ResetAll();
-    take(m_record, business.GetRecordParameters(login, channel, &m_record.working) == 0);
+    take(m_record, business.GetRecordParameters(login, channel, &m_record.working) == 0, tr("Record schedule"));
     // A stream without CABAC is never sent one: its refused read is no
     // failure worth showing.
     const bool cabacRead = business.GetCabacPatameters(login, channel, &m_cabac.working) == 0;
     if (cabacRead || CabacOffered()) {
-        take(m_cabac, cabacRead);
+        take(m_cabac, cabacRead, tr("CABAC"));
     } else {
         m_cabac.Reset();
     }
     if (HolidaySettings()) {
-        take(m_holiday, business.GetRecordHolidayParameters(login, channel, &m_holiday.working) == 0);
+        take(m_holiday, business.GetRecordHolidayParameters(login, channel, &m_holiday.working) == 0,
+             tr("Holiday record schedule"));
     }
     // Both ask the capability as it stood before this read refreshes it.
     const bool snapshotSched = IsSupportSnapshotSched();
     const bool snapshotConfig = IsSupportSnapshotConfig();
     if (snapshotSched) {
-        take(m_capture, business.GetSnapshotSchedParameters(login, channel, &m_capture.working) == 0);
+        take(m_capture, business.GetSnapshotSchedParameters(login, channel, &m_capture.working) == 0,
+             tr("Snapshot schedule"));
     }
     if (snapshotConfig) {
-        take(m_snapshot, business.GetSnapshotCfgParameters(login, channel, &m_snapshot.working) == 0);
+        take(m_snapshot, business.GetSnapshotCfgParameters(login, channel, &m_snapshot.working) == 0,
+             tr("Snapshot settings"));
     }
     *m_jpegCaptureAbility = Kelo7310::JpegCaptureAbility();
     unsigned int error = 0;
     Kelo7310::CCapabilityApp::GetJpegCaptureAbility(*m_jpegCaptureAbility, error, login, channel, std::string());
     m_abilityStream = m_view->GetCurrentStream();
-    if (failed) {
-        ScheduleToast(SRules::ReadFailedText(), m_view);
+    if (!failed.isEmpty()) {
+        ScheduleToast(StreamConfigFrameRules::NamedList(SRules::ReadFailedText(), failed), m_view);
     }
 }
 
@@ -449,51 +449,62 @@ bool StreamSchedulePage::TargetHolidaySettings(const CHandle<CStream>& target) {
     return ScheduleAbility()->IsSupportHolidaySettings(device->wDevType);
 }
 
-bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules::SWritePlan& plan, bool copy) {
+bool StreamSchedulePage::WritePlan(const CHandle<CStream>& stream, const SRules::SWritePlan& plan, bool copy,
+                                   QStringList* saved) {
     bool ok = true;
+    const auto took = [saved](bool written, const QString& name) {
+        if (written && saved != nullptr) {
+            *saved << name;
+        }
+    };
     // The device copies follow only what the device took: a refused write
     // stays a change the page asks about.
     if (plan.record) {
-        NET_DVR_RECORD_V30 record = copy ? SRules::CopyRecord(m_record.working) : m_record.working;
+        NET_DVR_RECORD_V30 record = copy ? SRules::CopyRecord(m_record.working) : m_record.Outgoing();
         const bool written = SaveRecordParam(stream, record);
         if (written && !copy) {
             m_record.Commit();
         }
+        took(written, tr("Record schedule"));
         ok = written && ok;
     }
     if (plan.cabac) {
         const LONG login = m_view->GetUserID(stream);
         const int channel = m_view->GetChannelID(stream);
-        NET_DVR_STREAM_CABAC cabac = m_cabac.working;
+        NET_DVR_STREAM_CABAC cabac = copy ? m_cabac.working : m_cabac.Outgoing();
         const bool written = login >= 0 && channel >= 0 &&
                              Kelo7310::CStreamCfgBusiness().SetCabacPatameters(login, channel, &cabac) == 0;
         if (written && !copy) {
             m_cabac.Commit();
         }
+        took(written, tr("CABAC"));
         ok = written && ok;
     }
     if (plan.holiday) {
-        NET_DVR_HOLIDAY_RECORD holiday = m_holiday.working;
+        NET_DVR_HOLIDAY_RECORD holiday = copy ? m_holiday.working : m_holiday.Outgoing();
         const bool written = SaveScheduleHolidayParam(stream, holiday);
         if (written && !copy) {
             m_holiday.Commit();
         }
+        took(written, tr("Holiday record schedule"));
         ok = written && ok;
     }
     if (plan.snapshotConfig) {
-        auto snapshot = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>(m_snapshot.working);
+        auto snapshot = std::make_unique<NET_DVR_JPEG_CAPTURE_CFG>(copy ? m_snapshot.working : m_snapshot.Outgoing());
         const bool written = SaveSnapshotCfg(stream, *snapshot);
         if (written && !copy) {
             m_snapshot.Commit();
         }
+        took(written, tr("Snapshot settings"));
         ok = written && ok;
     }
     if (plan.snapshotSched) {
-        NET_DVR_SCHED_CAPTURECFG capture = m_capture.working;
+        NET_DVR_SCHED_CAPTURECFG capture = copy ? m_capture.working : m_capture.Outgoing();
         const bool written = SaveSnapshotSched(stream, capture);
         if (written && !copy) {
             m_capture.Commit();
         }
+        took(written, tr("Snapshot schedule"));
         ok = written && ok;
     }
     return ok;
@@ -511,11 +522,13 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
     const SRules::SFacts facts = Facts();
     const SRules::SWritePlan plan = SRules::SavePlan(facts, m_cabac.Changed());
     QString failed;
+    QStringList saved;
     bool written = false;
     if (plan.Any()) {
         written = true;
-        if (WritePlan(stream, plan, false)) {
+        if (WritePlan(stream, plan, false, &saved)) {
             m_view->SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamSchedule, SRules::LogText());
+            saved.clear();
         } else {
             m_view->SetFailedStreamInfo(failed, stream);
         }
@@ -542,7 +555,7 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
     }
 
     if (!failed.isEmpty()) {
-        ScheduleEventToast(SRules::FailedText(failed), m_view);
+        ScheduleEventToast(StreamConfigFrameRules::PartSaved(SRules::FailedText(failed), saved), m_view);
     } else if (written) {
         ScheduleToast(SRules::SavedText(), m_view);
     }

@@ -4,10 +4,11 @@
 #include <memory>
 
 #include <QObject>
+#include <QStringList>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
-#include "Public/CNVRRecordCopy.h"
+#include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamScheduleRules.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
@@ -45,9 +46,9 @@ public:
     bool SaveSnapshotSched(const Kelo7310::CHandle<Kelo7310::CStream>& stream, NET_DVR_SCHED_CAPTURECFG& capture);
     bool SaveSnapshotCfg(const Kelo7310::CHandle<Kelo7310::CStream>& stream, NET_DVR_JPEG_CAPTURE_CFG& snapshot);
 
-    const CNVRRecordCopy<NET_DVR_RECORD_V30>& Record() const { return m_record; }
-    const CNVRRecordCopy<NET_DVR_HOLIDAY_RECORD>& Holiday() const { return m_holiday; }
-    const CNVRRecordCopy<NET_DVR_SCHED_CAPTURECFG>& Capture() const { return m_capture; }
+    const StreamRecordCopy<NET_DVR_RECORD_V30>& Record() const { return m_record; }
+    const StreamRecordCopy<NET_DVR_HOLIDAY_RECORD>& Holiday() const { return m_holiday; }
+    const StreamRecordCopy<NET_DVR_SCHED_CAPTURECFG>& Capture() const { return m_capture; }
 
 public slots:
     void SetRecordState();
@@ -81,15 +82,16 @@ private:
     // configuration cannot be read.
     bool TargetHolidaySettings(const Kelo7310::CHandle<Kelo7310::CStream>& target);
     // Writes the plan's records to one camera; true when all went through.
+    // `saved` gathers the names of the records the camera took.
     bool WritePlan(const Kelo7310::CHandle<Kelo7310::CStream>& stream, const StreamScheduleRules::SWritePlan& plan,
-                   bool copy);
+                   bool copy, QStringList* saved = nullptr);
 
     CStreamConfig* m_view;
-    CNVRRecordCopy<NET_DVR_RECORD_V30> m_record;
-    CNVRRecordCopy<NET_DVR_STREAM_CABAC> m_cabac;
-    CNVRRecordCopy<NET_DVR_HOLIDAY_RECORD> m_holiday;
-    CNVRRecordCopy<NET_DVR_SCHED_CAPTURECFG> m_capture;
-    CNVRRecordCopy<NET_DVR_JPEG_CAPTURE_CFG> m_snapshot;
+    StreamRecordCopy<NET_DVR_RECORD_V30> m_record;
+    StreamRecordCopy<NET_DVR_STREAM_CABAC> m_cabac;
+    StreamRecordCopy<NET_DVR_HOLIDAY_RECORD> m_holiday;
+    StreamRecordCopy<NET_DVR_SCHED_CAPTURECFG> m_capture;
+    StreamRecordCopy<NET_DVR_JPEG_CAPTURE_CFG> m_snapshot;
     StreamConfigPageRecords m_records;
     // The picture-capture capability, fetched by the page for the camera it
     // names; another camera's counts as none fetched yet.

@@ -89,6 +89,7 @@ CPlayBackWidget::CPlayBackWidget(QWidget* parent)
     ui->setupUi(this);
     CPlayBackWidgetPrivate& data = *m_pPrivate;
     data.m_pPlayBackWidget = this;
+    data.m_pWindows = this;
     ui->m_pSyncBtn->hide();
     data.m_pMultiTimeSlider = ui->m_pMultiTimeSlider;
     data.m_pSynchronousChkBox = ui->m_pSynchronousChkBox;
@@ -225,6 +226,21 @@ CPlayBackWidget::~CPlayBackWidget() {
     m_pPrivate->m_vecPlaybackWnd.clear();
     delete m_pCheckFileThread;
     delete m_pPrivate;
+}
+
+void CPlayBackWidget::ResetWindow(int window) { m_pPrivate->m_vecPlaybackWnd[window]->Reset(); }
+
+void CPlayBackWidget::ObserveRemote(int window, Kelo7310::CPlaybackRemote* remote, bool observe) {
+    CPlaybackWnd* playWnd = m_pPrivate->m_vecPlaybackWnd[window];
+    if (observe) {
+        playWnd->RegisterWith(remote);
+    } else {
+        playWnd->UnregisterWith(remote);
+    }
+}
+
+void CPlayBackWidget::SetWindowBorder(int window, int color) {
+    m_pPrivate->m_vecPlaybackWnd[window]->SetBorderColor(color);
 }
 
 void CPlayBackWidget::BuildDynamicFrame() {

@@ -15,6 +15,7 @@
 #include "CBaseFrame.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
+#include "playback/IPlaybackPageWindows.h"
 
 class CCheckRemoteFileExistThread;
 class CPlayBackWidgetPrivate;
@@ -33,7 +34,7 @@ class Ui_CPlaybackWidgetClass;
 // bar that drives the selected window, the volume button, synchronous
 // playback of windows 0 to 3 and the sixteen-row time line. Its data, which
 // the windows share, is CPlayBackWidgetPrivate. GUI thread only.
-class CPlayBackWidget : public CBaseFrame {
+class CPlayBackWidget : public CBaseFrame, private IPlaybackPageWindows {
     Q_OBJECT
 
 public:
@@ -106,6 +107,11 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void ResetWindow(int window) override;
+    void ObserveRemote(int window, Kelo7310::CPlaybackRemote* remote, bool observe) override;
+    void SetWindowBorder(int window, int color) override;
+    QWidget* NoticeParent() override { return this; }
+
     void BuildDynamicFrame();
     void ConnectWindow(CPlaybackWnd* window);
     // Shows a division; a selection that it does not show moves to window 0.

@@ -13,8 +13,6 @@
 #include "Public/TimeLine/CMultiTimeSlider.h"
 #include "Public/Volume/CVolumeButton.h"
 #include "Zul.h"
-#include "playback/CPlayBackWidget.h"
-#include "playback/CPlaybackWnd.h"
 
 using Kelo7310::CPlaybackRemote;
 
@@ -46,10 +44,9 @@ CPlaybackWnd* CPlayBackWidgetPrivate::SelectedWnd() const {
 
 void CPlayBackWidgetPrivate::Clear() {
     for (int id = 0; id < m_vecPlaybackWnd.size(); ++id) {
-        CPlaybackWnd* window = m_vecPlaybackWnd[id];
-        window->Reset();
+        m_pWindows->ResetWindow(id);
         if (CPlaybackRemote* remote = GetPlaybackRemote(id)) {
-            window->UnregisterWith(remote);
+            m_pWindows->ObserveRemote(id, remote, false);
         }
     }
     m_iSearchWndCount = 0;
@@ -97,13 +94,12 @@ void CPlayBackWidgetPrivate::SetPlaybackRemote(int window, CPlaybackRemote* remo
         delete remote;
         return;
     }
-    CPlaybackWnd* playWnd = m_vecPlaybackWnd[window];
     const unsigned key = static_cast<unsigned>(window);
     if (CPlaybackRemote* old = GetPlaybackRemote(window)) {
         old->StopPlayback();
         ClearOne(window);
-        playWnd->Reset();
-        playWnd->UnregisterWith(old);
+        m_pWindows->ResetWindow(window);
+        m_pWindows->ObserveRemote(window, old, false);
         if (window <= 3 && m_pSynPlayback != nullptr) {
             m_pSynPlayback->DelPlaybackRemote(old);
         }
@@ -117,23 +113,21 @@ void CPlayBackWidgetPrivate::SetPlaybackRemote(int window, CPlaybackRemote* remo
         std::lock_guard<std::mutex> lock(m_mutex);
         m_mapPlaybackRemote.insert(key, remote);
     }
-    playWnd->RegisterWith(remote);
+    m_pWindows->ObserveRemote(window, remote, true);
 }
 
 void CPlayBackWidgetPrivate::SetSelectWnd(int window) {
     if (window < 0 || window >= m_vecPlaybackWnd.size()) {
         return;
     }
-    CPlaybackWnd* previous = SelectedWnd();
-    CPlaybackWnd* next = m_vecPlaybackWnd[window];
-    if (previous == next) {
+    if (SelectedWnd() == m_vecPlaybackWnd[window]) {
         return;
     }
-    if (previous != nullptr) {
-        previous->SetBorderColor(0);
+    if (SelectedWnd() != nullptr) {
+        m_pWindows->SetWindowBorder(m_iSelectWnd, 0);
     }
     m_iSelectWnd = window;
-    next->SetBorderColor(1);
+    m_pWindows->SetWindowBorder(window, 1);
     if (IsPlaying(window)) {
         m_pVolumeBtn->setEnabled(true);
     } else {
@@ -158,7 +152,7 @@ void CPlayBackWidgetPrivate::ShowErrorCode(int window) {
         return;
     }
     CBusinessInterfaceMgr::Instance()->ShowLastErrorInfo(remote, GetGroupStreamName(remote->GetStreamHandle(), " "),
-                                                         QString(), m_pPlayBackWidget);
+                                                         QString(), m_pWindows->NoticeParent());
 }
 
 bool CPlayBackWidgetPrivate::IsSupportTag(int window) {

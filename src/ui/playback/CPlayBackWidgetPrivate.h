@@ -12,6 +12,7 @@
 
 #include "Public/CPlaybackRemoteEvent.h"
 #include "Public/TimeLine/CDateTimePair.h"
+#include "playback/IPlaybackPageWindows.h"
 
 class CInterfaceSplitManager;
 class CMultiTimeSlider;
@@ -83,6 +84,8 @@ public:
     static void DeleteTakenOut(const QList<Kelo7310::CPlaybackRemote*>& remotes);
 
     CPlayBackWidget* m_pPlayBackWidget = nullptr;
+    // The page's windows as the data reaches them; set with the page.
+    IPlaybackPageWindows* m_pWindows = nullptr;
     time_t m_tmSearchStart;
     time_t m_tmSearchEnd;
     int m_iRecordType = 255;

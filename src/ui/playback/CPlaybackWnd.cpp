@@ -13,6 +13,7 @@
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
 #include "BusinessRelated/CErrorInfoMgr.h"
+#include "FishEye/FishEyeDialog.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/LocalLogMgr/CLocalLogMgr.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
@@ -57,7 +58,7 @@ CPlaybackWnd::CPlaybackWnd(CPlayBackWidgetPrivate* pPrivate, QWidget* parent)
         std::make_unique<CPlaybackWndPlayer>(m_state, this, Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance());
     m_tags = std::make_unique<CPlaybackWndTags>(m_state, m_look->W(), this);
     m_tools = std::make_unique<CPlaybackWndTools>(
-        m_state, m_look->W(), this, Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance(),
+        m_state, m_look->W(), this, getBottomCtrolBanner(), Kelo7310::CSingleton<Kelo7310::CUserMgr>::Instance(),
         Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance(), Kelo7310::CSingleton<CErrorInfoMgr>::Instance());
     WireControls(pPrivate);
 
@@ -138,6 +139,9 @@ void CPlaybackWnd::WireControls(CPlayBackWidgetPrivate* pPrivate) {
     connect(m_tags.get(), &CPlaybackWndTags::SignalTagInserted, m_tools.get(), &CPlaybackWndTools::InsertTag);
     connect(m_tags.get(), &CPlaybackWndTags::SignalTagDeleted, m_tools.get(), &CPlaybackWndTools::DeleteTag);
     connect(m_tools.get(), &CPlaybackWndTools::SignalBeginDownLoad, this, &CPlaybackWnd::OnSetDownState);
+    connect(m_tools.get(), &CPlaybackWndTools::SignalFishEyeOpened, this, [this](FishEyeDialog* dialog) {
+        connect(this, &CPlaybackWnd::SignalPlaybackRemoteEvent, dialog, &FishEyeDialog::OnPlaybackRemoteEvent);
+    });
 }
 
 CPlaybackRemote* CPlaybackWnd::Remote() const { return m_state.Remote(); }

@@ -19,17 +19,22 @@
 #include "Zul.h"
 #include "playback/CPlayBackWidgetPrivate.h"
 #include "playback/CPlaybackDownLoad.h"
-#include "playback/CPlaybackWnd.h"
 #include "playback/CPlaybackWndState.h"
 #include "playback/CSmartMenu.h"
 #include "playback/CTagMenu.h"
 
 using Kelo7310::CPlaybackRemote;
 
-CPlaybackWndTools::CPlaybackWndTools(CPlaybackWndState& state, const CPlaybackWndLook::Widgets& look,
-                                     CPlaybackWnd* window, Kelo7310::CUserMgr* users, Kelo7310::CLocalLogMgr* logs,
+CPlaybackWndTools::CPlaybackWndTools(CPlaybackWndState& state, const CPlaybackWndLook::Widgets& look, QWidget* window,
+                                     QObject* banner, Kelo7310::CUserMgr* users, Kelo7310::CLocalLogMgr* logs,
                                      CErrorInfoMgr* errors)
-    : m_state(state), m_look(look), m_window(window), m_users(users), m_logs(logs), m_errors(errors) {}
+    : m_state(state),
+      m_look(look),
+      m_window(window),
+      m_banner(banner),
+      m_users(users),
+      m_logs(logs),
+      m_errors(errors) {}
 
 CPlaybackDownLoad* CPlaybackWndTools::DownLoadDlg() const { return m_pDownLoadDlg.data(); }
 
@@ -216,7 +221,7 @@ void CPlaybackWndTools::StartFishEye() {
     // event loop as a copy; one raised on the GUI thread (the dialog's own
     // seek among them) arrives at once, so that the dialog can tell it apart.
     qRegisterMetaType<qKelo7310::CPlaybackRemoteEvent>("CPlaybackRemoteEvent&");
-    connect(m_window, &CPlaybackWnd::SignalPlaybackRemoteEvent, &dialog, &FishEyeDialog::OnPlaybackRemoteEvent);
+    emit SignalFishEyeOpened(&dialog);
     int loginId = -1;
     unsigned channelKey = static_cast<unsigned>(-1);
     unsigned channelNumber = 0;
@@ -238,7 +243,7 @@ void CPlaybackWndTools::StartFishEye() {
     if (channelKey == static_cast<unsigned>(-1) || loginId < 0) {
         return;
     }
-    dialog.setControlObject("playback", m_window->getBottomCtrolBanner(), m_window);
+    dialog.setControlObject("playback", m_banner, m_window);
     dialog.setFishEyeMainPort(remote->getPort(), loginId, channelKey, channelNumber);
     dialog.startFishEye();
     CModalSeam::ExecDialog(dialog);

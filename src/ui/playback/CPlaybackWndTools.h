@@ -9,9 +9,10 @@
 #include "playback/CPlaybackWndLook.h"
 
 class CErrorInfoMgr;
+class FishEyeDialog;
 class CPlaybackDownLoad;
-class CPlaybackWnd;
 class CPlaybackWndState;
+class QWidget;
 
 namespace Kelo7310 {
 class CLocalLogMgr;
@@ -28,7 +29,9 @@ class CPlaybackWndTools : public QObject {
     Q_OBJECT
 
 public:
-    CPlaybackWndTools(CPlaybackWndState& state, const CPlaybackWndLook::Widgets& look, CPlaybackWnd* window,
+    // `window` parents the tools' dialogs, menus and toasts; `banner` is its
+    // control banner, which the fisheye expansion steers.
+    CPlaybackWndTools(CPlaybackWndState& state, const CPlaybackWndLook::Widgets& look, QWidget* window, QObject* banner,
                       Kelo7310::CUserMgr* users, Kelo7310::CLocalLogMgr* logs, CErrorInfoMgr* errors);
 
     CPlaybackDownLoad* DownLoadDlg() const;
@@ -55,6 +58,9 @@ public:
 signals:
     void SignalSelectThis();
     void SignalBeginDownLoad();
+    // The fisheye expansion is about to run: the window hands it its
+    // playback states while it is open.
+    void SignalFishEyeOpened(FishEyeDialog* dialog);
 
 private:
     // The camera's key and name from the window's playback; false when the
@@ -70,7 +76,8 @@ private:
 
     CPlaybackWndState& m_state;
     CPlaybackWndLook::Widgets m_look;
-    CPlaybackWnd* m_window = nullptr;
+    QWidget* m_window = nullptr;
+    QObject* m_banner = nullptr;
     Kelo7310::CUserMgr* m_users = nullptr;
     Kelo7310::CLocalLogMgr* m_logs = nullptr;
     CErrorInfoMgr* m_errors = nullptr;

@@ -1,6 +1,7 @@
 #include "sim/SimTestFixture.h"
 #include "simctl/SimBatchControl.h"
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -206,6 +207,84 @@ TEST(NetSdkBatchConfigPanelTest, TheDemoAlarmPanelAnswersItsPointsAndReportCentr
     ASSERT_TRUE(NET_DVR_SetDeviceConfig(panel, 2065, 2, groups, sizeof(groups), status, centres, sizeof(centres)));
     EXPECT_EQ(status[0] + status[1], 0u);
     simctl::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND StreamCondition(int channel, int type) {
+    NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND cond{};
+    cond.dwSize = sizeof(cond);
+    cond.struStreamInfo.dwSize = sizeof(NET_DVR_STREAM_INFO);
+    cond.struStreamInfo.dwChannel = static_cast<DWORD>(channel);
+    cond.dwStreamType = static_cast<DWORD>(type);
+    return cond;
+}
+
+// The channel's compression block and the multi-stream records of its main,
+// sub and event streams are one setting: a fresh channel answers both
+// alike, and what either command writes the other reads back. Further
+// streams are kept on their own.
+TEST_F(NetSdkBatchConfigTest, TheMultiStreamRecordsAndTheCompressionBlockAreOneSetting) {
+    constexpr int kChannel = 2;
+    const auto block = [](NET_DVR_COMPRESSIONCFG_V30& cfg, int type) -> NET_DVR_COMPRESSION_INFO_V30& {
+        return type == 0 ? cfg.struNormHighRecordPara : type == 1 ? cfg.struNetPara : cfg.struEventRecordPara;
+    };
+    const auto readStream = [this](int type, NET_DVR_MULTI_STREAM_COMPRESSIONCFG* out) {
+        NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND cond = StreamCondition(kChannel, type);
+        DWORD status = 99;
+        return NET_DVR_GetDeviceConfig(m_login, 3216, 1, &cond, sizeof(cond), &status, out, sizeof(*out)) &&
+               status == 0;
+    };
+    const auto writeStream = [this](int type, NET_DVR_MULTI_STREAM_COMPRESSIONCFG in) {
+        NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND cond = StreamCondition(kChannel, type);
+        DWORD status = 99;
+        return NET_DVR_SetDeviceConfig(m_login, 3217, 1, &cond, sizeof(cond), &status, &in, sizeof(in)) && status == 0;
+    };
+    const auto readBlock = [this](NET_DVR_COMPRESSIONCFG_V30* out) {
+        DWORD returned = 0;
+        return NET_DVR_GetDVRConfig(m_login, 1040, kChannel, out, sizeof(*out), &returned) != 0;
+    };
+
+    NET_DVR_COMPRESSIONCFG_V30 cfg{};
+    ASSERT_TRUE(readBlock(&cfg));
+    for (int type = 0; type <= 2; ++type) {
+        SCOPED_TRACE(type);
+        NET_DVR_MULTI_STREAM_COMPRESSIONCFG stream{};
+        ASSERT_TRUE(readStream(type, &stream));
+        EXPECT_EQ(0, std::memcmp(&block(cfg, type), &stream.struStreamPara, sizeof(stream.struStreamPara)));
+        // A fresh stream is one the capability of a device offers.
+        EXPECT_EQ(1u, stream.struStreamPara.byBitrateType);
+        EXPECT_EQ(14u, stream.struStreamPara.dwVideoFrameRate);
+    }
+
+    NET_DVR_MULTI_STREAM_COMPRESSIONCFG main{};
+    ASSERT_TRUE(readStream(0, &main));
+    main.struStreamPara.byBitrateType = 0;
+    main.struStreamPara.byVideoEncComplexity = 2;
+    ASSERT_TRUE(writeStream(0, main));
+    ASSERT_TRUE(readBlock(&cfg));
+    EXPECT_EQ(0u, cfg.struNormHighRecordPara.byBitrateType);
+    EXPECT_EQ(2u, cfg.struNormHighRecordPara.byVideoEncComplexity);
+
+    cfg.struNetPara.byResolution = 6;
+    ASSERT_TRUE(NET_DVR_SetDVRConfig(m_login, 1041, kChannel, &cfg, sizeof(cfg)));
+    NET_DVR_MULTI_STREAM_COMPRESSIONCFG sub{};
+    ASSERT_TRUE(readStream(1, &sub));
+    EXPECT_EQ(6u, sub.struStreamPara.byResolution);
+    std::vector<uint8_t> kept;
+    NET_DVR_MULTI_STREAM_COMPRESSIONCFG_COND subCond = StreamCondition(kChannel, 1);
+    ASSERT_TRUE(simctl::ReadBatchRecord("nvr", 3216, &subCond, sizeof(subCond), &kept));
+    EXPECT_EQ(6u, kept[offsetof(NET_DVR_MULTI_STREAM_COMPRESSIONCFG, struStreamPara) + 1]);
+
+    NET_DVR_MULTI_STREAM_COMPRESSIONCFG third{};
+    ASSERT_TRUE(readStream(3, &third));
+    third.struStreamPara.byResolution = 3;
+    ASSERT_TRUE(writeStream(3, third));
+    ASSERT_TRUE(readBlock(&cfg));
+    EXPECT_EQ(6u, cfg.struNetPara.byResolution);
+    EXPECT_EQ(27u, cfg.struNormHighRecordPara.byResolution);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimLogControl.h"
+#include "remoteconfig/LogSearchThreadSteps.h"
 #include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
@@ -32,91 +33,19 @@ constexpr size_t kMxLogRecordBytes = 12072;
 
 const char kMxLogMatrix[] = R"({"id": "mxlog", "address": "192.0.2.121", "password": "Pass1234", "deviceType": 100})";
 
-struct SMxLogPage {
-    std::vector<QStringList> rows;
-    int delivered = 0;
-    int total = 0;
-};
+// The matrix log page's stand-in.
+using CMxLogReceiver = kelotest::CLogSearchReceiver<RemoteLogSearchThreadMatrix>;
+using SMxLogPage = kelotest::SLogSearchPage;
 
-// Acts as the matrix log page: takes each page by a queued connection and,
-// unless the test holds its answer, adopts the rows and asks for the next.
-class CMxLogReceiver : public QObject {
-public:
-    CMxLogReceiver(RemoteLogSearchThreadMatrix& thread, bool answers) : m_thread(thread), m_answers(answers) {
-        connect(&thread, &RemoteLogSearchThreadMatrix::SetLogInfoToView, this, &CMxLogReceiver::Take,
-                Qt::QueuedConnection);
-        connect(
-            &thread, &RemoteLogSearchThreadMatrix::SetLogInfoNullToView, this, [this] { ++nulls; },
-            Qt::QueuedConnection);
-    }
-
-    void Take(const QList<CTreeViewItem*>& items, int delivered, int total) {
-        SMxLogPage page{{}, delivered, total};
-        for (CTreeViewItem* item : items) {
-            QStringList texts;
-            for (int column = 0; column < kMxLogColumns; ++column) {
-                texts << item->data(column, Qt::DisplayRole).toString();
-            }
-            page.rows.push_back(texts);
-        }
-        pages.push_back(page);
-        held = items;
-        if (m_answers) {
-            Answer();
-        }
-    }
-    void Answer() {
-        for (CTreeViewItem* item : held) {
-            m_owned.emplace_back(item);
-        }
-        held.clear();
-        m_thread.StartNow();
-    }
-    std::vector<QString> Column(int column) const {
-        std::vector<QString> texts;
-        for (const SMxLogPage& page : pages) {
-            for (const QStringList& row : page.rows) {
-                texts.push_back(row.value(column));
-            }
-        }
-        return texts;
-    }
-
-    std::vector<SMxLogPage> pages;
-    int nulls = 0;
-    QList<CTreeViewItem*> held;
-
-private:
-    RemoteLogSearchThreadMatrix& m_thread;
-    bool m_answers;
-    std::vector<std::unique_ptr<CTreeViewItem>> m_owned;
-};
-
-size_t MxLogCalls(const std::string& function) {
-    size_t calls = 0;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        calls += call.function == function ? 1 : 0;
-    }
-    return calls;
-}
+size_t MxLogCalls(const std::string& function) { return kelotest::SimCallsOf(function); }
 
 // A matrix on the manual clock: the worker's pause after a "still
 // searching" answer ends only when the test moves the clock.
-class RemoteLogSearchThreadMatrixTest : public simtest::NvrTest {
+class RemoteLogSearchThreadMatrixTest : public kelotest::LogSearchThreadFixture {
 protected:
     void SetUp() override {
-        simtest::NvrTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(kMxLogMatrix, &error)) << error;
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_matrix = NET_DVR_Login_V30("192.0.2.121", 8000, "admin", "Pass1234", &info);
-        ASSERT_GE(m_matrix, 0);
-        simctl::SetTime(kMxLogFirst * 1000);
-        simctl::ClearCallLog();
-    }
-
-    static bool Drive(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
+        LogSearchThreadFixture::SetUp();
+        SetUpMatrix(kMxLogMatrix, "192.0.2.121", kMxLogFirst);
     }
 
     // Opens the search as the matrix log page does: every byte of the
@@ -140,8 +69,6 @@ protected:
         }
         return entries;
     }
-
-    LONG m_matrix = -1;
 };
 
 TEST_F(RemoteLogSearchThreadMatrixTest, HandsTheRowsOverFiftyAtATimeEachAfterTheLastWasShown) {

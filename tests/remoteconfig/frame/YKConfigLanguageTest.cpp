@@ -4,10 +4,14 @@
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTranslator>
 #include <QWidget>
 
 #include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +20,10 @@
 #include "DebugOutputOn.h"
 #include "GetCurExeDir.h"
 #include "YKRemLanguage.h"
+#include "system/AlarmHostUserRules.h"
 #include "ipc/CIPCUpgrade.h"
 #include "network/CEmailSettingsRules.h"
+#include "zonepages/SafetyCabinRules.h"
 #include "system/SystemTimeRules.h"
 
 namespace kelotest {
@@ -141,6 +147,44 @@ TEST_F(LanguageTest, WholeTextsOfThePagesTranslateInTheirPagesContext) {
     EXPECT_EQ(QStringLiteral("90min."), YKConfig::SystemTimeRules::BiasText(90));
     EXPECT_EQ(QStringLiteral("Receiver03"), YKConfig::CEmailSettingsRules::RowTitle(3));
     EXPECT_EQ(QString(), YKConfig::SystemTimeRules::BiasText(45)) << "a bias without a row";
+}
+
+// The panel's keypad permissions and the cabin's option tokens are keys the
+// sources keep as the device names them; English gives each its words, and
+// no two of them read alike.
+TEST_F(LanguageTest, EnglishWordsThePanelsKeysAndTokens) {
+    ASSERT_TRUE(LoadTranslator(0));
+    const char* const permissionKeys[] = {
+        "danbufang,wubufang,nopanglu",     "danchefang,wuchefang,nopanglu",    "buchefang,wubufangbaogao,nopanglu",
+        "danbufang,youbufang,nopanglu",    "danchefang,youchefang,nopanglu",   "buchefang,youbuchefang,nopanglu",
+        "danbufang,wubuchefang,yespanglu", "danchefang,wubuchefang,yespanglu", "buchefang,wubuchefang,yespanglu",
+        "danbufang,youbufang,yespanglu",   "danchefang,youchefang,yespanglu",  "buchefang,youbuchefang,yespanglu"};
+    const auto permissions = YKConfig::AlarmHostUserRules::Permissions();
+    ASSERT_EQ(permissions.size(), std::size(permissionKeys));
+    QSet<QString> shown;
+    for (std::size_t i = 0; i < permissions.size(); ++i) {
+        EXPECT_NE(permissions[i].text, QLatin1String(permissionKeys[i])) << permissionKeys[i];
+        EXPECT_FALSE(permissions[i].text.isEmpty()) << permissionKeys[i];
+        shown.insert(permissions[i].text);
+    }
+    EXPECT_EQ(shown.size(), int(permissions.size()));
+    EXPECT_EQ(permissions[0].text, QStringLiteral("Arm only, without report, no bypass"));
+
+    const std::vector<std::string> modes = {"nobody-doorOpen", "nobody-doorLocked"};
+    const std::vector<std::string> sensors = {"infrared-shooting", "curtain-sensor"};
+    const struct {
+        const std::vector<std::string>& tokens;
+        std::vector<YKConfig::SCabinOption> options;
+    } lists[] = {{modes, YKConfig::SafetyCabinRules::WorkModes(modes)},
+                 {sensors, YKConfig::SafetyCabinRules::SensorTypes(sensors)}};
+    for (const auto& list : lists) {
+        ASSERT_EQ(list.options.size(), list.tokens.size());
+        for (std::size_t i = 0; i < list.tokens.size(); ++i) {
+            EXPECT_NE(list.options[i].text, QString::fromStdString(list.tokens[i])) << list.tokens[i];
+            EXPECT_FALSE(list.options[i].text.isEmpty()) << list.tokens[i];
+        }
+        EXPECT_NE(list.options[0].text, list.options[1].text);
+    }
 }
 
 TEST_F(LanguageTest, TheBuildTreeShipsEachLanguagesFilesOnce) {

@@ -5,6 +5,7 @@
 // device's own bytes. Each page's own test keeps only what is special to it.
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -285,6 +286,94 @@ size_t SendsOf(const SCommands& commands) {
     return count;
 }
 
+// ---- An untouched save of a context page and of the pages it makes ----
+
+// A record a save sent through the generic set call, with the device's
+// bytes of it after the save.
+struct SSentBlock {
+    uint32_t set = 0;
+    uint32_t get = 0;
+    int32_t channel = -1;
+    std::vector<uint8_t> after;
+};
+
+// The read command under which the device keeps the record of a generic
+// set command, from the hub's row lists; 0 when none names it.
+uint32_t ReadCommandOfSet(uint32_t set) {
+    auto of = [set](int get, int setCommand) -> uint32_t {
+        return get >= 0 && setCommand >= 0 && static_cast<uint32_t>(setCommand) == set ? static_cast<uint32_t>(get) : 0;
+    };
+    for (const YKConfig::SDeviceConfigRow& row : YKConfig::DeviceConfigRows()) {
+        if (const uint32_t get = of(row.getCommand, row.setCommand)) {
+            return get;
+        }
+    }
+    for (const YKConfig::SStreamConfigRow& row : YKConfig::StreamConfigRows()) {
+        if (const uint32_t get = of(row.getCommand, row.setCommand)) {
+            return get;
+        }
+    }
+    for (const YKConfig::SDeviceArrayConfigRow& row : YKConfig::DeviceArrayConfigRows()) {
+        if (const uint32_t get = of(row.getCommand, row.setCommand)) {
+            return get;
+        }
+    }
+    for (const auto& own : kOwnCallRows) {
+        if (own.commands.getCall == nullptr && own.commands.set == set) {
+            return own.commands.get;
+        }
+    }
+    return 0;
+}
+
+// Presses the save button of the page and of every page it made inside
+// itself (a storage mode's sub-page, which no row of the table names),
+// each its own, as the operator sees them; then takes what went out
+// through the generic set call. `pressed` gets the class of each page whose
+// button was pressed.
+std::vector<SSentBlock> SaveUntouched(QWidget& page, const char* device, std::vector<std::string>* pressed,
+                                      const std::function<void(const std::string&)>& fault) {
+    simctl::ClearCallLog();
+    std::vector<QPushButton*> buttons;
+    if (QPushButton* own = page.findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"), Qt::FindDirectChildrenOnly)) {
+        buttons.push_back(own);
+    }
+    for (QPushButton* button : page.findChildren<QPushButton*>(QStringLiteral("m_pConfirmBtn"))) {
+        if (std::find(buttons.begin(), buttons.end(), button) == buttons.end()) {
+            buttons.push_back(button);
+        }
+    }
+    for (QPushButton* button : buttons) {
+        if (!button->isVisible() || !button->isEnabled()) {
+            continue;
+        }
+        QWidget* owner = button->parentWidget();
+        while (owner != nullptr && dynamic_cast<YKConfig::CBaseDlgWithBusiness*>(owner) == nullptr) {
+            owner = owner->parentWidget();
+        }
+        pressed->push_back(owner != nullptr ? owner->metaObject()->className() : "?");
+        button->click();
+    }
+    std::vector<SSentBlock> sent;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        if (call.function != "NET_DVR_SetDVRConfig" || !call.ok) {
+            continue;
+        }
+        SSentBlock block;
+        if (std::sscanf(call.detail.c_str(), "command=%u channel=%d", &block.set, &block.channel) != 2) {
+            continue;
+        }
+        block.get = ReadCommandOfSet(block.set);
+        if (block.get == 0) {
+            fault("an untouched save sent command " + std::to_string(block.set) + ", which no row reads back");
+            continue;
+        }
+        block.after = HeldBlock(block.get, device, block.channel);
+        sent.push_back(std::move(block));
+    }
+    return sent;
+}
+
 std::string FamilyName(EHostFamily family) {
     switch (family) {
         case EHostFamily::Device:
@@ -343,7 +432,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmRS485,
     EHostedPage::AlarmUsers,
     EHostedPage::AlarmAudio,
     EHostedPage::AlarmCMS,
@@ -354,7 +442,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmAnalogRealData,
     EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmGateway,
-    EHostedPage::AlarmTransparent,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
@@ -571,6 +658,8 @@ protected:
         // Untouched Apply: every record keeps the device's bytes.
         std::vector<int> ids;
         bool contextPage = false;
+        std::vector<SSentBlock> sent;
+        m_pressed.clear();
         Restart();
         const bool opened = InFamily(place.family, [&] {
             TakeEvents();
@@ -587,6 +676,8 @@ protected:
                 if (!TakeEvents().empty()) {
                     fault("a look at the untouched context page spoke");
                 }
+                sent = SaveUntouched(*m_shownContextPage, device, &m_pressed, fault);
+                TakeEvents();
                 return;
             }
             if (page == nullptr) {
@@ -629,6 +720,7 @@ protected:
             return faults;
         }
         if (contextPage) {
+            SentAsTheDeviceHeldIt(sent, device, fault);
             return faults;
         }
 
@@ -710,6 +802,23 @@ protected:
         return faults;
     }
 
+    // The device of a fresh world holds what the device held before the
+    // visit, which wrote nothing: each record a context page's untouched
+    // save sent must be that, byte for byte.
+    void SentAsTheDeviceHeldIt(const std::vector<SSentBlock>& sent, const char* device,
+                               const std::function<void(const std::string&)>& fault) {
+        if (sent.empty()) {
+            return;
+        }
+        Restart();
+        for (const SSentBlock& block : sent) {
+            if (HeldBlock(block.get, device, block.channel) != block.after) {
+                fault("an untouched save changed record " + std::to_string(block.set) + " of channel " +
+                      std::to_string(block.channel));
+            }
+        }
+    }
+
     static std::string Joined(const std::vector<std::string>& faults) {
         std::ostringstream out;
         for (const std::string& f : faults) {
@@ -723,6 +832,9 @@ protected:
     // Finds the kit page in the page a host shows; unset: that page is it.
     std::function<CRecordPage*(QWidget&)> m_pageIn;
     YKConfig::CContextPage* m_shownContextPage = nullptr;
+    // The classes of the pages whose save button the last untouched save of
+    // a context page pressed.
+    std::vector<std::string> m_pressed;
     // The device window's address for the place checked; null: the demo
     // recorder.
     const char* m_openAt = nullptr;
@@ -1138,13 +1250,49 @@ TEST_F(PageKitTableTest, TheTableCatchesABrokenPageInTheAlarmPanelWindow) {
     m_beforeVisit = nullptr;
 }
 
+// The disk page is a context page whose storage mode shows one of three
+// sub-pages, none of them a row of the table: on a device in each mode, an
+// untouched visit and a press of the sub-page's own Apply leave every
+// record as the device holds it.
+TEST_F(PageKitTableTest, EachStorageModesSubPageSavesUntouchedAsTheDeviceHoldsIt) {
+    const uint32_t kDeviceParametersGet = 1100;
+    const size_t kStorageModeByte = 136;
+    const YKConfig::SPagePlace* hdd = YKConfig::HostedPlace(EHostedPage::HDDGeneral, EHostFamily::Device);
+    ASSERT_NE(nullptr, hdd);
+    const SPlaceRun place{"HDD", EHostFamily::Device, EHostedPage::HDDGeneral, hdd->group, hdd->item};
+    const struct {
+        uint8_t mode;
+        const char* subPage;
+    } modes[] = {
+        {0, "YKConfig::CHDDGroupAttribute"},
+        {1, "YKConfig::CDiskQuotaCfg"},
+        {2, "YKConfig::CHDDDrawFrame"},
+    };
+    for (const auto& m : modes) {
+        SCOPED_TRACE(m.subPage);
+        const uint8_t mode = m.mode;
+        m_beforeVisit = [mode, kDeviceParametersGet, kStorageModeByte] {
+            std::vector<uint8_t> device = HeldBlock(kDeviceParametersGet, kDemoRecorderId, -1);
+            ASSERT_LT(kStorageModeByte, device.size());
+            device[kStorageModeByte] = mode;
+            ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceParametersGet, -1, device));
+        };
+        const std::vector<std::string> faults = FaultsOf(place);
+        EXPECT_TRUE(faults.empty()) << Joined(faults);
+        EXPECT_NE(m_pressed.end(), std::find(m_pressed.begin(), m_pressed.end(), m.subPage))
+            << "the sub-page's Apply was not pressed; pressed:" << Joined(m_pressed);
+    }
+    m_beforeVisit = nullptr;
+}
+
 // Every page of the page table, in every window that hosts it, as the
 // program shows it: its font for the whole application and its 850 x 650
 // windows. Each label, button, check box, group box title, tab, tree item
 // and header section the page shows holds its text whole in its widget's
-// font; an elided text counts as cut. The cuts not mended yet are listed by
-// page and text, and the list only shrinks: a listed cut that is gone fails
-// until it leaves the list.
+// font; an elided text counts as cut. Each push button that acts on the
+// page is shown whole without scrolling the page area. The cuts and buttons
+// not mended yet are listed by page and text, and the lists only shrink: a
+// listed one that is gone fails until it leaves its list.
 TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -1173,8 +1321,7 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
                 const std::string page =
                     FamilyName(family) + " / " + item.data(Qt::DisplayRole).toString().toStdString();
                 for (const SCutText& cut : FindCutTexts(Main())) {
-                    cuts.push_back(page + ": " + cut.widget.toStdString() + " \"" + cut.text.toStdString() +
-                                   "\" needs " + std::to_string(cut.needed) + " px, has " + std::to_string(cut.room));
+                    cuts.push_back(page + ": " + DescribeCutTexts({cut}).toStdString());
                 }
             }
         });
@@ -1184,30 +1331,39 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     m_beforeVisit = nullptr;
     EXPECT_GE(pages, 40u) << "the pages of the seven windows";
 
-    std::vector<std::string> unknown;
-    std::vector<bool> seen(std::size(kKnownCutTexts), false);
-    for (const std::string& cut : cuts) {
-        bool listed = false;
-        for (size_t i = 0; i < std::size(kKnownCutTexts); ++i) {
-            const std::string page = std::string(kKnownCutTexts[i].page) + ":";
-            const std::string text = std::string("\"") + kKnownCutTexts[i].text;
-            if (cut.compare(0, page.size(), page) == 0 && cut.find(text) != std::string::npos) {
-                listed = true;
-                seen[i] = true;
+    // Each finding against its list: the cut texts, and the buttons out of
+    // view.
+    const auto check = [&cuts](const auto& known, bool outOfView, const char* what) {
+        std::vector<std::string> unknown;
+        std::vector<bool> seen(std::size(known), false);
+        for (const std::string& cut : cuts) {
+            if ((cut.find("\" out of view, ") != std::string::npos) != outOfView) {
+                continue;
+            }
+            bool listed = false;
+            for (size_t i = 0; i < std::size(known); ++i) {
+                const std::string page = std::string(known[i].page) + ":";
+                const std::string text = std::string("\"") + known[i].text;
+                if (cut.compare(0, page.size(), page) == 0 && cut.find(text) != std::string::npos) {
+                    listed = true;
+                    seen[i] = true;
+                }
+            }
+            if (!listed) {
+                unknown.push_back(cut);
             }
         }
-        if (!listed) {
-            unknown.push_back(cut);
+        EXPECT_TRUE(unknown.empty()) << unknown.size() << " " << what << ":" << Joined(unknown);
+        std::vector<std::string> mended;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i]) {
+                mended.push_back(std::string(known[i].page) + ": \"" + known[i].text + "\"");
+            }
         }
-    }
-    EXPECT_TRUE(unknown.empty()) << unknown.size() << " cut texts:" << Joined(unknown);
-    std::vector<std::string> mended;
-    for (size_t i = 0; i < seen.size(); ++i) {
-        if (!seen[i]) {
-            mended.push_back(std::string(kKnownCutTexts[i].page) + ": \"" + kKnownCutTexts[i].text + "\"");
-        }
-    }
-    EXPECT_TRUE(mended.empty()) << "whole now, take them off the list:" << Joined(mended);
+        EXPECT_TRUE(mended.empty()) << "mended now, take them off the list:" << Joined(mended);
+    };
+    check(kKnownCutTexts, false, "cut texts");
+    check(kKnownButtonsOutOfView, true, "buttons out of view");
 }
 
 // Every number and text field of every kit page, in every window that hosts

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/SimTestFixture.h"
+#include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
 namespace recordpage {
@@ -352,6 +355,107 @@ TEST_F(RecordPageTest, ABatchSlotReadsAndSendsOnlyTheRecordOfItsCondition) {
     first.SetCondition(Rules::AlarmInCondition(2));
     EXPECT_FALSE(first.WasRead());
     EXPECT_EQ(first.Send().state, YKConfig::ESlotSend::NotRead);
+}
+
+// A page of one channel's text overlays at a time, the channel the
+// operator picks (`pick`, below 0: none): the first line's x position is
+// shown in one edit and written back from it.
+class CPickedChannelPage : public YKConfig::CRecordPage {
+public:
+    CPickedChannelPage()
+        : CRecordPage(nullptr, true, true, false, false, true),
+          m_overlay(AddPointSlot<YKConfig::ShowStringConfig>([this] { return pick; }, [this] { return pick >= 0; })) {
+        auto* layout = new QVBoxLayout(GetSetUpUiWidget());
+        layout->addWidget(x);
+    }
+    void Pick(int channel) {
+        pick = channel;
+        ShowPoint();
+    }
+
+    QLineEdit* x = new QLineEdit;
+    int pick = 1;
+    std::vector<int> shown;
+
+protected:
+    void ShowForm() override {
+        shown.push_back(pick);
+        x->setText(QString::number(m_overlay.Get().struStringInfo[0].wShowStringTopLeftX));
+    }
+    YKConfig::SPageRefusal FormFromWidgets() override {
+        NET_DVR_SHOWSTRING_V30 overlay = m_overlay.Get();
+        overlay.struStringInfo[0].wShowStringTopLeftX = static_cast<WORD>(x->text().toUInt());
+        m_overlay.Put(overlay);
+        return {};
+    }
+
+private:
+    YKConfig::CRecordSlot<YKConfig::ShowStringConfig>& m_overlay;
+};
+
+// A point slot stands for the pick of the moment: each pick is read and
+// shown, a pick whose read failed is told once and never written (nor the
+// bytes of the pick before it), a save writes the pick it shows, and with
+// no pick the page names, reads and sends nothing.
+TEST_F(RecordPageTest, APointSlotReadsGuardsAndSendsThePickedPoint) {
+    constexpr uint32_t kOverlayGet = 1030;
+    constexpr uint32_t kOverlaySet = 1031;
+    const auto heldX = [](int channel) {
+        std::vector<uint8_t> block;
+        EXPECT_TRUE(simctl::ReadDeviceConfig("nvr", kOverlayGet, channel, &block));
+        NET_DVR_SHOWSTRING_V30 overlay{};
+        std::memcpy(&overlay, block.data(), std::min(block.size(), sizeof(overlay)));
+        return static_cast<int>(overlay.struStringInfo[0].wShowStringTopLeftX);
+    };
+    YKConfig::CPageContext context(&m_hub);
+    context.SetReporter(m_reporter);
+    CPickedChannelPage page;
+    page.SetPageContext(context);
+    {
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kOverlayGet, 2, &block));
+        NET_DVR_SHOWSTRING_V30 overlay{};
+        std::memcpy(&overlay, block.data(), std::min(block.size(), sizeof(overlay)));
+        overlay.struStringInfo[0].wShowStringTopLeftX = static_cast<WORD>(heldX(1) + 5);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&overlay);
+        ASSERT_TRUE(
+            simctl::WriteDeviceConfig("nvr", kOverlayGet, 2, std::vector<uint8_t>(bytes, bytes + sizeof(overlay))));
+    }
+    const int first = heldX(1);
+    const int second = heldX(2);
+    ASSERT_EQ(first + 5, second);
+
+    EXPECT_TRUE(page.ShowWnd());
+    EXPECT_EQ(page.SlotConfigIds(), std::vector<int>{YKConfig::CRecordSlot<YKConfig::ShowStringConfig>::ConfigId()});
+    EXPECT_EQ(page.x->text().toInt(), first);
+    page.Pick(2);
+    EXPECT_EQ(page.x->text().toInt(), second);
+    page.x->setText(QString::number(second + 3));
+    page.Save();
+    EXPECT_EQ(heldX(2), second + 3);
+    EXPECT_EQ(heldX(1), first);
+    EXPECT_TRUE(Take().empty());
+
+    // A pick that cannot be read: told once, its form left as it was
+    // shown, and Apply sends nothing, least of all the other pick's bytes.
+    simctl::FailCommand("nvr", kOverlayGet, 3, 10);
+    simctl::ClearCallLog();
+    page.Pick(3);
+    EXPECT_EQ(Take(), std::vector<std::string>{"Error"});
+    EXPECT_EQ(page.shown, (std::vector<int>{1, 2})) << "nothing read, nothing shown";
+    page.x->setText(QStringLiteral("77"));
+    page.Save();
+    EXPECT_EQ(SetsOf(kOverlaySet), 0u);
+    page.Pick(1);
+    page.Save();
+    EXPECT_EQ(SetsOf(kOverlaySet), 0u) << "an untouched pick is not sent";
+
+    simctl::ClearCallLog();
+    page.Pick(-1);
+    EXPECT_TRUE(page.SlotConfigIds().empty());
+    page.Save();
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig") + SetsOf(kOverlaySet), 0u);
+    EXPECT_TRUE(Take().empty());
 }
 
 // Services a test hands its pages: a locale and folder of its own, no

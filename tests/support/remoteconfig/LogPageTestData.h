@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -56,6 +57,25 @@ inline void Choose(QComboBox* box, int data) {
     box->setCurrentIndex(index);
 }
 
+// The query's mode, main type and minor type chosen by their codes.
+inline void ChooseQuery(QComboBox* modeBox, QComboBox* majorBox, QComboBox* minorBox, int mode, int major, int minor) {
+    Choose(modeBox, mode);
+    Choose(majorBox, major);
+    Choose(minorBox, minor);
+}
+
+// Runs `act` once, when the first page is in the table and the thread has
+// been told to build the next one.
+template <class Page>
+void AtFirstPage(Page* page, const std::function<void()>& act) {
+    auto* once = new QObject(page);
+    QObject::connect(page, &Page::SetProgressChanged, once, [once, act](YKConfig::ProgressInfo) {
+        once->deleteLater();
+        QObject::disconnect(once, nullptr, nullptr, nullptr);
+        act();
+    });
+}
+
 // What one press of Search showed: how often the progress dialog came up,
 // the table's rows and the bar at each progress step, the dialog's result.
 struct SLogRun {
@@ -72,6 +92,16 @@ template <class Page>
 class LogPageDialogs {
 public:
     LogPageDialogs(Page*& page, std::vector<std::string>& events) : m_page(page), m_events(events) {}
+
+    // Presses the page's Search and tells what it showed; `during` runs once
+    // the progress dialog is up.
+    SLogRun Search(QAbstractButton* search, std::function<void(YKConfig::CProgress&)> whileUp = nullptr) {
+        run = SLogRun();
+        during = std::move(whileUp);
+        search->click();
+        QCoreApplication::processEvents();
+        return run;
+    }
 
     int Answer(QDialog& dialog) {
         if (auto* progress = qobject_cast<YKConfig::CProgress*>(&dialog)) {

@@ -371,6 +371,36 @@ TEST_F(NVRConfigClose, AsksOnlyAboutChangesAndClosesWhateverTheAnswer) {
     }
 }
 
+// Each page's fields collected back into its records as they were shown
+// give the server's bytes again: an operator who only looked is asked
+// nothing, and nothing is written. The server's first schedule channel
+// records one day whole, which the schedule page shows as one segment.
+class NVRConfigLookOnly : public NVRConfigFixture {
+protected:
+    kelotest::NVRScheduleTemplates m_templates;
+};
+
+TEST_F(NVRConfigLookOnly, EveryPageVisitedAndLeftUntouchedAsksNothing) {
+    std::vector<uint8_t> block;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kStore, 1004, 1, &block));
+    auto* record = reinterpret_cast<NET_DVR_RECORD_V30*>(block.data());
+    record->struRecAllDay[2].wAllDayRecord = 1;
+    record->struRecordSched[2][0].struRecordTime = NET_DVR_SCHEDTIME{1, 0, 2, 0};
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kStore, 1004, 1, block));
+    Open();
+    for (int page = CNVRConfig::PageGeneral; page < CNVRConfig::PageCount; ++page) {
+        SCOPED_TRACE(page);
+        Visit(page);
+        EXPECT_TRUE(TakeEvents().empty()) << "a look says nothing";
+    }
+    simctl::ClearCallLog();
+    m_answers = {1};
+    m_dialog->OnClose();
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_FALSE(m_dialog->isVisible());
+}
+
 TEST_F(NVRConfigClose, ReturnSavesAndEscapeDoesNothing) {
     Open();
     Visit(CNVRConfig::PageGeneral);

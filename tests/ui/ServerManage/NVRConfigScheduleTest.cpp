@@ -212,8 +212,10 @@ TEST_F(NVRConfigSchedule, TheEditorShowsTheRecordAndAnAcceptedWeekReplacesItsSeg
     EXPECT_EQ(day(5), (Strings{"20:00:00-22:00:00/3"}));
     EXPECT_TRUE(day(0).empty());
 
-    // Cancelled: the rewrite of the whole day stays, nothing else happens.
-    EXPECT_EQ(Text(Working(1).struRecordSched[2][0]), "00:00-24:00/0");
+    // Cancelled: the record stays as the server sent it, its whole day's
+    // stale segment included, so the window has nothing to save.
+    EXPECT_EQ(Text(Working(1).struRecordSched[2][3]), "01:00-02:00/5");
+    EXPECT_FALSE(dialog.ScheduleRecord(0).Changed());
     EXPECT_EQ(int(Working(1).struRecAllDay[2].wAllDayRecord), 1);
     EXPECT_EQ(Text(Working(1).struRecordSched[3][0]), "08:00-12:00/1");
 
@@ -264,9 +266,14 @@ TEST_F(NVRConfigSchedule, CopyMovesOnlyTheSegmentBytesToTheCheckedChannels) {
     Hold(3, target);
     Hold(1, WholeWeek(5));
     OpenSchedule();
-    // The whole days of the shown channel are segments by now.
+    // A look leaves the shown channel's whole days as flags; the copies
+    // take them as the segments the editor shows.
     const NET_DVR_RECORD_V30 source = Working(1);
-    ASSERT_EQ(Text(source.struRecordSched[0][0]), "00:00-24:00/5");
+    ASSERT_EQ(Text(source.struRecordSched[0][0]), "00:00-00:00/0");
+    NET_DVR_RECORD_V30 shown = Zero();
+    for (int day = 0; day < 7; ++day) {
+        Put(shown, day, 0, 0, 0, 24, 0, 5);
+    }
     const NET_DVR_RECORD_V30 before = Working(3);
     const std::string name = ScheduleName();
 
@@ -294,7 +301,7 @@ TEST_F(NVRConfigSchedule, CopyMovesOnlyTheSegmentBytesToTheCheckedChannels) {
     accept = true;
     Ui().m_pbtnScheduleCopy->click();
     const NET_DVR_RECORD_V30& copied = Working(3);
-    EXPECT_EQ(Bytes(copied, kSegmentsAt, kSegmentsEnd), Bytes(source, kSegmentsAt, kSegmentsEnd));
+    EXPECT_EQ(Bytes(copied, kSegmentsAt, kSegmentsEnd), Bytes(shown, kSegmentsAt, kSegmentsEnd));
     EXPECT_EQ(Bytes(copied, 0, kSegmentsAt), Bytes(before, 0, kSegmentsAt)) << "whole-day flags and the rest stay";
     EXPECT_EQ(Bytes(copied, kSegmentsEnd, sizeof(copied)), Bytes(before, kSegmentsEnd, sizeof(copied)));
     EXPECT_EQ(std::memcmp(&Working(1), &source, sizeof(source)), 0);

@@ -173,6 +173,26 @@ TEST(NVRScheduleRules, AWholeDayIsShownAsOneSegmentAndRewrittenInTheRecord) {
     EXPECT_EQ(std::memcmp(&expected, &record, sizeof(record)), 0);
 }
 
+// A look at a channel shows the same week and leaves the record as the
+// server sent it, so the window has nothing to save after it.
+TEST(NVRScheduleRules, TheShownWeekOfAWholeDayLeavesTheRecordAsSent) {
+    NET_DVR_RECORD_V30 record = Zero();
+    record.struRecAllDay[2] = NET_DVR_RECORDDAY{1, 0, 0};
+    Put(record, 2, 0, 1, 0, 2, 0, 3);
+    Put(record, 3, 0, 8, 0, 12, 0, 1);
+    const NET_DVR_RECORD_V30 sent = record;
+    const ScheduleWeek shown = Rules::ShownWeek(record);
+    EXPECT_EQ(std::memcmp(&sent, &record, sizeof(record)), 0);
+    const ScheduleWeek rewritten = Rules::ShowWeek(record);
+    ASSERT_EQ(shown.keys(), rewritten.keys());
+    for (int day : shown.keys()) {
+        ASSERT_EQ(shown.value(day).size(), rewritten.value(day).size()) << day;
+        for (size_t k = 0; k < shown.value(day).size(); ++k) {
+            EXPECT_EQ(Text(shown.value(day)[k]), Text(rewritten.value(day)[k])) << day << " " << k;
+        }
+    }
+}
+
 TEST(NVRScheduleRules, RecordTypesTurnIntoEditorTypesAndEditedOnesComeBackAsTheirKind) {
     const struct {
         BYTE record;

@@ -234,7 +234,8 @@ TEST_F(StreamAlarmPagesTest, AFailedReadIsShownOnceAndNeitherTheRecordNorItsHoli
     m_toasts->Take();
     simctl::FailCommand("dvr", kPicture, 1, kRefused);
     Form(view).btnMotion->click();
-    EXPECT_EQ((std::vector<QString>{QStringLiteral("Get parameters failed.")}), Toasts());
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("Get parameters failed.\nMotion Detection configuration")}),
+              Toasts());
     EXPECT_FALSE(Form(view).m_pcheckBox_Motion->isChecked());
     simctl::ClearCallLog();
     Form(view).m_pcheckBox_Motion->setChecked(true);
@@ -260,7 +261,10 @@ TEST_F(StreamAlarmPagesTest, ARefusedHolidayWriteFailsTheSaveButTheWrittenRecord
     const size_t rows = OperationRows().size();
     Form(view).m_pbtnMotionSave->click();
 
-    EXPECT_EQ((std::vector<QString>{QStringLiteral("Motion Detection configuration Save failed!")}), Toasts());
+    // The failure says what the camera holds now.
+    EXPECT_EQ((std::vector<QString>{QStringLiteral("Motion Detection configuration Save failed!\n"
+                                                   "Saved:\nMotion Detection configuration")}),
+              Toasts());
     EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_SetDVRConfig")) << "1003, then the refused 1243\n" << LogText();
     const std::vector<kelotest::OperationRow> log = OperationRows();
     ASSERT_EQ(rows + 1, log.size()) << "the record reached the camera";

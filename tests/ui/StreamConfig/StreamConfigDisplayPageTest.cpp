@@ -289,8 +289,8 @@ TEST_F(StreamConfigDisplayPageTest, ReadsThatFailAreNeverWritten) {
         size_t overlayWrites;
     };
     const Case cases[] = {
-        {"overlays refused", kGetOverlays, 1, {}, false, 2, 0},
-        {"picture refused", kGetPicture, 2, {QStringLiteral("Get parameters failed.")}, true, 0, 1},
+        {"overlays refused", kGetOverlays, 1, {QStringLiteral("Get parameters failed.\nText overlays")}, false, 2, 0},
+        {"picture refused", kGetPicture, 2, {QStringLiteral("Get parameters failed.\nOSD\nPrivacy zones")}, true, 0, 1},
     };
     for (const Case& c : cases) {
         const std::vector<uint8_t> picture = Picture();

@@ -276,8 +276,8 @@ TEST(StreamConfigFrameRulesTest, AHiddenOverlayCountsOnlyForItsTextAShownOneForE
 // ---- the page records ----------------------------------------------------------
 
 TEST(StreamConfigFrameRulesTest, PageRecordsCompareRestoreAndOfferSaveOnlyForWhatWasRead) {
-    CNVRRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> first;
-    CNVRRecordCopy<NET_DVR_SHOWSTRING_V30> second;
+    StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> first;
+    StreamRecordCopy<NET_DVR_SHOWSTRING_V30> second;
     StreamConfigPageRecords records;
     records.Add(first);
     records.Add(second);

@@ -176,7 +176,7 @@ TEST_F(StreamConfigPagesTest, ACompressionReadThatFailedIsShownOnceAndNeverWritt
     ASSERT_TRUE(view->ChangeToStream(m_live));
     m_toasts->Take();
     view->Form()->btnQuality->click();
-    EXPECT_EQ(std::vector<QString>{QStringLiteral("Get parameters failed.")}, m_toasts->Take());
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Get parameters failed.\nVideo compression")}, m_toasts->Take());
     view->Form()->m_pbtnQalitySave->click();
     EXPECT_EQ(0u, kelotest::SetCalls(kSetCompression));
     // The camera offers no audio records to save instead: no success is

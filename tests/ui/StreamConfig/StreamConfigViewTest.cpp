@@ -45,7 +45,7 @@ using Kelo7310::tagPermissionData;
 // A page row of the test's own: one 8-byte record, read from a fixed answer,
 // the widgets "taken" by the edit the test sets, and every step counted.
 struct TestPage {
-    CNVRRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> record;
+    StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> record;
     StreamConfigPageRecords records;
     int reads = 0;
     int shows = 0;

@@ -284,7 +284,7 @@ TEST_F(StreamSchedulePageTest, ARecordReadThatFailedIsShownOnceAndNeverWrittenTh
     ASSERT_NE(nullptr, view);
     m_toasts->Take();
     Form(view).btnShedule->click();
-    EXPECT_EQ(std::vector<QString>{QStringLiteral("Get parameters failed.")}, m_toasts->Take());
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Get parameters failed.\nRecord schedule")}, m_toasts->Take());
     EXPECT_FALSE(Form(view).m_pcheckBox_DVR->isChecked());
     simctl::ClearCallLog();
     Form(view).m_pbtnScheduleSave->click();
@@ -319,7 +319,10 @@ TEST_F(StreamSchedulePageTest, ARefusedWriteNamesTheCameraAndLeavingAsksAgain) {
     simctl::FailCommand("dvr", kSetRecord, 1, kRefused);
     const size_t logged = RowsOf(kScheduleLog, "Record configuration");
     Form(view).m_pbtnScheduleSave->click();
-    EXPECT_EQ(std::vector<QString>{QStringLiteral("Record configuration Save failed! Failed Camera:Lobby ")},
+    // The records the camera took all the same are named.
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Record configuration Save failed! Failed Camera:Lobby \n"
+                                                  "Saved:\nHoliday record schedule\nSnapshot settings\n"
+                                                  "Snapshot schedule")},
               m_toasts->Take());
     EXPECT_EQ(logged, RowsOf(kScheduleLog, "Record configuration"));
     m_answer = 0;

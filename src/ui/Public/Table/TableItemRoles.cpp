@@ -2,6 +2,9 @@
 
 KELO_WIDGET_NS_BEGIN
 
-void RegisterTableMetaTypes() { qRegisterMetaType<QList<CUserDataInterface>>("QList<CUserDataInterface>"); }
+// Under its own qualified name only: the library inside the program holds
+// the same class in its namespace, and a shared plain name would make one
+// binary's list an alias of the other's.
+void RegisterTableMetaTypes() { qRegisterMetaType<QList<CUserDataInterface>>(); }
 
 KELO_WIDGET_NS_END

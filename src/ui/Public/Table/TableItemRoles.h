@@ -32,8 +32,8 @@ constexpr int RegExp = 152;
 constexpr int MaxLength = 153;
 }  // namespace TableRole
 
-// Registers the choices list of combo cells under its declared name, so it
-// can travel in queued signals as well as in QVariants.
+// Registers the choices list of combo cells under the binary's own name of
+// the type, so it can travel in queued signals as well as in QVariants.
 void RegisterTableMetaTypes();
 
 KELO_WIDGET_NS_END

@@ -14,6 +14,7 @@
 #include "network/CMSConfigRules.h"
 #include "network/CMSConfigWidget.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 
 // A panel's management platforms: the index runs, the checks in field
@@ -104,6 +105,31 @@ TEST(CMSConfigRulesTest, ChecksRunInFieldOrderOnShownRowsOnly) {
     SCmsForm form = good;
     form.ipv6 = "nonsense";
     EXPECT_FALSE(CMSConfigRules::Check(form, noIpv6, cms.cmsParam).Refused());
+}
+
+// The device ID is the panel's text: on an ISO-8859-1 panel a Cyrillic ID
+// is refused at its field rather than stored as UTF-8 bytes, and a Latin-1
+// one is stored and read back in the panel's code page.
+TEST(CMSConfigRulesTest, TheDeviceIdTakesThePanelsCodePage) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    const YKConfig::CMS cms = CmsOf(kFullParam);
+    const SCmsRows rows = CMSConfigRules::Rows(cms.cmsParam);
+    SCmsForm form;
+    form.ipv4 = "198.51.100.30";
+    form.ipv6 = "2001:db8::30";
+    form.port = "7660";
+    form.deviceId = QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd");
+    const YKConfig::SCmsRefusal refusal = CMSConfigRules::Check(form, rows, cms.cmsParam);
+    EXPECT_EQ(ECmsField::DeviceId, refusal.field);
+    EXPECT_EQ("The device ID contains characters the device cannot store.", refusal.message.toStdString());
+
+    form.deviceId = QString::fromUtf8(" Z\xc3\xbcrich-01 ");
+    EXPECT_FALSE(CMSConfigRules::Check(form, rows, cms.cmsParam).Refused());
+    NET_DVR_CMS_PARAM record{};
+    CMSConfigRules::Store(record, form, rows);
+    const auto* id = reinterpret_cast<const char*>(&record) + CMSConfigRules::kDeviceId;
+    EXPECT_EQ(std::string("Z\xfcrich-01"), std::string(id, strnlen(id, 32)));
+    EXPECT_EQ(QString::fromUtf8("Z\xc3\xbcrich-01"), CMSConfigRules::View(record).deviceId);
 }
 
 TEST(CMSConfigRulesTest, ApplyWritesShownRowsIntoTheFreshReadAndKeepsTheRest) {

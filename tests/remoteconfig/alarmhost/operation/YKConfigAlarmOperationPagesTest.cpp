@@ -1,10 +1,13 @@
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "ConfigWithDevThread.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTableView.h"
@@ -56,6 +60,7 @@ constexpr const char* kOtherSubsystemsPanel = "192.0.2.173";
 constexpr const char* kLongNamePanel = "192.0.2.174";
 constexpr const char* kNoSubsystemPanel = "192.0.2.175";
 constexpr const char* kNoZonePanel = "192.0.2.176";
+constexpr const char* kManyTriggerPanel = "192.0.2.177";
 
 class AlarmOperationPagesTest : public AlarmHostWindowFixture {
 protected:
@@ -101,6 +106,24 @@ protected:
     }
     static void Select(QComboBox* box, int index) {
         kelotest::AdvanceClockDuringCall([box, index] { box->setCurrentIndex(index); });
+    }
+    // Until the trigger page's reader has delivered every trigger.
+    static void WaitTriggers(YKConfig::CTriggerOperation* page) {
+        ASSERT_NE(nullptr, page);
+        YKConfig::ConfigWithDevThread* reader = page->TriggerReader();
+        ASSERT_NE(nullptr, reader);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!reader->isFinished()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
+            QCoreApplication::processEvents();
+            std::this_thread::yield();
+        }
+        QCoreApplication::processEvents();
+    }
+    YKConfig::CTriggerOperation* ShowTriggers(const char* address = kDemoPanel) {
+        auto* page = OpenPage<YKConfig::CTriggerOperation>(kTriggerItem, address);
+        WaitTriggers(page);
+        return page;
     }
     static std::vector<std::string> Details(const char* function) {
         std::vector<std::string> details;
@@ -385,9 +408,12 @@ TEST_F(AlarmOperationPagesTest, AZoneCommandOnAPanelWithoutZonesIsToldAsFailed) 
 TEST_F(AlarmOperationPagesTest, TriggersListWhatReadAndSwitchTheCheckedOnes) {
     AddSmallPanel();
     ASSERT_NE(nullptr, Open(kOperationWindow, kSmallPanel));
+    TakeEvents();
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 1185, 1);
     auto* page = ShowAgain<YKConfig::CTriggerOperation>(kTriggerItem);
-    ASSERT_NE(nullptr, page);
+    ASSERT_NO_FATAL_FAILURE(WaitTriggers(page));
+    // The trigger that could not be read is named, once.
+    EXPECT_EQ((std::vector<std::string>{"Error: Failed to read trigger 2."}), TakeEvents());
     auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
     ASSERT_EQ(3, table->GetRowCount());
     EXPECT_EQ("1", table->GetText(0, 0).toStdString());
@@ -409,7 +435,7 @@ TEST_F(AlarmOperationPagesTest, TriggersListWhatReadAndSwitchTheCheckedOnes) {
 
 TEST_F(AlarmOperationPagesTest, RefusedTriggersAreToldInOneBoxAndTheOthersSwitched) {
     AddSmallPanel();
-    auto* page = OpenPage<YKConfig::CTriggerOperation>(kTriggerItem, kSmallPanel);
+    auto* page = ShowTriggers(kSmallPanel);
     ASSERT_NE(nullptr, page);
     auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
     ASSERT_EQ(4, table->GetRowCount());
@@ -417,7 +443,7 @@ TEST_F(AlarmOperationPagesTest, RefusedTriggersAreToldInOneBoxAndTheOthersSwitch
     Press(Child<QPushButton>(page, "m_pPushButtonClose"));
     EXPECT_TRUE(Details("NET_DVR_SetAlarmHostOut").empty());
     EXPECT_TRUE(TakeEvents().empty());
-    EXPECT_EQ(4u, StatusReads()) << "the states are read all the same";
+    EXPECT_EQ(1u, StatusReads()) << "the states are read all the same, once for every row";
 
     table->SetCheckState(0, 0, true);
     table->SetCheckState(2, 0, true);
@@ -431,14 +457,51 @@ TEST_F(AlarmOperationPagesTest, RefusedTriggersAreToldInOneBoxAndTheOthersSwitch
     EXPECT_EQ("Output", table->GetText(3, 2).toStdString());
     EXPECT_EQ("Close", table->GetText(0, 2).toStdString());
 
+    // One read gives every row its state: unread, no row has one.
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 2072);
     Press(Child<QPushButton>(page, "m_pPushButtonClose"));
     EXPECT_EQ("", table->GetText(0, 2).toStdString()) << "an unread state is no state";
+    EXPECT_EQ("", table->GetText(3, 2).toStdString());
+    Press(Child<QPushButton>(page, "m_pPushButtonClose"));
     EXPECT_EQ("Close", table->GetText(3, 2).toStdString());
 }
 
+// A panel stating more triggers than an output field holds: the page lists
+// what the field holds, read off the GUI thread, and the window names the
+// overstated count once; triggers that fail are named as runs.
+TEST_F(AlarmOperationPagesTest, ManyTriggersAreReadInTheBackgroundUpToTheirRecord) {
+    QJsonArray abilities = PanelAbilities();
+    abilities.append(QJsonObject{
+        {QStringLiteral("type"), 1},
+        {QStringLiteral("text"),
+         QStringLiteral("<BasicCapability version=\"2.0\"><HardwareCapability>"
+                        "<ZoneNum><localZoneNo min=\"1\" max=\"8\"/><extendZoneNo min=\"9\" max=\"16\"/></ZoneNum>"
+                        "<sirenNo min=\"1\" max=\"2\"/><mobileGateNo min=\"1\" max=\"2\"/>"
+                        "<TriggerNum><localTriggerNo min=\"0\" max=\"4294967295\"/></TriggerNum>"
+                        "</HardwareCapability></BasicCapability>")}});
+    AddPanelCopy("panel-triggers", kManyTriggerPanel, {{QStringLiteral("abilities"), abilities}});
+    ASSERT_NE(nullptr, Open(kOperationWindow, kManyTriggerPanel));
+    const std::vector<std::string> opened = TakeEvents();
+    ASSERT_EQ(1u, opened.size());
+    EXPECT_NE(std::string::npos, opened[0].find("TriggerNum/localTriggerNo: 4294967296, taken as 512")) << opened[0];
+
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 1185, 2);
+    simctl::ClearCallLog();
+    auto* page = ShowAgain<YKConfig::CTriggerOperation>(kTriggerItem);
+    ASSERT_NO_FATAL_FAILURE(WaitTriggers(page));
+    auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
+    ASSERT_EQ(7, table->GetRowCount()) << "the panel's own eight, less the one that failed";
+    EXPECT_EQ("8", table->GetText(6, 0).toStdString());
+    EXPECT_EQ((std::vector<std::string>{"Error: Failed to read trigger 3, 9-512."}), TakeEvents());
+    size_t reads = 0;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        reads += call.function == "NET_DVR_GetDVRConfig" && call.detail.find("command=1185 ") != std::string::npos;
+    }
+    EXPECT_EQ(512u, reads) << "one read per trigger the output field holds";
+}
+
 TEST_F(AlarmOperationPagesTest, TheTriggerHeaderBoxSwitchesEveryRowInOrder) {
-    auto* page = OpenPage<YKConfig::CTriggerOperation>(kTriggerItem);
+    auto* page = ShowTriggers();
     ASSERT_NE(nullptr, page);
     auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
     ASSERT_EQ(8, table->GetRowCount());

@@ -18,6 +18,7 @@
 #include "alarmhost/AlarmGatewayConfig.h"
 #include "peripheral/AccessConfigRules.h"
 #include "peripheral/AccessConfigWidget.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "simctl/SimControl.h"
 
@@ -77,6 +78,25 @@ TEST(AccessConfigRulesTest, TheCapabilityNamesTheGatewaysAndTheControls) {
     EXPECT_EQ(1, bare.lockModes[0].value);
     EXPECT_TRUE(AccessConfigRules::Controls(GatewayOf(""), Gates("")).lockModes.empty());
     EXPECT_EQ("Input ranges from 1 to 255.", AccessConfigRules::DelayHint(1, 255).toStdString());
+}
+
+// On an ISO-8859-1 panel a Chinese gateway name would be stored as "?":
+// refused, unless the name row is not shown.
+TEST(AccessConfigRulesTest, AGatewayNameThePanelsCodePageCannotHoldIsRefused) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    YKConfig::SGatewayControls shown;
+    shown.name = true;
+    YKConfig::SGatewayForm form;
+    form.name = QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8");
+    EXPECT_EQ("The gateway name contains characters the device cannot store.",
+              YKConfig::AccessConfigRules::NameRefusal(form, shown).toStdString());
+    form.name = QString::fromUtf8(
+        "Entr\xc3\xa9"
+        "e");
+    EXPECT_TRUE(YKConfig::AccessConfigRules::NameRefusal(form, shown).isEmpty());
+    form.name = QString::fromUtf8("\xe5\xa4\xa7\xe9\x97\xa8");
+    shown.name = false;
+    EXPECT_TRUE(YKConfig::AccessConfigRules::NameRefusal(form, shown).isEmpty()) << "a hidden name is not stored";
 }
 
 TEST(AccessConfigRulesTest, ApplyWritesShownControlsIntoTheFreshReadAndKeepsTheRest) {

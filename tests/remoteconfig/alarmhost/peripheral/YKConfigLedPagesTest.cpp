@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,13 @@
 #include <gtest/gtest.h>
 
 #include "Public/ToolTip/CToolTip.h"
+#include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "Zul.h"
 #include "peripheral/CLEDOperation.h"
 #include "peripheral/CLedConfig.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/RecordingAlarmHostSdk.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -318,6 +322,26 @@ TEST_F(LedPagesTest, PowerAndBrightnessFollowTheReadStatus) {
     const auto status = Held<NET_DVR_LED_STATUS>(kLedPanelId, 2023);
     EXPECT_EQ(2, status.bySwitchState);
     EXPECT_EQ(7, status.byBrightValue);
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+TEST_F(LedPagesTest, TheSwitchAndBrightnessGoThroughThePagesServices) {
+    AddLedPanel(kLedPanelId, kLedPanel, &LedPagesTest::SwitchedByThePage);
+    auto* page = OpenLedPage<YKConfig::CLEDOperation>(3, kLedPanel);
+    ASSERT_NE(nullptr, page);
+    auto services = std::make_shared<kelotest::CAlarmHostSdkServices>();
+    YKConfig::CPageContext context = page->Context();
+    context.SetServices(services);
+    page->SetPageContext(context);
+    const std::string login = std::to_string(context.Hub()->GetUserID());
+    Field<QCheckBox>(page, "m_pChkTurnOn")->setChecked(false);
+    Field<QSlider>(page, "m_pSliderBrightManaul")->setValue(7);
+    simctl::ClearCallLog();
+    Apply(page)->click();
+    EXPECT_EQ((std::vector<std::string>{"control user " + login + " command 2014 size 76",
+                                        "control user " + login + " command 2017 size 76"}),
+              services->sdk.calls);
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RemoteControl")) << "the SDK was asked directly";
     EXPECT_TRUE(TakeEvents().empty());
 }
 

@@ -376,6 +376,26 @@ TEST_F(TransparentPageTest, APortAboveSixtyFiveThousandIsRefusedAtItsField) {
     EXPECT_TRUE(SameBytes(before, Held(1)));
 }
 
+TEST_F(TransparentPageTest, AnAddressThatIsNoIpv4AddressIsRefusedAtItsField) {
+    YKConfig::CTransparentConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const NET_DVR_TRANSPARENT_CHAN_CFG before = Held(1);
+    for (const char* address : {"999.1.1.1", "198.51.100", "198.51.100.40.1", "panel"}) {
+        Edit(page, "m_pLineEdit_IP")->setText(QString::fromLatin1(address));
+        YKConfig::CToolTip::HideTipImmediately();
+        simctl::ClearCallLog();
+        Apply(page);
+        EXPECT_TRUE(YKConfig::CToolTip::isVisible()) << address;
+        EXPECT_EQ("IP address is not correct.", YKConfig::CToolTip::text().toStdString()) << address;
+        EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 10004, 1)) << address;
+        EXPECT_TRUE(SameBytes(before, Held(1))) << address;
+    }
+    Edit(page, "m_pLineEdit_IP")->setText(QStringLiteral(" 198.51.100.42 "));
+    Apply(page);
+    EXPECT_EQ("198.51.100.42", Text(Held(1).struClient[0].sIpAddress));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(TransparentPageTest, SevenChannelsOfferedShowFiveAndTheRestAreRefused) {
     YKConfig::CTransparentConfig* page = OpenCopy("panel-seven", "192.0.2.142", SerialDocument(7, "1,2"));
     ASSERT_NE(nullptr, page);
@@ -439,6 +459,23 @@ TEST_F(TransparentPageTest, FailuresSpeakInTheirOwnWords) {
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(0u, events[0].rfind("Error: Transparent Channel Config,", 0)) << events[0];
     EXPECT_GT(events[0].size(), std::string("Error: Transparent Channel Config,").size()) << "and the reason";
+
+    // Another port whose read fails is told the same way, and nothing of
+    // the port shown before is written for it.
+    Visit(0, 0);
+    Visit(8, 4);
+    page = dynamic_cast<YKConfig::CTransparentConfig*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    TakeEvents();
+    simctl::FailCommand(kPanel, 10003, 2, NET_DVR_NETWORK_RECV_TIMEOUT);
+    List(page, "m_pComboBox_RsNum")->setCurrentIndex(1);
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].rfind("Error: Transparent Channel Config,", 0)) << events[0];
+    EXPECT_FALSE(Child<QPushButton>(page, "m_pPushButtonApply")->isEnabled());
+    simctl::ClearCallLog();
+    Apply(page);
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig"));
 
     Visit(0, 0);
     Visit(8, 4);

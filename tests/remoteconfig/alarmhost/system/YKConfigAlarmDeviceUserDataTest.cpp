@@ -21,6 +21,7 @@
 #include "Public/Table/CTreeView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "system/AlarmHostUserRules.h"
@@ -494,6 +495,38 @@ TEST_F(AlarmDeviceUserPageTest, KeypadUsersShowAndApplyTheirNamePasswordAndPermi
     EXPECT_NE(std::string::npos, events[0].find("Save Keyboard User failed.")) << events[0];
 }
 
+// On an ISO-8859-1 panel a Cyrillic keypad user would be stored as "?":
+// the name is refused at its field, and a Latin-1 one goes out in the
+// panel's bytes and comes back as typed.
+TEST_F(AlarmDeviceUserPageTest, AKeypadUserNameThePanelsCodePageCannotHoldIsRefusedAtTheName) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    YKConfig::CAlarmDeviceUserData* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    auto& ui = Ui(page);
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kKeypadBlock, 1, &before));
+    ui.m_pEdtUserName->setText(QString::fromUtf8("\xd0\x98\xd0\xb2\xd0\xb0\xd0\xbd"));
+    ui.m_pEdtPWD->setText("7788");
+    YKConfig::CToolTip::HideTipImmediately();
+    simctl::ClearCallLog();
+    ui.m_pBtnConfig->click();
+    EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+    EXPECT_EQ("The user name contains characters the device cannot store.", YKConfig::CToolTip::text().toStdString());
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetOperateUser"));
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kKeypadBlock, 1, &after));
+    EXPECT_EQ(before, after);
+
+    ui.m_pEdtUserName->setText(QString::fromUtf8("J\xc3\xbcrgen"));
+    ui.m_pBtnConfig->click();
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kKeypadBlock, 1, &after));
+    EXPECT_EQ("J\xfcrgen", Text(after, 4));
+    ui.m_pCboUserIndex->setCurrentIndex(1);
+    ui.m_pCboUserIndex->setCurrentIndex(0);
+    EXPECT_EQ(QString::fromUtf8("J\xc3\xbcrgen"), ui.m_pEdtUserName->text());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(AlarmDeviceUserPageTest, AStoredPermissionNoEntryCarriesSelectsNothingAndStaysStored) {
     const auto hold = [](int number, uint8_t permission) {
         std::vector<uint8_t> block;
@@ -614,7 +647,7 @@ TEST_F(AlarmDeviceUserPageTest, TheDialogWithoutTheUserCapabilitySavesTheUserWit
         << "no right granted";
 }
 
-TEST_F(AlarmDeviceUserPageTest, AKeypadUserWhoseReadFailedIsNeverWritten) {
+TEST_F(AlarmDeviceUserPageTest, AKeypadUserWhoseReadFailedIsNamedAndNeverWritten) {
     YKConfig::CAlarmDeviceUserData* page = OpenPage();
     ASSERT_NE(nullptr, page);
     auto& ui = Ui(page);
@@ -628,7 +661,9 @@ TEST_F(AlarmDeviceUserPageTest, AKeypadUserWhoseReadFailedIsNeverWritten) {
     std::vector<uint8_t> block;
     ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kKeypadBlock, 2, &block));
     EXPECT_EQ("Operator2", Text(block, 4));
-    EXPECT_TRUE(TakeEvents().empty()) << "a failed keypad read is silent";
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << "the failed read is named once";
+    EXPECT_NE(std::string::npos, events[0].find("Get Keyboard User failed.")) << events[0];
 }
 
 }  // namespace

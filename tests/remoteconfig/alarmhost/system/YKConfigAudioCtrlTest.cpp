@@ -1,4 +1,5 @@
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "Zul.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/RecordingAlarmHostSdk.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimTransferControl.h"
@@ -338,6 +342,51 @@ TEST_F(AudioCtrlPageTest, RefusedCallsShowTheSdkTextAndLongPathsNeverStart) {
     simctl::FailNextCall("NET_DVR_AudioCtrl", NET_DVR_NOSUPPORT);
     Child<QPushButton>(page, "m_pBtnPlay")->click();
     expectError("refused play");
+}
+
+TEST_F(AudioCtrlPageTest, TransfersAndControlsGoThroughThePagesServices) {
+    YKConfig::CAudioCtrl* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    auto services = std::make_shared<kelotest::CAlarmHostSdkServices>();
+    YKConfig::CPageContext context = page->Context();
+    context.SetServices(services);
+    page->SetPageContext(context);
+    const std::string login = std::to_string(context.Hub()->GetUserID());
+    TakeEvents();
+    simctl::ClearCallLog();
+
+    Choose(page, 3, true, LocalFile("three.wav", QByteArray("RIFF")));
+    Start(page)->click();
+    ASSERT_TRUE(page->IsBusy());
+    kelotest::AdvanceClock(AudioCtrlRules::kPollMs);
+    services->sdk.state = 1;
+    kelotest::AdvanceClock(AudioCtrlRules::kPollMs);
+    EXPECT_FALSE(page->IsBusy());
+    Choose(page, 5, false, m_dir.filePath(QStringLiteral("five.wav")));
+    services->sdk.state = 2;
+    Start(page)->click();
+    Start(page)->click();
+    Child<QPushButton>(page, "m_pBtnPlay")->click();
+    Child<QPushButton>(page, "m_pBtnClear")->click();
+
+    // Sending a voice to the panel is the SDK's download, as the SDK names it.
+    const std::vector<std::string> calls{"download user " + login + " voice 3",
+                                         "download progress 41",
+                                         "download state 41",
+                                         "download progress 41",
+                                         "download state 41",
+                                         "stop download 41",
+                                         "upload user " + login + " voice 5",
+                                         "stop upload 41",
+                                         "audio user " + login + " voice 5 command 1",
+                                         "audio user " + login + " voice 5 command 2"};
+    EXPECT_EQ(calls, services->sdk.calls);
+    for (const char* function :
+         {"NET_DVR_StartDownloadFile", "NET_DVR_GetDownloadFileProgress", "NET_DVR_GetDownloadFileState",
+          "NET_DVR_StopDownloadFile", "NET_DVR_StartUploadFile", "NET_DVR_StopUploadFile", "NET_DVR_AudioCtrl"}) {
+        EXPECT_EQ(0u, simctl::CountCalls(function)) << function << ": the SDK was asked directly";
+    }
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(AudioCtrlPageTest, TheCapabilityHidesDownloadOrPlayAndClear) {

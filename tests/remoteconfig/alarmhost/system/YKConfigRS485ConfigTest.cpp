@@ -395,6 +395,8 @@ struct SRS485Failure {
     const char* message;
     bool slotKept;
     bool portKept;
+    // A port that failed after its slot was written says the slot was.
+    bool slotSaidSaved = false;
 };
 
 class RS485FailureTest : public RS485PageTest, public ::testing::WithParamInterface<SRS485Failure> {};
@@ -421,6 +423,10 @@ TEST_P(RS485FailureTest, IsNamedOnceAndWhatWasNotReadIsNotWritten) {
     EXPECT_EQ(c.writes, Writes());
     ASSERT_EQ(1u, events.size());
     EXPECT_NE(std::string::npos, events[0].find(c.message)) << events[0];
+    EXPECT_EQ(
+        c.slotSaidSaved,
+        events[0].find("The external device of slot 1 was saved; the port's parameters were not.") != std::string::npos)
+        << events[0];
     const auto slotAfter = Held<NET_DVR_ALARMHOST_RS485_SLOT_CFG>(2056, kSlot1);
     const auto portAfter = Held<NET_DVR_ALARM_RS485CFG>(1189, 1);
     EXPECT_EQ(c.slotKept, std::memcmp(&slotBefore, &slotAfter, sizeof(slotBefore)) == 0);
@@ -429,11 +435,11 @@ TEST_P(RS485FailureTest, IsNamedOnceAndWhatWasNotReadIsNotWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     RS485Page, RS485FailureTest,
-    ::testing::Values(SRS485Failure{"PortRead", 1189, 1, true, {"2055/65537"}, "Get RS485 failed.", false, true},
-                      SRS485Failure{"SlotRead", 2056, kSlot1, true, {"1188/1"}, "Get RS485 failed.", true, false},
-                      SRS485Failure{"SlotWrite", 2055, kSlot1, false, {"2055/65537"}, "Save RS485 failed.", true, true},
-                      SRS485Failure{
-                          "PortWrite", 1188, 1, false, {"2055/65537", "1188/1"}, "Save RS485 failed.", false, true}),
+    ::testing::Values(
+        SRS485Failure{"PortRead", 1189, 1, true, {"2055/65537"}, "Get RS485 failed.", false, true},
+        SRS485Failure{"SlotRead", 2056, kSlot1, true, {"1188/1"}, "Get RS485 failed.", true, false},
+        SRS485Failure{"SlotWrite", 2055, kSlot1, false, {"2055/65537"}, "Save RS485 failed.", true, true},
+        SRS485Failure{"PortWrite", 1188, 1, false, {"2055/65537", "1188/1"}, "Save RS485 failed.", false, true, true}),
     [](const ::testing::TestParamInfo<SRS485Failure>& info) { return std::string(info.param.name); });
 
 TEST_F(RS485PageTest, WithoutATypeListTheRowsGoAndTheStoredTypeStays) {

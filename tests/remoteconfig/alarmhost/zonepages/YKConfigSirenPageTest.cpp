@@ -19,6 +19,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "zonepages/CSirenConfig.h"
@@ -181,6 +182,27 @@ TEST_F(SirenPageTest, TheDelayIsCheckedAtItsBoundsAndARenameWritesTheSirenAndIts
     EXPECT_EQ(0, enableAfter.bySirenEnable[0]);
     EXPECT_EQ(0, std::memcmp("Outdoor Siren", HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 2).byName, 13))
         << "the other siren untouched";
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// On an ISO-8859-1 panel a Chinese name would be stored as "??": it is
+// refused at the name, and a Latin-1 one is stored in the panel's bytes.
+TEST_F(SirenPageTest, ANameThePanelsCodePageCannotHoldIsRefusedAtTheName) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    CSirenConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const NET_DVR_SIREN_PARAM before = HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 1);
+    auto* name = Child<QLineEdit>(page, "m_plineEdit_SirenName");
+    name->setText(QString::fromUtf8("\xe8\xad\xa6\xe7\xac\x9b"));
+    simctl::ClearCallLog();
+    EXPECT_EQ("The siren name contains characters the device cannot store.", RefusedWith(page));
+    EXPECT_EQ(0u, SirenCalls("NET_DVR_SetDVRConfig", 1186));
+    const NET_DVR_SIREN_PARAM after = HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 1);
+    EXPECT_EQ(0, std::memcmp(&before, &after, sizeof(before)));
+
+    name->setText(QString::fromUtf8("Sir\xc3\xa8ne"));
+    EXPECT_EQ("", RefusedWith(page));
+    EXPECT_EQ(0, std::memcmp("Sir\xe8ne\0", HeldBySiren<NET_DVR_SIREN_PARAM>(1187, 1).byName, 7));
     EXPECT_TRUE(TakeEvents().empty());
 }
 

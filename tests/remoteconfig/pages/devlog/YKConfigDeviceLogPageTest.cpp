@@ -104,17 +104,12 @@ protected:
     CTableView& Table() const { return *m_page->Form()->m_pLogTreeView; }
 
     void ChooseQuery(int mode, int major = 0, int minor = 0) {
-        logpagedata::Choose(Ui().m_pQueryModecomboBox, mode);
-        logpagedata::Choose(Ui().m_pMainTypecomboBox, major);
-        logpagedata::Choose(Ui().m_pMinorTypecomboBox, minor);
+        logpagedata::ChooseQuery(Ui().m_pQueryModecomboBox, Ui().m_pMainTypecomboBox, Ui().m_pMinorTypecomboBox, mode,
+                                 major, minor);
     }
 
     SDevLogRun Search(std::function<void(CProgress&)> during = nullptr) {
-        m_dialogs.run = SDevLogRun();
-        m_dialogs.during = std::move(during);
-        Ui().m_pLogSearchBtn->click();
-        QCoreApplication::processEvents();
-        return m_dialogs.run;
+        return m_dialogs.Search(Ui().m_pLogSearchBtn, std::move(during));
     }
 
     CRemoteLog* m_page = nullptr;
@@ -186,23 +181,12 @@ TEST_F(DeviceLogPageTest, AnEmptyRangeOrARefusedSearchLeavesTheTableEmptyAndSays
     }
 }
 
-// Runs `act` once, when the first page is in the table and the thread has
-// been told to build the next one.
-void DevLogAtFirstPage(CRemoteLog* page, const std::function<void()>& act) {
-    auto* once = new QObject(page);
-    QObject::connect(page, &CRemoteLog::SetProgressChanged, once, [once, act](ProgressInfo) {
-        once->deleteLater();
-        QObject::disconnect(once, nullptr, nullptr, nullptr);
-        act();
-    });
-}
-
 TEST_F(DeviceLogPageTest, CancelKeepsTheRowsShownAndEndsTheThread) {
     ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(120)));
     ASSERT_NE(nullptr, OpenLog());
     int rowsAtCancel = -1;
     const SDevLogRun run = Search([this, &rowsAtCancel](CProgress& progress) {
-        DevLogAtFirstPage(m_page, [this, &progress, &rowsAtCancel] {
+        logpagedata::AtFirstPage(m_page, [this, &progress, &rowsAtCancel] {
             rowsAtCancel = Table().GetRowCount();
             progress.reject();
             EXPECT_FALSE(m_page->SearchThread().isRunning()) << "the cancel waits for the thread";
@@ -286,7 +270,7 @@ TEST_F(DeviceLogPageTest, SearchWhileTheThreadRunsClearsTheTableAndStartsNothing
     simctl::ClearCallLog();
     size_t searchesBefore = 0;
     const SDevLogRun run = Search([&](CProgress&) {
-        DevLogAtFirstPage(m_page, [&] {
+        logpagedata::AtFirstPage(m_page, [&] {
             ASSERT_TRUE(m_page->SearchThread().isRunning());
             ASSERT_EQ(50, Table().GetRowCount());
             searchesBefore = simctl::CountCalls("NET_DVR_FindDVRLog_V30");

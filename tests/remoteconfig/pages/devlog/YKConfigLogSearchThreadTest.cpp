@@ -6,6 +6,7 @@
 #include "sim/MediaTestStreams.h"
 #include "sim/SimTestFixture.h"
 #include "simctl/SimLogControl.h"
+#include "remoteconfig/LogSearchThreadSteps.h"
 #include "sim/AdvanceClock.h"
 
 #include <QCoreApplication>
@@ -38,76 +39,9 @@ constexpr time_t kFirstEntry = 1700000000;
 
 const char kLogMatrix[] = R"({"id": "matrix", "address": "192.0.2.120", "password": "Pass1234", "deviceType": 100})";
 
-// One page as the device log page saw it.
-struct SSeenPage {
-    std::vector<QStringList> rows;  // each row's display texts
-    int delivered = 0;
-    int total = 0;
-};
-
-// Acts as the device log page: takes each page by a queued connection and,
-// unless the test holds its answer, keeps the rows and asks for the next
-// page. A held page stays the thread's.
-class CLogPageReceiver : public QObject {
-public:
-    CLogPageReceiver(RemoteLogSearchThread& thread, bool answers) : m_thread(thread), m_answers(answers) {
-        connect(&thread, &RemoteLogSearchThread::SetLogInfoToView, this, &CLogPageReceiver::Take, Qt::QueuedConnection);
-        connect(
-            &thread, &RemoteLogSearchThread::SetLogInfoNullToView, this, [this] { ++nulls; }, Qt::QueuedConnection);
-        connect(
-            &thread, &RemoteLogSearchThread::SetLogInfoErrorToView, this,
-            [this](int error) { errors.push_back(error); }, Qt::QueuedConnection);
-    }
-
-    void Take(const QList<CTreeViewItem*>& items, int delivered, int total) {
-        SSeenPage page{{}, delivered, total};
-        for (CTreeViewItem* item : items) {
-            QStringList texts;
-            for (int column = 0; column < kLogRowColumns; ++column) {
-                texts << item->data(column, Qt::DisplayRole).toString();
-            }
-            page.rows.push_back(texts);
-        }
-        pages.push_back(page);
-        held = items;
-        if (m_answers) {
-            Answer();
-        }
-    }
-    // Takes the held page and wakes the thread.
-    void Answer() {
-        for (CTreeViewItem* item : held) {
-            m_owned.emplace_back(item);
-        }
-        held.clear();
-        m_thread.StartNow();
-    }
-
-    std::vector<QStringList> Rows() const {
-        std::vector<QStringList> all;
-        for (const SSeenPage& page : pages) {
-            all.insert(all.end(), page.rows.begin(), page.rows.end());
-        }
-        return all;
-    }
-    std::vector<QString> Column(int column) const {
-        std::vector<QString> texts;
-        for (const QStringList& row : Rows()) {
-            texts.push_back(row.value(column));
-        }
-        return texts;
-    }
-
-    std::vector<SSeenPage> pages;
-    int nulls = 0;
-    std::vector<int> errors;
-    QList<CTreeViewItem*> held;  // the last page, while not answered
-
-private:
-    RemoteLogSearchThread& m_thread;
-    bool m_answers;
-    std::vector<std::unique_ptr<CTreeViewItem>> m_owned;
-};
+// The device log page's stand-in.
+using CLogPageReceiver = kelotest::CLogSearchReceiver<RemoteLogSearchThread>;
+using SSeenPage = kelotest::SLogSearchPage;
 
 simctl::DeviceLogEntry LogEntry(uint32_t major, uint32_t minor, const std::string& info, bool smart = false) {
     simctl::DeviceLogEntry entry;
@@ -119,13 +53,7 @@ simctl::DeviceLogEntry LogEntry(uint32_t major, uint32_t minor, const std::strin
     return entry;
 }
 
-size_t CallsOf(const std::string& function) {
-    size_t calls = 0;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        calls += call.function == function ? 1 : 0;
-    }
-    return calls;
-}
+size_t CallsOf(const std::string& function) { return kelotest::SimCallsOf(function); }
 
 std::vector<std::string> DetailsOf(const std::string& function) {
     std::vector<std::string> details;
@@ -140,24 +68,16 @@ std::vector<std::string> DetailsOf(const std::string& function) {
 // The recorder, a matrix and the log search operation of a window, on the
 // manual clock: the worker's pause between two "still searching" answers
 // ends only when the test moves the clock.
-class YKConfigLogSearchThreadTest : public simtest::NvrTest {
+class YKConfigLogSearchThreadTest : public kelotest::LogSearchThreadFixture {
 protected:
     void SetUp() override {
-        simtest::NvrTest::SetUp();
-        std::string error;
-        ASSERT_TRUE(simctl::AddDevice(kLogMatrix, &error)) << error;
-        NET_DVR_DEVICEINFO_V30 info{};
-        m_matrix = NET_DVR_Login_V30("192.0.2.120", 8000, "admin", "Pass1234", &info);
-        ASSERT_GE(m_matrix, 0);
+        LogSearchThreadFixture::SetUp();
+        SetUpMatrix(kLogMatrix, "192.0.2.120", kFirstEntry);
+        if (HasFatalFailure()) {
+            return;
+        }
         m_search.m_lUserID = m_login;
         m_search.SetMatrixUserID(m_matrix);
-        simctl::SetTime(kFirstEntry * 1000);
-        simctl::ClearCallLog();
-    }
-
-    // Advances the clock a poll pause at a time until `reached`.
-    static bool Drive(const std::function<bool()>& reached) {
-        return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
     }
 
     void Start(RemoteLogSearchThread& thread, LogSearchConfig::LogDeviceType kind, int mode = 0, int major = 0,
@@ -189,7 +109,6 @@ protected:
         return entries;
     }
 
-    LONG m_matrix = -1;
     LogSearchConfig m_search;
 };
 

@@ -136,17 +136,12 @@ protected:
     CTableView& Table() const { return *m_page->Form()->m_pLogTreeView; }
 
     void ChooseQuery(int mode, int major = 0, int minor = 0) {
-        logpagedata::Choose(Ui().m_pcomboBox_Mode, mode);
-        logpagedata::Choose(Ui().m_pcomboBox_Main, major);
-        logpagedata::Choose(Ui().m_pcomboBox_Minor, minor);
+        logpagedata::ChooseQuery(Ui().m_pcomboBox_Mode, Ui().m_pcomboBox_Main, Ui().m_pcomboBox_Minor, mode, major,
+                                 minor);
     }
 
     SMxLogRun Search(std::function<void(CProgress&)> during = nullptr) {
-        m_dialogs.run = SMxLogRun();
-        m_dialogs.during = std::move(during);
-        Ui().m_ppushButton_Search->click();
-        QCoreApplication::processEvents();
-        return m_dialogs.run;
+        return m_dialogs.Search(Ui().m_ppushButton_Search, std::move(during));
     }
 
     // A first search that fills the table, so that a case after it shows
@@ -164,17 +159,6 @@ protected:
     CShowLog* m_page = nullptr;
     MxLogPageDialogs m_dialogs{m_page, m_events};
 };
-
-// Runs `act` once, when the first page is in the table and the thread has
-// been told to build the next one.
-void MxLogAtFirstPage(CShowLog* page, const std::function<void()>& act) {
-    auto* once = new QObject(page);
-    QObject::connect(page, &CShowLog::SetProgressChanged, once, [once, act](ProgressInfo) {
-        once->deleteLater();
-        QObject::disconnect(once, nullptr, nullptr, nullptr);
-        act();
-    });
-}
 
 TEST_F(MatrixLogPageTest, TheFormHasItsCellsSizesAndTabOrder) {
     QWidget* content = m_page->GetSetUpUiWidget();
@@ -396,7 +380,7 @@ TEST_F(MatrixLogPageTest, ASearchListsThePanelsOwnEntriesFiftyAtATimeAndAnEmptyR
 TEST_F(MatrixLogPageTest, SearchWhileTheThreadStillEndsClearsTheTableAndStartsNothing) {
     ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(120)));
     const SMxLogRun run = Search([&](CProgress&) {
-        MxLogAtFirstPage(m_page, [&] {
+        logpagedata::AtFirstPage(m_page, [&] {
             ASSERT_TRUE(m_page->SearchThread().isRunning());
             ASSERT_EQ(50, Table().GetRowCount());
             Ui().m_ppushButton_Search->click();
@@ -419,7 +403,7 @@ TEST_F(MatrixLogPageTest, CancelAfterTheFirstPageKeepsItsRowsAndEndsTheThread) {
     ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(120)));
     int rowsAtCancel = -1;
     const SMxLogRun run = Search([this, &rowsAtCancel](CProgress& progress) {
-        MxLogAtFirstPage(m_page, [this, &progress, &rowsAtCancel] {
+        logpagedata::AtFirstPage(m_page, [this, &progress, &rowsAtCancel] {
             rowsAtCancel = Table().GetRowCount();
             progress.reject();
             EXPECT_FALSE(m_page->SearchThread().isRunning()) << "the cancel waits for the thread";

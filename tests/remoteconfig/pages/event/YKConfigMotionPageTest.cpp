@@ -72,39 +72,6 @@ const char kMotionExpertDocument[] =
     "<alarmHandleType opt=\"center,audio,picture,monitor\"/></MotionDetection>"
     "<HideDetection><alarmTime>8</alarmTime></HideDetection></VideoPicAbility>";
 
-std::unique_ptr<NET_DVR_PICCFG_V40> MotionDevicePicture(const char* id, int channel) {
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(*picture));
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(id, kMotionPictureGet, channel, &block));
-    EXPECT_EQ(sizeof(*picture), block.size());
-    std::memcpy(picture.get(), block.data(), std::min(block.size(), sizeof(*picture)));
-    return picture;
-}
-
-void MotionWriteDevicePicture(const char* id, int channel, const NET_DVR_PICCFG_V40& picture) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&picture);
-    ASSERT_TRUE(simctl::WriteDeviceConfig(id, kMotionPictureGet, channel,
-                                          std::vector<uint8_t>(bytes, bytes + sizeof(picture))));
-}
-
-std::vector<uint8_t> MotionDeviceBlock(const char* id, uint32_t command, int channel) {
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(id, command, channel, &block)) << command;
-    return block;
-}
-
-size_t MotionWrites(uint32_t command) {
-    const std::string needle = "command=" + std::to_string(command) + " ";
-    size_t count = 0;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        if (call.function == "NET_DVR_SetDVRConfig" && call.detail.find(needle) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 // The cells of the grid's first 22 columns in `rows` rows, as "row,column",
 // sorted.
 std::vector<std::string> MotionCells(const NET_DVR_MOTION_V40& motion, int rows) {
@@ -148,14 +115,6 @@ void MotionDrag(QWidget& w, QPoint from, QPoint to) {
     QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, to);
 }
 
-ScheduleData MotionSegment(QTime start, QTime stop) {
-    ScheduleData segment;
-    segment.timeStart = start;
-    segment.timeStop = stop;
-    segment.type = ScheduleTimeItem::TypeMotion;
-    return segment;
-}
-
 class MotionPageTest : public EventPageFixture<CEventMotionConfig> {
 protected:
     CEventMotionConfig* OpenPage(const char* address = kDemoRecorder) {
@@ -189,7 +148,7 @@ protected:
 // ---- the grid on the preview ----
 
 TEST_F(MotionPageTest, ARectangleDrawnOnThePreviewReachesTheDevicesGridAndThePagesCopy) {
-    const auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     // The simulated channel detects in rows 4-9, columns 6-13.
     const std::vector<std::string> storedCells = MotionBlock(4, 9, 6, 13);
     ASSERT_EQ(storedCells, MotionCells(stored->struMotion, 18));
@@ -216,8 +175,8 @@ TEST_F(MotionPageTest, ARectangleDrawnOnThePreviewReachesTheDevicesGridAndThePag
     simctl::ClearCallLog();
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1u, MotionWrites(kMotionPictureSet));
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kMotionPictureSet));
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(MotionJoin(storedCells, drawn), MotionCells(sent->struMotion, 18));
     EXPECT_EQ(0, sent->struMotion.byConfigurationMode);
     EXPECT_EQ(1, sent->struMotion.byEnableHandleMotion);
@@ -232,14 +191,14 @@ TEST_F(MotionPageTest, ARectangleDrawnOnThePreviewReachesTheDevicesGridAndThePag
 }
 
 TEST_F(MotionPageTest, AnNtscChannelWritesFifteenRowsAndKeepsTheRowsBelow) {
-    auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     stored->dwVideoFormat = 1;
     std::memset(stored->struMotion.byMotionScope, 0, sizeof(stored->struMotion.byMotionScope));
     for (int row = 15; row < 18; ++row) {
         stored->struMotion.byMotionScope[row][3] = 1;
     }
     stored->struMotion.byMotionScope[2][40] = 1;  // beyond the 22 columns the preview uses
-    MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_EQ(15, m_page->GridRows());
     YKConfig::CStreamPreviewWnd* preview = Preview();
@@ -250,7 +209,7 @@ TEST_F(MotionPageTest, AnNtscChannelWritesFifteenRowsAndKeepsTheRowsBelow) {
     QTest::mouseClick(Get<QToolButton>("m_pbtnWhole"), Qt::LeftButton);
     Apply();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(MotionBlock(0, 14, 0, 21), MotionCells(sent->struMotion, 15));
     for (int row = 15; row < 18; ++row) {
         SCOPED_TRACE(row);
@@ -263,12 +222,12 @@ TEST_F(MotionPageTest, AnNtscChannelWritesFifteenRowsAndKeepsTheRowsBelow) {
 
 TEST_F(MotionPageTest, AChannelStoredInTheExpertSettingIsShownAndSavedInTheGridSetting) {
     simctl::SetAbilityAnswer(kDemoRecorderId, 14, kMotionExpertDocument);
-    auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     stored->struMotion.byConfigurationMode = 1;
     stored->struMotion.byMotionSensitive = 2;
     stored->struMotion.struMotionArea[0] =
         NET_DVR_MOTION_AREA_V40{0.25f, 0.25f, 0.5f, 0.5f, 10, 20, 30, 40, 50, 60, {}};
-    MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(1, Configuration()->count());
     EXPECT_EQ("Normal", Configuration()->itemText(0).toStdString());
@@ -286,7 +245,7 @@ TEST_F(MotionPageTest, AChannelStoredInTheExpertSettingIsShownAndSavedInTheGridS
     slider->setValue(59);
     Apply();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(0, sent->struMotion.byConfigurationMode);
     EXPECT_EQ(2, sent->struMotion.byMotionSensitive);
     EXPECT_EQ(MotionBlock(4, 9, 6, 13), MotionCells(sent->struMotion, 18)) << "the grid the preview shows";
@@ -296,9 +255,9 @@ TEST_F(MotionPageTest, AChannelStoredInTheExpertSettingIsShownAndSavedInTheGridS
 
 TEST_F(MotionPageTest, TheExpertControlsEditTheAreasDayAndNightValuesAndRefuseAnEmptySwitchPeriod) {
     simctl::SetAbilityAnswer(kDemoRecorderId, 14, kMotionExpertDocument);
-    auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     stored->struMotion.byDayNightCtrl = 1;
-    MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     ChooseExpert();
     EXPECT_EQ(YKConfig::CStreamPreviewWnd::DRAW_MODE_MOTION_EXPERT, Preview()->DrawMode());
@@ -333,7 +292,7 @@ TEST_F(MotionPageTest, TheExpertControlsEditTheAreasDayAndNightValuesAndRefuseAn
     end->setTime(QTime(8, 0));
     simctl::ClearCallLog();
     Apply();
-    EXPECT_EQ(0u, MotionWrites(kMotionPictureSet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kMotionPictureSet));
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ("The start time should be earlier than end time.", YKConfig::CToolTip::text().toStdString());
     EXPECT_FALSE(m_page->SavePageMotion());
@@ -344,8 +303,8 @@ TEST_F(MotionPageTest, TheExpertControlsEditTheAreasDayAndNightValuesAndRefuseAn
     end->setTime(QTime(20, 0));
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1u, MotionWrites(kMotionPictureSet));
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kMotionPictureSet));
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(1, sent->struMotion.byConfigurationMode);
     EXPECT_EQ(2, sent->struMotion.byDayNightCtrl);
     EXPECT_EQ((std::vector<int>{8, 0, 20, 0}),
@@ -370,14 +329,15 @@ TEST_F(MotionPageTest, AnAreaCountBeyondTheRecordOffersTwentyFourAreas) {
     EXPECT_EQ(33, m_page->MemberCopy().struMotion.struMotionArea[23].bySensitivity);
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(33, MotionDevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.struMotionArea[23].bySensitivity);
+    EXPECT_EQ(33,
+              eventpage::DevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.struMotionArea[23].bySensitivity);
 }
 
 // ---- schedule and holiday ----
 
 TEST_F(MotionPageTest, WithoutAnEnabledHolidayTheHolidayRecordStaysAsItWasByteForByte) {
     SetHolidays(kMotionSixteen, false);
-    std::vector<uint8_t> holiday = MotionDeviceBlock(kMotionSixteen, kMotionHolidayGet, 1);
+    std::vector<uint8_t> holiday = eventpage::DeviceBlock(kMotionSixteen, kMotionHolidayGet, 1);
     ASSERT_EQ(sizeof(NET_DVR_HOLIDAY_HANDLE), holiday.size());
     auto* handle = reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(holiday.data());
     handle->struAlarmTime[0] = NET_DVR_SCHEDTIME{9, 0, 17, 30};
@@ -394,7 +354,7 @@ TEST_F(MotionPageTest, WithoutAnEnabledHolidayTheHolidayRecordStaysAsItWasByteFo
         }
         holidayRow = editor->GetRecordParameters().contains(7);
         ScheduleWeek week;
-        week.insert(3, {MotionSegment(QTime(6, 0), QTime(7, 30))});
+        week.insert(3, {eventpage::ArmSegment(QTime(6, 0), QTime(7, 30))});
         editor->SetRecordParameters(week);
         return 1;
     };
@@ -404,18 +364,18 @@ TEST_F(MotionPageTest, WithoutAnEnabledHolidayTheHolidayRecordStaysAsItWasByteFo
     simctl::ClearCallLog();
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, MotionWrites(kMotionHolidaySet));
-    EXPECT_EQ(holiday, MotionDeviceBlock(kMotionSixteen, kMotionHolidayGet, 1));
-    const auto sent = MotionDevicePicture(kMotionSixteen, 1);
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kMotionHolidaySet));
+    EXPECT_EQ(holiday, eventpage::DeviceBlock(kMotionSixteen, kMotionHolidayGet, 1));
+    const auto sent = eventpage::DevicePicture(kMotionSixteen, 1);
     const NET_DVR_SCHEDTIME drawn{6, 0, 7, 30};
     EXPECT_EQ(0, std::memcmp(&drawn, &sent->struMotion.struAlarmTime[3][0], sizeof(drawn)));
 }
 
 TEST_F(MotionPageTest, SwitchingOnAStoredOffDetectorArmsItAndItsHolidayAllDay) {
-    auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     stored->struMotion.byEnableHandleMotion = 0;
     std::memset(stored->struMotion.struAlarmTime, 0, sizeof(stored->struMotion.struAlarmTime));
-    MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_FALSE(Enable()->isChecked());
     EXPECT_FALSE(Get<QComboBox>("m_pcomboBox_MotionSchedule")->isEnabled());
@@ -437,15 +397,15 @@ TEST_F(MotionPageTest, SwitchingOnAStoredOffDetectorArmsItAndItsHolidayAllDay) {
 
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1, MotionDevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.byEnableHandleMotion);
+    EXPECT_EQ(1, eventpage::DevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.byEnableHandleMotion);
 }
 
 // ---- linkage ----
 
 TEST_F(MotionPageTest, TheDynamicAnalysisSwitchIsOfferedOnlyByTheCapabilityAndOtherwiseWrittenBackAsRead) {
-    auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     stored->struMotion.byEnableDisplay = 1;
-    MotionWriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, kMotionChannel, *stored);
     struct Case {
         const char* name;
         const char* document;  // null: the demo recorder's own
@@ -474,7 +434,7 @@ TEST_F(MotionPageTest, TheDynamicAnalysisSwitchIsOfferedOnlyByTheCapabilityAndOt
         dynamic->setChecked(false);
         Apply();
         EXPECT_TRUE(Errors().empty());
-        EXPECT_EQ(c.sent, MotionDevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.byEnableDisplay);
+        EXPECT_EQ(c.sent, eventpage::DevicePicture(kDemoRecorderId, kMotionChannel)->struMotion.byEnableDisplay);
     }
 }
 
@@ -492,7 +452,7 @@ TEST_F(MotionPageTest, CheckedOutputAndRecordingRowsReachTheirLists) {
     const int recordNumber = records->GetUserDefineData(1, 0, 32).toInt();
     Apply();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(0x08u, sent->struMotion.dwHandleType & 0x08u);
     EXPECT_EQ(1u, sent->struMotion.dwRelAlarmOut[0]);
     EXPECT_EQ(0xFFFFFFFFu, sent->struMotion.dwRelAlarmOut[1]);
@@ -513,14 +473,14 @@ TEST_F(MotionPageTest, CheckedOutputAndRecordingRowsReachTheirLists) {
 
 TEST_F(MotionPageTest, ADocumentThatWasNotReadStillLoadsTheChannelAndApplyWritesItBackAsRead) {
     simctl::SetAbilityError(kDemoRecorderId, 14, kMotionRefused);
-    const auto stored = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto stored = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     ASSERT_NE(nullptr, OpenPage());
     EXPECT_TRUE(m_page->isEnabled());
     EXPECT_TRUE(Enable()->isChecked());
     EXPECT_EQ(1, Configuration()->count());
     Apply();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = MotionDevicePicture(kDemoRecorderId, kMotionChannel);
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, kMotionChannel);
     EXPECT_EQ(0, std::memcmp(&stored->struMotion, &sent->struMotion, sizeof(stored->struMotion)))
         << "nothing the operator did not change";
 }
@@ -536,7 +496,7 @@ TEST_F(MotionPageTest, ADocumentWithoutMotionDetectionDisablesThePageAndStopsThe
 }
 
 TEST_F(MotionPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
-    const std::vector<uint8_t> before = MotionDeviceBlock(kDemoRecorderId, kMotionPictureGet, kMotionChannel);
+    const std::vector<uint8_t> before = eventpage::DeviceBlock(kDemoRecorderId, kMotionPictureGet, kMotionChannel);
     simctl::LeaveMarkerOnFailedRead(true);
     simctl::FailCommand(kDemoRecorderId, kMotionPictureGet, kMotionChannel, kMotionRefused, 1000);
     simctl::ClearCallLog();
@@ -555,9 +515,9 @@ TEST_F(MotionPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
     Apply();
     EXPECT_FALSE(m_page->SavePageMotion());
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, MotionWrites(kMotionPictureSet));
-    EXPECT_EQ(1u, MotionWrites(kMotionHolidaySet)) << "the holiday record was read";
-    EXPECT_EQ(before, MotionDeviceBlock(kDemoRecorderId, kMotionPictureGet, kMotionChannel));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kMotionPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kMotionHolidaySet)) << "the holiday record was read";
+    EXPECT_EQ(before, eventpage::DeviceBlock(kDemoRecorderId, kMotionPictureGet, kMotionChannel));
 }
 
 TEST_F(MotionPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTheNextApply) {
@@ -568,11 +528,11 @@ TEST_F(MotionPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTh
     const std::vector<std::string> errors = Errors();
     ASSERT_EQ(1u, errors.size());
     EXPECT_EQ(0u, errors[0].rfind("Error: Save motion detection failed.Error code is", 0)) << errors[0];
-    EXPECT_EQ(0u, MotionWrites(kMotionHolidaySet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kMotionHolidaySet));
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(2u, MotionWrites(kMotionPictureSet));
-    EXPECT_EQ(1u, MotionWrites(kMotionHolidaySet));
+    EXPECT_EQ(2u, eventpage::ConfigWrites(kMotionPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kMotionHolidaySet));
 }
 
 }  // namespace

@@ -54,19 +54,11 @@ const uint32_t kTamperRefused = 23;
 const int kTamperChannel = 33;
 
 std::unique_ptr<NET_DVR_PICCFG_V40> TamperDevicePicture(int channel = kTamperChannel) {
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::memset(picture.get(), 0, sizeof(*picture));
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig("recorder", kTamperPictureGet, channel, &block));
-    EXPECT_EQ(sizeof(*picture), block.size());
-    std::memcpy(picture.get(), block.data(), std::min(block.size(), sizeof(*picture)));
-    return picture;
+    return eventpage::DevicePicture("recorder", channel);
 }
 
 void TamperWriteDevicePicture(const NET_DVR_PICCFG_V40& picture, int channel = kTamperChannel) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&picture);
-    ASSERT_TRUE(simctl::WriteDeviceConfig("recorder", kTamperPictureGet, channel,
-                                          std::vector<uint8_t>(bytes, bytes + sizeof(picture))));
+    eventpage::WriteDevicePicture("recorder", channel, picture);
 }
 
 // The stored tamper block changed by `edit`.
@@ -77,31 +69,9 @@ void TamperStore(Edit edit) {
     TamperWriteDevicePicture(*picture);
 }
 
-size_t TamperWrites(uint32_t command) {
-    const std::string needle = "command=" + std::to_string(command) + " ";
-    size_t count = 0;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        if (call.function == "NET_DVR_SetDVRConfig" && call.detail.find(needle) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
 std::vector<int> TamperArea(const NET_DVR_HIDEALARM_V40& tamper) {
     return {tamper.wHideAlarmAreaTopLeftX, tamper.wHideAlarmAreaTopLeftY, tamper.wHideAlarmAreaWidth,
             tamper.wHideAlarmAreaHeight};
-}
-
-bool TamperAllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
-    NET_DVR_SCHEDTIME day[8]{};
-    day[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
-    for (const auto& stored : days) {
-        if (std::memcmp(day, stored, sizeof(day)) != 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class TamperPageTest : public EventPageFixture<CEventCoverConfig> {
@@ -156,7 +126,7 @@ TEST_F(TamperPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayUntilItIsStoredO
     ASSERT_FALSE(Enable()->isChecked());
     Enable()->setChecked(true);
     auto working = WorkingPicture();
-    EXPECT_TRUE(TamperAllDayWeek(working->struHideAlarm.struAlarmTime));
+    EXPECT_TRUE(eventpage::AllDayWeek(working->struHideAlarm.struAlarmTime));
     NET_DVR_HOLIDAY_HANDLE holiday{};
     ASSERT_NE(0, Hub()->GetConfig(YKConfig::CRecordSlot<YKConfig::VideoHideHolidayConfig>::ConfigId(), kTamperChannel,
                                   &holiday, 0));
@@ -169,8 +139,8 @@ TEST_F(TamperPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayUntilItIsStoredO
     simctl::ClearCallLog();
     Apply();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1u, TamperWrites(kTamperPictureSet));
-    EXPECT_EQ(1u, TamperWrites(kTamperHolidaySet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kTamperPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kTamperHolidaySet));
     EXPECT_EQ(2u, TamperDevicePicture()->struHideAlarm.dwEnableHideAlarm);
 
     // Stored on now: an edited week survives switching off and on again.
@@ -193,7 +163,7 @@ TEST_F(TamperPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayUntilItIsStoredO
     Enable()->setChecked(false);
     Enable()->setChecked(true);
     working = WorkingPicture();
-    EXPECT_FALSE(TamperAllDayWeek(working->struHideAlarm.struAlarmTime));
+    EXPECT_FALSE(eventpage::AllDayWeek(working->struHideAlarm.struAlarmTime));
     const NET_DVR_SCHEDTIME drawn{1, 0, 2, 0};
     EXPECT_EQ(0, std::memcmp(&drawn, &working->struHideAlarm.struAlarmTime[0][0], sizeof(drawn)));
 }
@@ -352,7 +322,7 @@ TEST_F(TamperPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
     Apply();
     EXPECT_FALSE(m_page->SavePageCover());
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, TamperWrites(kTamperPictureSet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kTamperPictureSet));
     std::vector<uint8_t> after;
     ASSERT_TRUE(simctl::ReadDeviceConfig("recorder", kTamperPictureGet, kTamperChannel, &after));
     EXPECT_EQ(before, after);
@@ -375,7 +345,7 @@ TEST_F(TamperPageTest, AChannelWhoseReadFailsSendsNeitherItsNorThePreviousChanne
     Enable()->setChecked(true);
     Apply();
     QTest::keyClick(m_page, Qt::Key_Return);
-    EXPECT_EQ(0u, TamperWrites(kTamperPictureSet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kTamperPictureSet));
     std::vector<uint8_t> after;
     ASSERT_TRUE(simctl::ReadDeviceConfig("recorder", kTamperPictureGet, other, &after));
     EXPECT_EQ(before, after);
@@ -387,7 +357,7 @@ TEST_F(TamperPageTest, ReturnPressesApply) {
     Enable()->setChecked(!Enable()->isChecked());
     const bool on = Enable()->isChecked();
     QTest::keyClick(m_page, Qt::Key_Return);
-    EXPECT_EQ(1u, TamperWrites(kTamperPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kTamperPictureSet));
     EXPECT_EQ(on, TamperDevicePicture()->struHideAlarm.dwEnableHideAlarm != 0);
 }
 

@@ -52,62 +52,6 @@ const uint32_t kLossRefused = 23;
 const char* const kLossSixteen = "recorder16";
 const char* const kLossSixteenAddress = "192.0.2.16";
 
-std::unique_ptr<NET_DVR_PICCFG_V40> LossDevicePicture(const char* id, int channel) {
-    auto picture = std::make_unique<NET_DVR_PICCFG_V40>();
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(id, kLossPictureGet, channel, &block));
-    EXPECT_EQ(sizeof(*picture), block.size());
-    std::memcpy(picture.get(), block.data(), std::min(block.size(), sizeof(*picture)));
-    return picture;
-}
-
-void LossWriteDevicePicture(const char* id, int channel, const NET_DVR_PICCFG_V40& picture) {
-    std::vector<uint8_t> block(sizeof(picture));
-    std::memcpy(block.data(), &picture, sizeof(picture));
-    ASSERT_TRUE(simctl::WriteDeviceConfig(id, kLossPictureGet, channel, block));
-}
-
-std::vector<uint8_t> LossDeviceBlock(const char* id, uint32_t command, int channel) {
-    std::vector<uint8_t> block;
-    EXPECT_TRUE(simctl::ReadDeviceConfig(id, command, channel, &block)) << command;
-    return block;
-}
-
-// The configuration writes of this command the devices saw.
-size_t LossWrites(uint32_t command) {
-    const std::string needle = "command=" + std::to_string(command) + " ";
-    size_t count = 0;
-    for (const simctl::CallRecord& call : simctl::CallLog()) {
-        if (call.function == "NET_DVR_SetDVRConfig" && call.detail.find(needle) == 0) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-bool LossAllDay(const NET_DVR_SCHEDTIME (&day)[8]) {
-    NET_DVR_SCHEDTIME expected[8]{};
-    expected[0] = NET_DVR_SCHEDTIME{0, 0, 24, 0};
-    return std::memcmp(expected, day, sizeof(expected)) == 0;
-}
-
-bool LossAllDayWeek(const NET_DVR_SCHEDTIME (&days)[7][8]) {
-    for (const auto& day : days) {
-        if (!LossAllDay(day)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-ScheduleData LossSegment(QTime start, QTime stop) {
-    ScheduleData segment;
-    segment.timeStart = start;
-    segment.timeStop = stop;
-    segment.type = ScheduleTimeItem::TypeMotion;
-    return segment;
-}
-
 class VideoLossPageTest : public EventPageFixture<CEventVedioLossConfig> {
 protected:
     // The device's window on its video loss page.
@@ -163,11 +107,11 @@ protected:
 
 TEST_F(VideoLossPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayEachTimeUntilApplied) {
     const int channel = 33;
-    auto stored = LossDevicePicture(kDemoRecorderId, channel);
+    auto stored = eventpage::DevicePicture(kDemoRecorderId, channel);
     stored->struVILost.dwEnableVILostAlarm = 0;
     std::memset(stored->struVILost.struAlarmTime, 0, sizeof(stored->struVILost.struAlarmTime));
     stored->struVILost.struAlarmTime[1][0] = NET_DVR_SCHEDTIME{8, 0, 12, 0};
-    LossWriteDevicePicture(kDemoRecorderId, channel, *stored);
+    eventpage::WriteDevicePicture(kDemoRecorderId, channel, *stored);
     ASSERT_NE(nullptr, OpenPage());
     ASSERT_EQ(channel, m_page->GetChannelNo());
     EXPECT_FALSE(Enable()->isChecked());
@@ -177,43 +121,43 @@ TEST_F(VideoLossPageTest, SwitchingOnAStoredOffDetectorArmsItAllDayEachTimeUntil
 
     Enable()->setChecked(true);
     EXPECT_TRUE(Schedule()->isEnabled());
-    EXPECT_TRUE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
-    EXPECT_TRUE(LossAllDay(WorkingHoliday().struAlarmTime)) << "the demo recorder has holidays enabled";
+    EXPECT_TRUE(eventpage::AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_TRUE(eventpage::AllDay(WorkingHoliday().struAlarmTime)) << "the demo recorder has holidays enabled";
     EXPECT_EQ(names.GetTempTextByIndex(0).toStdString(), ScheduleText());
 
     // An edit, then off and on again: the device still holds it off.
     ScheduleWeek week;
-    week.insert(0, {LossSegment(QTime(1, 0), QTime(2, 0))});
+    week.insert(0, {eventpage::ArmSegment(QTime(1, 0), QTime(2, 0))});
     AcceptSchedule(week);
-    EXPECT_FALSE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_FALSE(eventpage::AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
     Enable()->setChecked(false);
     EXPECT_FALSE(Schedule()->isEnabled());
     Enable()->setChecked(true);
-    EXPECT_TRUE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_TRUE(eventpage::AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
     EXPECT_EQ(names.GetTempTextByIndex(0).toStdString(), ScheduleText());
 
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    const auto sent = LossDevicePicture(kDemoRecorderId, channel);
+    const auto sent = eventpage::DevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(1u, sent->struVILost.dwEnableVILostAlarm);
-    EXPECT_TRUE(LossAllDayWeek(sent->struVILost.struAlarmTime));
+    EXPECT_TRUE(eventpage::AllDayWeek(sent->struVILost.struAlarmTime));
     // Everything else of the channel's picture went back as read.
     EXPECT_EQ(0, std::memcmp(stored->sChanName, sent->sChanName, sizeof(stored->sChanName)));
     EXPECT_EQ(0, std::memcmp(&stored->struMotion, &sent->struMotion, sizeof(stored->struMotion)));
     EXPECT_EQ(stored->dwVideoFormat, sent->dwVideoFormat);
-    EXPECT_EQ(1u, LossWrites(kLossPictureSet));
-    EXPECT_EQ(1u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kLossPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kLossHolidaySet));
     NET_DVR_HOLIDAY_HANDLE holiday{};
-    const std::vector<uint8_t> block = LossDeviceBlock(kDemoRecorderId, kLossHolidayGet, channel);
+    const std::vector<uint8_t> block = eventpage::DeviceBlock(kDemoRecorderId, kLossHolidayGet, channel);
     std::memcpy(&holiday, block.data(), std::min(block.size(), sizeof(holiday)));
-    EXPECT_TRUE(LossAllDay(holiday.struAlarmTime));
+    EXPECT_TRUE(eventpage::AllDay(holiday.struAlarmTime));
 
     // Stored on now: switching it on again keeps the week.
     AcceptSchedule(week);
     Enable()->setChecked(false);
     Enable()->setChecked(true);
-    EXPECT_FALSE(LossAllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
+    EXPECT_FALSE(eventpage::AllDayWeek(WorkingPicture()->struVILost.struAlarmTime));
 }
 
 TEST_F(VideoLossPageTest, TheStoredWeekIsShownByTheTemplateItMatches) {
@@ -225,9 +169,10 @@ TEST_F(VideoLossPageTest, TheStoredWeekIsShownByTheTemplateItMatches) {
 
     ScheduleWeek week;
     for (int day = 0; day < 7; ++day) {
-        week.insert(day, {LossSegment(QTime(0, 0), QTime(23, 59, 59))});
+        week.insert(day, {eventpage::ArmSegment(QTime(0, 0), QTime(23, 59, 59))});
     }
-    week.insert(2, {LossSegment(QTime(0, 0), QTime(12, 0)), LossSegment(QTime(13, 0), QTime(22, 30))});
+    week.insert(2,
+                {eventpage::ArmSegment(QTime(0, 0), QTime(12, 0)), eventpage::ArmSegment(QTime(13, 0), QTime(22, 30))});
     AcceptSchedule(week);
     EXPECT_TRUE(m_editorHolidayRow) << "holidays are enabled on the demo recorder";
     const auto working = WorkingPicture();
@@ -235,7 +180,7 @@ TEST_F(VideoLossPageTest, TheStoredWeekIsShownByTheTemplateItMatches) {
     const NET_DVR_SCHEDTIME second{13, 0, 22, 30};
     EXPECT_EQ(0, std::memcmp(&first, &working->struVILost.struAlarmTime[2][0], sizeof(first)));
     EXPECT_EQ(0, std::memcmp(&second, &working->struVILost.struAlarmTime[2][1], sizeof(second)));
-    EXPECT_TRUE(LossAllDay(working->struVILost.struAlarmTime[3]));
+    EXPECT_TRUE(eventpage::AllDay(working->struVILost.struAlarmTime[3]));
 }
 
 // ---- Apply and the holiday record ----
@@ -261,8 +206,8 @@ TEST_F(VideoLossPageTest, TheHolidayRecordIsSentOnlyWithAHolidayEnabledOnATypeTh
         simctl::ClearCallLog();
         Apply()->click();
         EXPECT_TRUE(Errors().empty());
-        EXPECT_EQ(1u, LossWrites(kLossPictureSet));
-        EXPECT_EQ(c.holidayWrites, LossWrites(kLossHolidaySet));
+        EXPECT_EQ(1u, eventpage::ConfigWrites(kLossPictureSet));
+        EXPECT_EQ(c.holidayWrites, eventpage::ConfigWrites(kLossHolidaySet));
     }
 }
 
@@ -270,7 +215,7 @@ TEST_F(VideoLossPageTest, WithoutAnEnabledHolidayAnAcceptedScheduleLeavesTheHoli
     // The sixteen-channel recorder keeps holiday schedules but has none
     // enabled; its channel 1 holds a holiday schedule from earlier.
     SetHolidays(kLossSixteen, false);
-    std::vector<uint8_t> holiday = LossDeviceBlock(kLossSixteen, kLossHolidayGet, 1);
+    std::vector<uint8_t> holiday = eventpage::DeviceBlock(kLossSixteen, kLossHolidayGet, 1);
     ASSERT_EQ(sizeof(NET_DVR_HOLIDAY_HANDLE), holiday.size());
     auto* handle = reinterpret_cast<NET_DVR_HOLIDAY_HANDLE*>(holiday.data());
     handle->struAlarmTime[0] = NET_DVR_SCHEDTIME{9, 0, 17, 30};
@@ -280,15 +225,15 @@ TEST_F(VideoLossPageTest, WithoutAnEnabledHolidayAnAcceptedScheduleLeavesTheHoli
     ASSERT_NE(nullptr, OpenPage(kLossSixteenAddress));
     ASSERT_EQ(1, m_page->GetChannelNo());
     ScheduleWeek week;
-    week.insert(4, {LossSegment(QTime(6, 0), QTime(7, 0))});
+    week.insert(4, {eventpage::ArmSegment(QTime(6, 0), QTime(7, 0))});
     AcceptSchedule(week);
     EXPECT_FALSE(m_editorHolidayRow);
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
-    EXPECT_EQ(holiday, LossDeviceBlock(kLossSixteen, kLossHolidayGet, 1)) << "byte for byte";
-    const auto sent = LossDevicePicture(kLossSixteen, 1);
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kLossHolidaySet));
+    EXPECT_EQ(holiday, eventpage::DeviceBlock(kLossSixteen, kLossHolidayGet, 1)) << "byte for byte";
+    const auto sent = eventpage::DevicePicture(kLossSixteen, 1);
     const NET_DVR_SCHEDTIME drawn{6, 0, 7, 0};
     EXPECT_EQ(0, std::memcmp(&drawn, &sent->struVILost.struAlarmTime[4][0], sizeof(drawn)));
 }
@@ -300,12 +245,12 @@ TEST_F(VideoLossPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainB
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_EQ(1u, Errors().size());
-    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kLossHolidaySet));
 
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(2u, LossWrites(kLossPictureSet));
-    EXPECT_EQ(1u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(2u, eventpage::ConfigWrites(kLossPictureSet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kLossHolidaySet));
 }
 
 // ---- linkage and outputs ----
@@ -339,14 +284,14 @@ TEST_F(VideoLossPageTest, TheWirelessBoxAndTheOutputRowsReachTheHandleWordAndThe
     Outputs()->SetCheckState(1, 0, true);
     wireless->setChecked(true);
     Apply()->click();
-    auto sent = LossDevicePicture(kDemoRecorderId, channel);
+    auto sent = eventpage::DevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(0x2Au, sent->struVILost.dwHandleType);
     EXPECT_EQ(1u, sent->struVILost.dwRelAlarmOut[0]);
     EXPECT_EQ(0xFFFFFFFFu, sent->struVILost.dwRelAlarmOut[1]);
 
     wireless->setChecked(false);
     Apply()->click();
-    sent = LossDevicePicture(kDemoRecorderId, channel);
+    sent = eventpage::DevicePicture(kDemoRecorderId, channel);
     EXPECT_EQ(0x0Au, sent->struVILost.dwHandleType);
     EXPECT_TRUE(Errors().empty());
 }
@@ -374,7 +319,7 @@ TEST_F(VideoLossPageTest, IpOutputsOfTheLargeTableAreListedAfterTheLocalOnesAndS
     Outputs()->SetCheckState(2, 0, true);
     Outputs()->SetCheckState(0, 0, true);
     Apply()->click();
-    const auto sent = LossDevicePicture("ipout", channel);
+    const auto sent = eventpage::DevicePicture("ipout", channel);
     EXPECT_EQ(0u, sent->struVILost.dwRelAlarmOut[0]);
     EXPECT_EQ(34u, sent->struVILost.dwRelAlarmOut[1]);
     EXPECT_EQ(0xFFFFFFFFu, sent->struVILost.dwRelAlarmOut[2]);
@@ -395,15 +340,15 @@ TEST_F(VideoLossPageTest, WithoutAlarmOutputsTheBoxAndTableAreHiddenAndTheStored
     changes[QStringLiteral("alarmOutputs")] = 0;
     AddDemoRecorderCopy(changes);
     const int channel = 33;
-    auto stored = LossDevicePicture("nooutputs", channel);
+    auto stored = eventpage::DevicePicture("nooutputs", channel);
     stored->struVILost.dwHandleType = 0x0A;
-    LossWriteDevicePicture("nooutputs", channel, *stored);
+    eventpage::WriteDevicePicture("nooutputs", channel, *stored);
     ASSERT_NE(nullptr, OpenPage("192.0.2.79"));
     EXPECT_TRUE(Get<QCheckBox>("m_pcheckBox_VideoLoss_Alarmout")->isHidden());
     EXPECT_TRUE(Outputs()->isHidden());
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0x0Au, LossDevicePicture("nooutputs", channel)->struVILost.dwHandleType);
+    EXPECT_EQ(0x0Au, eventpage::DevicePicture("nooutputs", channel)->struVILost.dwHandleType);
 }
 
 // ---- capability gate ----
@@ -444,7 +389,7 @@ TEST_F(VideoLossPageTest, ADocumentThatWasNotReadLeavesThePageWorking) {
 void VideoLossPageTest::CheckUnreadPicture(bool holidays) {
     const int channel = 33;
     SetHolidays(kDemoRecorderId, holidays);
-    const std::vector<uint8_t> before = LossDeviceBlock(kDemoRecorderId, kLossPictureGet, channel);
+    const std::vector<uint8_t> before = eventpage::DeviceBlock(kDemoRecorderId, kLossPictureGet, channel);
     simctl::LeaveMarkerOnFailedRead(true);
     simctl::FailCommand(kDemoRecorderId, kLossPictureGet, channel, kLossRefused, 1000);
     simctl::ClearCallLog();
@@ -458,14 +403,14 @@ void VideoLossPageTest::CheckUnreadPicture(bool holidays) {
     Enable()->setChecked(!Enable()->isChecked());
     Enable()->setChecked(true);
     ScheduleWeek week;
-    week.insert(0, {LossSegment(QTime(1, 0), QTime(2, 0))});
+    week.insert(0, {eventpage::ArmSegment(QTime(1, 0), QTime(2, 0))});
     AcceptSchedule(week);
     m_page->OnBtnSaveVedioLoss();
     EXPECT_FALSE(m_page->SavePageVedioLoss());
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(0u, LossWrites(kLossPictureSet));
-    EXPECT_EQ(holidays ? 1u : 0u, LossWrites(kLossHolidaySet));
-    EXPECT_EQ(before, LossDeviceBlock(kDemoRecorderId, kLossPictureGet, channel));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kLossPictureSet));
+    EXPECT_EQ(holidays ? 1u : 0u, eventpage::ConfigWrites(kLossHolidaySet));
+    EXPECT_EQ(before, eventpage::DeviceBlock(kDemoRecorderId, kLossPictureGet, channel));
 }
 
 TEST_F(VideoLossPageTest, AnUnreadPictureWithoutHolidaysLeavesNothingToApply) { CheckUnreadPicture(false); }
@@ -482,8 +427,8 @@ TEST_F(VideoLossPageTest, AnUnreadHolidayIsReportedAndApplySendsThePictureAlone)
     simctl::ClearCallLog();
     Apply()->click();
     EXPECT_TRUE(Errors().empty());
-    EXPECT_EQ(1u, LossWrites(kLossPictureSet));
-    EXPECT_EQ(0u, LossWrites(kLossHolidaySet));
+    EXPECT_EQ(1u, eventpage::ConfigWrites(kLossPictureSet));
+    EXPECT_EQ(0u, eventpage::ConfigWrites(kLossHolidaySet));
 }
 
 }  // namespace

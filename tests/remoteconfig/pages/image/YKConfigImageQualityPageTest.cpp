@@ -189,7 +189,7 @@ TEST_F(ImageQualityPageTest, TheMainStreamShowsTheDevicesRecordWithTheSmartCodec
     EXPECT_FALSE(Widget("m_pComboImageQuality")->isEnabled()) << "a constant rate has no quality to choose";
     EXPECT_EQ("Bitrate:", Widget<QLabel>("m_pLaVideoBitrate")->text().toStdString());
     EXPECT_EQ("2048 Kbps", Current("m_pComboVideoBitrate"));
-    EXPECT_EQ("25", Current("m_pComboFrameRate"));
+    EXPECT_EQ("15", Current("m_pComboFrameRate"));
     EXPECT_EQ(50, Widget<QSpinBox>("m_pEditIFrameInterval")->value());
     EXPECT_EQ("STD_H264", Current("m_pComboVideoEncType"));
     EXPECT_EQ("G711_U", Current("m_pComboAudioEncType"));

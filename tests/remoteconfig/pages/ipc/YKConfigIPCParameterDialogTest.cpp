@@ -32,6 +32,7 @@
 #include "YKConfigPageHelper.h"
 #include "ipc/CIPCParameter.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -272,6 +273,48 @@ TEST_F(IPCParameterDialogTest, CancelAndRefusedInputWriteNothing) {
     TakeEvents();
     EXPECT_TRUE(IpcCalls("NET_DVR_SetDVRConfig", kIpcGroupSet).empty());
     EXPECT_EQ(before, DeviceGroup(kDemoRecorderId, 0));
+}
+
+// The paged recorder keeps a camera's user name in its own code page: an
+// ISO-8859-1 one would keep a Cyrillic name as "?", and the camera's login
+// would fail without a word. Refused at its field, nothing sent.
+TEST_F(IPCParameterDialogTest, AUserNameTheRecordersCodePageCannotHoldIsRefusedAtItsField) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    AddRecorder("cvr", "192.0.2.71", 203, 130, 1, {{1, "cam-lobby"}});
+    OpenChannels("192.0.2.71");
+    WaitReader();
+    const std::vector<uint8_t> before = DeviceGroup("cvr", 0);
+    MakeCurrent(0);
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    std::string tip;
+    bool focused = false;
+    int result = -1;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        auto* modify = dynamic_cast<CIPCParameter*>(&dialog);
+        if (modify == nullptr) {
+            return 0;
+        }
+        modify->show();
+        Edit(modify, "m_plineEditName")->setText(QString::fromUtf8("\xD0\x90\xD0\xB4\xD0\xBC\xD0\xB8\xD0\xBD"));
+        Confirm(modify);
+        tip = YKConfig::CToolTip::text().toStdString();
+        focused = modify->focusWidget() == Edit(modify, "m_plineEditName");
+        result = modify->result();
+        modify->hide();
+        return result;
+    };
+    TakeEvents();
+    Button("m_pDigitalModifyBtn")->click();
+    EXPECT_EQ("The user name contains characters the device cannot store.", tip);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(0, result);
+    EXPECT_TRUE(TakeEvents().empty()) << "the tip alone tells it";
+    EXPECT_EQ(0, hub->Changed(kIpcGroupId, 0));
+    simctl::ClearCallLog();
+    Button("m_pBtnApplyChannel")->click();
+    TakeEvents();
+    EXPECT_TRUE(IpcCalls("NET_DVR_SetDVRConfig", kIpcGroupSet).empty());
+    EXPECT_EQ(before, DeviceGroup("cvr", 0));
 }
 
 TEST_F(IPCParameterDialogTest, WhatTheFormCannotShowIsNotMadeUp) {

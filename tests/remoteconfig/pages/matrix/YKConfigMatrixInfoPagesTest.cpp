@@ -23,6 +23,7 @@
 #include "matrix/CBasicInfoCfg.h"
 #include "matrix/CGeneralInfoCfg.h"
 #include "matrix/CUserInfoCfg.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "remoteconfig/MatrixPanelFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -185,6 +186,26 @@ TEST_F(MatrixInfoPagesTest, TheGeneralPageWritesTheTrimmedNameAloneAndOnlyWhenIt
         EXPECT_TRUE(panel.isVisible());
     }));
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// An ISO-8859-1 matrix would store a Chinese name as "??": refused at the
+// field, nothing sent.
+TEST_F(MatrixInfoPagesTest, ANameTheMatrixsCodePageCannotHoldIsRefusedAtItsField) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    ASSERT_NE(nullptr, OpenMatrix());
+    ASSERT_TRUE(RunPanel([this](CMainContorlPanelCfg&) {
+        ASSERT_TRUE(Click(1, 0));
+        ASSERT_NE(nullptr, dynamic_cast<CGeneralInfoCfg*>(CurrentPage()));
+        const std::vector<uint8_t> before = PanelBlock(kInfoRead);
+        simctl::ClearCallLog();
+        TakeEvents();
+        SetInfoText("m_plineEdit_DeviceName", QString::fromUtf8("\xE5\xA4\xA7\xE5\x8E\x85"));
+        EXPECT_EQ("The device name contains characters the device cannot store.", PressPanel("m_ApplyMatrixInfoBtn"));
+        EXPECT_TRUE(InfoFocused("m_plineEdit_DeviceName"));
+        EXPECT_TRUE(TakeEvents().empty()) << "the tip alone tells it";
+        EXPECT_EQ(0, PanelConfigCalls("NET_DVR_SetDVRConfig", kInfoWrite));
+        EXPECT_EQ(before, PanelBlock(kInfoRead));
+    }));
 }
 
 TEST_F(MatrixInfoPagesTest, AStoredNumberOutsideOneTo255IsShownAndWrittenAsRead) {

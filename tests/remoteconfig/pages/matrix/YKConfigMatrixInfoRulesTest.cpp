@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "matrix/MatrixInfoRules.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 
 namespace {
 
@@ -141,6 +142,33 @@ TEST(MatrixInfoRulesTest, TheNameIsCheckedTrimmedCutAndWrittenAlone) {
         // Nothing but the 32 name bytes may change; the number (36) stays.
         EXPECT_EQ(std::vector<size_t>{}, MatrixInfoChanged(expected.Bytes(), MatrixInfoBytesOf(device))) << row.field;
         EXPECT_EQ(QString::fromStdString(row.stored), InfoRules::NameOf(device)) << row.field;
+    }
+}
+
+// On an ISO-8859-1 matrix a Chinese name would be stored as "??".
+TEST(MatrixInfoRulesTest, ANameTheDevicesCodePageCannotHoldIsRefusedAndWritesNothing) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    const struct {
+        QString field;
+        bool written;
+        std::string stored;
+    } rows[] = {
+        {QString::fromUtf8("\xE5\xA4\xA7\xE5\x8E\x85"), false, "Matrix-A"},
+        {QString::fromUtf8("Hall \xD0\x91"), false, "Matrix-A"},
+        {QString::fromUtf8("Caf\xC3\xA9"), true, "Caf\xE9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.field.toStdString());
+        const DeviceBytes read = MatrixInfoDevice();
+        NET_DVR_DEVICECFG_V40 device = read.Record();
+        const InfoRules::SNameResult result = InfoRules::ApplyName(row.field, &device);
+        EXPECT_EQ(row.written, result.written);
+        EXPECT_EQ(
+            row.written ? QString() : QStringLiteral("The device name contains characters the device cannot store."),
+            result.message);
+        DeviceBytes expected = read;
+        expected.Text(4, 32, row.stored);
+        EXPECT_EQ(std::vector<size_t>{}, MatrixInfoChanged(expected.Bytes(), MatrixInfoBytesOf(device)));
     }
 }
 

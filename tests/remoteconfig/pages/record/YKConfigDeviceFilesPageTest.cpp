@@ -42,6 +42,7 @@
 #include "record/FileDownloadModel.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/FileSearchTestData.h"
+#include "remoteconfig/RecordSearchPageFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimBackupControl.h"
@@ -70,21 +71,8 @@ constexpr int kDeviceFilesItem = 5;
 constexpr int kDeviceFilesGroup = 6;
 constexpr int kDeviceFilesIpCamera01 = 33;
 
-class DeviceFilesPageTest : public DeviceConfigWindowFixture {
+class DeviceFilesPageTest : public RecordSearchPageFixture {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        ZUL_Clock_SetManual(Noon().toMSecsSinceEpoch());
-        m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
-    }
-    void TearDown() override {
-        DeviceConfigWindowFixture::TearDown();
-        ZUL_Clock_UseReal();
-    }
-
     template <class T>
     T* W(const char* name) {
         return Field<T>(m_window, name);
@@ -96,15 +84,11 @@ protected:
         return W<QStackedWidget>("m_pFileStackWidget")->currentIndex() == 1 ? Pictures() : Table();
     }
 
-    int Answer(QDialog& dialog) {
+    int Answer(QDialog& dialog) override {
         if (auto* busy = qobject_cast<ChaseDialog*>(&dialog)) {
             return RunBusy(*busy);
         }
-        if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back(filesearchdata::BackupShown(*backup));
-            if (m_runBackup) {
-                RunBackup(*backup);
-            }
+        if (AnswerBackup(dialog)) {
             return 0;
         }
         if (auto* chooser = dialog.findChild<QFileDialog*>()) {
@@ -134,24 +118,10 @@ protected:
             return 0;
         }
         ++m_shown;
-        bool done = false;
         QObject::connect(
             m_window, &YKConfig::CDeviceConfig::SetProgressChanged, progress,
             [this, progress](ProgressInfo) { m_steps.emplace_back(ShownTable().GetRowCount(), progress->Percent()); });
-        QObject::connect(progress, &QDialog::finished, [&](int) { done = true; });
-        if (m_during) {
-            const auto once = std::move(m_during);
-            m_during = nullptr;
-            once(*progress);
-        }
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                if (!done) {
-                    QCoreApplication::processEvents();
-                }
-                return done;
-            },
-            5));
+        RunProgressToItsEnd(*progress, m_during);
         return 1;
     }
 
@@ -179,12 +149,6 @@ protected:
             },
             10, 60000));
         return result;
-    }
-
-    void RunBackup(CRemoteBackup& backup) {
-        for (const std::string& line : filesearchdata::RunBackup(backup)) {
-            m_backupLines.push_back(line);
-        }
     }
 
     void Search() {
@@ -222,8 +186,6 @@ protected:
     std::vector<std::pair<int, int>> m_steps;
     std::function<void(CProgress&)> m_during;
     int m_cancelBusyAfter = -1;
-    bool m_runBackup = false;
-    std::vector<std::string> m_backupLines;
     std::string m_chosen;
 };
 

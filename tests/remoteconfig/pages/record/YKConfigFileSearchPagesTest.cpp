@@ -37,6 +37,7 @@
 #include "record/CSnapshotFileSearch.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/FileSearchTestData.h"
+#include "remoteconfig/RecordSearchPageFixture.h"
 #include "remoteconfig/RecordingPageServices.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimBackupControl.h"
@@ -92,22 +93,13 @@ struct SFileSearchRun {
     bool lastRowVisible = true;
 };
 
-class FileSearchPagesTest : public DeviceConfigWindowFixture {
+class FileSearchPagesTest : public RecordSearchPageFixture {
 protected:
-    void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        ZUL_Clock_SetManual(Noon().toMSecsSinceEpoch());
-        m_dialogAnswer = [this](QDialog& dialog) { return Answer(dialog); };
-    }
     void TearDown() override {
         m_files.reset();
         m_record.reset();
         m_hub.reset();
-        DeviceConfigWindowFixture::TearDown();
-        ZUL_Clock_UseReal();
+        RecordSearchPageFixture::TearDown();
     }
 
     // A hub logged in to the device with its capabilities parsed, as the
@@ -168,15 +160,11 @@ protected:
 
     static void Tick(CTableView& table, const std::vector<int>& rows) { filesearchdata::Tick(table, rows); }
 
-    int Answer(QDialog& dialog) {
+    int Answer(QDialog& dialog) override {
         if (auto* progress = qobject_cast<CProgress*>(&dialog)) {
             return RunProgress(*progress);
         }
-        if (auto* backup = qobject_cast<CRemoteBackup*>(&dialog)) {
-            m_events.push_back(filesearchdata::BackupShown(*backup));
-            if (m_runBackup) {
-                RunBackup(*backup);
-            }
+        if (AnswerBackup(dialog)) {
             return 0;
         }
         m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
@@ -185,7 +173,6 @@ protected:
 
     int RunProgress(CProgress& progress) {
         ++m_run.shown;
-        bool done = false;
         QWidget* page = m_table->parentWidget();
         while (page != nullptr && qobject_cast<CRecordFileSearch*>(page) == nullptr &&
                qobject_cast<CSnapshotFileSearch*>(page) == nullptr) {
@@ -204,33 +191,8 @@ protected:
         }
         // The first end is exec()'s result; the test's own event handling may
         // run on past it.
-        QObject::connect(&progress, &QDialog::finished, [&](int code) {
-            if (!done) {
-                done = true;
-                m_run.result = code;
-            }
-        });
-        if (m_during) {
-            const auto once = std::move(m_during);
-            m_during = nullptr;
-            once(progress);
-        }
-        // As exec() does, nothing more is taken in once the dialog ended.
-        EXPECT_TRUE(kelotest::AdvanceClockUntil(
-            [&] {
-                if (!done) {
-                    QCoreApplication::processEvents();
-                }
-                return done;
-            },
-            5));
+        m_run.result = RunProgressToItsEnd(progress, m_during);
         return m_run.result;
-    }
-
-    void RunBackup(CRemoteBackup& backup) {
-        for (const std::string& line : filesearchdata::RunBackup(backup)) {
-            m_backupLines.push_back(line);
-        }
     }
 
     std::unique_ptr<CDevConfigUnify> m_hub;
@@ -239,8 +201,6 @@ protected:
     SFileSearchRun m_run;
     CTableView* m_table = nullptr;
     std::function<void(CProgress&)> m_during;
-    bool m_runBackup = false;
-    std::vector<std::string> m_backupLines;
 };
 
 // ---- channels ----

@@ -11,6 +11,7 @@
 #include "simctl/SimBackupControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "simctl/SimSearchControl.h"
+#include "remoteconfig/RowPageReceiver.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,20 +42,14 @@ using YKConfig::RemoteSnapshotSearchThread;
 constexpr time_t kFirstRecording = 1700000000;
 constexpr int kSearchRowColumns = 8;
 
-// One page as the view saw it.
-struct SRecordSearchPage {
-    std::vector<QStringList> rows;  // each row's display texts
-    int delivered = 0;
-    int total = 0;
-};
+using SRecordSearchPage = kelotest::SRowPage;
 
-// Acts as a search view: takes each page by a queued connection, as a view
-// on the GUI thread does, and, unless the test holds its answer, keeps the
-// rows and asks for the next page. A held page stays the thread's.
-class CRecordSearchReceiver : public QObject {
+// Acts as a search view of record files or pictures.
+class CRecordSearchReceiver : public kelotest::CRowPageReceiver {
 public:
     CRecordSearchReceiver(RemoteFileSearchThread& thread, bool answers)
-        : m_startNow([&thread] { thread.StartNow(); }), m_answers(answers) {
+        : CRowPageReceiver(
+              kSearchRowColumns, [&thread] { thread.StartNow(); }, answers) {
         connect(&thread, &RemoteFileSearchThread::SetFileInfoToView, this, &CRecordSearchReceiver::Take,
                 Qt::QueuedConnection);
         connect(
@@ -64,7 +59,8 @@ public:
             Qt::QueuedConnection);
     }
     CRecordSearchReceiver(RemoteSnapshotSearchThread& thread, bool answers)
-        : m_startNow([&thread] { thread.StartNow(); }), m_answers(answers) {
+        : CRowPageReceiver(
+              kSearchRowColumns, [&thread] { thread.StartNow(); }, answers) {
         connect(&thread, &RemoteSnapshotSearchThread::SignalSetSnapshotInfo, this, &CRecordSearchReceiver::Take,
                 Qt::QueuedConnection);
         connect(
@@ -72,61 +68,13 @@ public:
             [this](int type) { exceptions.push_back(type); }, Qt::QueuedConnection);
     }
 
-    void Take(const QList<CTreeViewItem*>& items, int delivered, int total) {
-        SRecordSearchPage page{{}, delivered, total};
-        for (CTreeViewItem* item : items) {
-            QStringList texts;
-            for (int column = 0; column < kSearchRowColumns; ++column) {
-                texts << item->data(column, Qt::DisplayRole).toString();
-            }
-            page.rows.push_back(texts);
-        }
-        pages.push_back(page);
-        held = items;
-        if (m_answers) {
-            Answer();
-        }
-    }
-    // Takes the held page and wakes the thread.
-    void Answer() {
-        for (CTreeViewItem* item : held) {
-            owned.emplace_back(item);
-        }
-        held.clear();
-        m_startNow();
-    }
-
-    std::vector<QStringList> Rows() const {
-        std::vector<QStringList> all;
-        for (const SRecordSearchPage& page : pages) {
-            all.insert(all.end(), page.rows.begin(), page.rows.end());
-        }
-        return all;
-    }
-    std::vector<std::pair<int, int>> Counts() const {
-        std::vector<std::pair<int, int>> counts;
-        for (const SRecordSearchPage& page : pages) {
-            counts.emplace_back(page.delivered, page.total);
-        }
-        return counts;
-    }
-
-    std::vector<SRecordSearchPage> pages;
     int nulls = 0;
     int noRights = 0;
     std::vector<int> exceptions;
-    QList<CTreeViewItem*> held;  // the last page, while not answered
-    std::vector<std::unique_ptr<CTreeViewItem>> owned;
-
-private:
-    std::function<void()> m_startNow;
-    bool m_answers;
 };
 
 // Advances the clock a poll pause at a time until `reached`.
-bool DriveRecordSearch(const std::function<bool()>& reached) {
-    return kelotest::AdvanceClockUntil(reached, static_cast<int64_t>(YKConfig::CRowPageHandshake::kPollPauseMs));
-}
+bool DriveRecordSearch(const std::function<bool()>& reached) { return kelotest::DriveRowPages(reached); }
 
 std::vector<simctl::SearchRecord> RecordFiles(int count) {
     std::vector<simctl::SearchRecord> records;

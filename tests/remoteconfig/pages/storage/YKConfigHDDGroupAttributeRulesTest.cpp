@@ -108,4 +108,42 @@ TEST(HDDGroupAttributeRulesTest, TicksFromAListAndBackKeepingWhatTheTableCannotS
     EXPECT_EQ(0u, crowded.struHDGroupAttr[1].dwHDGroupNo) << "nothing written past the slot";
 }
 
+// The table lists the analog cameras and the bound IP slots only: a channel
+// the device keeps in the group without a row of its own (an IP slot not
+// bound now, as the demo recorder's channels 37 to 40) is not the
+// operator's to drop, and a list whose channels are all still there is sent
+// as the device holds it.
+TEST(HDDGroupAttributeRulesTest, ChannelsWithoutARowAndAnUntouchedListKeepTheDevicesBytes) {
+    using Row = Rules::SRowTick;
+    const std::vector<Row> demoRows = {{32, true}, {33, true}, {34, true}, {35, true}};
+    const struct {
+        const char* what;
+        std::vector<int32_t> list;
+        std::vector<Row> rows;
+        std::vector<int32_t> after;  // empty: the record's bytes unchanged
+    } cases[] = {
+        {"bound slots ticked, unbound ones kept", {33, 34, 35, 36, 37, 38, 39, 40}, demoRows, {}},
+        {"the device's order", {40, 36, 33, 35, 34}, demoRows, {}},
+        {"a channel listed twice", {33, 33, 34, 35, 36}, demoRows, {}},
+        {"a stray number after the end", {33, 34, 35, 36, -1, 7}, demoRows, {}},
+        {"no row at all", {12, 33}, {}, {}},
+        {"an unticked row leaves, the unbound slot stays", {33, 34, 37}, {{32, true}, {33, false}}, {33, 37, -1}},
+        {"a new tick after the ticked rows, then what has no row",
+         {37, 33},
+         {{32, true}, {33, true}},
+         {33, 34, 37, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NET_DVR_HDGROUP_CFG_V40 groups = GroupBytes(1, {1}, {c.list});
+        const NET_DVR_HDGROUP_CFG_V40 before = groups;
+        Rules::Collect(groups, 0, c.rows);
+        if (c.after.empty()) {
+            EXPECT_EQ(0, std::memcmp(&before, &groups, sizeof(groups)));
+        } else {
+            EXPECT_EQ(c.after, ListBytes(groups, 0, c.after.size()));
+        }
+    }
+}
+
 }  // namespace

@@ -382,6 +382,22 @@ TEST_F(HDDPageTest, SleepIsAskedAndADeclineOrFailurePutsTheBoxBack) {
     EXPECT_EQ(before ? 0 : 1, DeviceBlock(kSleepGet)[4]);
 }
 
+// A box left unticked by a failed read would say the disks never sleep.
+TEST_F(HDDPageTest, AFailedSleepingStatusReadIsNamedOnceAndSendsNothing) {
+    std::vector<uint8_t> sleep = DeviceBlock(kSleepGet);
+    sleep[4] = 1;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kSleepGet, -1, sleep));
+    simctl::FailCommand(kDemoRecorderId, kSleepGet, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT);
+    simctl::ClearCallLog();
+    ASSERT_NE(nullptr, OpenPage());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: Get sleeping status failed.")) << events[0];
+    EXPECT_FALSE(Field<QCheckBox>(m_page, "m_pcheckBoxSleeping")->isChecked());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+    EXPECT_EQ(sleep, DeviceBlock(kSleepGet));
+}
+
 TEST_F(HDDPageTest, BothReadsFailingShowOneBoxAndDisableThePage) {
     ASSERT_NE(nullptr, Open());
     TakeEvents();

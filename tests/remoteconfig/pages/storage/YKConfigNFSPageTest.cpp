@@ -333,7 +333,7 @@ TEST_F(NFSPageTest, ASaveSendsOnlyAChangeRetriesAfterAFailureAndAsksForTheReboot
     Apply();
     std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Save network disk failed.")) << events[0];
     EXPECT_EQ("", DiskText(Saved(), 1, 148, 128));
 
     // The next Apply (here the Enter key) sends again; the device asks for
@@ -374,7 +374,7 @@ TEST_F(NFSPageTest, ARecordThatCouldNotBeReadIsShownAsFailedOnceAndNeverWritten)
     ASSERT_NE(nullptr, OpenPage());
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
-    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    EXPECT_EQ(0u, events[0].find("Error: Get network disk failed.")) << events[0];
     EXPECT_FALSE(YKConfig::ConfirmButtonOf(m_page)->isEnabled());
     SetRow(0, "192.0.2.50", "/storage/archive");
     Press(m_page, Qt::Key_Return);
