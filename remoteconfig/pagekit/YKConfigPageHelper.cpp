@@ -169,8 +169,9 @@ QLineEdit* FieldOutOfRange(QWidget* page) {
         if (!number || edit->text().isEmpty() || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(page)) {
             continue;
         }
-        QString text = edit->text();
-        int pos = edit->cursorPosition();
+        // The pages read their numbers trimmed.
+        QString text = edit->text().trimmed();
+        int pos = text.size();
         if (rule->validate(text, pos) != QValidator::Acceptable) {
             return edit;
         }

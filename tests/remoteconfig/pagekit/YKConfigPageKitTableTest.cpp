@@ -1530,11 +1530,11 @@ protected:
                 const int refused = TypeInto(edit, typed);
                 const QString held = edit->text();
                 const bool zeroTaken = TakesZero(*edit);
-                // A number of no more digits than the top stands as it is
-                // typed, for Apply to refuse: cut as it is typed, a shorter
-                // number would be saved.
+                // On a record page a number of no more digits than the top
+                // stands as it is typed, for Apply to refuse: cut as it is
+                // typed, a shorter number would be saved.
                 const auto* integer = qobject_cast<const YKConfig::CIntValidator*>(edit->validator());
-                if (integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
+                if (record != nullptr && integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
                     typed.size() <= QString::number(integer->top()).size() && held != typed) {
                     fault("the number was cut to \"" + held.toStdString() + "\" as it was typed");
                 }

@@ -1,6 +1,6 @@
 // A number field that refuses a key says at the field what it takes, and
-// keeps saying it while the operator stays in the field. A number above the
-// top stands for the page's Apply to refuse: no key cuts it unseen.
+// keeps saying it while the operator stays in the field. On a page whose
+// Apply refuses it, a number above the top stands as it is typed.
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QApplication>
@@ -27,6 +27,7 @@ void Press(QLineEdit& edit, const QString& key) {
 
 TEST(YKConfigRefusedKeyTest, ARefusedKeyShowsTheFieldsRange) {
     struct SCase {
+        bool stands;  // the field's page refuses a number out of range at Apply
         int bottom;
         int top;
         const char* toolTip;
@@ -38,21 +39,27 @@ TEST(YKConfigRefusedKeyTest, ARefusedKeyShowsTheFieldsRange) {
     };
     // clang-format off
     const SCase cases[] = {
-        {1,    65535, "Port ranges from 1 to 65535.", "",       "65535", "0", "65535", "Port ranges from 1 to 65535."},
-        {1,    65535, "",                             "",       "65535", "0", "65535", "1-65535"},
-        {1,    65535, "",                             "",       "",      "0", "",      "1-65535"},
-        {1,    255,   "Device No. ranges from 1 to 255.", "1 to 255", "256", "6", "256", "1 to 255"},
-        {1,    65535, "",                             "",       "700",   "a", "700",   "1-65535"},
-        {1,    65535, "Port ranges from 1 to 65535.", "",       "700",   "0", "7000",  nullptr},
-        {1,    65535, "Port ranges from 1 to 65535.", "",       "7000",  "0", "70000", nullptr},
-        {2000, 65535, "",                             "",       "6553",  "6", "65536", nullptr},
-        {1,    255,   "",                             "",       "25",    "6", "256",   nullptr},
+        {false, 1,    65535, "Port ranges from 1 to 65535.", "",       "7000",  "0", "7000",  "Port ranges from 1 to 65535."},
+        {false, 1,    65535, "",                             "",       "7000",  "0", "7000",  "1-65535"},
+        {false, 2000, 65535, "",                             "",       "6553",  "6", "6553",  "2000-65535"},
+        {false, 1,    255,   "Device No. ranges from 1 to 255.", "1 to 255", "25", "6", "25", "1 to 255"},
+        {false, 1,    65535, "",                             "",       "700",   "a", "700",   "1-65535"},
+        {false, 1,    65535, "Port ranges from 1 to 65535.", "",       "700",   "0", "7000",  nullptr},
+        {true,  1,    65535, "Port ranges from 1 to 65535.", "",       "7000",  "0", "70000", nullptr},
+        {true,  2000, 65535, "",                             "",       "6553",  "6", "65536", nullptr},
+        {true,  1,    255,   "",                             "",       "25",    "6", "256",   nullptr},
+        {true,  1,    65535, "Port ranges from 1 to 65535.", "",       "65535", "0", "65535", "Port ranges from 1 to 65535."},
+        {true,  1,    65535, "",                             "",       "",      "0", "",      "1-65535"},
+        {true,  1,    255,   "Device No. ranges from 1 to 255.", "1 to 255", "256", "6", "256", "1 to 255"},
+        {true,  1,    65535, "",                             "",       "700",   "a", "700",   "1-65535"},
     };
     // clang-format on
     for (const SCase& c : cases) {
-        SCOPED_TRACE(std::string(c.text) + " + " + c.key);
+        SCOPED_TRACE(std::string(c.text) + " + " + c.key + (c.stands ? " (stands)" : ""));
         QLineEdit edit;
-        edit.setValidator(new CIntValidator(c.bottom, c.top, &edit));
+        auto* rule = new CIntValidator(c.bottom, c.top, &edit);
+        rule->SetOutOfRangeStands(c.stands);
+        edit.setValidator(rule);
         edit.setToolTip(QString::fromLatin1(c.toolTip));
         YKConfig::ExplainRefusedKeys(&edit, QString::fromLatin1(c.rangeText));
         YKConfig::ExplainRefusedKeys(&edit, QStringLiteral("a second call adds nothing"));
@@ -77,8 +84,8 @@ TEST(YKConfigRefusedKeyTest, TheRangeIsTakenWhenTheKeyIsRefused) {
     edit.setValidator(new CIntValidator(1, 255, &edit));
     YKConfig::ExplainRefusedKeys(&edit);
     edit.setValidator(new CIntValidator(1, 10080, &edit));
-    edit.setText(QStringLiteral("10080"));
-    edit.setCursorPosition(5);
+    edit.setText(QStringLiteral("1008"));
+    edit.setCursorPosition(4);
     Press(edit, QStringLiteral("1"));
     EXPECT_EQ(QStringLiteral("1-10080"), CToolTip::text());
     CToolTip::HideTipImmediately();

@@ -65,10 +65,14 @@ struct IntValidatorCase {
 inline const IntValidatorCase kIntValidatorCases[] = {
     {0, 255, "", QValidator::Intermediate, QValidator::Intermediate},
     {0, 255, "12", QValidator::Acceptable, QValidator::Acceptable},
-    {0, 255, "256", QValidator::Invalid, QValidator::Invalid},        // above the top: no digit brings it back
+    // Above the top: no digit brings it back. (The library's record pages
+    // let it stand, for their Apply to refuse: a case of their own.)
+    {0, 255, "256", QValidator::Invalid, QValidator::Invalid},
     {0, 63, "64", QValidator::Invalid, QValidator::Invalid},
     {0, 63, "6", QValidator::Acceptable, QValidator::Acceptable},
     {2000, 65535, "70000", QValidator::Invalid, QValidator::Invalid},
+    {0, 255, "2560", QValidator::Invalid, QValidator::Invalid},       // more digits than the top
+    {2000, 65535, "655350", QValidator::Invalid, QValidator::Invalid},
     {2000, 65535, "700", QValidator::Invalid, QValidator::Intermediate},  // on its way to 7000
     {0, 255, "-1", QValidator::Invalid, QValidator::Invalid},
     {0, 255, " 12", QValidator::Invalid, QValidator::Invalid},

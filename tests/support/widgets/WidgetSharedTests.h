@@ -27,6 +27,8 @@
 #include "Public/Validator/CIntSpinBox.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
+#include "Public/Validator/RefusedKeyTip.h"
+#include "Public/ToolTip/CToolTip.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,6 +86,32 @@ TEST_P(WidgetTest, IntValidatorFixupDropsGroupSeparatorsInTheLibrary) {
     QString toolkitText = QStringLiteral("12,345");
     toolkit.fixup(toolkitText);
     EXPECT_EQ(text.toStdString(), ForThisBuild(toolkitText.toStdString(), std::string("12345")));
+}
+
+// A key the field refuses names its range there, in either build, and the
+// name stays while the operator stays in the field.
+TEST_P(WidgetTest, ARefusedKeyNamesTheRangeWhileTheFieldHasTheFocus) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    edit->setValidator(new CIntValidator(0, 255, edit));
+    ExplainRefusedKeysBelow(&window);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit->setFocus(Qt::OtherFocusReason);
+    CToolTip::HideTipImmediately();
+    QTest::keyClicks(edit, QStringLiteral("2560"));
+    // The 6 that passes the top is refused; the 0 after it is taken.
+    EXPECT_EQ(edit->text().toStdString(), "250");
+    ASSERT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(CToolTip::text().toStdString(), "0-255");
+    EXPECT_EQ(RefusedKeyText(edit, QString()).toStdString(), "0-255");
+    Step(60000);
+    EXPECT_TRUE(CToolTip::isVisible());
+    other->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(CToolTip::isVisible());
 }
 
 // The spin box's validation made reachable.

@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QFontMetrics>
@@ -423,6 +424,71 @@ TEST_F(StreamConfigDemoRecorderTest, ARefusedKeyNamesTheFieldsRange) {
     EXPECT_TRUE(ran);
     m_onDialog = nullptr;
     CToolTip::HideTipImmediately();
+}
+
+// Every number field of every page of the view, typed into key by key as
+// the operator would: past each bound, far out of range and a letter. The
+// program refuses a key that takes a field out of its range, and the field
+// names its range there.
+TEST_F(StreamConfigDemoRecorderTest, EveryNumberFieldOfTheViewNamesItsRangeWhenItRefusesAKey) {
+    CStreamConfig* view = Open();
+    ASSERT_NE(nullptr, view);
+    view->show();
+    QApplication::setActiveWindow(view->window());
+    size_t fields = 0;
+    std::vector<std::string> faults;
+    for (const char* button : {"btnPicture", "btnOSD", "btnQuality", "btnShedule", "btnPTZ", "btnConnection",
+                               "btnMotion", "btnVideoLoss", "btnCover", "btnPrivacy"}) {
+        auto* pageButton = view->findChild<QAbstractButton*>(QLatin1String(button));
+        if (pageButton == nullptr || !pageButton->isVisibleTo(view) || !pageButton->isEnabled()) {
+            continue;
+        }
+        pageButton->click();
+        QCoreApplication::processEvents();
+        for (QLineEdit* edit : view->findChildren<QLineEdit*>()) {
+            const auto* rule = qobject_cast<const QIntValidator*>(edit->validator());
+            if (rule == nullptr || !edit->isVisibleTo(view) || !edit->isEnabled() || edit->isReadOnly()) {
+                continue;
+            }
+            ++fields;
+            std::vector<QString> cases = {QString::number(static_cast<qlonglong>(rule->top()) + 1),
+                                          QStringLiteral("9999999999"), QStringLiteral("x")};
+            if (rule->bottom() > 0) {
+                cases.push_back(QString::number(rule->bottom() - 1));
+            }
+            const QString before = edit->text();
+            for (const QString& typed : cases) {
+                int refused = 0;
+                const QMetaObject::Connection counting =
+                    QObject::connect(edit, &QLineEdit::inputRejected, edit, [&refused] { ++refused; });
+                edit->setFocus(Qt::OtherFocusReason);
+                edit->clear();
+                CToolTip::HideTipImmediately();
+                for (const QChar c : typed) {
+                    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(edit, &press);
+                }
+                QObject::disconnect(counting);
+                const std::string where = std::string(button) + " " + edit->objectName().toStdString() + " typed \"" +
+                                          typed.toStdString() + "\"";
+                if (refused == 0 && !edit->hasAcceptableInput() && !edit->text().isEmpty()) {
+                    faults.push_back(where + ": \"" + edit->text().toStdString() + "\" stands out of range");
+                }
+                if (refused > 0 && (!CToolTip::isVisible() || CToolTip::text().isEmpty())) {
+                    faults.push_back(where + ": a key was refused without a word");
+                }
+            }
+            edit->setText(before);
+        }
+    }
+    CToolTip::HideTipImmediately();
+    // The view holds the PTZ address; its other numbers are its dialogs'.
+    EXPECT_GE(fields, 1u);
+    std::string joined;
+    for (const std::string& fault : faults) {
+        joined += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined;
 }
 
 }  // namespace

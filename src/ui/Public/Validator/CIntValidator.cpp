@@ -17,10 +17,20 @@ QValidator::State CIntValidator::validate(QString& text, int& pos) const {
         if (text.contains(QLatin1Char('+')) || text.contains(QLatin1Char(','))) {
             return Invalid;
         }
-        // A number above the top stays as the toolkit lets it, Intermediate:
-        // the page's Apply refuses it and names the range, where cutting it
-        // as it is typed would leave a shorter number that Apply then saves.
-        return QIntValidator::validate(text, pos);
+        const State state = QIntValidator::validate(text, pos);
+        if (m_outOfRangeStands) {
+            return state;
+        }
+        // The toolkit lets a number above the top stand while it has no more
+        // digits than the top: typed, 64 would stay in a field of 0 to 63.
+        // No digit typed after it can bring it back into range, so it is
+        // refused, as is a number that a sign typed last could not save.
+        bool ok = false;
+        const qlonglong entered = locale().toLongLong(text, &ok);
+        if (state == Intermediate && ok && entered > top() && -entered < bottom()) {
+            return Invalid;
+        }
+        return state;
     }
     if (text.contains(QLatin1Char(' '))) {
         return Invalid;

@@ -433,17 +433,30 @@ TEST_F(EmailPageTest, TheServerIsRefusedAtItsFieldAndARefusedPortKeyShowsTheRang
     }
     EXPECT_EQ(std::vector<std::string>{}, TakeEvents());
 
+    // A port past the top stands as typed and Apply refuses it, naming the
+    // range; a key no value could follow is refused with the range.
     QLineEdit* port = Field(page, "m_plineEdit_Port");
+    server->setText(QStringLiteral("smtp.example.org"));
     port->setText(QStringLiteral("7000"));
     port->setCursorPosition(4);
     CToolTip::HideTipImmediately();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
     QCoreApplication::sendEvent(port, &press);
-    EXPECT_EQ(QStringLiteral("7000"), port->text());
+    EXPECT_EQ(QStringLiteral("70000"), port->text());
+    EXPECT_FALSE(CToolTip::isVisible());
+    Apply(page)->click();
+    EXPECT_EQ(0u, SetCalls(kEmailSet));
+    EXPECT_TRUE(CToolTip::isVisible());
+    EXPECT_EQ(QStringLiteral("Port range is 1-65535."), CToolTip::text());
+    port->setText(QStringLiteral("65535"));
+    port->setCursorPosition(5);
+    CToolTip::HideTipImmediately();
+    QCoreApplication::sendEvent(port, &press);
+    EXPECT_EQ(QStringLiteral("65535"), port->text());
     EXPECT_TRUE(CToolTip::isVisible());
     EXPECT_EQ(QStringLiteral("SMTP port ranges from 1 to 65535."), CToolTip::text());
+    port->setText(QStringLiteral("7000"));
 
-    server->setText(QStringLiteral("smtp.example.org"));
     Apply(page)->click();
     EXPECT_EQ("smtp.example.org", Text(RecordOf(DeviceBlock(kEmailGet)).sSmtpServer));
 }

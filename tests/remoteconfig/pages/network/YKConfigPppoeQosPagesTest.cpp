@@ -445,11 +445,20 @@ TEST_F(QosPageTest, TheDemoRecorderShowsFourValuesAndSavesOnlyItsBytes) {
     EXPECT_EQ(QStringLiteral("Apply"), Apply(page)->text());
     EXPECT_TRUE(Apply(page)->isEnabled());
 
-    // 64 cannot be typed; an emptied edit saves 0.
+    // 64 stands as typed and Apply refuses it at the field, sending nothing;
+    // an emptied edit saves 0.
     QLineEdit* video = Field(page, "m_plineEdit_VideoDSCP");
     video->clear();
     QTest::keyClicks(video, QStringLiteral("64"));
-    EXPECT_EQ(QStringLiteral("6"), video->text());
+    EXPECT_EQ(QStringLiteral("64"), video->text());
+    simctl::ClearCallLog();
+    YKConfig::CToolTip::HideTipImmediately();
+    ClickApply(page);
+    EXPECT_EQ(0u, SetCalls(kQosSet));
+    EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+    EXPECT_FALSE(YKConfig::CToolTip::text().isEmpty());
+    EXPECT_TRUE(TakeEvents().empty());
+    video->setText(QStringLiteral("6"));
     Field(page, "m_plineEdit_AlarmDSCP")->clear();
     Field<QCheckBox>(page, "m_pcheckBox_Qos")->setChecked(false);
     EXPECT_FALSE(video->isEnabled());

@@ -344,13 +344,16 @@ TEST_F(EventSchedulePageTest, TheLockShowsItsDurationAndTheHoursEditTakesOnlyWha
     EXPECT_FALSE(Get<QLineEdit>("m_pLineEdit_LockTime")->isHidden());
     EXPECT_EQ(QStringLiteral("36"), Get<QLineEdit>("m_pLineEdit_LockTime")->text());
 
+    // 65535 would read back as permanent: it stands as typed, but the edit
+    // does not take it, so Apply refuses it.
     QLineEdit* hours = Get<QLineEdit>("m_pLineEdit_LockTime");
     hours->clear();
-    QTest::keyClicks(hours, QStringLiteral("70000"));
-    EXPECT_NE(QStringLiteral("70000"), hours->text()) << "65535 would read back as permanent";
-    hours->clear();
     QTest::keyClicks(hours, QStringLiteral("65535"));
-    EXPECT_EQ(QStringLiteral("6553"), hours->text());
+    EXPECT_EQ(QStringLiteral("65535"), hours->text());
+    EXPECT_FALSE(hours->hasAcceptableInput());
+    hours->clear();
+    QTest::keyClicks(hours, QStringLiteral("700000"));
+    EXPECT_EQ(QStringLiteral("70000"), hours->text()) << "no sixth digit";
     hours->clear();
     QTest::keyClicks(hours, QStringLiteral("65534"));
     EXPECT_TRUE(hours->hasAcceptableInput());

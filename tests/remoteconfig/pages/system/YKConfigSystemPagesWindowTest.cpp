@@ -372,12 +372,26 @@ TEST_F(SystemPagesWindowTest, TimePagePortShowsItsRangeWhenAKeyIsRefused) {
     Child<QCheckBox>(page, "m_pcheckBoxEnableNTP")->setChecked(true);
     auto* port = Child<QLineEdit>(page, "m_plineEdit_Port");
     ASSERT_TRUE(port->isEnabled());
-    port->setText(QStringLiteral("7000"));
-    port->setCursorPosition(4);
-    YKConfig::CToolTip::HideTipImmediately();
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
-    QCoreApplication::sendEvent(port, &press);
-    EXPECT_EQ(QStringLiteral("7000"), port->text());
+    auto type = [port](const char* text, const char* key) {
+        port->setText(QString::fromLatin1(text));
+        port->setCursorPosition(port->text().size());
+        YKConfig::CToolTip::HideTipImmediately();
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(key));
+        QCoreApplication::sendEvent(port, &press);
+    };
+    // A number past the top stands as typed, and Apply refuses it at the
+    // field rather than saving a shorter one.
+    type("7000", "0");
+    EXPECT_EQ(QStringLiteral("70000"), port->text());
+    EXPECT_FALSE(YKConfig::CToolTip::isVisible());
+    simctl::ClearCallLog();
+    ClickApply(page, "m_pBtnApplyTime");
+    EXPECT_EQ(0u, Writes(225));
+    EXPECT_EQ(QStringLiteral("Port range is 1 to 65535."), YKConfig::CToolTip::text());
+    EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+    // A key no value could follow is refused, and the range named.
+    type("65535", "0");
+    EXPECT_EQ(QStringLiteral("65535"), port->text());
     EXPECT_EQ(QStringLiteral("NTP port ranges from 1 to 65535."), YKConfig::CToolTip::text());
     EXPECT_TRUE(YKConfig::CToolTip::isVisible());
     YKConfig::CToolTip::HideTipImmediately();
