@@ -9502,6 +9502,10 @@ color: rgb(0, 0, 0);
         <translation>Device No. ranges from 1 to 255.</translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>The name can not be empty!</source>
         <translation>The name can not be empty!</translation>
     </message>

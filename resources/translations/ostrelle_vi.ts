@@ -9499,6 +9499,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The name can not be empty!</source>
         <translation type="unfinished"></translation>
     </message>
