@@ -5148,6 +5148,10 @@ color: rgb(0, 0, 0);
         <translation>IP alarm out</translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -8274,6 +8278,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CEventChannelPage</name>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CEventCoverConfig</name>
     <message>
         <source>All</source>
@@ -8332,6 +8343,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP Address Conflict</source>
         <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>Illegal Access</source>

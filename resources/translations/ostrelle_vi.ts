@@ -5145,6 +5145,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8271,6 +8275,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CEventChannelPage</name>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CEventCoverConfig</name>
     <message>
         <source>All</source>
@@ -8328,6 +8339,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
