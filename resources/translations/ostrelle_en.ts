@@ -5156,6 +5156,10 @@ color: rgb(0, 0, 0);
         <translation>IP alarm out</translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation>Information</translation>
     </message>
@@ -8308,6 +8312,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CEventChannelPage</name>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CEventCoverConfig</name>
     <message>
         <source>All</source>
@@ -8366,6 +8377,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP Address Conflict</source>
         <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>Illegal Access</source>
@@ -9538,6 +9553,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Device No. ranges from 1 to 255.</source>
         <translation>Device No. ranges from 1 to 255.</translation>
+    </message>
+    <message>
+        <source>The device name contains characters the device cannot store.</source>
+        <translation>The device name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>The name can not be empty!</source>

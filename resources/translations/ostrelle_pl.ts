@@ -5153,6 +5153,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8305,6 +8309,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::CEventChannelPage</name>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CEventCoverConfig</name>
     <message>
         <source>All</source>
@@ -8362,6 +8373,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -9534,6 +9549,10 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CGeneralInfoCfg</name>
     <message>
         <source>Device No. ranges from 1 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

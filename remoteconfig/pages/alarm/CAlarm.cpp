@@ -48,19 +48,22 @@ const char* const kAlarmPageDelays[] = {"5s", "10s", "30s", "1m", "2m", "5m", "1
 using AlarmPageGroup = CRecordSlot<IPPramWithGroupConfig>;
 
 // The IP parameter blocks of every group: group 0, then groups 1 to the
-// count it names. Empty when group 0 cannot be read; a later group that
-// cannot be read stays zero.
-std::vector<std::unique_ptr<AlarmPageGroup>> AlarmPageGroups(CDevConfigUnify* hub) {
+// count that names IP alarms. Empty when group 0 cannot be read; a later
+// group that cannot be read stays zero and sets `unread`.
+std::vector<std::unique_ptr<AlarmPageGroup>> AlarmPageGroups(CDevConfigUnify* hub, bool& unread) {
     std::vector<std::unique_ptr<AlarmPageGroup>> groups;
+    unread = false;
     auto first = std::make_unique<AlarmPageGroup>(hub, 0);
     if (!first->Read().ok()) {
         return groups;
     }
-    const int count = first->Get().lGroupNum >= 2 ? CEventLinkageRules::IpGroupCount(first->Get()) : 1;
+    const int count = CEventLinkageRules::IpGroupCount(first->Get());
     groups.push_back(std::move(first));
     for (int group = 1; group < count; ++group) {
         auto block = std::make_unique<AlarmPageGroup>(hub, group);
-        block->Read();
+        if (!block->Read().ok()) {
+            unread = true;
+        }
         groups.push_back(std::move(block));
     }
     return groups;
@@ -141,6 +144,7 @@ QString CAlarm::ReadFailureNameOf(int configId) const {
 
 bool CAlarm::ShowWnd() {
     m_bLastReloaded = m_bReload;
+    m_bGroupsUnreadTold = false;
     if (m_pDevConfigUnify == nullptr) {
         return CBaseDlgWithBusiness::ShowWnd();
     }
@@ -190,6 +194,14 @@ void CAlarm::ShowForm() {
     ShowDeviceInfo_Alarm(inputs, m_ipInputs.Get(), outputs, m_ipOutputs.Get());
 }
 
+void CAlarm::TellGroupsUnread() {
+    if (m_bGroupsUnreadTold) {
+        return;
+    }
+    m_bGroupsUnreadTold = true;
+    Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
+}
+
 void CAlarm::ShowFailures(const QStringList& failures, const QString& title, QWidget* over) {
     Context().InformAll(over, failures, title);
 }
@@ -201,7 +213,11 @@ void CAlarm::ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR
     SetScheduleLabel(false, tr("Custom"));
     SetScheduleLabel(true, tr("Custom"));
 
-    const auto groups = AlarmPageGroups(m_pDevConfigUnify);
+    bool unread = false;
+    const auto groups = AlarmPageGroups(m_pDevConfigUnify, unread);
+    if (unread) {
+        TellGroupsUnread();
+    }
     const auto views = AlarmPageGroupViews(groups);
 
     disconnect(m_ui->m_pcomboBox_AlarmIn, QOverload<int>::of(&QComboBox::currentIndexChanged), nullptr, nullptr);
@@ -489,7 +505,12 @@ void CAlarm::ShowAlarmInActionDlg() {
     m_ipOutputs.Read();
     copy(m_ipOutputs, dialog->m_vecIPAlarmOutCfg);
     dialog->m_vecIPParaCfg.clear();
-    for (const auto& group : AlarmPageGroups(hub)) {
+    bool unread = false;
+    const auto groups = AlarmPageGroups(hub, unread);
+    if (unread) {
+        TellGroupsUnread();
+    }
+    for (const auto& group : groups) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(&group->Get());
         dialog->m_vecIPParaCfg.insert(dialog->m_vecIPParaCfg.end(), bytes, bytes + sizeof(group->Get()));
     }

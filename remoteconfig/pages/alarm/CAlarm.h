@@ -68,6 +68,9 @@ private:
     using OutputList = CRecordListSlot<AlarmOutConfig>;
 
     bool RefusesName(QLineEdit* name, bool input, QComboBox* rows, int current);
+    // IP channel groups that name the IP alarms could not be read: told
+    // once per showing, however many failed.
+    void TellGroupsUnread();
     void ShowDeviceInfo_Alarm(const InputList::CTable& inputs, const NET_DVR_IPALARMINCFG_V40& ipInputs,
                               const OutputList::CTable& outputs, const NET_DVR_IPALARMOUTCFG_V40& ipOutputs);
     void ShowAlarmInAction(const NET_DVR_ALARMINCFG_V40& record);
@@ -115,6 +118,7 @@ private:
     int m_iRebootQuestion = 0;
     std::unique_ptr<Ui_CAlarm> m_ui;
     bool m_bLastReloaded = false;
+    bool m_bGroupsUnreadTold = false;
     int m_iInputSelections = 0;
     // The tables of a load, in the order they are read and named; a table
     // whose read failed is neither edited nor sent.

@@ -144,15 +144,21 @@ void CEventException::BuildBoxesAndTable() {
             const int count = CEventLinkageRules::IpGroupCount(group0->Get());
             groups.push_back(&group0->Get());
             owned.push_back(std::move(group0));
+            bool unread = false;
             for (int group = 1; group < count; ++group) {
                 auto block = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(m_pDevConfigUnify, group);
-                // An unread group only leaves its names out.
+                // An unread group only leaves its names out, and is told
+                // once however many failed.
                 if (block->Read().ok()) {
                     groups.push_back(&block->Get());
                     owned.push_back(std::move(block));
                 } else {
                     groups.push_back(nullptr);
+                    unread = true;
                 }
+            }
+            if (unread) {
+                Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
             }
         }
     }

@@ -15,6 +15,7 @@
 #include "RecordSlot.h"
 #include "YKRemOutputDebug.h"
 #include "event/CEventAudioConfig.h"
+#include "event/CEventChannelPage.h"
 #include "event/CEventCoverConfig.h"
 #include "event/CEventDefocusConfig.h"
 #include "event/CEventMotionConfig.h"
@@ -131,6 +132,13 @@ bool CChannelConfig::ChangeToPage(CHANNEL_PAGE_ENUM kind) {
     m_ui->m_pStackedWidget->setCurrentWidget(page);
     page->SetDevConfigUnify(m_pDevConfigUnify);
     page->SetCopytoPamameter(m_vecAnalogChannels, m_vecIPChannels, m_iStartIPChannel);
+    // An event page tells the list's unread groups with its own reads of
+    // them, so the operator hears of the record once.
+    if (auto* eventPage = dynamic_cast<CEventChannelPage*>(page); eventPage != nullptr) {
+        eventPage->BeginHostedVisit(m_bListGroupsUnread);
+    } else if (m_bListGroupsUnread) {
+        Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
+    }
     CPreviewWndMgr* previews = m_pDevConfigUnify != nullptr ? Previews() : nullptr;
     if (previews != nullptr) {
         previews->SetChannelNo(HubHandle(), m_iCurrentChannelNo);
@@ -158,6 +166,7 @@ void CChannelConfig::EnableControls(bool enable, CBaseDlgWithChannel* page) {
 }
 
 void CChannelConfig::BusinessControlDisplay() {
+    m_bListGroupsUnread = false;
     if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->GetDeviceType() == kCvrDeviceType) {
         OnFillCVRChannel();
     } else {
@@ -201,6 +210,7 @@ void CChannelConfig::FillUpChannelComBox() {
         return;
     }
     const ChannelListRules::List list = ChannelListRules::ReadForHost(*m_pDevConfigUnify);
+    m_bListGroupsUnread = list.unreadGroups != 0;
     m_vecAnalogChannels = list.analog;
     m_vecIPChannels = list.ip;
     m_iStartIPChannel = list.firstIpChannel;

@@ -113,6 +113,8 @@ private:
     // The CVR channels of the fill in progress.
     ChannelListRules::CvrFill m_cvrFill;
     int m_iReInits = 0;
+    // The last camera list lacks IP channel groups that could not be read.
+    bool m_bListGroupsUnread = false;
 };
 
 }  // namespace YKConfig

@@ -12,6 +12,7 @@ CEventChannelPage::CEventChannelPage(int channel, QWidget* parent)
     : CBaseDlgWithChannel(parent), m_iChannelNo(channel) {}
 
 bool CEventChannelPage::ShowWnd() {
+    m_bGroupsUnreadTold = false;
     SetChannelNo(m_iChannelNo);
     return true;
 }
@@ -54,6 +55,21 @@ bool CEventChannelPage::ShowOutputsOffered(QWidget* box, QWidget* table) {
 
 void CEventChannelPage::ShowLastError(const QString& record, bool get) {
     Context().ShowLastErrorOf(parentWidget(), record, get);
+}
+
+void CEventChannelPage::BeginHostedVisit(bool listGroupsUnread) {
+    m_bGroupsUnreadTold = false;
+    if (listGroupsUnread) {
+        TellGroupsUnread();
+    }
+}
+
+void CEventChannelPage::TellGroupsUnread() {
+    if (m_bGroupsUnreadTold) {
+        return;
+    }
+    m_bGroupsUnreadTold = true;
+    ShowLastError(tr("IP channel parameters"), true);
 }
 
 }  // namespace YKConfig

@@ -42,6 +42,11 @@ public:
     const std::vector<int>& IPChannels() const { return m_vecIPChannels; }
     int StartIPChannel() const { return m_iStartIPChannel; }
     int GetDeviceType() const { return m_iDeviceType; }
+    // The host shows the page again after reading its camera list; a list
+    // that lacks IP channel groups it could not read is told here, and the
+    // page's own failed reads of those groups are then not told again
+    // until the next showing.
+    void BeginHostedVisit(bool listGroupsUnread);
 
 protected:
     // The slots stand for the channel shown and are read: true when every
@@ -53,6 +58,9 @@ protected:
     int HubHandle() const;
     // A bare error code would not say which record of the page failed.
     void ShowLastError(const QString& record, bool get);
+    // A read of IP channel groups, as many as the device states, failed:
+    // told once per showing, however many groups failed.
+    void TellGroupsUnread();
     // The alarm output box and table show only on a device with outputs;
     // false without a hub.
     bool ShowOutputsOffered(QWidget* box, QWidget* table);
@@ -79,6 +87,7 @@ protected:
 
 private:
     QPushButton* m_pApply = nullptr;
+    bool m_bGroupsUnreadTold = false;
 };
 
 }  // namespace YKConfig

@@ -7,6 +7,7 @@
 
 #include "DeviceTypePredicates.h"
 #include "Public/DeviceWeekConvert.h"
+#include "Public/IpChannelRecordRules.h"
 #include "Public/IPAlarmName.h"
 
 namespace YKConfig {
@@ -291,8 +292,7 @@ std::vector<CEventLinkageRules::SRow> CEventLinkageRules::IpOutputRows(const NET
 }
 
 int CEventLinkageRules::IpGroupCount(const NET_DVR_IPPARACFG_V40& group0) {
-    constexpr int kMostGroups = NET_DVR_MAX_IP_ALARMOUT_V40 / kLinkageChannelsPerGroup;
-    return std::max(1, std::min<int>(group0.lGroupNum, kMostGroups));
+    return std::max(1, IpChannelRecordRules::ReadableGroups(group0));
 }
 
 std::vector<CEventLinkageRules::SRow> CEventLinkageRules::RecordRowsOfGroup(const NET_DVR_DEVICECFG_V40& device,

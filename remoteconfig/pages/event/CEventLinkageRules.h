@@ -190,8 +190,10 @@ public:
     // IP parameters (config 27).
     static std::vector<SRow> IpOutputRows(const NET_DVR_IPALARMOUTCFG& outputs, const NET_DVR_IPPARACFG_V40& ipParams,
                                           bool storageServer);
-    // The group records a page reads besides group 0 for the IP outputs:
-    // 1 .. count - 1, at most as many as 4,096 IP outputs fill.
+    // The group records a page reads besides group 0 to name IP alarms:
+    // 1 .. count - 1. An alarm names a channel of its group, so a group past
+    // the channels the device reports (or past a recorder's groups) names
+    // none, however many groups group 0 states.
     static int IpGroupCount(const NET_DVR_IPPARACFG_V40& group0);
 
     // Record channels of the motion page: the analog channels (number k)

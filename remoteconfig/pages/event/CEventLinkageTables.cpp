@@ -55,7 +55,8 @@ std::vector<CEventLinkageTables::SRow> CEventLinkageTables::OutputRows(CDevConfi
     return LocalAndIpOutputRows(hub, deviceType);
 }
 
-std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(CDevConfigUnify& hub, int deviceType) {
+std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(CDevConfigUnify& hub, int deviceType,
+                                                                              const std::function<void()>& unread) {
     if (IsAlarmIOGroupDevice(deviceType)) {
         return CEventLinkageRules::IoGroupRows(hub.GetAlarmDeviceAlarmOutCount());
     }
@@ -68,9 +69,16 @@ std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(CD
     std::vector<std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> others;
     std::vector<const NET_DVR_IPPARACFG_V40*> groups{&group0->Get()};
     const int count = CEventLinkageRules::IpGroupCount(group0->Get());
+    bool told = false;
     for (int group = 1; group < count; ++group) {
         others.push_back(TablesRead<IPPramWithGroupConfig>(hub, group));
         groups.push_back(others.back() != nullptr ? &others.back()->Get() : nullptr);
+        if (others.back() == nullptr && !told) {
+            told = true;
+            if (unread) {
+                unread();
+            }
+        }
     }
     const std::vector<SRow> ip = CEventLinkageRules::IpOutputRows(ipOutputs->Get(), groups,
                                                                   deviceType == CEventLinkageRules::kStorageServerType);

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -34,8 +35,11 @@ public:
     static std::vector<SRow> OutputRows(CDevConfigUnify& hub, int deviceType);
     // An alarm-I/O-group device its "A->n" outputs; others the local outputs,
     // then the large IP output table (config 21) named by the IP channel
-    // groups (8223). A group that cannot be read names none of its outputs.
-    static std::vector<SRow> GroupedOutputRows(CDevConfigUnify& hub, int deviceType);
+    // groups (8223), no more groups than the device's channels fill. A group
+    // that cannot be read names none of its outputs; `unread` is called at
+    // the first such group and never again in this read.
+    static std::vector<SRow> GroupedOutputRows(CDevConfigUnify& hub, int deviceType,
+                                               const std::function<void()>& unread = {});
 
     // The batch pages' record channels (RecordRowsOfDevice) of the device
     // settings (config 8); none when they cannot be read. A device without IP

@@ -165,11 +165,13 @@ protected:
         }
         return refusal;
     }
-    // The outputs offered, local ones first, with the marked ones checked.
+    // The outputs offered, local ones first, with the marked ones checked;
+    // groups that could not be read for their names are told once.
     void FillAlarmOutTable(const std::set<int>& marks) {
         m_panel.FillOutputs(m_pDevConfigUnify == nullptr
                                 ? std::vector<CEventLinkageRules::SRow>()
-                                : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType),
+                                : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType,
+                                                                         [this] { TellGroupsUnread(); }),
                             marks);
     }
     // The schedule editor over the channel's records; a picture record that

@@ -145,15 +145,18 @@ ChannelListRules::List ChannelListRules::ForPicture(const NET_DVR_IPPARACFG_V40&
     return list;
 }
 
-void ChannelListRules::ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups) {
+int ChannelListRules::ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups) {
     groups[0] = group0;
     const int readable = IpChannelRecordRules::ReadableGroups(group0);
+    int unread = 0;
     for (int group = 1; group < readable; ++group) {
         NET_DVR_IPPARACFG_V40& record = groups[group];
         if (!read(group, record)) {
             std::memset(&record, 0, sizeof(record));
+            ++unread;
         }
     }
+    return unread;
 }
 
 ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
@@ -162,10 +165,12 @@ ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
         return ChannelListFromDevice(hub);
     }
     Groups groups;
-    ReadGroups(
+    const int unread = ReadGroups(
         group0, [&hub](int group, NET_DVR_IPPARACFG_V40& record) { return ChannelListReadGroup(hub, group, record); },
         groups);
-    return ForHost(groups);
+    List list = ForHost(groups);
+    list.unreadGroups = unread;
+    return list;
 }
 
 ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
@@ -176,10 +181,12 @@ ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
     NET_DVR_IPPARACFG_V40 group0;
     ChannelListReadGroup(hub, 0, group0);
     Groups groups;
-    ReadGroups(
+    const int unread = ReadGroups(
         group0, [&hub](int group, NET_DVR_IPPARACFG_V40& record) { return ChannelListReadGroup(hub, group, record); },
         groups);
-    return ForPicture(ipParams, groups);
+    List list = ForPicture(ipParams, groups);
+    list.unreadGroups = unread;
+    return list;
 }
 
 ChannelListRules::List ChannelListRules::ReadForVoiceTalk(CDevConfigUnify& hub) {

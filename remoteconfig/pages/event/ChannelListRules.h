@@ -47,6 +47,9 @@ public:
         std::vector<int> analog;
         std::vector<int> ip;
         int firstIpChannel = 0;
+        // The IP channel groups whose read failed; their channels are not
+        // listed.
+        int unreadGroups = 0;
     };
 
     // Group number -> its record, as read; a group whose read failed is
@@ -87,8 +90,9 @@ public:
     // The two-way audio page: analog channels only, enabled ones of the IP
     // parameters, or all of the device parameters without an enable test.
     static List ReadForVoiceTalk(CDevConfigUnify& hub);
-    // Reads groups 1 up to group 0's group count - 1 into `groups`.
-    static void ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups);
+    // Reads groups 1 up to group 0's group count - 1 into `groups`, no more
+    // than the device's channels fill; the number of groups that failed.
+    static int ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups);
 
     // A CVR device's channels, filled group by group as the reader reports.
     struct CvrFill {

@@ -37,13 +37,14 @@ CNATConfig::CNATConfig(QWidget* parent)
 
 CNATConfig::~CNATConfig() = default;
 
-// Whether the platform supports NAT, once: the matrix model keeps it.
+// Whether the platform supports NAT, once read: the matrix model keeps it.
+// A failed read is tried again at the next visit, as the board list is,
+// rather than leaving NAT off for the window's life.
 void CNATConfig::InitUI() {
     tagNET_DVR_VIDEOPLATFORM_ABILITY_V40 ability;
     std::memset(&ability, 0, sizeof(ability));
-    MatrixPageMessages::MatrixOf(Context()).GetMatrixBility(ability);
-    m_bSupportNat = ability.bySupportNat != 0;
-    m_bAbilityRead = true;
+    m_abilityRead.Read(MatrixPageMessages::MatrixOf(Context()).GetMatrixBility(ability));
+    m_bSupportNat = m_abilityRead.Held() && ability.bySupportNat != 0;
 }
 
 void CNATConfig::ReadBoards() {
@@ -53,7 +54,7 @@ void CNATConfig::ReadBoards() {
 }
 
 bool CNATConfig::ShowWnd() {
-    if (!m_bAbilityRead) {
+    if (!m_abilityRead.Held()) {
         InitUI();
     }
     m_bNatLacking = false;

@@ -77,7 +77,8 @@ private:
     std::unique_ptr<Ui_NATConfig> m_ui;
     CRecordSlot<MatrixNatAssociateConfig>& m_nat;
     std::unique_ptr<tagNET_DVR_ALLSUBSYSTEMINFO_V40> m_pAllSubsysInfo;
-    bool m_bAbilityRead = false;
+    // The platform's abilities, read on every visit while unread.
+    CMatrixReadState m_abilityRead;
     bool m_bSupportNat = false;
     // The last visit found the matrix without the NAT record.
     bool m_bNatLacking = false;

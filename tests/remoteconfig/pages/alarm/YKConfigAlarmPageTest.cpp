@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -672,6 +673,30 @@ TEST_F(AlarmPageTest, AnInputTableThatCouldNotBeReadIsShownOnceAndNeverWritten) 
     EXPECT_EQ(0u, SetCalls(kHolidayInSet));
     EXPECT_EQ("Strobe",
               AlarmPageName(AlarmPageBlock<NET_DVR_ALARMOUTCFG_V30>(kDemoRecorderId, kOutGet, 0).sAlarmOutName));
+}
+
+TEST_F(AlarmPageTest, IpChannelGroupsThatCannotBeReadAreToldOnceAndNothingIsSent) {
+    // The recorder states 255 groups of 255 IP channels and answers none
+    // of the groups past the first, which name the IP alarms.
+    StateUnreadableIpGroups(kDemoRecorderId, 255, 255, 7);
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Visit(kAlarmPageItem, kAlarmPageGroup);
+    m_page = m_window->HostedPage<CAlarm>(YKConfig::EHostedPage::Alarm);
+    ASSERT_NE(nullptr, m_page);
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size()) << ::testing::PrintToString(events);
+    EXPECT_EQ(0u, events[0].find("Error: Get IP channel parameters failed.")) << events[0];
+    EXPECT_TRUE(m_page->isEnabled()) << "the alarm tables were read";
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+    // 255 channels fill groups 0 to 3: no group past them is asked for.
+    const std::map<int, size_t> groupReads = IpGroupReads();
+    ASSERT_FALSE(groupReads.empty());
+    EXPECT_GE(groupReads.begin()->first, 0);
+    EXPECT_LE(groupReads.rbegin()->first, 3) << ::testing::PrintToString(groupReads);
+    Inputs()->setCurrentIndex(Inputs()->count() - 1);
+    EXPECT_TRUE(TakeEvents().empty()) << "told once";
 }
 
 TEST_F(AlarmPageTest, TwoTablesThatCouldNotBeReadAreNamedInOneBoxInTheirOrder) {

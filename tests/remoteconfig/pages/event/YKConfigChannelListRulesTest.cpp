@@ -144,7 +144,7 @@ TEST(YKConfigChannelListRules, ReadingGroupsTakesGroupZerosCountAndZeroesAFailed
     NET_DVR_IPPARACFG_V40 group0 = Group(3, 0, 150, 1);
     std::vector<int> asked;
     ChannelListRules::Groups groups;
-    ChannelListRules::ReadGroups(
+    const int unread = ChannelListRules::ReadGroups(
         group0,
         [&asked](int group, NET_DVR_IPPARACFG_V40& record) {
             asked.push_back(group);
@@ -153,6 +153,7 @@ TEST(YKConfigChannelListRules, ReadingGroupsTakesGroupZerosCountAndZeroesAFailed
         },
         groups);
     EXPECT_EQ((std::vector<int>{1, 2}), asked);
+    EXPECT_EQ(1, unread) << "the caller learns of the failed group";
     ASSERT_EQ(3u, groups.size());
     const NET_DVR_IPPARACFG_V40 zero = Group(0, 0, 0, 0);
     NET_DVR_IPPARACFG_V40 zeroed = zero;
@@ -160,8 +161,8 @@ TEST(YKConfigChannelListRules, ReadingGroupsTakesGroupZerosCountAndZeroesAFailed
     EXPECT_EQ(0, std::memcmp(&groups[1], &zeroed, sizeof(zeroed))) << "a failed group lists nothing";
 
     ChannelListRules::Groups none;
-    ChannelListRules::ReadGroups(
-        Group(-5, 0, 0, 1), [](int, NET_DVR_IPPARACFG_V40&) { return true; }, none);
+    EXPECT_EQ(0, ChannelListRules::ReadGroups(
+                     Group(-5, 0, 0, 1), [](int, NET_DVR_IPPARACFG_V40&) { return true; }, none));
     EXPECT_EQ(1u, none.size());
 }
 

@@ -480,10 +480,20 @@ TEST(EventLinkageRowsTest, AnIpOutputCountAboveTheTableNeverReadsPastIt) {
     const auto rows = CEventLinkageRules::IpOutputRows(*table, {group0.get()}, false);
     EXPECT_EQ((std::vector<int>{32 + 4095}), RowNumbers(rows));
 
+    // Groups past the channels stated, or past a recorder's 8 groups of 64,
+    // name no alarm and are not read.
+    struct SCount {
+        LONG groups;
+        DWORD channels;
+        int read;
+    };
     NET_DVR_IPPARACFG_V40& counts = *group0;
-    for (const auto& c : {std::pair<LONG, int>{0, 1}, {1, 1}, {3, 3}, {64, 64}, {0x7FFFFFFF, 64}, {-5, 1}}) {
-        counts.lGroupNum = c.first;
-        EXPECT_EQ(c.second, CEventLinkageRules::IpGroupCount(counts)) << c.first;
+    for (const SCount& c :
+         {SCount{0, 70, 1}, SCount{1, 70, 1}, SCount{3, 70, 2}, SCount{3, 200, 3}, SCount{255, 255, 4},
+          SCount{64, 0xFFFFFFFF, 8}, SCount{0x7FFFFFFF, 512, 8}, SCount{-5, 70, 1}}) {
+        counts.lGroupNum = c.groups;
+        counts.dwDigitalChanNum = c.channels;
+        EXPECT_EQ(c.read, CEventLinkageRules::IpGroupCount(counts)) << c.groups << " " << c.channels;
     }
 }
 

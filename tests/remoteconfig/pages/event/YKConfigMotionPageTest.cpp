@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@
 #include "preview/CPreviewWndMgr.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/EventPageFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
@@ -518,6 +520,36 @@ TEST_F(MotionPageTest, AnUnreadPictureIsReportedOnceAndNeverWritten) {
     EXPECT_EQ(0u, eventpage::ConfigWrites(kMotionPictureSet));
     EXPECT_EQ(1u, eventpage::ConfigWrites(kMotionHolidaySet)) << "the holiday record was read";
     EXPECT_EQ(before, eventpage::DeviceBlock(kDemoRecorderId, kMotionPictureGet, kMotionChannel));
+}
+
+TEST_F(MotionPageTest, IpChannelGroupsThatCannotBeReadAreToldOnceAndNothingIsSent) {
+    // The recorder states 255 groups of 255 IP channels and answers none
+    // of the groups past the first: the host's camera list and the output
+    // table both read them, as far as the channels fill.
+    StateUnreadableIpGroups(kDemoRecorderId, 255, 255, kMotionRefused);
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Visit(kMotionItem, kMotionEventGroup);
+    m_page = m_window->findChild<CEventMotionConfig*>();
+    ASSERT_NE(nullptr, m_page);
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size()) << ::testing::PrintToString(errors);
+    EXPECT_EQ(0u, errors[0].rfind("Error: Get IP channel parameters failed.", 0)) << errors[0];
+    EXPECT_TRUE(m_page->PictureRead());
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+    // 255 channels fill groups 0 to 3: no group past them is asked for.
+    const std::map<int, size_t> groupReads = IpGroupReads();
+    ASSERT_FALSE(groupReads.empty());
+    EXPECT_GE(groupReads.begin()->first, 0);
+    EXPECT_LE(groupReads.rbegin()->first, 3) << ::testing::PrintToString(groupReads);
+
+    // Another channel of the same showing tells nothing again.
+    auto* cameras = m_page->window()->findChild<QComboBox*>(QStringLiteral("m_pGroupStreamCmb"));
+    ASSERT_NE(nullptr, cameras);
+    ASSERT_GT(cameras->count(), 1);
+    cameras->setCurrentIndex(1);
+    EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(MotionPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTheNextApply) {

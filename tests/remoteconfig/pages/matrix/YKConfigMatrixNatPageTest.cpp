@@ -268,6 +268,29 @@ TEST_F(MatrixNatPageTest, WithoutNatSupportOnlyTheBoardsCanBeReaddressed) {
     EXPECT_EQ(0, Block(kNatRead)[kNatSwitch]) << "the switch written off";
 }
 
+// A failed read of the platform's abilities leaves NAT off for that visit
+// only: the next visit asks again and offers it.
+TEST_F(MatrixNatPageTest, AFailedAbilityReadIsTriedAgainAtTheNextVisit) {
+    ASSERT_NE(nullptr, OpenMatrix());
+    ASSERT_TRUE(RunPanel([&](YKConfig::CMainContorlPanelCfg&) {
+        // The model asks the matrix again from now on.
+        YKConfig::Singleton<YKConfig::CMatrix>::instance()->Init(m_login);
+        simctl::FailAbility(kMatrixId, VIDEOPLATFORM_ABILITY_V40, 23);
+        ASSERT_NE(nullptr, Visit());
+        EXPECT_FALSE(NatBox()->isEnabled());
+        ASSERT_NE(nullptr, VisitPanelPage<QWidget>(1));
+        simctl::ClearCallLog();
+        ASSERT_EQ(m_page, Visit());
+        EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_GetDeviceAbility"));
+        EXPECT_TRUE(NatBox()->isEnabled());
+        ASSERT_NE(nullptr, VisitPanelPage<QWidget>(1));
+        simctl::ClearCallLog();
+        ASSERT_EQ(m_page, Visit());
+        EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_GetDeviceAbility")) << "read once held";
+        TakeEvents();
+    }));
+}
+
 TEST_F(MatrixNatPageTest, FailedWritesStopApplyAtTheirStepAndTheRebootEndsThePanel) {
     const struct {
         const char* what;
