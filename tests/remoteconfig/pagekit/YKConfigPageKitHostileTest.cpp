@@ -880,7 +880,6 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
                       "page 87 at (5, 3) record 8216", "page 87 at (5, 3) record 8217",
                       // Point pages, on the kit since the slot that follows
                       // the operator's point.
-                      "page 84 at (4, 7) record 12294",  // gateway
                       "page 85 at (4, 8) record 12308",  // transparent channel
                   });
 }

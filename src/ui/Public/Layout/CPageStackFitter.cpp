@@ -1,5 +1,6 @@
 #include "Public/Layout/CPageStackFitter.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
@@ -151,8 +152,15 @@ void ScrollContentAboveBottomBar(QWidget* page) {
         return;
     }
     delete replaced;
+    // Moving the content under the area takes the focus from a field in it
+    // (a refused one among them); it goes back where it was.
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusInContent = focused != nullptr && content->isAncestorOf(focused);
     area->setWidget(content);
     area->setVisible(true);
+    if (focusInContent) {
+        focused->setFocus();
+    }
 }
 
 }  // namespace

@@ -274,7 +274,11 @@ TEST_F(NFSPageTest, ApplyRefusesAtTheCellInTheOrderOfTheChecksAndWritesNothing) 
         }
         Apply();
         EXPECT_EQ(QString::fromLatin1(c.text), CToolTip::text());
-        EXPECT_TRUE(Disks()->hasFocus() || QApplication::focusWidget() == nullptr) << c.text;
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(Disks()->hasFocus() || focused == nullptr)
+            << c.text << ": the focus is on "
+            << (focused == nullptr ? std::string() : focused->metaObject()->className()) << " "
+            << (focused == nullptr ? std::string() : focused->objectName().toStdString());
         EXPECT_EQ(0u, SetCalls(kNetDiskSet)) << c.text;
         EXPECT_TRUE(TakeEvents().empty()) << c.text;
     }
