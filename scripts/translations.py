@@ -206,8 +206,9 @@ def extract(root, files, names, work):
     os.makedirs(ts_dir, exist_ok=True)
     ts = os.path.join(ts_dir, "extract.ts")
     includes = []
-    for folder in ("src", "src/ui", "src/module", "remoteconfig", "remoteconfig/base", "remoteconfig/frame",
-                   "remoteconfig/pages", "remoteconfig/capability", "remoteconfig/alarmhost"):
+    for folder in ("src", "src/ui", "src/module", "remoteconfig", "remoteconfig/base", "remoteconfig/pagekit",
+                   "remoteconfig/frame", "remoteconfig/windowkit", "remoteconfig/pages", "remoteconfig/capability",
+                   "remoteconfig/alarmhost"):
         if os.path.isdir(os.path.join(copy, folder)):
             includes += ["-I", os.path.join(copy, folder)]
     lupdate = os.environ.get("KELO_LUPDATE", "lupdate")

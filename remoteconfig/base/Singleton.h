@@ -1,5 +1,5 @@
-#ifndef YK_CONFIG_ACCESS_SINGLETON_H
-#define YK_CONFIG_ACCESS_SINGLETON_H
+#ifndef YK_CONFIG_BASE_SINGLETON_H
+#define YK_CONFIG_BASE_SINGLETON_H
 
 #include "Public/CSingleton.h"
 
