@@ -32,7 +32,6 @@
 #include "cache/XmlFileAttribute.h"
 #include "cache/XmlFileManager.h"
 #include "cache/XmlFileRecoder.h"
-#include "common/CAlarmDeviceAbilityHelper.h"
 
 namespace YKConfig {
 
@@ -163,8 +162,7 @@ CDevConfigUnify::~CDevConfigUnify() {
     EndInitAbility();
     CleanupMap();
     m_pAfterParseUser = nullptr;
-    delete m_pAlarmAbilityHelper;
-    m_pAlarmAbilityHelper = nullptr;
+    m_alarmHostParts.reset();
 }
 
 void CDevConfigUnify::CleanupMap() {
@@ -237,15 +235,9 @@ int CDevConfigUnify::SetUserID(int userId) {
                   HubWordAt(parameters, 112));
     m_strVersionKey = key;
 
-    if (m_pAlarmAbilityHelper == nullptr) {
-        m_pAlarmAbilityHelper = new (std::nothrow) CAlarmDeviceAbilityHelper(this);
-        if (m_pAlarmAbilityHelper == nullptr) {
-            HubRecordNoMemory();
-        }
+    if (!BindAlarmHostParts(userId)) {
+        HubRecordNoMemory();
     }
-    m_alarmIntegratedConfig.SetUserID(userId);
-    m_alarmIntegratedOperator.SetUserID(userId);
-    m_alarmIntegratedStatus.SetUserID(userId);
     m_iChannelID = 1;
     return 1;
 }
@@ -505,13 +497,6 @@ int CDevConfigUnify::GetAlarmOutCount() {
     }
     auto* outputs = dynamic_cast<AlarmOutConfig*>(GetDvrConfigByID(kHubAlarmOutputsId));
     return outputs != nullptr ? outputs->GetAlarmCount() : 0;
-}
-
-int CDevConfigUnify::GetAlarmDeviceAlarmOutCount() {
-    if (m_pAlarmAbilityHelper == nullptr) {
-        return 0;
-    }
-    return m_pAlarmAbilityHelper->GetLocalTriggerNum() + m_pAlarmAbilityHelper->GetExtendTriggerNum();
 }
 
 // ---- plain members ----

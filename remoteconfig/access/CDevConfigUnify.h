@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,6 @@
 #include "AlarmHostAbility.h"
 #include "BasicCapability.h"
 #include "BatchConfigInterface.h"
-#include "integrated/CAlarmDeviceIntegratedOperator.h"
-#include "integrated/CAlarmDeviceIntegratedStatus.h"
-#include "integrated/CAlarmIntegratedConfig.h"
 #include "CVRAbility.h"
 #include "CameraPara.h"
 #include "DecoderAbility.h"
@@ -37,6 +35,9 @@
 namespace YKConfig {
 
 class CAlarmDeviceAbilityHelper;
+class CAlarmDeviceIntegratedOperator;
+class CAlarmDeviceIntegratedStatus;
+class CAlarmIntegratedConfig;
 class DeviceUpgrade;
 class LogSearchConfig;
 class RaidOperator;
@@ -140,10 +141,14 @@ public:
     int GetAlarmInCount();
     int GetAlarmOutCount();
     int GetAlarmDeviceAlarmOutCount();
-    CAlarmDeviceAbilityHelper* GetAlarmDevAbilityHepler() { return m_pAlarmAbilityHelper; }
-    CAlarmIntegratedConfig* GetAlarmDevOperator() { return &m_alarmIntegratedConfig; }
-    CAlarmDeviceIntegratedOperator* GetAlarmDevIntegratedOperator() { return &m_alarmIntegratedOperator; }
-    CAlarmDeviceIntegratedStatus* GetAlarmDevIntegratedStatus() { return &m_alarmIntegratedStatus; }
+    // The alarm panel's objects of this login. The panel's layer makes and
+    // binds them (alarmhost/common/CDevConfigUnifyAlarmHost.cpp), so the hub,
+    // which stands below the panel, names them only by declaration. The
+    // helper is null until the first login; the others never are.
+    CAlarmDeviceAbilityHelper* GetAlarmDevAbilityHepler();
+    CAlarmIntegratedConfig* GetAlarmDevOperator();
+    CAlarmDeviceIntegratedOperator* GetAlarmDevIntegratedOperator();
+    CAlarmDeviceIntegratedStatus* GetAlarmDevIntegratedStatus();
 
     // ---- plain members ----
     // Kept here and handed to the device log search; 0 when that object
@@ -293,13 +298,17 @@ private:
     std::string m_strRemoteCtrlXml;
     std::string m_strDecoderXml;
 
-    CAlarmDeviceAbilityHelper* m_pAlarmAbilityHelper = nullptr;
     std::string m_strDevSerial;
     std::string m_strVersionKey;
     std::map<int, AbsOperationConfig*> m_mapOperationConfig;
-    CAlarmIntegratedConfig m_alarmIntegratedConfig;
-    CAlarmDeviceIntegratedOperator m_alarmIntegratedOperator;
-    CAlarmDeviceIntegratedStatus m_alarmIntegratedStatus;
+    struct AlarmHostParts;
+    static AlarmHostParts* NewAlarmHostParts();
+    static void DeleteAlarmHostParts(AlarmHostParts* parts);
+    // Makes the helper at the first login and binds every part to userId.
+    // false when the helper could not be made.
+    bool BindAlarmHostParts(int userId);
+    std::unique_ptr<AlarmHostParts, void (*)(AlarmHostParts*)> m_alarmHostParts{NewAlarmHostParts(),
+                                                                                &DeleteAlarmHostParts};
     int m_lUserID = -1;
     int m_iHandle;
     int m_iDeviceType = -1;

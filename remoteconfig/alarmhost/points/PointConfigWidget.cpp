@@ -10,6 +10,7 @@
 #include "AlarmHostAbility.h"
 #include "CDevConfigUnify.h"
 #include "CDoubleValidator.h"
+#include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/Dialog/ChaseDialog.h"

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "Public/Table/CTableView.h"
 #include "status/StatusUIForm.h"
 #include "status/CStatusUIHelper.h"

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"

@@ -21,6 +21,7 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DeviceFieldText.h"

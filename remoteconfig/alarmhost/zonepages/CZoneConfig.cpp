@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"

@@ -2,6 +2,7 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"
 #include "DeviceUpgrade.h"
+#include "integrated/CAlarmIntegratedConfig.h"
 #include "LogSearchConfig.h"
 #include "RemoteBackUpOperator.h"
 #include "ResourceUsage.h"

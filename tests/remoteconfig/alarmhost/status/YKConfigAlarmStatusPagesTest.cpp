@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "Public/Table/CTableView.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "sim/AdvanceClock.h"

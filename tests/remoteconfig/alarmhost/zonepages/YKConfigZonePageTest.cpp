@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Dialog/CProgress.h"
