@@ -9,7 +9,7 @@
 #include "EventAbility.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 
 namespace YKConfig {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "PasswordStrengthPictures.h"
 #include "YKConfigInputCheck.h"
-#include "system/RemoteUserRules.h"
 
 namespace YKConfig {
 
@@ -31,7 +31,7 @@ int IpcPasswordRules::Rate(const QString& userName, const QString& password) {
 }
 
 // The device user dialog's bar: one set of pictures for every strength bar.
-std::array<QString, 3> IpcPasswordRules::SegmentPictures(int level) { return RemoteUserRules::StrengthPictures(level); }
+std::array<QString, 3> IpcPasswordRules::SegmentPictures(int level) { return PasswordStrengthPictures(level); }
 
 IpcPasswordRules::SVerdict IpcPasswordRules::CheckChange(const SChangeForm& typed, const QString& storedPassword,
                                                          int level) {

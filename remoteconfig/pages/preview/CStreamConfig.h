@@ -14,7 +14,7 @@
 #include "Public/StreamEncodeText.h"
 #include "VideoPicAbility.h"
 #include "Zul.h"
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 

@@ -15,7 +15,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Overlay/CLabel.h"
 #include "YKConfigPageHelper.h"
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 #include "preview/CVoiceTalkBindRules.h"
 
 // The form's widgets are the library's classes: its header is read inside

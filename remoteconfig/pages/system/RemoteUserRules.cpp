@@ -8,6 +8,7 @@
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "PasswordStrengthPictures.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -120,20 +121,7 @@ int RemoteUserRules::PasswordLevel(const QString& name, const QString& password)
     return GetEnCryptLevel(name.toUtf8().toStdString(), PasswordBytes(password).toStdString());
 }
 
-std::array<QString, 3> RemoteUserRules::StrengthPictures(int level) {
-    const QString grey = QStringLiteral(":/images/MenuBar/Grey.png");
-    switch (level) {
-        case 1:
-            return {QStringLiteral(":/images/MenuBar/Red.png"), grey, grey};
-        case 2:
-            return {QStringLiteral(":/images/MenuBar/Yellow.png"), QStringLiteral(":/images/MenuBar/Yellow.png"), grey};
-        case 3:
-            return {QStringLiteral(":/images/MenuBar/Green.png"), QStringLiteral(":/images/MenuBar/Green.png"),
-                    QStringLiteral(":/images/MenuBar/Green.png")};
-        default:
-            return {grey, grey, grey};
-    }
-}
+std::array<QString, 3> RemoteUserRules::StrengthPictures(int level) { return PasswordStrengthPictures(level); }
 
 int RemoteUserRules::UserIndex(const NET_DVR_USER_V40& table, const NET_DVR_USER_INFO_V40& user) {
     int index = -1;

@@ -31,7 +31,7 @@
 #include "event/CChannelConfig.h"
 #include "event/CEventCoverConfig.h"
 #include "event/CEventMotionConfig.h"
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 #include "preview/CStreamConfig.h"
 #include "preview/CStreamPreviewWnd.h"
 #include "record/CEventScheduleConfig.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 
 namespace {
 

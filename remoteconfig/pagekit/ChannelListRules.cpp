@@ -1,4 +1,4 @@
-#include "event/ChannelListRules.h"
+#include "ChannelListRules.h"
 
 #include <algorithm>
 #include <cstring>
