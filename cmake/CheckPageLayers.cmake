@@ -24,12 +24,12 @@ set(kelo_page_layer_exceptions)
 # The headers of the windows, the window base, the factory and the dispatch,
 # by their path below remoteconfig/.
 set(kelo_window_headers
-    "frame/CDeviceConfig.h" "frame/CMainWinFactory.h" "frame/Window/CMainWindow.h" "frame/YKRemShowConfig.h"
-    "pages/CDecoderConfig.h" "pages/CMatrixConfig.h" "pages/CZHVServerConfig.h" "pages/CMainContorlPanelCfg.h")
+    "frame/CDeviceConfig.h" "frame/CMainWinFactory.h" "windowkit/Window/CMainWindow.h" "frame/YKRemShowConfig.h"
+    "frame/CDecoderConfig.h" "frame/CMatrixConfig.h" "frame/CZHVServerConfig.h" "frame/CMainContorlPanelCfg.h")
 
 # The include roots of the library's objects below remoteconfig/
 # (remoteconfig/CMakeLists.txt): a header is named by its path below any.
-set(kelo_library_roots "base" "pagekit" "frame" "capability" "capability/device" "access" "alarmhost" "pages" "")
+set(kelo_library_roots "base" "pagekit" "frame" "windowkit" "capability" "capability/device" "access" "alarmhost" "pages" "")
 
 # Every name by which `header` (a path below remoteconfig/) can be included.
 function(kelo_layer_names_of header out)

@@ -29,8 +29,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # The include roots of the library's objects (remoteconfig/CMakeLists.txt),
 # below remoteconfig/, in the compiler's order.
-LIBRARY_ROOTS = ('include', 'base', 'pagekit', 'frame', 'capability', 'capability/device', 'access', 'alarmhost',
-                 'pages', '.')
+LIBRARY_ROOTS = ('include', 'base', 'pagekit', 'frame', 'windowkit', 'capability', 'capability/device', 'access',
+                 'alarmhost', 'pages', '.')
 # Folders of the library holding pages (one folder per area below them).
 PAGE_FOLDERS = ('pages', 'alarmhost')
 
