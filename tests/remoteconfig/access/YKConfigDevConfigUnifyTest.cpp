@@ -2,6 +2,8 @@
 #include "CYKRemErrorCode.h"
 #include "DeviceArrayConfigClasses.h"
 #include "DeviceUpgrade.h"
+#include "integrated/CAlarmDeviceIntegratedOperator.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "LogSearchConfig.h"
 #include "RemoteBackUpOperator.h"
@@ -226,6 +228,30 @@ TEST(DevConfigUnifyDemoTest, AlarmCountsAreTheAlarmAccessorsCounts) {
     EXPECT_EQ(simctl::CallLog().size(), calls) << "counted from what was read";
     // No trigger numbering parsed: an alarm panel's outputs count 0.
     EXPECT_EQ(hub.GetAlarmDeviceAlarmOutCount(), 0);
+    simctl::Reset();
+}
+
+// The panel's objects live beside the hub: there before any login (no
+// login of their own yet, no helper), then each bound to every login the
+// hub takes, the helper made at the first.
+TEST(DevConfigUnifyDemoTest, ThePanelsObjectsFollowEachLogin) {
+    CDevConfigUnify hub(1);
+    EXPECT_EQ(hub.GetAlarmDevAbilityHepler(), nullptr);
+    EXPECT_EQ(hub.GetAlarmDevOperator()->GetUserID(), -1);
+    EXPECT_EQ(hub.GetAlarmDevIntegratedOperator()->GetUserID(), -1);
+    EXPECT_EQ(hub.GetAlarmDevIntegratedStatus()->GetUserID(), -1);
+    EXPECT_EQ(hub.GetAlarmDeviceAlarmOutCount(), 0);
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        const LONG login = simtest::LoginDemoRecorder();
+        ASSERT_GE(login, 0);
+        ASSERT_EQ(hub.SetUserID(login), 1);
+        EXPECT_EQ(hub.GetAlarmDevOperator()->GetUserID(), login);
+        EXPECT_EQ(hub.GetAlarmDevIntegratedOperator()->GetUserID(), login);
+        EXPECT_EQ(hub.GetAlarmDevIntegratedStatus()->GetUserID(), login);
+        EXPECT_NE(hub.GetAlarmDevAbilityHepler(), nullptr);
+    }
     simctl::Reset();
 }
 
