@@ -434,7 +434,6 @@ std::vector<SPlaceRun> TablePlaces() {
 const EHostedPage kPointPages[] = {
     EHostedPage::AlarmUsers,
     EHostedPage::AlarmAudio,
-    EHostedPage::AlarmCMS,
     EHostedPage::AlarmTrigger,
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
