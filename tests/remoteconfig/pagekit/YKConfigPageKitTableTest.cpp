@@ -433,7 +433,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // clang-format off
 const EHostedPage kPointPages[] = {
     EHostedPage::AlarmUsers,
-    EHostedPage::AlarmAudio,
     EHostedPage::AlarmTrigger,
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
