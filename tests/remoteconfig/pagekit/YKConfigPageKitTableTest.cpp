@@ -432,7 +432,6 @@ std::vector<SPlaceRun> TablePlaces() {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmUsers,
     EHostedPage::AlarmTrigger,
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
