@@ -437,7 +437,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmAnalog,
     EHostedPage::AlarmExternalLimit,
     EHostedPage::AlarmPointConfig,
-    EHostedPage::AlarmZone,
 };
 // clang-format on
 
