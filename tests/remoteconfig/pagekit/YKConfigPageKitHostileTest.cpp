@@ -884,7 +884,7 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
                       // Nothing is sent: the simulated panel keeps the
                       // extended record's zone bits in its zones, so 'Z'
                       // bytes written there never read back as written.
-                      "page 70 at (3, 0) record 12300",
+                      "page 70 at (3, 0) record 12300",  // subsystem linkage
                   });
 }
 
