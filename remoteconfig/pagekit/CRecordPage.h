@@ -116,8 +116,16 @@ protected:
     template <class Accessor>
     CRecordSlot<Accessor>& AddPointSlot(std::function<int()> point, std::function<bool()> wanted = {},
                                         bool live = false) {
+        return AddRefreshedPointSlot<Accessor>(std::move(point), std::move(wanted), [live] { return live; });
+    }
+    // A point slot whose read asks the device again while `fresh` says so
+    // (a record the device changed behind the hub's copy, as a move of
+    // zones between subsystems does), and the hub's copy otherwise.
+    template <class Accessor>
+    CRecordSlot<Accessor>& AddRefreshedPointSlot(std::function<int()> point, std::function<bool()> wanted,
+                                                 std::function<bool()> fresh) {
         static_assert(CRecordSlot<Accessor>::Row::kPerChannel, "a point is a record's channel");
-        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point), live);
+        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point), std::move(fresh));
         entry->wanted = std::move(wanted);
         CRecordSlot<Accessor>& slot = entry->slot;
         m_slots.push_back(std::move(entry));
@@ -271,13 +279,13 @@ private:
     template <class Accessor>
     class CPointSlotEntry : public ISlotEntry {
     public:
-        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point, bool live)
-            : slot(hub, -1), m_hub(hub), m_point(std::move(point)), m_live(live) {}
+        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point, std::function<bool()> live)
+            : slot(hub, -1), m_hub(hub), m_point(std::move(point)), m_live(std::move(live)) {}
         // A slot made afresh for the point picked now: bytes read for an
         // earlier pick never stand for this one.
         SSlotReadResult Read() override {
             slot = CRecordSlot<Accessor>(m_hub, m_point());
-            return slot.Read(m_live);
+            return slot.Read(m_live());
         }
         SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
         bool WasRead() const override { return slot.WasRead(); }
@@ -298,7 +306,7 @@ private:
     private:
         CDevConfigUnify* m_hub;
         std::function<int()> m_point;
-        bool m_live;
+        std::function<bool()> m_live;
     };
 
     void UpdateApply();

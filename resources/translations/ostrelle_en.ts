@@ -16442,6 +16442,14 @@ Settings</translation>
         <translation>Defence Area Type</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read defence area %1.</source>
+        <translation>Failed to read defence area %1.</translation>
+    </message>
+    <message>
         <source>Module Address</source>
         <translation>Module Address</translation>
     </message>

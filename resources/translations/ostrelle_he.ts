@@ -16427,6 +16427,14 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read defence area %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Module Address</source>
         <translation type="unfinished"></translation>
     </message>

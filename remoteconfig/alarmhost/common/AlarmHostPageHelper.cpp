@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 #include <new>
 
@@ -178,6 +179,20 @@ QString BuildInputToolTipStr(int min, int max) {
     }
     return QObject::tr("Input ranges from ") + QString::number(min) + QObject::tr(" to ") + QString::number(max) +
            QObject::tr(".");
+}
+
+QString NumberRuns(const std::vector<int>& points) {
+    QStringList runs;
+    for (size_t i = 0; i < points.size();) {
+        size_t last = i;
+        while (last + 1 < points.size() && points[last + 1] == points[last] + 1) {
+            ++last;
+        }
+        runs << (last == i ? QString::number(points[i] + 1)
+                           : QStringLiteral("%1-%2").arg(points[i] + 1).arg(points[last] + 1));
+        i = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
 }
 
 CIntValidator* BuildInputValidator(const MinMaxAttributeElement& range, QObject* parent) {

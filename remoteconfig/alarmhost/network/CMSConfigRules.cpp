@@ -166,23 +166,28 @@ SCmsRefusal CMSConfigRules::Check(const SCmsForm& form, const SCmsRows& rows, co
 }
 
 void CMSConfigRules::Store(NET_DVR_CMS_PARAM& record, const SCmsForm& form, const SCmsRows& rows) {
+    // A field the operator left as shown keeps the panel's bytes: its text
+    // need not give them back (a full field, bytes after the terminator).
+    const SCmsForm shown = View(record);
     record.dwSize = sizeof(record);
-    if (rows.ipv4) {
+    if (rows.ipv4 && form.ipv4 != shown.ipv4) {
         StoreDeviceFieldRaw(At(record, kIpv4), kIpv4Width, form.ipv4.trimmed().toLatin1());
     }
-    if (rows.ipv6) {
+    if (rows.ipv6 && form.ipv6 != shown.ipv6) {
         StoreDeviceFieldRaw(At(record, kIpv6), kIpv6Width, form.ipv6.trimmed().toLatin1());
     }
-    if (rows.port) {
+    if (rows.port && form.port != shown.port) {
         bool number = false;
         const unsigned value = form.port.trimmed().toUInt(&number);
         const WORD port = number && value <= 0xFFFF ? static_cast<WORD>(value) : 0;
         std::memcpy(At(record, kPort), &port, sizeof(port));
     }
-    if (rows.deviceId) {
+    if (rows.deviceId && form.deviceId != shown.deviceId) {
         StoreDeviceFieldBytes(At(record, kDeviceId), kDeviceIdWidth, form.deviceId.trimmed(), true);
     }
-    StoreText(record, kPassword, kPasswordWidth, form.password);
+    if (form.password != shown.password) {
+        StoreText(record, kPassword, kPasswordWidth, form.password);
+    }
 }
 
 }  // namespace YKConfig

@@ -76,8 +76,9 @@ public:
     static SCmsForm View(const NET_DVR_CMS_PARAM& record);
     // The checks in the order of the fields; the first failure is returned.
     static SCmsRefusal Check(const SCmsForm& form, const SCmsRows& rows, const CmsParam& param);
-    // Puts the shown rows into a fresh read; hidden rows, the protocol and
-    // the status keep the bytes read.
+    // Puts the shown rows the operator changed into the record read;
+    // hidden rows, untouched ones, the protocol and the status keep the
+    // bytes read.
     static void Store(NET_DVR_CMS_PARAM& record, const SCmsForm& form, const SCmsRows& rows);
 };
 

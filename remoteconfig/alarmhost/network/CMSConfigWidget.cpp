@@ -1,11 +1,10 @@
 #include "network/CMSConfigWidget.h"
 
-#include <cstring>
-
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "CDevConfigUnify.h"
 #include "Public/Validator/CIntValidator.h"
@@ -35,7 +34,10 @@ void FillBox(QComboBox* box, const std::vector<SCmsOption>& options) {
 }  // namespace
 
 CMSConfigWidget::CMSConfigWidget(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CMSConfigWidgetUI>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_CMSConfigWidgetUI>()),
+      m_platform(AddPointSlot<CMSParamConfig>([this] { return static_cast<int>(CurrentIndex()); },
+                                              [this] { return IndexPicked(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->btnApply, &QPushButton::clicked, this, &CMSConfigWidget::OnApply);
     m_ui->btnApply->setEnabled(false);
@@ -47,11 +49,14 @@ bool CMSConfigWidget::ShowWnd() { return InitUI(); }
 
 QPushButton* CMSConfigWidget::ApplyButton() { return m_ui->btnApply; }
 
+QString CMSConfigWidget::ReadFailureTextOf(int) const { return tr("Get CMS parameter failed."); }
+
+void CMSConfigWidget::TellSaveFailed(int) { ShowSdkLastError(Context(), this, tr("Set CMS parameter failed."), true); }
+
 bool CMSConfigWidget::InitUI() {
     CDevConfigUnify* hub = Context().Hub();
-    m_shownRead = false;
-    m_ui->btnApply->setEnabled(false);
     if (hub == nullptr) {
+        m_ui->btnApply->setEnabled(false);
         return false;
     }
     m_cms = hub->GetNetAppAbility().cms;
@@ -93,26 +98,27 @@ bool CMSConfigWidget::InitUI() {
         m_ui->comboIndexCMS->addItem(QString::number(index), index);
     }
     if (any) {
-        ShowCMSConfig(indexes.front());
+        m_ui->comboIndexCMS->setCurrentIndex(0);
     }
+    // The visit reads the first platform, or nothing while none is offered,
+    // which keeps Apply off.
+    ShowPoint();
     connect(m_ui->comboIndexCMS, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CMSConfigWidget::OnCMSIndexChanged, Qt::UniqueConnection);
     return true;
 }
 
 void CMSConfigWidget::ShowCMSConfig(unsigned index) {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return;
+    const int at = m_ui->comboIndexCMS->findData(index);
+    if (at >= 0 && at != m_ui->comboIndexCMS->currentIndex()) {
+        const QSignalBlocker quiet(m_ui->comboIndexCMS);
+        m_ui->comboIndexCMS->setCurrentIndex(at);
     }
-    CRecordSlot<CMSParamConfig> slot = hub->Record<CMSParamConfig>(static_cast<int>(index));
-    m_shownRead = slot.Read().ok();
-    m_ui->btnApply->setEnabled(m_shownRead);
-    if (!m_shownRead) {
-        ShowSdkLastError(Context(), this, tr("Get CMS parameter failed."), true);
-        return;
-    }
-    const SCmsForm form = CMSConfigRules::View(slot.Get());
+    ShowPoint();
+}
+
+void CMSConfigWidget::ShowForm() {
+    const SCmsForm form = CMSConfigRules::View(m_platform.Get());
     m_ui->editCMSIPv4->setText(form.ipv4);
     m_ui->editCMSIPv6->setText(form.ipv6);
     m_ui->editCMSPort->setText(form.port);
@@ -130,8 +136,10 @@ void CMSConfigWidget::OnCMSIndexChanged(int nIndex) {
 }
 
 unsigned CMSConfigWidget::CurrentIndex() const {
-    return m_ui->comboIndexCMS->currentIndex() >= 0 ? m_ui->comboIndexCMS->currentData().toUInt() : 0;
+    return IndexPicked() ? m_ui->comboIndexCMS->currentData().toUInt() : 0;
 }
+
+bool CMSConfigWidget::IndexPicked() const { return m_ui->comboIndexCMS->currentIndex() >= 0; }
 
 SCmsForm CMSConfigWidget::FormValues() const {
     SCmsForm form;
@@ -143,46 +151,34 @@ SCmsForm CMSConfigWidget::FormValues() const {
     return form;
 }
 
-bool CMSConfigWidget::CheckValid() {
+SPageRefusal CMSConfigWidget::CheckValid() const {
     const SCmsRefusal refusal = CMSConfigRules::Check(FormValues(), m_rows, m_cms.cmsParam);
-    QWidget* field = nullptr;
     switch (refusal.field) {
         case ECmsField::Ipv4:
-            field = m_ui->editCMSIPv4;
-            break;
+            return {m_ui->editCMSIPv4, refusal.message};
         case ECmsField::Ipv6:
-            field = m_ui->editCMSIPv6;
-            break;
+            return {m_ui->editCMSIPv6, refusal.message};
         case ECmsField::Port:
-            field = m_ui->editCMSPort;
-            break;
+            return {m_ui->editCMSPort, refusal.message};
         case ECmsField::DeviceId:
-            field = m_ui->editDeviceID;
-            break;
+            return {m_ui->editDeviceID, refusal.message};
         case ECmsField::None:
-            return true;
+            break;
     }
-    Context().TipAt(this, field, refusal.message);
-    return false;
+    return {};
 }
 
-void CMSConfigWidget::OnApply() {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || m_ui->comboIndexCMS->count() == 0 || !m_shownRead || !CheckValid()) {
-        return;
+SPageRefusal CMSConfigWidget::FormFromWidgets() {
+    const SPageRefusal refusal = CheckValid();
+    if (refusal.Refused()) {
+        return refusal;
     }
-    CRecordSlot<CMSParamConfig> slot = hub->Record<CMSParamConfig>(static_cast<int>(CurrentIndex()));
-    if (!slot.Read().ok()) {
-        ShowSdkLastError(Context(), this, tr("Get CMS parameter failed."), true);
-        return;
-    }
-    NET_DVR_CMS_PARAM record = slot.Get();
+    NET_DVR_CMS_PARAM record = m_platform.Get();
     CMSConfigRules::Store(record, FormValues(), m_rows);
-    slot.Put(record);
-    const SSlotSendResult sent = slot.Send(true);
-    if (sent.state == ESlotSend::Failed) {
-        ShowSdkLastError(Context(), this, tr("Set CMS parameter failed."), true);
-    }
+    m_platform.Put(record);
+    return {};
 }
+
+void CMSConfigWidget::OnApply() { Save(); }
 
 }  // namespace YKConfig

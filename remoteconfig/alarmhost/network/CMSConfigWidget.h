@@ -14,6 +14,7 @@ namespace YKConfig {
 // The management platforms an alarm panel registers with, one index at a
 // time: their addresses, port, the panel's device ID and password there,
 // and, read-only, the access protocol and whether the panel is online.
+// The shown platform's record is the slot of the index picked.
 class CMSConfigWidget : public CRecordPage {
     Q_OBJECT
 
@@ -29,24 +30,29 @@ public slots:
     void OnCMSIndexChanged(int nIndex);
 
 protected:
-    // The page reads per platform index, not on the kit's visit.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
+    QString ReadFailureTextOf(int configId) const override;
+    void TellSaveFailed(int configId) override;
+    // Each Apply sends the platform's record, changed or not, as the page
+    // always has: a refused send is told at every press.
+    bool SendsUnchanged() const override { return true; }
 
 private:
     bool InitUI();
+    // Shows the platform of `index` as the operator's pick: the kit reads,
+    // guards and shows its record.
     void ShowCMSConfig(unsigned index);
-    bool CheckValid();
+    SPageRefusal CheckValid() const;
     SCmsForm FormValues() const;
     unsigned CurrentIndex() const;
+    bool IndexPicked() const;
 
     std::unique_ptr<Ui_CMSConfigWidgetUI> m_ui;
     CMS m_cms;
     SCmsRows m_rows;
-    // Whether the shown index was read: Apply of an index whose read failed
-    // would send the previous platform's fields to it.
-    bool m_shownRead = false;
+    CRecordSlot<CMSParamConfig>& m_platform;
 };
 
 }  // namespace YKConfig

@@ -495,14 +495,23 @@ std::vector<AlarmHostUserRules::SPermission> AlarmHostUserRules::Permissions() {
 
 void AlarmHostUserRules::WriteKeypadUser(const QString& name, const QString& password, bool installer,
                                          int chosenPermission, NET_DVR_OPERATE_USER& user) {
-    StoreDeviceField(user.sUserName, name, true);
+    // A text left as the page showed it keeps the panel's bytes: a full
+    // field or bytes after its terminator would not come back from it.
+    if (name != DeviceFieldText(user.sUserName, true)) {
+        StoreDeviceField(user.sUserName, name, true);
+    }
+    const bool passwordTouched = password != DeviceFieldText(user.sPassword, false);
     const QString trimmed = password.trimmed();
     if (installer) {
-        StoreDeviceField(user.sPassword, trimmed, true);
+        if (passwordTouched) {
+            StoreDeviceField(user.sPassword, trimmed, true);
+        }
         user.byPermission = 0;
         return;
     }
-    StoreDeviceField(user.sPassword, trimmed.toLatin1());
+    if (passwordTouched) {
+        StoreDeviceField(user.sPassword, trimmed.toLatin1());
+    }
     if (IsPermission(chosenPermission)) {
         user.byPermission = static_cast<BYTE>(chosenPermission);
     }

@@ -196,9 +196,10 @@ public:
     // The twelve permission values in the list's order.
     static std::vector<SPermission> Permissions();
     static bool IsPermission(int value) { return value >= 1 && value <= 12; }
-    // What Apply writes into the fresh read: the name, the trimmed password
-    // (an operator's as single bytes, the installer's in the device code
-    // page), and the permission: 0 for the installer, the chosen one for an
+    // What Apply writes into the record read: the name and the trimmed
+    // password where they differ from what the record shows (an operator's
+    // password as single bytes, the installer's in the device code page),
+    // and the permission: 0 for the installer, the chosen one for an
     // operator, or the stored byte when none is chosen.
     static void WriteKeypadUser(const QString& name, const QString& password, bool installer, int chosenPermission,
                                 NET_DVR_OPERATE_USER& user);

@@ -31,7 +31,9 @@ constexpr int kUserPageInstaller = 1;  // "Super User" in "User Type:"
 }  // namespace
 
 CAlarmDeviceUserData::CAlarmDeviceUserData(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_DlgUserData>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_DlgUserData>()),
+      m_keypad(AddPointSlot<OperateUserConfig>([this] { return KeypadNumber(); }, [this] { return KeypadPicked(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pEdtUserName->setValidator(new CRegExpValidator(AlarmHostUserRules::kNameBytes, m_ui->m_pEdtUserName));
 }
@@ -303,34 +305,28 @@ void CAlarmDeviceUserData::OnUserTypeChanged(int index) {
                                                            m_ui->m_pLblUserRight, m_ui->m_pCboUserRight}) {
         widget->setVisible(!installer);
     }
-    if (installer) {
-        ShowKeypadUser(0);
-    } else {
-        OnUserIndexChanged(m_ui->m_pCboUserIndex->currentIndex());
-    }
+    ShowPoint();
 }
 
 void CAlarmDeviceUserData::OnUserIndexChanged(int index) {
-    if (index < 0) {
-        m_keypadRead = false;
+    if (index < 0 || InstallerShown()) {
         return;
     }
-    ShowKeypadUser(m_ui->m_pCboUserIndex->itemData(index).toInt());
+    ShowPoint();
 }
 
-void CAlarmDeviceUserData::ShowKeypadUser(int number) {
-    CDevConfigUnify* hub = Context().Hub();
-    m_keypadRead = false;
-    if (hub == nullptr) {
-        return;
-    }
-    CRecordSlot<OperateUserConfig> slot = hub->Record<OperateUserConfig>(number);
-    if (!slot.Read().ok()) {
-        Context().ShowLastErrorOf(this, tr("Keyboard User"), true);
-        return;
-    }
-    m_keypadRead = true;
-    const NET_DVR_OPERATE_USER& user = slot.Get();
+int CAlarmDeviceUserData::KeypadNumber() const {
+    return InstallerShown() ? 0 : m_ui->m_pCboUserIndex->currentData().toInt();
+}
+
+bool CAlarmDeviceUserData::KeypadPicked() const {
+    return AlarmHostUserRules::ShowsKeypad(m_installers, m_operators) && m_ui->m_pCboUserType->currentIndex() >= 0 &&
+           (InstallerShown() || m_ui->m_pCboUserIndex->currentIndex() >= 0);
+}
+
+void CAlarmDeviceUserData::ShowForm() { ShowKeypadUser(KeypadNumber(), m_keypad.Get()); }
+
+void CAlarmDeviceUserData::ShowKeypadUser(int number, const NET_DVR_OPERATE_USER& user) {
     // In the panel's code page, in which Apply stores it.
     ShowDeviceText(m_ui->m_pEdtUserName, DeviceFieldText(user.sUserName, true));
     ShowDeviceText(m_ui->m_pEdtPWD, DeviceFieldText(user.sPassword, false));
@@ -341,36 +337,29 @@ void CAlarmDeviceUserData::ShowKeypadUser(int number) {
     }
 }
 
-void CAlarmDeviceUserData::OnSlotApply() {
+SPageRefusal CAlarmDeviceUserData::FormFromWidgets() {
     CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || m_ui->m_pCboUserType->currentIndex() < 0 || !m_keypadRead) {
-        return;
+    if (hub == nullptr || !KeypadPicked()) {
+        return {};
     }
     const QString refused = AlarmHostUserRules::KeypadNameRefusal(m_ui->m_pEdtUserName->text());
     if (!refused.isEmpty()) {
-        Context().TipAt(this, m_ui->m_pEdtUserName, refused);
-        return;
+        return {m_ui->m_pEdtUserName, refused};
     }
     const bool installer = InstallerShown();
     const AlarmHostUserRules::SPasswordRule rule =
         AlarmHostUserRules::PasswordRule(hub->GetAlarmHostAbility(), installer);
     if (!AlarmHostUserRules::PasswordFits(m_ui->m_pEdtPWD->text(), rule)) {
-        Context().TipAt(this, m_ui->m_pEdtPWD, BuildInputToolTipStr(rule.classes, rule.minLen, rule.maxLen));
-        return;
+        return {m_ui->m_pEdtPWD, BuildInputToolTipStr(rule.classes, rule.minLen, rule.maxLen)};
     }
-    const int number = installer ? 0 : m_ui->m_pCboUserIndex->currentData().toInt();
     const int permission = installer ? 0 : SelectedItemValue(m_ui->m_pCboUserRight);
-    CRecordSlot<OperateUserConfig> slot = hub->Record<OperateUserConfig>(number);
-    if (!slot.Read().ok()) {
-        return;
-    }
-    NET_DVR_OPERATE_USER user = slot.Get();
+    NET_DVR_OPERATE_USER user = m_keypad.Get();
     AlarmHostUserRules::WriteKeypadUser(m_ui->m_pEdtUserName->text(), m_ui->m_pEdtPWD->text(), installer, permission,
                                         user);
-    slot.Put(user);
-    if (!slot.Send(true).ok()) {
-        Context().ShowLastErrorOf(this, tr("Keyboard User"), false);
-    }
+    m_keypad.Put(user);
+    return {};
 }
+
+void CAlarmDeviceUserData::OnSlotApply() { Save(); }
 
 }  // namespace YKConfig

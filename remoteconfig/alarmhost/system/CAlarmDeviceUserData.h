@@ -19,8 +19,8 @@ class Ui_DlgUserData;
 // and deleted one at a time through the network user dialog as far as the
 // login may, and the keypad users (the installer and the operators) with
 // their names, passwords and permissions, saved with Apply. Every visit
-// reads the panel again; the records are read per user number, not on the
-// kit's visit.
+// reads the panel again; the keypad user shown is the slot of the type and
+// number picked.
 class CAlarmDeviceUserData : public CRecordPage {
     Q_OBJECT
 
@@ -47,9 +47,11 @@ public slots:
     void OnUserIndexChanged(int index);
 
 protected:
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
+    QString ReadFailureName() const override { return tr("Keyboard User"); }
+    QString SaveFailureName() const override { return tr("Keyboard User"); }
 
 private:
     void InitData();
@@ -58,8 +60,12 @@ private:
     void ShowRow(int row, const NET_DVR_ALARM_DEVICE_USER& user);
     int CurrentRecord() const;
     bool RunUserDialog(AlarmHostspace::DlgType type, int index);
-    void ShowKeypadUser(int number);
+    void ShowKeypadUser(int number, const NET_DVR_OPERATE_USER& user);
     bool InstallerShown() const;
+    // The keypad user picked: 0 for the installer, else the operator's
+    // number; none while the panel has no keypad users or nothing is picked.
+    int KeypadNumber() const;
+    bool KeypadPicked() const;
 
     std::unique_ptr<Ui_DlgUserData> m_ui;
     int m_loginId = -1;
@@ -70,9 +76,7 @@ private:
     int m_firstNumber = 0;
     int m_installers = 0;
     int m_operators = 0;
-    // Whether the keypad user shown was read: Apply of one whose read failed
-    // would write the user shown before into it.
-    bool m_keypadRead = false;
+    CRecordSlot<OperateUserConfig>& m_keypad;
 };
 
 }  // namespace YKConfig

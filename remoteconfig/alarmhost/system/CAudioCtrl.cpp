@@ -16,7 +16,7 @@
 namespace YKConfig {
 
 CAudioCtrl::CAudioCtrl(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CAudioCtrl>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CAudioCtrl>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     for (const SVoiceEntry& voice : AudioCtrlRules::Voices()) {
         m_ui->m_pComboAudioNum->AddItem(voice.text, voice.text, voice.number);
@@ -182,7 +182,7 @@ void CAudioCtrl::ClearAudio() { ControlVoice(AudioCtrlRules::kClear); }
 
 void CAudioCtrl::closeEvent(QCloseEvent* event) {
     StopDownLoadOrUpload();
-    CRecordPage::closeEvent(event);
+    CContextPage::closeEvent(event);
 }
 
 }  // namespace YKConfig

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "CRecordPage.h"
+#include "CContextPage.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "system/AudioCtrlRules.h"
 
@@ -17,8 +17,10 @@ class IAlarmHostSdkCalls;
 // The alarm panel's six prompt voices: a local file sent to the panel as
 // one of them, or one fetched into a file, with the transfer's progress
 // polled once a second; and a voice played or cleared on the panel. A
-// transfer runs on while another page of the window is shown.
-class CAudioCtrl : public CRecordPage {
+// transfer runs on while another page of the window is shown. The page
+// keeps no record: each button acts on the panel through the context's
+// services.
+class CAudioCtrl : public CContextPage {
     Q_OBJECT
 
 public:
@@ -39,9 +41,6 @@ public slots:
     void UpdateOnTimer();
 
 protected:
-    // The page has no record of the hub.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
     void closeEvent(QCloseEvent* event) override;
 
 private:

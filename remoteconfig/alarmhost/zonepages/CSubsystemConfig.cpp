@@ -53,7 +53,14 @@ enum ESubsystemZoneColumn {
 }  // namespace
 
 CSubsystemConfig::CSubsystemConfig(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_SubsystemConfig>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_SubsystemConfig>()),
+      m_subsystem(AddRefreshedPointSlot<SubsystemConfig>([this] { return PickedSubsystem(); },
+                                                         [this] { return OneSubsystemPicked(); },
+                                                         [this] { return PickedIsStale(); })),
+      m_subsystemEx(AddRefreshedPointSlot<SubsystemExConfig>([this] { return PickedSubsystem(); },
+                                                             [this] { return m_bExtended && OneSubsystemPicked(); },
+                                                             [this] { return PickedIsStale(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     std::memset(&m_struSubsystem, 0, sizeof(m_struSubsystem));
     std::memset(&m_struSubsystemEx, 0, sizeof(m_struSubsystemEx));
@@ -114,23 +121,23 @@ int CSubsystemConfig::RefreshFlag(const std::map<int, int>& flags, int key) cons
     return found != flags.end() ? found->second : 0;
 }
 
-CRecordSlot<SubsystemConfig>& CSubsystemConfig::SubsystemSlot(int subsystem) {
-    std::unique_ptr<CRecordSlot<SubsystemConfig>>& slot = m_subsystemSlots[subsystem];
-    if (!slot) {
-        slot = std::make_unique<CRecordSlot<SubsystemConfig>>(Context().Hub(), subsystem);
-    }
-    slot->Bind(Context().Hub());
-    return *slot;
+int CSubsystemConfig::PickedSubsystem() const {
+    QComboBox* selector = m_ui->m_pComboBoxSubsystemNo;
+    return selector->currentIndex() >= 0 ? selector->currentData().toInt() : -1;
 }
 
-CRecordSlot<SubsystemExConfig>& CSubsystemConfig::SubsystemExSlot(int subsystem) {
-    std::unique_ptr<CRecordSlot<SubsystemExConfig>>& slot = m_subsystemExSlots[subsystem];
-    if (!slot) {
-        slot = std::make_unique<CRecordSlot<SubsystemExConfig>>(Context().Hub(), subsystem);
-    }
-    slot->Bind(Context().Hub());
-    return *slot;
+bool CSubsystemConfig::OneSubsystemPicked() const {
+    const int n = PickedSubsystem();
+    return n >= 1 && n != SubsystemPageRules::kAllSubsystems;
 }
+
+bool CSubsystemConfig::PickedIsStale() const { return RefreshFlag(m_mapSubsystemRefresh, PickedSubsystem()) != 0; }
+
+QString CSubsystemConfig::ReadFailureNameOf(int configId) const {
+    return configId == CRecordSlot<SubsystemExConfig>::ConfigId() ? tr("Subsystem External") : tr("Subsystem");
+}
+
+QString CSubsystemConfig::SaveFailureNameOf(int configId) const { return ReadFailureNameOf(configId); }
 
 bool CSubsystemConfig::ShowWnd() {
     SetNeedRefresh(m_mapSubsystemRefresh, 0);
@@ -207,7 +214,10 @@ bool CSubsystemConfig::InitUIControl() {
             break;
         }
         m_iSubsystemNo = i;
-        CRecordSlot<SubsystemConfig>& slot = SubsystemSlot(i);
+        // Which subsystems are public, and whom they link, decides what the
+        // picked one may become: each is read for it, in the hub's copy the
+        // picked one's slot then reads.
+        CRecordSlot<SubsystemConfig> slot = hub->Record<SubsystemConfig>(i);
         if (!slot.Read(false).ok()) {
             // The selector stays deaf until the next show: its entries would
             // show subsystems whose public state is not known.
@@ -243,32 +253,14 @@ void CSubsystemConfig::OnSubsystemNoChanged(int index) {
         setConfigControlEnable(false);
     } else {
         setConfigControlEnable(true);
-        const int flag = RefreshFlag(m_mapSubsystemRefresh, n);
-        QStringList failures;
-        CRecordSlot<SubsystemConfig>& slot = SubsystemSlot(n);
-        const bool read = slot.Read(flag != 0).ok();
-        if (!read) {
-            failures << ReadFailureText(tr("Subsystem"));
-        }
-        bool exRead = true;
-        if (m_bExtended) {
-            exRead = SubsystemExSlot(n).Read(flag != 0).ok();
-            if (!exRead) {
-                failures << ReadFailureText(tr("Subsystem External"));
-            }
-        }
-        if (failures.isEmpty()) {
-            m_mapSubsystemRefresh[n] = 0;
-        } else {
-            Context().Inform(this, failures.join(QLatin1Char('\n')));
-        }
         // A subsystem not read shows what its slot holds (nothing), never the
         // subsystem shown before, and stays closed until it reads.
-        m_struSubsystem = slot.Get();
-        if (m_bExtended) {
-            m_struSubsystemEx = SubsystemExSlot(n).Get();
+        const bool read = ShowPoint();
+        if (read) {
+            m_mapSubsystemRefresh[n] = 0;
+        } else if (!AnySlotRead()) {
+            ShowForm();
         }
-        ShowSubsystem();
 
         if (IsPublicSubsystem(n)) {
             m_ui->m_pCheckBoxPublicSubsystem->setChecked(true);
@@ -279,7 +271,7 @@ void CSubsystemConfig::OnSubsystemNoChanged(int index) {
             m_ui->m_pCheckBoxPublicSubsystem->setEnabled(!(IsPublicSubsystemFull() || IsBeLinked(n)));
             m_ui->m_pCheckBoxPublicSubsystem->setVisible(part1.publicSubSystemNum != 0);
         }
-        if (!read || !exRead) {
+        if (!read) {
             setConfigControlEnable(false);
         }
     }
@@ -298,6 +290,14 @@ void CSubsystemConfig::OnSubsystemNoChanged(int index) {
             UpdatePagingControl();
         }
     }
+}
+
+void CSubsystemConfig::ShowForm() {
+    m_struSubsystem = m_subsystem.Get();
+    if (m_bExtended) {
+        m_struSubsystemEx = m_subsystemEx.Get();
+    }
+    ShowSubsystem();
 }
 
 void CSubsystemConfig::ShowSubsystem() {
@@ -390,7 +390,7 @@ void CSubsystemConfig::OnShowLastPage() {
     doShowPage();
 }
 
-bool CSubsystemConfig::CheckUIData() {
+SPageRefusal CSubsystemConfig::CheckUIData() {
     SSubsystemForm form;
     form.enterDelay = m_ui->m_pLineEditEnterDelay->displayText();
     form.exitDelay = m_ui->m_pLineEditExitDelay->displayText();
@@ -400,10 +400,9 @@ bool CSubsystemConfig::CheckUIData() {
     const SDelayRefusal refusal =
         SubsystemPageRules::CheckDelays(m_subsystemAbility.SubSystemConfig.Part1Config, form, shown);
     if (refusal.Refused()) {
-        Context().TipAt(this, fields[refusal.field], refusal.message);
-        return false;
+        return {fields[refusal.field], refusal.message};
     }
-    return true;
+    return {};
 }
 
 bool CSubsystemConfig::SaveConfig() {
@@ -426,38 +425,59 @@ bool CSubsystemConfig::SaveConfig() {
 
 void CSubsystemConfig::OnSlotApply() { ApplySubsystemConfig(); }
 
-void CSubsystemConfig::ApplySubsystemConfig() {
-    const int n = m_iSubsystemNo;
-    if (Context().Hub() == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems || !CheckUIData()) {
-        return;
+SPageRefusal CSubsystemConfig::FormFromWidgets() {
+    if (!OneSubsystemPicked()) {
+        return {};
+    }
+    const SPageRefusal refusal = CheckUIData();
+    if (refusal.Refused()) {
+        return refusal;
     }
     SaveConfig();
-    CRecordSlot<SubsystemConfig>& slot = SubsystemSlot(n);
-    slot.Put(m_struSubsystem);
-    const SSlotSendResult sent = slot.Send();
-    if (sent.state == ESlotSend::Unchanged || sent.state == ESlotSend::NotRead) {
+    m_subsystem.Put(m_struSubsystem);
+    return {};
+}
+
+void CSubsystemConfig::ApplySubsystemConfig() {
+    if (Context().Hub() == nullptr || !OneSubsystemPicked()) {
         return;
     }
-    if (sent.ok()) {
-        SaveSubsystemLinkage();
-    } else {
-        slot.Reset();
-        slot.Read(false);
-        m_struSubsystem = slot.Get();
-        Context().SetLastError(sent.errorKind, sent.errorCode);
-        Context().ShowLastErrorOf(this, tr("Subsystem"), false);
+    m_iSubsystemNo = PickedSubsystem();
+    m_sendRefused = false;
+    Save();
+    if (m_sendRefused) {
+        ShowPanelsValues();
     }
+}
+
+void CSubsystemConfig::TellSaveFailed(int configId) {
+    CRecordPage::TellSaveFailed(configId);
+    m_sendRefused = true;
+}
+
+bool CSubsystemConfig::AfterSend(bool changed) {
+    if (changed) {
+        SaveSubsystemLinkage();
+        OnSubsystemNoChanged(m_ui->m_pComboBoxSubsystemNo->currentIndex());
+    }
+    return false;
+}
+
+void CSubsystemConfig::ShowPanelsValues() {
+    // The hub's copy is the panel's again, and the visit shows it.
+    m_subsystem.Reset();
+    m_subsystemEx.Reset();
     OnSubsystemNoChanged(m_ui->m_pComboBoxSubsystemNo->currentIndex());
 }
 
 void CSubsystemConfig::ApplySubsystemExConfig() {
-    const int n = m_iSubsystemNo;
-    if (Context().Hub() == nullptr || n < 1 || n == SubsystemPageRules::kAllSubsystems) {
+    if (Context().Hub() == nullptr || !OneSubsystemPicked()) {
         return;
     }
-    CRecordSlot<SubsystemExConfig>& slot = SubsystemExSlot(n);
-    slot.Put(m_struSubsystemEx);
-    const SSlotSendResult sent = slot.Send();
+    // The linkage goes out on its own as the dialog is accepted, whatever
+    // the form holds unapplied; a record never read is never sent.
+    m_subsystemEx.Put(m_struSubsystemEx);
+    const SSlotSendResult sent = m_subsystemEx.Send();
     if (sent.state == ESlotSend::Unchanged || sent.state == ESlotSend::NotRead) {
         return;
     }
@@ -466,7 +486,7 @@ void CSubsystemConfig::ApplySubsystemExConfig() {
         return;
     }
     // The page keeps the masks chosen, so the dialog opened again shows them.
-    slot.Reset();
+    m_subsystemEx.Reset();
     Context().SetLastError(sent.errorKind, sent.errorCode);
     Context().ShowLastErrorOf(this, tr("Subsystem External"), false);
 }

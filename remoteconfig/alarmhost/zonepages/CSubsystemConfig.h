@@ -54,11 +54,15 @@ public slots:
     void OnLinkageButton();
 
 protected:
-    // The subsystem the selector picks is read as it is picked, into slots
-    // of its own: the page names none the visit reads.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    // The subsystem the selector picks is the point of the page's slots:
+    // its record and, on a panel with linkages, its extended record.
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
+    QString ReadFailureNameOf(int configId) const override;
+    QString SaveFailureNameOf(int configId) const override;
+    void TellSaveFailed(int configId) override;
+    bool AfterSend(bool changed) override;
     // Return, Enter and Select apply, as the button does while it is on.
     void keyPressEvent(QKeyEvent* e) override;
 
@@ -66,7 +70,7 @@ private:
     void ApplySubsystemConfig();
     void ApplySubsystemExConfig();
     bool SaveConfig();
-    bool CheckUIData();
+    SPageRefusal CheckUIData();
     void SaveSubsystemLinkage();
     void setConfigControlEnable(bool enable);
     bool IsPublicSubsystem(int subsystem) const;
@@ -80,8 +84,13 @@ private:
     void AddSubsystemLinkageAction();
     void RemoveSubsystemLinkageAction();
     void ConnectSelector(bool connect);
-    CRecordSlot<SubsystemConfig>& SubsystemSlot(int subsystem);
-    CRecordSlot<SubsystemExConfig>& SubsystemExSlot(int subsystem);
+    // The subsystem the selector picks; -1 when none.
+    int PickedSubsystem() const;
+    // Whether one subsystem is picked, not all of them or none.
+    bool OneSubsystemPicked() const;
+    bool PickedIsStale() const;
+    // After a refused send: the panel's values shown again.
+    void ShowPanelsValues();
     int RefreshFlag(const std::map<int, int>& flags, int key) const;
     class CAlarmDeviceAbilityHelper* Counts() const;
 
@@ -97,10 +106,9 @@ private:
     std::map<int, int> m_mapSubsystemRefresh;
     std::map<int, int> m_mapZoneRefresh;
     CPublicSubsystemRecord m_publicRecord;
-    // The slots of the subsystems read so far: a subsystem whose read failed
-    // is never sent, and a slot of another hub is as never read.
-    std::map<int, std::unique_ptr<CRecordSlot<SubsystemConfig>>> m_subsystemSlots;
-    std::map<int, std::unique_ptr<CRecordSlot<SubsystemExConfig>>> m_subsystemExSlots;
+    CRecordSlot<SubsystemConfig>& m_subsystem;
+    CRecordSlot<SubsystemExConfig>& m_subsystemEx;
+    bool m_sendRefused = false;
     QMenu* m_pMenu = nullptr;
     QAction* m_pActionSubsystem = nullptr;
     QAction* m_pActionZone = nullptr;

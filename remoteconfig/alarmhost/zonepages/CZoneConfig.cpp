@@ -56,7 +56,7 @@ constexpr int kZonePageOneTableZones = 64;
 }  // namespace
 
 CZoneConfig::CZoneConfig(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CZoneConfig>()) {
+    : CContextPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CZoneConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_pTableView->SetHeaderLabels({tr("Defence Area"), tr("Name"), tr("Subsystem No."), tr("Defence Area Type"),
                                          tr("Probe Type"), tr("Module Status"), tr("Module Address"), tr("Module Chan"),
@@ -179,12 +179,11 @@ void CZoneConfig::InitUIControl() {
         zones.push_back(zone);
     }
     if (!m_bManyZones) {
+        m_unreadZones.clear();
         for (int zone : zones) {
-            CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
-            if (slot.Read(false).ok()) {
-                doSetDefenceRow(table->AddBottomLevelItem(), slot.Get(), zone);
-            }
+            AddZoneRow(zone);
         }
+        TellUnreadZones();
         return;
     }
     // More zones than one table holds go page by page, so every zone can be
@@ -226,19 +225,34 @@ void CZoneConfig::OnSubsystemNoChanged(int index) {
 }
 
 void CZoneConfig::doShowPage() {
-    CDevConfigUnify* hub = Context().Hub();
     std::vector<int> zones;
     m_paging.GetPage(m_iCurrentPage, zones);
-    CTableView* table = m_ui->m_pTableView;
-    table->Clear();
+    m_ui->m_pTableView->Clear();
     m_mapZoneRow.clear();
+    m_unreadZones.clear();
     for (int zone : zones) {
-        CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
-        if (slot.Read(false).ok()) {
-            doSetDefenceRow(table->AddBottomLevelItem(), slot.Get(), zone);
-        }
+        AddZoneRow(zone);
     }
     UpdatePagingControl();
+    TellUnreadZones();
+}
+
+void CZoneConfig::AddZoneRow(int zone) {
+    CRecordSlot<ZoneConfig> slot = Context().Hub()->Record<ZoneConfig>(zone);
+    if (!slot.Read().ok()) {
+        m_unreadZones.push_back(zone);
+        return;
+    }
+    doSetDefenceRow(m_ui->m_pTableView->AddBottomLevelItem(), slot.Get(), zone);
+}
+
+void CZoneConfig::TellUnreadZones() {
+    // A zone left out of the list without a word would pass for one the
+    // panel does not have.
+    if (!m_unreadZones.empty()) {
+        Context().Inform(this, tr("Failed to read defence area %1.").arg(NumberRuns(m_unreadZones)), tr("Error"));
+    }
+    m_unreadZones.clear();
 }
 
 void CZoneConfig::UpdatePagingControl() {
@@ -336,8 +350,11 @@ void CZoneConfig::OnUpdateRowByChannel(int zone) {
         return;
     }
     CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
-    if (slot.Read(false).ok()) {
+    if (slot.Read().ok()) {
         doSetDefenceRow(found->second, slot.Get(), zone);
+    } else {
+        m_unreadZones.push_back(zone);
+        TellUnreadZones();
     }
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "CRecordPage.h"
+#include "CContextPage.h"
 #include "XRNetSDK.h"
 #include "zonepages/CPaging.h"
 
@@ -17,9 +17,10 @@ class Ui_CZoneConfig;
 
 // The alarm panel's zone page: the zones one row each, narrowed to a
 // subsystem and cut into pages of 16, with each zone's settings dialog and
-// the module number dialog of all zones. The page itself never writes; a
-// dialog that saved a zone has its row drawn again.
-class CZoneConfig : public CRecordPage {
+// the module number dialog of all zones. The page itself never writes, so
+// it keeps no record of its own: the dialogs save, and one that saved a
+// zone has its row drawn again.
+class CZoneConfig : public CContextPage {
     Q_OBJECT
 
 public:
@@ -40,19 +41,17 @@ public slots:
     void OnShowNextPage();
     void OnShowLastPage();
 
-protected:
-    // The zones are read as the list shown asks for them, and the dialogs
-    // save them: the page keeps no record of its own and saves nothing.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
-    QPushButton* ApplyButton() override { return nullptr; }
-
 private:
     void InitUIControl();
     // Local and extended zones, within the zone set.
     int TotalZones() const;
     void doShowPage();
     void doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone, int readZone);
+    // Reads the zone and adds its row; a zone the panel does not give is
+    // kept to be told once the list is drawn.
+    void AddZoneRow(int zone);
+    // One box for the zones of the list just drawn that could not be read.
+    void TellUnreadZones();
     void UpdatePagingControl();
     void setPagingControlHidden(bool hidden);
     void setSubsystemControlHidden(bool hidden);
@@ -70,6 +69,7 @@ private:
     CPaging<int> m_paging{16};
     int m_iCurrentPage = -1;
     std::map<int, int> m_mapZoneRow;
+    std::vector<int> m_unreadZones;
 };
 
 }  // namespace YKConfig

@@ -92,18 +92,31 @@ SSubsystemForm SubsystemPageRules::FormOf(const NET_DVR_ALARMSUBSYSTEMPARAM& rec
 }
 
 void SubsystemPageRules::StoreForm(NET_DVR_ALARMSUBSYSTEMPARAM& record, const SSubsystemForm& form) {
-    record.wEnterDelay = static_cast<WORD>(DelayValue(form.enterDelay));
-    record.wExitDelay = static_cast<WORD>(DelayValue(form.exitDelay));
-    record.wDelayTime = static_cast<WORD>(DelayValue(form.alarmDelay));
-    record.byHostageReport = form.hostageReport ? 1 : 0;
-    record.bySubsystemEnable = form.enable ? 1 : 0;
-    record.byKeyToneOfArmOrDisarm = form.keyToneArmDisarm ? 1 : 0;
-    record.byKeyToneOfManualTestReport = form.keyToneTest ? 1 : 0;
-    record.byPublicAttributeEnable = form.publicSubsystem ? 1 : 0;
-    record.byKeyZoneArm = form.keyZoneArm ? 1 : 0;
-    record.byKeyZoneArmReport = form.keyZoneArmReport ? 1 : 0;
-    record.byKeyZoneDisarm = form.keyZoneDisarm ? 1 : 0;
-    record.byKeyZoneDisarmReport = form.keyZoneDisarmReport ? 1 : 0;
+    // A field left as the record shows it keeps the panel's bytes: a switch
+    // may be stored as any byte but 0, which the box shows as on.
+    const SSubsystemForm shown = FormOf(record);
+    const auto delay = [](WORD& field, const QString& text, const QString& was) {
+        if (text != was) {
+            field = static_cast<WORD>(DelayValue(text));
+        }
+    };
+    const auto flag = [](BYTE& field, bool on, bool was) {
+        if (on != was) {
+            field = on ? 1 : 0;
+        }
+    };
+    delay(record.wEnterDelay, form.enterDelay, shown.enterDelay);
+    delay(record.wExitDelay, form.exitDelay, shown.exitDelay);
+    delay(record.wDelayTime, form.alarmDelay, shown.alarmDelay);
+    flag(record.byHostageReport, form.hostageReport, shown.hostageReport);
+    flag(record.bySubsystemEnable, form.enable, shown.enable);
+    flag(record.byKeyToneOfArmOrDisarm, form.keyToneArmDisarm, shown.keyToneArmDisarm);
+    flag(record.byKeyToneOfManualTestReport, form.keyToneTest, shown.keyToneTest);
+    flag(record.byPublicAttributeEnable, form.publicSubsystem, shown.publicSubsystem);
+    flag(record.byKeyZoneArm, form.keyZoneArm, shown.keyZoneArm);
+    flag(record.byKeyZoneArmReport, form.keyZoneArmReport, shown.keyZoneArmReport);
+    flag(record.byKeyZoneDisarm, form.keyZoneDisarm, shown.keyZoneDisarm);
+    flag(record.byKeyZoneDisarmReport, form.keyZoneDisarmReport, shown.keyZoneDisarmReport);
 }
 
 std::vector<int> SubsystemPageRules::LinkedSubsystems(const NET_DVR_ALARMSUBSYSTEMPARAM& record, int subsystemCount) {

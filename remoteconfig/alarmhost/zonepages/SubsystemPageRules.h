@@ -70,8 +70,9 @@ public:
                                      const bool shown[3]);
 
     static SSubsystemForm FormOf(const NET_DVR_ALARMSUBSYSTEMPARAM& record);
-    // Every box's byte is written, hidden boxes' too; the linked-subsystem
-    // word is the linkage dialog's and stays as it is.
+    // Every box and delay the form changed from what the record shows is
+    // written, hidden boxes' too; one left as shown keeps its bytes, and
+    // the linked-subsystem word is the linkage dialog's and stays as it is.
     static void StoreForm(NET_DVR_ALARMSUBSYSTEMPARAM& record, const SSubsystemForm& form);
 
     // The subsystems (from 1) a public subsystem's word links, below the

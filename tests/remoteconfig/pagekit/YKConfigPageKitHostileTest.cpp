@@ -881,6 +881,10 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
                       // Point pages, on the kit since the slot that follows
                       // the operator's point.
                       "page 85 at (4, 8) record 12308",  // transparent channel
+                      // Nothing is sent: the simulated panel keeps the
+                      // extended record's zone bits in its zones, so 'Z'
+                      // bytes written there never read back as written.
+                      "page 70 at (3, 0) record 12300",  // subsystem linkage
                   });
 }
 

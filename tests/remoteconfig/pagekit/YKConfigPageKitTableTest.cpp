@@ -432,16 +432,11 @@ std::vector<SPlaceRun> TablePlaces() {
 // are kit pages naming no slot, so a page that names one leaves the list.
 // clang-format off
 const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmUsers,
-    EHostedPage::AlarmAudio,
-    EHostedPage::AlarmCMS,
     EHostedPage::AlarmTrigger,
     EHostedPage::AlarmSiren,
     EHostedPage::AlarmAnalog,
     EHostedPage::AlarmExternalLimit,
     EHostedPage::AlarmPointConfig,
-    EHostedPage::AlarmSubsystem,
-    EHostedPage::AlarmZone,
 };
 // clang-format on
 

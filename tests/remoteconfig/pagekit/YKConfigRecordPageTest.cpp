@@ -364,7 +364,8 @@ class CPickedChannelPage : public YKConfig::CRecordPage {
 public:
     CPickedChannelPage()
         : CRecordPage(nullptr, true, true, false, false, true),
-          m_overlay(AddPointSlot<YKConfig::ShowStringConfig>([this] { return pick; }, [this] { return pick >= 0; })) {
+          m_overlay(AddRefreshedPointSlot<YKConfig::ShowStringConfig>(
+              [this] { return pick; }, [this] { return pick >= 0; }, [this] { return stale; })) {
         auto* layout = new QVBoxLayout(GetSetUpUiWidget());
         layout->addWidget(x);
     }
@@ -375,6 +376,9 @@ public:
 
     QLineEdit* x = new QLineEdit;
     int pick = 1;
+    // Whether the page knows the device changed the record behind the
+    // hub's copy.
+    bool stale = false;
     std::vector<int> shown;
 
 protected:
@@ -455,6 +459,44 @@ TEST_F(RecordPageTest, APointSlotReadsGuardsAndSendsThePickedPoint) {
     EXPECT_TRUE(page.SlotConfigIds().empty());
     page.Save();
     EXPECT_EQ(simctl::CountCalls("NET_DVR_GetDVRConfig") + SetsOf(kOverlaySet), 0u);
+    EXPECT_TRUE(Take().empty());
+}
+
+// A pick is read from the hub's copy once read, unless the page says that
+// copy is stale: then the device is asked, and what it holds now is shown
+// and is what an untouched save leaves.
+TEST_F(RecordPageTest, ARefreshedPointSlotAsksTheDeviceWhileThePageSaysItsCopyIsStale) {
+    constexpr uint32_t kOverlayGet = 1030;
+    const auto holdX = [](int channel, int x) {
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kOverlayGet, channel, &block));
+        NET_DVR_SHOWSTRING_V30 overlay{};
+        std::memcpy(&overlay, block.data(), std::min(block.size(), sizeof(overlay)));
+        overlay.struStringInfo[0].wShowStringTopLeftX = static_cast<WORD>(x);
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&overlay);
+        ASSERT_TRUE(simctl::WriteDeviceConfig("nvr", kOverlayGet, channel,
+                                              std::vector<uint8_t>(bytes, bytes + sizeof(overlay))));
+    };
+    YKConfig::CPageContext context(&m_hub);
+    context.SetReporter(m_reporter);
+    CPickedChannelPage page;
+    page.SetPageContext(context);
+    holdX(1, 40);
+    EXPECT_TRUE(page.ShowWnd());
+    ASSERT_EQ(40, page.x->text().toInt());
+
+    holdX(1, 52);  // the device moved it behind the hub's copy
+    simctl::ClearCallLog();
+    page.Pick(1);
+    EXPECT_EQ(40, page.x->text().toInt()) << "the hub's copy";
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_GetDVRConfig"));
+    page.stale = true;
+    page.Pick(1);
+    EXPECT_EQ(52, page.x->text().toInt()) << "the device's bytes";
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_GetDVRConfig"));
+    page.stale = false;
+    page.Save();
+    EXPECT_EQ(0u, SetsOf(1031)) << "the device's bytes are the hub's now: nothing to send";
     EXPECT_TRUE(Take().empty());
 }
 

@@ -488,7 +488,13 @@ TEST_F(AlarmDeviceUserPageTest, KeypadUsersShowAndApplyTheirNamePasswordAndPermi
     EXPECT_EQ(12, op.byPermission);
     NET_DVR_Logout_V30(second);
 
+    // Applied again as it stands, nothing goes out; an edit refused by the
+    // panel is told.
+    simctl::ClearCallLog();
+    ui.m_pBtnConfig->click();
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetOperateUser")) << "an untouched Apply";
     simctl::FailNextCall("NET_DVR_SetOperateUser", 3);
+    ui.m_pEdtPWD->setText("7789");
     ui.m_pBtnConfig->click();
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());

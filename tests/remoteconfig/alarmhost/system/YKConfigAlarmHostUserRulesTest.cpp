@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "MarkedRecord.h"
+#include "Public/DeviceFieldText.h"
 #include "system/AlarmHostUserRules.h"
 
 // The alarm panel's users without widgets: the dialog's rights and type
@@ -438,6 +440,29 @@ TEST(AlarmHostUserRulesTest, KeypadUsersPasswordRulePermissionsAndRecord) {
     EXPECT_EQ(0, super.byPermission) << "the installer is written with permission 0";
     EXPECT_TRUE(Rules::ShowsKeypad(0, 4));
     EXPECT_FALSE(Rules::ShowsKeypad(0, 0));
+}
+
+// A keypad user applied as shown goes back in the panel's bytes: its full
+// name and password fields hold no terminator and bytes no text gives back.
+TEST(AlarmHostUserRulesTest, AKeypadUserAppliedAsShownKeepsThePanelsBytes) {
+    const NET_DVR_OPERATE_USER read = kelotest::Marked<NET_DVR_OPERATE_USER>();
+    const QString name = YKConfig::DeviceFieldText(read.sUserName, true);
+    const QString password = YKConfig::DeviceFieldText(read.sPassword, false);
+    NET_DVR_OPERATE_USER op = read;
+    Rules::WriteKeypadUser(name, password, false, read.byPermission, op);
+    EXPECT_TRUE(kelotest::ChangedBytes(read, op).empty()) << "an operator left as shown";
+    NET_DVR_OPERATE_USER renamed = read;
+    Rules::WriteKeypadUser("Desk", password, false, 0, renamed);
+    for (const size_t at : kelotest::ChangedBytes(read, renamed)) {
+        EXPECT_TRUE(at >= offsetof(NET_DVR_OPERATE_USER, sUserName) &&
+                    at < offsetof(NET_DVR_OPERATE_USER, sUserName) + sizeof(read.sUserName))
+            << "byte " << at << ": only the name was changed";
+    }
+    NET_DVR_OPERATE_USER installer = read;
+    Rules::WriteKeypadUser(name, password, true, 0, installer);
+    for (const size_t at : kelotest::ChangedBytes(read, installer)) {
+        EXPECT_EQ(offsetof(NET_DVR_OPERATE_USER, byPermission), at) << "the installer's permission alone";
+    }
 }
 
 }  // namespace

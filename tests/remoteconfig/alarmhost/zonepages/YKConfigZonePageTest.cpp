@@ -27,6 +27,7 @@
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 #include "zonepages/CDefenceAreaSettings.h"
 #include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/CZoneConfig.h"
@@ -376,6 +377,38 @@ TEST_F(ZonePageTest, WithoutASelectorSixtyFourZonesFillOneTableAndMoreGoPageByPa
     Child<QPushButton>(page, "m_pPushButtonLastPage")->click();
     EXPECT_EQ(Numbers(97, 100), Column(page, 0));
     EXPECT_EQ("7/7", label->text().toStdString());
+}
+
+// A zone the panel does not give leaves no row, and is named: without a
+// word it would pass for a zone the panel does not have. One box for each
+// list drawn, whether one table or a page of many.
+TEST_F(ZonePageTest, ZonesThePanelDoesNotGiveAreNamedOnceAsTheirListIsDrawn) {
+    AddPlainPanel("panel-64", "192.0.2.153", 64);
+    for (const int zone : {3, 5, 6, 7}) {
+        simctl::FailCommand("panel-64", 1183, zone, 3, 1);
+    }
+    CZoneConfig* page = OpenPage("192.0.2.153");
+    ASSERT_NE(nullptr, page);
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Failed to read defence area 4, 6-8.")) << events[0];
+    const std::vector<std::string> listed = Column(page, 0);
+    ASSERT_EQ(60u, listed.size());
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "5", "9"}),
+              (std::vector<std::string>{listed[0], listed[1], listed[2], listed[3], listed[4]}));
+
+    AddPlainPanel("panel-100", "192.0.2.154", 100);
+    simctl::FailCommand("panel-100", 1183, 20, 3, 1);
+    page = OpenPage("192.0.2.154");
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(TakeEvents().empty()) << "the first page holds no zone that failed";
+    simctl::ClearCallLog();
+    Child<QPushButton>(page, "m_pPushButtonNextPage")->click();
+    events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Failed to read defence area 21.")) << events[0];
+    EXPECT_EQ(15u, Column(page, 0).size());
+    EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig")) << "the page writes nothing";
 }
 
 TEST_F(ZonePageTest, UnsavedEditsOfAZoneAreCopiedToOthersWhoseRowsAreDrawnAgain) {

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -179,6 +180,25 @@ TEST(SubsystemPageRulesTest, TheFormIsBytesFourToThirtyNineAndTheLinkWordStays) 
     for (size_t offset : {8u, 9u, 10u, 11u, 15u, 36u, 37u, 38u, 39u}) {
         EXPECT_EQ(1, bytes[offset]) << offset;
     }
+}
+
+// A subsystem applied as shown goes back as the panel holds it: a switch
+// stored as any byte but 0 shows as on and stays that byte.
+TEST(SubsystemPageRulesTest, ASubsystemAppliedAsShownKeepsThePanelsBytes) {
+    NET_DVR_ALARMSUBSYSTEMPARAM read;
+    std::memset(&read, 'Z', sizeof(read));
+    NET_DVR_ALARMSUBSYSTEMPARAM record = read;
+    SubsystemPageRules::StoreForm(record, SubsystemPageRules::FormOf(read));
+    EXPECT_TRUE(kelotest::ChangedBytes(read, record).empty());
+
+    YKConfig::SSubsystemForm edited = SubsystemPageRules::FormOf(read);
+    edited.enable = false;
+    edited.exitDelay = QStringLiteral("45");
+    SubsystemPageRules::StoreForm(record, edited);
+    EXPECT_EQ((std::set<size_t>{offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wExitDelay),
+                                offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, wExitDelay) + 1,
+                                offsetof(NET_DVR_ALARMSUBSYSTEMPARAM, bySubsystemEnable)}),
+              kelotest::ChangedBytes(read, record));
 }
 
 TEST(SubsystemPageRulesTest, ThePublicRecordSavesFullAndLinked) {
