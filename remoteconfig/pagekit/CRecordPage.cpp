@@ -1,98 +1,24 @@
 #include "CRecordPage.h"
 
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 
-#include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 
 namespace YKConfig {
 
-namespace {
-
-// Whether the field is the page's own, not one of a page nested in it,
-// which saves by rules of its own.
-bool OwnField(const QWidget* page, const QWidget* edit) {
-    for (const QWidget* w = edit->parentWidget(); w != nullptr; w = w->parentWidget()) {
-        if (qobject_cast<const CBaseDlgWithBusiness*>(w) != nullptr) {
-            return w == page;
-        }
-    }
-    return false;
-}
-
-// Save refuses a shown number its field does not hold whole, naming the
-// range: a number past the top may stand as it is typed, rather than be cut
-// to a shorter one the operator might not notice.
-void LetStand(QLineEdit* edit) {
-    if (auto* rule = qobject_cast<CIntValidator*>(const_cast<QValidator*>(edit->validator()))) {
-        rule->SetOutOfRangeStands(true);
-    }
-}
-
-// A page may give a field its validator only for the point the operator
-// picks, after the visit: the validator the field has when a key reaches
-// it is the one that lets the number stand.
-class CStandOnKey : public QObject {
-public:
-    explicit CStandOnKey(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
-                LetStand(edit);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void LetOutOfRangeStand(QWidget* page) {
-    static const char* const kWatched = "keloStandsOnKey";
-    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
-        if (!OwnField(page, edit)) {
-            continue;
-        }
-        LetStand(edit);
-        if (!edit->property(kWatched).toBool()) {
-            edit->setProperty(kWatched, true);
-            new CStandOnKey(edit);
-        }
-    }
-}
-
-// Each time the page is shown, its fields are let stand too: a page that
-// shows its form by rules of its own does so without the base's visit.
-class CStandOnShow : public QObject {
-public:
-    explicit CStandOnShow(QWidget* page) : QObject(page), m_page(page) { page->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_page && event->type() == QEvent::Show) {
-            LetOutOfRangeStand(m_page);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QWidget* m_page;
-};
-
-}  // namespace
-
 CRecordPage::CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
                          bool keepTexts)
     : CBaseDlgWithBusiness(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts) {
-    new CStandOnShow(this);
+    LetNumbersStand(this);
 }
 
 CRecordPage::CRecordPage(QWidget* parent, bool bottomVisible, bool okVisible, bool cancelVisible, bool leftVisible,
                          bool keepTexts, SKeepFrame keep)
     : CBaseDlgWithBusiness(parent, bottomVisible, okVisible, cancelVisible, leftVisible, keepTexts, keep) {
-    new CStandOnShow(this);
+    LetNumbersStand(this);
 }
 
 CRecordPage::~CRecordPage() = default;
@@ -211,7 +137,7 @@ bool CRecordPage::ShowWnd() {
     }
     // The form may have made or armed its fields just now.
     ExplainRefusedKeysBelow(this);
-    LetOutOfRangeStand(this);
+    LetNumbersStand(this);
     m_context.InformAll(this, failures, failuresTitle);
     m_lastVisitRead = all;
     UpdateApply();

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDoubleValidator>
+#include <QEvent>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "CBaseDlgWithBusiness.h"
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "CWarnInfoDlg.h"
@@ -22,6 +24,7 @@
 #include "Message/CErrorInfoMgr.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
+#include "Public/Validator/RefusedKeyTip.h"
 #include "XRNetSDK.h"
 #include "WindowCloser.h"
 #include "YKRemConfigApi.h"
@@ -177,6 +180,99 @@ QLineEdit* FieldOutOfRange(QWidget* page) {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+// Whether the field is the root's own, not one of a page nested in it, which
+// saves by rules of its own.
+bool OwnField(const QWidget* root, const QWidget* edit) {
+    for (const QWidget* w = edit->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (w == root) {
+            return true;
+        }
+        if (qobject_cast<const CBaseDlgWithBusiness*>(w) != nullptr) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void LetStand(QLineEdit* edit) {
+    if (auto* rule = qobject_cast<CIntValidator*>(const_cast<QValidator*>(edit->validator()))) {
+        rule->SetOutOfRangeStands(true);
+    }
+}
+
+// A page may give a field its validator only for the point the operator
+// picks, after the visit: the validator the field has when a key reaches it
+// is the one that lets the number stand.
+class CStandOnKey : public QObject {
+public:
+    explicit CStandOnKey(QLineEdit* edit) : QObject(edit) { edit->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+                LetStand(edit);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void LetOwnFieldsStand(QWidget* root) {
+    static const char* const kWatched = "keloStandsOnKey";
+    for (QLineEdit* edit : root->findChildren<QLineEdit*>()) {
+        if (!OwnField(root, edit)) {
+            continue;
+        }
+        LetStand(edit);
+        if (!edit->property(kWatched).toBool()) {
+            edit->setProperty(kWatched, true);
+            new CStandOnKey(edit);
+        }
+    }
+}
+
+// A page that shows its form by rules of its own, or makes its fields
+// later, does so without a call of ours: each showing lets them stand too.
+class CStandOnShow : public QObject {
+public:
+    explicit CStandOnShow(QWidget* root) : QObject(root), m_root(root) { root->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_root && event->type() == QEvent::Show) {
+            LetOwnFieldsStand(m_root);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_root;
+};
+
+}  // namespace
+
+void LetNumbersStand(QWidget* root) {
+    if (root == nullptr) {
+        return;
+    }
+    static const char* const kWatched = "keloStandsOnShow";
+    if (!root->property(kWatched).toBool()) {
+        root->setProperty(kWatched, true);
+        new CStandOnShow(root);
+    }
+    LetOwnFieldsStand(root);
+}
+
+bool RefuseNumberOutOfRange(QWidget* page) {
+    QLineEdit* field = FieldOutOfRange(page);
+    if (field == nullptr) {
+        return false;
+    }
+    RefuseField(page, field, RefusedKeyText(field, QString()), true);
+    return true;
 }
 
 void RefuseField(QWidget* page, QWidget* field, const QString& message, bool focus) {

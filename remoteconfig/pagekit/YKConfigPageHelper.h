@@ -63,6 +63,19 @@ void RefuseField(QWidget* page, QWidget* field, const QString& message, bool foc
 // which may read it as 0.
 QLineEdit* FieldOutOfRange(QWidget* page);
 
+// Every number field of `root` (a page nested in it keeps its own) lets a
+// number past its top stand as it is typed, now, each time `root` is shown
+// and whenever a key reaches a field armed later: cut as it is typed, a
+// shorter number would be saved without the operator seeing it. Only for a
+// page or dialog whose every save refuses such a field first, by its own
+// check or RefuseNumberOutOfRange.
+void LetNumbersStand(QWidget* root);
+
+// Refuses the field FieldOutOfRange finds at the field, naming its range
+// (its tool tip, else "<bottom>-<top>"): true when one was refused and the
+// save must stop. After the page's own checks, whose words come first.
+bool RefuseNumberOutOfRange(QWidget* page);
+
 // Whether the library's last error is the network SDK's "not supported": a
 // device answering so lacks the record, which is no failure to tell.
 bool LastErrorIsNotSupported();

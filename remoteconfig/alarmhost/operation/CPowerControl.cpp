@@ -18,6 +18,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceAbilityHelper.h"
 #include "operation/AlarmOperationRules.h"
@@ -38,6 +39,8 @@ CPowerControl::CPowerControl(QWidget* parent)
     std::memset(&m_struParam, 0, sizeof(m_struParam));
     m_ui->m_plineEdit_Temperature->setValidator(new CIntValidator(
         AlarmOperationRules::kMinTemperature, AlarmOperationRules::kMaxTemperature, m_ui->m_plineEdit_Temperature));
+    // Each command refuses a temperature out of range with the range.
+    LetNumbersStand(this);
     connect(m_ui->m_ppushButton_DeviceControl_Open, &QPushButton::clicked, this, &CPowerControl::OnOpen);
     connect(m_ui->m_ppushButton_DeviceControl_Close, &QPushButton::clicked, this, &CPowerControl::OnClose);
 }

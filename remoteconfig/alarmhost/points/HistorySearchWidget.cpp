@@ -15,6 +15,7 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
 #include "Zul.h"
 #include "common/AlarmHostPageHelper.h"
 #include "integrated/HistorySearchThread.h"
@@ -146,6 +147,7 @@ void HistorySearchWidget::InitUI() {
         m_ui->editPointNo->setToolTip(QString::asprintf("%d~%d", static_cast<int>(search.pointNo.m_nMin),
                                                         static_cast<int>(search.pointNo.m_nMax)));
     }
+    LetNumbersStand(this);
     // Filling the lists ran their handlers before every list was ready.
     OnMajorTypeChanged(m_ui->combMainType->currentIndex());
 }
@@ -234,6 +236,9 @@ bool HistorySearchWidget::Counts(const QWidget* field) const {
 void HistorySearchWidget::ShowFailure() { Context().ShowLastErrorOf(this, HistorySearchRules::SettingName(), false); }
 
 void HistorySearchWidget::OnSearch() {
+    if (RefuseNumberOutOfRange(this)) {
+        return;
+    }
     SHistoryForm form;
     form.mainType = {Counts(m_ui->combMainType), CurrentValue(m_ui->combMainType)};
     form.subType = {Counts(m_ui->combSubType), CurrentValue(m_ui->combSubType)};

@@ -94,6 +94,7 @@ void CDefenceAreaSettings::InitUIControl() {
                                                                        static_cast<int>(ZoneRecordRules::kMaxDelay),
                                                                        m_ui->m_plineEdit_AlarmInDelayTime));
     m_ui->m_plineEdit_AlarmInDelayTime->setToolTip(ZoneRecordRules::DelayHint());
+    LetNumbersStand(this);
     m_bDelaySupported = ability.delayInParam;
     m_ui->m_pLabelAlarmInDelayTime->setVisible(m_bDelaySupported);
     m_ui->m_plineEdit_AlarmInDelayTime->setVisible(m_bDelaySupported);
@@ -256,6 +257,9 @@ void CDefenceAreaSettings::OnSlotApply() {
         return;
     }
     if (!CheckUIData()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     SaveConfig();

@@ -27,7 +27,6 @@
 #include "RecordSlot.h"
 #include "Public/CameraImageTables.h"
 #include "Public/ComboBox/CComboBox.h"
-#include "Public/Validator/CIntValidator.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -89,6 +88,8 @@ CCDParam::CCDParam(QWidget* parent)
     m_ui->m_pComBoxAlarmTrigger->clear();
     m_ui->m_pComBoxAlarmTrigger->addItem(tr("Day"), 0);
     m_ui->m_pComBoxAlarmTrigger->addItem(tr("Night"), 1);
+    // Apply refuses a number out of range on the page shown, naming it.
+    LetNumbersStand(this);
 }
 
 CCDParam::~CCDParam() = default;
@@ -422,6 +423,9 @@ void CCDParam::OnApply() {
         return;
     }
     if (!CheckDomeFields()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     TransCCDParam();

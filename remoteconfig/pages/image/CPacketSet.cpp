@@ -56,6 +56,7 @@ CPacketSet::CPacketSet(QWidget* parent)
     m_ui->m_plineEdit_Position->setValidator(new CIntValidator(0, 255, m_ui->m_plineEdit_Position));
     m_ui->m_plineEdit_Position->setToolTip(tr("Position range is 0 to 255."));
     connect(m_ui->m_pcheckBox_Filter, &QCheckBox::stateChanged, this, &CPacketSet::OnEnableFilter);
+    LetNumbersStand(this);
 }
 
 CPacketSet::~CPacketSet() = default;
@@ -115,6 +116,9 @@ void CPacketSet::OnSlotSettings() {
             return;
         case AtmFrameRules::EPacketField::None:
             break;
+    }
+    if (RefuseNumberOutOfRange(this)) {
+        return;
     }
     AtmFrameRules::StorePacket(form, m_struPacketIdentify, m_struPacketFilter);
     accept();

@@ -116,6 +116,7 @@ CTransactionSet::CTransactionSet(QWidget* parent)
         new CRegExpValidator(AtmFrameRules::kPrefixMaxLength, AtmFrameRules::PrefixPattern(), ui.m_plineEditDisplay));
 
     RouteConfirmToSave(this, &CTransactionSet::OnSlotSettings);
+    LetNumbersStand(this);
 
     ui.m_pcomboBoxSubType->clear();
     for (const STransactionSubType& sub : kTransactionSubTypes) {
@@ -490,6 +491,9 @@ void CTransactionSet::OnClickDelBtn() {
 
 void CTransactionSet::OnSlotSettings() {
     if (!CheckWindowInfo()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     GetWindowInfoByType();

@@ -52,6 +52,7 @@ CTriggerSet::CTriggerSet(QWidget* parent)
     m_ui->m_plineEdit_TimeDelay->setToolTip(tr("Time delay range is 0 to 3600."));
     RouteConfirmToSave(this, &CTriggerSet::SlotSettings);
     connect(m_ui->m_pcheckBox_TimeDelay, &QCheckBox::stateChanged, this, &CTriggerSet::EnableTimeDelay);
+    LetNumbersStand(this);
 }
 
 CTriggerSet::~CTriggerSet() = default;
@@ -81,6 +82,9 @@ void CTriggerSet::SlotSettings() {
     if (delayEdit->isEnabled() && delayEdit->text().isEmpty()) {
         delayEdit->setFocus(Qt::OtherFocusReason);
         CToolTip::showText(delayEdit->mapToGlobal(QPoint(0, 0)), tr("Time delay cannot be empty."), delayEdit);
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     const CTreeView* view = m_ui->m_pChannelTreeView;

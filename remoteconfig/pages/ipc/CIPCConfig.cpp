@@ -49,6 +49,7 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     m_ui->m_plineEdit_Port->setToolTip(GetDevicePortTooltipString());
     m_ui->m_plineEdit_Port->setValidator(GetDevicePortRule(this));
     RouteConfirmToSave(this, &CIPCConfig::SlotSettings);
+    LetNumbersStand(this);
 }
 
 CIPCConfig::~CIPCConfig() = default;
@@ -77,6 +78,9 @@ void CIPCConfig::SlotSettings() {
         QLineEdit* field =
             check.field == IpcNetConfigRules::EField::Address ? m_ui->m_plineEdit_IP : m_ui->m_plineEdit_Port;
         RefuseField(this, field, check.message, check.focus);
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     m_struIPCNetCfg = IpcNetConfigRules::Record(address, IpcNetConfigRules::PortValue(port));

@@ -72,6 +72,7 @@ void CIPCCustomProtocol::InitialControls() {
     m_ui->m_pMainPortlineEdit->setValidator(new CIntValidator(0, 65535, this));
     m_ui->m_pSubPortlineEdit->setToolTip(tr("Sub stream port ranges from 1 to 65535."));
     m_ui->m_pSubPortlineEdit->setValidator(new CIntValidator(0, 65535, this));
+    LetNumbersStand(this);
     CustomProtocolFill(m_ui->m_pCustomProcomboBox, CustomProtocolRules::ProtocolItems());
     m_ui->m_pProNamelineEdit->setValidator(new CRegExpValidator(CustomProtocolRules::kNameBytes, this));
     CustomProtocolFill(m_ui->m_pMainTypecomboBox, CustomProtocolRules::TypeItems());
@@ -127,6 +128,9 @@ bool CIPCCustomProtocol::SaveCustomPro(int index) {
     const QString warning = CustomProtocolRules::Check(m_struCustomPro, index, form);
     if (!warning.isEmpty()) {
         CWarnInfoDlg::showMessageInfo(tr("Warning"), warning, this);
+        return false;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return false;
     }
     CustomProtocolRules::Store(form, m_struCustomPro[index]);

@@ -78,6 +78,7 @@ CIPCParameter::CIPCParameter(QWidget* parent)
     m_ui->m_plineEditChannelNO->setToolTip(tr("Channel No. ranges from 1 to 64."));
     ExplainRefusedKeys(m_ui->m_plineEditPort);
     ExplainRefusedKeys(m_ui->m_plineEditChannelNO);
+    LetNumbersStand(this);
 
     CTableView* table = m_ui->m_pChannelTView;
     table->SetHeaderLabels({tr("IPC"), tr("IPChannel No.")});
@@ -511,6 +512,9 @@ void CIPCParameter::SavePaged() {
     if (!CheckIsValue()) {
         return;
     }
+    if (RefuseNumberOutOfRange(this)) {
+        return;
+    }
     const int full = CurrentFullIndex();
     if (full < 0) {
         Context().Inform(this, IpcDialogRules::SaveResultText(IpcDialogRules::ESaveResult::NoFreeEntry));
@@ -554,6 +558,9 @@ void CIPCParameter::OnNextGuide() {
         return;
     }
     if (!CheckIsValue()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     if (m_bModify) {

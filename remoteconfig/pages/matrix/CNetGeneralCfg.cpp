@@ -61,6 +61,7 @@ void CNetGeneralCfg::InitUI() {
     m_ui->m_plineEdit_htp->setToolTip(tr("Http port ranges from 1 to 65535."));
     ExplainRefusedKeys(m_ui->m_plineEdit_Port);
     ExplainRefusedKeys(m_ui->m_plineEdit_htp);
+    LetNumbersStand(this);
     m_ui->label_35->hide();
     m_ui->m_plineEdit_htp->hide();
 
@@ -130,6 +131,9 @@ bool CNetGeneralCfg::check() {
 
 void CNetGeneralCfg::clickedApplyNetGeneral() {
     if (!m_read.Held() || !check()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     std::memcpy(&m_struNetCfgEdit, &m_struNetCfg, sizeof(m_struNetCfgEdit));

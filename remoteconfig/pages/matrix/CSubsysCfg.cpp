@@ -7,6 +7,7 @@
 
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "matrix/MatrixSubsystemRules.h"
 #include "ui_SubsysCfg.h"
@@ -54,6 +55,7 @@ void CSubsysCfg::InitUI() {
     m_ui->m_plineEdit_Port->setValidator(new CIntValidator(2000, 65535, m_ui->m_plineEdit_Port));
     delete oldPort;
     m_ui->m_plineEdit_Port->setToolTip(tr("port ranges from 2000 to 65535."));
+    LetNumbersStand(this);
     SetConfirmBtnText(tr("Save"));
 }
 
@@ -84,7 +86,7 @@ bool CSubsysCfg::Check() {
 }
 
 void CSubsysCfg::ClickOKBtn() {
-    if (Check()) {
+    if (Check() && !RefuseNumberOutOfRange(this)) {
         accept();
     }
 }

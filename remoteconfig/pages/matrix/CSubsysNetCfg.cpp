@@ -41,6 +41,7 @@ CSubsysNetCfg::CSubsysNetCfg(QWidget* parent)
     m_ui->m_plineEdit_Batch_port->setValidator(new CIntValidator(2000, 65535, m_ui->m_plineEdit_Batch_port));
     m_ui->m_plineEdit_Batch_port->setToolTip(tr("port ranges from 2000 to 65535."));
     ExplainRefusedKeys(m_ui->m_plineEdit_Batch_port);
+    LetNumbersStand(this);
     SetConfirmBtnText(tr("Save"));
     SetBottomFixLocation(true);
 }
@@ -104,7 +105,7 @@ bool CSubsysNetCfg::Check() {
 }
 
 void CSubsysNetCfg::ClickOKBtn() {
-    if (Check()) {
+    if (Check() && !RefuseNumberOutOfRange(this)) {
         accept();
     }
 }

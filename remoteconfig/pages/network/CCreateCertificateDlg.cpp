@@ -39,6 +39,7 @@ CCreateCertificateDlg::CCreateCertificateDlg(bool selfSigned, QWidget* parent)
     SetBottomFixLocation(true);
     RouteConfirmToSave(this, &CCreateCertificateDlg::OnSlotSettings);
     InitWindows();
+    LetNumbersStand(this);
     if (QPushButton* confirm = ConfirmButtonOf(this)) {
         setTabOrder(m_ui->m_plineEdit_Validity, confirm);
     }
@@ -87,7 +88,9 @@ void CCreateCertificateDlg::OnSlotSettings() {
     QLineEdit* field = nullptr;
     switch (refusal.field) {
         case ECertificateField::None:
-            accept();
+            if (!RefuseNumberOutOfRange(this)) {
+                accept();
+            }
             return;
         case ECertificateField::Country:
             field = m_ui->m_plineEdit_Country;

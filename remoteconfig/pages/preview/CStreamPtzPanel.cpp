@@ -14,6 +14,7 @@
 #include "Public/GuiTextCodec.h"
 #include "Public/PtzDecoderConvert.h"
 #include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
 #include "preview/CPTZTimeTask.h"
 #include "preview/CStreamPtzRules.h"
 #include "request/CCapabilityApp.h"
@@ -59,6 +60,8 @@ void CStreamPtzPanel::InitialControls() {
     QLineEdit* address = m_page.form->m_plineEdit_PTZ_Address;
     address->setValidator(new CIntValidator(0, 255, address));
     address->setToolTip(CStreamPtzRules::DefaultAddressToolTip());
+    // Apply refuses an address out of range, naming the range.
+    LetNumbersStand(address->parentWidget());
 }
 
 void CStreamPtzPanel::ConnectProtocol(bool on) {
@@ -183,6 +186,9 @@ void CStreamPtzPanel::SavePagePTZ() {
 
 void CStreamPtzPanel::OnBtnSavePTZ() {
     if (Hub() == nullptr || !m_ptz.WasRead()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(m_page.form->m_plineEdit_PTZ_Address->parentWidget())) {
         return;
     }
     SavePagePTZ();

@@ -52,6 +52,7 @@ CBackupConfigDlg::CBackupConfigDlg(QWidget* parent)
     connect(m_ui->m_pBtnAddDelete, &QPushButton::clicked, this, &CBackupConfigDlg::OnAddDeleteBtnClicked);
     connect(m_ui->m_pTreeView, &CTableView::currentItemChanged, this, &CBackupConfigDlg::OnCurrenItemChanged);
     m_ui->m_pLineEditNum->setValidator(new CIntValidator(0, kBackupMaxMachines, m_ui->m_pLineEditNum));
+    LetNumbersStand(this);
     CTableView* table = m_ui->m_pTreeView;
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->SetHeaderLabels(BackupRules::BackupHeaderTexts());
@@ -162,6 +163,9 @@ void CBackupConfigDlg::SlotSettings() {
     }
     if (m_iRole == BackupRules::kStandbyRole) {
         if (!m_maxNum.WasRead()) {
+            return;
+        }
+        if (RefuseNumberOutOfRange(this)) {
             return;
         }
         if (!m_maxNum.Read().ok()) {

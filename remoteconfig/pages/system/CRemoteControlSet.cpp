@@ -13,6 +13,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
+#include "YKConfigPageHelper.h"
 #include "system/RemoteControlRules.h"
 
 namespace YKConfig {
@@ -165,6 +166,7 @@ CRemoteControlSet::~CRemoteControlSet() = default;
 void CRemoteControlSet::InitControls() {
     m_ui->m_plineEditDelayTime->setValidator(new CIntValidator(0, RemoteControlRules::kMaxDelay, this));
     m_ui->m_plineEditDelayTime->setToolTip(tr("Delay time ranges from 0 to 300."));
+    LetNumbersStand(this);
     m_ui->m_plineEditDelayTime->hide();
     m_ui->m_plabelSecond->hide();
 
@@ -231,8 +233,8 @@ void CRemoteControlSet::OnOneKeyArm() {
             CToolTip::showText(edit->mapToGlobal(QPoint(0, 0)), tr("Delay time is empty."));
             return;
         }
-        // The validator keeps typing within range; a text set otherwise is
-        // refused rather than cut into the 16-bit field.
+        // A number past the range stands as it was typed and is refused
+        // here, rather than cut into the 16-bit field.
         const std::optional<int> typed = RemoteControlRules::TypedDelay(edit->text());
         if (!typed) {
             CToolTip::showText(edit->mapToGlobal(QPoint(0, 0)), tr("Delay time ranges from 0 to 300."));

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -1398,6 +1399,36 @@ const struct {
 };
 // clang-format on
 
+// The buttons by which a context page saves or sends what its fields hold,
+// each an operation of its own; pressed after each text a field does not
+// take whole, they send nothing and say why once. What they send for a
+// value the field takes, their pages' own tests check.
+// clang-format off
+const struct {
+    EHostedPage page;
+    std::vector<const char*> buttons;
+} kContextSaves[] = {
+    {EHostedPage::CCDParam,           {"m_pBtnApplyVideo", "m_pBtnApplyWhiteBalance", "m_pBtnApplyExposure",
+                                       "m_pBtnApplyWDR", "m_pBtnApplyDayNight", "m_pBtnApplyGamma", "m_pBtnApplyNoise",
+                                       "m_pBtnApplyBackLight", "m_pBtnApplyLowLight", "m_pBtnApplyFocus",
+                                       "m_pBtnApplyInfrared", "m_pBtnApplyDome", "m_pBtnApplyDehaze",
+                                       "m_pBtnApplyPAction", "m_pBtnApplyElec", "m_pBtnApplyOther",
+                                       "m_pBtnSwitchDayAndNight_Apply", "m_pBtnApply"}},
+    {EHostedPage::Stream,             {"m_pbtnPTZSave"}},
+    {EHostedPage::PowerControl,       {"m_ppushButton_DeviceControl_Open", "m_ppushButton_DeviceControl_Close"}},
+    {EHostedPage::AlarmHistorySearch, {"btnSearch"}},
+};
+// clang-format on
+
+const std::vector<const char*>* ContextSavesOf(EHostedPage page) {
+    for (const auto& row : kContextSaves) {
+        if (row.page == page) {
+            return &row.buttons;
+        }
+    }
+    return nullptr;
+}
+
 bool ReadsNoNumberAsZero(EHostedPage page, const QString& field) {
     return std::any_of(std::begin(kNoNumberAsZero), std::end(kNoNumberAsZero),
                        [&](const auto& row) { return row.page == page && field == QLatin1String(row.field); });
@@ -1493,10 +1524,72 @@ int TypeInto(QLineEdit* edit, const QString& text) {
     return refused;
 }
 
+// Whether the field holds a value its page may take: a number its
+// validator takes whole, a text that is no number field's, or an empty one
+// the page reads as 0.
+bool TakenWhole(const QLineEdit& edit, EHostedPage page, const QString& name) {
+    const QValidator* rule = edit.validator();
+    const bool number =
+        qobject_cast<const QIntValidator*>(rule) != nullptr || qobject_cast<const QDoubleValidator*>(rule) != nullptr;
+    if (!number) {
+        return true;
+    }
+    QString text = edit.text().trimmed();
+    if (text.isEmpty()) {
+        return TakesZero(edit) || ReadsNoNumberAsZero(page, name);
+    }
+    int pos = text.size();
+    return rule->validate(text, pos) == QValidator::Acceptable;
+}
+
+// Calls that send the device something or start an operation on it.
+size_t DeviceCalls() {
+    const char* const kPlayerCalls[] = {"NET_DVR_SetPlayerBufNumber", "NET_DVR_SetSDKSecretKey"};
+    size_t calls = 0;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        const bool player = std::any_of(std::begin(kPlayerCalls), std::end(kPlayerCalls),
+                                        [&call](const char* name) { return call.function == name; });
+        calls += call.function.rfind("NET_DVR_Get", 0) != 0 && !player ? 1 : 0;
+    }
+    return calls;
+}
+
 constexpr int kFieldShards = 4;
 
 class PageKitFieldTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
 protected:
+    // Presses the context page's saving buttons in view, each after the
+    // last one's words are taken: none may send, and each says why once.
+    void PressContextSaves(const SPlaceRun& place, QWidget* page,
+                           const std::function<void(const std::string&)>& fault) {
+        const std::vector<const char*>* buttons = ContextSavesOf(place.id);
+        if (buttons == nullptr) {
+            return;
+        }
+        for (const char* name : *buttons) {
+            auto* button = page->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            if (button == nullptr || !button->isVisibleTo(page) || !button->isEnabled()) {
+                continue;
+            }
+            TakeEvents();
+            CToolTip::HideTipImmediately();
+            simctl::ClearCallLog();
+            button->click();
+            const size_t calls = DeviceCalls();
+            const bool tip = CToolTip::isVisible();
+            const std::vector<std::string> events = TakeEvents();
+            CToolTip::HideTipImmediately();
+            if (calls != 0) {
+                fault(std::string(name) + " sent " + std::to_string(calls) +
+                      " calls for a value the field does not take");
+            }
+            if (static_cast<int>(events.size()) + (tip ? 1 : 0) != 1) {
+                fault(std::string(name) + ": the refusal spoke " + std::to_string(events.size() + (tip ? 1 : 0)) +
+                      " times");
+            }
+        }
+    }
+
     // What is wrong with the fields of the page at the place, as texts.
     // A record page's fields are typed and applied; a context page, whose
     // buttons each run an operation of their own, has its refused keys
@@ -1510,6 +1603,11 @@ protected:
             const QString name = field->objectName();
             if (Untyped(place.id, name)) {
                 continue;
+            }
+            if (record == nullptr && ContextSavesOf(place.id) == nullptr &&
+                qobject_cast<const QIntValidator*>(field->validator()) != nullptr) {
+                faults.push_back(place.name + " " + name.toStdString() +
+                                 ": a number field of a context page whose saving buttons the table does not name");
             }
             ++*fields;
             for (const QString& typed : CasesOf(*field)) {
@@ -1529,7 +1627,8 @@ protected:
                 // stands as it is typed, for Apply to refuse: cut as it is
                 // typed, a shorter number would be saved.
                 const auto* integer = qobject_cast<const YKConfig::CIntValidator*>(edit->validator());
-                if (record != nullptr && integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
+                const bool saved = record != nullptr || ContextSavesOf(place.id) != nullptr;
+                if (saved && integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
                     typed.size() <= QString::number(integer->top()).size() && held != typed) {
                     fault("the number was cut to \"" + held.toStdString() + "\" as it was typed");
                 }
@@ -1543,6 +1642,9 @@ protected:
                 }
                 CToolTip::HideTipImmediately();
                 if (record == nullptr) {
+                    if (!TakenWhole(*edit, place.id, name)) {
+                        PressContextSaves(place, page, fault);
+                    }
                     continue;
                 }
                 TakeEvents();

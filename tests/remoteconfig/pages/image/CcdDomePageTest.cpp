@@ -171,7 +171,7 @@ TEST_F(CcdDomePageTest, ANumberOutsideItsRangeStopsTheWholeApply) {
     ASSERT_TRUE(zoom->isVisible());
 
     Retype(zoom, "17");
-    EXPECT_EQ("1", zoom->text().toStdString()) << "the validator refuses 17";
+    EXPECT_EQ("17", zoom->text().toStdString()) << "past the top it stands too, for Apply to refuse";
     Retype(zoom, "3");
     EXPECT_EQ("3", zoom->text().toStdString()) << "below the minimum it stands while typing";
 
@@ -182,6 +182,7 @@ TEST_F(CcdDomePageTest, ANumberOutsideItsRangeStopsTheWholeApply) {
         const char* tip;
     } cases[] = {
         {"zoom speed below its range", zoom, "3", "Zoom speed level range from 5 to 16"},
+        {"zoom speed above its range", zoom, "17", "Zoom speed level range from 5 to 16"},
         {"focus speed emptied", form.lineEditFocusSpeedLevel, "", "Focus speed level range from 1 to 8"},
     };
     for (const auto& c : cases) {

@@ -379,12 +379,19 @@ TEST_F(IpcSmallDialogsTest, CustomProtocolInputRulesAndKeys) {
     Type(p.subPath, QStringLiteral("rtsp://a_b.c/1"));
     EXPECT_EQ("rtsp://a_b.c/1", p.subPath->text().toStdString());
     p.sub->setChecked(false);
-    Type(p.mainPort, QStringLiteral("65536"));
-    EXPECT_EQ("6553", p.mainPort->text().toStdString()) << "nothing above 65535";
     Type(p.mainPort, QStringLiteral("+5"));
     EXPECT_EQ("5", p.mainPort->text().toStdString()) << "no sign";
     Type(p.name, QStringLiteral("seventeen-bytes-x"));
     EXPECT_EQ("seventeen-bytes-", p.name->text().toStdString()) << "16 bytes at most";
+    Type(p.mainPort, QStringLiteral("65536"));
+    EXPECT_EQ("65536", p.mainPort->text().toStdString()) << "a number past the top stands as typed";
+    Key(p.dialog.get(), Qt::Key_Select);
+    EXPECT_NE(QDialog::Accepted, p.dialog->result()) << "and the save refuses it";
+    EXPECT_TRUE(p.dialog->isVisible());
+    const std::vector<std::string> refused = TakeBoxes();
+    ASSERT_EQ(1u, refused.size());
+    EXPECT_NE(std::string::npos, refused.front().find("Main stream port ranges from 1 to 65535."));
+    Type(p.mainPort, QStringLiteral("5"));
 
     // Escape does nothing; Select saves; Cancel rejects.
     Key(p.dialog.get(), Qt::Key_Escape);
