@@ -11296,6 +11296,22 @@ Notes:
         <translation>monochrome</translation>
     </message>
     <message>
+        <source>move down</source>
+        <translation>move down</translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation>move left</translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation>move right</translation>
+    </message>
+    <message>
+        <source>move up</source>
+        <translation>move up</translation>
+    </message>
+    <message>
         <source>negative</source>
         <translation>negative</translation>
     </message>
@@ -11306,6 +11322,10 @@ Notes:
     <message>
         <source>static</source>
         <translation>static</translation>
+    </message>
+    <message>
+        <source>still</source>
+        <translation>still</translation>
     </message>
 </context>
 <context>

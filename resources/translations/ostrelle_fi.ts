@@ -11283,6 +11283,22 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>move down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>negative</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11292,6 +11308,10 @@ Notes:
     </message>
     <message>
         <source>static</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -46,6 +47,21 @@ std::vector<std::string> CutTextsOf(QWidget& window) {
     }
     return texts;
 }
+
+// Draws each cell in less room than its size hint asks for, as a style that
+// paints a row's decoration wider than it measures it does.
+class CPaintedShortDelegate : public QStyledItemDelegate {
+public:
+    CPaintedShortDelegate(int shortBy, QObject* parent) : QStyledItemDelegate(parent), m_shortBy(shortBy) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem shorter(option);
+        shorter.rect.setWidth(option.rect.width() - m_shortBy);
+        QStyledItemDelegate::paint(painter, shorter, index);
+    }
+
+private:
+    int m_shortBy;
+};
 
 using Texts = std::vector<std::string>;
 constexpr char kLong[] = "DNS Server Address1(IPv6):";
@@ -138,6 +154,21 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              tree->expandItem(group);
          },
          {"A tree item far too wide", "Another tree item far too wide"}},
+        {"tree cell its delegate draws elided in a column as wide as its measure",
+         [](QWidget& w) {
+             const auto tree = [&w](int y, int shortBy, const QString& text) {
+                 auto* view = new QTreeWidget(&w);
+                 view->setGeometry(0, y, 450, 60);
+                 view->setHeaderHidden(true);
+                 view->setItemDelegate(new CPaintedShortDelegate(shortBy, view));
+                 new QTreeWidgetItem(view, {text});
+                 view->header()->setStretchLastSection(false);
+                 view->resizeColumnToContents(0);
+             };
+             tree(0, 40, QStringLiteral("A name drawn shorter than measured"));
+             tree(100, 0, QStringLiteral("A name drawn as measured"));
+         },
+         {"A name drawn shorter than measured"}},
         {"tree column wider than the tree: whole when it scrolls sideways, cut when it cannot",
          [](QWidget& w) {
              const auto tree = [&w](int y, Qt::ScrollBarPolicy sideways, const QString& text) {

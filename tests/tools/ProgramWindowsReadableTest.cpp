@@ -6,14 +6,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ProcessFolder.h"
-#include "ProgramWindowKnownCuts.h"
 #include "TestDir.h"
 
 namespace {
@@ -167,9 +165,6 @@ class ProgramWindowsReadableTest : public ::testing::TestWithParam<SProgramArea>
 // box, group box title, tab, tree item and header section a window shows
 // holds its text whole in its widget's font; an elided text counts as cut.
 // Each push button that acts on a window is shown whole without scrolling.
-// The cuts and buttons not mended yet are listed by window and text, and the
-// lists only shrink: a listed one that is gone fails until it leaves its
-// list.
 TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) {
     const SProgramArea& area = GetParam();
     kelotest::TestDir dir;
@@ -179,71 +174,18 @@ TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) {
     ASSERT_TRUE(run.finished) << run.output.toStdString();
     EXPECT_EQ(0, run.exitCode) << run.output.toStdString();
 
-    std::vector<SWindowCut> cuts;
+    std::vector<std::string> cut;
+    std::vector<std::string> outOfView;
     for (const char* window : area.windows) {
         // A window the tool did not make was not checked either.
         EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + QLatin1String(window) + QStringLiteral(".png")).isFile())
             << window;
-        const std::vector<SWindowCut> shown = CutsOf(folder, window);
-        cuts.insert(cuts.end(), shown.begin(), shown.end());
-    }
-
-    // Each finding against its list: the cut texts, and the buttons out of
-    // view.
-    const auto check = [&area, &cuts](const auto& known, bool outOfView, const char* what) {
-        std::vector<bool> seen(std::size(known), false);
-        std::vector<std::string> unknown;
-        for (const SWindowCut& cut : cuts) {
-            if (cut.outOfView != outOfView) {
-                continue;
-            }
-            bool listed = false;
-            for (size_t i = 0; i < std::size(known); ++i) {
-                if (cut.window == known[i].window && cut.text.rfind(known[i].text, 0) == 0) {
-                    listed = true;
-                    seen[i] = true;
-                }
-            }
-            if (!listed) {
-                unknown.push_back(cut.line);
-            }
-        }
-        EXPECT_TRUE(unknown.empty()) << unknown.size() << " " << what << ":" << Joined(unknown);
-
-        std::vector<std::string> mended;
-        for (size_t i = 0; i < std::size(known); ++i) {
-            bool inArea = false;
-            for (const char* window : area.windows) {
-                inArea = inArea || std::string(window) == known[i].window;
-            }
-            if (inArea && !seen[i]) {
-                mended.push_back(std::string(known[i].window) + ": \"" + known[i].text + "\"");
-            }
-        }
-        EXPECT_TRUE(mended.empty()) << "mended now, take them off the list:" << Joined(mended);
-    };
-    check(kKnownProgramCuts, false, "cut texts");
-    check(kKnownProgramButtonsOutOfView, true, "buttons out of view");
-}
-
-// A window the list names is one the table makes: a name gone from the
-// pictures would keep its entries forever.
-TEST(ProgramWindowsReadableTable, EveryListedWindowIsInTheTable) {
-    std::vector<SKnownProgramCut> listed(kKnownProgramCuts.begin(), kKnownProgramCuts.end());
-    listed.insert(listed.end(), kKnownProgramButtonsOutOfView.begin(), kKnownProgramButtonsOutOfView.end());
-    std::vector<std::string> strays;
-    for (const SKnownProgramCut& known : listed) {
-        bool found = false;
-        for (const SProgramArea& area : ProgramAreas()) {
-            for (const char* window : area.windows) {
-                found = found || std::string(window) == known.window;
-            }
-        }
-        if (!found) {
-            strays.push_back(known.window);
+        for (const SWindowCut& finding : CutsOf(folder, window)) {
+            (finding.outOfView ? outOfView : cut).push_back(finding.line);
         }
     }
-    EXPECT_TRUE(strays.empty()) << Joined(strays);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut texts:" << Joined(cut);
+    EXPECT_TRUE(outOfView.empty()) << outOfView.size() << " buttons out of view:" << Joined(outOfView);
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, ProgramWindowsReadableTest, ::testing::ValuesIn(ProgramAreas()),

@@ -94,9 +94,7 @@ void CLedConfig::InitControl() {
                      new CDeviceRegExpValidator(static_cast<int>(content.contentLength.m_nMax), this));
     m_ui->m_pEdtDisplay->setToolTip(LengthTip(content.contentLength));
 
-    // No value of the action tokens is known, so the list stays empty and
-    // the stored action byte is kept.
-    m_ui->m_pComboAction->clear();
+    FillList(m_ui->m_pComboAction, LedPageRules::ActionOptions(content.contentAct.m_options));
     FillList(m_ui->m_pComboSpeed, LedPageRules::SpeedOptions(content.contentSpeed.m_nMin, content.contentSpeed.m_nMax));
 
     m_ui->m_pEdtStayTime->clear();

@@ -44,6 +44,15 @@ const SLedToken kScanModes[] = {
     {"1/2", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "1/2"), 4},
     {"static", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "static"), 5},
 };
+// The panel stores the action as its place among the movements it knows,
+// counted from 1 (the demo's screen holds 1 while it shows a still text).
+const SLedToken kActions[] = {
+    {"static", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "still"), 1},
+    {"leftShift", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "move left"), 2},
+    {"rightShift", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "move right"), 3},
+    {"upShift", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "move up"), 4},
+    {"downShift", QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "move down"), 5},
+};
 // clang-format on
 
 template <size_t N>
@@ -84,6 +93,10 @@ std::vector<SLedOption> LedPageRules::OEPolarityOptions(const std::vector<std::s
 
 std::vector<SLedOption> LedPageRules::ScanModeOptions(const std::vector<std::string>& tokens) {
     return OptionsOf(tokens, kScanModes);
+}
+
+std::vector<SLedOption> LedPageRules::ActionOptions(const std::vector<std::string>& tokens) {
+    return OptionsOf(tokens, kActions);
 }
 
 std::vector<SLedOption> LedPageRules::SpeedOptions(unsigned int min, unsigned int max) {

@@ -67,6 +67,7 @@ public:
     static std::vector<SLedOption> DataPolarityOptions(const std::vector<std::string>& tokens);
     static std::vector<SLedOption> OEPolarityOptions(const std::vector<std::string>& tokens);
     static std::vector<SLedOption> ScanModeOptions(const std::vector<std::string>& tokens);
+    static std::vector<SLedOption> ActionOptions(const std::vector<std::string>& tokens);
     // Every speed of the range, each its own value; none for a range whose
     // maximum is below its minimum or past a byte.
     static std::vector<SLedOption> SpeedOptions(unsigned int min, unsigned int max);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -23,6 +26,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace {
@@ -100,6 +104,86 @@ int LongestLine(const QFontMetrics& metrics, const QString& text) {
     }
     return widest;
 }
+
+// A paint device that draws nothing and keeps each text drawn on it with
+// where it was drawn, so that a view's texts can be read as it paints them.
+class CDrawnTexts : public QPaintDevice {
+public:
+    struct SDrawn {
+        QPointF at;
+        QString text;
+    };
+
+    explicit CDrawnTexts(const QWidget& widget) : m_widget(widget) {}
+
+    const std::vector<SDrawn>& Drawn() const { return m_engine.drawn; }
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return m_widget.width();
+            case PdmHeight:
+                return m_widget.height();
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(devicePixelRatioFScale());
+            case PdmDevicePixelRatio:
+                return 1;
+            // The widget's own resolution, so that fonts measure as on the
+            // screen.
+            case PdmDpiX:
+                return m_widget.logicalDpiX();
+            case PdmDpiY:
+                return m_widget.logicalDpiY();
+            case PdmPhysicalDpiX:
+                return m_widget.physicalDpiX();
+            case PdmPhysicalDpiY:
+                return m_widget.physicalDpiY();
+            case PdmWidthMM:
+                return m_widget.widthMM();
+            case PdmHeightMM:
+                return m_widget.heightMM();
+            case PdmNumColors:
+                return m_widget.colorCount();
+            case PdmDepth:
+                return m_widget.depth();
+        }
+        return 0;
+    }
+
+private:
+    class CEngine : public QPaintEngine {
+    public:
+        CEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState& state) override {
+            if (state.state() & QPaintEngine::DirtyTransform) {
+                transform = state.transform();
+            }
+        }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            drawn.push_back({transform.map(at), item.text()});
+        }
+        Type type() const override { return QPaintEngine::User; }
+
+        QTransform transform;
+        std::vector<SDrawn> drawn;
+    };
+
+    const QWidget& m_widget;
+    mutable CEngine m_engine;
+};
 
 class CCutFinder {
 public:
@@ -355,6 +439,31 @@ private:
         option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon, icon);
         option.features = QStyleOptionViewItem::HasDisplay;
         CellsUnder(view, option, QModelIndex(), 0);
+        ElidedCells(view);
+    }
+
+    // The cells as the view paints them: one it draws elided is cut, however
+    // much room its measure says it has.
+    void ElidedCells(const QAbstractItemView& view) {
+        QWidget* viewport = view.viewport();
+        CDrawnTexts texts(*viewport);
+        // The viewport alone: the widgets a view places in its cells are
+        // visited as widgets of their own.
+        viewport->render(&texts, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (const CDrawnTexts::SDrawn& drawn : texts.Drawn()) {
+            if (!drawn.text.contains(kEllipsis)) {
+                continue;
+            }
+            // A text is drawn from its baseline: its cell lies just above.
+            const QModelIndex index = view.indexAt(drawn.at.toPoint() + QPoint(1, -1));
+            const QString whole = index.data(Qt::DisplayRole).toString();
+            if (!index.isValid() || whole.contains(kEllipsis) || !m_cutCells.insert(index).second) {
+                continue;
+            }
+            // Its room is what the view showed of it.
+            m_cuts.push_back({PathOf(&view, m_root), whole, view.fontMetrics().horizontalAdvance(whole),
+                              view.fontMetrics().horizontalAdvance(drawn.text)});
+        }
     }
 
     static bool WrapsUnderIcon(const QAbstractItemView& view) {
@@ -384,6 +493,13 @@ private:
                 if (delegate == nullptr) {
                     continue;
                 }
+                // Told once, whether by its measure or as it is drawn.
+                const size_t before = m_cuts.size();
+                const auto noteCell = [&] {
+                    if (m_cuts.size() > before) {
+                        m_cutCells.insert(index);
+                    }
+                };
                 // A view that scrolls sideways shows its cells whole to
                 // the operator who scrolls; one that cannot clips them.
                 const int room = sideways ? cell.width() : std::min(cell.right(), shown.right()) - cell.left() + 1;
@@ -402,10 +518,12 @@ private:
                     } else {
                         Note(view, text, needed.width(), room);
                     }
+                    noteCell();
                     continue;
                 }
                 const int needed = delegate->sizeHint(option, index).width();
                 Note(view, text, needed, room);
+                noteCell();
             }
             if (tree != nullptr && depth < 16) {
                 const QModelIndex first = model->index(row, 0, parent);
@@ -418,6 +536,8 @@ private:
 
     const QWidget* m_root;
     std::vector<SCutText> m_cuts;
+    // The cells already found cut, each told once.
+    std::set<QModelIndex> m_cutCells;
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ struct SCutText {
 
 // Every visible label, button, check box, group box title, tab, item-view
 // cell, header section, combo box value and date or time edit under `root`
-// whose text does not fit its room, and every visible push button that acts
+// whose text does not fit its room (a cell also when its view draws it
+// elided, however much room it measures), and every visible push button that acts
 // on its window and lies, wholly or in part, outside what the window shows
 // without scrolling (a row's button in an item view scrolls with its rows
 // and does not count), in widget order. Only what is shown counts: hidden widgets, collapsed

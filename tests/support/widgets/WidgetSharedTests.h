@@ -40,6 +40,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <vector>
+
 namespace kelotest {
 
 TEST_P(WidgetTest, RegExpValidatorTable) {
@@ -230,6 +232,39 @@ TEST_P(WidgetTest, RankButtonRefusesOutOfRangeAndSignalsOnlyChanges) {
     EXPECT_EQ(changed.at(0).at(0).toUInt(), 2u);
     EXPECT_TRUE(buttons[1]->styleSheet().contains(QLatin1String("button_hover.png")));
     EXPECT_FALSE(buttons[2]->styleSheet().contains(QLatin1String("button_hover.png")));
+}
+
+// The lit bar is the same for every button at the top rank; the chosen one
+// alone is marked, whichever way the rank was reached.
+TEST_P(WidgetTest, RankButtonMarksTheChosenButtonAloneAtEveryRank) {
+    CRankButton rank;
+    const QList<QPushButton*> buttons = rank.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    const auto marked = [&buttons] {
+        std::vector<bool> underlined;
+        for (QPushButton* button : buttons) {
+            underlined.push_back(button->font().underline());
+        }
+        return underlined;
+    };
+    EXPECT_EQ((std::vector<bool>{true, false, false}), marked()) << "at construction";
+    const struct {
+        unsigned rank;
+        bool byClick;
+        std::vector<bool> marked;
+    } steps[] = {{3, false, {false, false, true}},
+                 {2, true, {false, true, false}},
+                 {1, true, {true, false, false}},
+                 {3, true, {false, false, true}},
+                 {0, false, {false, false, true}}};
+    for (const auto& step : steps) {
+        if (step.byClick) {
+            buttons[static_cast<int>(step.rank) - 1]->click();
+        } else {
+            rank.SetRank(step.rank);
+        }
+        EXPECT_EQ(step.marked, marked()) << "rank " << step.rank << (step.byClick ? " clicked" : " set");
+    }
 }
 
 TEST_P(WidgetTest, DelayButtonSignalsTwoSecondsAfterTheLastClickAndNotWhileChecked) {

@@ -1,5 +1,6 @@
 #include "Public/Button/CRankButton.h"
 
+#include <QFont>
 #include <QGridLayout>
 
 #include "Public/Button/CPushButton.h"
@@ -35,6 +36,12 @@ bool CRankButton::SetRank(unsigned int rank) {
     for (unsigned int i = 0; i < 3; ++i) {
         m_buttons[i]->setStyleSheet(i < rank ? QStringLiteral("border-image: url(:/images/button/button_hover.png);")
                                              : QStringLiteral("border-image: url(:/images/button/button.png);"));
+        // The lit bar alone does not say which button was chosen at the top
+        // rank; the chosen one is underlined, which takes no more room than
+        // the buttons are given.
+        QFont font = m_buttons[i]->font();
+        font.setUnderline(i + 1 == rank);
+        m_buttons[i]->setFont(font);
     }
     m_rank = rank;
     return true;

@@ -18,6 +18,8 @@ bool IsSet(const QModelIndex& index, int role) { return index.data(role).isValid
 
 QString DateText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
 
+constexpr int kCheckDrawnBeyondMeasure = 8;
+
 }  // namespace
 
 CTableDelegate::CTableDelegate(CTableView* view) : QStyledItemDelegate(view), m_view(view) {
@@ -27,6 +29,16 @@ CTableDelegate::CTableDelegate(CTableView* view) : QStyledItemDelegate(view), m_
 
 void CTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
+}
+
+QSize CTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    // The style sheet draws a cell's check box wider than the style measures
+    // it, which elided the text of a cell given just its measured width.
+    if (index.data(Qt::CheckStateRole).isValid()) {
+        size.rwidth() += kCheckDrawnBeyondMeasure;
+    }
+    return size;
 }
 
 QWidget* CTableDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,

@@ -43,6 +43,9 @@ TEST(LedPageRulesTest, ListsOfferTheKnownTokensInTheCapabilityOrder) {
               Entries(LedPageRules::DataPolarityOptions({"positive", "negative"})));
     EXPECT_EQ((E{{"static", 5}, {"1/16", 1}}), Entries(LedPageRules::ScanModeOptions({"static", "1/3", "1/16"})));
     EXPECT_TRUE(LedPageRules::ColorOptions({"red"}).empty());
+    EXPECT_EQ((E{{"move up", 4}, {"still", 1}, {"move down", 5}}),
+              Entries(LedPageRules::ActionOptions({"upShift", "static", "blink", "downShift"})))
+        << "an action keeps its own value wherever the panel lists it";
     EXPECT_EQ((E{{"1", 1}, {"2", 2}, {"3", 3}}), Entries(LedPageRules::SpeedOptions(1, 3)));
     EXPECT_TRUE(LedPageRules::SpeedOptions(4, 3).empty());
     EXPECT_TRUE(LedPageRules::SpeedOptions(0, 1000).empty()) << "a speed past the byte is no speed";

@@ -128,7 +128,10 @@ TEST_F(LedPagesTest, TheScreenPageShowsThePanelsScreenAndWritesOnlyWhatChanged) 
     EXPECT_EQ("64", Field<QLineEdit>(page, "m_pEdtWidth")->text().toStdString());
     EXPECT_EQ("Welcome", content->text().toStdString());
     EXPECT_EQ("4", Field<QComboBox>(page, "m_pComboSpeed")->currentText().toStdString());
-    EXPECT_EQ(0, Field<QComboBox>(page, "m_pComboAction")->count()) << "no action value is known";
+    auto* action = Field<QComboBox>(page, "m_pComboAction");
+    ASSERT_NE(nullptr, action);
+    EXPECT_EQ(5, action->count()) << "every movement the panel's capability lists";
+    EXPECT_EQ("still", action->currentText().toStdString()) << "the stored action";
     EXPECT_FALSE(Field<QComboBox>(page, "m_pComboProtype")->isVisibleTo(page));
     EXPECT_TRUE(TakeEvents().empty());
 
@@ -150,6 +153,10 @@ TEST_F(LedPagesTest, TheScreenPageShowsThePanelsScreenAndWritesOnlyWhatChanged) 
     EXPECT_EQ(1, shown.byContentAct) << "the stored action stays";
     EXPECT_EQ(5, shown.byContentStayTime);
     EXPECT_TRUE(TakeEvents().empty()) << "a save that worked says nothing";
+
+    action->setCurrentIndex(action->findText(QStringLiteral("move right")));
+    Apply(page)->click();
+    EXPECT_EQ(3, Held<NET_DVR_LED_CONTENT_CFG>(kDemoPanelId, 2011).byContentAct);
 }
 
 TEST_F(LedPagesTest, AWidthBelowTheMinimumIsRefusedAtItsField) {
