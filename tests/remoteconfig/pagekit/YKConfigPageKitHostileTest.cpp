@@ -346,19 +346,24 @@ protected:
                 }
             }
             if (now != held[i]) {
-                std::string offsets;
-                for (size_t offset : kelotest::Differences(held[i], now)) {
-                    if (offsets.size() > 60) {
-                        offsets += " ...";
-                        break;
-                    }
-                    offsets += " " + std::to_string(offset);
-                }
                 faults.push_back("an untouched Apply changed record " + std::to_string(kit.records[i].id) + " at" +
-                                 offsets);
+                                 Offsets(held[i], now));
             }
         }
         return faults;
+    }
+
+    // Where two blocks differ, the first few offsets.
+    static std::string Offsets(const std::vector<uint8_t>& held, const std::vector<uint8_t>& now) {
+        std::string offsets;
+        for (size_t offset : kelotest::Differences(held, now)) {
+            if (offsets.size() > 60) {
+                offsets += " ...";
+                break;
+            }
+            offsets += " " + std::to_string(offset);
+        }
+        return offsets;
     }
 
     static std::string Joined(const std::string& page, const std::vector<std::string>& faults) {
@@ -564,11 +569,8 @@ protected:
     // `spoil` (all of its channels at once): the page opens, tells at most
     // `boxes` boxes (exactly, when `exact`), and an untouched Apply sends
     // nothing of what it could not read and leaves what it read as it was.
-    // `left`: the pages and records ("page 77 at (3, 7) record 2068") that
-    // still fail, each named so it leaves the list when it is mended.
     void RunRecordCase(int kind, EHostFamily family, const char* what,
-                       const std::function<bool(std::vector<uint8_t>&)>& spoil, size_t boxes, bool exact,
-                       const std::vector<std::string>& left) {
+                       const std::function<bool(std::vector<uint8_t>&)>& spoil, size_t boxes, bool exact) {
         const std::vector<SPanelKitPage> pages = PanelKitPages(kind, family);
         ASSERT_FALSE(pages.empty());
         std::vector<std::string> faults;
@@ -624,7 +626,7 @@ protected:
                     }
                     if (now != held[i]) {
                         faults.push_back(name + ": an untouched Apply changed channel " +
-                                         std::to_string(record.channels[i]));
+                                         std::to_string(record.channels[i]) + " at" + Offsets(held[i], now));
                     }
                 }
                 if (exact && record.set != 0 && SetCalls(record.set) != 0) {
@@ -632,21 +634,7 @@ protected:
                 }
             }
         }
-        std::vector<std::string> unlisted;
-        std::vector<std::string> failing;
-        for (const std::string& fault : faults) {
-            const std::string name = fault.substr(0, fault.find(':'));
-            if (std::find(left.begin(), left.end(), name) == left.end()) {
-                unlisted.push_back(fault);
-            } else if (std::find(failing.begin(), failing.end(), name) == failing.end()) {
-                failing.push_back(name);
-            }
-        }
-        EXPECT_TRUE(unlisted.empty()) << Joined(what, unlisted);
-        for (const std::string& name : left) {
-            EXPECT_NE(failing.end(), std::find(failing.begin(), failing.end(), name))
-                << what << ": " << name << " is mended: take it from the list";
-        }
+        EXPECT_TRUE(faults.empty()) << Joined(what, faults);
         EXPECT_GE(spoiled, 1u);
     }
     static bool HalveSizeWord(std::vector<uint8_t>& block) {
@@ -866,22 +854,11 @@ TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsPastEveryRecord) {
 // The operation and status windows hold no page that keeps records: their
 // pages read the panel's state, checked above.
 TEST_F(PageKitHostileTest, PanelConfigurationRecordsShortByHalfAreToldOnceAndNeverSent) {
-    RunRecordCase(0, EHostFamily::AlarmConfig, "short by half", HalveSizeWord, 1, true, {});
+    RunRecordCase(0, EHostFamily::AlarmConfig, "short by half", HalveSizeWord, 1, true);
 }
 
 TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
-    // Pages whose untouched Apply still writes what they made of the bytes.
-    RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false,
-                  {
-                      "page 8 at (1, 1) record 3",       // DDNS on the panel
-                      "page 77 at (3, 7) record 2068",   // output schedule
-                      "page 83 at (4, 6) record 12306",  // data upload
-                      "page 87 at (5, 3) record 8215",   // LED operation
-                      "page 87 at (5, 3) record 8216", "page 87 at (5, 3) record 8217",
-                      // Point pages, on the kit since the slot that follows
-                      // the operator's point.
-                      "page 85 at (4, 8) record 12308",  // transparent channel
-                  });
+    RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false);
 }
 
 }  // namespace
