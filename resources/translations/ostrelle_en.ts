@@ -5553,6 +5553,10 @@ color: rgb(0, 0, 0);
         <translation>Siren:</translation>
     </message>
     <message>
+        <source>The sensor name contains characters the device cannot store.</source>
+        <translation>The sensor name contains characters the device cannot store.</translation>
+    </message>
+    <message>
         <source>Trigger</source>
         <translation>Trigger</translation>
     </message>
@@ -8037,6 +8041,13 @@ color: rgb(0, 0, 0);
     <message>
         <source>user parameters</source>
         <translation>user parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDialParams</name>
+    <message>
+        <source>The center name contains characters the device cannot store.</source>
+        <translation>The center name contains characters the device cannot store.</translation>
     </message>
 </context>
 <context>
@@ -11274,6 +11285,14 @@ Notes:
     <message>
         <source>Stay time:</source>
         <translation>Stay time:</translation>
+    </message>
+    <message>
+        <source>The LED name contains characters the device cannot store.</source>
+        <translation>The LED name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The display content contains characters the device cannot store.</source>
+        <translation>The display content contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>double color</source>

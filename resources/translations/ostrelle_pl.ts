@@ -5550,6 +5550,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The sensor name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Trigger</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8033,6 +8037,13 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>user parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDialParams</name>
+    <message>
+        <source>The center name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11260,6 +11271,14 @@ Notes:
     </message>
     <message>
         <source>Stay time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LED name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display content contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

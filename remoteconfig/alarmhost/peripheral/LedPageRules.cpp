@@ -149,6 +149,26 @@ ELedField LedPageRules::FirstFailing(const SLedScreenForm& screen, const SLedCon
     return ELedField::None;
 }
 
+ELedField LedPageRules::FirstUnstorable(const SLedScreenForm& screen, bool screenRead, const SLedContentForm& content,
+                                        bool contentRead) {
+    if (screenRead && !CanEncodeText(screen.name, true)) {
+        return ELedField::Name;
+    }
+    if (contentRead && !CanEncodeText(content.content, true)) {
+        return ELedField::Content;
+    }
+    return ELedField::None;
+}
+
+QString LedPageRules::UnstorableText(ELedField field) {
+    if (field == ELedField::Name) {
+        return LedText(
+            QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "The LED name contains characters the device cannot store."));
+    }
+    return LedText(
+        QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "The display content contains characters the device cannot store."));
+}
+
 void LedPageRules::StoreScreen(const SLedScreenForm& form, NET_DVR_LED_SCREEN_CFG& record) {
     StoreDeviceField(record.sLEDName, form.name, true);
     record.byColor = ByteOf(ListValue(form.color, record.byColor));

@@ -77,6 +77,13 @@ public:
     // every field passes.
     static ELedField FirstFailing(const SLedScreenForm& screen, const SLedContentForm& content,
                                   const SLedLimits& limits);
+    // The first text of a record that was read which the panel's code page
+    // cannot hold (a letter it lacks would be stored as "?"): the name, then
+    // the content; None when both can be stored.
+    static ELedField FirstUnstorable(const SLedScreenForm& screen, bool screenRead, const SLedContentForm& content,
+                                     bool contentRead);
+    // What the page says at that field.
+    static QString UnstorableText(ELedField field);
     // Only the page's fields change; texts are cut at the last whole
     // character that fits.
     static void StoreScreen(const SLedScreenForm& form, NET_DVR_LED_SCREEN_CFG& record);

@@ -10,6 +10,7 @@
 #include "MarkedRecord.h"
 #include "alarmhost/LEDAbility.h"
 #include "peripheral/LedPageRules.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 
 // The LED screen pages' rules: which list entries the capability offers,
 // what the screen and content records show and take back, the save's
@@ -171,6 +172,40 @@ TEST(LedPageRulesTest, SwitchEntriesAndSegmentsKeepTheirPlaces) {
     EXPECT_EQ(0, step.byValid) << "a shown, unchecked box disables the schedule";
     LedPageRules::StoreScheduleEnable(false, false, step);
     EXPECT_EQ(1, step.byValid) << "hidden, the schedule stays on";
+}
+
+// On an ISO-8859-1 panel a Cyrillic or Chinese text would be stored as "?":
+// the name is refused before the content, and a record never read checks
+// nothing of its own.
+TEST(LedPageRulesTest, TextsThePanelsCodePageCannotHoldAreFoundNameFirst) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    const QString latin = QString::fromUtf8(
+        "Entr\xc3\xa9"
+        "e");
+    const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8");
+    const struct {
+        QString name;
+        bool screenRead;
+        QString content;
+        bool contentRead;
+        ELedField found;
+    } cases[] = {
+        {latin, true, latin, true, ELedField::None},           {cyrillic, true, cyrillic, true, ELedField::Name},
+        {latin, true, cyrillic, true, ELedField::Content},     {cyrillic, false, latin, true, ELedField::None},
+        {cyrillic, false, cyrillic, true, ELedField::Content}, {latin, true, cyrillic, false, ELedField::None},
+    };
+    for (const auto& c : cases) {
+        YKConfig::SLedScreenForm screen;
+        screen.name = c.name;
+        YKConfig::SLedContentForm content;
+        content.content = c.content;
+        EXPECT_EQ(c.found, LedPageRules::FirstUnstorable(screen, c.screenRead, content, c.contentRead))
+            << c.name.toStdString() << " / " << c.content.toStdString();
+    }
+    EXPECT_EQ("The LED name contains characters the device cannot store.",
+              LedPageRules::UnstorableText(ELedField::Name).toStdString());
+    EXPECT_EQ("The display content contains characters the device cannot store.",
+              LedPageRules::UnstorableText(ELedField::Content).toStdString());
 }
 
 // A panel answering bytes the page cannot show as they are ('Z': an enable
