@@ -4973,6 +4973,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AnalogRealData</name>
+    <message>
+        <source>Analog Real Data</source>
+        <translation>Analog Real Data</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AuxAlarmCfg</name>
     <message>
         <source>Alarm Actions</source>
@@ -11172,6 +11179,10 @@ Notes:
         <translation>LED brightness,</translation>
     </message>
     <message>
+        <source>LED status,</source>
+        <translation>LED status,</translation>
+    </message>
+    <message>
         <source>LED switch,</source>
         <translation>LED switch,</translation>
     </message>
@@ -15184,12 +15195,20 @@ Settings</translation>
         <translation>Document language upgrade version does not match.</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Export Remote Config File</source>
         <translation>Export Remote Config File</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
         <translation>Export Remote config file successful!</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>IPC Upgrade</source>
@@ -15302,6 +15321,10 @@ Settings</translation>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
         <translation>Upgrade is successful. This will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
 </context>
 <context>

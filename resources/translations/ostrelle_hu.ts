@@ -4970,6 +4970,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AnalogRealData</name>
+    <message>
+        <source>Analog Real Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AuxAlarmCfg</name>
     <message>
         <source>Alarm Actions</source>
@@ -11159,6 +11166,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>LED status,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>LED switch,</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15169,11 +15180,19 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Remote Config File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15286,6 +15305,10 @@ Settings</source>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -126,7 +126,7 @@ void CLEDOperation::FillControl() {
         } else {
             // Any failure is told: a status left unread must not pass for
             // one the page compares with.
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED status,"));
         }
         m_ui->m_pChkTurnOn->setEnabled(!lacking);
         m_ui->m_pSliderBrightManaul->setEnabled(!lacking);
@@ -135,7 +135,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_switch.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED switch,"));
         }
         QWidget* const controls[] = {m_ui->m_pComboSwitch, m_ui->m_pChkSwitchEnable, m_ui->m_pEdtSwitchStart,
                                      m_ui->m_pEdtSwitchEnd};
@@ -152,7 +152,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_bright.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED brightness,"));
         }
         m_ui->m_pComboBright->setEnabled(usable);
         m_ui->m_pSliderBright->setEnabled(usable);
