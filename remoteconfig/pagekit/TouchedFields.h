@@ -20,6 +20,23 @@ void TakeTouched(bool touched, const Record& edited, Field Record::*field, Recor
     }
 }
 
+// A switch as the form holds it, `shown` as the page read the record's
+// byte: left as shown, the byte stays, since a device may mark a state with
+// bytes the page does not write itself; changed, it is written as `onByte`
+// or `offByte`.
+template <class Field>
+void StoreSwitch(Field& field, bool on, bool shown, Field onByte = 1, Field offByte = 0) {
+    static_assert(std::is_integral<Field>::value, "a switch is a number");
+    if (shown != on) {
+        field = on ? onByte : offByte;
+    }
+}
+// A switch the page shows on for any byte but 0.
+template <class Field>
+void StoreSwitch(Field& field, bool on) {
+    StoreSwitch(field, on, field != 0);
+}
+
 }  // namespace YKConfig
 
 #endif

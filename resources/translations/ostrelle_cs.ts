@@ -4970,6 +4970,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AnalogRealData</name>
+    <message>
+        <source>Analog Real Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AuxAlarmCfg</name>
     <message>
         <source>Alarm Actions</source>
@@ -5547,6 +5554,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Siren:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sensor name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8033,6 +8044,13 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>user parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDialParams</name>
+    <message>
+        <source>The center name contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11148,6 +11166,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>LED status,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>LED switch,</source>
         <translation type="unfinished"></translation>
     </message>
@@ -11260,6 +11282,14 @@ Notes:
     </message>
     <message>
         <source>Stay time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LED name contains characters the device cannot store.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The display content contains characters the device cannot store.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15170,11 +15200,19 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Export Remote Config File</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15287,6 +15325,10 @@ Settings</source>
     </message>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

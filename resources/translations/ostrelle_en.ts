@@ -4973,6 +4973,13 @@ color: rgb(0, 0, 0);
     </message>
 </context>
 <context>
+    <name>YKConfig::AnalogRealData</name>
+    <message>
+        <source>Analog Real Data</source>
+        <translation>Analog Real Data</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::AuxAlarmCfg</name>
     <message>
         <source>Alarm Actions</source>
@@ -5551,6 +5558,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Siren:</source>
         <translation>Siren:</translation>
+    </message>
+    <message>
+        <source>The sensor name contains characters the device cannot store.</source>
+        <translation>The sensor name contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>Trigger</source>
@@ -8037,6 +8048,13 @@ color: rgb(0, 0, 0);
     <message>
         <source>user parameters</source>
         <translation>user parameters</translation>
+    </message>
+</context>
+<context>
+    <name>YKConfig::CDialParams</name>
+    <message>
+        <source>The center name contains characters the device cannot store.</source>
+        <translation>The center name contains characters the device cannot store.</translation>
     </message>
 </context>
 <context>
@@ -11161,6 +11179,10 @@ Notes:
         <translation>LED brightness,</translation>
     </message>
     <message>
+        <source>LED status,</source>
+        <translation>LED status,</translation>
+    </message>
+    <message>
         <source>LED switch,</source>
         <translation>LED switch,</translation>
     </message>
@@ -11274,6 +11296,14 @@ Notes:
     <message>
         <source>Stay time:</source>
         <translation>Stay time:</translation>
+    </message>
+    <message>
+        <source>The LED name contains characters the device cannot store.</source>
+        <translation>The LED name contains characters the device cannot store.</translation>
+    </message>
+    <message>
+        <source>The display content contains characters the device cannot store.</source>
+        <translation>The display content contains characters the device cannot store.</translation>
     </message>
     <message>
         <source>double color</source>
@@ -15185,12 +15215,20 @@ Settings</translation>
         <translation>Document language upgrade version does not match.</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Export Remote Config File</source>
         <translation>Export Remote Config File</translation>
     </message>
     <message>
         <source>Export Remote config file successful!</source>
         <translation>Export Remote config file successful!</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>IPC Upgrade</source>
@@ -15303,6 +15341,10 @@ Settings</translation>
     <message>
         <source>Upgrade is successful. This will take effect after rebooting device, reboot now?</source>
         <translation>Upgrade is successful. This will take effect after rebooting device, reboot now?</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,8 @@ SPageRefusal CDialParams::CheckLegal() const {
 SPageRefusal CDialParams::CheckCenterLegal() const {
     const SDialCheck check = DialParamsRules::CheckCentre(CentreOfWidgets(), m_rules);
     switch (check.field) {
+        case EDialField::CentreName:
+            return {m_ui->m_plineEdit_Dial_CenterName, check.message};
         case EDialField::RepeatCall:
             return {m_ui->m_plineEdit_Dial_RepeatCall, check.message};
         case EDialField::DialDelay:

@@ -7,6 +7,7 @@
 
 #include "alarmhost/AlarmDialConfig.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "common/AlarmHostPageHelper.h"
 
 namespace YKConfig {
@@ -170,6 +171,12 @@ SDialCheck DialParamsRules::CheckReport(const SDialReportForm& form, const SDial
 }
 
 SDialCheck DialParamsRules::CheckCentre(const SPhoneCentreForm& form, const SDialRules& rules) {
+    if (!CanEncodeText(form.name.trimmed(), true)) {
+        return {EDialField::CentreName,
+                QCoreApplication::translate(
+                    kDialContext, QT_TRANSLATE_NOOP("YKConfig::CDialParams",
+                                                    "The center name contains characters the device cannot store."))};
+    }
     if (!DialWithin(ReadUnsigned(form.repeat), rules.repeat)) {
         return {EDialField::RepeatCall, RangeHint(rules.repeat)};
     }

@@ -59,7 +59,7 @@ struct SDialRules {
     std::vector<std::string> transModes;
 };
 
-enum class EDialField { None, ReportPeriod, FirstReportTime, RepeatCall, DialDelay, ReceiverId };
+enum class EDialField { None, ReportPeriod, FirstReportTime, CentreName, RepeatCall, DialDelay, ReceiverId };
 
 struct SDialCheck {
     EDialField field = EDialField::None;
@@ -123,7 +123,9 @@ public:
     // Report period, then first report time, whether or not the report is
     // on.
     static SDialCheck CheckReport(const SDialReportForm& form, const SDialRules& rules);
-    // Repeat count, dial delay (while shown), then the receiver's length.
+    // The name (a letter the panel's code page lacks would be stored as
+    // "?"), the repeat count, the dial delay (while shown), then the
+    // receiver's length.
     static SDialCheck CheckCentre(const SPhoneCentreForm& form, const SDialRules& rules);
 
     // Trimmed unsigned decimal; anything else reads 0.

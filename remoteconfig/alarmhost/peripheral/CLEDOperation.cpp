@@ -126,7 +126,7 @@ void CLEDOperation::FillControl() {
         } else {
             // Any failure is told: a status left unread must not pass for
             // one the page compares with.
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED status,"));
         }
         m_ui->m_pChkTurnOn->setEnabled(!lacking);
         m_ui->m_pSliderBrightManaul->setEnabled(!lacking);
@@ -135,7 +135,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_switch.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED switch,"));
         }
         QWidget* const controls[] = {m_ui->m_pComboSwitch, m_ui->m_pChkSwitchEnable, m_ui->m_pEdtSwitchStart,
                                      m_ui->m_pEdtSwitchEnd};
@@ -152,7 +152,7 @@ void CLEDOperation::FillControl() {
         const SSlotReadResult read = m_bright.Read();
         const bool usable = read.ok() || read.state != ESlotRead::NotSupported;
         if (!read.ok()) {
-            failures << Context().LastErrorText(this, QString());
+            failures << Context().LastErrorText(this, tr("LED brightness,"));
         }
         m_ui->m_pComboBright->setEnabled(usable);
         m_ui->m_pSliderBright->setEnabled(usable);
@@ -179,7 +179,8 @@ void CLEDOperation::StoreShownSwitchEntry(int entry) {
 
 void CLEDOperation::StoreShownSegment(int segment) {
     NET_DVR_LED_BRIGHTNESS_STEP record = m_bright.Get();
-    LedPageRules::StoreSegment(m_ui->m_pSliderBright->value(), segment, record);
+    const QSlider* slider = m_ui->m_pSliderBright;
+    LedPageRules::StoreSegment(slider->value(), segment, record, slider->minimum(), slider->maximum());
     m_bright.Put(record);
     m_bright.Stage();
 }
@@ -225,7 +226,9 @@ SPageRefusal CLEDOperation::FormFromWidgets() {
     }
     NET_DVR_LED_BRIGHTNESS_STEP record = m_bright.Get();
     if (m_ui->m_pComboBright->currentIndex() >= 0) {
-        LedPageRules::StoreSegment(m_ui->m_pSliderBright->value(), m_ui->m_pComboBright->currentIndex(), record);
+        const QSlider* slider = m_ui->m_pSliderBright;
+        LedPageRules::StoreSegment(slider->value(), m_ui->m_pComboBright->currentIndex(), record, slider->minimum(),
+                                   slider->maximum());
     }
     LedPageRules::StoreScheduleEnable(m_ui->m_pChkBright->isVisibleTo(this), m_ui->m_pChkBright->isChecked(), record);
     m_bright.Put(record);
@@ -252,9 +255,10 @@ CRecordPage::SPageSent CLEDOperation::SendSlots() {
     if (command != 0) {
         SendControl(command, 0, tr("LED switch,"));
     }
-    const int brightness = m_ui->m_pSliderBrightManaul->value();
-    if (LedPageRules::SendsBrightness(m_ui->m_pSliderBrightManaul->isVisibleTo(this), m_statusRead, status,
-                                      brightness)) {
+    const QSlider* manual = m_ui->m_pSliderBrightManaul;
+    const int brightness = manual->value();
+    if (LedPageRules::SendsBrightness(manual->isVisibleTo(this), m_statusRead, status, brightness, manual->minimum(),
+                                      manual->maximum())) {
         SendControl(NET_DVR_LED_BRIGHTNESS_ADJUST, brightness, tr("LED brightness,"));
     }
     const struct {

@@ -194,6 +194,11 @@ SPageRefusal CLedConfig::FormFromWidgets() {
     }
     QLineEdit* fields[] = {
         nullptr, m_ui->m_pEdtName, m_ui->m_pEdtWidth, m_ui->m_pEdtHeight, m_ui->m_pEdtDisplay, m_ui->m_pEdtStayTime};
+    const ELedField unstorable =
+        LedPageRules::FirstUnstorable(screen, m_screen.WasRead(), content, m_content.WasRead());
+    if (unstorable != ELedField::None) {
+        return SPageRefusal{fields[static_cast<int>(unstorable)], LedPageRules::UnstorableText(unstorable)};
+    }
     const ELedField failing = LedPageRules::FirstFailing(screen, content, limits);
     if (failing != ELedField::None) {
         QLineEdit* field = fields[static_cast<int>(failing)];

@@ -154,6 +154,7 @@ bool CTransparentConfig::ShowWnd() {
 
 void CTransparentConfig::ShowForm() {
     SelectDeviceMode();
+    m_shownMode = SelectedItemValue(m_ui->m_pComboBox_TransChanMode);
     ShowPortRows(SelectedItemValue(m_ui->m_pComboBox_TransChanMode));
     OnTransparentChannelModeChange();
 }
@@ -246,6 +247,9 @@ SPageRefusal CTransparentConfig::FormFromWidgets() {
     if (!TransparentConfigRules::ChannelInRecord(form.channel) ||
         (form.mode != TransparentConfigRules::kClient && form.mode != TransparentConfigRules::kServer)) {
         return nothing;
+    }
+    if (TransparentConfigRules::Untouched(m_config.Get(), m_shownMode, form)) {
+        return {};
     }
     if (!TransparentConfigRules::AddressAccepted(form.address)) {
         return {m_ui->m_pLineEdit_IP, TransparentConfigRules::AddressText()};

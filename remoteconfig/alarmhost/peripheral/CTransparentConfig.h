@@ -62,6 +62,8 @@ private:
     SerialAbility m_ability;
     // The picked port's record as the hub holds it.
     CRecordSlot<TransParentConfig>& m_config;
+    // The work mode the page showed the port's record in; 0: none.
+    int m_shownMode = 0;
 };
 
 }  // namespace YKConfig

@@ -9,6 +9,7 @@
 #include "alarmhost/LEDAbility.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "TouchedFields.h"
 
 namespace YKConfig {
 
@@ -161,6 +162,26 @@ ELedField LedPageRules::FirstFailing(const SLedScreenForm& screen, const SLedCon
     return ELedField::None;
 }
 
+ELedField LedPageRules::FirstUnstorable(const SLedScreenForm& screen, bool screenRead, const SLedContentForm& content,
+                                        bool contentRead) {
+    if (screenRead && !CanEncodeText(screen.name, true)) {
+        return ELedField::Name;
+    }
+    if (contentRead && !CanEncodeText(content.content, true)) {
+        return ELedField::Content;
+    }
+    return ELedField::None;
+}
+
+QString LedPageRules::UnstorableText(ELedField field) {
+    if (field == ELedField::Name) {
+        return LedText(
+            QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "The LED name contains characters the device cannot store."));
+    }
+    return LedText(
+        QT_TRANSLATE_NOOP("YKConfig::CLedConfig", "The display content contains characters the device cannot store."));
+}
+
 void LedPageRules::StoreScreen(const SLedScreenForm& form, NET_DVR_LED_SCREEN_CFG& record) {
     StoreDeviceField(record.sLEDName, form.name, true);
     record.byColor = ByteOf(ListValue(form.color, record.byColor));
@@ -205,26 +226,36 @@ void LedPageRules::StoreSwitchEntry(const SLedSwitchEntry& entry, int index, NET
     if (!ValidIndex(index, NET_DVR_LED_SWITCH_ENTRIES)) {
         return;
     }
+    const SLedSwitchEntry shown = SwitchEntry(record, index);
     NET_DVR_LED_SWITCH_ENTRY& stored = record.struTimeSwitch[index];
-    stored.byValid = entry.enabled ? 1 : 2;
-    stored.struTimeOn.byHour = ByteOf(entry.on.hour());
-    stored.struTimeOn.byMinute = ByteOf(entry.on.minute());
-    stored.struTimeOff.byHour = ByteOf(entry.off.hour());
-    stored.struTimeOff.byMinute = ByteOf(entry.off.minute());
+    StoreSwitch(stored.byValid, entry.enabled, shown.enabled, BYTE{1}, BYTE{2});
+    if (entry.on != shown.on) {
+        stored.struTimeOn.byHour = ByteOf(entry.on.hour());
+        stored.struTimeOn.byMinute = ByteOf(entry.on.minute());
+    }
+    if (entry.off != shown.off) {
+        stored.struTimeOff.byHour = ByteOf(entry.off.hour());
+        stored.struTimeOff.byMinute = ByteOf(entry.off.minute());
+    }
 }
 
 int LedPageRules::Segment(const NET_DVR_LED_BRIGHTNESS_STEP& record, int index) {
     return ValidIndex(index, NET_DVR_LED_BRIGHTNESS_SEGMENTS) ? record.byValue[index] : 0;
 }
 
-void LedPageRules::StoreSegment(int value, int index, NET_DVR_LED_BRIGHTNESS_STEP& record) {
-    if (ValidIndex(index, NET_DVR_LED_BRIGHTNESS_SEGMENTS)) {
+void LedPageRules::StoreSegment(int value, int index, NET_DVR_LED_BRIGHTNESS_STEP& record, int min, int max) {
+    if (ValidIndex(index, NET_DVR_LED_BRIGHTNESS_SEGMENTS) && value != SliderValue(record.byValue[index], min, max)) {
         record.byValue[index] = ByteOf(value);
     }
 }
 
 void LedPageRules::StoreScheduleEnable(bool shown, bool checked, NET_DVR_LED_BRIGHTNESS_STEP& record) {
-    record.byValid = !shown || checked ? 1 : 0;
+    StoreSwitch(record.byValid, !shown || checked);
+}
+
+int LedPageRules::SliderValue(int stored, int min, int max) {
+    // A slider whose top is below its bottom takes its bottom for both.
+    return std::min(std::max(stored, min), std::max(min, max));
 }
 
 bool LedPageRules::ShowsPowerOn(const LEDAbility& led) {
@@ -235,15 +266,15 @@ int LedPageRules::SwitchCommand(bool powerShown, bool statusRead, const NET_DVR_
     if (!powerShown || !statusRead) {
         return 0;
     }
-    const int wanted = checked ? 1 : 2;
-    if (wanted == status.bySwitchState) {
+    if (checked == (status.bySwitchState == 1)) {
         return 0;
     }
     return checked ? NET_DVR_TURNON_LED : NET_DVR_TURNOFF_LED;
 }
 
-bool LedPageRules::SendsBrightness(bool sliderShown, bool statusRead, const NET_DVR_LED_STATUS& status, int value) {
-    return sliderShown && statusRead && value != status.byBrightValue;
+bool LedPageRules::SendsBrightness(bool sliderShown, bool statusRead, const NET_DVR_LED_STATUS& status, int value,
+                                   int min, int max) {
+    return sliderShown && statusRead && value != SliderValue(status.byBrightValue, min, max);
 }
 
 NET_DVR_LED_CONTROL LedPageRules::ControlBlock(int brightness) {

@@ -78,6 +78,13 @@ public:
     // every field passes.
     static ELedField FirstFailing(const SLedScreenForm& screen, const SLedContentForm& content,
                                   const SLedLimits& limits);
+    // The first text of a record that was read which the panel's code page
+    // cannot hold (a letter it lacks would be stored as "?"): the name, then
+    // the content; None when both can be stored.
+    static ELedField FirstUnstorable(const SLedScreenForm& screen, bool screenRead, const SLedContentForm& content,
+                                     bool contentRead);
+    // What the page says at that field.
+    static QString UnstorableText(ELedField field);
     // Only the page's fields change; texts are cut at the last whole
     // character that fits.
     static void StoreScreen(const SLedScreenForm& form, NET_DVR_LED_SCREEN_CFG& record);
@@ -92,21 +99,32 @@ public:
     static int SwitchEntryCount(unsigned int capability);
     static int SegmentCount(unsigned int capability);
     static SLedSwitchEntry SwitchEntry(const NET_DVR_LED_SWITCH_TIME& record, int index);
+    // Only what differs from what `SwitchEntry` shows is written: a byte the
+    // page shows otherwise (an enable byte of neither 1 nor 2, an hour past
+    // the day's) stays while its field is left as shown.
     static void StoreSwitchEntry(const SLedSwitchEntry& entry, int index, NET_DVR_LED_SWITCH_TIME& record);
     static int Segment(const NET_DVR_LED_BRIGHTNESS_STEP& record, int index);
-    static void StoreSegment(int value, int index, NET_DVR_LED_BRIGHTNESS_STEP& record);
-    // The schedule's enable byte: the box's state while it is shown, else 1.
+    // A slider of `min`..`max` left where it showed the segment's byte keeps
+    // the byte, also one past its range.
+    static void StoreSegment(int value, int index, NET_DVR_LED_BRIGHTNESS_STEP& record, int min = 0, int max = 255);
+    // The schedule's enable byte: the box's state while it is shown, else
+    // on; a byte on as the page reads it (any but 0) stays.
     static void StoreScheduleEnable(bool shown, bool checked, NET_DVR_LED_BRIGHTNESS_STEP& record);
+    // What a slider of `min`..`max` shows for a stored byte.
+    static int SliderValue(int stored, int min, int max);
 
     // Whether "Power on" is offered: the status has at least two states and
     // the screen is not switched by hand only.
     static bool ShowsPowerOn(const LEDAbility& led);
     // The switch command Apply sends, or 0: only while "Power on" is shown
-    // and the status was read, and only when the box differs from it.
+    // and the status was read, and only when the box differs from what it
+    // showed of the status (checked for a state of 1), so an untouched box
+    // switches nothing whatever state the panel reports.
     static int SwitchCommand(bool powerShown, bool statusRead, const NET_DVR_LED_STATUS& status, bool checked);
     // Whether Apply sets the brightness by hand: the same rule for the
-    // manual slider.
-    static bool SendsBrightness(bool sliderShown, bool statusRead, const NET_DVR_LED_STATUS& status, int value);
+    // manual slider of `min`..`max`.
+    static bool SendsBrightness(bool sliderShown, bool statusRead, const NET_DVR_LED_STATUS& status, int value,
+                                int min = 0, int max = 255);
     static NET_DVR_LED_CONTROL ControlBlock(int brightness = 0);
     static NET_DVR_TIME_EX ClockRecord(const QDateTime& now);
 };

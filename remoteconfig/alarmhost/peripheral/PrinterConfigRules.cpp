@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "TouchedFields.h"
 #include "alarmhost/AlarmPrinterConfig.h"
 
 namespace YKConfig {
@@ -119,16 +120,9 @@ SPrinterForm PrinterConfigRules::Form(const NET_DVR_ALARMHOST_PRINTER_CFG& recor
 
 void PrinterConfigRules::Store(NET_DVR_ALARMHOST_PRINTER_CFG& record, const SPrinterForm& form,
                                const AlarmPrinterConfig& ability) {
-    // A switch left as the record showed it keeps the record's byte: the
-    // panel may mark "on" with any byte but 0.
-    const auto set = [](BYTE& field, bool on) {
-        if ((field != 0) != on) {
-            field = on ? 1 : 0;
-        }
-    };
-    set(record.byPrinterEnable, form.enabled);
-    set(record.byPrintTime, ability.printTime && form.printTime);
-    set(record.byFaultDetect, ability.faultDetect && form.faultDetect);
+    StoreSwitch(record.byPrinterEnable, form.enabled);
+    StoreSwitch(record.byPrintTime, ability.printTime && form.printTime);
+    StoreSwitch(record.byFaultDetect, ability.faultDetect && form.faultDetect);
 }
 
 QString PrinterConfigRules::SettingName() {

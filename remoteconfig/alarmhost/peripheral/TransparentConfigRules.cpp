@@ -122,6 +122,13 @@ bool TransparentConfigRules::AddressAccepted(const QString& text) {
 
 QString TransparentConfigRules::AddressText() { return TransparentPageText("IP address is not correct."); }
 
+bool TransparentConfigRules::Untouched(const NET_DVR_TRANSPARENT_CHAN_CFG& record, int shownMode,
+                                       const STransparentForm& form) {
+    const STransparentChannelView shown = Channel(record, form.mode, form.channel);
+    return form.mode == shownMode && form.enabled == shown.enabled && form.address == shown.address &&
+           form.port == shown.port;
+}
+
 bool TransparentConfigRules::Store(NET_DVR_TRANSPARENT_CHAN_CFG& record, const STransparentForm& form) {
     const long long port = TransparentPortValue(form.port);
     if (!ChannelInRecord(form.channel) || (form.mode != kClient && form.mode != kServer) || port < 0) {

@@ -84,6 +84,11 @@ public:
     static QString AddressText();
     static QString PortRangeText();
 
+    // Whether the form still holds the mode the page showed the record in
+    // (`shownMode`) and channel `form.channel` as `Channel` shows it: the
+    // operator changed nothing, so there is nothing to write (a mode no list
+    // offers, a text no field can take stay as the panel holds them).
+    static bool Untouched(const NET_DVR_TRANSPARENT_CHAN_CFG& record, int shownMode, const STransparentForm& form);
     // False, and the record untouched, for a channel outside the record, a
     // mode other than client or server or a port out of range.
     static bool Store(NET_DVR_TRANSPARENT_CHAN_CFG& record, const STransparentForm& form);

@@ -33,6 +33,8 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override { return {}; }
     QPushButton* ApplyButton() override { return nullptr; }
+    // A failed reading is told as the reading it was, not as a bare error.
+    QString ReadFailureName() const override { return tr("Analog Real Data"); }
 
 private:
     // The sensor picked, from 1; 0 with none.

@@ -31,6 +31,14 @@ NET_DVR_ALARMHOST_ALARM_MODE_CFG DataUploadRules::Record(int mode) {
     return record;
 }
 
+NET_DVR_ALARMHOST_ALARM_MODE_CFG DataUploadRules::Record(const NET_DVR_ALARMHOST_ALARM_MODE_CFG& read, bool chosen,
+                                                         int mode) {
+    if (!chosen || mode == Mode(read)) {
+        return read;
+    }
+    return Record(mode);
+}
+
 QString DataUploadRules::SettingName() {
     return UploadText(QT_TRANSLATE_NOOP("YKConfig::DataUploadWidget", "Data Upload Mode"));
 }

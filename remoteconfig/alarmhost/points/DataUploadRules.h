@@ -28,6 +28,11 @@ public:
     // What Apply sends: a record of its own size holding only the mode, so
     // no reserved byte the panel answered goes back to it.
     static NET_DVR_ALARMHOST_ALARM_MODE_CFG Record(int mode);
+    // What Apply sends after the panel's record `read` was shown: with no
+    // mode chosen (the panel's is none the page offers) or the panel's own
+    // chosen, the record as read, so an untouched Apply sends the panel's
+    // bytes; another mode chosen, `Record` of it.
+    static NET_DVR_ALARMHOST_ALARM_MODE_CFG Record(const NET_DVR_ALARMHOST_ALARM_MODE_CFG& read, bool chosen, int mode);
     static QString SettingName();
 };
 

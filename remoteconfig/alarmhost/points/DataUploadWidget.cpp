@@ -38,7 +38,8 @@ bool DataUploadWidget::ShowWnd() {
 void DataUploadWidget::ShowForm() { SelectItemByValue(m_ui->comboUploadMode, DataUploadRules::Mode(m_mode.Get())); }
 
 SPageRefusal DataUploadWidget::FormFromWidgets() {
-    m_mode.Put(DataUploadRules::Record(SelectedItemValue(m_ui->comboUploadMode)));
+    m_mode.Put(DataUploadRules::Record(m_mode.Get(), m_ui->comboUploadMode->currentIndex() >= 0,
+                                       SelectedItemValue(m_ui->comboUploadMode)));
     return {};
 }
 

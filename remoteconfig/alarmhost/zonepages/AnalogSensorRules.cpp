@@ -9,6 +9,7 @@
 
 #include "AlarmHostAbility.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/GuiTextCodec.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/AlarmSensorTokens.h"
 
@@ -144,6 +145,14 @@ void AnalogSensorRules::Store(const SAnalogSensorForm& form, bool standardShown,
     if (standardShown && form.standard >= 0) {
         record.bySensorStandard = static_cast<BYTE>(form.standard);
     }
+}
+
+QString AnalogSensorRules::NameRefusal(const QString& name) {
+    if (CanEncodeText(name.trimmed(), true)) {
+        return QString();
+    }
+    return AnalogText(
+        QT_TRANSLATE_NOOP("YKConfig::CAnalogConfig", "The sensor name contains characters the device cannot store."));
 }
 
 SAnalogRefusal AnalogSensorRules::Check(const std::array<QString, kAnalogFields>& values, const SAnalogLimits& limits) {

@@ -106,6 +106,9 @@ public:
     // of order with its neighbour: lower limit above upper limit, a limit
     // above the next one shown. Equal neighbours pass.
     static SAnalogRefusal Check(const std::array<QString, kAnalogFields>& values, const SAnalogLimits& limits);
+    // Why the panel cannot take the sensor's name, or nothing: a letter its
+    // code page lacks would be stored as "?".
+    static QString NameRefusal(const QString& name);
 
     static SAnalogLinkChoice LinkChoice(const AlarmSensorJointConfig& ability);
     // The rows of a by-type table: "alarmLimitValue1" to "alarmLimitValue4"

@@ -374,6 +374,11 @@ void CAnalogConfig::SaveAnalogConfig() {
 }
 
 bool CAnalogConfig::CheckUIData() {
+    const QString unstorable = AnalogSensorRules::NameRefusal(m_ui->m_plineEdit_SensorName->text());
+    if (!unstorable.isEmpty()) {
+        Context().TipAt(this, m_ui->m_plineEdit_SensorName, unstorable);
+        return false;
+    }
     std::array<QString, kAnalogFields> values;
     for (int field = 0; field < kAnalogFields; ++field) {
         values[static_cast<size_t>(field)] = FieldEdit(field)->displayText();

@@ -129,11 +129,13 @@ SScheduleRule COutputSheduleRuleConfig::FormRule() const {
         if (const auto* state = qobject_cast<QComboBox*>(table->GetItemWidget(row, kScheduleStateColumn))) {
             segment.state = state->currentIndex() >= 0 ? SelectedItemValue(state) : -1;
         }
+        const SPlacedTimes placed =
+            row < static_cast<int>(m_placedTimes.size()) ? m_placedTimes[static_cast<size_t>(row)] : SPlacedTimes();
         if (const auto* time = qobject_cast<QTimeEdit*>(table->GetItemWidget(row, kScheduleStartColumn))) {
-            segment.start = time->time();
+            segment.start = placed.startShown || time->time() != placed.start ? time->time() : QTime();
         }
         if (const auto* time = qobject_cast<QTimeEdit*>(table->GetItemWidget(row, kScheduleEndColumn))) {
-            segment.end = time->time();
+            segment.end = placed.endShown || time->time() != placed.end ? time->time() : QTime();
         }
         form.segments.push_back(segment);
     }
@@ -171,8 +173,10 @@ void COutputSheduleRuleConfig::ShowScheduleConfig(int rule) {
     }
     m_placedStart = m_ui->m_pDateEditStart->date();
     m_placedEnd = m_ui->m_pDateEditEnd->date();
+    m_placedTimes.assign(static_cast<size_t>(table->GetRowCount()), SPlacedTimes());
     for (int row = 0; row < table->GetRowCount() && row < static_cast<int>(shown.segments.size()); ++row) {
         const SScheduleSegment& segment = shown.segments[static_cast<size_t>(row)];
+        SPlacedTimes& placed = m_placedTimes[static_cast<size_t>(row)];
         if (auto* state = qobject_cast<QComboBox*>(table->GetItemWidget(row, kScheduleStateColumn))) {
             SelectItemByValue(state, segment.state);
         }
@@ -185,6 +189,8 @@ void COutputSheduleRuleConfig::ShowScheduleConfig(int rule) {
         if (end != nullptr && segment.end.isValid()) {
             end->setTime(segment.end);
         }
+        placed = {start != nullptr ? start->time() : QTime(), end != nullptr ? end->time() : QTime(),
+                  segment.start.isValid(), segment.end.isValid()};
     }
 }
 

@@ -2,8 +2,10 @@
 #define YK_CONFIG_ALARMHOST_ZONEPAGES_COUTPUTSHEDULERULECONFIG_H
 
 #include <memory>
+#include <vector>
 
 #include <QDate>
+#include <QTime>
 
 #include "CRecordPage.h"
 #include "zonepages/OutputScheduleRules.h"
@@ -57,6 +59,15 @@ private:
     QDate m_placedEnd;
     bool m_startShown = false;
     bool m_endShown = false;
+    // The same for each segment's times: an hour or minute the panel cannot
+    // mean shows as the edit's time and, untouched, keeps the panel's bytes.
+    struct SPlacedTimes {
+        QTime start;
+        QTime end;
+        bool startShown = false;
+        bool endShown = false;
+    };
+    std::vector<SPlacedTimes> m_placedTimes;
 };
 
 }  // namespace YKConfig

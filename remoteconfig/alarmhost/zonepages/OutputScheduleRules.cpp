@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 #include "AlarmHostAbility.h"
+#include "TouchedFields.h"
 
 namespace YKConfig {
 
@@ -72,11 +73,7 @@ void OutputScheduleRules::Store(const SScheduleRule& form, int rule, NET_DVR_OUT
         return;
     }
     NET_DVR_ONE_OUTPUT_SCHEDULE_RULE& held = record.struOutputRule[rule];
-    // Left as the record showed it, the switch keeps the record's byte: the
-    // panel may mark "on" with any byte but 0.
-    if ((held.byEnable != 0) != form.enabled) {
-        held.byEnable = form.enabled ? 1 : 0;
-    }
+    StoreSwitch(held.byEnable, form.enabled);
     if (form.start.isValid()) {
         held.byStartMonth = static_cast<BYTE>(form.start.month());
         held.byStartDay = static_cast<BYTE>(form.start.day());

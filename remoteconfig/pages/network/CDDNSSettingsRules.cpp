@@ -7,6 +7,7 @@
 #include "Public/AddressValidate.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "TouchedFields.h"
 #include "YKConfigInputCheck.h"
 
 namespace YKConfig {
@@ -183,7 +184,7 @@ SDdnsRefusal CDDNSSettingsRules::Check(const SDdnsForm& form, int type, const NE
 }
 
 void CDDNSSettingsRules::Store(const SDdnsForm& form, int type, NET_DVR_DDNSPARA_V30& record) {
-    record.enableDdns = form.enabled ? 1 : 0;
+    StoreSwitch(record.enableDdns, form.enabled);
     record.hostType = static_cast<BYTE>(type & 0xFF);
     if (!HasRecord(type)) {
         return;

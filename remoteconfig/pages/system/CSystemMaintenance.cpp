@@ -18,6 +18,7 @@
 #include <QHideEvent>
 #include <QProgressBar>
 #include <QSpacerItem>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include "request/CCapabilityApp.h"
@@ -302,8 +303,18 @@ void CSystemMaintenance::InitUIControl() {
     CDevConfigUnify& hub = *m_pDevConfigUnify;
 
     // The first IP channel's capability decides the IP camera upgrade row.
+    // What the page could not read is told once, named: its rows would
+    // else be decided on records taken for empty.
+    QStringList failures;
+    const auto failed = [this, &failures](const SSlotReadResult& read, const QString& name) {
+        if (!read.ok() && read.state != ESlotRead::NotSupported) {
+            failures << Context().LastErrorTextOf(this, name, true);
+        }
+    };
     CRecordSlot<IPParamConfig> ipParam = hub.Record<IPParamConfig>();
-    const bool ipRead = ipParam.Read().ok();
+    const SSlotReadResult ipAnswer = ipParam.Read();
+    failed(ipAnswer, tr("IP channel parameters"));
+    const bool ipRead = ipAnswer.ok();
     DynChannelAbility firstIpChannel;
     unsigned int abilityError = 0;
     CCapabilityApp::GetDynChannelAbility(
@@ -314,10 +325,13 @@ void CSystemMaintenance::InitUIControl() {
         MaintenanceRules::FromDocuments(hub.GetBasicAbility(), hub.GetNetAppAbility(), hub.GetRemoteCtrlAbility(),
                                         hub.GetAlarmHostAbility(), hub.GetIPAccessFileAbility(), firstIpChannel);
     CRecordSlot<SoftHardwareConfig> parameters = hub.Record<SoftHardwareConfig>();
-    if (parameters.Read().ok()) {
+    const SSlotReadResult parametersAnswer = parameters.Read();
+    failed(parametersAnswer, tr("device parameters"));
+    if (parametersAnswer.ok()) {
         device.serial = MaintenanceRules::SerialOf(reinterpret_cast<const unsigned char*>(&parameters.Get()),
                                                    sizeof(parameters.Get()));
     }
+    Context().InformAll(this, failures, tr("Error"));
     const MaintenanceRules::Rows rows = MaintenanceRules::Visibility(device);
 
     // A running upgrade keeps its block as it is: its path, its disabled

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CRecordPage.h"
 #include "DeviceArrayConfigRows.h"
 #include "DeviceConfigRows.h"
@@ -202,6 +204,21 @@ const char* const kPanelWrites[] = {
     "NET_DVR_Upgrade",
 };
 
+// What a panel page reads with: a visit with every one of them failing
+// finds each read the page makes.
+const char* const kPanelReads[] = {
+    "NET_DVR_GetDVRConfig",       "NET_DVR_GetDeviceConfig", "NET_DVR_GetSTDConfig",
+    "NET_DVR_StartRemoteConfig",  "NET_DVR_GetDeviceStatus", "NET_DVR_GetBatteryVoltage",
+    "NET_DVR_GetAlarmDeviceUser", "NET_DVR_GetOperateUser",  "NET_DVR_GetDeviceTypeList",
+    "NET_DVR_GetDeviceProtoList", "NET_DVR_GetAirCondition",
+};
+// The error they fail with: none a page takes for a setting the panel
+// lacks.
+const uint32_t kFailedRead = 10;
+// More than any page reads in one visit: a trigger per output of the
+// panel's record, and the lists' entries.
+const int kFailedReads = 600;
+
 // The count elements of the panel's alarm-host capability, each stated
 // with the range of the case.
 const char* const kHostCountElements[] = {
@@ -346,19 +363,24 @@ protected:
                 }
             }
             if (now != held[i]) {
-                std::string offsets;
-                for (size_t offset : kelotest::Differences(held[i], now)) {
-                    if (offsets.size() > 60) {
-                        offsets += " ...";
-                        break;
-                    }
-                    offsets += " " + std::to_string(offset);
-                }
                 faults.push_back("an untouched Apply changed record " + std::to_string(kit.records[i].id) + " at" +
-                                 offsets);
+                                 Offsets(held[i], now));
             }
         }
         return faults;
+    }
+
+    // Where two blocks differ, the first few offsets.
+    static std::string Offsets(const std::vector<uint8_t>& held, const std::vector<uint8_t>& now) {
+        std::string offsets;
+        for (size_t offset : kelotest::Differences(held, now)) {
+            if (offsets.size() > 60) {
+                offsets += " ...";
+                break;
+            }
+            offsets += " " + std::to_string(offset);
+        }
+        return offsets;
     }
 
     static std::string Joined(const std::string& page, const std::vector<std::string>& faults) {
@@ -564,11 +586,8 @@ protected:
     // `spoil` (all of its channels at once): the page opens, tells at most
     // `boxes` boxes (exactly, when `exact`), and an untouched Apply sends
     // nothing of what it could not read and leaves what it read as it was.
-    // `left`: the pages and records ("page 77 at (3, 7) record 2068") that
-    // still fail, each named so it leaves the list when it is mended.
     void RunRecordCase(int kind, EHostFamily family, const char* what,
-                       const std::function<bool(std::vector<uint8_t>&)>& spoil, size_t boxes, bool exact,
-                       const std::vector<std::string>& left) {
+                       const std::function<bool(std::vector<uint8_t>&)>& spoil, size_t boxes, bool exact) {
         const std::vector<SPanelKitPage> pages = PanelKitPages(kind, family);
         ASSERT_FALSE(pages.empty());
         std::vector<std::string> faults;
@@ -585,7 +604,11 @@ protected:
                         any = true;
                         EXPECT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, record.get, channel, block));
                     }
-                    held.push_back(block);
+                    // What the panel holds after the write, not what was
+                    // written: a record the panel keeps in other records
+                    // (the subsystem's zone bits live in its zones) reads
+                    // back as the panel made it.
+                    held.push_back(PanelBlock(record, channel));
                 }
                 if (!any) {
                     continue;
@@ -624,7 +647,7 @@ protected:
                     }
                     if (now != held[i]) {
                         faults.push_back(name + ": an untouched Apply changed channel " +
-                                         std::to_string(record.channels[i]));
+                                         std::to_string(record.channels[i]) + " at" + Offsets(held[i], now));
                     }
                 }
                 if (exact && record.set != 0 && SetCalls(record.set) != 0) {
@@ -632,21 +655,7 @@ protected:
                 }
             }
         }
-        std::vector<std::string> unlisted;
-        std::vector<std::string> failing;
-        for (const std::string& fault : faults) {
-            const std::string name = fault.substr(0, fault.find(':'));
-            if (std::find(left.begin(), left.end(), name) == left.end()) {
-                unlisted.push_back(fault);
-            } else if (std::find(failing.begin(), failing.end(), name) == failing.end()) {
-                failing.push_back(name);
-            }
-        }
-        EXPECT_TRUE(unlisted.empty()) << Joined(what, unlisted);
-        for (const std::string& name : left) {
-            EXPECT_NE(failing.end(), std::find(failing.begin(), failing.end(), name))
-                << what << ": " << name << " is mended: take it from the list";
-        }
+        EXPECT_TRUE(faults.empty()) << Joined(what, faults);
         EXPECT_GE(spoiled, 1u);
     }
     static bool HalveSizeWord(std::vector<uint8_t>& block) {
@@ -666,6 +675,80 @@ protected:
         block.assign(block.size(), 'Z');
         return !block.empty();
     }
+
+    // Every page of the window, each visited while every read it could make
+    // fails: a page that asked the panel for anything tells it once, in a
+    // box naming what it could not read, and nothing is written.
+    // `bare`: the pages whose own words for a failed read are the library's
+    // error alone.
+    std::vector<std::string> EveryReadFailing(const char* window, int kind, EHostFamily family,
+                                              const std::vector<std::string>& bare, size_t* visited) {
+        std::vector<std::string> faults;
+        Restart();
+        if (OpenWindow(kind, kDemoPanel) == nullptr) {
+            faults.push_back(std::string(window) + ": the window does not open");
+            return faults;
+        }
+        TakeEvents();
+        for (const SPanelPlace& place : PanelPlaces(family)) {
+            const std::string name = std::string(window) + " " + place.name;
+            // The hub forgets what it read, as when its login is bound
+            // again, so a page the window showed first asks the panel too.
+            if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                hub->SetUserID(hub->GetUserID());
+            }
+            for (const char* read : kPanelReads) {
+                simctl::FailNextCall(read, kFailedRead, kFailedReads);
+            }
+            simctl::ClearCallLog();
+            QWidget* page = VisitPanelPlace(place);
+            size_t failedReads = 0;
+            std::string firstFailed;
+            for (const simctl::CallRecord& call : simctl::CallLog()) {
+                if (!call.ok && call.error == kFailedRead) {
+                    firstFailed = failedReads++ == 0 ? call.function + " " + call.detail : firstFailed;
+                }
+            }
+            simctl::ClearFaults();
+            const std::vector<std::string> events = TakeEvents();
+            if (page == nullptr) {
+                faults.push_back(name + ": no page");
+                continue;
+            }
+            ++*visited;
+            std::string all;
+            const bool bareAllowed = std::find(bare.begin(), bare.end(), name) != bare.end();
+            size_t naming = 0;
+            for (const std::string& event : events) {
+                all += "\n    " + event.substr(0, 160);
+                const size_t text = event.find(": ");
+                const bool box = Boxes({event}) == 1;
+                naming += box && (bareAllowed || event.compare(text + 2, BareErrorText().size(), BareErrorText()) != 0)
+                              ? 1
+                              : 0;
+            }
+            const size_t boxes = Boxes(events);
+            if (failedReads == 0 ? boxes > 1 : boxes != 1 || naming != 1) {
+                faults.push_back(name + ": " + std::to_string(failedReads) + " failed reads (" + firstFailed +
+                                 ") told in " + std::to_string(boxes) + " boxes, " + std::to_string(naming) +
+                                 " naming them" + all);
+            }
+            if (Writes() != 0) {
+                faults.push_back(name + ": wrote to the panel");
+            }
+        }
+        return faults;
+    }
+    // The library's text of the error every read fails with.
+    std::string BareErrorText() {
+        if (m_bareError.empty()) {
+            YKConfig::CPageContext context;
+            context.SetLastError(1, kFailedRead);
+            m_bareError = context.LastErrorText(nullptr, QString()).toStdString();
+        }
+        return m_bareError;
+    }
+    std::string m_bareError;
 
     // `told`: the boxes the open shows, each naming the counts (none when
     // the documents state no count the records cannot hold).
@@ -846,6 +929,46 @@ TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
 
 // ---- the alarm panel's windows ----
 
+TEST_F(PageKitHostileTest, EveryPanelPageTellsItsFailedReadsOnceNamingThem) {
+    // The gateway page tells the library's error alone, as it always has.
+    const std::vector<std::string> bare = {"configuration page 84 at (4, 7)"};
+    // Pages that still read without a word, each named so it leaves the
+    // list when it is mended: the point pages (zone, trigger, siren,
+    // analog sensor, audio association, external limits), and the pages
+    // that read the IP channel parameters quietly (file search and the
+    // analog video channel's pages).
+    const std::vector<std::string> still = {
+        "configuration page 71 at (3, 1)", "configuration page 72 at (3, 2)", "configuration page 73 at (3, 3)",
+        "configuration page 74 at (3, 4)", "configuration page 75 at (3, 5)", "configuration page 79 at (4, 1)",
+        "configuration page 68 at (2, 1)", "configuration page 88 at (5, 0)", "configuration page 89 at (5, 1)",
+        "configuration page 90 at (6, 0)", "configuration page 91 at (6, 1)", "configuration page 92 at (6, 2)",
+        "configuration page 93 at (6, 4)",
+    };
+    std::vector<std::string> faults;
+    size_t visited = 0;
+    for (const auto& window : kPanelWindows) {
+        const std::vector<std::string> found =
+            EveryReadFailing(window.name, window.kind, window.family, bare, &visited);
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    std::vector<std::string> unlisted;
+    std::vector<std::string> failing;
+    for (const std::string& fault : faults) {
+        const std::string name = fault.substr(0, fault.find(':'));
+        if (std::find(still.begin(), still.end(), name) == still.end()) {
+            unlisted.push_back(fault);
+        } else {
+            failing.push_back(name);
+        }
+    }
+    EXPECT_TRUE(unlisted.empty()) << Joined("every read failing", unlisted);
+    for (const std::string& name : still) {
+        EXPECT_NE(failing.end(), std::find(failing.begin(), failing.end(), name))
+            << name << " tells its failed reads: take it from the list";
+    }
+    EXPECT_GE(visited, 50u) << "the pages of the three windows";
+}
+
 TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsOfTheWhole32BitSpan) {
     RunCase("0..4294967295", "192.0.2.181", QStringLiteral("0"), QStringLiteral("4294967295"));
 }
@@ -866,26 +989,11 @@ TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsPastEveryRecord) {
 // The operation and status windows hold no page that keeps records: their
 // pages read the panel's state, checked above.
 TEST_F(PageKitHostileTest, PanelConfigurationRecordsShortByHalfAreToldOnceAndNeverSent) {
-    RunRecordCase(0, EHostFamily::AlarmConfig, "short by half", HalveSizeWord, 1, true, {});
+    RunRecordCase(0, EHostFamily::AlarmConfig, "short by half", HalveSizeWord, 1, true);
 }
 
 TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
-    // Pages whose untouched Apply still writes what they made of the bytes.
-    RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false,
-                  {
-                      "page 8 at (1, 1) record 3",       // DDNS on the panel
-                      "page 77 at (3, 7) record 2068",   // output schedule
-                      "page 83 at (4, 6) record 12306",  // data upload
-                      "page 87 at (5, 3) record 8215",   // LED operation
-                      "page 87 at (5, 3) record 8216", "page 87 at (5, 3) record 8217",
-                      // Point pages, on the kit since the slot that follows
-                      // the operator's point.
-                      "page 85 at (4, 8) record 12308",  // transparent channel
-                      // Nothing is sent: the simulated panel keeps the
-                      // extended record's zone bits in its zones, so 'Z'
-                      // bytes written there never read back as written.
-                      "page 70 at (3, 0) record 12300",  // subsystem linkage
-                  });
+    RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "network/CDialParams.h"
 #include "network/DialParamsRules.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 #include "sim/DeviceBlockSteps.h"
 #include "simctl/SimControl.h"
 
@@ -90,6 +91,37 @@ TEST(DialParamsRulesTest, TheChecksRunInOrderOnUnsignedReads) {
     EXPECT_EQ(delay, DialParamsRules::CheckCentre(late, rules).message);
     late.repeat = "99";
     EXPECT_EQ(repeat, DialParamsRules::CheckCentre(late, rules).message);
+}
+
+// The name is checked first, in the panel's code page: on an ISO-8859-1
+// panel a Cyrillic name would be stored as "?".
+TEST(DialParamsRulesTest, ANameThePanelsCodePageCannotHoldIsRefusedFirst) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    const SDialRules rules = RulesOf(kDial);
+    const struct {
+        const char* name;  // UTF-8
+        const char* repeat;
+        EDialField field;
+    } cases[] = {
+        {"Zentrale S\xc3\xbc"
+         "d",
+         "3", EDialField::None},
+        {"\xd0\xa6\xd0\xb5\xd0\xbd\xd1\x82\xd1\x80", "3", EDialField::CentreName},
+        {"\xd0\xa6\xd0\xb5\xd0\xbd\xd1\x82\xd1\x80", "99", EDialField::CentreName},
+        {"Zentrale", "99", EDialField::RepeatCall},
+    };
+    for (const auto& c : cases) {
+        SPhoneCentreForm form;
+        form.name = QString::fromUtf8(c.name);
+        form.repeat = c.repeat;
+        form.delay = QStringLiteral("2");
+        form.receiver = QStringLiteral("1234");
+        const YKConfig::SDialCheck check = DialParamsRules::CheckCentre(form, rules);
+        EXPECT_EQ(c.field, check.field) << c.name << " / " << c.repeat;
+        if (c.field == EDialField::CentreName) {
+            EXPECT_EQ("The center name contains characters the device cannot store.", check.message.toStdString());
+        }
+    }
 }
 
 TEST(DialParamsRulesTest, AbsentRangesAreZeroToZeroWithAnEmptyHint) {

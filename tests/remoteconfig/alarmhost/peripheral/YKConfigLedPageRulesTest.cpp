@@ -10,6 +10,7 @@
 #include "MarkedRecord.h"
 #include "alarmhost/LEDAbility.h"
 #include "peripheral/LedPageRules.h"
+#include "remoteconfig/Latin1DeviceProvider.h"
 
 // The LED screen pages' rules: which list entries the capability offers,
 // what the screen and content records show and take back, the save's
@@ -174,6 +175,83 @@ TEST(LedPageRulesTest, SwitchEntriesAndSegmentsKeepTheirPlaces) {
     EXPECT_EQ(0, step.byValid) << "a shown, unchecked box disables the schedule";
     LedPageRules::StoreScheduleEnable(false, false, step);
     EXPECT_EQ(1, step.byValid) << "hidden, the schedule stays on";
+}
+
+// On an ISO-8859-1 panel a Cyrillic or Chinese text would be stored as "?":
+// the name is refused before the content, and a record never read checks
+// nothing of its own.
+TEST(LedPageRulesTest, TextsThePanelsCodePageCannotHoldAreFoundNameFirst) {
+    const ykremwindow::Latin1DeviceProvider latin1;
+    const QString latin = QString::fromUtf8(
+        "Entr\xc3\xa9"
+        "e");
+    const QString cyrillic = QString::fromUtf8("\xd0\x9f\xd1\x80\xd0\xb8");
+    const struct {
+        QString name;
+        bool screenRead;
+        QString content;
+        bool contentRead;
+        ELedField found;
+    } cases[] = {
+        {latin, true, latin, true, ELedField::None},           {cyrillic, true, cyrillic, true, ELedField::Name},
+        {latin, true, cyrillic, true, ELedField::Content},     {cyrillic, false, latin, true, ELedField::None},
+        {cyrillic, false, cyrillic, true, ELedField::Content}, {latin, true, cyrillic, false, ELedField::None},
+    };
+    for (const auto& c : cases) {
+        YKConfig::SLedScreenForm screen;
+        screen.name = c.name;
+        YKConfig::SLedContentForm content;
+        content.content = c.content;
+        EXPECT_EQ(c.found, LedPageRules::FirstUnstorable(screen, c.screenRead, content, c.contentRead))
+            << c.name.toStdString() << " / " << c.content.toStdString();
+    }
+    EXPECT_EQ("The LED name contains characters the device cannot store.",
+              LedPageRules::UnstorableText(ELedField::Name).toStdString());
+    EXPECT_EQ("The display content contains characters the device cannot store.",
+              LedPageRules::UnstorableText(ELedField::Content).toStdString());
+}
+
+// A panel answering bytes the page cannot show as they are ('Z': an enable
+// byte of neither 1 nor 2, hours past the day's, brightness past the
+// slider's top, a switch state of neither 1 nor 2): each field left as
+// shown keeps its byte and sends no command; a field changed is written.
+TEST(LedPageRulesTest, FieldsLeftAsShownKeepTheBytesThePageCannotShow) {
+    NET_DVR_LED_SWITCH_TIME times;
+    std::memset(&times, 'Z', sizeof(times));
+    const NET_DVR_LED_SWITCH_TIME junkTimes = times;
+    for (int entry = 0; entry < 6; ++entry) {
+        LedPageRules::StoreSwitchEntry(LedPageRules::SwitchEntry(times, entry), entry, times);
+    }
+    EXPECT_TRUE(kelotest::ChangedBytes(junkTimes, times).empty());
+    YKConfig::SLedSwitchEntry enabled = LedPageRules::SwitchEntry(times, 1);
+    enabled.enabled = true;
+    LedPageRules::StoreSwitchEntry(enabled, 1, times);
+    EXPECT_EQ(std::set<size_t>{24}, kelotest::ChangedBytes(junkTimes, times)) << "entry 1's enable byte alone";
+    YKConfig::SLedSwitchEntry later = LedPageRules::SwitchEntry(times, 1);
+    later.off = QTime(23, 0);
+    LedPageRules::StoreSwitchEntry(later, 1, times);
+    EXPECT_EQ((std::set<size_t>{24, 40, 41}), kelotest::ChangedBytes(junkTimes, times)) << "and its off time";
+
+    NET_DVR_LED_BRIGHTNESS_STEP step;
+    std::memset(&step, 'Z', sizeof(step));
+    const NET_DVR_LED_BRIGHTNESS_STEP junkStep = step;
+    EXPECT_EQ(31, LedPageRules::SliderValue('Z', 0, 31));
+    EXPECT_EQ(5, LedPageRules::SliderValue(0, 5, 1)) << "a top below the bottom";
+    LedPageRules::StoreSegment(31, 0, step, 0, 31);
+    LedPageRules::StoreScheduleEnable(true, true, step);
+    LedPageRules::StoreScheduleEnable(false, false, step);
+    EXPECT_TRUE(kelotest::ChangedBytes(junkStep, step).empty());
+    LedPageRules::StoreSegment(30, 1, step, 0, 31);
+    EXPECT_EQ(30, step.byValue[1]);
+    LedPageRules::StoreScheduleEnable(true, false, step);
+    EXPECT_EQ(0, step.byValid);
+
+    NET_DVR_LED_STATUS status;
+    std::memset(&status, 'Z', sizeof(status));
+    EXPECT_EQ(0, LedPageRules::SwitchCommand(true, true, status, false)) << "shown off, left off";
+    EXPECT_EQ(NET_DVR_TURNON_LED, LedPageRules::SwitchCommand(true, true, status, true));
+    EXPECT_FALSE(LedPageRules::SendsBrightness(true, true, status, 31, 0, 31)) << "shown at the top, left there";
+    EXPECT_TRUE(LedPageRules::SendsBrightness(true, true, status, 30, 0, 31));
 }
 
 // A status the page never read, or a control it hides, sends nothing: a

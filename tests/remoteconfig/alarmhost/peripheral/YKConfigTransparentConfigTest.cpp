@@ -208,6 +208,35 @@ TEST(TransparentConfigRulesTest, ApplyChangesTheShownChannelOnly) {
     EXPECT_TRUE(TransparentConfigRules::PortAccepted(QString()));
 }
 
+// A form that still shows the record as the page showed it writes nothing:
+// the panel's mode is kept even when no list offers it.
+TEST(TransparentConfigRulesTest, AFormLeftAsShownIsUntouched) {
+    auto record = kelotest::Marked<NET_DVR_TRANSPARENT_CHAN_CFG>();
+    record.byWorkMode = 1;
+    record.struClient[1].byEnable = 1;
+    std::memcpy(record.struClient[1].sIpAddress, "198.51.100.41\0\0\0", 16);
+    record.struClient[1].wRemotePort = 9001;
+    const QString address = QStringLiteral("198.51.100.41");
+    const QString port = QStringLiteral("9001");
+    const struct {
+        const char* what;
+        int shownMode;
+        STransparentForm form;
+        bool untouched;
+    } cases[] = {
+        {"as shown", 1, {1, 2, true, address, port}, true},
+        {"switched off", 1, {1, 2, false, address, port}, false},
+        {"another address", 1, {1, 2, true, QStringLiteral("198.51.100.42"), port}, false},
+        {"another port", 1, {1, 2, true, address, QStringLiteral("9002")}, false},
+        {"another mode chosen, left empty", 1, {2, 2, false, QString(), QString()}, false},
+        {"a mode no list offers, shown empty", 2, {2, 2, false, QString(), QString()}, true},
+        {"a mode no list offers, filled in", 2, {2, 2, true, address, port}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.untouched, TransparentConfigRules::Untouched(record, c.shownMode, c.form)) << c.what;
+    }
+}
+
 class TransparentPageTest : public AlarmHostWindowFixture {
 protected:
     YKConfig::CTransparentConfig* OpenPage(const char* address = kDemoPanel) {
@@ -338,6 +367,23 @@ TEST_F(TransparentPageTest, AnotherModeStartsItsLayoutFromZeros) {
     expected.struServer.struChan[0].byEnable = 1;
     std::memcpy(expected.struServer.struChan[0].sIpAddress, "198.51.100.50", 13);
     EXPECT_EQ(std::set<size_t>(), kelotest::ChangedBytes(expected, Held(1)));
+}
+
+// A work mode the page offers no entry for: the page shows another mode
+// empty, and an untouched Apply leaves the panel's record as it holds it.
+TEST_F(TransparentPageTest, AnUntouchedApplyKeepsAModeThePageDoesNotOffer) {
+    auto before = kelotest::Marked<NET_DVR_TRANSPARENT_CHAN_CFG>();
+    before.dwSize = 1000;
+    before.byWorkMode = 7;
+    Hold(1, before);
+    YKConfig::CTransparentConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_TRUE(Edit(page, "m_pLineEdit_IP")->text().isEmpty());
+    simctl::ClearCallLog();
+    Apply(page);
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", 10004, 1));
+    EXPECT_EQ(std::set<size_t>(), kelotest::ChangedBytes(before, Held(1)));
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(TransparentPageTest, RS232PortOneIsAServerOfItsOwn) {

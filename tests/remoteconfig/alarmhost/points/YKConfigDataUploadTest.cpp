@@ -59,6 +59,25 @@ TEST(DataUploadRulesTest, TheModeIsByteFourAndApplySendsNothingElse) {
     }
 }
 
+TEST(DataUploadRulesTest, ApplyKeepsTheRecordReadUnlessAnotherModeIsChosen) {
+    auto read = kelotest::Marked<NET_DVR_ALARMHOST_ALARM_MODE_CFG>();
+    reinterpret_cast<uint8_t*>(&read)[4] = 1;
+    const struct {
+        bool chosen;
+        int mode;
+        bool kept;
+    } cases[] = {
+        {false, 0, true},  // nothing chosen: the panel's mode is none the page offers
+        {true, 1, true},   // the panel's own mode
+        {true, 2, false},
+    };
+    for (const auto& c : cases) {
+        const NET_DVR_ALARMHOST_ALARM_MODE_CFG sent = DataUploadRules::Record(read, c.chosen, c.mode);
+        const NET_DVR_ALARMHOST_ALARM_MODE_CFG expected = c.kept ? read : DataUploadRules::Record(c.mode);
+        EXPECT_EQ(0, std::memcmp(&expected, &sent, sizeof(sent))) << "chosen " << c.chosen << ", mode " << c.mode;
+    }
+}
+
 class DataUploadPageTest : public AlarmHostWindowFixture {
 protected:
     static constexpr const char* kNoModePanel = "192.0.2.150";
@@ -112,19 +131,28 @@ TEST_F(DataUploadPageTest, TheOperatorSetsByPointAndThePanelHoldsIt) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
-TEST_F(DataUploadPageTest, AModeTheCapabilityLacksShowsNoChoiceAndSavesZero) {
+// A mode the page does not offer is the panel's own: an untouched Apply
+// keeps it and its bytes; a mode the operator chose goes out alone.
+TEST_F(DataUploadPageTest, AModeTheCapabilityLacksShowsNoChoiceAndStaysUntilAnotherIsChosen) {
     std::vector<uint8_t> block;
     ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, 2061, -1, &block));
     block[4] = 5;
     std::memset(block.data() + 5, 0xA5, block.size() - 5);
     ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, 2061, -1, block));
+    const std::vector<uint8_t> held = block;
     YKConfig::DataUploadWidget* page = OpenPage();
     ASSERT_NE(nullptr, page);
     EXPECT_EQ(-1, Modes(page)->currentIndex());
     Apply(page)->click();
     ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, 2061, -1, &block));
-    EXPECT_EQ(std::vector<uint8_t>(36 - 4, 0), std::vector<uint8_t>(block.begin() + 4, block.end()))
-        << "mode 0 and the reserved bytes zero";
+    EXPECT_EQ(held, block) << "mode 5 and the reserved bytes as the panel holds them";
+
+    Modes(page)->setCurrentIndex(Modes(page)->findData(2));
+    Apply(page)->click();
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, 2061, -1, &block));
+    std::vector<uint8_t> expected(36 - 4, 0);
+    expected[0] = 2;
+    EXPECT_EQ(expected, std::vector<uint8_t>(block.begin() + 4, block.end())) << "mode 2, the reserved bytes zero";
 }
 
 TEST_F(DataUploadPageTest, AFailedWriteNamesTheSetting) {

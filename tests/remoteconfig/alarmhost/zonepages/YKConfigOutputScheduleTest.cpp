@@ -233,6 +233,31 @@ TEST_F(OutputSchedulePageTest, TheDemoRuleIsShownAndItsEditReachesThePanel) {
     EXPECT_EQ(17, Held().at(4 + 8 + 2));
 }
 
+// Times no day has show as the edit's own time; left as shown they keep
+// the panel's bytes, changed they are written.
+TEST_F(OutputSchedulePageTest, SegmentTimesThePanelCannotMeanAreKeptUntilEdited) {
+    std::vector<uint8_t> block = Held();
+    const size_t segment1 = 4 + 8 + sizeof(NET_DVR_OUTPUT_SCHEDULE);
+    block[segment1] = 25;      // start hour
+    block[segment1 + 1] = 61;  // start minute
+    block[segment1 + 2] = 'Z';
+    block[segment1 + 3] = 'Z';
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoPanelId, 2068, 0, block));
+    YKConfig::COutputSheduleRuleConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    simctl::ClearCallLog();
+    page->Form()->m_pBtnApply->click();
+    EXPECT_EQ(0u, Sends());
+    EXPECT_EQ(block, Held());
+
+    Time(page, 1, 3)->setTime(QTime(23, 30));
+    page->Form()->m_pBtnApply->click();
+    const std::vector<uint8_t> held = Held();
+    EXPECT_EQ(std::vector<uint8_t>({25, 61, 23, 30}),
+              std::vector<uint8_t>(held.begin() + segment1, held.begin() + segment1 + 4))
+        << "the end time edited, the start as the panel holds it";
+}
+
 TEST_F(OutputSchedulePageTest, ARuleThatFailsItsCheckIsNotLeft) {
     YKConfig::COutputSheduleRuleConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);

@@ -173,7 +173,7 @@ TEST(YKConfigDdnsRulesTest, ASaveChangesOnlyTheCurrentRecordsTexts) {
         const bool texts = offset >= record && offset < record + offsetof(NET_DVR_DDNS_SERVER, wDDNSPort);
         EXPECT_TRUE(offset <= 1 || texts) << "byte " << offset;
     }
-    EXPECT_EQ(1, saved.enableDdns);
+    EXPECT_EQ(loaded.enableDdns, saved.enableDdns) << "on as it was: the device's byte stays";
     EXPECT_EQ(3, saved.hostType);
     EXPECT_STREQ("dynupdate.example.com", reinterpret_cast<const char*>(saved.struDDNS[3].sServerName));
     EXPECT_STREQ("lobby", reinterpret_cast<const char*>(saved.struDDNS[3].sUsername));
@@ -181,6 +181,24 @@ TEST(YKConfigDdnsRulesTest, ASaveChangesOnlyTheCurrentRecordsTexts) {
     EXPECT_STREQ("lobby.example.org", reinterpret_cast<const char*>(saved.struDDNS[3].sDomainName));
     EXPECT_EQ(form.domain, CDDNSSettingsRules::FormOf(saved, 3).domain);
     EXPECT_EQ(QStringLiteral("secret"), CDDNSSettingsRules::FormOf(saved, 3).confirm);
+}
+
+// A device may mark DDNS on with any byte but 0: a switch left as shown
+// keeps it, a switch changed writes 1 or 0.
+TEST(YKConfigDdnsRulesTest, TheSwitchKeepsTheDevicesByteUnlessItChanges) {
+    const struct {
+        BYTE stored;
+        bool enabled;
+        BYTE saved;
+    } cases[] = {{0, false, 0}, {0, true, 1}, {1, true, 1}, {'Z', true, 'Z'}, {'Z', false, 0}, {2, false, 0}};
+    for (const auto& c : cases) {
+        NET_DVR_DDNSPARA_V30 record{};
+        record.enableDdns = c.stored;
+        SDdnsForm form = CDDNSSettingsRules::FormOf(record, 0);
+        form.enabled = c.enabled;
+        CDDNSSettingsRules::Store(form, 0, record);
+        EXPECT_EQ(c.saved, record.enableDdns) << "stored " << int(c.stored) << ", enabled " << c.enabled;
+    }
 }
 
 TEST(YKConfigDdnsRulesTest, TextsFillingTheirFieldsAreReadAndCutToTheirWidth) {
