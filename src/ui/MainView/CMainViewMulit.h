@@ -2,6 +2,7 @@
 #define KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
 
 #include "CBaseFrame.h"
+#include "MainView/IPopWndOwner.h"
 #include "playback/CInterfaceSplitManager.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
@@ -52,7 +53,7 @@ class CPreviewStream;
 // by its parts, one per mode: the window grid, full screen, the previews,
 // the cycles, the bottom bar, the picture panels, the instant playback and
 // the camera menus. The parts report to the page by signal.
-class CMainViewMulit : public CBaseFrame {
+class CMainViewMulit : public CBaseFrame, public IPopWndOwner {
     Q_OBJECT
 
 public:
@@ -144,7 +145,7 @@ public:
 
 public slots:
     // A tool-bar pop-up hid itself: none is open any more.
-    void PopWndHided();
+    void PopWndHided() override;
 
     // The page's own form.
     void OnCutMoreBtnClicked();

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "MainView/CMainViewMulit.h"
+#include "MainView/IPopWndOwner.h"
 
 bool HidePopWndOnDeactivation(QWidget* popup, QEvent* event) {
     if (event->type() != QEvent::ActivationChange || popup->isActiveWindow()) {
@@ -14,10 +14,11 @@ bool HidePopWndOnDeactivation(QWidget* popup, QEvent* event) {
     if (button == nullptr || button->rect().contains(button->mapFromGlobal(QCursor::pos()))) {
         return true;
     }
-    // Exactly the page: a class derived from it is some other view.
+    // The nearest page the pop-up's button stands on; only the live-view
+    // page owns pop-ups.
     for (QWidget* ancestor = button; ancestor != nullptr; ancestor = ancestor->parentWidget()) {
-        if (qstrcmp(ancestor->metaObject()->className(), CMainViewMulit::staticMetaObject.className()) == 0) {
-            static_cast<CMainViewMulit*>(ancestor)->PopWndHided();
+        if (auto* owner = dynamic_cast<IPopWndOwner*>(ancestor)) {
+            owner->PopWndHided();
             break;
         }
     }
