@@ -18,14 +18,19 @@
 #include "StreamConfig/StreamConfigDeviceRecords.h"
 #include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
+#include "StreamConfig/StreamAlarmPage.h"
 #include "XRNetSDK.h"
 
 class CPTZControlWnd;
 class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
-class StreamAlarmPage;
+class StreamConnectionPage;
 class StreamDisplayPage;
+class StreamPtzPage;
+class StreamQualityPage;
+class StreamSchedulePage;
 class QAbstractButton;
 class QHideEvent;
 class QShowEvent;
@@ -43,21 +48,7 @@ class CStreamConfig : public CBaseFrame {
     Q_OBJECT
 
 public:
-    // What the frame drives of one page: its read, show, take and save, and
-    // the records the change check compares and restores. A page without
-    // records never asks.
-    struct PageSteps {
-        std::function<void()> read;
-        std::function<void()> show;
-        std::function<void()> take;
-        std::function<void()> save;
-        StreamConfigPageRecords* records = nullptr;
-        // A page that compares its own way (beyond its records' bytes).
-        std::function<bool()> changed;
-        // The page's Save, offered only while one of its records was read
-        // whole.
-        QWidget* saveButton = nullptr;
-    };
+    using PageSteps = StreamConfigPageSteps;
 
     explicit CStreamConfig(QWidget* parent = nullptr);
     ~CStreamConfig() override;
@@ -103,7 +94,7 @@ public:
     // Replaces what the frame drives of a page.
     void SetPageSteps(int page, const PageSteps& steps);
 
-    int GetCurrentPage() const { return m_iCurrentPage; }
+    int GetCurrentPage() const { return m_session.currentPage; }
     Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_session.stream; }
     Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const { return m_session.StreamToSave(); }
     bool IsPageUnread(int page) const;
@@ -114,7 +105,7 @@ public:
     CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
     CPTZControlWnd* PtzControlWnd() const { return m_pPtzControlWnd; }
     bool IsRebootNeeded() const { return m_bNeedReboot; }
-    int GetMotionRows() const { return m_iMotionRows; }
+    int GetMotionRows() const { return m_session.motionRows; }
 
     // The Picture page's sliders, by item (brightness, contrast, saturation,
     // hue, sharpness, noise reduction).
@@ -149,16 +140,16 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
 
-    // The pages fill these in.
-    void OnBtnSaveQuality() {}
-    void OnBtnSaveSchedule() {}
-    void OnBtnSaveDisplay() {}
+    // Each hands on to its page.
+    void OnBtnSaveQuality();
+    void OnBtnSaveSchedule();
+    void OnBtnSaveDisplay();
     void OnBtnSaveMotion();
     void OnBtnSaveCover();
     void OnBtnSaveVideoLoss();
-    void OnBtnSavePTZ() {}
-    void OnBtnSaveConnection() {}
-    void OnSetAccessCameraInfo(long) {}
+    void OnBtnSavePTZ();
+    void OnBtnSaveConnection();
+    void OnSetAccessCameraInfo(long state);
 
     // Device-level actions.
     void OnBtnDvrCfgClick();
@@ -218,7 +209,9 @@ protected:
 
 private:
     void InitialControls();
+    void InitialPages();
     void InitialAlarmPages();
+    StreamAlarmPage::Widgets AlarmWidgets(int kind);
     void InitialMembers();
     void SelectPageButton(int page);
     QAbstractButton* PageButton(int page) const;
@@ -237,15 +230,15 @@ private:
     // The pages' own operations.
     void GetStreamConfig_Picture();
     void ShowStreamInfo_Picture();
-    void GetStreamConfig_Quality() {}
-    void ShowStreamInfo_Quality() {}
-    void SavePageQuality() {}
-    void GetStreamConfig_Schedule() {}
-    void ShowStreamInfo_Schedule() {}
-    bool IsSchedulePageChanged() { return false; }
-    void GetStreamConfig_Display() {}
-    void ShowStreamInfo_Display() {}
-    void SavePageDisplay() {}
+    void GetStreamConfig_Quality();
+    void ShowStreamInfo_Quality();
+    void SavePageQuality();
+    void GetStreamConfig_Schedule();
+    void ShowStreamInfo_Schedule();
+    bool IsSchedulePageChanged();
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    void SavePageDisplay();
     void GetStreamConfig_Motion();
     void ShowStreamInfo_Motion();
     void SavePageMotion();
@@ -255,12 +248,12 @@ private:
     void GetStreamConfig_VideoLoss();
     void ShowStreamInfo_VideoLoss();
     void SavePageVideoLoss();
-    void GetStreamConfig_Ptz() {}
-    void ShowStreamInfo_Ptz() {}
-    void SavePagePTZ() {}
-    void GetStreamConfig_Connection() {}
-    void ShowStreamInfo_Connection() {}
-    void SavePageConnection() {}
+    void GetStreamConfig_Ptz();
+    void ShowStreamInfo_Ptz();
+    void SavePagePTZ();
+    void GetStreamConfig_Connection();
+    void ShowStreamInfo_Connection();
+    void SavePageConnection();
 
     // The Picture page's own steps.
     void InitialPictureControls();
@@ -296,15 +289,12 @@ private:
     CStreamConfigSession m_session;
     int m_iGroupRow = 0;
     int m_iStreamRow = 0;
-    int m_iCurrentPage = StreamConfigFrameRules::PagePicture;
     QAbstractButton* m_pCurrentPageBtn = nullptr;
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bPageUnread{};
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bSettlePending{};
     bool m_bShownOnce = false;
     bool m_bVisible = false;
     bool m_bNeedReboot = false;
-    int m_iMotionRows = 18;
-    int m_iMotionColumns = 22;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
 
@@ -324,7 +314,11 @@ private:
     std::map<int, std::array<int, 6>> m_modeDefaults;
     NET_DVR_CAMERAPARAMCFG m_struCameraParam{};
 
+    StreamQualityPage* m_pQualityPage = nullptr;
+    StreamSchedulePage* m_pSchedulePage = nullptr;
     StreamDisplayPage* m_pDisplayPage = nullptr;
+    StreamPtzPage* m_pPtzPage = nullptr;
+    StreamConnectionPage* m_pConnectionPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
     std::array<StreamAlarmPage*, 3> m_alarmPages{};

@@ -29,6 +29,7 @@
 #include "ServerManage/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/StreamSchedulePage.h"
 #include "ui_CStreamConfigClass.h"
 
 using Kelo7310::CDevice;
@@ -99,23 +100,7 @@ void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStream
 // ---- copy targets -------------------------------------------------------------
 
 std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
-    std::vector<CHandle<CStream>> writable;
-    if (kind < 0 || kind >= kCopyKinds) {
-        return writable;
-    }
-    for (const CHandle<CStream>& target : m_session.copyTargets[static_cast<size_t>(kind)].streams) {
-        if (target.Empty()) {
-            continue;
-        }
-        // A camera the user may not configure is no target, whoever chose
-        // it; it is named with the cameras that failed.
-        if (g_VerifyPrivilege(tagPermissionData::CameraConfiguration, target, this, qKelo7310::ShowNoPrivilegeNone)) {
-            writable.push_back(target);
-        } else {
-            SetFailedStreamInfo(refused, target);
-        }
-    }
-    return writable;
+    return m_session.WritableCopyTargets(kind, refused, this);
 }
 
 void CStreamConfig::ClickedCopytoBtn() {
@@ -158,14 +143,7 @@ void CStreamConfig::ClickedCopytoBtn() {
 
 // ---- the record right -------------------------------------------------------------
 
-void CStreamConfig::SetDVRState() {
-    const bool right =
-        m_session.Users().VerifyCurUserPermis(tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
-    m_ui->m_pcheckBox_DVR->setEnabled(right);
-    const bool checked = m_ui->m_pcheckBox_DVR->isChecked();
-    m_ui->label_98->setEnabled(checked);
-    m_ui->m_pcomboBox_RecordSchedule->setEnabled(checked && right);
-}
+void CStreamConfig::SetDVRState() { m_pSchedulePage->SetDVRState(); }
 
 // ---- what the camera image dialog reports --------------------------------------------
 

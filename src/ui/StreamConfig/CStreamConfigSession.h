@@ -30,6 +30,7 @@ class CBusinessInterfaceMgr;
 class CGroupModel;
 class CModelManager;
 class SMSModel;
+class QWidget;
 
 // What the camera settings view knows of the camera in view, without its
 // widgets: the camera, its device's login and channel, the records read
@@ -74,6 +75,11 @@ public:
 
     const CopyTargets& GetCopyTargets(int kind) const;
     void DropCopyTargets(int kind);
+    // The targets of the kind a page save may write: those still there on
+    // which the user holds the camera configuration right. The names of the
+    // others are appended to `refused` as the save's failure list has them.
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> WritableCopyTargets(int kind, QString& refused,
+                                                                          QWidget* parent) const;
     void DropAllCopyTargets();
 
     // The services.
@@ -96,6 +102,10 @@ public:
     bool channelType3 = false;
     // The client's language number: the Display page's date formats.
     int language = 0;
+    // The page in view (a StreamConfigFrameRules page number).
+    int currentPage = 1;
+    // The motion grid's rows at the preview's video standard.
+    int motionRows = 18;
 
     StreamConfigDeviceRecords devices;
     std::unique_ptr<NET_DVR_COMPRESSIONCFG_ABILITY> compressionAbility;
