@@ -388,7 +388,9 @@ void StreamQualityPage::SaveCompression() {
 
 void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     const LONG login = m_session.GetUserID(m_session.stream);
-    if (login < 0) {
+    // A record not read whole has nothing to edit: the page named it when it
+    // was read.
+    if (login < 0 || !m_compression.read) {
         return;
     }
     QObject* button = sender();
@@ -410,8 +412,14 @@ void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
     dialog.ShowCompressionInfo();
+    // What an untouched Confirm gives is the dialog's reading of the record,
+    // which its lists cannot always hold: no edit, so the record stays as the
+    // camera sent it.
+    const std::optional<NET_DVR_COMPRESSIONCFG_V30> asShown = dialog.SettingsAsShown();
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
-        m_compression.working = dialog.m_struCompressionCfg;
+        if (!asShown || std::memcmp(&*asShown, &dialog.m_struCompressionCfg, sizeof(*asShown)) != 0) {
+            m_compression.working = dialog.m_struCompressionCfg;
+        }
         ShowRecordSizePerDay();
     }
 }

@@ -348,6 +348,11 @@ void StreamSchedulePage::OnBtnEditSnapshotTemp() {
 }
 
 void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
+    // A record not read whole has nothing to edit: the page named it when it
+    // was read.
+    if (!m_record.read) {
+        return;
+    }
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     const bool redundancy =
         SRules::RedundancyOffered(basic.m_bCapable, basic.m_software.m_bCapable, basic.m_software.RedundancyRecord);
@@ -360,16 +365,25 @@ void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
     dialog.m_struCabac = m_cabac.working;
     dialog.m_iDeviceType = static_cast<AdvancedRecordCfg::DeviceType>(DeviceType());
     dialog.ShowAdvancedInfo(redundancy);
+    // What an untouched Confirm gives is the dialog's reading of the
+    // records: no edit, so they stay as the camera sent them.
+    NET_DVR_RECORD_V30 record{};
+    NET_DVR_STREAM_CABAC cabac{};
+    dialog.SettingsAsShown(record, cabac);
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    m_record.working = dialog.m_struRecord;
-    m_cabac.working = dialog.m_struCabac;
+    if (std::memcmp(&record, &dialog.m_struRecord, sizeof(record)) != 0) {
+        m_record.working = dialog.m_struRecord;
+    }
+    if (std::memcmp(&cabac, &dialog.m_struCabac, sizeof(cabac)) != 0) {
+        m_cabac.working = dialog.m_struCabac;
+    }
 }
 
 void StreamSchedulePage::OnBtnAdvSnapshotCfgClick() {
     const LONG login = m_session.GetUserID(m_session.stream);
-    if (login < 0) {
+    if (login < 0 || !m_snapshot.read) {
         return;
     }
     const int type = DeviceType();
@@ -378,10 +392,17 @@ void StreamSchedulePage::OnBtnAdvSnapshotCfgClick() {
                             m_session.Ability().IsSupportContinuousCfg(type),
                             m_session.Ability().IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
+    // As for the record options: an untouched Confirm is no edit.
+    NET_DVR_JPEG_CAPTURE_CFG asShown{};
+    const bool shown = dialog.SettingsAsShown(asShown);
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    dialog.GetSnapshotParam(m_snapshot.working);
+    NET_DVR_JPEG_CAPTURE_CFG taken{};
+    dialog.GetSnapshotParam(taken);
+    if (!shown || std::memcmp(&asShown, &taken, sizeof(taken)) != 0) {
+        m_snapshot.working = taken;
+    }
 }
 
 bool StreamSchedulePage::SavePageSchedule() {
