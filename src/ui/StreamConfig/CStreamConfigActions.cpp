@@ -7,19 +7,16 @@
 
 #include "BasicCapability.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DeviceRemoteConfig.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
-#include "DeviceConfig/CRemoteConfigMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "ResourceModel/CGroupComboBox.h"
@@ -43,8 +40,6 @@ constexpr int kServerListWidth = 868;
 constexpr int kServerListHeight = 600;
 constexpr unsigned int kNoKey = 0xFFFFFFFFu;
 const Kelo7310::tagOperationLog::LogType kRemoteSettingLog = Kelo7310::tagOperationLog::LogType(3);
-// The longest login user name the remote configuration takes.
-constexpr size_t kUserNameChars = 64;
 
 // A server list in a dialog of its own, run modally; the list goes with it.
 void RunServerList(QWidget* view, const QString& title, QWidget* list) {
@@ -70,14 +65,8 @@ void CStreamConfig::OnBtnDvrCfgClick() {
         if (device.Empty()) {
             return;
         }
-        Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
-        if (const Kelo7310::CSystemCfg* options =
-                Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()) {
-            bridge->SetDefaultPath(options->GetDeviceConfigFile());
-        }
         const unsigned int key = device->GetLSH();
-        const std::string user = std::string(device->GetDeviceData().UserName).substr(0, kUserNameChars);
-        if (bridge->ShowEncodeDeviceRemoteConfig(login, user, this)) {
+        if (g_ShowDeviceRemoteConfig(login, device->GetDeviceData().UserName, this)) {
             g_WriteOperationLog(key, kNoKey, kNoKey, kRemoteSettingLog, tr("Remote setting"));
         }
     } catch (const Kelo7310::CHandleException&) {
