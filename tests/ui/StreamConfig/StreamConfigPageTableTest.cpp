@@ -176,6 +176,18 @@ protected:
         return out.str();
     }
 
+    // Every record all 'Z' on the recorder; those it took.
+    static std::vector<SRecordRow> AllZ(const std::vector<SRecordRow>& records) {
+        std::vector<SRecordRow> written;
+        for (const SRecordRow& record : records) {
+            const std::vector<uint8_t> z(Block(record).size(), 'Z');
+            if (simctl::WriteDeviceConfig("dvr", record.get, kLobbyChannel, z)) {
+                written.push_back(record);
+            }
+        }
+        return written;
+    }
+
     static size_t Mentions(const std::vector<QString>& told, const QString& text) {
         return static_cast<size_t>(
             std::count_if(told.begin(), told.end(), [&](const QString& t) { return t.contains(text); }));
@@ -290,14 +302,7 @@ TEST_F(StreamConfigPageTableTest, AnUntouchedSaveLeavesEveryRecordAsTheCameraHel
             Restart();
             std::vector<SRecordRow> records = HeldRecords(page);
             if (zBytes) {
-                std::vector<SRecordRow> written;
-                for (const SRecordRow& record : records) {
-                    const std::vector<uint8_t> z(Block(record).size(), 'Z');
-                    if (simctl::WriteDeviceConfig("dvr", record.get, kLobbyChannel, z)) {
-                        written.push_back(record);
-                    }
-                }
-                records = written;
+                records = AllZ(records);
             }
             const std::vector<std::vector<uint8_t>> held = Blocks(records);
             std::vector<QString> told;
@@ -514,14 +519,7 @@ TEST_F(StreamConfigDialogTableTest, AnUntouchedDialogAndSaveLeaveEveryRecordAsTh
             Restart();
             std::vector<SRecordRow> records = HeldRecords(row);
             if (zBytes) {
-                std::vector<SRecordRow> written;
-                for (const SRecordRow& record : records) {
-                    const std::vector<uint8_t> z(Block(record).size(), 'Z');
-                    if (simctl::WriteDeviceConfig("dvr", record.get, kLobbyChannel, z)) {
-                        written.push_back(record);
-                    }
-                }
-                records = written;
+                records = AllZ(records);
             }
             const std::vector<std::vector<uint8_t>> held = Blocks(records);
             std::vector<QString> told;
