@@ -222,9 +222,9 @@ void CStreamConfig::InitialMembers() {
             steps.records->ResetAll();
         }
     }
-    std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
-    m_bInputEffectRead = false;
-    std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
+    std::memset(&m_session.picture.inputEffect, 0, sizeof(m_session.picture.inputEffect));
+    m_session.picture.inputEffectRead = false;
+    std::memset(&m_session.picture.cameraParam, 0, sizeof(m_session.picture.cameraParam));
     m_session.ResetRecords();
     m_bPageUnread.fill(true);
     m_bSettlePending.fill(false);
@@ -331,7 +331,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     m_session.stream = CHandle<CStream>();
     m_iGroupRow = -1;
     m_iStreamRow = -1;
-    m_modeDefaults.clear();
+    m_session.picture.modeDefaults.clear();
     m_ui->m_pBtnDvrCfg->setEnabled(false);
 
     CGroupModel* model = m_session.GroupModel();

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -112,7 +111,7 @@ public:
     CSlider* PictureSlider(int item) const;
     // Whether the video input effect record of the camera was read; a mode
     // change writes it back only then.
-    bool IsInputEffectRead() const { return m_bInputEffectRead; }
+    bool IsInputEffectRead() const { return m_session.picture.inputEffectRead; }
 
     using CopyTargets = CStreamConfigSession::CopyTargets;
     static constexpr int kCopyKinds = CStreamConfigSession::kCopyKinds;
@@ -297,22 +296,6 @@ private:
     bool m_bNeedReboot = false;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
-
-    // The Picture page: the values the sliders stand for (ranks or the
-    // device's own values, see StreamPictureRules), those last shown from the
-    // device or released, the camera's effect record, the mode last chosen,
-    // each mode's defaults as the sliders show them, and the image record
-    // the camera image dialog starts from.
-    std::array<int, 6> m_pictureColor{};
-    std::array<int, 6> m_lastReleased{};
-    // What the device last took or showed per item: a release is logged
-    // only for a value that reached the camera.
-    std::array<int, 6> m_deviceTook{};
-    NET_DVR_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
-    bool m_bInputEffectRead = false;
-    int m_iCurrentMode = 0;
-    std::map<int, std::array<int, 6>> m_modeDefaults;
-    NET_DVR_CAMERAPARAMCFG m_struCameraParam{};
 
     StreamQualityPage* m_pQualityPage = nullptr;
     StreamSchedulePage* m_pSchedulePage = nullptr;

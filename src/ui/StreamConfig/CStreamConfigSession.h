@@ -2,6 +2,7 @@
 #define KELO_UI_STREAMCONFIG_CSTREAMCONFIGSESSION_H
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -121,6 +122,25 @@ public:
     unsigned int videoPicAbilityError = 0;
     // The Display page's text overlays, compared by the overlay rule.
     StreamRecordCopy<NET_DVR_SHOWSTRING_V30> overlays;
+
+    // The Picture page: the values the sliders stand for (ranks or the
+    // device's own values, see StreamPictureRules), those last shown from
+    // the device or released, what the device last took or showed per item
+    // (a release is logged only for a value that reached the camera), the
+    // camera's effect record and whether it was read, the mode last chosen,
+    // each mode's defaults as the sliders show them, and the image record
+    // the camera image dialog starts from.
+    struct SPicture {
+        std::array<int, 6> color{};
+        std::array<int, 6> lastReleased{};
+        std::array<int, 6> deviceTook{};
+        NET_DVR_VIDEO_INPUT_EFFECT inputEffect{};
+        bool inputEffectRead = false;
+        int mode = 0;
+        std::map<int, std::array<int, 6>> modeDefaults;
+        NET_DVR_CAMERAPARAMCFG cameraParam{};
+    };
+    SPicture picture;
 
     std::array<CopyTargets, kCopyKinds> copyTargets;
     // The session the Quality page's save opens to set the camera's
