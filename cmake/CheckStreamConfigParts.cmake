@@ -15,12 +15,9 @@
 # and passes only when the check fails there.
 cmake_minimum_required(VERSION 3.25)
 
-# The pages still handed the view itself, for their widgets and the drawing
-# tools.
-set(kelo_stream_config_part_exceptions
-    "src/ui/StreamConfig/StreamAlarmPage.cpp" "src/ui/StreamConfig/StreamConnectionPage.cpp"
-    "src/ui/StreamConfig/StreamDisplayPage.cpp" "src/ui/StreamConfig/StreamPtzPage.cpp"
-    "src/ui/StreamConfig/StreamQualityPage.cpp" "src/ui/StreamConfig/StreamSchedulePage.cpp")
+# Every part keeps the rule; a part that breaks it is listed here only
+# with a reason.
+set(kelo_stream_config_part_exceptions)
 
 # The faults of the tree below `source_dir`, into `out`.
 function(kelo_check_stream_config_parts source_dir exceptions out)

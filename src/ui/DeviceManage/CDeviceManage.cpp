@@ -14,16 +14,14 @@
 #include "orbis/CActiveDeviceThread.h"
 #include "DeviceManage/CAddDvrDialog.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DeviceRemoteConfig.h"
 #include "ResourceModel/CModelManager.h"
-#include "DeviceConfig/CRemoteConfigMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
@@ -358,14 +356,8 @@ void CDeviceManage::on_m_pConfigBtn_clicked() {
             }
             return;
         }
-        Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
-        const Kelo7310::CSystemCfg* options = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
-        if (options != nullptr) {
-            bridge->SetDefaultPath(options->GetDeviceConfigFile());
-        }
         const unsigned int key = device->GetLSH();
-        const std::string user = device->GetDeviceData().UserName;
-        if (bridge->ShowEncodeDeviceRemoteConfig(loginId, user, this)) {
+        if (g_ShowDeviceRemoteConfig(loginId, device->GetDeviceData().UserName, this)) {
             g_WriteOperationLog(key, kDevicePageNoKey, kDevicePageNoKey, kRemoteSettingLog, tr("Remote setting"));
         }
     } catch (const Kelo7310::CHandleException&) {

@@ -12,8 +12,8 @@
 #include "BusinessRelated/OperationLog.h"
 #include "DeviceManage/CAddDvrDialog.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DeviceRemoteConfig.h"
 #include "ResourceModel/CModelManager.h"
-#include "DeviceConfig/CRemoteConfigMgr.h"
 #include "DeviceManage/CImportComboBoxModel.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
@@ -21,9 +21,7 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
 #include "Public/Layout/FixedTextFit.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
@@ -609,13 +607,7 @@ void CImportStream::OnDeviceTreeRemoteConfig(unsigned int deviceKey) {
             ImportPageEvent(tr("Login failed!"), this);
             return;
         }
-        Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
-        const Kelo7310::CSystemCfg* options = Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg();
-        if (options != nullptr) {
-            bridge->SetDefaultPath(options->GetDeviceConfigFile().substr(0, 256));
-        }
-        const std::string user = device->GetDeviceData().UserName;
-        if (bridge->ShowEncodeDeviceRemoteConfig(loginId, user, this)) {
+        if (g_ShowDeviceRemoteConfig(loginId, device->GetDeviceData().UserName, this)) {
             g_WriteOperationLog(deviceKey, kImportPageNoKey, kImportPageNoKey, kImportRemoteSettingLog,
                                 GlobalText("Remote setting"));
         }

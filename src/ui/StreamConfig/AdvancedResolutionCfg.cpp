@@ -247,7 +247,15 @@ void AdvancedResolutionCfg::Refuse(QLineEdit* field, const QString& message) {
     CToolTip::showText(mapToGlobal(field->pos()), message, nullptr);
 }
 
-void AdvancedResolutionCfg::SlotSettings() {
+std::optional<NET_DVR_COMPRESSIONCFG_V30> AdvancedResolutionCfg::SettingsAsShown() const {
+    const AdvancedResolutionRules::SSaved saved = Collect();
+    if (!saved.accepted) {
+        return std::nullopt;
+    }
+    return saved.cfg;
+}
+
+AdvancedResolutionRules::SSaved AdvancedResolutionCfg::Collect() const {
     using Rules = AdvancedResolutionRules;
     Rules::SControls controls;
     controls.streamType = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_StreamType);
@@ -263,7 +271,12 @@ void AdvancedResolutionCfg::SlotSettings() {
     controls.complexity = StreamPageCombo::CurrentValue(m_ui->m_pcomboBox_VideoEncComplexity);
     controls.minBitrate = m_iMinBitrate;
     controls.maxBitrate = m_iMaxBitrate;
-    const Rules::SSaved saved = Rules::Save(m_struCompressionCfg, m_iStreamIndex, controls);
+    return Rules::Save(m_struCompressionCfg, m_iStreamIndex, controls);
+}
+
+void AdvancedResolutionCfg::SlotSettings() {
+    using Rules = AdvancedResolutionRules;
+    const Rules::SSaved saved = Collect();
     if (!saved.accepted) {
         Refuse(saved.field == Rules::Field::IFrame ? m_ui->m_plineEdit_IFrame : m_ui->m_plineEdit_customise,
                saved.message);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -53,6 +54,9 @@ public:
     bool VideoEncTypeShown() const { return m_bVideoEncTypeShown; }
     int MinBitrate() const { return m_iMinBitrate; }
     int MaxBitrate() const { return m_iMaxBitrate; }
+    // What Confirm would write into the working copy as the form stands;
+    // nothing when it would refuse.
+    std::optional<NET_DVR_COMPRESSIONCFG_V30> SettingsAsShown() const;
 
     // Set by the caller before ShowCompressionInfo.
     int m_lUserID = -1;
@@ -80,6 +84,7 @@ private:
     void ReplaceItems(QComboBox* box, const AdvancedResolutionRules::Items& items);
     void SetStreamVideoBitrate(int stream);
     void Refuse(QLineEdit* field, const QString& message);
+    AdvancedResolutionRules::SSaved Collect() const;
 
     std::unique_ptr<Form> m_ui;
     bool m_bSupportDrawnFrame = false;

@@ -45,11 +45,6 @@
 #include "ResourceModel/CModelManager.h"
 #include "ResourceModel/ResourceItemType.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
-#include "StreamConfig/StreamConnectionPage.h"
-#include "StreamConfig/StreamDisplayPage.h"
-#include "StreamConfig/StreamPtzPage.h"
-#include "StreamConfig/StreamQualityPage.h"
-#include "StreamConfig/StreamSchedulePage.h"
 #include "Zul.h"
 #include "request/CCapabilityApp.h"
 #include "ui_CStreamConfigClass.h"
@@ -113,12 +108,9 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     picture.read = [this] { GetStreamConfig_Picture(); };
     picture.show = [this] { ShowStreamInfo_Picture(); };
     SetPageSteps(Rules::PagePicture, picture);
-    // Each hands its own operations to the frame; the view owns them.
-    new StreamQualityPage(this);
-    new StreamPtzPage(this);
-    new StreamConnectionPage(this);
-    m_pDisplayPage = new StreamDisplayPage(this);
-    new StreamSchedulePage(this);
+    // The pages draw on the preview from the start.
+    m_pPreviewWnd = new CStreamPreviewWnd(m_ui->m_pFrameView);
+    InitialPages();
     InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
@@ -136,9 +128,6 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     }
     connect(m_ui->m_pGroupStreamCmb, &CGroupComboBox::SignalCurrentIndexChanged, this,
             &CStreamConfig::OnSelectedStreamChanged);
-    // The device's answer comes on an SDK thread; the view handles it on its
-    // own.
-    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
 
     m_ui->btnPrivacy->hide();
     m_ui->btnHostDevice->hide();
@@ -208,7 +197,6 @@ void CStreamConfig::InitialControls() {
         QAbstractButton* button = PageButton(row.number);
         button->setToolTip(button->text());
     }
-    m_pPreviewWnd = new CStreamPreviewWnd(m_ui->m_pFrameView);
     for (QWidget* tool :
          {static_cast<QWidget*>(m_ui->m_pbtnDeleteAll), static_cast<QWidget*>(m_ui->m_pbtnWhole),
           static_cast<QWidget*>(m_ui->m_pbtnDelete), static_cast<QWidget*>(m_ui->m_pcomboBox_DrawMode),
@@ -234,9 +222,9 @@ void CStreamConfig::InitialMembers() {
             steps.records->ResetAll();
         }
     }
-    std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
-    m_bInputEffectRead = false;
-    std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
+    std::memset(&m_session.picture.inputEffect, 0, sizeof(m_session.picture.inputEffect));
+    m_session.picture.inputEffectRead = false;
+    std::memset(&m_session.picture.cameraParam, 0, sizeof(m_session.picture.cameraParam));
     m_session.ResetRecords();
     m_bPageUnread.fill(true);
     m_bSettlePending.fill(false);
@@ -343,7 +331,7 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     m_session.stream = CHandle<CStream>();
     m_iGroupRow = -1;
     m_iStreamRow = -1;
-    m_modeDefaults.clear();
+    m_session.picture.modeDefaults.clear();
     m_ui->m_pBtnDvrCfg->setEnabled(false);
 
     CGroupModel* model = m_session.GroupModel();
@@ -433,10 +421,10 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
         SetStreamConfigEnable(false);
     }
     GetFirstStreamConfig();
-    GetStreamShowPageConfig(m_iCurrentPage);
+    GetStreamShowPageConfig(m_session.currentPage);
     ShowLeftBtn();
     ShowStreamPreview();
-    InitDrawFunctionAndControl(m_iCurrentPage);
+    InitDrawFunctionAndControl(m_session.currentPage);
 }
 
 void CStreamConfig::ShowNullStreamInfo() {
@@ -513,7 +501,7 @@ void CStreamConfig::ClickedLeftBtn() {
     if (page == 0) {
         return;
     }
-    if (page != m_iCurrentPage) {
+    if (page != m_session.currentPage) {
         CheckIsPageChange();
     }
     GetStreamShowPageConfig(page);
@@ -526,7 +514,7 @@ void CStreamConfig::SetCurrentPage(int page) {
         return;
     }
     m_ui->stackedWidget->setCurrentWidget(widget);
-    m_iCurrentPage = page;
+    m_session.currentPage = page;
     InitDrawFunctionAndControl(page);
     SelectPageButton(page);
 }
@@ -589,7 +577,7 @@ void CStreamConfig::ShowLeftBtn() {
     const int type = m_session.devices.DeviceType();
     const Rules::LeftButtons buttons =
         Rules::ShowLeftButtons(m_session.zeroChannel, m_session.channelType3, ability->IsSupportMotion(type),
-                               ability->IsSupportCover(type), ability->IsSupportSchedule(type), m_iCurrentPage);
+                               ability->IsSupportCover(type), ability->IsSupportSchedule(type), m_session.currentPage);
     m_ui->btnMotion->setEnabled(buttons.motion);
     m_ui->btnCover->setEnabled(buttons.cover);
     m_ui->btnShedule->setEnabled(buttons.schedule);
@@ -602,8 +590,8 @@ void CStreamConfig::ShowLeftBtn() {
     if (buttons.hideDeleteAll) {
         m_ui->m_pbtnDeleteAll->hide();
     }
-    if (buttons.page != m_iCurrentPage) {
-        m_iCurrentPage = buttons.page;
+    if (buttons.page != m_session.currentPage) {
+        m_session.currentPage = buttons.page;
         m_ui->stackedWidget->setCurrentWidget(PageWidget(buttons.page));
         SelectPageButton(buttons.page);
     }
@@ -629,11 +617,11 @@ bool CStreamConfig::CanCheckChanges() {
 }
 
 void CStreamConfig::CheckIsPageChange() {
-    const QString question = Rules::ChangeQuestion(m_iCurrentPage);
+    const QString question = Rules::ChangeQuestion(m_session.currentPage);
     if (question.isEmpty() || !CanCheckChanges()) {
         return;
     }
-    const PageSteps& steps = StepsOf(m_iCurrentPage);
+    const PageSteps& steps = StepsOf(m_session.currentPage);
     if (steps.take) {
         steps.take();
     }
@@ -650,7 +638,7 @@ void CStreamConfig::CheckIsPageChange() {
     if (steps.records != nullptr) {
         steps.records->Restore();
     }
-    if (m_iCurrentPage == Rules::PageDisplay) {
+    if (m_session.currentPage == Rules::PageDisplay) {
         m_session.overlays.working = m_session.overlays.device;
     }
     if (steps.show) {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -18,14 +17,19 @@
 #include "StreamConfig/StreamConfigDeviceRecords.h"
 #include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
+#include "StreamConfig/StreamAlarmPage.h"
 #include "XRNetSDK.h"
 
 class CPTZControlWnd;
 class CPreviewPlayWnd;
 class CSlider;
 class CStreamPreviewWnd;
-class StreamAlarmPage;
+class StreamConnectionPage;
 class StreamDisplayPage;
+class StreamPtzPage;
+class StreamQualityPage;
+class StreamSchedulePage;
 class QAbstractButton;
 class QHideEvent;
 class QShowEvent;
@@ -43,21 +47,7 @@ class CStreamConfig : public CBaseFrame {
     Q_OBJECT
 
 public:
-    // What the frame drives of one page: its read, show, take and save, and
-    // the records the change check compares and restores. A page without
-    // records never asks.
-    struct PageSteps {
-        std::function<void()> read;
-        std::function<void()> show;
-        std::function<void()> take;
-        std::function<void()> save;
-        StreamConfigPageRecords* records = nullptr;
-        // A page that compares its own way (beyond its records' bytes).
-        std::function<bool()> changed;
-        // The page's Save, offered only while one of its records was read
-        // whole.
-        QWidget* saveButton = nullptr;
-    };
+    using PageSteps = StreamConfigPageSteps;
 
     explicit CStreamConfig(QWidget* parent = nullptr);
     ~CStreamConfig() override;
@@ -103,7 +93,7 @@ public:
     // Replaces what the frame drives of a page.
     void SetPageSteps(int page, const PageSteps& steps);
 
-    int GetCurrentPage() const { return m_iCurrentPage; }
+    int GetCurrentPage() const { return m_session.currentPage; }
     Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_session.stream; }
     Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const { return m_session.StreamToSave(); }
     bool IsPageUnread(int page) const;
@@ -114,14 +104,14 @@ public:
     CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
     CPTZControlWnd* PtzControlWnd() const { return m_pPtzControlWnd; }
     bool IsRebootNeeded() const { return m_bNeedReboot; }
-    int GetMotionRows() const { return m_iMotionRows; }
+    int GetMotionRows() const { return m_session.motionRows; }
 
     // The Picture page's sliders, by item (brightness, contrast, saturation,
     // hue, sharpness, noise reduction).
     CSlider* PictureSlider(int item) const;
     // Whether the video input effect record of the camera was read; a mode
     // change writes it back only then.
-    bool IsInputEffectRead() const { return m_bInputEffectRead; }
+    bool IsInputEffectRead() const { return m_session.picture.inputEffectRead; }
 
     using CopyTargets = CStreamConfigSession::CopyTargets;
     static constexpr int kCopyKinds = CStreamConfigSession::kCopyKinds;
@@ -149,16 +139,16 @@ public slots:
     void OnSelectedStreamChanged(const QModelIndex& index);
     void ClickedLeftBtn();
 
-    // The pages fill these in.
-    void OnBtnSaveQuality() {}
-    void OnBtnSaveSchedule() {}
-    void OnBtnSaveDisplay() {}
+    // Each hands on to its page.
+    void OnBtnSaveQuality();
+    void OnBtnSaveSchedule();
+    void OnBtnSaveDisplay();
     void OnBtnSaveMotion();
     void OnBtnSaveCover();
     void OnBtnSaveVideoLoss();
-    void OnBtnSavePTZ() {}
-    void OnBtnSaveConnection() {}
-    void OnSetAccessCameraInfo(long) {}
+    void OnBtnSavePTZ();
+    void OnBtnSaveConnection();
+    void OnSetAccessCameraInfo(long state);
 
     // Device-level actions.
     void OnBtnDvrCfgClick();
@@ -218,7 +208,9 @@ protected:
 
 private:
     void InitialControls();
+    void InitialPages();
     void InitialAlarmPages();
+    StreamAlarmPage::Widgets AlarmWidgets(int kind);
     void InitialMembers();
     void SelectPageButton(int page);
     QAbstractButton* PageButton(int page) const;
@@ -237,15 +229,15 @@ private:
     // The pages' own operations.
     void GetStreamConfig_Picture();
     void ShowStreamInfo_Picture();
-    void GetStreamConfig_Quality() {}
-    void ShowStreamInfo_Quality() {}
-    void SavePageQuality() {}
-    void GetStreamConfig_Schedule() {}
-    void ShowStreamInfo_Schedule() {}
-    bool IsSchedulePageChanged() { return false; }
-    void GetStreamConfig_Display() {}
-    void ShowStreamInfo_Display() {}
-    void SavePageDisplay() {}
+    void GetStreamConfig_Quality();
+    void ShowStreamInfo_Quality();
+    void SavePageQuality();
+    void GetStreamConfig_Schedule();
+    void ShowStreamInfo_Schedule();
+    bool IsSchedulePageChanged();
+    void GetStreamConfig_Display();
+    void ShowStreamInfo_Display();
+    void SavePageDisplay();
     void GetStreamConfig_Motion();
     void ShowStreamInfo_Motion();
     void SavePageMotion();
@@ -255,12 +247,12 @@ private:
     void GetStreamConfig_VideoLoss();
     void ShowStreamInfo_VideoLoss();
     void SavePageVideoLoss();
-    void GetStreamConfig_Ptz() {}
-    void ShowStreamInfo_Ptz() {}
-    void SavePagePTZ() {}
-    void GetStreamConfig_Connection() {}
-    void ShowStreamInfo_Connection() {}
-    void SavePageConnection() {}
+    void GetStreamConfig_Ptz();
+    void ShowStreamInfo_Ptz();
+    void SavePagePTZ();
+    void GetStreamConfig_Connection();
+    void ShowStreamInfo_Connection();
+    void SavePageConnection();
 
     // The Picture page's own steps.
     void InitialPictureControls();
@@ -296,35 +288,20 @@ private:
     CStreamConfigSession m_session;
     int m_iGroupRow = 0;
     int m_iStreamRow = 0;
-    int m_iCurrentPage = StreamConfigFrameRules::PagePicture;
     QAbstractButton* m_pCurrentPageBtn = nullptr;
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bPageUnread{};
     std::array<bool, StreamConfigFrameRules::kPageCount> m_bSettlePending{};
     bool m_bShownOnce = false;
     bool m_bVisible = false;
     bool m_bNeedReboot = false;
-    int m_iMotionRows = 18;
-    int m_iMotionColumns = 22;
     CStreamPreviewWnd* m_pPreviewWnd = nullptr;
     CPTZControlWnd* m_pPtzControlWnd = nullptr;
 
-    // The Picture page: the values the sliders stand for (ranks or the
-    // device's own values, see StreamPictureRules), those last shown from the
-    // device or released, the camera's effect record, the mode last chosen,
-    // each mode's defaults as the sliders show them, and the image record
-    // the camera image dialog starts from.
-    std::array<int, 6> m_pictureColor{};
-    std::array<int, 6> m_lastReleased{};
-    // What the device last took or showed per item: a release is logged
-    // only for a value that reached the camera.
-    std::array<int, 6> m_deviceTook{};
-    NET_DVR_VIDEO_INPUT_EFFECT m_struVideoInputEffect{};
-    bool m_bInputEffectRead = false;
-    int m_iCurrentMode = 0;
-    std::map<int, std::array<int, 6>> m_modeDefaults;
-    NET_DVR_CAMERAPARAMCFG m_struCameraParam{};
-
+    StreamQualityPage* m_pQualityPage = nullptr;
+    StreamSchedulePage* m_pSchedulePage = nullptr;
     StreamDisplayPage* m_pDisplayPage = nullptr;
+    StreamPtzPage* m_pPtzPage = nullptr;
+    StreamConnectionPage* m_pConnectionPage = nullptr;
 
     std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
     std::array<StreamAlarmPage*, 3> m_alarmPages{};

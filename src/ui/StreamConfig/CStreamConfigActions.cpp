@@ -7,19 +7,16 @@
 
 #include "BasicCapability.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/DeviceRemoteConfig.h"
 #include "BusinessRelated/OperationLog.h"
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "DeviceConfig/CDeviceCfgBusiness.h"
-#include "DeviceConfig/CRemoteConfigMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
 #include "InfoMgr/DeviceMgr/Device/CDevice.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
-#include "InfoMgr/SystemCfgMgr/CSystemCfgMgr.h"
 #include "InfoMgr/UserMgr/CUser.h"
 #include "InfoMgr/UserMgr/CUserMgr.h"
 #include "Public/CHandleException.h"
 #include "Public/CModalSeam.h"
-#include "Public/CSingleton.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "ResourceModel/CGroupComboBox.h"
@@ -29,6 +26,7 @@
 #include "ServerManage/CSMSManage.h"
 #include "StreamConfig/CStreamConfig.h"
 #include "StreamConfig/StreamCfgCopy.h"
+#include "StreamConfig/StreamSchedulePage.h"
 #include "ui_CStreamConfigClass.h"
 
 using Kelo7310::CDevice;
@@ -42,8 +40,6 @@ constexpr int kServerListWidth = 868;
 constexpr int kServerListHeight = 600;
 constexpr unsigned int kNoKey = 0xFFFFFFFFu;
 const Kelo7310::tagOperationLog::LogType kRemoteSettingLog = Kelo7310::tagOperationLog::LogType(3);
-// The longest login user name the remote configuration takes.
-constexpr size_t kUserNameChars = 64;
 
 // A server list in a dialog of its own, run modally; the list goes with it.
 void RunServerList(QWidget* view, const QString& title, QWidget* list) {
@@ -69,14 +65,8 @@ void CStreamConfig::OnBtnDvrCfgClick() {
         if (device.Empty()) {
             return;
         }
-        Kelo7310::CRemoteConfigMgr* bridge = Kelo7310::CSingleton<Kelo7310::CRemoteConfigMgr>::Instance();
-        if (const Kelo7310::CSystemCfg* options =
-                Kelo7310::CSingleton<Kelo7310::CSystemCfgMgr>::Instance()->GetSystemCfg()) {
-            bridge->SetDefaultPath(options->GetDeviceConfigFile());
-        }
         const unsigned int key = device->GetLSH();
-        const std::string user = std::string(device->GetDeviceData().UserName).substr(0, kUserNameChars);
-        if (bridge->ShowEncodeDeviceRemoteConfig(login, user, this)) {
+        if (g_ShowDeviceRemoteConfig(login, device->GetDeviceData().UserName, this)) {
             g_WriteOperationLog(key, kNoKey, kNoKey, kRemoteSettingLog, tr("Remote setting"));
         }
     } catch (const Kelo7310::CHandleException&) {
@@ -99,23 +89,7 @@ void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStream
 // ---- copy targets -------------------------------------------------------------
 
 std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
-    std::vector<CHandle<CStream>> writable;
-    if (kind < 0 || kind >= kCopyKinds) {
-        return writable;
-    }
-    for (const CHandle<CStream>& target : m_session.copyTargets[static_cast<size_t>(kind)].streams) {
-        if (target.Empty()) {
-            continue;
-        }
-        // A camera the user may not configure is no target, whoever chose
-        // it; it is named with the cameras that failed.
-        if (g_VerifyPrivilege(tagPermissionData::CameraConfiguration, target, this, qKelo7310::ShowNoPrivilegeNone)) {
-            writable.push_back(target);
-        } else {
-            SetFailedStreamInfo(refused, target);
-        }
-    }
-    return writable;
+    return m_session.WritableCopyTargets(kind, refused, this);
 }
 
 void CStreamConfig::ClickedCopytoBtn() {
@@ -158,14 +132,7 @@ void CStreamConfig::ClickedCopytoBtn() {
 
 // ---- the record right -------------------------------------------------------------
 
-void CStreamConfig::SetDVRState() {
-    const bool right =
-        m_session.Users().VerifyCurUserPermis(tagPermissionData::SetRecordSchedule, Kelo7310::CUser::s_uNoneParam);
-    m_ui->m_pcheckBox_DVR->setEnabled(right);
-    const bool checked = m_ui->m_pcheckBox_DVR->isChecked();
-    m_ui->label_98->setEnabled(checked);
-    m_ui->m_pcomboBox_RecordSchedule->setEnabled(checked && right);
-}
+void CStreamConfig::SetDVRState() { m_pSchedulePage->SetDVRState(); }
 
 // ---- what the camera image dialog reports --------------------------------------------
 

@@ -17,12 +17,68 @@ using Rules = StreamConfigFrameRules;
 
 void CStreamConfig::InitialAlarmPages() {
     for (int kind = 0; kind < AlarmRules::kKinds; ++kind) {
-        m_alarmPages[static_cast<size_t>(kind)] = new StreamAlarmPage(this, static_cast<AlarmRules::Kind>(kind));
+        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(static_cast<AlarmRules::Kind>(kind)),
+                                                    static_cast<AlarmRules::Kind>(kind), this);
+        m_alarmPages[static_cast<size_t>(kind)] = page;
+        SetPageSteps(AlarmRules::RowOf(static_cast<AlarmRules::Kind>(kind)).page, page->Steps());
+        connect(page, &StreamAlarmPage::DrawToolsChanged, this,
+                [this] { InitDrawFunctionAndControl(m_session.currentPage); });
     }
+    connect(m_ui->m_pbtnMotionSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveMotion);
+    connect(m_ui->m_pbtnCoverSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveCover);
+    connect(m_ui->m_pbtnVideoLossSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
     connect(m_ui->m_pSlider_Sensitivity, &CSlider::valueChanged, this, &CStreamConfig::OnSliderSensitivityValueChanged);
     connect(m_ui->m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
     connect(m_ui->m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
     connect(m_ui->m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
+}
+
+StreamAlarmPage::Widgets CStreamConfig::AlarmWidgets(int kind) {
+    StreamAlarmPage::Widgets w;
+    w.window = this;
+    w.preview = m_pPreviewWnd;
+    w.sensitivity = m_ui->m_pSlider_Sensitivity;
+    switch (kind) {
+        case AlarmRules::Motion:
+            w.enable = m_ui->m_pcheckBox_Motion;
+            w.schedule = m_ui->m_pcomboBox_MotionSchedule;
+            w.labels = {m_ui->label_22, m_ui->label_74, m_ui->label_75};
+            w.monitor = m_ui->m_pcheckBox_Motion_Monitor;
+            w.audio = m_ui->m_pcheckBox_Motion_Audio;
+            w.center = m_ui->m_pcheckBox_Motion_Upcenter;
+            w.alarmOut = m_ui->m_pcheckBox_Motion_Alarmout;
+            w.email = m_ui->m_pcheckBox_Motion_Email;
+            w.ftp = m_ui->m_pPicToFtpMotionCheck;
+            w.outputs = m_ui->m_ptableWidget_Motion_Alarmout;
+            w.records = m_ui->m_ptableWidget_Motion_Record;
+            w.save = m_ui->m_pbtnMotionSave;
+            break;
+        case AlarmRules::Tamper:
+            w.enable = m_ui->m_pcheckBox_Cover;
+            w.schedule = m_ui->m_pcomboBox_CoverSchedule;
+            w.labels = {m_ui->label_20, m_ui->label_72};
+            w.monitor = m_ui->m_pcheckBox_Cover_Monitor;
+            w.audio = m_ui->m_pcheckBox_Cover_Audio;
+            w.center = m_ui->m_pcheckBox_Cover_Upcenter;
+            w.alarmOut = m_ui->m_pcheckBox_Cover_Alarmout;
+            w.email = m_ui->m_pcheckBox_Cover_Email;
+            w.outputs = m_ui->m_ptableWidget_Cover_Alarmout;
+            w.save = m_ui->m_pbtnCoverSave;
+            break;
+        case AlarmRules::VideoLoss:
+            w.enable = m_ui->m_pcheckBox_VideoLoss;
+            w.schedule = m_ui->m_pcomboBox_VideoLossSchedule;
+            w.labels = {m_ui->label_23, m_ui->label_73};
+            w.monitor = m_ui->m_pcheckBox_VideoLoss_Monitor;
+            w.audio = m_ui->m_pcheckBox_VideoLoss_Audio;
+            w.center = m_ui->m_pcheckBox_VideoLoss_Upcenter;
+            w.alarmOut = m_ui->m_pcheckBox_VideoLoss_Alarmout;
+            w.email = m_ui->m_pcheckBox_VideoLoss_Email;
+            w.outputs = m_ui->m_ptableWidget_VideoLoss_Alarmout;
+            w.save = m_ui->m_pbtnVideoLossSave;
+            break;
+    }
+    return w;
 }
 
 StreamAlarmPage* CStreamConfig::AlarmPage(int kind) const {
@@ -67,7 +123,7 @@ void CStreamConfig::OnBtnWholeArea() {
     if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
         return;
     }
-    if (m_iCurrentPage == Rules::PageMotion) {
+    if (m_session.currentPage == Rules::PageMotion) {
         m_pPreviewWnd->SetAllMotionCellEnable(true);
         return;
     }
@@ -97,7 +153,7 @@ void CStreamConfig::OnBtnDeletAll() {
     if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
         return;
     }
-    if (m_iCurrentPage == Rules::PageMotion) {
+    if (m_session.currentPage == Rules::PageMotion) {
         m_pPreviewWnd->SetAllMotionCellEnable(false);
         return;
     }

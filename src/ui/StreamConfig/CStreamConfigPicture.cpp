@@ -93,7 +93,7 @@ void CStreamConfig::InitialPictureControls() {
     for (const PictureRow& row : rows) {
         connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
     }
-    m_lastReleased.fill(Picture::kMiddleLevel);
+    m_session.picture.lastReleased.fill(Picture::kMiddleLevel);
 }
 
 void CStreamConfig::SetVideoEffectModeVisiable(bool visible) {
@@ -144,19 +144,20 @@ void CStreamConfig::GetStreamConfig_Picture() {
         return;
     }
     Kelo7310::CStreamCfgBusiness business;
-    std::memset(&m_struCameraParam, 0, sizeof(m_struCameraParam));
+    std::memset(&m_session.picture.cameraParam, 0, sizeof(m_session.picture.cameraParam));
     // The dialog reads the record afresh; this copy only shows what the
     // camera held when the page was read.
-    business.GetCCDParameters(m_session.login, m_session.channel, &m_struCameraParam);
+    business.GetCCDParameters(m_session.login, m_session.channel, &m_session.picture.cameraParam);
     if (m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType())) {
         NET_DVR_VIDEO_INPUT_EFFECT read{};
-        m_bInputEffectRead = business.GetVideoInputEffect(m_session.login, m_session.channel, &read) == 0;
-        if (m_bInputEffectRead) {
-            m_struVideoInputEffect = read;
+        m_session.picture.inputEffectRead =
+            business.GetVideoInputEffect(m_session.login, m_session.channel, &read) == 0;
+        if (m_session.picture.inputEffectRead) {
+            m_session.picture.inputEffect = read;
         } else {
             // A mode change would write this record back: without the
             // device's own values it must not.
-            std::memset(&m_struVideoInputEffect, 0, sizeof(m_struVideoInputEffect));
+            std::memset(&m_session.picture.inputEffect, 0, sizeof(m_session.picture.inputEffect));
             PictureNotice(this, Picture::GetFailedText());
         }
     }
@@ -201,9 +202,9 @@ void CStreamConfig::ShowStreamInfo_Picture() {
         } else if (selector->count() != static_cast<int>(Picture::FixedModeItems().size())) {
             InitVideoEffectModeCmb();
         }
-        mode = m_struVideoInputEffect.wEffectMode;
+        mode = m_session.picture.inputEffect.wEffectMode;
         selector->setCurrentIndex(selector->findData(mode));
-        selector->setEnabled(m_bInputEffectRead);
+        selector->setEnabled(m_session.picture.inputEffectRead);
     }
     SetVideoEffectControlVisiable(mode);
 }
@@ -217,7 +218,7 @@ void CStreamConfig::PutOnSliders(const std::array<int, 6>& values, int count) {
 
 void CStreamConfig::ShowVideoEffect() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
-        m_pictureColor[static_cast<size_t>(item)] = 0;
+        m_session.picture.color[static_cast<size_t>(item)] = 0;
     }
     try {
         if (m_session.stream.Empty()) {
@@ -229,24 +230,24 @@ void CStreamConfig::ShowVideoEffect() {
     }
     Kelo7310::_tagPictureColor colors{};
     if (Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_session.login, m_session.channel, &colors) == 0) {
-        m_pictureColor[Picture::Brightness] = static_cast<int>(colors.dwBrightness);
-        m_pictureColor[Picture::Contrast] = static_cast<int>(colors.dwContrast);
-        m_pictureColor[Picture::Saturation] = static_cast<int>(colors.dwSaturation);
-        m_pictureColor[Picture::Hue] = static_cast<int>(colors.dwHue);
+        m_session.picture.color[Picture::Brightness] = static_cast<int>(colors.dwBrightness);
+        m_session.picture.color[Picture::Contrast] = static_cast<int>(colors.dwContrast);
+        m_session.picture.color[Picture::Saturation] = static_cast<int>(colors.dwSaturation);
+        m_session.picture.color[Picture::Hue] = static_cast<int>(colors.dwHue);
     }
     SetEffectChangeConnect(false);
     int shown = Picture::kColourCount;
-    std::array<int, 6> values = m_pictureColor;
+    std::array<int, 6> values = m_session.picture.color;
     if (IsSixValueDevice()) {
-        const NET_DVR_VIDEO_INPUT_EFFECT& record = m_struVideoInputEffect;
+        const NET_DVR_VIDEO_INPUT_EFFECT& record = m_session.picture.inputEffect;
         values = Picture::SliderValues({record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
         shown = Picture::kItemCount;
     }
     PutOnSliders(values, shown);
     for (int item = 0; item < shown; ++item) {
-        m_lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
-        m_deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
+        m_session.picture.lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
+        m_session.picture.deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
     }
     SetEffectChangeConnect(true);
 }
@@ -262,7 +263,7 @@ void CStreamConfig::ApplySliderChange(int item, int value) {
     if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
         return;
     }
-    m_pictureColor[static_cast<size_t>(item)] = value;
+    m_session.picture.color[static_cast<size_t>(item)] = value;
     if (Picture::IsSingleValueWrite(*m_session.videoPicAbility, item)) {
         SetSingleCameraEffect(m_session.login, m_session.channel, item);
     } else {
@@ -274,34 +275,35 @@ bool CStreamConfig::SetSingleCameraEffect(int loginHandle, int channel, int type
     NET_DVR_VIDEOPARA_V40 param{};
     param.dwChannel = static_cast<DWORD>(channel);
     param.dwVideoParamType = static_cast<DWORD>(type);
-    param.dwVideoParamValue = static_cast<DWORD>(Picture::SingleValue(type, m_pictureColor));
+    param.dwVideoParamValue = static_cast<DWORD>(Picture::SingleValue(type, m_session.picture.color));
     if (Kelo7310::CStreamCfgBusiness().SetSingleVideoEffect(loginHandle, channel, &param) != 0) {
         PictureNotice(this, Picture::SetFailedText());
         return false;
     }
     if (type >= 0 && type < Picture::kItemCount) {
-        m_deviceTook[static_cast<size_t>(type)] = m_pictureColor[static_cast<size_t>(type)];
+        m_session.picture.deviceTook[static_cast<size_t>(type)] = m_session.picture.color[static_cast<size_t>(type)];
     }
     return true;
 }
 
 bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
     Kelo7310::_tagPictureColor colors{};
-    colors.dwBrightness = static_cast<uint32_t>(m_pictureColor[Picture::Brightness]);
-    colors.dwContrast = static_cast<uint32_t>(m_pictureColor[Picture::Contrast]);
-    colors.dwSaturation = static_cast<uint32_t>(m_pictureColor[Picture::Saturation]);
-    colors.dwHue = static_cast<uint32_t>(m_pictureColor[Picture::Hue]);
+    colors.dwBrightness = static_cast<uint32_t>(m_session.picture.color[Picture::Brightness]);
+    colors.dwContrast = static_cast<uint32_t>(m_session.picture.color[Picture::Contrast]);
+    colors.dwSaturation = static_cast<uint32_t>(m_session.picture.color[Picture::Saturation]);
+    colors.dwHue = static_cast<uint32_t>(m_session.picture.color[Picture::Hue]);
     if (Kelo7310::CStreamCfgBusiness().SetVideoPictureParameters(loginHandle, channel, &colors) == 0) {
         for (int item = 0; item < Picture::kColourCount; ++item) {
-            m_deviceTook[static_cast<size_t>(item)] = m_pictureColor[static_cast<size_t>(item)];
+            m_session.picture.deviceTook[static_cast<size_t>(item)] =
+                m_session.picture.color[static_cast<size_t>(item)];
         }
         return true;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
-        m_pictureColor[static_cast<size_t>(item)] = m_lastReleased[static_cast<size_t>(item)];
+        m_session.picture.color[static_cast<size_t>(item)] = m_session.picture.lastReleased[static_cast<size_t>(item)];
     }
     SetEffectChangeConnect(false);
-    PutOnSliders(m_pictureColor, Picture::kColourCount);
+    PutOnSliders(m_session.picture.color, Picture::kColourCount);
     SetEffectChangeConnect(true);
     PictureNotice(this, Picture::SetFailedText());
     return false;
@@ -315,15 +317,15 @@ void CStreamConfig::OnSliderChangedReleased(int value) {
             item = candidate;
         }
     }
-    if (item < 0 || value == m_lastReleased[static_cast<size_t>(item)]) {
+    if (item < 0 || value == m_session.picture.lastReleased[static_cast<size_t>(item)]) {
         return;
     }
     // A value the device did not take (preview stopped, write refused) is
     // no change of the camera.
-    if (m_deviceTook[static_cast<size_t>(item)] != value) {
+    if (m_session.picture.deviceTook[static_cast<size_t>(item)] != value) {
         return;
     }
-    m_lastReleased[static_cast<size_t>(item)] = value;
+    m_session.picture.lastReleased[static_cast<size_t>(item)] = value;
     SaveStreamConfigOperLog(m_session.stream, Kelo7310::tagOperationLog::StreamPictureQuality,
                             Picture::ReleaseLogText(item));
 }
@@ -339,12 +341,12 @@ bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) 
         status != 0) {
         return false;
     }
-    m_struVideoInputEffect.dwBrightValue = effect.dwBrightValue;
-    m_struVideoInputEffect.dwContrastValue = effect.dwContrastValue;
-    m_struVideoInputEffect.dwSaturationValue = effect.dwSaturationValue;
-    m_struVideoInputEffect.dwHueValue = effect.dwHueValue;
-    m_struVideoInputEffect.dwSharpness = effect.dwSharpness;
-    m_struVideoInputEffect.dwDenoising = effect.dwDenoising;
+    m_session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
+    m_session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
+    m_session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
+    m_session.picture.inputEffect.dwHueValue = effect.dwHueValue;
+    m_session.picture.inputEffect.dwSharpness = effect.dwSharpness;
+    m_session.picture.inputEffect.dwDenoising = effect.dwDenoising;
     defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
                                       effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
     return true;
@@ -357,17 +359,17 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
     const int mode = m_ui->m_pVideoEffectModeCmb->itemData(index).toInt();
     SetVideoEffectControlVisiable(mode);
     update();
-    m_struVideoInputEffect.wEffectMode = static_cast<WORD>(mode);
-    m_iCurrentMode = mode;
+    m_session.picture.inputEffect.wEffectMode = static_cast<WORD>(mode);
+    m_session.picture.mode = mode;
     if (IsSixValueDevice()) {
         std::array<int, 6> values{};
-        auto cached = m_modeDefaults.find(mode);
-        if (cached != m_modeDefaults.end()) {
+        auto cached = m_session.picture.modeDefaults.find(mode);
+        if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
         } else if (RequestModeDefaults(mode, values)) {
             // Only an answer is kept: a refused request is asked again on
             // the next use rather than standing for the mode's defaults.
-            m_modeDefaults[mode] = values;
+            m_session.picture.modeDefaults[mode] = values;
         }
         SetEffectChangeConnect(false);
         PutOnSliders(values, Picture::kItemCount);
@@ -375,8 +377,9 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
     }
-    if (m_bInputEffectRead) {
-        Kelo7310::CStreamCfgBusiness().SetVideoInputEffect(m_session.login, m_session.channel, &m_struVideoInputEffect);
+    if (m_session.picture.inputEffectRead) {
+        Kelo7310::CStreamCfgBusiness().SetVideoInputEffect(m_session.login, m_session.channel,
+                                                           &m_session.picture.inputEffect);
     }
 }
 
@@ -386,23 +389,23 @@ void CStreamConfig::OnBtnPictureDefault() {
     }
     if (IsSixValueDevice()) {
         std::array<int, 6> values{};
-        auto cached = m_modeDefaults.find(m_iCurrentMode);
-        if (cached != m_modeDefaults.end()) {
+        auto cached = m_session.picture.modeDefaults.find(m_session.picture.mode);
+        if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
-        } else if (RequestModeDefaults(m_iCurrentMode, values)) {
-            m_modeDefaults[m_iCurrentMode] = values;
+        } else if (RequestModeDefaults(m_session.picture.mode, values)) {
+            m_session.picture.modeDefaults[m_session.picture.mode] = values;
         } else {
             return;
         }
-        m_pictureColor = values;
+        m_session.picture.color = values;
         PutOnSliders(values, Picture::kItemCount);
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
-        m_pictureColor[static_cast<size_t>(item)] = Picture::kMiddleLevel;
+        m_session.picture.color[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
     if (SetCameraEffect(m_session.login, m_session.channel)) {
-        PutOnSliders(m_pictureColor, Picture::kColourCount);
+        PutOnSliders(m_session.picture.color, Picture::kColourCount);
     }
 }
 

@@ -36,7 +36,7 @@ void CStreamConfig::ShowStreamPreview() {
     const Tools::PreviewSize size = Tools::OfStandard(m_session.devices.videoOut.working.byVideoFormat);
     m_pPreviewWnd->SetPreviewSize(size.ntsc);
     m_ui->m_pFrameView->setFixedHeight(size.height);
-    m_iMotionRows = size.motionRows;
+    m_session.motionRows = size.motionRows;
     StopStreamPreview();
     if (!m_session.stream.Empty() && g_VerifyPrivilege(Kelo7310::tagPermissionData::Preview, m_session.stream, this,
                                                        qKelo7310::ShowNoPrivilegeToast)) {
@@ -73,7 +73,7 @@ QString CStreamConfig::GetPreviewErrorInfo() {
 
 void CStreamConfig::OnPreviewStarted() {
     ShowVideoEffect();
-    SetDrawFunction(m_iCurrentPage);
+    SetDrawFunction(m_session.currentPage);
     ConnectPtzControl(true);
 }
 
@@ -159,7 +159,7 @@ void CStreamConfig::SetDrawFunction(int page) {
 
 void CStreamConfig::showEvent(QShowEvent* event) {
     CBaseFrame::showEvent(event);
-    if (m_pPreviewWnd != nullptr && m_iCurrentPage == Rules::PageDisplay &&
+    if (m_pPreviewWnd != nullptr && m_session.currentPage == Rules::PageDisplay &&
         m_ui->m_pcomboBox_DrawMode->currentData().toInt() != kPrivacyDrawItem) {
         m_pPreviewWnd->BeginDrawOSD();
         m_pPreviewWnd->ShowOSDDlg();

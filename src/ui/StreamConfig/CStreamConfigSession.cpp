@@ -6,6 +6,7 @@
 #include "AudioVideoCompressInfo.h"
 #include "BasicCapability.h"
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
+#include "BusinessRelated/PrivilegeCheck.h"
 #include "CameraPara.h"
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "InfoMgr/DeviceMgr/CDeviceMgr.h"
@@ -156,3 +157,25 @@ SMSModel* CStreamConfigSession::ServerModel() const {
 }
 
 CBusinessInterfaceMgr* CStreamConfigSession::Messages() { return CBusinessInterfaceMgr::Instance(); }
+
+std::vector<CHandle<CStream>> CStreamConfigSession::WritableCopyTargets(int kind, QString& refused,
+                                                                        QWidget* parent) const {
+    std::vector<CHandle<CStream>> writable;
+    if (kind < 0 || kind >= kCopyKinds) {
+        return writable;
+    }
+    for (const CHandle<CStream>& target : copyTargets[static_cast<size_t>(kind)].streams) {
+        if (target.Empty()) {
+            continue;
+        }
+        // A camera the user may not configure is no target, whoever chose
+        // it; it is named with the cameras that failed.
+        if (g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, target, parent,
+                              qKelo7310::ShowNoPrivilegeNone)) {
+            writable.push_back(target);
+        } else {
+            SetFailedStreamInfo(refused, target);
+        }
+    }
+    return writable;
+}

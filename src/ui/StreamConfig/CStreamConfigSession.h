@@ -2,6 +2,7 @@
 #define KELO_UI_STREAMCONFIG_CSTREAMCONFIGSESSION_H
 
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,7 @@ class CBusinessInterfaceMgr;
 class CGroupModel;
 class CModelManager;
 class SMSModel;
+class QWidget;
 
 // What the camera settings view knows of the camera in view, without its
 // widgets: the camera, its device's login and channel, the records read
@@ -74,6 +76,11 @@ public:
 
     const CopyTargets& GetCopyTargets(int kind) const;
     void DropCopyTargets(int kind);
+    // The targets of the kind a page save may write: those still there on
+    // which the user holds the camera configuration right. The names of the
+    // others are appended to `refused` as the save's failure list has them.
+    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> WritableCopyTargets(int kind, QString& refused,
+                                                                          QWidget* parent) const;
     void DropAllCopyTargets();
 
     // The services.
@@ -96,6 +103,10 @@ public:
     bool channelType3 = false;
     // The client's language number: the Display page's date formats.
     int language = 0;
+    // The page in view (a StreamConfigFrameRules page number).
+    int currentPage = 1;
+    // The motion grid's rows at the preview's video standard.
+    int motionRows = 18;
 
     StreamConfigDeviceRecords devices;
     std::unique_ptr<NET_DVR_COMPRESSIONCFG_ABILITY> compressionAbility;
@@ -111,6 +122,25 @@ public:
     unsigned int videoPicAbilityError = 0;
     // The Display page's text overlays, compared by the overlay rule.
     StreamRecordCopy<NET_DVR_SHOWSTRING_V30> overlays;
+
+    // The Picture page: the values the sliders stand for (ranks or the
+    // device's own values, see StreamPictureRules), those last shown from
+    // the device or released, what the device last took or showed per item
+    // (a release is logged only for a value that reached the camera), the
+    // camera's effect record and whether it was read, the mode last chosen,
+    // each mode's defaults as the sliders show them, and the image record
+    // the camera image dialog starts from.
+    struct SPicture {
+        std::array<int, 6> color{};
+        std::array<int, 6> lastReleased{};
+        std::array<int, 6> deviceTook{};
+        NET_DVR_VIDEO_INPUT_EFFECT inputEffect{};
+        bool inputEffectRead = false;
+        int mode = 0;
+        std::map<int, std::array<int, 6>> modeDefaults;
+        NET_DVR_CAMERAPARAMCFG cameraParam{};
+    };
+    SPicture picture;
 
     std::array<CopyTargets, kCopyKinds> copyTargets;
     // The session the Quality page's save opens to set the camera's

@@ -23,9 +23,9 @@
 #include "Public/Schedule/ScheduleWidget.h"
 #include "Public/Slider/CSlider.h"
 #include "Public/Table/CTableView.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
-#include "ui_CStreamConfigClass.h"
 
 using Kelo7310::CChannel;
 using Kelo7310::CDevice;
@@ -68,49 +68,17 @@ void AlarmPageFillRows(CTableView* table, const std::vector<StreamAlarmPageRules
 
 }  // namespace
 
-StreamAlarmPage::StreamAlarmPage(CStreamConfig* view, Rules::Kind kind)
-    : QObject(view), m_view(view), m_session(view->Session()), m_kind(kind) {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
+StreamAlarmPage::StreamAlarmPage(CStreamConfigSession& session, const Widgets& widgets, Rules::Kind kind,
+                                 QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session), m_kind(kind) {
     switch (kind) {
         case Rules::Motion:
-            m_w.enable = ui->m_pcheckBox_Motion;
-            m_w.schedule = ui->m_pcomboBox_MotionSchedule;
-            m_w.labels = {ui->label_22, ui->label_74, ui->label_75};
-            m_w.monitor = ui->m_pcheckBox_Motion_Monitor;
-            m_w.audio = ui->m_pcheckBox_Motion_Audio;
-            m_w.center = ui->m_pcheckBox_Motion_Upcenter;
-            m_w.alarmOut = ui->m_pcheckBox_Motion_Alarmout;
-            m_w.email = ui->m_pcheckBox_Motion_Email;
-            m_w.ftp = ui->m_pPicToFtpMotionCheck;
-            m_w.outputs = ui->m_ptableWidget_Motion_Alarmout;
-            m_w.records = ui->m_ptableWidget_Motion_Record;
-            m_w.save = ui->m_pbtnMotionSave;
             m_records.Add(m_motion);
             break;
         case Rules::Tamper:
-            m_w.enable = ui->m_pcheckBox_Cover;
-            m_w.schedule = ui->m_pcomboBox_CoverSchedule;
-            m_w.labels = {ui->label_20, ui->label_72};
-            m_w.monitor = ui->m_pcheckBox_Cover_Monitor;
-            m_w.audio = ui->m_pcheckBox_Cover_Audio;
-            m_w.center = ui->m_pcheckBox_Cover_Upcenter;
-            m_w.alarmOut = ui->m_pcheckBox_Cover_Alarmout;
-            m_w.email = ui->m_pcheckBox_Cover_Email;
-            m_w.outputs = ui->m_ptableWidget_Cover_Alarmout;
-            m_w.save = ui->m_pbtnCoverSave;
             m_records.Add(m_tamper);
             break;
         case Rules::VideoLoss:
-            m_w.enable = ui->m_pcheckBox_VideoLoss;
-            m_w.schedule = ui->m_pcomboBox_VideoLossSchedule;
-            m_w.labels = {ui->label_23, ui->label_73};
-            m_w.monitor = ui->m_pcheckBox_VideoLoss_Monitor;
-            m_w.audio = ui->m_pcheckBox_VideoLoss_Audio;
-            m_w.center = ui->m_pcheckBox_VideoLoss_Upcenter;
-            m_w.alarmOut = ui->m_pcheckBox_VideoLoss_Alarmout;
-            m_w.email = ui->m_pcheckBox_VideoLoss_Email;
-            m_w.outputs = ui->m_ptableWidget_VideoLoss_Alarmout;
-            m_w.save = ui->m_pbtnVideoLossSave;
             m_records.Add(m_videoLoss);
             break;
     }
@@ -134,20 +102,17 @@ StreamAlarmPage::StreamAlarmPage(CStreamConfig* view, Rules::Kind kind)
     }
     SetScheduleText(Rules::CustomText());
 
-    connect(m_w.save, &QAbstractButton::clicked, this, &StreamAlarmPage::OnBtnSave);
     connect(qobject_cast<CScheduleComBoBox*>(m_w.schedule), &CScheduleComBoBox::ShowDialog, this,
             &StreamAlarmPage::OnShowTemp);
     connect(m_w.enable, &QCheckBox::stateChanged, this, &StreamAlarmPage::OnCheckStateChanged);
     connect(m_w.alarmOut, &QCheckBox::stateChanged, this, &StreamAlarmPage::SetAlarmOutState);
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig(); };
-    steps.show = [this] { ShowStreamInfo(); };
-    steps.take = [this] { SavePage(); };
-    steps.save = [this] { OnBtnSave(); };
-    steps.records = &m_records;
-    steps.saveButton = m_w.save;
-    view->SetPageSteps(Rules::RowOf(kind).page, steps);
+    m_steps.read = [this] { GetStreamConfig(); };
+    m_steps.show = [this] { ShowStreamInfo(); };
+    m_steps.take = [this] { SavePage(); };
+    m_steps.save = [this] { OnBtnSave(); };
+    m_steps.records = &m_records;
+    m_steps.saveButton = m_w.save;
 }
 
 // ---- the record ---------------------------------------------------------------
@@ -247,7 +212,7 @@ bool StreamAlarmPage::HolidayRow() const {
 }
 
 std::unique_ptr<ScheduleWidget> StreamAlarmPage::MakeEditor(int options, bool holidayRow) const {
-    auto editor = std::make_unique<ScheduleWidget>(options, holidayRow, m_view, false);
+    auto editor = std::make_unique<ScheduleWidget>(options, holidayRow, m_w.window, false);
     editor->SetMaxItemNum(Rules::MaxSegments(m_session.Ability().IsIPDevice(DeviceType())));
     return editor;
 }
@@ -315,7 +280,7 @@ void StreamAlarmPage::GetStreamConfig() {
     if (!failed.isEmpty()) {
         if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
-                StreamConfigFrameRules::NamedList(Rules::ReadFailedText(), failed), m_view, false);
+                StreamConfigFrameRules::NamedList(Rules::ReadFailedText(), failed), m_w.window, false);
         }
     }
 }
@@ -398,10 +363,10 @@ bool StreamAlarmPage::SavePage() {
     handling.dwHandleType = Rules::HandlingOf(m_kind, DeviceType(), FtpOffered(), boxes, handling.dwHandleType);
     Rules::StoreOutputFlags(AlarmPageCheckedData(m_w.outputs), handling.byRelAlarmOut);
 
-    CStreamPreviewWnd* preview = m_view->PreviewWnd();
+    CStreamPreviewWnd* preview = m_w.preview;
     const bool previewing = preview != nullptr && preview->IsPreviewing();
     const bool checked = m_w.enable->isChecked();
-    const int slider = m_view->Form()->m_pSlider_Sensitivity->value();
+    const int slider = m_w.sensitivity->value();
     switch (m_kind) {
         case Rules::Motion: {
             NET_DVR_MOTION_V30& motion = m_motion.working;
@@ -410,7 +375,7 @@ bool StreamAlarmPage::SavePage() {
             if (previewing) {
                 QVector<bool> cells;
                 preview->GetMotionCellInfo(cells);
-                Rules::StoreCells(cells, m_view->GetMotionRows(), motion);
+                Rules::StoreCells(cells, m_session.motionRows, motion);
             }
             Rules::StoreRecordFlags(AlarmPageCheckedData(m_w.records), motion.byRelRecordChan);
             break;
@@ -433,14 +398,14 @@ bool StreamAlarmPage::SavePage() {
 // ---- drawing ------------------------------------------------------------------
 
 void StreamAlarmPage::ShowDrawArea() {
-    CStreamPreviewWnd* preview = m_view->PreviewWnd();
-    CSlider* slider = m_view->Form()->m_pSlider_Sensitivity;
+    CStreamPreviewWnd* preview = m_w.preview;
+    CSlider* slider = m_w.sensitivity;
     if (preview == nullptr) {
         return;
     }
     if (m_kind == Rules::Motion) {
         slider->setValue(Rules::SliderOfSensitivity(m_motion.working.byMotionSensitive));
-        preview->SetMotionCellInfo(Rules::CellsOf(m_motion.working, m_view->GetMotionRows()));
+        preview->SetMotionCellInfo(Rules::CellsOf(m_motion.working, m_session.motionRows));
         return;
     }
     if (m_kind == Rules::Tamper) {
@@ -514,7 +479,7 @@ void StreamAlarmPage::OnCheckStateChanged() {
             Rules::SetDefaultWeek(WorkingWeek());
         }
     }
-    m_view->InitDrawFunctionAndControl(m_view->GetCurrentPage());
+    emit DrawToolsChanged();
 }
 
 void StreamAlarmPage::SetAlarmOutState() { m_w.outputs->setEnabled(m_w.alarmOut->isChecked()); }
@@ -554,7 +519,7 @@ void StreamAlarmPage::OnBtnSave() {
     const LONG channel = m_session.channel;
     if (WriteRecord(login, channel) < 0) {
         if (service != nullptr) {
-            service->ShowInfoAtRightBottomANDAddEvent(Rules::FailedText(m_kind), m_view);
+            service->ShowInfoAtRightBottomANDAddEvent(Rules::FailedText(m_kind), m_w.window);
         }
         return;
     }
@@ -567,7 +532,8 @@ void StreamAlarmPage::OnBtnSave() {
             m_session.SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
             if (service != nullptr) {
                 service->ShowInfoAtRightBottomANDAddEvent(
-                    StreamConfigFrameRules::PartSaved(Rules::FailedText(m_kind), {Rules::NameText(m_kind)}), m_view);
+                    StreamConfigFrameRules::PartSaved(Rules::FailedText(m_kind), {Rules::NameText(m_kind)}),
+                    m_w.window);
             }
             return;
         }
@@ -575,6 +541,6 @@ void StreamAlarmPage::OnBtnSave() {
     }
     m_session.SaveStreamConfigOperLog(stream, row.logType, Rules::NameText(m_kind));
     if (service != nullptr) {
-        service->ShowInformationAtScreenRightBottom(Rules::SavedText(), m_view, false);
+        service->ShowInformationAtScreenRightBottom(Rules::SavedText(), m_w.window, false);
     }
 }

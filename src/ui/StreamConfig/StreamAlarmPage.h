@@ -10,9 +10,11 @@
 #include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamAlarmPageRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 #include "XRNetSDK.h"
 
-class CStreamConfig;
+class CSlider;
+class CStreamPreviewWnd;
 class CStreamConfigSession;
 class CTableView;
 class QCheckBox;
@@ -32,31 +34,13 @@ class StreamAlarmPage : public QObject {
 public:
     using Rules = StreamAlarmPageRules;
 
-    StreamAlarmPage(CStreamConfig* view, Rules::Kind kind);
-
-    Rules::Kind Kind() const { return m_kind; }
-    const StreamRecordCopy<NET_DVR_MOTION_V30>& MotionRecord() const { return m_motion; }
-    const StreamRecordCopy<NET_DVR_HIDEALARM_V30>& TamperRecord() const { return m_tamper; }
-    const StreamRecordCopy<NET_DVR_VILOST_V30>& VideoLossRecord() const { return m_videoLoss; }
-    const StreamRecordCopy<NET_DVR_HOLIDAY_HANDLE>& Holiday() const { return m_holiday; }
-
-    void GetStreamConfig();
-    void ShowStreamInfo();
-    bool SavePage();
-    // Puts the detector's area and sensitivity on the preview and the
-    // slider (motion cells or the tamper rectangle).
-    void ShowDrawArea();
-
-public slots:
-    void OnBtnSave();
-    void OnShowTemp();
-    void OnCheckStateChanged();
-    void SetAlarmOutState();
-    // Opens the editor on the group's templates; nothing is taken from it.
-    void OnBtnEditTemp();
-
-private:
-    struct SWidgets {
+    // The form's widgets of the detector, the preview its area is drawn
+    // on, and the window its messages and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        CStreamPreviewWnd* preview = nullptr;
+        // The drawing tools' sensitivity, shared by the detectors.
+        CSlider* sensitivity = nullptr;
         QCheckBox* enable = nullptr;
         QComboBox* schedule = nullptr;
         std::vector<QWidget*> labels;  // "Arm Schedule:", "Actions", "Trigger Recording"
@@ -71,6 +55,36 @@ private:
         QAbstractButton* save = nullptr;
     };
 
+    StreamAlarmPage(CStreamConfigSession& session, const Widgets& widgets, Rules::Kind kind, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
+
+    Rules::Kind Kind() const { return m_kind; }
+    const StreamRecordCopy<NET_DVR_MOTION_V30>& MotionRecord() const { return m_motion; }
+    const StreamRecordCopy<NET_DVR_HIDEALARM_V30>& TamperRecord() const { return m_tamper; }
+    const StreamRecordCopy<NET_DVR_VILOST_V30>& VideoLossRecord() const { return m_videoLoss; }
+    const StreamRecordCopy<NET_DVR_HOLIDAY_HANDLE>& Holiday() const { return m_holiday; }
+
+    void GetStreamConfig();
+    void ShowStreamInfo();
+    bool SavePage();
+    // Puts the detector's area and sensitivity on the preview and the
+    // slider (motion cells or the tamper rectangle).
+    void ShowDrawArea();
+
+signals:
+    // The drawing tools under the preview follow the detector's switch.
+    void DrawToolsChanged();
+
+public slots:
+    void OnBtnSave();
+    void OnShowTemp();
+    void OnCheckStateChanged();
+    void SetAlarmOutState();
+    // Opens the editor on the group's templates; nothing is taken from it.
+    void OnBtnEditTemp();
+
+private:
     bool RecordRead() const;
     bool EnabledInRecord() const;
     NET_DVR_HANDLEEXCEPTION_V30& WorkingHandling();
@@ -91,10 +105,10 @@ private:
     void FillOutputs();
     void FillRecords();
 
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     Rules::Kind m_kind;
-    SWidgets m_w;
     StreamRecordCopy<NET_DVR_MOTION_V30> m_motion;
     StreamRecordCopy<NET_DVR_HIDEALARM_V30> m_tamper;
     StreamRecordCopy<NET_DVR_VILOST_V30> m_videoLoss;

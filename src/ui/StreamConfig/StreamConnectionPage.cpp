@@ -11,8 +11,10 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "ResourceModel/SMSModel.h"
-#include "StreamConfig/CStreamConfig.h"
-#include "ui_CStreamConfigClass.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Button/CPushButton.h"
+#include <QCheckBox>
 
 using Kelo7310::CChannel;
 using Kelo7310::CHandle;
@@ -51,35 +53,31 @@ bool ConnCameraUsable(const CHandle<CStream>& stream, bool channelType3) {
 
 }  // namespace
 
-StreamConnectionPage::StreamConnectionPage(CStreamConfig* view)
-    : QObject(view), m_view(view), m_session(view->Session()) {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    ui->m_pcomboBox_Connection_Stream->clear();
+StreamConnectionPage::StreamConnectionPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session) {
+    m_w.m_pcomboBox_Connection_Stream->clear();
     for (const ConnRules::SItem& item : ConnRules::CameraTypeItems()) {
-        ui->m_pcomboBox_Connection_Stream->addItem(item.text, item.value);
+        m_w.m_pcomboBox_Connection_Stream->addItem(item.text, item.value);
     }
     if (SMSModel* model = m_session.ServerModel()) {
-        ui->m_pSMSCBox->setModel(model);
+        m_w.m_pSMSCBox->setModel(model);
     }
     InitConnectProtocal();
-    connect(ui->m_pbtnConnectionSave, &QAbstractButton::clicked, this, &StreamConnectionPage::OnBtnSaveConnection);
-    connect(ui->m_pSMSCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+    connect(m_w.m_pSMSCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &StreamConnectionPage::CurrentSMSChanged);
-    connect(ui->m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, ui->m_pSMSCBox, &QWidget::setEnabled);
+    connect(m_w.m_pcheckBox_Connection_UseSMS, &QCheckBox::toggled, m_w.m_pSMSCBox, &QWidget::setEnabled);
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig_Connection(); };
-    steps.show = [this] { ShowStreamInfo_Connection(); };
-    steps.take = [this] { SavePageConnection(); };
-    steps.save = [this] { OnBtnSaveConnection(); };
-    steps.changed = [this] { return m_working != m_device; };
-    view->SetPageSteps(StreamConfigFrameRules::PageConnection, steps);
+    m_steps.read = [this] { GetStreamConfig_Connection(); };
+    m_steps.show = [this] { ShowStreamInfo_Connection(); };
+    m_steps.take = [this] { SavePageConnection(); };
+    m_steps.save = [this] { OnBtnSaveConnection(); };
+    m_steps.changed = [this] { return m_working != m_device; };
 }
 
 int StreamConnectionPage::DeviceType() const { return m_session.devices.DeviceType(); }
 
 void StreamConnectionPage::InitConnectProtocal() {
-    QComboBox* combo = m_view->Form()->m_pcomboBox_Connection_Protocal;
+    QComboBox* combo = m_w.m_pcomboBox_Connection_Protocal;
     combo->clear();
     for (const ConnRules::SItem& item : ConnRules::ProtocolItems(DeviceType())) {
         combo->addItem(item.text, item.value);
@@ -104,23 +102,22 @@ void StreamConnectionPage::ShowStreamInfo_Connection() {
     if (!ConnCameraUsable(stream, type3) || (!type3 && m_session.GetUserID(stream) < 0)) {
         return;
     }
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     // The server list model may be registered after the view was made.
     SMSModel* servers = m_session.ServerModel();
-    if (servers != nullptr && ui->m_pSMSCBox->model() != servers) {
-        ui->m_pSMSCBox->setModel(servers);
+    if (servers != nullptr && m_w.m_pSMSCBox->model() != servers) {
+        m_w.m_pSMSCBox->setModel(servers);
     }
     InitConnectProtocal();
-    ui->m_pcomboBox_Connection_Protocal->setCurrentIndex(
-        ui->m_pcomboBox_Connection_Protocal->findData(m_working.protocol));
-    ui->m_pcomboBox_Connection_Stream->setCurrentIndex(
-        ui->m_pcomboBox_Connection_Stream->findData(m_working.streamType));
-    ui->m_pcheckBox_Connection_UseSMS->setChecked(m_working.useServer != 0);
-    ui->m_pSMSCBox->setEnabled(m_working.useServer != 0);
-    if (QAbstractItemModel* model = ui->m_pSMSCBox->model()) {
+    m_w.m_pcomboBox_Connection_Protocal->setCurrentIndex(
+        m_w.m_pcomboBox_Connection_Protocal->findData(m_working.protocol));
+    m_w.m_pcomboBox_Connection_Stream->setCurrentIndex(
+        m_w.m_pcomboBox_Connection_Stream->findData(m_working.streamType));
+    m_w.m_pcheckBox_Connection_UseSMS->setChecked(m_working.useServer != 0);
+    m_w.m_pSMSCBox->setEnabled(m_working.useServer != 0);
+    if (QAbstractItemModel* model = m_w.m_pSMSCBox->model()) {
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, 0).data(SMSModel::RoleKey).toInt() == m_working.serverKey) {
-                ui->m_pSMSCBox->setCurrentIndex(row);
+                m_w.m_pSMSCBox->setCurrentIndex(row);
                 break;
             }
         }
@@ -133,12 +130,11 @@ bool StreamConnectionPage::SavePageConnection() {
     if (!ConnCameraUsable(stream, type3) || (!type3 && m_session.GetUserID(stream) < 0)) {
         return false;
     }
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     std::optional<int> key;
-    if (ui->m_pcheckBox_Connection_UseSMS->isChecked()) {
+    if (m_w.m_pcheckBox_Connection_UseSMS->isChecked()) {
         SMSModel* model = m_session.ServerModel();
         const CHandle<Kelo7310::CSMS> server =
-            model == nullptr ? CHandle<Kelo7310::CSMS>() : model->GetSMS(ui->m_pSMSCBox->currentIndex());
+            model == nullptr ? CHandle<Kelo7310::CSMS>() : model->GetSMS(m_w.m_pSMSCBox->currentIndex());
         if (!server.Empty()) {
             try {
                 key = static_cast<int>(server->GetLSH());
@@ -146,9 +142,9 @@ bool StreamConnectionPage::SavePageConnection() {
             }
         }
     }
-    m_working = ConnRules::Collect(StreamPageCombo::CurrentValue(ui->m_pcomboBox_Connection_Protocal),
-                                   StreamPageCombo::CurrentValue(ui->m_pcomboBox_Connection_Stream),
-                                   ui->m_pcheckBox_Connection_UseSMS->isChecked(), key);
+    m_working = ConnRules::Collect(StreamPageCombo::CurrentValue(m_w.m_pcomboBox_Connection_Protocal),
+                                   StreamPageCombo::CurrentValue(m_w.m_pcomboBox_Connection_Stream),
+                                   m_w.m_pcheckBox_Connection_UseSMS->isChecked(), key);
     return true;
 }
 
@@ -174,7 +170,7 @@ void StreamConnectionPage::OnBtnSaveConnection() {
         // The settings live in the client: a camera the user may not
         // configure is left out, no device is asked.
         QString refused;
-        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyConnection, refused)) {
+        for (const CHandle<CStream>& target : m_session.WritableCopyTargets(kCopyConnection, refused, m_w.window)) {
             try {
                 if (target->GetChannelHandle().Empty()) {
                     continue;
@@ -193,7 +189,7 @@ void StreamConnectionPage::OnBtnSaveConnection() {
         m_session.DropCopyTargets(kCopyConnection);
     }
     if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
-        service->ShowInformationAtScreenRightBottom(ConnRules::SavedText(), m_view, false);
+        service->ShowInformationAtScreenRightBottom(ConnRules::SavedText(), m_w.window, false);
     }
 }
 
@@ -208,7 +204,6 @@ void StreamConnectionPage::CurrentSMSChanged(int) {
     m_working.useServer = 0;
     m_device.serverKey = ConnRules::kNoServer;
     m_device.useServer = 0;
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    ui->m_pcheckBox_Connection_UseSMS->setChecked(false);
-    ui->m_pSMSCBox->setEnabled(false);
+    m_w.m_pcheckBox_Connection_UseSMS->setChecked(false);
+    m_w.m_pSMSCBox->setEnabled(false);
 }

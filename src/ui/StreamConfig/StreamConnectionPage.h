@@ -4,8 +4,12 @@
 #include <QObject>
 
 #include "StreamConfig/StreamConnectionRules.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 
-class CStreamConfig;
+class CComboBox;
+class CPushButton;
+class QCheckBox;
+class QWidget;
 class CStreamConfigSession;
 
 // The Connection page of the camera settings view: how the client opens
@@ -15,7 +19,20 @@ class StreamConnectionPage : public QObject {
     Q_OBJECT
 
 public:
-    explicit StreamConnectionPage(CStreamConfig* view);
+    // The form's widgets this page works on, and the window its messages
+    // and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        CComboBox* m_pSMSCBox = nullptr;
+        CPushButton* m_pbtnConnectionSave = nullptr;
+        QCheckBox* m_pcheckBox_Connection_UseSMS = nullptr;
+        CComboBox* m_pcomboBox_Connection_Protocal = nullptr;
+        CComboBox* m_pcomboBox_Connection_Stream = nullptr;
+    };
+
+    StreamConnectionPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
 
     const StreamConnectionRules::Settings& Working() const { return m_working; }
 
@@ -30,8 +47,9 @@ public slots:
 
 private:
     int DeviceType() const;
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     StreamConnectionRules::Settings m_working;
     StreamConnectionRules::Settings m_device;
 };

@@ -18,10 +18,17 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/Table/CTableView.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "device/VideoPicAbility.h"
-#include "ui_CStreamConfigClass.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Button/CPushButton.h"
+#include "Public/Table/CTableView.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 
 using Kelo7310::CChannel;
 using Kelo7310::CDevice;
@@ -53,36 +60,36 @@ void DisplayEmptySlot(CStreamPreviewWnd* wnd, int slot) {
 
 }  // namespace
 
-StreamDisplayPage::StreamDisplayPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
+StreamDisplayPage::StreamDisplayPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session) {
     m_records.Add(m_osd);
     m_records.Add(m_privacy);
     // The overlays' change is the overlay rule's, not their bytes'.
     m_records.Add(m_session.overlays, false);
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    DisplayFill(ui->m_pcomboBox_DateFormat, DRules::DateFormatItems(m_session.language));
-    DisplayFill(ui->m_pcomboBox_TimeFormat, DRules::TimeFormatItems());
-    DisplayFill(ui->m_pComboOSDFontSize, DRules::FontSizeItems());
-    DisplayFill(ui->m_pcomboBox_OSDAttrib, DRules::AttributeItems());
-    CTableView* table = ui->m_ptableWidgetString;
+    DisplayFill(m_w.m_pcomboBox_DateFormat, DRules::DateFormatItems(m_session.language));
+    DisplayFill(m_w.m_pcomboBox_TimeFormat, DRules::TimeFormatItems());
+    DisplayFill(m_w.m_pComboOSDFontSize, DRules::FontSizeItems());
+    DisplayFill(m_w.m_pcomboBox_OSDAttrib, DRules::AttributeItems());
+    CTableView* table = m_w.m_ptableWidgetString;
     table->SetColumnCount(1);
     table->header()->hide();
-    connect(ui->m_pbtnDisplaySave, &QAbstractButton::clicked, this, &StreamDisplayPage::OnBtnSaveDisplay);
-    connect(ui->m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &StreamDisplayPage::SetDateState);
-    connect(ui->m_pcheckBox_Tampering, &QCheckBox::stateChanged, this,
+    connect(m_w.m_pcheckBox_DisplayDate, &QCheckBox::stateChanged, this, &StreamDisplayPage::SetDateState);
+    connect(m_w.m_pcheckBox_Tampering, &QCheckBox::stateChanged, this,
             &StreamDisplayPage::OnTamperingCheckStateChanged);
-    connect(ui->m_pcomboBox_DrawMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
+    connect(m_w.m_pcomboBox_DrawMode, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &StreamDisplayPage::DrawModeCombChanged);
     SetDateState();
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig_Display(); };
-    steps.show = [this] { ShowStreamInfo_Display(); };
-    steps.take = [this] { SavePageDisplay(); };
-    steps.save = [this] { OnBtnSaveDisplay(); };
-    steps.records = &m_records;
-    steps.saveButton = ui->m_pbtnDisplaySave;
-    steps.changed = [view] { return view->CheckIsShowStringInfoChange(); };
-    view->SetPageSteps(StreamConfigFrameRules::PageDisplay, steps);
+    m_steps.read = [this] { GetStreamConfig_Display(); };
+    m_steps.show = [this] { ShowStreamInfo_Display(); };
+    m_steps.take = [this] { SavePageDisplay(); };
+    m_steps.save = [this] { OnBtnSaveDisplay(); };
+    m_steps.records = &m_records;
+    m_steps.saveButton = m_w.m_pbtnDisplaySave;
+    m_steps.changed = [this] {
+        return m_session.overlays.read &&
+               StreamConfigFrameRules::IsShowStringChanged(m_session.overlays.working, m_session.overlays.device);
+    };
 }
 
 bool StreamDisplayPage::FontSizeSettable() const {
@@ -90,7 +97,7 @@ bool StreamDisplayPage::FontSizeSettable() const {
 }
 
 bool StreamDisplayPage::OsdMode() const {
-    return m_view->Form()->m_pcomboBox_DrawMode->currentData().toInt() != kDisplayPrivacyItem;
+    return m_w.m_pcomboBox_DrawMode->currentData().toInt() != kDisplayPrivacyItem;
 }
 
 void StreamDisplayPage::GetStreamConfig_Display() {
@@ -118,48 +125,47 @@ void StreamDisplayPage::GetStreamConfig_Display() {
     if (!failed.isEmpty()) {
         if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
-                StreamConfigFrameRules::NamedList(DRules::ReadFailedText(), failed), m_view, false);
+                StreamConfigFrameRules::NamedList(DRules::ReadFailedText(), failed), m_w.window, false);
         }
     }
 }
 
 void StreamDisplayPage::ShowStreamInfo_Display() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     if (m_session.Ability().IsSupportMASK(m_session.devices.DeviceType())) {
-        ui->m_pcheckBox_Tampering->show();
-        ui->m_pcomboBox_DrawMode->setEnabled(true);
+        m_w.m_pcheckBox_Tampering->show();
+        m_w.m_pcomboBox_DrawMode->setEnabled(true);
     } else {
-        ui->m_pcheckBox_Tampering->hide();
+        m_w.m_pcheckBox_Tampering->hide();
         // The controls are not filled yet: nothing is taken from them here.
-        const QSignalBlocker quiet(ui->m_pcomboBox_DrawMode);
-        ui->m_pcomboBox_DrawMode->setCurrentIndex(ui->m_pcomboBox_DrawMode->findData(kDisplayOsdItem));
-        ui->m_pcomboBox_DrawMode->setEnabled(false);
+        const QSignalBlocker quiet(m_w.m_pcomboBox_DrawMode);
+        m_w.m_pcomboBox_DrawMode->setCurrentIndex(m_w.m_pcomboBox_DrawMode->findData(kDisplayOsdItem));
+        m_w.m_pcomboBox_DrawMode->setEnabled(false);
     }
 
     const DRules::SForm form = DRules::FormOf(m_osd.working);
-    ui->m_pcheckBox_DisplayName->setChecked(form.showName);
-    ui->m_lineEdit_CameraName->setEnabled(true);
-    ui->m_lineEdit_CameraName->setText(form.name);
-    ui->m_pcheckBox_DisplayDate->setChecked(form.showDate);
-    ui->m_pcheckBox_DisplayWeek->setChecked(form.showWeek);
+    m_w.m_pcheckBox_DisplayName->setChecked(form.showName);
+    m_w.m_lineEdit_CameraName->setEnabled(true);
+    m_w.m_lineEdit_CameraName->setText(form.name);
+    m_w.m_pcheckBox_DisplayDate->setChecked(form.showDate);
+    m_w.m_pcheckBox_DisplayWeek->setChecked(form.showWeek);
 
     // Every camera starts from the language's list: a list the previous
     // camera's capability gave is no list of this one.
     const DRules::Items dateFormats =
         DRules::DateFormatItemsOf(m_session.videoPicAbility->osd.osdType, DRules::DateFormatItems(m_session.language));
-    DisplayFill(ui->m_pcomboBox_DateFormat, dateFormats);
-    ui->m_pcomboBox_DateFormat->setCurrentIndex(DRules::ShownDateFormat(dateFormats, m_osd.working, m_osd.device));
-    DisplaySelect(ui->m_pcomboBox_TimeFormat, form.hourFormat);
+    DisplayFill(m_w.m_pcomboBox_DateFormat, dateFormats);
+    m_w.m_pcomboBox_DateFormat->setCurrentIndex(DRules::ShownDateFormat(dateFormats, m_osd.working, m_osd.device));
+    DisplaySelect(m_w.m_pcomboBox_TimeFormat, form.hourFormat);
     const bool fontSize = FontSizeSettable();
-    ui->m_plabelOSDFontSize->setVisible(fontSize);
-    ui->m_pComboOSDFontSize->setVisible(fontSize);
+    m_w.m_plabelOSDFontSize->setVisible(fontSize);
+    m_w.m_pComboOSDFontSize->setVisible(fontSize);
     if (fontSize) {
-        DisplaySelect(ui->m_pComboOSDFontSize, form.fontSize);
+        DisplaySelect(m_w.m_pComboOSDFontSize, form.fontSize);
     }
-    DisplaySelect(ui->m_pcomboBox_OSDAttrib, form.attribute);
+    DisplaySelect(m_w.m_pcomboBox_OSDAttrib, form.attribute);
 
     const StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
-    CTableView* table = ui->m_ptableWidgetString;
+    CTableView* table = m_w.m_ptableWidgetString;
     table->setEnabled(overlays.read);
     table->Clear();
     for (const qKelo7310::SShowStringRow& row : DRules::Rows(overlays.working)) {
@@ -170,27 +176,26 @@ void StreamDisplayPage::ShowStreamInfo_Display() {
         table->SetFlags(r, 0, Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
 
-    CStreamPreviewWnd* wnd = m_view->PreviewWnd();
+    CStreamPreviewWnd* wnd = m_w.preview;
     if (wnd != nullptr && wnd->IsPreviewing() && OsdMode()) {
         DrawAreaOSD();
     }
-    ui->m_pcheckBox_Tampering->setChecked(DRules::PrivacyOn(m_privacy.working));
+    m_w.m_pcheckBox_Tampering->setChecked(DRules::PrivacyOn(m_privacy.working));
     SetDateState();
 }
 
 void StreamDisplayPage::SetDateState() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    const bool on = ui->m_pcheckBox_DisplayDate->isChecked();
+    const bool on = m_w.m_pcheckBox_DisplayDate->isChecked();
     for (QWidget* control :
-         {static_cast<QWidget*>(ui->label_18), static_cast<QWidget*>(ui->label_32),
-          static_cast<QWidget*>(ui->m_pcheckBox_DisplayWeek), static_cast<QWidget*>(ui->m_pcomboBox_DateFormat),
-          static_cast<QWidget*>(ui->m_pcomboBox_TimeFormat)}) {
+         {static_cast<QWidget*>(m_w.label_18), static_cast<QWidget*>(m_w.label_32),
+          static_cast<QWidget*>(m_w.m_pcheckBox_DisplayWeek), static_cast<QWidget*>(m_w.m_pcomboBox_DateFormat),
+          static_cast<QWidget*>(m_w.m_pcomboBox_TimeFormat)}) {
         control->setEnabled(on);
     }
 }
 
 void StreamDisplayPage::DrawAreaOSD() {
-    CStreamPreviewWnd* wnd = m_view->PreviewWnd();
+    CStreamPreviewWnd* wnd = m_w.preview;
     if (wnd == nullptr) {
         return;
     }
@@ -205,7 +210,7 @@ void StreamDisplayPage::DrawAreaOSD() {
     }
     m_placed = frames.shown;
     // The frames already standing follow at once.
-    if (wnd->GetDrawMode() == CStreamPreviewWnd::DRAW_OSD && m_view->isVisible()) {
+    if (wnd->GetDrawMode() == CStreamPreviewWnd::DRAW_OSD && m_w.window->isVisible()) {
         wnd->EndDrawOSD();
         wnd->BeginDrawOSD();
         wnd->ShowOSDDlg();
@@ -214,7 +219,7 @@ void StreamDisplayPage::DrawAreaOSD() {
 }
 
 void StreamDisplayPage::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {
-    CStreamPreviewWnd* wnd = m_view->PreviewWnd();
+    CStreamPreviewWnd* wnd = m_w.preview;
     if (wnd == nullptr) {
         return;
     }
@@ -232,29 +237,28 @@ void StreamDisplayPage::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {
 }
 
 bool StreamDisplayPage::SavePageDisplay() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    CStreamPreviewWnd* wnd = m_view->PreviewWnd();
+    CStreamPreviewWnd* wnd = m_w.preview;
     if (m_osd.read) {
         DRules::SForm form;
-        form.showName = ui->m_pcheckBox_DisplayName->isChecked();
-        form.name = ui->m_lineEdit_CameraName->text();
-        form.showDate = ui->m_pcheckBox_DisplayDate->isChecked();
-        form.showWeek = ui->m_pcheckBox_DisplayWeek->isChecked();
-        form.attribute = StreamPageCombo::CurrentValue(ui->m_pcomboBox_OSDAttrib);
-        form.dateFormat = StreamPageCombo::CurrentValue(ui->m_pcomboBox_DateFormat);
-        form.hourFormat = StreamPageCombo::CurrentValue(ui->m_pcomboBox_TimeFormat);
-        form.fontSize = StreamPageCombo::CurrentValue(ui->m_pComboOSDFontSize);
+        form.showName = m_w.m_pcheckBox_DisplayName->isChecked();
+        form.name = m_w.m_lineEdit_CameraName->text();
+        form.showDate = m_w.m_pcheckBox_DisplayDate->isChecked();
+        form.showWeek = m_w.m_pcheckBox_DisplayWeek->isChecked();
+        form.attribute = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_OSDAttrib);
+        form.dateFormat = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_DateFormat);
+        form.hourFormat = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_TimeFormat);
+        form.fontSize = StreamPageCombo::CurrentValue(m_w.m_pComboOSDFontSize);
         DRules::Take(form, FontSizeSettable(), m_osd.working);
     }
-    const bool privacy = ui->m_pcheckBox_Tampering->isChecked();
+    const bool privacy = m_w.m_pcheckBox_Tampering->isChecked();
     if (m_privacy.read) {
         DRules::SetPrivacyOn(m_privacy.working, privacy);
     }
     if (wnd == nullptr) {
         return true;
     }
-    wnd->SetRectDisplay(DRules::kNameSlot, ui->m_pcheckBox_DisplayName->isChecked());
-    wnd->SetRectDisplay(DRules::kDateSlot, ui->m_pcheckBox_DisplayDate->isChecked());
+    wnd->SetRectDisplay(DRules::kNameSlot, m_w.m_pcheckBox_DisplayName->isChecked());
+    wnd->SetRectDisplay(DRules::kDateSlot, m_w.m_pcheckBox_DisplayDate->isChecked());
 
     std::array<QPoint, DRules::kSlots> corners{};
     for (int slot = 0; slot < DRules::kSlots; ++slot) {
@@ -262,7 +266,7 @@ bool StreamDisplayPage::SavePageDisplay() {
     }
     StreamRecordCopy<NET_DVR_SHOWSTRING_V30>& overlays = m_session.overlays;
     if (overlays.read) {
-        CTableView* table = ui->m_ptableWidgetString;
+        CTableView* table = m_w.m_ptableWidgetString;
         std::vector<qKelo7310::SShowStringRow> rows;
         for (int r = 0; r < table->GetRowCount() && r < DRules::kOverlays; ++r) {
             qKelo7310::SShowStringRow row;
@@ -288,7 +292,7 @@ bool StreamDisplayPage::SavePageDisplay() {
     }
     // The preview holds this page's zones only while it drew them: with
     // privacy off, or another page's areas, the working zones stay.
-    if (m_privacy.read && privacy && m_zonesDrawn && m_view->GetCurrentPage() == StreamConfigFrameRules::PageDisplay) {
+    if (m_privacy.read && privacy && m_zonesDrawn && m_session.currentPage == StreamConfigFrameRules::PageDisplay) {
         for (int zone = 0; zone < DRules::kZones; ++zone) {
             DRules::SetZone(m_privacy.working, zone, DRules::DeviceZone(wnd->m_rcArea[zone]));
         }
@@ -364,7 +368,7 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
 
     if (keepName) {
         const int before = failed.size();
-        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyDisplay, failed)) {
+        for (const CHandle<CStream>& target : m_session.WritableCopyTargets(kCopyDisplay, failed, m_w.window)) {
             try {
                 CHandle<CChannel> targetChannel = target->GetChannelHandle();
                 if (targetChannel.Empty()) {
@@ -398,16 +402,16 @@ void StreamDisplayPage::OnBtnSaveDisplay() {
         return;
     }
     if (ok && failed.isEmpty()) {
-        service->ShowInformationAtScreenRightBottom(DRules::SavedText(), m_view, false);
+        service->ShowInformationAtScreenRightBottom(DRules::SavedText(), m_w.window, false);
     } else {
         service->ShowInfoAtRightBottomANDAddEvent(StreamConfigFrameRules::PartSaved(DRules::FailedText(failed), saved),
-                                                  m_view);
+                                                  m_w.window);
     }
 }
 
 void StreamDisplayPage::DrawModeCombChanged(int) {
     SavePageDisplay();
-    m_view->InitDrawFunctionAndControl(m_view->GetCurrentPage());
+    emit DrawToolsChanged();
 }
 
-void StreamDisplayPage::OnTamperingCheckStateChanged() { m_view->InitDrawFunctionAndControl(m_view->GetCurrentPage()); }
+void StreamDisplayPage::OnTamperingCheckStateChanged() { emit DrawToolsChanged(); }

@@ -9,8 +9,17 @@
 #include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamDisplayRules.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 
-class CStreamConfig;
+class CComboBox;
+class CPushButton;
+class CStreamPreviewWnd;
+class CTableView;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
 class CStreamConfigSession;
 
 // The Display page of the camera settings view: the camera name, the date
@@ -23,7 +32,32 @@ class StreamDisplayPage : public QObject {
     Q_OBJECT
 
 public:
-    explicit StreamDisplayPage(CStreamConfig* view);
+    // The form's widgets this page works on, and the window its messages
+    // and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        // The live picture the overlays and zones are drawn on.
+        CStreamPreviewWnd* preview = nullptr;
+        QLabel* label_18 = nullptr;
+        QLabel* label_32 = nullptr;
+        QLineEdit* m_lineEdit_CameraName = nullptr;
+        CComboBox* m_pComboOSDFontSize = nullptr;
+        CPushButton* m_pbtnDisplaySave = nullptr;
+        QCheckBox* m_pcheckBox_DisplayDate = nullptr;
+        QCheckBox* m_pcheckBox_DisplayName = nullptr;
+        QCheckBox* m_pcheckBox_DisplayWeek = nullptr;
+        QCheckBox* m_pcheckBox_Tampering = nullptr;
+        CComboBox* m_pcomboBox_DateFormat = nullptr;
+        CComboBox* m_pcomboBox_DrawMode = nullptr;
+        QComboBox* m_pcomboBox_OSDAttrib = nullptr;
+        CComboBox* m_pcomboBox_TimeFormat = nullptr;
+        QLabel* m_plabelOSDFontSize = nullptr;
+        CTableView* m_ptableWidgetString = nullptr;
+    };
+
+    StreamDisplayPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
 
     const StreamRecordCopy<Kelo7310::_tagOSDParameters>& Osd() const { return m_osd; }
     const StreamRecordCopy<Kelo7310::_tagPrivacyParameters>& Privacy() const { return m_privacy; }
@@ -36,6 +70,10 @@ public:
     // are saved as they are with the switch off.
     void SetDrawPrivaceAreaAndOSDParam(bool keepAreas);
 
+signals:
+    // The drawing tools under the preview follow the privacy switch.
+    void DrawToolsChanged();
+
 public slots:
     void OnBtnSaveDisplay();
     void SetDateState();
@@ -46,8 +84,9 @@ private:
     bool FontSizeSettable() const;
     bool OsdMode() const;
 
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     StreamRecordCopy<Kelo7310::_tagOSDParameters> m_osd;
     StreamRecordCopy<Kelo7310::_tagPrivacyParameters> m_privacy;
     StreamConfigPageRecords m_records;

@@ -18,8 +18,12 @@
 #include "Public/CSingleton.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/RefusedKeyTip.h"
-#include "StreamConfig/CStreamConfig.h"
-#include "ui_CStreamConfigClass.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Button/CPushButton.h"
+#include <QFrame>
+#include <QLineEdit>
 
 using Kelo7310::CChannel;
 using Kelo7310::CDevice;
@@ -37,29 +41,26 @@ constexpr int kCopyPtz = 3;
 
 }  // namespace
 
-StreamPtzPage::StreamPtzPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
+StreamPtzPage::StreamPtzPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session) {
     m_records.Add(m_decoder);
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Databits, PtzRules::LineItems(KELO_CORE_NS::kPtzDataBit));
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Stopbits, PtzRules::LineItems(KELO_CORE_NS::kPtzStopBit));
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Parity, PtzRules::LineItems(KELO_CORE_NS::kPtzParity));
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
-    ui->m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, ui->m_plineEdit_PTZ_Address));
-    ui->m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_bps, PtzRules::LineItems(KELO_CORE_NS::kPtzBaudRate));
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_Databits, PtzRules::LineItems(KELO_CORE_NS::kPtzDataBit));
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_Stopbits, PtzRules::LineItems(KELO_CORE_NS::kPtzStopBit));
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_Parity, PtzRules::LineItems(KELO_CORE_NS::kPtzParity));
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_Flowcontrol, PtzRules::LineItems(KELO_CORE_NS::kPtzFlowControl));
+    m_w.m_plineEdit_PTZ_Address->setValidator(new CIntValidator(0, 255, m_w.m_plineEdit_PTZ_Address));
+    m_w.m_plineEdit_PTZ_Address->setToolTip(PtzRules::AddressToolTip());
     // A fourth digit or a number past 255 is refused: the field says why.
-    ExplainRefusedKeys(ui->m_plineEdit_PTZ_Address);
-    connect(ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnSavePTZ);
-    connect(ui->m_pbtnPTZTest, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnPTZTestClick);
+    ExplainRefusedKeys(m_w.m_plineEdit_PTZ_Address);
+    connect(m_w.m_pbtnPTZTest, &QAbstractButton::clicked, this, &StreamPtzPage::OnBtnPTZTestClick);
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig_Ptz(); };
-    steps.show = [this] { ShowStreamInfo_Ptz(); };
-    steps.take = [this] { SavePagePTZ(); };
-    steps.save = [this] { OnBtnSavePTZ(); };
-    steps.records = &m_records;
-    steps.saveButton = ui->m_pbtnPTZSave;
-    view->SetPageSteps(StreamConfigFrameRules::PagePTZ, steps);
+    m_steps.read = [this] { GetStreamConfig_Ptz(); };
+    m_steps.show = [this] { ShowStreamInfo_Ptz(); };
+    m_steps.take = [this] { SavePagePTZ(); };
+    m_steps.save = [this] { OnBtnSavePTZ(); };
+    m_steps.records = &m_records;
+    m_steps.saveButton = m_w.m_pbtnPTZSave;
 }
 
 void StreamPtzPage::GetStreamConfig_Ptz() {
@@ -82,7 +83,8 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
         // Zeros are no decoder settings: shown as such once, never saved.
         if (CBusinessInterfaceMgr* service = CStreamConfigSession::Messages()) {
             service->ShowInformationAtScreenRightBottom(
-                StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("PTZ decoder")}), m_view, false);
+                StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("PTZ decoder")}), m_w.window,
+                false);
         }
         return;
     }
@@ -91,34 +93,32 @@ void StreamPtzPage::GetStreamConfig_Ptz() {
 }
 
 void StreamPtzPage::ShowStreamInfo_Ptz() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    StreamPageCombo::Fill(ui->m_pcomboBox_PTZ_Protocol, PtzRules::ProtocolItems(m_protocols));
+    StreamPageCombo::Fill(m_w.m_pcomboBox_PTZ_Protocol, PtzRules::ProtocolItems(m_protocols));
     const NET_DVR_DECODERCFG_V30& record = m_decoder.working;
     const auto select = [](QComboBox* combo, unsigned int value) {
         combo->setCurrentIndex(combo->findData(static_cast<int>(value)));
     };
-    select(ui->m_pcomboBox_PTZ_bps, record.dwBaudRate);
-    select(ui->m_pcomboBox_PTZ_Databits, record.byDataBit);
-    select(ui->m_pcomboBox_PTZ_Stopbits, record.byStopBit);
-    select(ui->m_pcomboBox_PTZ_Parity, record.byParity);
-    select(ui->m_pcomboBox_PTZ_Flowcontrol, record.byFlowcontrol);
-    select(ui->m_pcomboBox_PTZ_Protocol, record.wDecoderType);
-    ui->m_plineEdit_PTZ_Address->setText(PtzRules::AddressText(record));
+    select(m_w.m_pcomboBox_PTZ_bps, record.dwBaudRate);
+    select(m_w.m_pcomboBox_PTZ_Databits, record.byDataBit);
+    select(m_w.m_pcomboBox_PTZ_Stopbits, record.byStopBit);
+    select(m_w.m_pcomboBox_PTZ_Parity, record.byParity);
+    select(m_w.m_pcomboBox_PTZ_Flowcontrol, record.byFlowcontrol);
+    select(m_w.m_pcomboBox_PTZ_Protocol, record.wDecoderType);
+    m_w.m_plineEdit_PTZ_Address->setText(PtzRules::AddressText(record));
 }
 
 bool StreamPtzPage::SavePagePTZ() {
     if (!m_decoder.read) {
         return true;
     }
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     PtzRules::SControls controls;
-    controls.baudRate = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_bps);
-    controls.dataBit = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Databits);
-    controls.stopBit = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Stopbits);
-    controls.parity = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Parity);
-    controls.flowControl = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Flowcontrol);
-    controls.protocol = StreamPageCombo::CurrentValue(ui->m_pcomboBox_PTZ_Protocol);
-    controls.address = ui->m_plineEdit_PTZ_Address->text();
+    controls.baudRate = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_bps);
+    controls.dataBit = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_Databits);
+    controls.stopBit = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_Stopbits);
+    controls.parity = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_Parity);
+    controls.flowControl = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_Flowcontrol);
+    controls.protocol = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_PTZ_Protocol);
+    controls.address = m_w.m_plineEdit_PTZ_Address->text();
     PtzRules::Collect(controls, m_decoder.working);
     return true;
 }
@@ -149,7 +149,7 @@ void StreamPtzPage::OnBtnSavePTZ() {
 
     if (m_session.GetCopyTargets(kCopyPtz).pending) {
         const int before = failed.size();
-        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyPtz, failed)) {
+        for (const CHandle<CStream>& target : m_session.WritableCopyTargets(kCopyPtz, failed, m_w.window)) {
             try {
                 CHandle<CChannel> channel = target->GetChannelHandle();
                 if (channel.Empty()) {
@@ -182,23 +182,23 @@ void StreamPtzPage::OnBtnSavePTZ() {
         return;
     }
     if (ok) {
-        service->ShowInformationAtScreenRightBottom(PtzRules::SavedText(), m_view, false);
+        service->ShowInformationAtScreenRightBottom(PtzRules::SavedText(), m_w.window, false);
     } else {
-        service->ShowInfoAtRightBottomANDAddEvent(PtzRules::FailedText(failed), m_view);
+        service->ShowInfoAtRightBottomANDAddEvent(PtzRules::FailedText(failed), m_w.window);
     }
 }
 
 void StreamPtzPage::OnBtnPTZTestClick() {
-    CPTZControlWnd* panel = m_view->PtzControlWnd();
+    CPTZControlWnd* panel = m_w.ptzPanel;
     if (panel == nullptr) {
         return;
     }
-    QWidget* frame = m_view->Form()->m_pFrameView;
+    QWidget* frame = m_w.m_pFrameView;
     panel->resize(kPtzPanelWidth, kPtzPanelHeight);
     const QPoint corner = frame->mapToGlobal(QPoint(0, 0));
     panel->move(corner.x() + kPtzPanelOffset, corner.y());
     panel->show();
     // Without a running preview this binds nothing; the frame binds the
     // panel when one starts.
-    m_view->ConnectPtzControl(true);
+    emit PtzControlWanted(true);
 }

@@ -6,8 +6,14 @@
 #include "StreamConfig/StreamRecordCopy.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamPtzPageRules.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 
-class CStreamConfig;
+class CComboBox;
+class CPTZControlWnd;
+class CPushButton;
+class QFrame;
+class QLineEdit;
+class QWidget;
 class CStreamConfigSession;
 
 // The PTZ page of the camera settings view: the camera's decoder line,
@@ -17,7 +23,27 @@ class StreamPtzPage : public QObject {
     Q_OBJECT
 
 public:
-    explicit StreamPtzPage(CStreamConfig* view);
+    // The form's widgets this page works on, and the window its messages
+    // and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        // The PTZ panel "Test" puts beside the preview.
+        CPTZControlWnd* ptzPanel = nullptr;
+        QFrame* m_pFrameView = nullptr;
+        CPushButton* m_pbtnPTZSave = nullptr;
+        CPushButton* m_pbtnPTZTest = nullptr;
+        CComboBox* m_pcomboBox_PTZ_Databits = nullptr;
+        CComboBox* m_pcomboBox_PTZ_Flowcontrol = nullptr;
+        CComboBox* m_pcomboBox_PTZ_Parity = nullptr;
+        CComboBox* m_pcomboBox_PTZ_Protocol = nullptr;
+        CComboBox* m_pcomboBox_PTZ_Stopbits = nullptr;
+        CComboBox* m_pcomboBox_PTZ_bps = nullptr;
+        QLineEdit* m_plineEdit_PTZ_Address = nullptr;
+    };
+
+    StreamPtzPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
 
     const StreamRecordCopy<NET_DVR_DECODERCFG_V30>& Decoder() const { return m_decoder; }
 
@@ -25,13 +51,18 @@ public:
     void ShowStreamInfo_Ptz();
     bool SavePagePTZ();
 
+signals:
+    // The panel wants the running preview bound (true) or let go.
+    void PtzControlWanted(bool bind);
+
 public slots:
     void OnBtnSavePTZ();
     void OnBtnPTZTestClick();
 
 private:
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     NET_DVR_PTZCFG m_protocols{};
     StreamRecordCopy<NET_DVR_DECODERCFG_V30> m_decoder;
     StreamConfigPageRecords m_records;

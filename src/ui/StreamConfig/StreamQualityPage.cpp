@@ -22,9 +22,15 @@
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CWarningDlg.h"
 #include "StreamConfig/AdvancedResolutionCfg.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "Zul.h"
-#include "ui_CStreamConfigClass.h"
+#include "Public/ComboBox/CComboBox.h"
+#include "Public/Button/CPushButton.h"
+#include "Public/Button/CRankButton.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 
 using Kelo7310::CChannel;
 using Kelo7310::CDevice;
@@ -47,60 +53,53 @@ void QualityToast(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-StreamQualityPage::StreamQualityPage(CStreamConfig* view) : QObject(view), m_view(view), m_session(view->Session()) {
+StreamQualityPage::StreamQualityPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session) {
     m_records.Add(m_compression);
     m_records.Add(m_camera);
     m_records.Add(m_audio);
     m_records.Add(m_audioInput);
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    StreamPageCombo::Fill(ui->m_pcomboBox_AudioInputType, QRules::AudioInputItems());
-    StreamPageCombo::Fill(ui->m_pcomboBox_InterfaceType, QRules::InterfaceItems());
-    ui->m_pQualityInfoLabel->setText(tr("Configure image quality, resolution and other parameters for the video."));
-    for (QLabel* label : {ui->m_label_Mainstream, ui->m_label_Substream}) {
+    StreamPageCombo::Fill(m_w.m_pcomboBox_AudioInputType, QRules::AudioInputItems());
+    StreamPageCombo::Fill(m_w.m_pcomboBox_InterfaceType, QRules::InterfaceItems());
+    m_w.m_pQualityInfoLabel->setText(tr("Configure image quality, resolution and other parameters for the video."));
+    for (QLabel* label : {m_w.m_label_Mainstream, m_w.m_label_Substream}) {
         label->setStyleSheet(QStringLiteral("color: #848484;"));
     }
-    ui->m_label_Mainstream->setText(QStringLiteral("53GB"));
-    ui->m_label_Substream->setText(QStringLiteral("27GB"));
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->m_pBtnAdvMainStreamCfg),
-                                    static_cast<QAbstractButton*>(ui->m_pBtnAdvSubStreamCfg),
-                                    static_cast<QAbstractButton*>(ui->m_pBtnAdvEventStreamCfg)}) {
+    m_w.m_label_Mainstream->setText(QStringLiteral("53GB"));
+    m_w.m_label_Substream->setText(QStringLiteral("27GB"));
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_w.m_pBtnAdvMainStreamCfg),
+                                    static_cast<QAbstractButton*>(m_w.m_pBtnAdvSubStreamCfg),
+                                    static_cast<QAbstractButton*>(m_w.m_pBtnAdvEventStreamCfg)}) {
         connect(button, &QAbstractButton::clicked, this, &StreamQualityPage::OnBtnAdvVideoCfgClick);
     }
-    connect(ui->m_pbtnQalitySave, &QAbstractButton::clicked, this, &StreamQualityPage::OnBtnSaveQuality);
-    connect(ui->m_pEventCheckBox, &QCheckBox::toggled, this, [ui](bool on) {
+    connect(m_w.m_pEventCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         for (QWidget* widget :
-             {static_cast<QWidget*>(ui->label_17), static_cast<QWidget*>(ui->label_2),
-              static_cast<QWidget*>(ui->label_15), static_cast<QWidget*>(ui->m_pcomboBox_Eventstream),
-              static_cast<QWidget*>(ui->m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(ui->m_pRankBtnEvent),
-              static_cast<QWidget*>(ui->m_label_Eventstream)}) {
+             {static_cast<QWidget*>(m_w.label_17), static_cast<QWidget*>(m_w.label_2),
+              static_cast<QWidget*>(m_w.label_15), static_cast<QWidget*>(m_w.m_pcomboBox_Eventstream),
+              static_cast<QWidget*>(m_w.m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(m_w.m_pRankBtnEvent),
+              static_cast<QWidget*>(m_w.m_label_Eventstream)}) {
             widget->setEnabled(on);
         }
     });
-    // The device's answer comes on an SDK thread; the automatic connection
-    // queues it onto the view's.
-    connect(view, &CStreamConfig::SetAccessCameraInfo, this, &StreamQualityPage::OnSetAccessCameraInfo);
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig_Quality(); };
-    steps.show = [this] { ShowStreamInfo_Quality(); };
-    steps.take = [this] { SavePageQuality(); };
-    steps.save = [this] { OnBtnSaveQuality(); };
-    steps.records = &m_records;
-    steps.saveButton = ui->m_pbtnQalitySave;
-    view->SetPageSteps(StreamConfigFrameRules::PageQuality, steps);
+    m_steps.read = [this] { GetStreamConfig_Quality(); };
+    m_steps.show = [this] { ShowStreamInfo_Quality(); };
+    m_steps.take = [this] { SavePageQuality(); };
+    m_steps.save = [this] { OnBtnSaveQuality(); };
+    m_steps.records = &m_records;
+    m_steps.saveButton = m_w.m_pbtnQalitySave;
 }
 
 int StreamQualityPage::DeviceType() const { return m_session.devices.DeviceType(); }
 
 QComboBox* StreamQualityPage::ResolutionCombo(int stream) const {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     switch (stream) {
         case QRules::kSubStream:
-            return ui->m_pcomboBox_Substream;
+            return m_w.m_pcomboBox_Substream;
         case QRules::kEventStream:
-            return ui->m_pcomboBox_Eventstream;
+            return m_w.m_pcomboBox_Eventstream;
         default:
-            return ui->m_pcomboBox_Mainstream;
+            return m_w.m_pcomboBox_Mainstream;
     }
 }
 
@@ -154,27 +153,25 @@ void StreamQualityPage::GetStreamConfig_Quality() {
         take(m_camera, business.GetAccessCameraInfo(login, channel, &m_camera.working) >= 0, tr("Camera information"));
     }
     if (!failed.isEmpty()) {
-        QualityToast(StreamConfigFrameRules::NamedList(QRules::ReadFailedText(), failed), m_view);
+        QualityToast(StreamConfigFrameRules::NamedList(QRules::ReadFailedText(), failed), m_w.window);
     }
 }
 
 void StreamQualityPage::SetEventQualityVisiable(bool visible) {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     for (QWidget* widget :
-         {static_cast<QWidget*>(ui->m_pEventCheckBox), static_cast<QWidget*>(ui->label_17),
-          static_cast<QWidget*>(ui->label_2), static_cast<QWidget*>(ui->label_15),
-          static_cast<QWidget*>(ui->m_pRankBtnEvent), static_cast<QWidget*>(ui->m_pcomboBox_Eventstream),
-          static_cast<QWidget*>(ui->m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(ui->m_label_Eventstream)}) {
+         {static_cast<QWidget*>(m_w.m_pEventCheckBox), static_cast<QWidget*>(m_w.label_17),
+          static_cast<QWidget*>(m_w.label_2), static_cast<QWidget*>(m_w.label_15),
+          static_cast<QWidget*>(m_w.m_pRankBtnEvent), static_cast<QWidget*>(m_w.m_pcomboBox_Eventstream),
+          static_cast<QWidget*>(m_w.m_pBtnAdvEventStreamCfg), static_cast<QWidget*>(m_w.m_label_Eventstream)}) {
         widget->setVisible(visible);
     }
 }
 
 void StreamQualityPage::ShowStreamInfo_Quality() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const KELO_CORE_NS::AudioVideoCompressInfo* doc = m_session.compressInfo.get();
     const NET_DVR_DEVICECFG_V40& device = m_session.devices.deviceCfg.working;
     const int type = DeviceType();
-    CRankButton* const ranks[] = {ui->m_pRankBtnMain, ui->m_pRankBtnSub, ui->m_pRankBtnEvent};
+    CRankButton* const ranks[] = {m_w.m_pRankBtnMain, m_w.m_pRankBtnSub, m_w.m_pRankBtnEvent};
 
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         if (const std::optional<bool> on =
@@ -185,34 +182,34 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
 
     const QRules::SAudioRows audio =
         QRules::AudioRows(doc, QRules::Block(m_compression.working, QRules::kMainStream).byAudioEncType, type);
-    ui->m_plabelCamInfo_4->setVisible(audio.elements);
-    ui->frame_17->setVisible(audio.elements);
-    ui->m_plabel_AudioEncType->setVisible(audio.encoding);
-    ui->m_pcomboBox_AudioEncType->setVisible(audio.encoding);
+    m_w.m_plabelCamInfo_4->setVisible(audio.elements);
+    m_w.frame_17->setVisible(audio.elements);
+    m_w.m_plabel_AudioEncType->setVisible(audio.encoding);
+    m_w.m_pcomboBox_AudioEncType->setVisible(audio.encoding);
     if (audio.encodingOffered) {
-        StreamPageCombo::Fill(ui->m_pcomboBox_AudioEncType, audio.encodingItems);
-        ui->m_pcomboBox_AudioEncType->setCurrentIndex(
-            ui->m_pcomboBox_AudioEncType->findData(static_cast<int>(m_audio.working.byAudioEncType)));
+        StreamPageCombo::Fill(m_w.m_pcomboBox_AudioEncType, audio.encodingItems);
+        m_w.m_pcomboBox_AudioEncType->setCurrentIndex(
+            m_w.m_pcomboBox_AudioEncType->findData(static_cast<int>(m_audio.working.byAudioEncType)));
     }
-    ui->m_plabel_AudioInputType->setVisible(audio.input);
-    ui->m_pcomboBox_AudioInputType->setVisible(audio.input);
+    m_w.m_plabel_AudioInputType->setVisible(audio.input);
+    m_w.m_pcomboBox_AudioInputType->setVisible(audio.input);
     if (audio.input) {
-        ui->m_pcomboBox_AudioInputType->setCurrentIndex(
-            ui->m_pcomboBox_AudioInputType->findData(static_cast<int>(m_audioInput.working.byAudioInputType)));
+        m_w.m_pcomboBox_AudioInputType->setCurrentIndex(
+            m_w.m_pcomboBox_AudioInputType->findData(static_cast<int>(m_audioInput.working.byAudioInputType)));
     }
 
     const bool cameraInfo = m_session.Ability().IsSupportGetAccessCameraInfo(type);
-    ui->m_plabelCamInfo->setVisible(cameraInfo);
-    ui->m_labelCameraInfo->setVisible(cameraInfo);
+    m_w.m_plabelCamInfo->setVisible(cameraInfo);
+    m_w.m_labelCameraInfo->setVisible(cameraInfo);
     if (cameraInfo) {
-        ui->m_labelCameraInfo->setText(QRules::CameraInfoText(m_camera.working));
+        m_w.m_labelCameraInfo->setText(QRules::CameraInfoText(m_camera.working));
     }
     const bool interfaceRow = m_session.Ability().IsSupportSetAccessCameraInfo(device.byDVRType);
-    ui->m_plabelInterfaceType->setVisible(interfaceRow);
-    ui->m_pcomboBox_InterfaceType->setVisible(interfaceRow);
+    m_w.m_plabelInterfaceType->setVisible(interfaceRow);
+    m_w.m_pcomboBox_InterfaceType->setVisible(interfaceRow);
     if (interfaceRow) {
-        ui->m_pcomboBox_InterfaceType->setCurrentIndex(
-            ui->m_pcomboBox_InterfaceType->findData(QRules::InterfaceType(m_camera.working)));
+        m_w.m_pcomboBox_InterfaceType->setCurrentIndex(
+            m_w.m_pcomboBox_InterfaceType->findData(QRules::InterfaceType(m_camera.working)));
     }
 
     QRules::SDeviceFacts facts;
@@ -230,8 +227,8 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
     }
     SetEventQualityVisiable(lists.eventRow);
     if (lists.eventRow) {
-        ui->m_pEventCheckBox->setVisible(lists.eventBox);
-        ui->m_pEventCheckBox->setChecked(
+        m_w.m_pEventCheckBox->setVisible(lists.eventBox);
+        m_w.m_pEventCheckBox->setChecked(
             QRules::EventChecked(!lists.eventBox, QRules::Block(m_compression.working, QRules::kEventStream)));
     }
 
@@ -260,28 +257,26 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
 }
 
 void StreamQualityPage::ShowRecordSizePerDay() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const std::array<QString, QRules::kStreamCount> texts =
         QRules::SizeTexts(m_compression.working, *m_session.compressionAbility);
-    ui->m_label_Mainstream->setText(texts[QRules::kMainStream]);
-    ui->m_label_Substream->setText(texts[QRules::kSubStream]);
-    ui->m_label_Eventstream->setText(texts[QRules::kEventStream]);
+    m_w.m_label_Mainstream->setText(texts[QRules::kMainStream]);
+    m_w.m_label_Substream->setText(texts[QRules::kSubStream]);
+    m_w.m_label_Eventstream->setText(texts[QRules::kEventStream]);
 }
 
 bool StreamQualityPage::SavePageQuality() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const int type = DeviceType();
     QRules::SControls controls;
-    controls.eventBoxVisible = !ui->m_pEventCheckBox->isHidden();
-    controls.eventChecked = ui->m_pEventCheckBox->isChecked();
-    controls.interfaceType = StreamPageCombo::CurrentValue(ui->m_pcomboBox_InterfaceType);
+    controls.eventBoxVisible = !m_w.m_pEventCheckBox->isHidden();
+    controls.eventChecked = m_w.m_pEventCheckBox->isChecked();
+    controls.interfaceType = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_InterfaceType);
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         controls.resolution[stream] = StreamPageCombo::CurrentValue(ResolutionCombo(stream));
     }
-    controls.audioEncoding = StreamPageCombo::CurrentValue(ui->m_pcomboBox_AudioEncType);
-    controls.audioInput = StreamPageCombo::CurrentValue(ui->m_pcomboBox_AudioInputType);
-    controls.ranks = {static_cast<int>(ui->m_pRankBtnMain->GetRank()), static_cast<int>(ui->m_pRankBtnSub->GetRank()),
-                      static_cast<int>(ui->m_pRankBtnEvent->GetRank())};
+    controls.audioEncoding = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_AudioEncType);
+    controls.audioInput = StreamPageCombo::CurrentValue(m_w.m_pcomboBox_AudioInputType);
+    controls.ranks = {static_cast<int>(m_w.m_pRankBtnMain->GetRank()), static_cast<int>(m_w.m_pRankBtnSub->GetRank()),
+                      static_cast<int>(m_w.m_pRankBtnEvent->GetRank())};
     QRules::Records working = Working();
     QRules::Collect(controls, m_session.compressInfo.get(), m_session.Ability().IsDeviceTypeQR4712(type),
                     m_session.Ability().IsSupportSetAccessCameraInfo(type), Device(), working);
@@ -306,7 +301,7 @@ void StreamQualityPage::OnBtnSaveQuality() {
         // was opened for.
         CloseAccessSession();
         m_session.accessCameraHandle = NET_DVR_SetAccessCameraInfo(
-            login, channel, &m_camera.working, &StreamQualityPage::SetAccessCameraInfoCallback, m_view);
+            login, channel, &m_camera.working, &StreamQualityPage::SetAccessCameraInfoCallback, this);
         if (m_session.accessCameraHandle >= 0) {
             m_accessStream = stream;
         }
@@ -363,7 +358,7 @@ void StreamQualityPage::SaveCompression() {
     if (!SaveCompressionParam(stream, plan, &saved)) {
         m_session.SetFailedStreamInfo(failed, stream);
         CWarningDlg::ShowMessageInfo(QRules::FailedTitle(),
-                                     StreamConfigFrameRules::PartSaved(QRules::FailedText(failed), saved), m_view);
+                                     StreamConfigFrameRules::PartSaved(QRules::FailedText(failed), saved), m_w.window);
         return;
     }
     const bool reboot = QRules::NeedsReboot(Working(), Device());
@@ -373,7 +368,7 @@ void StreamQualityPage::SaveCompression() {
     m_session.SaveStreamConfigOperLog(stream, Kelo7310::tagOperationLog::StreamPictureQuality, QRules::LogText());
 
     if (m_session.GetCopyTargets(kCopyQuality).pending) {
-        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopyQuality, failed)) {
+        for (const CHandle<CStream>& target : m_session.WritableCopyTargets(kCopyQuality, failed, m_w.window)) {
             if (SaveCompressionParam(target, plan)) {
                 // Every camera written gets its row, whatever failed before.
                 m_session.SaveStreamConfigOperLog(target, Kelo7310::tagOperationLog::StreamPictureQuality,
@@ -384,27 +379,28 @@ void StreamQualityPage::SaveCompression() {
         }
         m_session.DropCopyTargets(kCopyQuality);
         if (!failed.isEmpty()) {
-            CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_view);
+            CWarningDlg::ShowMessageInfo(QRules::FailedTitle(), QRules::FailedText(failed), m_w.window);
             return;
         }
     }
-    QualityToast(QRules::SavedText(reboot), m_view);
+    QualityToast(QRules::SavedText(reboot), m_w.window);
 }
 
 void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     const LONG login = m_session.GetUserID(m_session.stream);
-    if (login < 0) {
+    // A record not read whole has nothing to edit: the page named it when it
+    // was read.
+    if (login < 0 || !m_compression.read) {
         return;
     }
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     QObject* button = sender();
-    const int stream = button == ui->m_pBtnAdvSubStreamCfg     ? QRules::kSubStream
-                       : button == ui->m_pBtnAdvEventStreamCfg ? QRules::kEventStream
+    const int stream = button == m_w.m_pBtnAdvSubStreamCfg     ? QRules::kSubStream
+                       : button == m_w.m_pBtnAdvEventStreamCfg ? QRules::kEventStream
                                                                : QRules::kMainStream;
     if (const std::optional<int> code = StreamPageCombo::CurrentValue(ResolutionCombo(stream))) {
         QRules::Block(m_compression.working, stream).byResolution = static_cast<uint8_t>(*code);
     }
-    AdvancedResolutionCfg dialog(m_view);
+    AdvancedResolutionCfg dialog(m_w.window);
     dialog.m_lUserID = login;
     dialog.m_lChannel = m_session.channel;
     dialog.m_iStreamIndex = stream;
@@ -416,15 +412,21 @@ void StreamQualityPage::OnBtnAdvVideoCfgClick() {
     dialog.SetTitle(tr("Advanced Settings"));
     dialog.SetSupportDrawnFrame(false);
     dialog.ShowCompressionInfo();
+    // What an untouched Confirm gives is the dialog's reading of the record,
+    // which its lists cannot always hold: no edit, so the record stays as the
+    // camera sent it.
+    const std::optional<NET_DVR_COMPRESSIONCFG_V30> asShown = dialog.SettingsAsShown();
     if (CModalSeam::ExecDialog(dialog) == QDialog::Accepted) {
-        m_compression.working = dialog.m_struCompressionCfg;
+        if (!asShown || std::memcmp(&*asShown, &dialog.m_struCompressionCfg, sizeof(*asShown)) != 0) {
+            m_compression.working = dialog.m_struCompressionCfg;
+        }
         ShowRecordSizePerDay();
     }
 }
 
-void StreamQualityPage::SetAccessCameraInfoCallback(LONG, DWORD state, void* view) {
-    if (auto* frame = static_cast<CStreamConfig*>(view)) {
-        emit frame->SetAccessCameraInfo(static_cast<long>(state));
+void StreamQualityPage::SetAccessCameraInfoCallback(LONG, DWORD state, void* page) {
+    if (auto* quality = static_cast<StreamQualityPage*>(page)) {
+        emit quality->AccessCameraStateArrived(static_cast<long>(state));
     }
 }
 
@@ -439,11 +441,11 @@ void StreamQualityPage::CloseAccessSession() {
 void StreamQualityPage::OnSetAccessCameraInfo(long state) {
     switch (state) {
         case kQualityAccessInProgress:
-            QualityToast(tr("Setting access camera info..."), m_view);
+            QualityToast(tr("Setting access camera info..."), m_w.window);
             ZUL_OutputDebug("---GX--- SET_CAMERA_TYPE_PROCESSING");
             return;
         case kQualityAccessDone: {
-            QualityToast(tr("Set access camera info succeed."), m_view);
+            QualityToast(tr("Set access camera info succeed."), m_w.window);
             ZUL_OutputDebug("---GX--- SET_CAMERA_TYPE_SUCCESS");
             const bool stillShown = !m_accessStream.Empty() && m_accessStream == m_session.stream;
             CloseAccessSession();
@@ -458,7 +460,7 @@ void StreamQualityPage::OnSetAccessCameraInfo(long state) {
             return;
         }
         case kQualityAccessFailed:
-            QualityToast(tr("Set access camera info failed."), m_view);
+            QualityToast(tr("Set access camera info failed."), m_w.window);
             ZUL_OutputDebug("---GX--- SET_CAMERA_TYPE_FAIL");
             CloseAccessSession();
             return;

@@ -2,6 +2,9 @@
 #define KELO_UI_STREAMCONFIG_STREAMQUALITYPAGE_H
 
 #include <QObject>
+
+#include "StreamConfig/StreamConfigPageSteps.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 #include <QStringList>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
@@ -10,7 +13,13 @@
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamQualityRules.h"
 
-class CStreamConfig;
+class CComboBox;
+class CPushButton;
+class CRankButton;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QWidget;
 class CStreamConfigSession;
 class QComboBox;
 
@@ -21,7 +30,43 @@ class StreamQualityPage : public QObject {
     Q_OBJECT
 
 public:
-    explicit StreamQualityPage(CStreamConfig* view);
+    // The form's widgets this page works on, and the window its messages
+    // and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        QFrame* frame_17 = nullptr;
+        QLabel* label_15 = nullptr;
+        QLabel* label_17 = nullptr;
+        QLabel* label_2 = nullptr;
+        QLabel* m_labelCameraInfo = nullptr;
+        QLabel* m_label_Eventstream = nullptr;
+        QLabel* m_label_Mainstream = nullptr;
+        QLabel* m_label_Substream = nullptr;
+        CPushButton* m_pBtnAdvEventStreamCfg = nullptr;
+        CPushButton* m_pBtnAdvMainStreamCfg = nullptr;
+        CPushButton* m_pBtnAdvSubStreamCfg = nullptr;
+        QCheckBox* m_pEventCheckBox = nullptr;
+        QLabel* m_pQualityInfoLabel = nullptr;
+        CRankButton* m_pRankBtnEvent = nullptr;
+        CRankButton* m_pRankBtnMain = nullptr;
+        CRankButton* m_pRankBtnSub = nullptr;
+        CPushButton* m_pbtnQalitySave = nullptr;
+        CComboBox* m_pcomboBox_AudioEncType = nullptr;
+        CComboBox* m_pcomboBox_AudioInputType = nullptr;
+        CComboBox* m_pcomboBox_Eventstream = nullptr;
+        CComboBox* m_pcomboBox_InterfaceType = nullptr;
+        CComboBox* m_pcomboBox_Mainstream = nullptr;
+        CComboBox* m_pcomboBox_Substream = nullptr;
+        QLabel* m_plabelCamInfo = nullptr;
+        QLabel* m_plabelCamInfo_4 = nullptr;
+        QLabel* m_plabelInterfaceType = nullptr;
+        QLabel* m_plabel_AudioEncType = nullptr;
+        QLabel* m_plabel_AudioInputType = nullptr;
+    };
+
+    StreamQualityPage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
 
     void GetStreamConfig_Quality();
     void ShowStreamInfo_Quality();
@@ -34,7 +79,12 @@ public:
 
     // Runs on the device SDK's thread: it only hands the status to the GUI
     // thread.
-    static void SetAccessCameraInfoCallback(LONG handle, DWORD state, void* view);
+    static void SetAccessCameraInfoCallback(LONG handle, DWORD state, void* page);
+
+signals:
+    // The device's progress on the camera's interface, from the SDK's
+    // thread.
+    void AccessCameraStateArrived(long state);
 
 public slots:
     void OnBtnSaveQuality();
@@ -52,8 +102,9 @@ private:
     int DeviceType() const;
     QComboBox* ResolutionCombo(int stream) const;
 
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     StreamRecordCopy<NET_DVR_COMPRESSIONCFG_V30> m_compression;
     StreamRecordCopy<NET_DVR_COMPRESSION_AUDIO> m_audio;
     StreamRecordCopy<NET_DVR_AUDIO_INPUT_PARAM> m_audioInput;

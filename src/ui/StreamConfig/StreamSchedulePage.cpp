@@ -27,9 +27,14 @@
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
 #include "Public/Schedule/CScheduleComBoBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamConfigSession.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "request/CCapabilityApp.h"
-#include "ui_CStreamConfigClass.h"
+#include "Public/Button/CPushButton.h"
+#include "Public/Schedule/CScheduleComBoBox.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
 
 using Kelo7310::CChannel;
 using Kelo7310::CHandle;
@@ -62,37 +67,42 @@ void ScheduleShowName(QComboBox* combo, const QString& name) {
 
 }  // namespace
 
-StreamSchedulePage::StreamSchedulePage(CStreamConfig* view)
-    : QObject(view),
-      m_view(view),
-      m_session(view->Session()),
+StreamSchedulePage::StreamSchedulePage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent),
+      m_w(widgets),
+      m_session(session),
       m_jpegCaptureAbility(std::make_unique<Kelo7310::JpegCaptureAbility>()) {
     m_records.Add(m_record);
     m_records.Add(m_cabac);
     m_records.Add(m_holiday);
     m_records.Add(m_capture);
     m_records.Add(m_snapshot);
-    KeloUiForMac::Ui_CStreamConfigClass* ui = view->Form();
-    connect(ui->m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &StreamSchedulePage::SetRecordState);
-    connect(ui->m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &StreamSchedulePage::OnSlotEnableSnapshotTemp);
-    connect(ui->m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
+    connect(m_w.m_pcheckBox_DVR, &QCheckBox::stateChanged, this, &StreamSchedulePage::SetRecordState);
+    connect(m_w.m_pChkBoxSnapshot, &QCheckBox::stateChanged, this, &StreamSchedulePage::OnSlotEnableSnapshotTemp);
+    connect(m_w.m_pcomboBox_RecordSchedule, &CScheduleComBoBox::ShowDialog, this,
             &StreamSchedulePage::OnShowRecordTemp);
-    connect(ui->m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &StreamSchedulePage::OnShowSnapshotTemp);
-    connect(ui->m_pBtnAdvanced, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvRecordCfgClick);
-    connect(ui->m_pShapshotAdvBtn, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvSnapshotCfgClick);
-    connect(ui->m_pbtnScheduleSave, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnSaveSchedule);
+    connect(m_w.m_pSnapshotScheCmb, &CScheduleComBoBox::ShowDialog, this, &StreamSchedulePage::OnShowSnapshotTemp);
+    connect(m_w.m_pBtnAdvanced, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvRecordCfgClick);
+    connect(m_w.m_pShapshotAdvBtn, &QAbstractButton::clicked, this, &StreamSchedulePage::OnBtnAdvSnapshotCfgClick);
 
-    CStreamConfig::PageSteps steps;
-    steps.read = [this] { GetStreamConfig_Schedule(); };
-    steps.show = [this] { ShowStreamInfo_Schedule(); };
-    steps.take = [this] { SavePageSchedule(); };
-    steps.save = [this] { OnBtnSaveSchedule(); };
-    steps.records = &m_records;
-    steps.saveButton = ui->m_pbtnScheduleSave;
-    view->SetPageSteps(StreamConfigFrameRules::PageSchedule, steps);
+    m_steps.read = [this] { GetStreamConfig_Schedule(); };
+    m_steps.show = [this] { ShowStreamInfo_Schedule(); };
+    m_steps.take = [this] { SavePageSchedule(); };
+    m_steps.save = [this] { OnBtnSaveSchedule(); };
+    m_steps.records = &m_records;
+    m_steps.saveButton = m_w.m_pbtnScheduleSave;
 }
 
 StreamSchedulePage::~StreamSchedulePage() = default;
+
+void StreamSchedulePage::SetDVRState() {
+    const bool right = m_session.Users().VerifyCurUserPermis(Kelo7310::tagPermissionData::SetRecordSchedule,
+                                                             Kelo7310::CUser::s_uNoneParam);
+    m_w.m_pcheckBox_DVR->setEnabled(right);
+    const bool checked = m_w.m_pcheckBox_DVR->isChecked();
+    m_w.label_98->setEnabled(checked);
+    m_w.m_pcomboBox_RecordSchedule->setEnabled(checked && right);
+}
 
 int StreamSchedulePage::DeviceType() const { return m_session.devices.DeviceType(); }
 
@@ -164,20 +174,19 @@ void StreamSchedulePage::GetStreamConfig_Schedule() {
     Kelo7310::CCapabilityApp::GetJpegCaptureAbility(*m_jpegCaptureAbility, error, login, channel, std::string());
     m_abilityStream = m_session.stream;
     if (!failed.isEmpty()) {
-        ScheduleToast(StreamConfigFrameRules::NamedList(SRules::ReadFailedText(), failed), m_view);
+        ScheduleToast(StreamConfigFrameRules::NamedList(SRules::ReadFailedText(), failed), m_w.window);
     }
 }
 
 void StreamSchedulePage::SetSnapshotCfgVisiable() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const SRules::SSnapshotControls shown =
         SRules::SnapshotControls(IsSupportSnapshotSched(), IsSupportSnapshotConfig());
-    ui->m_pChkBoxSnapshot->setVisible(shown.box);
-    ui->m_pSnapshotLabel->setVisible(shown.label);
-    ui->m_pSnapshotFrame->setVisible(shown.frame);
-    ui->m_pSnapshotScheLabel->setVisible(shown.scheduleLabel);
-    ui->m_pSnapshotScheCmb->setVisible(shown.combo);
-    ui->m_pShapshotAdvBtn->setVisible(shown.advanced);
+    m_w.m_pChkBoxSnapshot->setVisible(shown.box);
+    m_w.m_pSnapshotLabel->setVisible(shown.label);
+    m_w.m_pSnapshotFrame->setVisible(shown.frame);
+    m_w.m_pSnapshotScheLabel->setVisible(shown.scheduleLabel);
+    m_w.m_pSnapshotScheCmb->setVisible(shown.combo);
+    m_w.m_pShapshotAdvBtn->setVisible(shown.advanced);
 }
 
 void StreamSchedulePage::ShapeEditor(ScheduleWidget& editor, bool record) const {
@@ -201,26 +210,26 @@ ScheduleWeek StreamSchedulePage::CaptureWeekFor(const SRules::TypeTable& types) 
 void StreamSchedulePage::ShowRecordSummary() {
     if (m_session.stream.Empty()) {
         // No camera: no week to name.
-        m_view->Form()->m_pcomboBox_RecordSchedule->clear();
+        m_w.m_pcomboBox_RecordSchedule->clear();
         return;
     }
     // A hidden editor knows the templates; it goes when the name is found.
-    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_view, false);
+    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_w.window, false);
     ShapeEditor(lookup, true);
     const ScheduleWeek week = RecordWeekFor(SRules::StandardTypes());
-    ScheduleShowName(m_view->Form()->m_pcomboBox_RecordSchedule,
+    ScheduleShowName(m_w.m_pcomboBox_RecordSchedule,
                      lookup.GetTempTextByIndex(SRules::TemplateSlot(lookup.CompareRecordParameters(week))));
 }
 
 void StreamSchedulePage::ShowSnapshotSummary() {
     if (m_session.stream.Empty()) {
-        m_view->Form()->m_pSnapshotScheCmb->clear();
+        m_w.m_pSnapshotScheCmb->clear();
         return;
     }
-    ScheduleWidget lookup(SRules::kCaptureOptions, m_holidayRow, m_view, false);
+    ScheduleWidget lookup(SRules::kCaptureOptions, m_holidayRow, m_w.window, false);
     ShapeEditor(lookup, false);
     const ScheduleWeek week = CaptureWeekFor(SRules::CaptureSummaryTypes(DeviceType()));
-    ScheduleShowName(m_view->Form()->m_pSnapshotScheCmb,
+    ScheduleShowName(m_w.m_pSnapshotScheCmb,
                      lookup.GetTempTextByIndex(SRules::TemplateSlot(lookup.CompareRecordParameters(week))));
 }
 
@@ -237,64 +246,61 @@ void StreamSchedulePage::ShowStorageServer() {
         }
     } catch (const Kelo7310::CHandleException&) {
     }
-    m_view->Form()->label_NVRName->setText(text);
+    m_w.label_NVRName->setText(text);
 }
 
 void StreamSchedulePage::ShowStreamInfo_Schedule() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
     const int type = DeviceType();
     SetSnapshotCfgVisiable();
-    ui->m_pBtnAdvanced->setVisible(SRules::RecordAdvancedShown(type));
-    ui->m_pcheckBox_DVR->setChecked(m_record.working.dwRecord != 0);
+    m_w.m_pBtnAdvanced->setVisible(SRules::RecordAdvancedShown(type));
+    m_w.m_pcheckBox_DVR->setChecked(m_record.working.dwRecord != 0);
     const LONG login = m_session.GetUserID(m_session.stream);
     m_holidayRow = login >= 0 && Kelo7310::CStreamCfgBusiness().ParaseAllHolidayEnable(login);
     ShowRecordSummary();
-    m_view->SetDVRState();
+    SetDVRState();
     ShowStorageServer();
 
     const bool right = RecordRight();
     const bool snapshotSched = IsSupportSnapshotSched();
-    ui->m_pChkBoxSnapshot->setChecked(SRules::SnapshotBoxPreset(m_session.Ability().IsSupportEnableSnapshotCfg(type),
+    m_w.m_pChkBoxSnapshot->setChecked(SRules::SnapshotBoxPreset(m_session.Ability().IsSupportEnableSnapshotCfg(type),
                                                                 snapshotSched,
                                                                 m_session.Ability().IsSupportSnapshotCfg(type)));
-    ui->m_pChkBoxSnapshot->setEnabled(right);
+    m_w.m_pChkBoxSnapshot->setEnabled(right);
     if (snapshotSched) {
-        ui->m_pChkBoxSnapshot->setChecked(m_capture.working.byEnable != 0);
+        m_w.m_pChkBoxSnapshot->setChecked(m_capture.working.byEnable != 0);
         OnSlotEnableSnapshotTemp();
         ShowSnapshotSummary();
     }
 }
 
 void StreamSchedulePage::OnSlotEnableSnapshotTemp() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    const bool on = ui->m_pChkBoxSnapshot->isChecked();
-    ui->m_pSnapshotScheLabel->setEnabled(on);
-    ui->m_pSnapshotScheCmb->setEnabled(on && RecordRight());
+    const bool on = m_w.m_pChkBoxSnapshot->isChecked();
+    m_w.m_pSnapshotScheLabel->setEnabled(on);
+    m_w.m_pSnapshotScheCmb->setEnabled(on && RecordRight());
 }
 
 void StreamSchedulePage::SetRecordState() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    if (!ui->m_pcheckBox_DVR->isChecked()) {
-        ui->label_98->setEnabled(false);
-        ui->m_pcomboBox_RecordSchedule->setEnabled(false);
+    if (!m_w.m_pcheckBox_DVR->isChecked()) {
+        m_w.label_98->setEnabled(false);
+        m_w.m_pcomboBox_RecordSchedule->setEnabled(false);
         return;
     }
     const bool right = RecordRight();
-    ui->label_98->setEnabled(true);
-    ui->m_pcomboBox_RecordSchedule->setEnabled(right);
+    m_w.label_98->setEnabled(true);
+    m_w.m_pcomboBox_RecordSchedule->setEnabled(right);
     // A record never read is never written: there is nothing to switch on.
     if (!right || !m_record.read || m_record.working.dwRecord != 0) {
         return;
     }
     // Recording was off: switching it on records every day all day.
-    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_view, false);
+    ScheduleWidget lookup(SRules::kRecordOptions, m_holidayRow, m_w.window, false);
     ShapeEditor(lookup, true);
-    ScheduleShowName(ui->m_pcomboBox_RecordSchedule, lookup.GetTempTextByIndex(0));
+    ScheduleShowName(m_w.m_pcomboBox_RecordSchedule, lookup.GetTempTextByIndex(0));
     SRules::SetAllDay(m_record.working);
 }
 
 void StreamSchedulePage::OnShowRecordTemp() {
-    ScheduleWidget editor(SRules::kRecordOptions, m_holidayRow, m_view, OtherButton());
+    ScheduleWidget editor(SRules::kRecordOptions, m_holidayRow, m_w.window, OtherButton());
     ShapeEditor(editor, true);
     const int type = DeviceType();
     editor.SetRecordParameters(RecordWeekFor(SRules::RecordEditorTypes(type)));
@@ -303,10 +309,10 @@ void StreamSchedulePage::OnShowRecordTemp() {
     }
     const ScheduleWeek week = editor.GetRecordParameters();
     if (type == SRules::kPcNvrType && !SRules::PcNvrAccepts(week, HolidaySettings())) {
-        ScheduleEventToast(SRules::UnsupportedTypeText(), m_view);
+        ScheduleEventToast(SRules::UnsupportedTypeText(), m_w.window);
         return;
     }
-    ScheduleShowName(m_view->Form()->m_pcomboBox_RecordSchedule, editor.GetTempText());
+    ScheduleShowName(m_w.m_pcomboBox_RecordSchedule, editor.GetTempText());
     SRules::StoreRecordWeek(week, m_record.working);
     if (HolidaySettings()) {
         SRules::StoreHolidayRecord(week, m_holiday.working);
@@ -314,18 +320,18 @@ void StreamSchedulePage::OnShowRecordTemp() {
 }
 
 void StreamSchedulePage::OnShowSnapshotTemp() {
-    ScheduleWidget editor(SRules::kCaptureOptions, m_holidayRow, m_view, false);
+    ScheduleWidget editor(SRules::kCaptureOptions, m_holidayRow, m_w.window, false);
     ShapeEditor(editor, false);
     editor.SetRecordParameters(CaptureWeekFor(SRules::StandardTypes()));
     if (CModalSeam::ExecDialog(editor) != QDialog::Accepted) {
         return;
     }
-    ScheduleShowName(m_view->Form()->m_pSnapshotScheCmb, editor.GetTempText());
+    ScheduleShowName(m_w.m_pSnapshotScheCmb, editor.GetTempText());
     SRules::StoreCaptureWeek(editor.GetRecordParameters(), m_capture.working);
 }
 
 void StreamSchedulePage::OnBtnEditTemp() {
-    ScheduleWidget editor(SRules::kRecordEditOptions, m_holidayRow, m_view, OtherButton());
+    ScheduleWidget editor(SRules::kRecordEditOptions, m_holidayRow, m_w.window, OtherButton());
     if (IpDevice()) {
         editor.SetMaxItemNum(SRules::kIpDeviceSegments);
     }
@@ -334,7 +340,7 @@ void StreamSchedulePage::OnBtnEditTemp() {
 }
 
 void StreamSchedulePage::OnBtnEditSnapshotTemp() {
-    ScheduleWidget editor(SRules::kCaptureEditOptions, m_holidayRow, m_view, false);
+    ScheduleWidget editor(SRules::kCaptureEditOptions, m_holidayRow, m_w.window, false);
     if (IpDevice()) {
         editor.SetMaxItemNum(SRules::kIpDeviceSegments);
     }
@@ -342,10 +348,15 @@ void StreamSchedulePage::OnBtnEditSnapshotTemp() {
 }
 
 void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
+    // A record not read whole has nothing to edit: the page named it when it
+    // was read.
+    if (!m_record.read) {
+        return;
+    }
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     const bool redundancy =
         SRules::RedundancyOffered(basic.m_bCapable, basic.m_software.m_bCapable, basic.m_software.RedundancyRecord);
-    AdvancedRecordCfg dialog(m_view);
+    AdvancedRecordCfg dialog(m_w.window);
     if (DeviceType() == SRules::kPcNvrType) {
         dialog.RemoveNoLimit();
     }
@@ -354,35 +365,50 @@ void StreamSchedulePage::OnBtnAdvRecordCfgClick() {
     dialog.m_struCabac = m_cabac.working;
     dialog.m_iDeviceType = static_cast<AdvancedRecordCfg::DeviceType>(DeviceType());
     dialog.ShowAdvancedInfo(redundancy);
+    // What an untouched Confirm gives is the dialog's reading of the
+    // records: no edit, so they stay as the camera sent them.
+    NET_DVR_RECORD_V30 record{};
+    NET_DVR_STREAM_CABAC cabac{};
+    dialog.SettingsAsShown(record, cabac);
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    m_record.working = dialog.m_struRecord;
-    m_cabac.working = dialog.m_struCabac;
+    if (std::memcmp(&record, &dialog.m_struRecord, sizeof(record)) != 0) {
+        m_record.working = dialog.m_struRecord;
+    }
+    if (std::memcmp(&cabac, &dialog.m_struCabac, sizeof(cabac)) != 0) {
+        m_cabac.working = dialog.m_struCabac;
+    }
 }
 
 void StreamSchedulePage::OnBtnAdvSnapshotCfgClick() {
     const LONG login = m_session.GetUserID(m_session.stream);
-    if (login < 0) {
+    if (login < 0 || !m_snapshot.read) {
         return;
     }
     const int type = DeviceType();
-    AdvancedSnapshotCfg dialog(m_view);
+    AdvancedSnapshotCfg dialog(m_w.window);
     dialog.SetSnapshotParam(login, m_session.channel, &m_snapshot.working, m_jpegCaptureAbility.get(),
                             m_session.Ability().IsSupportContinuousCfg(type),
                             m_session.Ability().IsSupportSnapResolutionTmp(type));
     dialog.SetTitle(tr("Advanced Settings"));
+    // As for the record options: an untouched Confirm is no edit.
+    NET_DVR_JPEG_CAPTURE_CFG asShown{};
+    const bool shown = dialog.SettingsAsShown(asShown);
     if (CModalSeam::ExecDialog(dialog) != QDialog::Accepted) {
         return;
     }
-    dialog.GetSnapshotParam(m_snapshot.working);
+    NET_DVR_JPEG_CAPTURE_CFG taken{};
+    dialog.GetSnapshotParam(taken);
+    if (!shown || std::memcmp(&asShown, &taken, sizeof(taken)) != 0) {
+        m_snapshot.working = taken;
+    }
 }
 
 bool StreamSchedulePage::SavePageSchedule() {
-    KeloUiForMac::Ui_CStreamConfigClass* ui = m_view->Form();
-    m_record.working.dwRecord = ui->m_pcheckBox_DVR->isChecked() ? 1 : 0;
+    m_record.working.dwRecord = m_w.m_pcheckBox_DVR->isChecked() ? 1 : 0;
     if (IsSupportSnapshotSched()) {
-        m_capture.working.byEnable = ui->m_pChkBoxSnapshot->isChecked() ? 1 : 0;
+        m_capture.working.byEnable = m_w.m_pChkBoxSnapshot->isChecked() ? 1 : 0;
     }
     return true;
 }
@@ -537,7 +563,7 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
 
     CStreamConfigSession::CopyTargets& pending = m_session.copyTargets[kCopySchedule];
     if (pending.pending) {
-        for (const CHandle<CStream>& target : m_view->WritableCopyTargets(kCopySchedule, failed)) {
+        for (const CHandle<CStream>& target : m_session.WritableCopyTargets(kCopySchedule, failed, m_w.window)) {
             const SRules::SWritePlan copyPlan = SRules::CopyPlan(facts, TargetHolidaySettings(target));
             if (!copyPlan.Any()) {
                 continue;
@@ -556,8 +582,8 @@ void StreamSchedulePage::OnBtnSaveSchedule() {
     }
 
     if (!failed.isEmpty()) {
-        ScheduleEventToast(StreamConfigFrameRules::PartSaved(SRules::FailedText(failed), saved), m_view);
+        ScheduleEventToast(StreamConfigFrameRules::PartSaved(SRules::FailedText(failed), saved), m_w.window);
     } else if (written) {
-        ScheduleToast(SRules::SavedText(), m_view);
+        ScheduleToast(SRules::SavedText(), m_w.window);
     }
 }

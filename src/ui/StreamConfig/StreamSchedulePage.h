@@ -4,6 +4,9 @@
 #include <memory>
 
 #include <QObject>
+
+#include "StreamConfig/StreamConfigPageSteps.h"
+#include "StreamConfig/StreamConfigPageSteps.h"
 #include <QStringList>
 
 #include "InfoMgr/GroupMgr/Group/CStream.h"
@@ -18,7 +21,12 @@ namespace Kelo7310 {
 class JpegCaptureAbility;
 }
 
-class CStreamConfig;
+class CPushButton;
+class CScheduleComBoBox;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QWidget;
 class CStreamConfigSession;
 class ScheduleWidget;
 
@@ -31,7 +39,27 @@ class StreamSchedulePage : public QObject {
     Q_OBJECT
 
 public:
-    explicit StreamSchedulePage(CStreamConfig* view);
+    // The form's widgets this page works on, and the window its messages
+    // and dialogs stand on.
+    struct Widgets {
+        QWidget* window = nullptr;
+        QLabel* label_98 = nullptr;
+        QLabel* label_NVRName = nullptr;
+        CPushButton* m_pBtnAdvanced = nullptr;
+        QCheckBox* m_pChkBoxSnapshot = nullptr;
+        CPushButton* m_pShapshotAdvBtn = nullptr;
+        QFrame* m_pSnapshotFrame = nullptr;
+        QLabel* m_pSnapshotLabel = nullptr;
+        CScheduleComBoBox* m_pSnapshotScheCmb = nullptr;
+        QLabel* m_pSnapshotScheLabel = nullptr;
+        CPushButton* m_pbtnScheduleSave = nullptr;
+        QCheckBox* m_pcheckBox_DVR = nullptr;
+        CScheduleComBoBox* m_pcomboBox_RecordSchedule = nullptr;
+    };
+
+    StreamSchedulePage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent);
+
+    const StreamConfigPageSteps& Steps() const { return m_steps; }
     ~StreamSchedulePage() override;
 
     void GetStreamConfig_Schedule();
@@ -53,6 +81,9 @@ public:
 
 public slots:
     void SetRecordState();
+    // The record switch and its week as the user's record schedule right
+    // allows.
+    void SetDVRState();
     void OnSlotEnableSnapshotTemp();
     void OnShowRecordTemp();
     void OnShowSnapshotTemp();
@@ -87,8 +118,9 @@ private:
     bool WritePlan(const Kelo7310::CHandle<Kelo7310::CStream>& stream, const StreamScheduleRules::SWritePlan& plan,
                    bool copy, QStringList* saved = nullptr);
 
-    CStreamConfig* m_view;
+    Widgets m_w;
     CStreamConfigSession& m_session;
+    StreamConfigPageSteps m_steps;
     StreamRecordCopy<NET_DVR_RECORD_V30> m_record;
     StreamRecordCopy<NET_DVR_STREAM_CABAC> m_cabac;
     StreamRecordCopy<NET_DVR_HOLIDAY_RECORD> m_holiday;

@@ -15,10 +15,17 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "Public/RecordSettings/AdvancedRecordCfg.h"
+#include "Public/RecordSettings/AdvancedSnapshotCfg.h"
+#include "StreamConfig/AdvancedResolutionCfg.h"
+#include "StreamConfig/CCDParam.h"
 #include "StreamConfigViewFixture.h"
+#include "ui_CCDParamClass.h"
 #include "sim/DeviceBlockSteps.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -169,6 +176,18 @@ protected:
         return out.str();
     }
 
+    // Every record all 'Z' on the recorder; those it took.
+    static std::vector<SRecordRow> AllZ(const std::vector<SRecordRow>& records) {
+        std::vector<SRecordRow> written;
+        for (const SRecordRow& record : records) {
+            const std::vector<uint8_t> z(Block(record).size(), 'Z');
+            if (simctl::WriteDeviceConfig("dvr", record.get, kLobbyChannel, z)) {
+                written.push_back(record);
+            }
+        }
+        return written;
+    }
+
     static size_t Mentions(const std::vector<QString>& told, const QString& text) {
         return static_cast<size_t>(
             std::count_if(told.begin(), told.end(), [&](const QString& t) { return t.contains(text); }));
@@ -283,14 +302,7 @@ TEST_F(StreamConfigPageTableTest, AnUntouchedSaveLeavesEveryRecordAsTheCameraHel
             Restart();
             std::vector<SRecordRow> records = HeldRecords(page);
             if (zBytes) {
-                std::vector<SRecordRow> written;
-                for (const SRecordRow& record : records) {
-                    const std::vector<uint8_t> z(Block(record).size(), 'Z');
-                    if (simctl::WriteDeviceConfig("dvr", record.get, kLobbyChannel, z)) {
-                        written.push_back(record);
-                    }
-                }
-                records = written;
+                records = AllZ(records);
             }
             const std::vector<std::vector<uint8_t>> held = Blocks(records);
             std::vector<QString> told;
@@ -346,6 +358,214 @@ TEST_F(StreamConfigPageTableTest, ASaveCutBetweenTwoWritesSaysWhatWasSaved) {
             << "the first write is not named: " << last.toStdString();
     }
     EXPECT_GE(cut, 2u) << "pages whose untouched save writes twice";
+}
+
+// ---- the dialogs of the view ------------------------------------------------------
+
+// A dialog that edits records of the view: the page it opens from, its
+// button there (none: the Picture page's image dialog, opened by its slot),
+// the page's Save that sends what it took (none: the dialog saves itself),
+// and the records it shows.
+struct SDialogRow {
+    const char* name;
+    const char* page;
+    const char* opener;
+    const char* save;
+    std::vector<SRecordRow> records;
+};
+
+// clang-format off
+const std::vector<SDialogRow>& TableDialogs() {
+    static const std::vector<SDialogRow> dialogs = {
+        {"Advanced, main stream", "btnQuality", "m_pBtnAdvMainStreamCfg", "m_pbtnQalitySave",
+         {{"compression", 1040, 1041}}},
+        {"Advanced, sub stream", "btnQuality", "m_pBtnAdvSubStreamCfg", "m_pbtnQalitySave",
+         {{"compression", 1040, 1041}}},
+        {"Advanced, event stream", "btnQuality", "m_pBtnAdvEventStreamCfg", "m_pbtnQalitySave",
+         {{"compression", 1040, 1041}}},
+        {"Advanced record", "btnShedule", "m_pBtnAdvanced", "m_pbtnScheduleSave",
+         {{"record schedule", 1004, 1005}, {"CABAC", 6118, 6119, true}}},
+        {"Advanced snapshot", "btnShedule", "m_pShapshotAdvBtn", "m_pbtnScheduleSave",
+         {{"snapshot settings", 1280, 1281}}},
+        {"Camera image", "btnPicture", "", "", {{"camera image", 1067, 1068}}},
+    };
+    return dialogs;
+}
+// clang-format on
+
+const QString kImageReadFailed = QStringLiteral("fails to obtain capability values.");
+
+class StreamConfigDialogTableTest : public StreamConfigPageTableTest {
+protected:
+    void SetUp() override {
+        StreamConfigPageTableTest::SetUp();
+        simctl::SetAbilityAnswer("dvr", 9, kelotest::kStreamConfigCameraPara);
+        // Every dialog is confirmed as it was filled; the image dialog is
+        // saved and closed.
+        m_onDialog = [this](QDialog& dialog) -> int {
+            ++m_opened;
+            if (auto* advanced = qobject_cast<AdvancedResolutionCfg*>(&dialog)) {
+                advanced->SlotSettings();
+            } else if (auto* record = qobject_cast<AdvancedRecordCfg*>(&dialog)) {
+                record->SlotSettings();
+            } else if (auto* snapshot = qobject_cast<AdvancedSnapshotCfg*>(&dialog)) {
+                snapshot->SlotSettings();
+            } else if (auto* image = dialog.findChild<CCDParam*>()) {
+                image->GetForm()->m_pBtnSave->click();
+                image->DialogCloseSlot();
+                return 0;
+            }
+            return dialog.result();
+        };
+    }
+
+    // The page of the dialog visited; false when the dialog is not offered
+    // for the camera.
+    bool Offered(CStreamConfig* view, const SDialogRow& row) {
+        if (*row.opener == '\0') {
+            return true;
+        }
+        auto* opener = view->findChild<QAbstractButton*>(QLatin1String(row.opener));
+        EXPECT_NE(nullptr, opener) << row.opener;
+        return opener != nullptr && !opener->isHidden() && opener->isEnabled();
+    }
+    // Opens the dialog, runs it through m_onDialog, then presses the page's
+    // Save.
+    void RunAndSave(CStreamConfig* view, const SDialogRow& row) {
+        if (*row.opener == '\0') {
+            view->OnBtnCCDParamClick();
+        } else {
+            view->findChild<QAbstractButton*>(QLatin1String(row.opener))->click();
+        }
+        if (*row.save != '\0') {
+            view->findChild<QAbstractButton*>(QLatin1String(row.save))->click();
+        }
+    }
+    CStreamConfig* VisitDialogPage(const SDialogRow& row, std::vector<QString>* told) {
+        const SPageRow page{row.name, row.page, row.save, {}};
+        return Visit(page, told);
+    }
+    static std::vector<SRecordRow> HeldRecords(const SDialogRow& row) {
+        std::vector<SRecordRow> held;
+        for (const SRecordRow& record : row.records) {
+            if (Held(record)) {
+                held.push_back(record);
+            }
+        }
+        return held;
+    }
+
+    int m_opened = 0;
+};
+
+// A record of a dialog the camera refuses or states half of: no dialog
+// opens on it, its page or the dialog's opening told it once, and it is
+// never written back.
+TEST_F(StreamConfigDialogTableTest, ARecordNotReadWholeOpensNoDialogOnItAndIsNeverWritten) {
+    size_t cases = 0;
+    for (const SDialogRow& row : TableDialogs()) {
+        const std::vector<SRecordRow> records = HeldRecords(row);
+        for (const SRecordRow& failing : records) {
+            for (const bool half : {false, true}) {
+                SCOPED_TRACE(std::string(row.name) + ": " + failing.name + (half ? " short by half" : " refused"));
+                Restart();
+                std::vector<std::vector<uint8_t>> held = Blocks(records);
+                if (half) {
+                    std::vector<uint8_t>& block = held[static_cast<size_t>(&failing - records.data())];
+                    uint32_t stated = 0;
+                    std::memcpy(&stated, block.data(), sizeof(stated));
+                    if (stated != block.size()) {
+                        continue;  // no size word to state half of
+                    }
+                    stated /= 2;
+                    std::memcpy(block.data(), &stated, sizeof(stated));
+                    ASSERT_TRUE(simctl::WriteDeviceConfig("dvr", failing.get, kLobbyChannel, block));
+                } else {
+                    simctl::FailCommand("dvr", failing.get, kLobbyChannel, kRefused, kEveryRead);
+                }
+                std::vector<QString> told;
+                CStreamConfig* view = VisitDialogPage(row, &told);
+                ASSERT_NE(nullptr, view);
+                if (!Offered(view, row)) {
+                    continue;
+                }
+                ++cases;
+                m_opened = 0;
+                RunAndSave(view, row);
+                std::vector<QString> opening = Told();
+                told.insert(told.end(), opening.begin(), opening.end());
+                // The dialog stands on its first record; another it shows
+                // stays as the camera holds it.
+                EXPECT_EQ(&failing == &records.front() ? 0 : 1, m_opened);
+                if (!(failing.refusalIsAbsence && !half)) {
+                    EXPECT_EQ(1u, Mentions(told, kReadFailed) + Mentions(told, kImageReadFailed))
+                        << told.size() << " messages";
+                }
+                EXPECT_EQ(0u, kelotest::SetCalls(failing.set)) << "written after a read not whole";
+                EXPECT_EQ("", Changed(records, held));
+            }
+        }
+    }
+    EXPECT_GE(cases, 8u) << "the dialogs' records the recorder holds";
+}
+
+// A dialog confirmed as it was filled, and its page saved: the camera keeps
+// its own bytes, as the recorder holds them and with every record all 'Z'.
+TEST_F(StreamConfigDialogTableTest, AnUntouchedDialogAndSaveLeaveEveryRecordAsTheCameraHeldIt) {
+    size_t ran = 0;
+    for (const bool zBytes : {false, true}) {
+        for (const SDialogRow& row : TableDialogs()) {
+            SCOPED_TRACE(std::string(row.name) + (zBytes ? " of 'Z' bytes" : " as the recorder holds it"));
+            Restart();
+            std::vector<SRecordRow> records = HeldRecords(row);
+            if (zBytes) {
+                records = AllZ(records);
+            }
+            const std::vector<std::vector<uint8_t>> held = Blocks(records);
+            std::vector<QString> told;
+            CStreamConfig* view = VisitDialogPage(row, &told);
+            ASSERT_NE(nullptr, view);
+            if (!Offered(view, row)) {
+                continue;
+            }
+            m_opened = 0;
+            m_questions.clear();
+            RunAndSave(view, row);
+            EXPECT_EQ(1, m_opened);
+            EXPECT_TRUE(m_questions.empty()) << "an untouched dialog asks " << m_questions.front().toStdString();
+            Told();
+            ++ran;
+            EXPECT_EQ("", Changed(records, held));
+        }
+    }
+    EXPECT_GE(ran, 8u) << "the dialogs the recorder's camera offers";
+}
+
+// The camera lost as the image dialog writes its record: the failure is
+// told, the camera keeps what it held, and closing asks again.
+TEST_F(StreamConfigDialogTableTest, AnImageSaveCutShortIsToldAndOfferedAgainAtClosing) {
+    const SRecordRow image{"camera image", 1067, 1068};
+    const std::vector<std::vector<uint8_t>> held = Blocks({image});
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    Told();
+    simctl::FailNthCall("NET_DVR_SetDVRConfig", kDropped, 1, image.set);
+    m_onDialog = [&](QDialog& dialog) -> int {
+        auto* ccd = dialog.findChild<CCDParam*>();
+        if (ccd == nullptr) {
+            return 0;
+        }
+        CSlider* brightness = ccd->GetForm()->m_pSliderBrightness;
+        brightness->setValue(brightness->value() == 10 ? 20 : 10);
+        ccd->GetForm()->m_pBtnSave->click();
+        EXPECT_EQ(std::vector<QString>{QStringLiteral("Save failed!")}, m_toasts->Take());
+        m_answer = 0;
+        ccd->DialogCloseSlot();
+        return 0;
+    };
+    view->OnBtnCCDParamClick();
+    EXPECT_EQ(std::vector<QString>{QStringLiteral("Settings modified, do you want to save?")}, m_questions);
+    EXPECT_EQ("", Changed({image}, held));
 }
 
 }  // namespace

@@ -106,7 +106,18 @@ void AdvancedRecordCfg::ShowAdvancedInfo(RedundantFlag showRedundant) {
     RecordSelect(m_ui->m_pcomboBox_EnableCabac, shown.cabac);
 }
 
+void AdvancedRecordCfg::SettingsAsShown(NET_DVR_RECORD_V30& record, NET_DVR_STREAM_CABAC& cabac) const {
+    record = m_struRecord;
+    cabac = m_struCabac;
+    CAdvancedRecordRules::Save(Collect(), record, cabac);
+}
+
 void AdvancedRecordCfg::SlotSettings() {
+    CAdvancedRecordRules::Save(Collect(), m_struRecord, m_struCabac);
+    accept();
+}
+
+CAdvancedRecordRules::Saved AdvancedRecordCfg::Collect() const {
     CAdvancedRecordRules::Saved saved;
     saved.preRecord = RecordCurrentCode(m_ui->m_pcomboBox_PreRecord);
     saved.postRecord = RecordCurrentCode(m_ui->m_pcomboBox_PostRecord);
@@ -114,8 +125,7 @@ void AdvancedRecordCfg::SlotSettings() {
     saved.redundant = RecordCurrentCode(m_ui->m_pcomboBox_Redundant);
     saved.audio = RecordCurrentCode(m_ui->m_pcomboBox_AudioRecord);
     saved.cabac = RecordCurrentCode(m_ui->m_pcomboBox_EnableCabac);
-    CAdvancedRecordRules::Save(saved, m_struRecord, m_struCabac);
-    accept();
+    return saved;
 }
 
 KELO_WIDGET_NS_END

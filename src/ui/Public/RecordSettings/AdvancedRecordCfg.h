@@ -2,6 +2,7 @@
 #define KELO_UI_PUBLIC_RECORDSETTINGS_ADVANCEDRECORDCFG_H
 
 #include "Public/Dialog/CBaseDialog.h"
+#include "Public/RecordSettings/AdvancedRecordRules.h"
 
 #include "xrnetsdk/NetSdkChannelSettings.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
@@ -44,10 +45,14 @@ public:
     NET_DVR_RECORD_V30 m_struRecord;
     NET_DVR_STREAM_CABAC m_struCabac;
 
+    // What Confirm would write into both records as the form stands.
+    void SettingsAsShown(NET_DVR_RECORD_V30& record, NET_DVR_STREAM_CABAC& cabac) const;
+
 public slots:
     void SlotSettings();
 
 private:
+    CAdvancedRecordRules::Saved Collect() const;
     std::unique_ptr<Form> m_ui;
     bool m_withNoLimit = true;
 };

@@ -271,7 +271,12 @@ void AdvancedSnapshotCfg::Refuse(QLineEdit* field, const char* text, const CAdva
     CToolTip::showText(mapToGlobal(field->mapTo(this, QPoint(0, 0))), tr(text).arg(range.min).arg(range.max), field);
 }
 
-void AdvancedSnapshotCfg::SlotSettings() {
+bool AdvancedSnapshotCfg::SettingsAsShown(NET_DVR_JPEG_CAPTURE_CFG& cfg) const {
+    cfg = m_cfg;
+    return SaveInto(cfg).refusal == CAdvancedSnapshotRules::Refusal::None;
+}
+
+CAdvancedSnapshotRules::SaveResult AdvancedSnapshotCfg::SaveInto(NET_DVR_JPEG_CAPTURE_CFG& cfg) const {
     CAdvancedSnapshotRules::SectionInput continuous;
     continuous.ticked = m_ui->m_pCheckBoxContinuous->isChecked();
     continuous.listCode = SnapshotCurrentCode(m_ui->m_pTimeIntervalCmb);
@@ -284,7 +289,11 @@ void AdvancedSnapshotCfg::SlotSettings() {
     event.fieldText = m_ui->m_plineEditInterval_Event->text();
     event.sizeCode = SnapshotCurrentCode(m_ui->m_pEventResolutionCmb);
     event.rank = QualityRank(false);
-    const auto result = CAdvancedSnapshotRules::Save(m_shape, continuous, event, m_ui->m_plineEditCount->text(), m_cfg);
+    return CAdvancedSnapshotRules::Save(m_shape, continuous, event, m_ui->m_plineEditCount->text(), cfg);
+}
+
+void AdvancedSnapshotCfg::SlotSettings() {
+    const CAdvancedSnapshotRules::SaveResult result = SaveInto(m_cfg);
     switch (result.refusal) {
         case CAdvancedSnapshotRules::Refusal::ContinuousInterval:
             Refuse(m_ui->m_plineEditInterval_Continuous, QT_TR_NOOP("Interval ranges from %1 to %2."), result.range);

@@ -42,6 +42,9 @@ public:
     Form* GetForm() const { return m_ui.get(); }
     // The quality of a section (false: event) as its control shows it.
     int QualityRank(bool continuous) const;
+    // What Confirm would write into the record as the form stands; false
+    // when it would refuse.
+    bool SettingsAsShown(NET_DVR_JPEG_CAPTURE_CFG& cfg) const;
 
 public slots:
     void SlotSettings();
@@ -49,6 +52,7 @@ public slots:
     void OnEventStateChanged(int state);
 
 private:
+    CAdvancedSnapshotRules::SaveResult SaveInto(NET_DVR_JPEG_CAPTURE_CFG& cfg) const;
     void SetQualityRank(bool continuous, int rank);
     void EnableContinuous(bool enabled);
     bool ContinuousMayEnable(bool wanted) const;

@@ -1,0 +1,149 @@
+// The camera settings view makes its pages: each gets the session and the
+// form's widgets it works on, states its steps, and reports by signal; the
+// view keeps the named operations as forwarders to them.
+#include "StreamConfig/CStreamConfig.h"
+
+#include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamConnectionPage.h"
+#include "StreamConfig/StreamDisplayPage.h"
+#include "StreamConfig/StreamPtzPage.h"
+#include "StreamConfig/StreamQualityPage.h"
+#include "StreamConfig/StreamSchedulePage.h"
+#include "ui_CStreamConfigClass.h"
+
+using Rules = StreamConfigFrameRules;
+
+void CStreamConfig::InitialPages() {
+    StreamQualityPage::Widgets quality;
+    quality.window = this;
+    quality.frame_17 = m_ui->frame_17;
+    quality.label_15 = m_ui->label_15;
+    quality.label_17 = m_ui->label_17;
+    quality.label_2 = m_ui->label_2;
+    quality.m_labelCameraInfo = m_ui->m_labelCameraInfo;
+    quality.m_label_Eventstream = m_ui->m_label_Eventstream;
+    quality.m_label_Mainstream = m_ui->m_label_Mainstream;
+    quality.m_label_Substream = m_ui->m_label_Substream;
+    quality.m_pBtnAdvEventStreamCfg = m_ui->m_pBtnAdvEventStreamCfg;
+    quality.m_pBtnAdvMainStreamCfg = m_ui->m_pBtnAdvMainStreamCfg;
+    quality.m_pBtnAdvSubStreamCfg = m_ui->m_pBtnAdvSubStreamCfg;
+    quality.m_pEventCheckBox = m_ui->m_pEventCheckBox;
+    quality.m_pQualityInfoLabel = m_ui->m_pQualityInfoLabel;
+    quality.m_pRankBtnEvent = m_ui->m_pRankBtnEvent;
+    quality.m_pRankBtnMain = m_ui->m_pRankBtnMain;
+    quality.m_pRankBtnSub = m_ui->m_pRankBtnSub;
+    quality.m_pbtnQalitySave = m_ui->m_pbtnQalitySave;
+    quality.m_pcomboBox_AudioEncType = m_ui->m_pcomboBox_AudioEncType;
+    quality.m_pcomboBox_AudioInputType = m_ui->m_pcomboBox_AudioInputType;
+    quality.m_pcomboBox_Eventstream = m_ui->m_pcomboBox_Eventstream;
+    quality.m_pcomboBox_InterfaceType = m_ui->m_pcomboBox_InterfaceType;
+    quality.m_pcomboBox_Mainstream = m_ui->m_pcomboBox_Mainstream;
+    quality.m_pcomboBox_Substream = m_ui->m_pcomboBox_Substream;
+    quality.m_plabelCamInfo = m_ui->m_plabelCamInfo;
+    quality.m_plabelCamInfo_4 = m_ui->m_plabelCamInfo_4;
+    quality.m_plabelInterfaceType = m_ui->m_plabelInterfaceType;
+    quality.m_plabel_AudioEncType = m_ui->m_plabel_AudioEncType;
+    quality.m_plabel_AudioInputType = m_ui->m_plabel_AudioInputType;
+    m_pQualityPage = new StreamQualityPage(m_session, quality, this);
+    SetPageSteps(Rules::PageQuality, m_pQualityPage->Steps());
+
+    StreamPtzPage::Widgets ptz;
+    ptz.window = this;
+    ptz.ptzPanel = m_pPtzControlWnd;
+    ptz.m_pFrameView = m_ui->m_pFrameView;
+    ptz.m_pbtnPTZSave = m_ui->m_pbtnPTZSave;
+    ptz.m_pbtnPTZTest = m_ui->m_pbtnPTZTest;
+    ptz.m_pcomboBox_PTZ_Databits = m_ui->m_pcomboBox_PTZ_Databits;
+    ptz.m_pcomboBox_PTZ_Flowcontrol = m_ui->m_pcomboBox_PTZ_Flowcontrol;
+    ptz.m_pcomboBox_PTZ_Parity = m_ui->m_pcomboBox_PTZ_Parity;
+    ptz.m_pcomboBox_PTZ_Protocol = m_ui->m_pcomboBox_PTZ_Protocol;
+    ptz.m_pcomboBox_PTZ_Stopbits = m_ui->m_pcomboBox_PTZ_Stopbits;
+    ptz.m_pcomboBox_PTZ_bps = m_ui->m_pcomboBox_PTZ_bps;
+    ptz.m_plineEdit_PTZ_Address = m_ui->m_plineEdit_PTZ_Address;
+    m_pPtzPage = new StreamPtzPage(m_session, ptz, this);
+    SetPageSteps(Rules::PagePTZ, m_pPtzPage->Steps());
+
+    StreamConnectionPage::Widgets connection;
+    connection.window = this;
+    connection.m_pSMSCBox = m_ui->m_pSMSCBox;
+    connection.m_pbtnConnectionSave = m_ui->m_pbtnConnectionSave;
+    connection.m_pcheckBox_Connection_UseSMS = m_ui->m_pcheckBox_Connection_UseSMS;
+    connection.m_pcomboBox_Connection_Protocal = m_ui->m_pcomboBox_Connection_Protocal;
+    connection.m_pcomboBox_Connection_Stream = m_ui->m_pcomboBox_Connection_Stream;
+    m_pConnectionPage = new StreamConnectionPage(m_session, connection, this);
+    SetPageSteps(Rules::PageConnection, m_pConnectionPage->Steps());
+
+    StreamDisplayPage::Widgets display;
+    display.window = this;
+    display.preview = m_pPreviewWnd;
+    display.label_18 = m_ui->label_18;
+    display.label_32 = m_ui->label_32;
+    display.m_lineEdit_CameraName = m_ui->m_lineEdit_CameraName;
+    display.m_pComboOSDFontSize = m_ui->m_pComboOSDFontSize;
+    display.m_pbtnDisplaySave = m_ui->m_pbtnDisplaySave;
+    display.m_pcheckBox_DisplayDate = m_ui->m_pcheckBox_DisplayDate;
+    display.m_pcheckBox_DisplayName = m_ui->m_pcheckBox_DisplayName;
+    display.m_pcheckBox_DisplayWeek = m_ui->m_pcheckBox_DisplayWeek;
+    display.m_pcheckBox_Tampering = m_ui->m_pcheckBox_Tampering;
+    display.m_pcomboBox_DateFormat = m_ui->m_pcomboBox_DateFormat;
+    display.m_pcomboBox_DrawMode = m_ui->m_pcomboBox_DrawMode;
+    display.m_pcomboBox_OSDAttrib = m_ui->m_pcomboBox_OSDAttrib;
+    display.m_pcomboBox_TimeFormat = m_ui->m_pcomboBox_TimeFormat;
+    display.m_plabelOSDFontSize = m_ui->m_plabelOSDFontSize;
+    display.m_ptableWidgetString = m_ui->m_ptableWidgetString;
+    m_pDisplayPage = new StreamDisplayPage(m_session, display, this);
+    SetPageSteps(Rules::PageDisplay, m_pDisplayPage->Steps());
+
+    StreamSchedulePage::Widgets schedule;
+    schedule.window = this;
+    schedule.label_98 = m_ui->label_98;
+    schedule.label_NVRName = m_ui->label_NVRName;
+    schedule.m_pBtnAdvanced = m_ui->m_pBtnAdvanced;
+    schedule.m_pChkBoxSnapshot = m_ui->m_pChkBoxSnapshot;
+    schedule.m_pShapshotAdvBtn = m_ui->m_pShapshotAdvBtn;
+    schedule.m_pSnapshotFrame = m_ui->m_pSnapshotFrame;
+    schedule.m_pSnapshotLabel = m_ui->m_pSnapshotLabel;
+    schedule.m_pSnapshotScheCmb = m_ui->m_pSnapshotScheCmb;
+    schedule.m_pSnapshotScheLabel = m_ui->m_pSnapshotScheLabel;
+    schedule.m_pbtnScheduleSave = m_ui->m_pbtnScheduleSave;
+    schedule.m_pcheckBox_DVR = m_ui->m_pcheckBox_DVR;
+    schedule.m_pcomboBox_RecordSchedule = m_ui->m_pcomboBox_RecordSchedule;
+    m_pSchedulePage = new StreamSchedulePage(m_session, schedule, this);
+    SetPageSteps(Rules::PageSchedule, m_pSchedulePage->Steps());
+
+    connect(m_ui->m_pbtnQalitySave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
+    connect(m_ui->m_pbtnScheduleSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
+    connect(m_ui->m_pbtnDisplaySave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveDisplay);
+    connect(m_ui->m_pbtnPTZSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSavePTZ);
+    connect(m_ui->m_pbtnConnectionSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
+    // The device's answer comes on an SDK thread; the automatic connection
+    // queues it onto the view's thread, where the view hands it on.
+    connect(m_pQualityPage, &StreamQualityPage::AccessCameraStateArrived, this, &CStreamConfig::SetAccessCameraInfo);
+    connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
+    connect(m_pDisplayPage, &StreamDisplayPage::DrawToolsChanged, this,
+            [this] { InitDrawFunctionAndControl(m_session.currentPage); });
+    connect(m_pPtzPage, &StreamPtzPage::PtzControlWanted, this, &CStreamConfig::ConnectPtzControl);
+}
+
+void CStreamConfig::OnBtnSaveQuality() { m_pQualityPage->OnBtnSaveQuality(); }
+void CStreamConfig::OnBtnSaveSchedule() { m_pSchedulePage->OnBtnSaveSchedule(); }
+void CStreamConfig::OnBtnSaveDisplay() { m_pDisplayPage->OnBtnSaveDisplay(); }
+void CStreamConfig::OnBtnSavePTZ() { m_pPtzPage->OnBtnSavePTZ(); }
+void CStreamConfig::OnBtnSaveConnection() { m_pConnectionPage->OnBtnSaveConnection(); }
+void CStreamConfig::OnSetAccessCameraInfo(long state) { m_pQualityPage->OnSetAccessCameraInfo(state); }
+
+void CStreamConfig::GetStreamConfig_Quality() { m_pQualityPage->GetStreamConfig_Quality(); }
+void CStreamConfig::ShowStreamInfo_Quality() { m_pQualityPage->ShowStreamInfo_Quality(); }
+void CStreamConfig::SavePageQuality() { m_pQualityPage->SavePageQuality(); }
+void CStreamConfig::GetStreamConfig_Schedule() { m_pSchedulePage->GetStreamConfig_Schedule(); }
+void CStreamConfig::ShowStreamInfo_Schedule() { m_pSchedulePage->ShowStreamInfo_Schedule(); }
+bool CStreamConfig::IsSchedulePageChanged() { return m_pSchedulePage->IsSchedulePageChanged(); }
+void CStreamConfig::GetStreamConfig_Display() { m_pDisplayPage->GetStreamConfig_Display(); }
+void CStreamConfig::ShowStreamInfo_Display() { m_pDisplayPage->ShowStreamInfo_Display(); }
+void CStreamConfig::SavePageDisplay() { m_pDisplayPage->SavePageDisplay(); }
+void CStreamConfig::GetStreamConfig_Ptz() { m_pPtzPage->GetStreamConfig_Ptz(); }
+void CStreamConfig::ShowStreamInfo_Ptz() { m_pPtzPage->ShowStreamInfo_Ptz(); }
+void CStreamConfig::SavePagePTZ() { m_pPtzPage->SavePagePTZ(); }
+void CStreamConfig::GetStreamConfig_Connection() { m_pConnectionPage->GetStreamConfig_Connection(); }
+void CStreamConfig::ShowStreamInfo_Connection() { m_pConnectionPage->ShowStreamInfo_Connection(); }
+void CStreamConfig::SavePageConnection() { m_pConnectionPage->SavePageConnection(); }
