@@ -15528,6 +15528,14 @@ Settings</source>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15541,6 +15549,10 @@ Settings</source>
     </message>
     <message>
         <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trigger</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -15543,6 +15543,14 @@ Settings</translation>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation>Failed to read trigger %1.</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -15557,6 +15565,10 @@ Settings</translation>
     <message>
         <source>invalid</source>
         <translation>invalid</translation>
+    </message>
+    <message>
+        <source>trigger</source>
+        <translation>trigger</translation>
     </message>
 </context>
 <context>
