@@ -435,7 +435,6 @@ const EHostedPage kPointPages[] = {
     EHostedPage::AlarmUsers,
     EHostedPage::AlarmAudio,
     EHostedPage::AlarmCMS,
-    EHostedPage::AlarmPointConfig,
     EHostedPage::AlarmSubsystem,
     EHostedPage::AlarmZone,
 };
