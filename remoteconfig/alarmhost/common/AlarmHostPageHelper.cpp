@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QObject>
+#include <QStringList>
 
 #include <new>
 
@@ -170,6 +171,20 @@ QString BuildInputToolTipStr(const std::vector<std::string>& tokens, int minLen,
                                  : QObject::tr("Length ranges from %1 to %2.").arg(minLen).arg(maxLen);
     }
     return hint;
+}
+
+QString NumberRuns(const std::vector<int>& points) {
+    QStringList runs;
+    for (size_t i = 0; i < points.size();) {
+        size_t last = i;
+        while (last + 1 < points.size() && points[last + 1] == points[last] + 1) {
+            ++last;
+        }
+        runs << (last == i ? QString::number(points[i] + 1)
+                           : QStringLiteral("%1-%2").arg(points[i] + 1).arg(points[last] + 1));
+        i = last + 1;
+    }
+    return runs.join(QStringLiteral(", "));
 }
 
 QString BuildInputToolTipStr(int min, int max) {

@@ -50,6 +50,9 @@ QString BuildInputRegxStr(const std::vector<std::string>& tokens, int minLen, in
 QString BuildInputToolTipStr(const std::vector<std::string>& tokens, int minLen, int maxLen);
 // The hint of a numeric field; null when `max` is below `min`.
 QString BuildInputToolTipStr(int min, int max);
+// Points counted from 0 (in ascending order) named from 1, runs of them as
+// "first-last": a panel that lost its modules may fail hundreds in a row.
+QString NumberRuns(const std::vector<int>& points);
 // Null for a range the document lacks or one whose maximum is below its
 // minimum: the edit then goes without a validator.
 CIntValidator* BuildInputValidator(const MinMaxAttributeElement& range, QObject* parent);

@@ -23,6 +23,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
+#include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceAbilityHelper.h"
 #include "integrated/AlarmHostStatusRecords.h"
 #include "integrated/CAlarmDeviceIntegratedOperator.h"
@@ -40,22 +41,6 @@ namespace YKConfig {
 namespace {
 
 enum ETriggerColumn { kTriggerColumnNumber = 0, kTriggerColumnName = 1, kTriggerColumnStatus = 2 };
-
-// Trigger numbers from 1, runs of them as "first-last": a panel that lost
-// its modules may fail hundreds in a row.
-QString NumberRuns(const std::vector<int>& triggers) {
-    QStringList runs;
-    for (size_t i = 0; i < triggers.size();) {
-        size_t last = i;
-        while (last + 1 < triggers.size() && triggers[last + 1] == triggers[last] + 1) {
-            ++last;
-        }
-        runs << (last == i ? QString::number(triggers[i] + 1)
-                           : QStringLiteral("%1-%2").arg(triggers[i] + 1).arg(triggers[last] + 1));
-        i = last + 1;
-    }
-    return runs.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
