@@ -336,6 +336,25 @@ TEST_F(TriggerPageTest, ATriggerThatCannotBeReadHasNoRowIsNamedOnceAndTheOthersK
     EXPECT_EQ("4 Relay 4", shown) << "the row opens its own trigger";
 }
 
+// The operator's trigger is read first: when the panel refuses it, that is
+// the visit's one message, and the rows read after it add none of their own.
+TEST_F(TriggerPageTest, TheOperatorsTriggerRefusedIsTheVisitsOneMessage) {
+    simctl::FailCommand(kDemoPanelId, 1185, 0, 3, 2);
+    CTriggerConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Get trigger failed.")) << told[0];
+    EXPECT_EQ((std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8"}), Column(page, 0));
+
+    // The next visit reads it again and lists it.
+    Visit(3, 3);
+    Visit(2, 3);
+    WaitRows(page);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(8, Table(page)->GetRowCount());
+}
+
 TEST_F(TriggerPageTest, WithoutEventFlagsTheDialogIsSmallAndWritesTheTriggerOnly) {
     CTriggerConfig* page = OpenCopy("panel-noevents", "192.0.2.152", Without(PanelDocument(), "TriggerEventConfig"));
     ASSERT_NE(nullptr, page);
