@@ -125,11 +125,21 @@ protected:
     CRecordSlot<Accessor>& AddRefreshedPointSlot(std::function<int()> point, std::function<bool()> wanted,
                                                  std::function<bool()> fresh) {
         static_assert(CRecordSlot<Accessor>::Row::kPerChannel, "a point is a record's channel");
-        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(point), std::move(fresh));
-        entry->wanted = std::move(wanted);
-        CRecordSlot<Accessor>& slot = entry->slot;
-        m_slots.push_back(std::move(entry));
-        return slot;
+        auto made = [point = std::move(point)](CDevConfigUnify* hub) { return CRecordSlot<Accessor>(hub, point()); };
+        return AddPickedSlot<Accessor>(std::move(made), std::move(wanted), std::move(fresh));
+    }
+    // The same for a batch row, whose point is the condition that names
+    // its record (a channel's variable).
+    template <class Accessor>
+    CRecordSlot<Accessor>& AddConditionPointSlot(std::function<typename RecordRow<Accessor>::Condition()> condition,
+                                                 std::function<bool()> wanted = {}, bool live = false) {
+        static_assert(CRecordSlot<Accessor>::Row::kBatch, "a condition names a batch row's record");
+        auto made = [condition = std::move(condition)](CDevConfigUnify* hub) {
+            CRecordSlot<Accessor> slot(hub, -1);
+            slot.SetCondition(condition());
+            return slot;
+        };
+        return AddPickedSlot<Accessor>(std::move(made), std::move(wanted), [live] { return live; });
     }
     // The operator picked another point: the slots read what they stand for
     // now, a failed read is told once and that slot is not sent, and the
@@ -279,12 +289,13 @@ private:
     template <class Accessor>
     class CPointSlotEntry : public ISlotEntry {
     public:
-        CPointSlotEntry(CDevConfigUnify* hub, std::function<int()> point, std::function<bool()> live)
-            : slot(hub, -1), m_hub(hub), m_point(std::move(point)), m_live(std::move(live)) {}
+        using Maker = std::function<CRecordSlot<Accessor>(CDevConfigUnify*)>;
+        CPointSlotEntry(CDevConfigUnify* hub, Maker made, std::function<bool()> live)
+            : slot(hub, -1), m_hub(hub), m_made(std::move(made)), m_live(std::move(live)) {}
         // A slot made afresh for the point picked now: bytes read for an
         // earlier pick never stand for this one.
         SSlotReadResult Read() override {
-            slot = CRecordSlot<Accessor>(m_hub, m_point());
+            slot = m_made(m_hub);
             return slot.Read(m_live());
         }
         SSlotSendResult Send(bool evenUnchanged) override { return slot.Send(evenUnchanged); }
@@ -305,9 +316,19 @@ private:
 
     private:
         CDevConfigUnify* m_hub;
-        std::function<int()> m_point;
+        Maker m_made;
         std::function<bool()> m_live;
     };
+
+    template <class Accessor>
+    CRecordSlot<Accessor>& AddPickedSlot(typename CPointSlotEntry<Accessor>::Maker made, std::function<bool()> wanted,
+                                         std::function<bool()> live) {
+        auto entry = std::make_unique<CPointSlotEntry<Accessor>>(m_context.Hub(), std::move(made), std::move(live));
+        entry->wanted = std::move(wanted);
+        CRecordSlot<Accessor>& slot = entry->slot;
+        m_slots.push_back(std::move(entry));
+        return slot;
+    }
 
     void UpdateApply();
 

@@ -52,7 +52,7 @@ bool ConfigWithDevThread::AskStop() {
     return !m_bEndReported.exchange(true);
 }
 
-void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels) {
+void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels, bool refresh) {
     if (isRunning()) {
         if (AskStop()) {
             emit ConfigWithDevByAll(2);
@@ -62,6 +62,7 @@ void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels
     m_iMode = mode;
     m_iConfigID = id;
     m_channels = channels;
+    m_bRefresh = refresh;
     m_bStop.store(false);
     m_bEndReported.store(false);
     start(QThread::InheritPriority);
@@ -70,7 +71,7 @@ void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels
 bool ConfigWithDevThread::Step(int channel) {
     switch (m_iMode) {
         case ReadChannels:
-            return m_pConfigUnify->GetConfig(m_iConfigID, channel, nullptr, 0) != 0;
+            return m_pConfigUnify->GetConfig(m_iConfigID, channel, nullptr, m_bRefresh ? 1 : 0) != 0;
         case WriteChannels:
             return m_pConfigUnify->UpdateToDevice(m_iConfigID, channel) != 0;
         case ReadDevice:

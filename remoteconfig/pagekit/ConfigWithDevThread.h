@@ -43,6 +43,12 @@ public:
     void ReadRecords(const QList<int>& channels) {
         GetConfig(CRecordSlot<Accessor>::ConfigId(), channels);
     }
+    // The same, each record asked of the device again rather than served
+    // from the hub's copy.
+    template <class Accessor>
+    void RereadRecords(const QList<int>& channels) {
+        Request(ReadChannels, CRecordSlot<Accessor>::ConfigId(), channels, true);
+    }
 
     // Stops the run in progress, if any, without waiting for it.
     void ExceptionStopByUser();
@@ -60,7 +66,7 @@ protected:
 private:
     enum EMode { NoMode = -1, ReadChannels = 0, WriteChannels = 1, ReadDevice = 2, WriteDevice = 3 };
 
-    void Request(EMode mode, int id, const QList<int>& channels);
+    void Request(EMode mode, int id, const QList<int>& channels, bool refresh = false);
     // Asks the run to stop; true when this call is the one that ends its
     // report (nothing else reported the run's end yet).
     bool AskStop();
@@ -71,6 +77,7 @@ private:
     int m_iConfigID = -1;
     QList<int> m_channels;
     CDevConfigUnify* m_pConfigUnify = nullptr;
+    bool m_bRefresh = false;
     // Set when a run is to stop; the run tests it before every step.
     std::atomic<bool> m_bStop{false};
     // Claimed by whichever reports a run's end first: the run itself or a

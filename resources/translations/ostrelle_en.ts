@@ -15605,6 +15605,14 @@ Settings</translation>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation>Failed to read trigger %1.</translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -15619,6 +15627,10 @@ Settings</translation>
     <message>
         <source>invalid</source>
         <translation>invalid</translation>
+    </message>
+    <message>
+        <source>trigger</source>
+        <translation>trigger</translation>
     </message>
 </context>
 <context>

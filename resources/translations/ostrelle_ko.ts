@@ -15590,6 +15590,14 @@ Settings</source>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15603,6 +15611,10 @@ Settings</source>
     </message>
     <message>
         <source>invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trigger</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -173,14 +173,6 @@ QString BuildInputToolTipStr(const std::vector<std::string>& tokens, int minLen,
     return hint;
 }
 
-QString BuildInputToolTipStr(int min, int max) {
-    if (max < min) {
-        return QString();
-    }
-    return QObject::tr("Input ranges from ") + QString::number(min) + QObject::tr(" to ") + QString::number(max) +
-           QObject::tr(".");
-}
-
 QString NumberRuns(const std::vector<int>& points) {
     QStringList runs;
     for (size_t i = 0; i < points.size();) {
@@ -193,6 +185,14 @@ QString NumberRuns(const std::vector<int>& points) {
         i = last + 1;
     }
     return runs.join(QStringLiteral(", "));
+}
+
+QString BuildInputToolTipStr(int min, int max) {
+    if (max < min) {
+        return QString();
+    }
+    return QObject::tr("Input ranges from ") + QString::number(min) + QObject::tr(" to ") + QString::number(max) +
+           QObject::tr(".");
 }
 
 CIntValidator* BuildInputValidator(const MinMaxAttributeElement& range, QObject* parent) {

@@ -1,7 +1,6 @@
 #include "peripheral/CExternalDeviceAlarmLimitConfig.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegExpValidator>
@@ -29,7 +28,8 @@ int ItemValue(const QComboBox* box) { return box->currentIndex() >= 0 ? box->cur
 CExternalDeviceAlarmLimitConfig::CExternalDeviceAlarmLimitConfig(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_CExternalDeviceAlarmLimitConfig>()),
-      m_device(nullptr, 0) {
+      m_device(AddPointSlot<ExternalDeviceLimitConfig>([this] { return GetCurrentChannel(); },
+                                                       [this] { return HasDevices(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     CTableView* limits = m_ui->m_pTreeViewLimit;
     limits->SetHeaderLabel(0, ExternalDeviceLimitRules::UnknownDevice());
@@ -43,34 +43,40 @@ CExternalDeviceAlarmLimitConfig::~CExternalDeviceAlarmLimitConfig() = default;
 
 QPushButton* CExternalDeviceAlarmLimitConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
 
-void CExternalDeviceAlarmLimitConfig::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotApply();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+QString CExternalDeviceAlarmLimitConfig::ReadFailureName() const { return ExternalDeviceLimitRules::SettingName(); }
+
+QString CExternalDeviceAlarmLimitConfig::SaveFailureName() const { return ExternalDeviceLimitRules::SettingName(); }
+
+bool CExternalDeviceAlarmLimitConfig::HasDevices() const {
+    return m_ui->m_pComboBox485No->count() > 0 && m_ui->m_pComboBoxSlotNo->count() > 0;
 }
 
-bool CExternalDeviceAlarmLimitConfig::ShowWnd() { return InitUIControl(); }
+bool CExternalDeviceAlarmLimitConfig::ShowWnd() {
+    if (!InitUIControl()) {
+        return false;
+    }
+    ShowPicked();
+    return true;
+}
 
 bool CExternalDeviceAlarmLimitConfig::InitUIControl() {
     CDevConfigUnify* hub = Context().Hub();
     const CAlarmDeviceAbilityHelper* counts = hub != nullptr ? hub->GetAlarmDevAbilityHepler() : nullptr;
     const int ports = counts != nullptr ? counts->GetTotalRS485Num() : 0;
     const int slotCount = counts != nullptr ? counts->GetRS485SlotNum() : 0;
-    if (ports <= 0 || slotCount <= 0) {
-        return false;
-    }
     for (QComboBox* box : {m_ui->m_pComboBox485No, m_ui->m_pComboBoxSlotNo}) {
         disconnect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                    &CExternalDeviceAlarmLimitConfig::OnCboChanged);
+    }
+    if (ports <= 0 || slotCount <= 0) {
+        m_ui->m_pComboBox485No->clear();
+        m_ui->m_pComboBoxSlotNo->clear();
+        return false;
     }
     InitCombox(m_ui->m_pComboBox485No, ports, 1);
     InitCombox(m_ui->m_pComboBoxSlotNo, slotCount, 1);
     m_ui->m_pComboBox485No->setCurrentIndex(0);
     m_ui->m_pComboBoxSlotNo->setCurrentIndex(0);
-    OnCboChanged(0);
     for (QComboBox* box : {m_ui->m_pComboBox485No, m_ui->m_pComboBoxSlotNo}) {
         connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                 &CExternalDeviceAlarmLimitConfig::OnCboChanged, Qt::UniqueConnection);
@@ -82,17 +88,21 @@ int CExternalDeviceAlarmLimitConfig::GetCurrentChannel() const {
     return static_cast<int>(SerialPortChannel(ItemValue(m_ui->m_pComboBox485No), ItemValue(m_ui->m_pComboBoxSlotNo)));
 }
 
-void CExternalDeviceAlarmLimitConfig::OnCboChanged(int) {
+void CExternalDeviceAlarmLimitConfig::OnCboChanged(int) { ShowPicked(); }
+
+bool CExternalDeviceAlarmLimitConfig::ShowPicked() {
     m_ui->m_pTreeViewLimit->Clear();
-    CDevConfigUnify* hub = Context().Hub();
-    m_device = CRecordSlot<ExternalDeviceLimitConfig>(hub, GetCurrentChannel());
-    // Not read: no rows, no message, and Apply has nothing to send.
-    if (hub == nullptr || !m_device.Read().ok()) {
-        m_ui->m_pTreeViewLimit->SetHeaderLabel(0, ExternalDeviceLimitRules::UnknownDevice());
-    } else {
+    m_ui->m_pTreeViewLimit->SetHeaderLabel(0, ExternalDeviceLimitRules::UnknownDevice());
+    if (Context().Hub() == nullptr) {
+        return false;
+    }
+    return ShowPoint();
+}
+
+void CExternalDeviceAlarmLimitConfig::ShowForm() {
+    if (m_device.WasRead()) {
         ShowParamters();
     }
-    m_ui->m_pPushButtonApply->setEnabled(m_device.WasRead());
 }
 
 void CExternalDeviceAlarmLimitConfig::ShowParamters() {
@@ -135,20 +145,18 @@ NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE CExternalDeviceAlarmLimitConfig::S
     return record;
 }
 
-void CExternalDeviceAlarmLimitConfig::OnSlotApply() {
-    if (!m_device.WasRead()) {
-        return;
-    }
+void CExternalDeviceAlarmLimitConfig::OnSlotApply() { Save(); }
+
+SPageRefusal CExternalDeviceAlarmLimitConfig::FormFromWidgets() {
     m_device.Put(SaveParamters());
-    const SSlotSendResult sent = m_device.Send();
-    if (sent.state == ESlotSend::Failed) {
-        // The rows keep what was typed.
-        Context().ShowLastErrorOf(this, ExternalDeviceLimitRules::SettingName(), false);
-        return;
+    return {};
+}
+
+bool CExternalDeviceAlarmLimitConfig::AfterSend(bool changed) {
+    if (changed) {
+        ShowPicked();
     }
-    if (sent.state == ESlotSend::Sent) {
-        OnCboChanged(0);
-    }
+    return false;
 }
 
 }  // namespace YKConfig

@@ -5,18 +5,16 @@
 
 #include "CRecordPage.h"
 
-class QKeyEvent;
-
 namespace YKConfig {
 
 class Ui_CExternalDeviceAlarmLimitConfig;
 
 // The alarm limits the panel keeps for the device (a UPS or a
 // temperature-humidity sensor) on one slot of one of its RS-485 ports: one
-// row per limit of the device's type, each an editable value. Choosing a
-// port or slot reads that device; Apply sends its limits when they changed.
-// A device that could not be read shows no rows and is never written, so
-// the hub keeps no copy of it for a later read to find.
+// row per limit of the device's type, each an editable value. The device
+// of the chosen port and slot is the page's point slot: each choice reads
+// it, a failed read is told once and shows no rows, and Apply sends its
+// limits only when it was read and they changed.
 class CExternalDeviceAlarmLimitConfig : public CRecordPage {
     Q_OBJECT
 
@@ -34,16 +32,21 @@ public slots:
     void OnCboChanged(int);
 
 protected:
-    // The device is no slot of the page: its channel is the chosen port and
-    // slot, read at each choice.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
-    // Return, Enter and Select apply, as the button does.
-    void keyPressEvent(QKeyEvent* e) override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override;
+    // A send shows the device again from the hub's copy: the rows then
+    // show the values as stored ("25" as 25.0).
+    bool AfterSend(bool changed) override;
 
 private:
     bool InitUIControl();
+    // The rows go before each read: a device that could not be read shows
+    // none, rather than the rows of the one shown before.
+    bool ShowPicked();
+    bool HasDevices() const;
     void ShowParamters();
     void doAddRow(const QString& text, const QString& value, const QString& pattern);
     QString GetParamValueText(int row) const;
@@ -51,8 +54,7 @@ private:
     NET_DVR_ALARMHOST_EXTERNAL_DEVICE_LIMIT_VALUE SaveParamters() const;
 
     std::unique_ptr<Ui_CExternalDeviceAlarmLimitConfig> m_ui;
-    // The chosen device's record; unread until its read succeeded.
-    CRecordSlot<ExternalDeviceLimitConfig> m_device;
+    CRecordSlot<ExternalDeviceLimitConfig>& m_device;
 };
 
 }  // namespace YKConfig

@@ -52,6 +52,9 @@ double PointValidatorEnd(int64_t value, int decimals) {
 PointConfigWidget::PointConfigWidget(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_PointConfig>()),
+      m_device(AddSlot<SoftHardwareConfig>()),
+      m_point(AddConditionPointSlot<AlarmPointParamConfig>([this] { return m_picked; },
+                                                           [this] { return m_pointPicked; }, true)),
       m_reader(std::make_unique<GetVariableListThread>(nullptr)) {
     m_ui->setupUi(GetSetUpUiWidget());
     connect(m_ui->btnGetVariableList, &QPushButton::clicked, this, &PointConfigWidget::OnGetVariableList);
@@ -76,12 +79,20 @@ bool PointConfigWidget::ShowWnd() {
     m_ui->combVariantNo->clear();
     m_ui->combVariantType->clear();
     m_ui->editVariantDecription->clear();
+    m_pointPicked = false;
     if (Context().Hub() == nullptr) {
         return false;
     }
+    CRecordPage::ShowWnd();
     InitControl();
     return true;
 }
+
+QString PointConfigWidget::ReadFailureNameOf(int configId) const {
+    return configId == CRecordSlot<SoftHardwareConfig>::ConfigId() ? tr("Device Param") : tr("Point Config");
+}
+
+QString PointConfigWidget::SaveFailureName() const { return tr("Point Config"); }
 
 bool PointConfigWidget::InitControl() {
     CDevConfigUnify* hub = Context().Hub();
@@ -112,9 +123,8 @@ bool PointConfigWidget::InitControl() {
                              CAlarmDeviceAbilityHelper::kMaxRS485Ports))
                        : 0;
 
-    CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
-    if (!device.Read().ok()) {
-        Context().ShowLastErrorOf(this, tr("Device Param"), true);
+    // The visit told a failed read of the device's parameters.
+    if (!m_device.WasRead()) {
         return false;
     }
 
@@ -343,31 +353,26 @@ void PointConfigWidget::OnChangeVariableNum(int nIndex) {
     m_ui->frameBtn->setEnabled(true);
 }
 
-std::optional<CRecordSlot<AlarmPointParamConfig>> PointConfigWidget::ReadPoint() {
-    if (m_ui->combVariantType->count() == 0) {
-        return std::nullopt;
+bool PointConfigWidget::ReadPoint(bool show) {
+    if (m_ui->combVariantType->count() == 0 || Context().Hub() == nullptr) {
+        return false;
     }
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return std::nullopt;
-    }
-    CRecordSlot<AlarmPointParamConfig> slot = hub->Record<AlarmPointParamConfig>();
-    slot.SetCondition(Condition(SelectedItemValue(m_ui->combVariantNo)));
-    // Always from the panel: the point may have changed since the last Get.
-    if (!slot.Read(true).ok()) {
-        Context().ShowLastErrorOf(this, tr("Point Config"), true);
-        return std::nullopt;
-    }
-    return slot;
+    m_picked = Condition(SelectedItemValue(m_ui->combVariantNo));
+    m_pointPicked = true;
+    m_showPoint = show;
+    ShowPoint();
+    m_showPoint = true;
+    return m_point.WasRead();
 }
 
-void PointConfigWidget::OnGetPointConfig() {
-    std::optional<CRecordSlot<AlarmPointParamConfig>> slot = ReadPoint();
-    if (!slot) {
+void PointConfigWidget::OnGetPointConfig() { ReadPoint(true); }
+
+void PointConfigWidget::ShowForm() {
+    if (!m_showPoint || !m_point.WasRead()) {
         return;
     }
     m_ui->framePointConfig->setEnabled(true);
-    const SPointView view = PointConfigRules::View(slot->Get());
+    const SPointView view = PointConfigRules::View(m_point.Get());
     m_ui->editPointNo->setText(view.values[kPointNumber]);
     ShowDeviceText(m_ui->editPointDescription, view.description);
     if (!view.sensor) {
@@ -381,10 +386,13 @@ void PointConfigWidget::OnGetPointConfig() {
 }
 
 void PointConfigWidget::OnSetPointConfig() {
-    std::optional<CRecordSlot<AlarmPointParamConfig>> slot = ReadPoint();
-    if (!slot) {
-        return;
+    // Written over the point as the panel holds it now, not as Get found it.
+    if (ReadPoint(false)) {
+        Save();
     }
+}
+
+SPageRefusal PointConfigWidget::FormFromWidgets() {
     const auto shown = [this](const QWidget* widget) { return widget->isVisibleTo(this); };
     SPointForm form;
     for (int field = kPointNumber; field < kPointFields; ++field) {
@@ -400,16 +408,13 @@ void PointConfigWidget::OnSetPointConfig() {
     for (int row = 0; row < m_ui->tableOSDConfig->GetRowCount(); ++row) {
         form.osdTicked.push_back(m_ui->tableOSDConfig->GetCheckState(row, 0) != Qt::Unchecked);
     }
-    NET_DVR_ALARM_POINT_CFG point = slot->Get();
+    NET_DVR_ALARM_POINT_CFG point = m_point.Get();
     const SPointRefusal refusal = PointConfigRules::Store(form, m_limits, point);
     if (refusal.Refused()) {
-        Context().TipAt(this, EditOf(refusal.field), refusal.message);
-        return;
+        return {EditOf(refusal.field), refusal.message};
     }
-    slot->Put(point);
-    if (!slot->Send().ok()) {
-        Context().ShowLastErrorOf(this, tr("Point Config"), false);
-    }
+    m_point.Put(point);
+    return {};
 }
 
 }  // namespace YKConfig

@@ -2,7 +2,6 @@
 #define YK_CONFIG_ALARMHOST_POINTS_POINTCONFIGWIDGET_H
 
 #include <memory>
-#include <optional>
 
 #include <QList>
 
@@ -22,8 +21,9 @@ class GetVariableListThread;
 // The alarm panel's measuring points: the operator picks a channel, reads
 // its variables from the panel on a worker while a busy dialog runs, picks
 // one and then reads (Get) and writes (Set) that variable's point, each
-// time from the panel afresh. The page holds the last variable list only;
-// Get and Set keep no copy of the point between them.
+// time from the panel afresh. The panel's device parameters are a slot of
+// the visit and the variable's point a point slot of Get and Set: a failed
+// read is told once, and Set writes only a point it could read.
 class PointConfigWidget : public CRecordPage {
     Q_OBJECT
 
@@ -50,11 +50,15 @@ public slots:
     void OnChannelNoChanged(int nIndex);
 
 protected:
-    // Points are read and written by Get and Set, not by the page kit's
-    // visit and Apply.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    // The point Get read, into the form; Set's own read shows nothing, so
+    // what the operator typed is what it stores.
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override { return nullptr; }
+    QString ReadFailureNameOf(int configId) const override;
+    QString SaveFailureName() const override;
+    // Only a point that was read may be written.
+    bool HoldsRecords() const override { return m_point.WasRead(); }
 
 private:
     bool InitControl();
@@ -65,15 +69,27 @@ private:
     void Disconnect();
     // The condition of the chosen channel and slot, with `variable`.
     NET_DVR_INPUT_INFO Condition(int variable) const;
-    // The chosen variable's point, read afresh from the panel; none without
-    // a variable or a hub, or when the read fails (the failure shown).
-    std::optional<CRecordSlot<AlarmPointParamConfig>> ReadPoint();
+    // Reads the chosen variable's point afresh through its slot; false
+    // without a variable or when the read failed (told once).
+    bool ReadPoint(bool show);
+    // Also known as the two LineEditByAbility forms, one taking a whole
+    // MinMaxAttributeElement and one a MinMaxAttributeElementF with its
+    // decimals: both come here as the range PointConfigRules::IntegerRange
+    // or DecimalRange makes of the element. Their companion checks,
+    // CheckLineEditValidByAbility for either element, are
+    // PointConfigRules::InRange, which PointConfigRules::Store runs on every
+    // shown field before Set writes anything.
     void LineEditByAbility(QLabel* label, QLineEdit* edit, const SPointRange& range);
     void ShowRow(QWidget* label, QWidget* field, bool shown);
     QLineEdit* EditOf(int field) const;
     QLabel* LabelOf(int field) const;
 
     std::unique_ptr<Ui_PointConfig> m_ui;
+    CRecordSlot<SoftHardwareConfig>& m_device;
+    CRecordSlot<AlarmPointParamConfig>& m_point;
+    NET_DVR_INPUT_INFO m_picked{};
+    bool m_pointPicked = false;
+    bool m_showPoint = true;
     std::unique_ptr<GetVariableListThread> m_reader;
     QList<NET_DVR_ALARM_VARIABLE_CFG> m_variables;
     int m_sensorCount = 0;

@@ -57,9 +57,13 @@ void StoreChannelTable(CTableView* table, BYTE* field, int capacity) {
 }  // namespace
 
 CAnalogConfig::CAnalogConfig(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_CAnalogConfig>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_CAnalogConfig>()),
+      m_infoSlot(AddPointSlot<SensorConfig>([this] { return Channel(); }, [this] { return Channel() >= 1; })),
+      m_jointSlot(AddPointSlot<SensorJointConfig>([this] { return Channel(); }, [this] { return Channel() >= 1; })) {
     std::memset(&m_info, 0, sizeof(m_info));
     std::memset(&m_joint, 0, sizeof(m_joint));
+    std::memset(&m_shownJoint, 0, sizeof(m_shownJoint));
     m_ui->setupUi(GetSetUpUiWidget());
     for (CTableView* table : {m_ui->m_pTreeViewTriggerLinkage, m_ui->m_pTreeViewSirenLinkage,
                               m_ui->treeTypeLinkAlarmOut, m_ui->treeTypeLinkSiren}) {
@@ -89,6 +93,12 @@ CAnalogConfig::~CAnalogConfig() = default;
 QPushButton* CAnalogConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
 
 bool CAnalogConfig::ShowWnd() { return InitUIControl(); }
+
+QString CAnalogConfig::ReadFailureNameOf(int configId) const {
+    return configId == CRecordSlot<SensorConfig>::ConfigId() ? tr("sensor") : tr("sensor joint");
+}
+
+bool CAnalogConfig::HoldsRecords() const { return m_infoSlot.WasRead() && m_jointSlot.WasRead(); }
 
 QLineEdit* CAnalogConfig::FieldEdit(int field) const {
     QLineEdit* const edits[kAnalogFields] = {m_ui->m_plineEdit_MeasureLow,     m_ui->m_plineEdit_MeasureHigh,
@@ -198,7 +208,7 @@ bool CAnalogConfig::InitUIControl() {
     InitCombox(selector, sensors, 0);
     if (selector->count() > 0) {
         selector->setCurrentIndex(0);
-        OnCboSensorIndexChanged(0);
+        ShowPicked();
     } else {
         ShowAnalogConfig();
     }
@@ -208,22 +218,39 @@ bool CAnalogConfig::InitUIControl() {
 }
 
 void CAnalogConfig::OnCboSensorIndexChanged(int) {
-    CDevConfigUnify* hub = Context().Hub();
-    const int channel = Channel();
-    if (hub == nullptr || channel < 1) {
+    if (Context().Hub() == nullptr || Channel() < 1) {
         return;
     }
-    CRecordSlot<SensorConfig> info = hub->Record<SensorConfig>(channel);
-    CRecordSlot<SensorJointConfig> joint = hub->Record<SensorJointConfig>(channel);
-    // Both or none: the records of a sensor that could not be read are the
-    // previous sensor's, which must never reach this one or others.
-    m_sensorRead = info.Read().ok() && joint.Read().ok();
+    ShowPicked();
+}
+
+void CAnalogConfig::ShowPicked() {
+    m_sensorRead = false;
+    // A sensor none of whose records could be read shows the last one's
+    // values disabled; with one read, the form shows it the same way.
+    if (!ShowPoint() && !AnySlotRead()) {
+        ShowAnalogConfig();
+        SetSensorUsable(false);
+    }
+}
+
+void CAnalogConfig::ShowForm() {
+    // Both or none: the records of a sensor read only in part are kept
+    // from the form, so neither reaches this sensor or others.
+    m_sensorRead = HoldsRecords();
     if (m_sensorRead) {
-        m_info = info.Get();
-        m_joint = joint.Get();
+        m_info = m_infoSlot.Get();
+        m_joint = m_jointSlot.Get();
     }
     ShowAnalogConfig();
     SetSensorUsable(m_sensorRead);
+    if (m_sensorRead) {
+        const NET_DVR_SENSOR_INFO info = m_info;
+        SaveAnalogConfig();
+        m_shownJoint = m_joint;
+        m_info = info;
+        m_joint = m_jointSlot.Get();
+    }
 }
 
 void CAnalogConfig::SetSensorUsable(bool usable) {
@@ -373,11 +400,10 @@ void CAnalogConfig::SaveAnalogConfig() {
     }
 }
 
-bool CAnalogConfig::CheckUIData() {
+SPageRefusal CAnalogConfig::CheckUIData() const {
     const QString unstorable = AnalogSensorRules::NameRefusal(m_ui->m_plineEdit_SensorName->text());
     if (!unstorable.isEmpty()) {
-        Context().TipAt(this, m_ui->m_plineEdit_SensorName, unstorable);
-        return false;
+        return {m_ui->m_plineEdit_SensorName, unstorable};
     }
     std::array<QString, kAnalogFields> values;
     for (int field = 0; field < kAnalogFields; ++field) {
@@ -385,51 +411,63 @@ bool CAnalogConfig::CheckUIData() {
     }
     const SAnalogRefusal refusal = AnalogSensorRules::Check(values, m_limits);
     if (refusal.ok()) {
-        return true;
+        return {};
     }
-    Context().TipAt(this, FieldEdit(refusal.field), refusal.message);
-    return false;
+    return {FieldEdit(refusal.field), refusal.message};
 }
 
-void CAnalogConfig::OnSlotApply() {
-    CDevConfigUnify* hub = Context().Hub();
-    const int channel = Channel();
-    if (hub == nullptr || channel < 1 || !m_sensorRead || !CheckUIData()) {
-        return;
+void CAnalogConfig::OnSlotApply() { Save(); }
+
+SPageRefusal CAnalogConfig::FormFromWidgets() {
+    const SPageRefusal refusal = CheckUIData();
+    if (refusal.Refused()) {
+        return refusal;
     }
     SaveAnalogConfig();
-    QStringList failures;
-    const auto failed = [this, &failures](const QString& name) {
-        failures << Context().LastErrorTextOf(this, name, false);
-    };
-    CRecordSlot<SensorConfig> info = hub->Record<SensorConfig>(channel);
-    CRecordSlot<SensorJointConfig> joint = hub->Record<SensorJointConfig>(channel);
-    // The sensor was read when it was chosen, so the reads answer from the
-    // hub.
-    const auto send = [&failed](auto& slot, const auto& record, const QString& name) {
-        if (!slot.Read().ok()) {
-            failed(name);
-            return;
-        }
-        slot.Put(record);
-        if (!slot.Send().ok()) {
-            failed(name);
-        }
-    };
-    send(info, m_info, tr("sensor"));
-    // The linkage goes whether or not the parameters went.
-    send(joint, m_joint, tr("sensor joint"));
-    if (failures.isEmpty()) {
-        OnCboSensorIndexChanged(m_ui->m_pcomboBox_Sensor->currentIndex());
-        return;
+    m_infoSlot.Put(m_info);
+    // An untouched linkage goes back as the panel's bytes.
+    if (std::memcmp(&m_joint, &m_shownJoint, sizeof(m_joint)) == 0) {
+        m_joint = m_jointSlot.Get();
     }
-    Context().Inform(this, failures.join(QLatin1Char('\n')));
+    m_jointSlot.Put(m_joint);
+    return {};
+}
+
+CRecordPage::SPageSent CAnalogConfig::SendSlots() {
+    SPageSent outcome;
+    QStringList failures;
+    // Each failure is worded as it happens, before the next send replaces
+    // the last error.
+    auto send = [&](auto& slot, const QString& name) {
+        const SSlotSendResult sent = slot.Send();
+        if (sent.state == ESlotSend::Failed) {
+            failures << Context().LastErrorTextOf(this, name, false);
+        }
+        outcome.changed = outcome.changed || sent.state == ESlotSend::Sent;
+    };
+    send(m_infoSlot, tr("sensor"));
+    send(m_jointSlot, tr("sensor joint"));
+    if (!failures.isEmpty()) {
+        outcome.failed = true;
+        Context().Inform(this, failures.join(QLatin1Char('\n')));
+    }
+    return outcome;
+}
+
+bool CAnalogConfig::AfterSend(bool) {
+    ShowPicked();
+    return false;
 }
 
 void CAnalogConfig::OnCopyClikced() {
     CDevConfigUnify* hub = Context().Hub();
     const int channel = Channel();
-    if (hub == nullptr || channel < 1 || !m_sensorRead || !CheckUIData()) {
+    if (hub == nullptr || channel < 1 || !m_sensorRead) {
+        return;
+    }
+    const SPageRefusal refusal = CheckUIData();
+    if (refusal.Refused()) {
+        Context().TipAt(this, refusal.field, refusal.message);
         return;
     }
     SaveAnalogConfig();

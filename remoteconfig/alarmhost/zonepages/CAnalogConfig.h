@@ -17,7 +17,9 @@ class Ui_CAnalogConfig;
 // An alarm panel's analog sensors, one at a time: the sensor's range,
 // alarm limits and sensitivity, and the outputs and sirens its alarms
 // drive, by channel or by alarm type. "Copy to..." hands the shown values to
-// other sensors.
+// other sensors. The sensor's two records are point slots of the sensor
+// picked: both or none make the sensor usable, and only a sensor read
+// whole is written or copied.
 class CAnalogConfig : public CRecordPage {
     Q_OBJECT
 
@@ -42,17 +44,24 @@ public slots:
     void OnSirenChannelChannged(int nIndex);
 
 protected:
-    // The page reads per sensor, not on the kit's visit.
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
+    QString ReadFailureNameOf(int configId) const override;
+    bool HoldsRecords() const override;
+    // The linkage goes whether or not the parameters went, and every
+    // failure is named in one box.
+    SPageSent SendSlots() override;
+    // The sensor is shown again from the hub's copy, as the panel took it.
+    bool AfterSend(bool changed) override;
 
 private:
     bool InitUIControl();
+    void ShowPicked();
     void ShowAnalogConfig();
     void InitJointConfig();
     void SaveAnalogConfig();
-    bool CheckUIData();
+    SPageRefusal CheckUIData() const;
     void SetSensorUsable(bool usable);
     QLineEdit* FieldEdit(int field) const;
     int Channel() const;
@@ -60,8 +69,13 @@ private:
     void StoreTypeTable(CTableView* table, BYTE* field, int capacity, QComboBox* selector);
 
     std::unique_ptr<Ui_CAnalogConfig> m_ui;
+    CRecordSlot<SensorConfig>& m_infoSlot;
+    CRecordSlot<SensorJointConfig>& m_jointSlot;
     NET_DVR_SENSOR_INFO m_info;
     NET_DVR_ALARMHOST_SENSOR_JOINT_CFG m_joint;
+    // The linkage as the untouched form stores it: a tick is a byte the
+    // panel may hold as any value, which the form would store as 0 or 1.
+    NET_DVR_ALARMHOST_SENSOR_JOINT_CFG m_shownJoint;
     SAnalogLimits m_limits;
     SAnalogLinkChoice m_link;
     int m_outputs = 0;

@@ -3,7 +3,6 @@
 #include "zonepages/EventListSteps.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStringList>
 
@@ -46,8 +45,8 @@ QString SirenSaveFailure(const QString& name) {
 CSirenConfig::CSirenConfig(QWidget* parent)
     : CRecordPage(parent, false, false, false, false, true),
       m_ui(std::make_unique<Ui_CSirenConfig>()),
-      m_enable(nullptr, -1),
-      m_siren(nullptr, 0) {
+      m_enable(AddSlot<EnableConfig>(-1, [this] { return PickedAny(); })),
+      m_siren(AddPointSlot<SirenConfig>([this] { return PickedSiren() + 1; }, [this] { return PickedAny(); })) {
     m_ui->setupUi(GetSetUpUiWidget());
     m_ui->m_plineEdit_SirenName->setValidator(new CRegExpValidator(SirenPageRules::kNameBytes, this));
     m_delayValidator = new CIntValidator(0, 0, this);
@@ -59,13 +58,12 @@ CSirenConfig::~CSirenConfig() = default;
 
 QPushButton* CSirenConfig::ApplyButton() { return m_ui->m_pPushButtonApply; }
 
-void CSirenConfig::keyPressEvent(QKeyEvent* e) {
-    if (IsSaveKey(e)) {
-        OnSlotApply();
-        e->accept();
-        return;
-    }
-    CBaseDlgWithBusiness::keyPressEvent(e);
+bool CSirenConfig::PickedAny() const { return m_ui->m_pcomboBox_SirenNo->currentIndex() >= 0; }
+
+int CSirenConfig::PickedSiren() const { return PickedAny() ? m_ui->m_pcomboBox_SirenNo->currentData().toInt() : 0; }
+
+QString CSirenConfig::ReadFailureNameOf(int configId) const {
+    return configId == CRecordSlot<EnableConfig>::ConfigId() ? tr("siren enable") : tr("siren");
 }
 
 bool CSirenConfig::ShowWnd() {
@@ -110,7 +108,6 @@ bool CSirenConfig::InitUIControl() {
     InitCombox(m_ui->m_pcomboBox_SirenNo, sirens, 0);
     if (sirens > 0) {
         m_ui->m_pcomboBox_SirenNo->setCurrentIndex(0);
-        OnSirenCboIndexChanged(0);
     }
     connect(m_ui->m_pcomboBox_SirenNo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CSirenConfig::OnSirenCboIndexChanged, Qt::UniqueConnection);
@@ -132,6 +129,8 @@ bool CSirenConfig::InitUIControl() {
     }
     m_ui->tabEventTrigger->setVisible(m_ui->tabEventTrigger->count() > 0);
     m_prepared = true;
+    // The lists stand now: the first siren's read ticks them.
+    ShowPoint();
     return true;
 }
 
@@ -174,11 +173,11 @@ void CSirenConfig::TickSubsystemList() {
     if (subsystem < 1) {
         return;
     }
-    ShowMaskInCheckList(m_ui->treeSubsystemTriggerOn, EventMaskRules::SirenMask(m_sirenRecord, subsystem));
+    ShowMaskInCheckList(m_ui->treeSubsystemTriggerOn, EventMaskRules::SirenMask(m_siren.Get(), subsystem));
 }
 
 void CSirenConfig::TickGlobalList() {
-    ShowMaskInCheckList(m_ui->treeGlobalTriggerOn, EventMaskRules::SirenMask(m_sirenRecord, 0));
+    ShowMaskInCheckList(m_ui->treeGlobalTriggerOn, EventMaskRules::SirenMask(m_siren.Get(), 0));
 }
 
 void CSirenConfig::InitSubSystemEvent() {
@@ -220,24 +219,23 @@ void CSirenConfig::InitGlobalEvent() {
 }
 
 void CSirenConfig::OnSirenCboIndexChanged(int index) {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || index < 0) {
+    if (Context().Hub() == nullptr || index < 0) {
         return;
     }
-    const int siren = m_ui->m_pcomboBox_SirenNo->itemData(index).toInt();
-    m_enable = hub->Record<EnableConfig>();
-    if (m_enable.Read().ok()) {
-        m_ui->m_pCheckBoxSiensEnable->setChecked(SirenPageRules::Enabled(m_enable.Get(), siren));
+    ShowPoint();
+}
+
+void CSirenConfig::ShowForm() {
+    if (m_enable.WasRead()) {
+        m_ui->m_pCheckBoxSiensEnable->setChecked(SirenPageRules::Enabled(m_enable.Get(), PickedSiren()));
     }
-    m_siren = hub->Record<SirenConfig>(siren + 1);
-    if (!m_siren.Read().ok()) {
+    if (!m_siren.WasRead()) {
         return;
     }
-    m_sirenRecord = m_siren.Get();
-    ShowDeviceText(m_ui->m_plineEdit_SirenName, SirenPageRules::Name(m_sirenRecord));
-    m_ui->m_plineEdit_SirenDelayTime->setText(SirenPageRules::DelayText(m_sirenRecord));
+    ShowDeviceText(m_ui->m_plineEdit_SirenName, SirenPageRules::Name(m_siren.Get()));
+    m_ui->m_plineEdit_SirenDelayTime->setText(SirenPageRules::DelayText(m_siren.Get()));
     if (m_prepared) {
-        const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
+        const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
         if (ability.subsystemEventTriggerSirenOn.m_bCapable) {
             TickSubsystemList();
         }
@@ -249,59 +247,69 @@ void CSirenConfig::OnSirenCboIndexChanged(int index) {
 
 void CSirenConfig::OnSubsystemChanged(int) { InitSubSystemEvent(); }
 
-bool CSirenConfig::CheckUIData() {
+SPageRefusal CSirenConfig::CheckUIData() const {
     const QString refused = SirenPageRules::NameRefusal(m_ui->m_plineEdit_SirenName->text());
     if (!refused.isEmpty()) {
-        RefuseField(this, m_ui->m_plineEdit_SirenName, refused);
-        return false;
+        return {m_ui->m_plineEdit_SirenName, refused};
     }
-    if (!DelayShown()) {
-        return true;
+    if (!DelayShown() ||
+        SirenPageRules::DelayInRange(m_ui->m_plineEdit_SirenDelayTime->text(), m_delayMin, m_delayMax)) {
+        return {};
     }
-    if (SirenPageRules::DelayInRange(m_ui->m_plineEdit_SirenDelayTime->text(), m_delayMin, m_delayMax)) {
-        return true;
-    }
-    RefuseField(this, m_ui->m_plineEdit_SirenDelayTime, SirenPageRules::DelayRangeText(m_delayMin, m_delayMax));
-    return false;
+    return {m_ui->m_plineEdit_SirenDelayTime, SirenPageRules::DelayRangeText(m_delayMin, m_delayMax)};
 }
 
-void CSirenConfig::OnSlotApply() {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr || m_ui->m_pcomboBox_SirenNo->currentIndex() < 0 || !CheckUIData()) {
-        return;
+void CSirenConfig::OnSlotApply() { Save(); }
+
+SPageRefusal CSirenConfig::FormFromWidgets() {
+    const SPageRefusal refusal = CheckUIData();
+    if (refusal.Refused()) {
+        return refusal;
     }
-    const int siren = m_ui->m_pcomboBox_SirenNo->currentData().toInt();
+    const int siren = PickedSiren();
     NET_DVR_ALARMHOST_ENABLECFG enable = m_enable.Get();
     const Qt::CheckState ticked = m_ui->m_pCheckBoxSiensEnable->checkState();
-    if (ticked != Qt::PartiallyChecked) {
+    // A flag left as shown keeps its byte: the panel may hold any value
+    // there, which the box shows as off.
+    if (ticked != Qt::PartiallyChecked && (ticked == Qt::Checked) != SirenPageRules::Enabled(enable, siren)) {
         SirenPageRules::SetEnabled(enable, siren, ticked == Qt::Checked);
     }
     m_enable.Put(enable);
 
-    SirenPageRules::Store(m_sirenRecord, m_ui->m_plineEdit_SirenName->text(), m_ui->m_plineEdit_SirenDelayTime->text(),
+    NET_DVR_SIREN_PARAM record = m_siren.Get();
+    SirenPageRules::Store(record, m_ui->m_plineEdit_SirenName->text(), m_ui->m_plineEdit_SirenDelayTime->text(),
                           DelayShown());
-    const AlarmSirenConfig& ability = hub->GetAlarmHostAbility().SirenConfig;
+    const AlarmSirenConfig& ability = Context().Hub()->GetAlarmHostAbility().SirenConfig;
     const int subsystem = CurrentSubsystem();
     if (ability.subsystemEventTriggerSirenOn.m_bCapable && subsystem >= 1) {
-        EventMaskRules::SetSirenMask(m_sirenRecord, subsystem, MaskFromCheckList(m_ui->treeSubsystemTriggerOn, 0));
+        EventMaskRules::SetSirenMask(record, subsystem, MaskFromCheckList(m_ui->treeSubsystemTriggerOn, 0));
     }
     if (ability.overallEventTriggerSirenOn.m_bCapable) {
-        EventMaskRules::SetSirenMask(m_sirenRecord, 0, MaskFromCheckList(m_ui->treeGlobalTriggerOn, 0));
+        EventMaskRules::SetSirenMask(record, 0, MaskFromCheckList(m_ui->treeGlobalTriggerOn, 0));
     }
-    m_siren.Put(m_sirenRecord);
+    m_siren.Put(record);
+    return {};
+}
 
+CRecordPage::SPageSent CSirenConfig::SendSlots() {
+    SPageSent outcome;
     QStringList failures;
-    // An enable record never read is never sent: its other flags would go
-    // to the panel as zeros.
-    if (m_enable.Send().state == ESlotSend::Failed) {
-        failures << SirenSaveFailure(tr("siren enable"));
-    }
-    if (m_siren.Send().state == ESlotSend::Failed) {
-        failures << SirenSaveFailure(tr("siren"));
-    }
+    // Each failure is worded as it happens, before the next send replaces
+    // the last error.
+    auto send = [&](auto& slot, const QString& name) {
+        const SSlotSendResult sent = slot.Send();
+        if (sent.state == ESlotSend::Failed) {
+            failures << SirenSaveFailure(name);
+        }
+        outcome.changed = outcome.changed || sent.state == ESlotSend::Sent;
+    };
+    send(m_enable, tr("siren enable"));
+    send(m_siren, tr("siren"));
     if (!failures.isEmpty()) {
+        outcome.failed = true;
         Context().Inform(this, failures.join(QLatin1Char('\n')));
     }
+    return outcome;
 }
 
 }  // namespace YKConfig

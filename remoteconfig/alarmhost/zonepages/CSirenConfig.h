@@ -6,8 +6,6 @@
 
 #include "CRecordPage.h"
 
-class QKeyEvent;
-
 namespace YKConfig {
 
 class CIntValidator;
@@ -15,9 +13,9 @@ class Ui_CSirenConfig;
 
 // The alarm panel's sirens, one at a time: whether it is enabled (a flag of
 // the panel's enable record), its name and delay, and the panel-wide and
-// subsystem events that switch it on. Apply writes the enable record and
-// the siren's record where they changed; a record never read is never
-// written.
+// subsystem events that switch it on. The enable record is a slot of the
+// page and the siren picked its point slot: each pick reads both, a failed
+// read is told once, and Apply writes each read record that changed.
 class CSirenConfig : public CRecordPage {
     Q_OBJECT
 
@@ -35,14 +33,18 @@ public slots:
     void OnSubsystemChanged(int index);
 
 protected:
-    void ShowForm() override {}
-    SPageRefusal FormFromWidgets() override { return {}; }
+    void ShowForm() override;
+    SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
-    // Return, Enter and Select apply, as the button does.
-    void keyPressEvent(QKeyEvent* e) override;
+    QString ReadFailureNameOf(int configId) const override;
+    // Both records are sent even when the first fails, and every failure
+    // is named in one box: the operator learns which of them was kept.
+    SPageSent SendSlots() override;
 
 private:
-    bool CheckUIData();
+    SPageRefusal CheckUIData() const;
+    bool PickedAny() const;
+    int PickedSiren() const;
     // The "on" lists take the panel's known event words; the panel names no
     // "off" events a siren could store, so those lists stay empty.
     void AbilityGlobalOnEvent();
@@ -58,11 +60,8 @@ private:
     bool DelayShown() const;
 
     std::unique_ptr<Ui_CSirenConfig> m_ui;
-    // Made again for each siren shown, from the page's hub: one never read
-    // is never sent.
-    CRecordSlot<EnableConfig> m_enable;
-    CRecordSlot<SirenConfig> m_siren;
-    NET_DVR_SIREN_PARAM m_sirenRecord{};
+    CRecordSlot<EnableConfig>& m_enable;
+    CRecordSlot<SirenConfig>& m_siren;
     CIntValidator* m_delayValidator = nullptr;  // the delay field's
     uint32_t m_delayMin = 0;
     uint32_t m_delayMax = 0;

@@ -2,12 +2,18 @@
 
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStringList>
+
+#include <new>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigWithDevThread.h"
 #include "Public/CModalSeam.h"
 #include "Public/CSingleton.h"
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
+#include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceAbilityHelper.h"
 #include "common/CAlarmDeviceNameResource.h"
 #include "common/CAlarmPushButton.h"
@@ -37,7 +43,9 @@ constexpr int kTriggerDelayWideWidth = 330;
 }  // namespace
 
 CTriggerConfig::CTriggerConfig(QWidget* parent)
-    : CRecordPage(parent, false, false, false, false, true), m_ui(std::make_unique<Ui_TriggerConfigWidget>()) {
+    : CRecordPage(parent, false, false, false, false, true),
+      m_ui(std::make_unique<Ui_TriggerConfigWidget>()),
+      m_trigger(AddPointSlot<TriggerConfig>([this] { return m_picked; }, [this] { return m_count > 0; })) {
     m_ui->setupUi(GetSetUpUiWidget());
     // The headers are the texts every alarm-host table shares.
     m_ui->m_pTableView->SetHeaderLabels({QObject::tr("Trigger"), QObject::tr("Name"), QObject::tr("Output Delay(s)"),
@@ -50,6 +58,8 @@ CTriggerConfig::CTriggerConfig(QWidget* parent)
 }
 
 CTriggerConfig::~CTriggerConfig() = default;
+
+QString CTriggerConfig::ReadFailureName() const { return tr("trigger"); }
 
 bool CTriggerConfig::ShowWnd() {
     // Names in the language loaded now.
@@ -98,18 +108,84 @@ bool CTriggerConfig::InitUIControl(int refresh) {
     setPagingControlHidden(true);
     table->Clear();
     m_rows.clear();
-    if (hub == nullptr) {
+    ++m_generation;
+    m_reader.reset();
+    m_unread.clear();
+    m_count = hub != nullptr ? TriggerCount() : 0;
+    if (hub == nullptr || m_count <= 0) {
         return true;
     }
-    const int count = TriggerCount();
-    for (int i = 0; i < count; ++i) {
-        CRecordSlot<TriggerConfig> trigger = hub->Record<TriggerConfig>(i);
-        if (!trigger.Read(refresh != 0).ok()) {
-            continue;
-        }
-        doSetTriggerRow(table->AddBottomLevelItem(), trigger.Get(), i);
+    if (m_picked < 0 || m_picked >= m_count) {
+        m_picked = 0;
     }
+    // The operator's trigger, read and guarded by the kit before the rows
+    // come: when it fails, that is the visit's one message.
+    m_visitTold = !ShowPoint();
+    ReadTriggers(refresh != 0);
     return true;
+}
+
+void CTriggerConfig::ReadTriggers(bool refresh) {
+    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
+    if (reader == nullptr) {
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+        if (!m_visitTold) {
+            Context().ShowLastErrorOf(this, ReadFailureName(), true);
+        }
+        return;
+    }
+    reader->SetConfigUnify(Context().Hub());
+    const unsigned generation = m_generation;
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
+            [this, generation](int state, int trigger) {
+                if (generation == m_generation) {
+                    OnTriggerRead(state, trigger);
+                }
+            });
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
+        if (generation == m_generation) {
+            OnTriggersRead(state);
+        }
+    });
+    QList<int> triggers;
+    for (int trigger = 0; trigger < m_count; ++trigger) {
+        triggers << trigger;
+    }
+    m_reader = std::move(reader);
+    if (refresh) {
+        m_reader->RereadRecords<TriggerConfig>(triggers);
+    } else {
+        m_reader->ReadRecords<TriggerConfig>(triggers);
+    }
+}
+
+void CTriggerConfig::OnTriggerRead(int state, int trigger) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    CRecordSlot<TriggerConfig> slot = hub->Record<TriggerConfig>(trigger);
+    // The reader brought the record into the hub's copy: read here, it is
+    // served from there.
+    if (state != 0 || !slot.Read(false).ok()) {
+        m_unread.push_back(trigger);
+        return;
+    }
+    doSetTriggerRow(m_ui->m_pTableView->AddBottomLevelItem(), slot.Get(), trigger);
+}
+
+void CTriggerConfig::OnTriggersRead(ZUL_INT32 state) {
+    if (state == 2 || m_unread.empty() || m_visitTold) {
+        return;
+    }
+    Context().Inform(this, tr("Failed to read trigger %1.").arg(NumberRuns(m_unread)), tr("Error"));
+}
+
+void CTriggerConfig::ShowForm() {
+    const auto found = m_rows.find(m_picked);
+    if (found != m_rows.end() && m_trigger.WasRead()) {
+        doSetTriggerRow(found->second, m_trigger.Get(), m_picked);
+    }
 }
 
 void CTriggerConfig::doSetTriggerRow(int row, const NET_DVR_ALARMOUT_PARAM& parameters, int position) {
@@ -143,6 +219,11 @@ void CTriggerConfig::OnTriggerDoubleClicked(const QModelIndex& index) {
 }
 
 void CTriggerConfig::OnTriggerSettings(int index) {
+    m_picked = index;
+    // The dialog starts from the events a refresh is still bringing in.
+    if (m_eventReader != nullptr) {
+        m_eventReader->wait();
+    }
     CTriggerSettings dialog(this);
     dialog.SetPageContext(Context());
     dialog.ShowConfig(index);
@@ -151,15 +232,13 @@ void CTriggerConfig::OnTriggerSettings(int index) {
 }
 
 void CTriggerConfig::OnUpdateRowByChannel(int iChannel) {
-    const auto found = m_rows.find(iChannel);
-    CDevConfigUnify* hub = Context().Hub();
-    if (found == m_rows.end() || hub == nullptr) {
+    if (m_rows.find(iChannel) == m_rows.end() || Context().Hub() == nullptr) {
         return;
     }
-    CRecordSlot<TriggerConfig> trigger = hub->Record<TriggerConfig>(iChannel);
-    if (trigger.Read().ok()) {
-        doSetTriggerRow(found->second, trigger.Get(), iChannel);
-    }
+    // The saved trigger is the one picked now; the hub's copy, which the
+    // save made the panel's, answers its read.
+    m_picked = iChannel;
+    ShowPoint();
 }
 
 void CTriggerConfig::OnModuleNo() {
@@ -179,11 +258,22 @@ void CTriggerConfig::OnRefresh() {
           events.subsystemEventTriggerAlarmoutOn || events.subsystemEventTriggerAlarmoutOff)) {
         return;
     }
-    // Only so the settings dialog starts from what the panel holds now.
-    const int count = TriggerCount();
-    for (int i = 0; i < count; ++i) {
-        hub->Record<EventTrigTriggerOut>(i).Read(true);
+    RereadTriggerEvents();
+}
+
+void CTriggerConfig::RereadTriggerEvents() {
+    // Only so the settings dialog starts from what the panel holds now; the
+    // answers are not shown and a failure is the dialog's to tell.
+    m_eventReader.reset(new (std::nothrow) ConfigWithDevThread());
+    if (m_eventReader == nullptr || m_count <= 0) {
+        return;
     }
+    m_eventReader->SetConfigUnify(Context().Hub());
+    QList<int> triggers;
+    for (int trigger = 0; trigger < m_count; ++trigger) {
+        triggers << trigger;
+    }
+    m_eventReader->RereadRecords<EventTrigTriggerOut>(triggers);
 }
 
 }  // namespace YKConfig

@@ -3,20 +3,27 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <QModelIndex>
 
 #include "CRecordPage.h"
+#include "Zul.h"
 
 namespace YKConfig {
 
+class ConfigWithDevThread;
 class Ui_TriggerConfigWidget;
 
 // The alarm panel's triggers (its outputs) in one table: name, output delay
 // and, when the panel reports module data, the module carrying each. A
 // row's "Settings" or a double-click opens the trigger's settings dialog;
 // every trigger a dialog saved is read again and its row redrawn. The page
-// itself writes nothing.
+// itself writes nothing. The trigger the operator last opened (the first at
+// a visit) is the page's point slot; a panel may have hundreds of triggers,
+// each a round trip of its own, so a reader reads the rows on its thread
+// and they come as their triggers arrive, those it could not read named in
+// one box at the end.
 class CTriggerConfig : public CRecordPage {
     Q_OBJECT
 
@@ -28,6 +35,8 @@ public:
     // `refresh` 1 asks the panel again for every trigger.
     bool InitUIControl(int refresh);
     Ui_TriggerConfigWidget* Form() const { return m_ui.get(); }
+    // The reader of the rows of the last fill; null before the first.
+    ConfigWithDevThread* TriggerReader() const { return m_reader.get(); }
 
 public slots:
     void OnTriggerSettings(int index);
@@ -37,11 +46,19 @@ public slots:
     void OnRefresh();
 
 protected:
-    void ShowForm() override {}
+    // Redraws the picked trigger's row from its slot, when it has one.
+    void ShowForm() override;
     SPageRefusal FormFromWidgets() override { return {}; }
     QPushButton* ApplyButton() override { return nullptr; }
+    QString ReadFailureName() const override;
 
 private:
+    // A reader of its own for every fill: what an earlier one still had
+    // queued is dropped with its generation.
+    void ReadTriggers(bool refresh);
+    void OnTriggerRead(int state, int trigger);
+    void OnTriggersRead(ZUL_INT32 state);
+    void RereadTriggerEvents();
     void doSetTriggerRow(int row, const NET_DVR_ALARMOUT_PARAM& parameters, int position);
     void setPagingControlHidden(bool hidden);
     int TriggerCount() const;
@@ -50,6 +67,15 @@ private:
     bool m_moduleInfo = false;
     // Trigger index -> the table row showing it.
     std::map<int, int> m_rows;
+    CRecordSlot<TriggerConfig>& m_trigger;
+    int m_picked = 0;
+    int m_count = 0;
+    std::unique_ptr<ConfigWithDevThread> m_reader;
+    std::unique_ptr<ConfigWithDevThread> m_eventReader;
+    unsigned m_generation = 0;
+    std::vector<int> m_unread;
+    // The visit told a failed read already: one message per visit.
+    bool m_visitTold = false;
 };
 
 }  // namespace YKConfig

@@ -426,25 +426,6 @@ std::vector<SPlaceRun> TablePlaces() {
     return places;
 }
 
-// The alarm panel's kit pages that keep no record of their own: each reads
-// the record of the point (port, user, sensor, gate...) the operator picks,
-// when it is picked, so the page names no slot the table could fail. Their
-// own tests fail and check each point's record; the table checks that they
-// are kit pages naming no slot, so a page that names one leaves the list.
-// clang-format off
-const EHostedPage kPointPages[] = {
-    EHostedPage::AlarmTrigger,
-    EHostedPage::AlarmSiren,
-    EHostedPage::AlarmAnalog,
-    EHostedPage::AlarmExternalLimit,
-    EHostedPage::AlarmPointConfig,
-};
-// clang-format on
-
-bool IsPointPage(EHostedPage id) {
-    return std::find(std::begin(kPointPages), std::end(kPointPages), id) != std::end(kPointPages);
-}
-
 bool IsAlarmFamily(EHostFamily family) {
     return family == EHostFamily::AlarmConfig || family == EHostFamily::AlarmOperation ||
            family == EHostFamily::AlarmStatus;
@@ -679,13 +660,6 @@ protected:
                 return;
             }
             ids = page->SlotConfigIds();
-            if (IsPointPage(place.id)) {
-                if (!ids.empty()) {
-                    fault("the page names slots now: take it off the list of point pages");
-                }
-                ids.clear();
-                return;
-            }
             if (ids.empty()) {
                 fault("the page names no slot");
             }

@@ -260,5 +260,18 @@ TEST(AlarmHostPageHelperTest, TableCellComboBoxesTellTheirCellAndChoice) {
     EXPECT_EQ(told[1][2].toInt(), 2);
 }
 
+// A failure of hundreds of points in a row is named in a line, not a page.
+TEST(AlarmHostPageHelperTest, PointsAreNamedFromOneInRuns) {
+    const struct {
+        std::vector<int> points;
+        const char* named;
+    } cases[] = {
+        {{}, ""}, {{0}, "1"}, {{2, 8, 9, 10, 511}, "3, 9-11, 512"}, {{0, 1}, "1-2"}, {{4, 6}, "5, 7"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.named, YKConfig::NumberRuns(c.points).toStdString());
+    }
+}
+
 }  // namespace
 }  // namespace alarmhostpagehelper

@@ -240,7 +240,7 @@ TEST_F(ExternalDeviceLimitPageTest, ATypeThePageDoesNotKnowShowsNoRowsAndSendsNo
     EXPECT_EQ(0u, Calls(2051));
 }
 
-TEST_F(ExternalDeviceLimitPageTest, AFailedReadLeavesNothingToApplyAndAFailedWriteNamesTheSetting) {
+TEST_F(ExternalDeviceLimitPageTest, AFailedReadIsToldLeavesNothingToApplyAndAFailedWriteNamesTheSetting) {
     YKConfig::CExternalDeviceAlarmLimitConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
     TakeEvents();
@@ -249,7 +249,9 @@ TEST_F(ExternalDeviceLimitPageTest, AFailedReadLeavesNothingToApplyAndAFailedWri
     EXPECT_EQ("Unknow Device", HeaderOf(LimitList(page)));
     EXPECT_EQ(0, LimitList(page)->GetRowCount());
     EXPECT_FALSE(Apply(page)->isEnabled());
-    EXPECT_TRUE(TakeEvents().empty()) << "a device that does not answer is no error";
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size()) << "the failed read is told once";
+    EXPECT_EQ(0u, told[0].find("Error: Get external device alarm limit failed.")) << told[0];
     simctl::ClearCallLog();
     page->OnSlotApply();
     EXPECT_EQ(0u, Calls(2051));

@@ -438,6 +438,17 @@ TEST_F(PointConfigPageTest, GetAndSetAskThePanelEveryTimeAndSendOnlyAChange) {
     ASSERT_EQ(1u, failedGet.size());
     EXPECT_EQ(0u, failedGet[0].find("Error: Get Point Config failed.")) << failedGet[0];
     EXPECT_EQ("60", Edit("editSensitivity")->text().toStdString());
+
+    // Set's own read fails: told once, and the typed values never go over
+    // a point the page could not read.
+    simctl::FailNextCall("NET_DVR_GetDeviceConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, kPointGet);
+    simctl::ClearCallLog();
+    Push("btnSetPointConfig");
+    const std::vector<std::string> failedSet = TakeEvents();
+    ASSERT_EQ(1u, failedSet.size());
+    EXPECT_EQ(0u, failedSet[0].find("Error: Get Point Config failed.")) << failedSet[0];
+    EXPECT_EQ(0u, Calls("NET_DVR_SetDeviceConfig", "command=2059 "));
+    EXPECT_EQ("60", Edit("editSensitivity")->text().toStdString());
 }
 
 // The operator's road: local sensor 1, its list, variable 1, Get, limit 4

@@ -366,8 +366,12 @@ TEST_F(AnalogConfigPageTest, ASensorThatCannotBeReadIsShownDisabledUntilAnotherR
     YKConfig::CAnalogConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
     YKConfig::Ui_CAnalogConfig& form = *page->Form();
+    TakeEvents();
     simctl::FailCommand(kDemoPanelId, 1181, 3, 3);
     Choose(page, 3);
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size()) << "the failed read is told once";
+    EXPECT_EQ(0u, told[0].find("Error: Get sensor failed.")) << told[0];
     EXPECT_FALSE(page->SensorRead());
     EXPECT_FALSE(form.m_pPushButtonApply->isEnabled());
     EXPECT_FALSE(form.m_pushButton_AnalogCopy->isEnabled());

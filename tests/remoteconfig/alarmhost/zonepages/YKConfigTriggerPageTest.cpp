@@ -1,6 +1,8 @@
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QCheckBox>
@@ -16,6 +18,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Table/CTableView.h"
+#include "ConfigWithDevThread.h"
 #include "Zul.h"
 #include "common/CCopyToUI.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
@@ -114,7 +117,23 @@ protected:
             return nullptr;
         }
         Visit(2, 3);
-        return dynamic_cast<CTriggerConfig*>(CurrentPage());
+        auto* page = dynamic_cast<CTriggerConfig*>(CurrentPage());
+        WaitRows(page);
+        return page;
+    }
+    // Until the page's reader has delivered every trigger's row.
+    static void WaitRows(CTriggerConfig* page) {
+        YKConfig::ConfigWithDevThread* reader = page != nullptr ? page->TriggerReader() : nullptr;
+        if (reader == nullptr) {
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!reader->isFinished()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
+            QCoreApplication::processEvents();
+            std::this_thread::yield();
+        }
+        QCoreApplication::processEvents();
     }
     CTriggerConfig* OpenCopy(const char* id, const char* address, const QString& document,
                              const std::function<void()>& before = {}) {
@@ -257,6 +276,8 @@ TEST_F(TriggerPageTest, TheDemoPanelsTriggersAreListedWithTheirModules) {
     // Refresh asks the panel for every trigger and every event record.
     simctl::ClearCallLog();
     Child<QPushButton>(page, "btnRefresh")->click();
+    WaitRows(page);
+    Settings(page, 0, [](CTriggerSettings&) { return 0; });
     EXPECT_EQ(8u, Calls("NET_DVR_GetDVRConfig", 1185));
     EXPECT_EQ(8u, Calls("NET_DVR_GetDVRConfig", 2037));
     EXPECT_EQ(8, table->GetRowCount());
@@ -295,10 +316,13 @@ TEST_F(TriggerPageTest, WithoutModuleDataThePageShowsFourColumns) {
     EXPECT_FALSE(Child<QPushButton>(page, "m_pPushButtonTriggerNo")->isVisibleTo(page));
 }
 
-TEST_F(TriggerPageTest, ATriggerThatCannotBeReadHasNoRowAndTheOthersKeepTheirOwn) {
+TEST_F(TriggerPageTest, ATriggerThatCannotBeReadHasNoRowIsNamedOnceAndTheOthersKeepTheirOwn) {
     simctl::FailCommand(kDemoPanelId, 1185, 2, 3);
     CTriggerConfig* page = OpenPage();
     ASSERT_NE(nullptr, page);
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Failed to read trigger 3.")) << told[0];
     EXPECT_EQ((std::vector<std::string>{"1", "2", "4", "5", "6", "7", "8"}), Column(page, 0));
     EXPECT_EQ("Relay 4", Column(page, 1)[2]);
     page->OnUpdateRowByChannel(2);
@@ -310,6 +334,25 @@ TEST_F(TriggerPageTest, ATriggerThatCannotBeReadHasNoRowAndTheOthersKeepTheirOwn
         return 0;
     });
     EXPECT_EQ("4 Relay 4", shown) << "the row opens its own trigger";
+}
+
+// The operator's trigger is read first: when the panel refuses it, that is
+// the visit's one message, and the rows read after it add none of their own.
+TEST_F(TriggerPageTest, TheOperatorsTriggerRefusedIsTheVisitsOneMessage) {
+    simctl::FailCommand(kDemoPanelId, 1185, 0, 3, 2);
+    CTriggerConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Get trigger failed.")) << told[0];
+    EXPECT_EQ((std::vector<std::string>{"2", "3", "4", "5", "6", "7", "8"}), Column(page, 0));
+
+    // The next visit reads it again and lists it.
+    Visit(3, 3);
+    Visit(2, 3);
+    WaitRows(page);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_EQ(8, Table(page)->GetRowCount());
 }
 
 TEST_F(TriggerPageTest, WithoutEventFlagsTheDialogIsSmallAndWritesTheTriggerOnly) {
