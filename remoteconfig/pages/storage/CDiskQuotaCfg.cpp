@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 
 #include "CDevConfigUnify.h"
 #include "Public/Validator/CIntSpinBox.h"
@@ -46,6 +47,9 @@ CDiskQuotaCfg::CDiskQuotaCfg(QWidget* parent)
     m_ui->m_pRecordQuotaEdit->setValidator(new CIntValidator(0, QuotaRules::kMaxGB, m_ui->m_pRecordQuotaEdit));
     m_ui->m_pSnapshotQuotaEdit->setValidator(new CIntValidator(0, QuotaRules::kMaxGB, m_ui->m_pSnapshotQuotaEdit));
     RouteConfirmToSave(this, &CDiskQuotaCfg::OnSaveQuotaCfg);
+    // Both ways out of a camera's entry refuse a number past its range
+    // first, so it may stand as typed.
+    LetNumbersStand(this);
 }
 
 CDiskQuotaCfg::~CDiskQuotaCfg() = default;
@@ -205,6 +209,13 @@ void CDiskQuotaCfg::OnChannelCmbChanged(int iIndex) {
     if (index == m_iCurrentChannel) {
         return;
     }
+    // Leaving the camera stores its fields into its entry: a number past
+    // the range would be kept cut there, so the operator stays on it.
+    if (RefuseNumberOutOfRange(this)) {
+        const QSignalBlocker blocker(m_ui->m_pChannelCmb);
+        m_ui->m_pChannelCmb->setCurrentIndex(GetComboIndex(m_iCurrentChannel));
+        return;
+    }
     SavePreChannelQuotaInfo();
     ShowChannelQuotaInfo(index);
     m_iCurrentChannel = index;
@@ -227,6 +238,9 @@ bool CDiskQuotaCfg::CheckParam() const {
 
 void CDiskQuotaCfg::OnSaveQuotaCfg() {
     if (m_pDevConfigUnify == nullptr || !isEnabled()) {
+        return;
+    }
+    if (RefuseNumberOutOfRange(this)) {
         return;
     }
     SavePreChannelQuotaInfo();

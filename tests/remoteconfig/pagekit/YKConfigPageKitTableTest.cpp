@@ -52,6 +52,7 @@
 #include "remoteconfig/MatrixPanelFixture.h"
 #include "event/CChannelConfig.h"
 #include "record/CEventScheduleConfig.h"
+#include "storage/CDiskQuotaCfg.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -1532,11 +1533,17 @@ constexpr int kFieldShards = 4;
 
 class PageKitFieldTableTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {
 protected:
+    // The saving buttons of the page the table types into: a sub-page
+    // shown inside a place's page names its own.
+    const std::vector<const char*>* SavesOf(const SPlaceRun& place) const {
+        return m_subPageSaves != nullptr ? m_subPageSaves : ContextSavesOf(place.id);
+    }
+
     // Presses the context page's saving buttons in view, each after the
     // last one's words are taken: none may send, and each says why once.
     void PressContextSaves(const SPlaceRun& place, QWidget* page,
                            const std::function<void(const std::string&)>& fault) {
-        const std::vector<const char*>* buttons = ContextSavesOf(place.id);
+        const std::vector<const char*>* buttons = SavesOf(place);
         if (buttons == nullptr) {
             return;
         }
@@ -1578,7 +1585,7 @@ protected:
             if (Untyped(place.id, name)) {
                 continue;
             }
-            if (record == nullptr && ContextSavesOf(place.id) == nullptr &&
+            if (record == nullptr && SavesOf(place) == nullptr &&
                 qobject_cast<const QIntValidator*>(field->validator()) != nullptr) {
                 faults.push_back(place.name + " " + name.toStdString() +
                                  ": a number field of a context page whose saving buttons the table does not name");
@@ -1601,7 +1608,7 @@ protected:
                 // stands as it is typed, for Apply to refuse: cut as it is
                 // typed, a shorter number would be saved.
                 const auto* integer = qobject_cast<const YKConfig::CIntValidator*>(edit->validator());
-                const bool saved = record != nullptr || ContextSavesOf(place.id) != nullptr;
+                const bool saved = record != nullptr || SavesOf(place) != nullptr;
                 if (saved && integer != nullptr && IsDigits(typed) && !typed.startsWith(QLatin1Char('0')) &&
                     typed.size() <= QString::number(integer->top()).size() && held != typed) {
                     fault("the number was cut to \"" + held.toStdString() + "\" as it was typed");
@@ -1658,6 +1665,8 @@ protected:
         }
         return faults;
     }
+
+    const std::vector<const char*>* m_subPageSaves = nullptr;
 };
 
 TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
@@ -1698,6 +1707,44 @@ TEST_P(PageKitFieldTableTest, WhatAFieldShowsIsWhatItsPageSaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, PageKitFieldTableTest, ::testing::Range(0, kFieldShards));
+
+class PageKitQuotaFieldsTest : public PageKitFieldTableTest {};
+
+// The disk page shows its quota sub-page only on a device storing by
+// quotas, and the sub-page saves through its own Apply: its fields are
+// typed there, on a recorder in that mode.
+TEST_F(PageKitQuotaFieldsTest, WhatAQuotaFieldShowsIsWhatTheSubPageSaves) {
+    const uint32_t kDeviceParametersGet = 1100;
+    const size_t kStorageModeByte = 136;
+    const YKConfig::SPagePlace* hdd = YKConfig::HostedPlace(EHostedPage::HDDGeneral, EHostFamily::Device);
+    ASSERT_NE(nullptr, hdd);
+    const SPlaceRun place{"HDD quota", EHostFamily::Device, EHostedPage::HDDGeneral, hdd->group, hdd->item};
+    m_beforeVisit = [kDeviceParametersGet, kStorageModeByte] {
+        std::vector<uint8_t> device = HeldBlock(kDeviceParametersGet, kDemoRecorderId, -1);
+        ASSERT_LT(kStorageModeByte, device.size());
+        device[kStorageModeByte] = 1;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kDeviceParametersGet, -1, device));
+    };
+    const std::vector<const char*> apply{"m_pConfirmBtn"};
+    m_subPageSaves = &apply;
+    Restart();
+    size_t fields = 0;
+    std::vector<std::string> faults;
+    const bool opened = InFamily(EHostFamily::Device, [&] {
+        KitPageAt(place);
+        QCoreApplication::processEvents();
+        TakeEvents();
+        auto* quota = m_window->findChild<YKConfig::CDiskQuotaCfg*>();
+        ASSERT_NE(nullptr, quota);
+        ASSERT_TRUE(quota->isVisible());
+        faults = FieldFaultsOf(place, quota, &fields);
+    });
+    m_subPageSaves = nullptr;
+    m_beforeVisit = nullptr;
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(2u, fields) << "the record and picture quotas";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+}
 
 }  // namespace
 }  // namespace pagekittable

@@ -26,6 +26,7 @@
 #include "Public/Validator/CRegExpValidator.h"
 #include "StreamConfigViewFixture.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimDeviceControl.h"
 
 namespace streamfieldtable {
 namespace {
@@ -364,6 +365,120 @@ TEST_F(StreamConfigFieldTableTest, WhatAFieldShowsIsWhatTheViewSaves) {
     }
     CToolTip::HideTipImmediately();
     EXPECT_GE(fields, 1u);
+    std::string joined;
+    for (const std::string& fault : faults) {
+        joined += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined;
+}
+
+// The camera image dialog saves through its own Apply, and the view keeps
+// its opener hidden on every camera: the table opens it by the view's slot
+// that button would call. Each text is typed in one run of the dialog and
+// applied there; a run opened afresh shows what the camera took.
+TEST_F(StreamConfigFieldTableTest, WhatACameraImageFieldShowsIsWhatItsApplySaves) {
+    // The recorder offers the dialog once it answers the image parameters
+    // capability; its camera takes a custom exposure time.
+    simctl::SetAbilityAnswer("dvr", 9,
+                             "<CAMERAPARA version=\"2.0\"><ChannelList><ChannelEntry><ChannelNumber>1</ChannelNumber>"
+                             "<BrightnessLevel><Min>0</Min><Max>100</Max><Default>50</Default></BrightnessLevel>"
+                             "<Exposure><exposureUSERSET><Min>10</Min><Max>40000</Max></exposureUSERSET></Exposure>"
+                             "</ChannelEntry></ChannelList></CAMERAPARA>");
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    view->show();
+    auto* opener = view->findChild<QAbstractButton*>(QStringLiteral("m_pBtnCCDParam"));
+    ASSERT_NE(nullptr, opener);
+    EXPECT_FALSE(opener->isVisibleTo(view));
+    Told();
+    // Runs `inside` on the dialog, its custom exposure time chosen where
+    // the camera offers one, so that its field is shown.
+    auto inDialog = [&](const std::function<void(QDialog&)>& inside) {
+        bool ran = false;
+        m_onDialog = [&](QDialog& dialog) {
+            ran = true;
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            if (auto* times = dialog.findChild<QComboBox*>(QStringLiteral("m_pComboBoxExposureTime"))) {
+                const int custom = times->findData(0);
+                if (custom >= 0) {
+                    times->setCurrentIndex(custom);
+                }
+            }
+            inside(dialog);
+            dialog.hide();
+            return 0;
+        };
+        view->OnBtnCCDParamClick();
+        QCoreApplication::processEvents();
+        m_onDialog = nullptr;
+        return ran;
+    };
+    std::vector<QString> names;
+    std::vector<std::vector<QString>> cases;
+    ASSERT_TRUE(inDialog([&](QDialog& dialog) {
+        names = TypedFields(&dialog);
+        for (const QString& name : names) {
+            cases.push_back(CasesOf(*dialog.findChild<QLineEdit*>(name)));
+        }
+    })) << "the camera offers no image parameters";
+    ASSERT_FALSE(names.empty()) << "the camera offers no custom exposure time";
+    std::vector<std::string> faults;
+    for (size_t i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        for (const QString& typed : cases[i]) {
+            auto fault = [&](const std::string& text) {
+                faults.push_back(name.toStdString() + " typed \"" + typed.toStdString() + "\": " + text);
+            };
+            QString held;
+            bool zeroTaken = false;
+            size_t writes = 0;
+            size_t told = 0;
+            inDialog([&](QDialog& dialog) {
+                QLineEdit* edit = dialog.findChild<QLineEdit*>(name);
+                if (edit == nullptr || !edit->isVisibleTo(&dialog) || !edit->isEnabled()) {
+                    fault("the field is not shown");
+                    return;
+                }
+                CToolTip::HideTipImmediately();
+                const int refused = TypeInto(edit, typed);
+                held = edit->text();
+                zeroTaken = TakesZero(*edit);
+                if (refused > 0 && qobject_cast<const QIntValidator*>(edit->validator()) != nullptr &&
+                    (!CToolTip::isVisible() || CToolTip::text().isEmpty())) {
+                    fault("a key was refused without a word");
+                }
+                CToolTip::HideTipImmediately();
+                Told();
+                simctl::ClearCallLog();
+                if (auto* apply = dialog.findChild<QAbstractButton*>(QStringLiteral("m_pBtnSave"))) {
+                    apply->click();
+                }
+                QCoreApplication::processEvents();
+                writes = Writes();
+                told = Told() + (CToolTip::isVisible() ? 1 : 0);
+                CToolTip::HideTipImmediately();
+            });
+            if (writes == 0 && told > 0) {
+                if (told != 1) {
+                    fault("the refusal spoke " + std::to_string(told) + " times");
+                }
+                continue;
+            }
+            QString now;
+            inDialog([&](QDialog& dialog) {
+                if (QLineEdit* edit = dialog.findChild<QLineEdit*>(name)) {
+                    now = edit->text();
+                }
+            });
+            const bool zero = IsNumber(now) && now.toDouble() == 0 && held.isEmpty() && zeroTaken;
+            if (now != held && !zero) {
+                fault("the dialog showed \"" + held.toStdString() + "\" and the camera keeps \"" + now.toStdString() +
+                      "\"");
+            }
+        }
+    }
+    CToolTip::HideTipImmediately();
     std::string joined;
     for (const std::string& fault : faults) {
         joined += "\n  " + fault;

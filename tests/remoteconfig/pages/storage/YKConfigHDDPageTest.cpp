@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "Zul.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Table/CTableView.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
 #include "remoteconfig/HDGroupRecordBytes.h"
@@ -1076,6 +1079,63 @@ TEST_F(HDDStorageModeTest, QuotasBeyondTheDisksAreRefusedAndAFailedSendIsSentAga
     EXPECT_EQ(1, DeviceBlock(kDeviceGet)[136]);
     EXPECT_EQ(0u, CallsOf("NET_DVR_RebootDVR"));
     EXPECT_TRUE(m_window->isVisible());
+}
+
+// A number past a quota's range stands as typed; neither leaving the camera
+// nor Apply keeps it cut: both refuse it at the field with its range, and
+// the camera choice stays on the camera whose field holds it.
+TEST_F(HDDStorageModeTest, AQuotaPastItsRangeStandsAndIsRefusedAtTheCameraChangeAndApply) {
+    LayMode(1);
+    LayQuota(34, 20 * 1024, 3 * 1024);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    ASSERT_NE(nullptr, QuotaPage());
+    QApplication::setActiveWindow(m_window);
+    const struct {
+        const char* field;
+        const char* typed;
+    } cases[] = {
+        {"m_pRecordQuotaEdit", "65536"},
+        {"m_pSnapshotQuotaEdit", "70000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        QuotaCameras()->setCurrentIndex(1);
+        ASSERT_EQ(33, QuotaCameras()->currentData().toInt());
+        QLineEdit* edit = Field<QLineEdit>(QuotaPage(), c.field);
+        const QString before = edit->text();
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(QString::fromLatin1(c.typed), edit->text()) << "the number was cut as it was typed";
+
+        YKConfig::CToolTip::HideTipImmediately();
+        simctl::ClearCallLog();
+        QuotaCameras()->setCurrentIndex(2);
+        EXPECT_EQ(33, QuotaCameras()->currentData().toInt()) << "the camera choice stays";
+        EXPECT_EQ(QString::fromLatin1(c.typed), edit->text());
+        EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+        EXPECT_EQ(QStringLiteral("0-65535"), YKConfig::CToolTip::text());
+        EXPECT_TRUE(edit->hasFocus());
+        EXPECT_TRUE(TakeEvents().empty()) << "the refusal is told at the field only";
+
+        YKConfig::CToolTip::HideTipImmediately();
+        YKConfig::ConfirmButtonOf(QuotaPage())->click();
+        EXPECT_EQ(0u, SetCalls(kQuotaSet));
+        EXPECT_EQ(0u, SetCalls(kDeviceSet));
+        EXPECT_TRUE(YKConfig::CToolTip::isVisible());
+        EXPECT_EQ(QStringLiteral("0-65535"), YKConfig::CToolTip::text());
+        EXPECT_TRUE(TakeEvents().empty());
+        YKConfig::CToolTip::HideTipImmediately();
+
+        // Mended, the camera changes and its entry is the value shown.
+        edit->setText(before);
+        QuotaCameras()->setCurrentIndex(2);
+        EXPECT_EQ(34, QuotaCameras()->currentData().toInt());
+        QuotaCameras()->setCurrentIndex(1);
+        EXPECT_EQ(before, edit->text());
+    }
 }
 
 // The way an operator goes: a recorder storing by disk groups switched to
