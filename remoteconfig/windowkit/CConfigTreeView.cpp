@@ -1,10 +1,12 @@
 #include "CConfigTreeView.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QToolTip>
 
 #include <algorithm>
 #include <new>
@@ -147,6 +149,20 @@ void CConfigTreeView::showEvent(QShowEvent* event) {
 bool CConfigTreeView::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize) {
         FitColumnSoon();
+    }
+    if (event->type() == QEvent::ToolTip) {
+        // The tree keeps its fixed width: a name it shows only in part,
+        // until scrolled sideways, is told whole where the pointer rests.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex row = indexAt(help->pos());
+        const QRect rect = visualRect(row);
+        const int needed = row.isValid() ? rect.left() + sizeHintForIndex(row).width() : 0;
+        if (row.isValid() && (rect.left() < 0 || needed > viewport()->width())) {
+            QToolTip::showText(help->globalPos(), row.data(Qt::DisplayRole).toString(), viewport(), rect);
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
     }
     return CMainTreeView::viewportEvent(event);
 }

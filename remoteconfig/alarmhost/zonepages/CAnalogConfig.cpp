@@ -260,6 +260,10 @@ void CAnalogConfig::SetSensorUsable(bool usable) {
             widget->setEnabled(usable);
         }
     }
+    // The buttons may stand below the form, in a bar of their own while the
+    // form scrolls above it.
+    m_ui->m_pPushButtonApply->setEnabled(usable);
+    m_ui->m_pushButton_AnalogCopy->setEnabled(usable);
     // The panel keeps the valid flag; the page only shows it.
     m_ui->m_pcheckBox_SensorValid->setEnabled(false);
 }

@@ -78,18 +78,21 @@ public:
         m_pRebootBtn = Button(form, QStringLiteral("m_pRebootBtn"));
         m_pRebootBtn->setMinimumWidth(160);
         grid->addWidget(m_pRebootBtn, 2, 0);
+        // The management buttons' longer texts take the row's width rather
+        // than the first column's, which would push the upgrade row past the
+        // page area.
         m_pDefaultBtn = Button(form, QStringLiteral("m_pDefaultBtn"));
-        grid->addWidget(m_pDefaultBtn, 3, 0);
+        grid->addWidget(m_pDefaultBtn, 3, 0, 1, 3, Qt::AlignLeft);
         m_pImportCfgBtn = Button(form, QStringLiteral("m_pImportCfgBtn"));
-        grid->addWidget(m_pImportCfgBtn, 4, 0);
+        grid->addWidget(m_pImportCfgBtn, 4, 0, 1, 3, Qt::AlignLeft);
         m_pExportCfgBtn = Button(form, QStringLiteral("m_pExportCfgBtn"));
-        grid->addWidget(m_pExportCfgBtn, 5, 0);
+        grid->addWidget(m_pExportCfgBtn, 5, 0, 1, 3, Qt::AlignLeft);
         m_pBtnSearch = Button(form, QStringLiteral("m_pBtnSearch"));
-        grid->addWidget(m_pBtnSearch, 6, 0);
+        grid->addWidget(m_pBtnSearch, 6, 0, 1, 3, Qt::AlignLeft);
         m_pBtnRegister = Button(form, QStringLiteral("m_pBtnRegister"));
-        grid->addWidget(m_pBtnRegister, 7, 0);
+        grid->addWidget(m_pBtnRegister, 7, 0, 1, 3, Qt::AlignLeft);
         m_pImportExportIPCConfigBtn = Button(form, QStringLiteral("m_pImportExportIPCConfigBtn"));
-        grid->addWidget(m_pImportExportIPCConfigBtn, 8, 0);
+        grid->addWidget(m_pImportExportIPCConfigBtn, 8, 0, 1, 3, Qt::AlignLeft);
 
         label_214 = Heading(form, QStringLiteral("label_214"), bold);
         grid->addWidget(label_214, 9, 0, 1, 3);

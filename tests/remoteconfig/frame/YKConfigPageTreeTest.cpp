@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,16 @@ TEST_F(PageTreeTest, NamesWiderThanTheTreeStayWholeAndTheTreeScrollsToThem) {
     const QRect shown = m_view->visualRect(Row(0, 1)).intersected(m_view->viewport()->rect());
     QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, shown.center());
     EXPECT_EQ(Clicks(*m_clicks), (std::vector<Click>{{1, 0}}));
+    // Where the pointer rests on a name shown in part the whole name is
+    // told; a name shown whole needs no tip.
+    const auto tipAt = [this](const QModelIndex& row) {
+        const QPoint at = m_view->visualRect(row).intersected(m_view->viewport()->rect()).center();
+        QHelpEvent help(QEvent::ToolTip, at, m_view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(m_view->viewport(), &help);
+        return QToolTip::text();
+    };
+    EXPECT_TRUE(tipAt(Row(0)).isEmpty()) << tipAt(Row(0)).toStdString();
+    EXPECT_EQ(longName, tipAt(Row(0, 1)));
     QApplication::setFont(before);
 }
 

@@ -17,38 +17,9 @@ inline constexpr std::array<SKnownCutText, 0> kKnownCutTexts{};
 // page area is scrolled, by page and button text; this list too only
 // shrinks.
 // clang-format off
-inline constexpr std::array<SKnownCutText, 31> kKnownButtonsOutOfView{{
-    {"device window / Log", "Backup"},
-    {"device window / ", "Update"},
-    {"device window / ", "Connect"},
-    {"device window / ", "Apply"},
-    {"device window / 28181", "Apply"},
-    {"device window / Motion", "Apply"},
-    {"device window / General", "eSATA/miniSAS Config"},
-    {"device window / General", "Apply"},
-    {"device window / Channel", "Activation"},
-    {"device window / Channel", "Apply"},
-    {"device window / File", "Download"},
-    {"device window / File", "Search"},
-    {"decoder window / Log", "Backup"},
-    {"matrix panel / Log", "Backup"},
-    {"alarm panel window / Maintenance", "Upgrade"},
-    {"alarm panel window / Uploading Method Configuration", "Apply"},
-    {"alarm panel window / ", "Search"},
-    {"alarm panel window / ", "Backup"},
-    {"alarm panel window / History Data", "Search"},
-    {"alarm panel window / History Data", "Export Data"},
-    {"alarm panel window / Subsystem", "Last Page"},
-    {"alarm panel window / Subsystem", "Apply"},
-    {"alarm panel window / Analog", "Apply"},
-    {"alarm panel window / Point Config", "Get Variable List"},
-    {"alarm panel window / Point Config", "Set"},
-    {"alarm panel window / ", "Copy to ..."},
-    {"alarm panel window / ", "Apply"},
-    {"alarm panel window / ", "Array ByPass Resume"},
-    {"alarm panel window / ", "Last Page"},
-    {"alarm panel operation window / Subsystem", "Array ByPass Resume"},
-    {"alarm panel operation window / Subsystem", "Last Page"},
+inline constexpr std::array<SKnownCutText, 2> kKnownButtonsOutOfView{{
+    {"device window / YKConfig::CWifiSettings", "Update"},
+    {"device window / YKConfig::CWifiSettings", "Connect"},
 }};
 // clang-format on
 

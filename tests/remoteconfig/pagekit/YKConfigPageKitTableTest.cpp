@@ -1279,16 +1279,20 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
         Restart();
         const bool opened = InFamily(family, [&] {
             for (const SPlaceRun& place : TablePlaces()) {
-                if (place.family != family || VisitPlace(place) == nullptr) {
+                const YKConfig::CBaseDlgWithBusiness* shown = place.family == family ? VisitPlace(place) : nullptr;
+                if (shown == nullptr) {
                     continue;
                 }
                 // The window fits a page once its visit is over.
                 QCoreApplication::processEvents();
                 TakeEvents();
                 ++pages;
-                const QModelIndex item = Tree()->currentIndex();
+                // A page the window shows through its switch, with no item
+                // of the tree current, is named by its class.
+                const QString item = Tree()->currentIndex().data(Qt::DisplayRole).toString();
                 const std::string page =
-                    FamilyName(family) + " / " + item.data(Qt::DisplayRole).toString().toStdString();
+                    FamilyName(family) + " / " +
+                    (item.isEmpty() ? std::string(shown->metaObject()->className()) : item.toStdString());
                 for (const SCutText& cut : FindCutTexts(Main())) {
                     cuts.push_back(page + ": " + DescribeCutTexts({cut}).toStdString());
                 }

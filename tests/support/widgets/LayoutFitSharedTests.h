@@ -247,6 +247,76 @@ TEST_P(WidgetTest, APageKeepsItsBottomBarInViewAndScrollsItsContentAbove) {
     EXPECT_GT(inner->horizontalScrollBar()->maximum(), 0);
 }
 
+// A page whose form closes with a row of its own buttons, on the dialog
+// frame without its bottom bar: once it needs more room than the page area
+// has, the row stays in view below the content's scroll; a page that fits,
+// or whose form closes with something other than buttons, keeps its form.
+TEST_P(WidgetTest, APageTooLargeKeepsItsClosingButtonRowInView) {
+    enum class EForm { TallWithRow, WideWithRow, RowInAnInnerLayout, FitsWithRow, ClosesWithAField };
+    const struct {
+        EForm form;
+        bool rowBelowScroll;
+    } cases[] = {
+        {EForm::TallWithRow, true},  {EForm::WideWithRow, true},       {EForm::RowInAnInnerLayout, true},
+        {EForm::FitsWithRow, false}, {EForm::ClosesWithAField, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        QWidget window;
+        window.resize(600, 400);
+        auto* layout = new QVBoxLayout(&window);
+        auto* stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        auto* page = new CBaseDialog(nullptr, false, false, false, false, true);
+        page->setWindowFlags(Qt::Widget);
+        QWidget* formWidget = page->GetSetUpUiWidget();
+        auto* form = new QGridLayout(formWidget);
+        auto* body = new QWidget(formWidget);
+        body->setMinimumSize(c.form == EForm::WideWithRow ? 900 : 300, c.form == EForm::FitsWithRow ? 100 : 900);
+        auto* apply = new QPushButton(QStringLiteral("Apply"), formWidget);
+        auto* row = new QHBoxLayout;
+        row->addStretch();
+        row->addWidget(apply);
+        if (c.form == EForm::RowInAnInnerLayout) {
+            auto* inner = new QVBoxLayout;
+            inner->addWidget(body);
+            inner->addLayout(row);
+            form->addLayout(inner, 0, 0);
+            form->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 0);
+        } else {
+            form->addWidget(body, 0, 0);
+            form->addLayout(row, 1, 0);
+        }
+        if (c.form == EForm::ClosesWithAField) {
+            form->addWidget(new QLineEdit(formWidget), 2, 0);
+        }
+        stack->addWidget(page);
+        auto* fitter = new CPageStackFitter(stack);
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        auto* inner = page->findChild<QScrollArea*>(QStringLiteral("m_pContentFrameArea"));
+        EXPECT_EQ(c.rowBelowScroll, inner != nullptr);
+        if (!c.rowBelowScroll) {
+            EXPECT_EQ(formWidget, apply->parentWidget()) << "the form is kept";
+            continue;
+        }
+        ASSERT_NE(nullptr, inner);
+        const QRect viewport(fitter->Area()->viewport()->mapTo(&window, QPoint(0, 0)),
+                             fitter->Area()->viewport()->size());
+        EXPECT_TRUE(viewport.contains(QRect(apply->mapTo(&window, QPoint(0, 0)), apply->size())))
+            << "the row's button lies within the page area's view";
+        EXPECT_EQ(0, fitter->Area()->verticalScrollBar()->maximum()) << "the page area does not scroll";
+        EXPECT_EQ(0, fitter->Area()->horizontalScrollBar()->maximum());
+        EXPECT_FALSE(inner->isAncestorOf(apply));
+        EXPECT_TRUE(inner->isAncestorOf(body)) << "the content scrolls above the row";
+        EXPECT_GT(c.form == EForm::WideWithRow ? inner->horizontalScrollBar()->maximum()
+                                               : inner->verticalScrollBar()->maximum(),
+                  0);
+    }
+}
+
 // What a page's forms let its layouts squeeze, once a page comes to the
 // front: a frame whose form gives it a small minimum of its own, a label
 // whose form gives it a minimum below its text, a push button whose style

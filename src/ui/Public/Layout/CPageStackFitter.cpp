@@ -4,6 +4,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyle>
@@ -15,6 +19,10 @@
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Layout/FixedTextFit.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 KELO_WIDGET_NS_BEGIN
 
@@ -126,30 +134,197 @@ void SettleLayouts(QWidget* page) {
 // A page on the dialog frame whose bottom bar carries its Apply keeps the
 // bar in view: its content scrolls within the page, above the bar, when
 // it needs more room than the window's page area has, instead of the whole
-// page scrolling the bar away.
+// page scrolling the bar away. So does a page whose form closes with a row
+// of its own buttons, once it is too tall for the page area: the row leaves
+// the form for a bar of its own below the content's scroll.
 const char kContentScrolls[] = "keloContentScrolls";
 
-void ScrollContentAboveBottomBar(QWidget* page) {
-    if (page->property(kContentScrolls).toBool()) {
-        return;
+// Whether the item holds push buttons and room between them, and at least
+// one button shown.
+// Whether the item is room alone: a spacer, or a layout of spacers.
+bool OnlyRoom(QLayoutItem* item) {
+    if (item->spacerItem() != nullptr) {
+        return true;
     }
-    auto* content = page->findChild<QWidget*>(QStringLiteral("m_pContentFrame"), Qt::FindDirectChildrenOnly);
-    const auto* bar = page->findChild<QWidget*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
+    QLayout* layout = item->layout();
+    if (layout == nullptr) {
+        return false;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (!OnlyRoom(layout->itemAt(i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool OnlyButtons(QLayoutItem* item, bool& anyButton) {
+    if (item->spacerItem() != nullptr) {
+        return true;
+    }
+    if (QWidget* widget = item->widget()) {
+        if (qobject_cast<QPushButton*>(widget) != nullptr) {
+            anyButton = anyButton || !widget->isHidden();
+            return true;
+        }
+        // A frame around the buttons alone is their row too.
+        if (QLayout* frame = widget->layout(); frame != nullptr && !widget->isHidden()) {
+            for (int i = 0; i < frame->count(); ++i) {
+                if (!OnlyButtons(frame->itemAt(i), anyButton)) {
+                    return false;
+                }
+            }
+            return true;
+        }
+        return widget->isHidden();
+    }
+    if (QLayout* layout = item->layout()) {
+        for (int i = 0; i < layout->count(); ++i) {
+            if (!OnlyButtons(layout->itemAt(i), anyButton)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// Takes the form's closing row of buttons out of its layout, left to
+// right; nothing when the form closes otherwise or holds nothing else.
+std::vector<QLayoutItem*> TakeButtonRow(QLayout* form) {
+    bool anyButton = false;
+    if (auto* grid = qobject_cast<QGridLayout*>(form)) {
+        int last = -1;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (!OnlyRoom(grid->itemAt(i))) {
+                last = std::max(last, row + rows - 1);
+            }
+        }
+        std::vector<std::pair<int, int>> inRow;  // column, index
+        bool buttons = true;
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (row + rows - 1 < last || (row > last && OnlyRoom(grid->itemAt(i)))) {
+                continue;
+            }
+            if (row != last) {
+                return {};
+            }
+            buttons = OnlyButtons(grid->itemAt(i), anyButton) && buttons;
+            inRow.emplace_back(column, i);
+        }
+        if (!buttons || !anyButton) {
+            // A form whose last row is a layout of its own, beside room
+            // alone, closes with that layout's row.
+            QLayout* inner = nullptr;
+            int parts = 0;
+            for (const auto& cell : inRow) {
+                if (!OnlyRoom(grid->itemAt(cell.second))) {
+                    ++parts;
+                    inner = grid->itemAt(cell.second)->layout();
+                }
+            }
+            return parts == 1 && inner != nullptr ? TakeButtonRow(inner) : std::vector<QLayoutItem*>{};
+        }
+        std::sort(inRow.begin(), inRow.end());
+        std::vector<QLayoutItem*> items;
+        for (const auto& cell : inRow) {
+            items.push_back(grid->itemAt(cell.second));
+        }
+        // Rows of buttons alone just above it close the form with it (a
+        // Default beside its Apply).
+        for (int above = last - 1; above >= 0; --above) {
+            std::vector<std::pair<int, int>> cells;
+            bool onlyButtons = true;
+            bool shown = false;
+            for (int i = 0; i < grid->count() && onlyButtons; ++i) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(i, &row, &column, &rows, &columns);
+                if (row > above || row + rows - 1 < above || OnlyRoom(grid->itemAt(i))) {
+                    continue;
+                }
+                onlyButtons = row == above && rows == 1 && OnlyButtons(grid->itemAt(i), shown);
+                cells.emplace_back(column, i);
+            }
+            if (cells.empty()) {
+                continue;
+            }
+            if (!onlyButtons || !shown) {
+                break;
+            }
+            std::sort(cells.begin(), cells.end());
+            std::vector<QLayoutItem*> row;
+            for (const auto& cell : cells) {
+                row.push_back(grid->itemAt(cell.second));
+            }
+            items.insert(items.begin(), row.begin(), row.end());
+            last = above;
+        }
+        if (last <= 0) {
+            return {};
+        }
+        // Taken by item, as the indexes move with each one taken.
+        for (QLayoutItem* item : items) {
+            grid->takeAt(grid->indexOf(item));
+        }
+        return items;
+    }
+    auto* box = qobject_cast<QBoxLayout*>(form);
+    if (box == nullptr || (box->direction() != QBoxLayout::TopToBottom)) {
+        return {};
+    }
+    int last = box->count() - 1;
+    while (last >= 0 && OnlyRoom(box->itemAt(last))) {
+        --last;
+    }
+    if (last < 0) {
+        return {};
+    }
+    if (!OnlyButtons(box->itemAt(last), anyButton) || !anyButton) {
+        // A form whose last part is a layout of its own closes with that
+        // layout's row.
+        QLayout* inner = box->itemAt(last)->layout();
+        return inner != nullptr ? TakeButtonRow(inner) : std::vector<QLayoutItem*>{};
+    }
+    if (last == 0) {
+        return {};
+    }
+    return {box->takeAt(last)};
+}
+
+// Puts the page's content under a scroll area where it stood, the bar, when
+// given, below it; false when the page's layout does not hold the content.
+bool ScrollContent(QWidget* page, QWidget* content, QWidget* bar, int room) {
     QLayout* layout = page->layout();
-    if (content == nullptr || bar == nullptr || layout == nullptr || !bar->isVisibleTo(page)) {
-        return;
-    }
-    page->setProperty(kContentScrolls, true);
-    auto* area = new QScrollArea(page);
+    auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("m_pContentFrameArea"));
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->viewport()->setAutoFillBackground(false);
     area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QLayoutItem* replaced = layout->replaceWidget(content, area);
+    QWidget* placed = area;
+    if (bar != nullptr) {
+        placed = new QWidget;
+        placed->setObjectName(QStringLiteral("m_pContentAndBar"));
+        auto* stacked = new QVBoxLayout(placed);
+        stacked->setContentsMargins(0, 0, 0, 0);
+        stacked->setSpacing(0);
+        stacked->addWidget(area, 1);
+        stacked->addWidget(bar);
+        // The content keeps its width while the page area has it, so only
+        // its height scrolls; a wider one scrolls sideways too, the bar
+        // staying in view.
+        const int needed = content->sizeHint().width() + area->verticalScrollBar()->sizeHint().width();
+        const QMargins margins = layout != nullptr ? layout->contentsMargins() : QMargins();
+        area->setMinimumWidth(std::min(needed, room - margins.left() - margins.right()));
+    }
+    QLayoutItem* replaced = layout != nullptr ? layout->replaceWidget(content, placed) : nullptr;
     if (replaced == nullptr) {
-        delete area;
-        return;
+        delete placed;
+        return false;
     }
     delete replaced;
     // Moving the content under the area takes the focus from a field in it
@@ -157,9 +332,93 @@ void ScrollContentAboveBottomBar(QWidget* page) {
     QWidget* focused = QApplication::focusWidget();
     const bool focusInContent = focused != nullptr && content->isAncestorOf(focused);
     area->setWidget(content);
+    placed->setVisible(true);
     area->setVisible(true);
     if (focusInContent) {
         focused->setFocus();
+    }
+    return true;
+}
+
+// The row's buttons in a bar of their own, spaced as the form spaced them.
+QWidget* ButtonBar(const std::vector<QLayoutItem*>& row, const QLayout& form) {
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("m_pButtonRow"));
+    auto* buttons = new QHBoxLayout(bar);
+    const QMargins margins = form.contentsMargins();
+    buttons->setContentsMargins(margins.left(), form.spacing() > 0 ? form.spacing() : 0, margins.right(),
+                                margins.bottom());
+    for (QLayoutItem* item : row) {
+        if (QWidget* widget = item->widget()) {
+            buttons->addWidget(widget, 0, item->alignment());
+            delete item;
+        } else if (QLayout* inner = item->layout()) {
+            buttons->addLayout(inner);
+        } else {
+            buttons->addItem(item);
+        }
+    }
+    return bar;
+}
+
+// Whether making room for a scroll bar beside the form would squeeze its
+// fields under their texts, the form getting the width it asks for as it is.
+bool SqueezedByScrollBar(const QWidget& form, const QSize& room) {
+    const int scrollBar = form.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &form);
+    const int asked = form.sizeHint().width();
+    return asked <= room.width() && asked + scrollBar > room.width();
+}
+
+void ScrollContentAboveBottomBar(QWidget* page, const QSize& room, bool tooLarge) {
+    if (page->property(kContentScrolls).toBool() || page->layout() == nullptr) {
+        return;
+    }
+    auto* content = page->findChild<QWidget*>(QStringLiteral("m_pContentFrame"), Qt::FindDirectChildrenOnly);
+    const auto* bottom = page->findChild<QWidget*>(QStringLiteral("m_pBottomFrame"), Qt::FindDirectChildrenOnly);
+    if (content != nullptr && bottom != nullptr && bottom->isVisibleTo(page)) {
+        page->setProperty(kContentScrolls, true);
+        ScrollContent(page, content, nullptr, room.width());
+        return;
+    }
+    if (!tooLarge) {
+        return;
+    }
+    if (content == nullptr) {
+        // A page of a stack within a page, its form laid on itself: the
+        // form moves onto a body of its own, which scrolls above the row.
+        QLayout* form = page->layout();
+        if (SqueezedByScrollBar(*page, room)) {
+            return;
+        }
+        const std::vector<QLayoutItem*> row = TakeButtonRow(form);
+        if (row.empty()) {
+            return;
+        }
+        page->setProperty(kContentScrolls, true);
+        QWidget* bar = ButtonBar(row, *form);
+        auto* body = new QWidget(page);
+        body->setObjectName(QStringLiteral("m_pPageBody"));
+        body->setLayout(form);
+        auto* holder = new QVBoxLayout(page);
+        holder->setContentsMargins(0, 0, 0, 0);
+        holder->addWidget(body);
+        if (!ScrollContent(page, body, bar, room.width())) {
+            delete bar;
+        }
+        return;
+    }
+    QLayout* form = content->layout();
+    if (form == nullptr || SqueezedByScrollBar(*content, room)) {
+        return;
+    }
+    const std::vector<QLayoutItem*> row = TakeButtonRow(form);
+    if (row.empty()) {
+        return;
+    }
+    page->setProperty(kContentScrolls, true);
+    QWidget* bar = ButtonBar(row, *form);
+    if (!ScrollContent(page, content, bar, room.width())) {
+        delete bar;
     }
 }
 
@@ -261,7 +520,26 @@ void CPageStackFitter::FitCurrent() {
     QWidget* current = m_pages->currentWidget();
     FitPage(current);
     if (current != nullptr) {
-        ScrollContentAboveBottomBar(current);
+        // A page taller than the page area shows its own closing row of
+        // buttons below its content's scroll; so do the pages of a stack of
+        // its own, which is where such a row then stands: the stack is as
+        // tall as its tallest page, shown or not.
+        const QSize room = m_area != nullptr ? m_area->maximumViewportSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const QSize needed = current->minimumSizeHint();
+        const bool tooLarge = needed.height() > room.height() || needed.width() > room.width();
+        ScrollContentAboveBottomBar(current, room, tooLarge);
+        if (tooLarge) {
+            for (QStackedWidget* inner : current->findChildren<QStackedWidget*>()) {
+                if (!inner->isVisibleTo(current)) {
+                    continue;
+                }
+                for (int i = 0; i < inner->count(); ++i) {
+                    ScrollContentAboveBottomBar(inner->widget(i), room, true);
+                }
+            }
+            // What moved is laid out again under its scroll.
+            FitPage(current);
+        }
     }
     // A page with a stack of its own (a channel's pages) brings their pages
     // to the front without the window's stack changing: each is fitted as

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include "MarkedRecord.h"
+#include "Public/ProgramFont.h"
+#include "YKRemConfigApi.h"
 #include "Public/DeviceFieldText.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
 #include "simctl/SimControl.h"
@@ -165,6 +170,38 @@ TEST_F(DeviceBaseInfoPageTest, TheOperatorRenamesThePanelAndThePanelHoldsIt) {
     apply->click();
     EXPECT_EQ(2u, Sends()) << "an unchanged Apply still sends";
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// At the program's font in the window's fixed 850 x 650 every value the
+// page shows lies within the page area's width: none waits behind a
+// sideways scroll.
+TEST_F(DeviceBaseInfoPageTest, EveryValueLiesInViewWithoutScrollingSideways) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    YKConfig::CDeviceBaseInfo* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    QCoreApplication::processEvents();
+    auto* area = Main()->findChild<QScrollArea*>(QStringLiteral("m_pStackedWidgetArea"));
+    ASSERT_NE(nullptr, area);
+    EXPECT_EQ(0, area->horizontalScrollBar()->maximum());
+    const QRect view = area->viewport()->rect();
+    size_t values = 0;
+    for (const QLineEdit* value : page->findChildren<QLineEdit*>()) {
+        if (!value->isVisible() || value->parentWidget()->inherits("QAbstractSpinBox") ||
+            value->parentWidget()->inherits("QComboBox")) {
+            continue;
+        }
+        ++values;
+        const QPoint left = value->mapTo(area->viewport(), QPoint(0, 0));
+        EXPECT_TRUE(left.x() >= view.left() && left.x() + value->width() - 1 <= view.right())
+            << value->objectName().toStdString() << " at " << left.x() << ", " << value->width() << " px wide";
+    }
+    EXPECT_GE(values, 16u) << "the counts, the serial number and the name";
+    QApplication::setFont(before);
 }
 
 // The overwrite row belongs to panels with analog channels (the demo panel
