@@ -73,159 +73,143 @@ constexpr int kAlarmEventGroup = 6;
 // The event entries that ask channel 1 for its picture abilities.
 constexpr int kAlarmLastPictureItem = 2;
 
-SAlarmHostPageRow Entry(const char* header, Rule rule, Page page) {
-    SAlarmHostPageRow row;
-    row.header = header;
-    row.rule = rule;
-    row.page = page;
-    return row;
-}
+SPagePlace AlarmPlace(EAlarmHostWindow window, int key, const char* header, Rule rule);
 
-// An entry the panel may list without a page of its own.
-SAlarmHostPageRow BareEntry(Rule rule) {
-    SAlarmHostPageRow row;
-    row.rule = rule;
-    return row;
-}
+// Where the entries of one window land: in their page's row, or beside the
+// rows for an entry without page.
+struct SAlarmPlaces {
+    EAlarmHostWindow window;
+    std::map<Page, SHostedPageRow>& rows;
+    std::vector<SPagePlace>& unhosted;
+
+    void Add(int key, const char* header, Rule rule, Page page);
+    // An entry the panel may list without a page of its own.
+    void AddBare(int key, Rule rule) { unhosted.push_back(AlarmPlace(window, key, nullptr, rule)); }
+};
 
 // The operation and status pages stand in the configuration window too,
 // as groups 7 and 8, under the same headers and rules.
-void AddOperationEntries(AlarmHostPageTable& rows, int group) {
+void AddOperationEntries(SAlarmPlaces& rows, int group) {
     const int base = group * 100;
-    rows[base + 0] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Subsystem Operation."), Rule::SubSystem, Page::SubsystemOperation);
-    rows[base + 1] = Entry(QT_TRANSLATE_NOOP("QObject", "Defence Area Operation."), Rule::Always, Page::ZoneOperation);
-    rows[base + 2] = Entry(QT_TRANSLATE_NOOP("QObject", "Trigger Operation."), Rule::Always, Page::TriggerOperation);
-    rows[base + 3] = Entry(QT_TRANSLATE_NOOP("QObject", "Siren Operation."), Rule::SirenControl, Page::SirenOperation);
-    rows[base + 4] = Entry(QT_TRANSLATE_NOOP("QObject", "Power Control."), Rule::RS485Ports, Page::PowerControl);
-    rows[base + 5] = Entry(QT_TRANSLATE_NOOP("QObject", "Fault Audio Warning Operation."), Rule::FaultAudioWarning,
-                           Page::FaultWarningOperation);
+    rows.Add(base + 0, QT_TRANSLATE_NOOP("QObject", "Subsystem Operation."), Rule::SubSystem, Page::SubsystemOperation);
+    rows.Add(base + 1, QT_TRANSLATE_NOOP("QObject", "Defence Area Operation."), Rule::Always, Page::ZoneOperation);
+    rows.Add(base + 2, QT_TRANSLATE_NOOP("QObject", "Trigger Operation."), Rule::Always, Page::TriggerOperation);
+    rows.Add(base + 3, QT_TRANSLATE_NOOP("QObject", "Siren Operation."), Rule::SirenControl, Page::SirenOperation);
+    rows.Add(base + 4, QT_TRANSLATE_NOOP("QObject", "Power Control."), Rule::RS485Ports, Page::PowerControl);
+    rows.Add(base + 5, QT_TRANSLATE_NOOP("QObject", "Fault Audio Warning Operation."), Rule::FaultAudioWarning,
+             Page::FaultWarningOperation);
 }
 
-void AddStatusEntries(AlarmHostPageTable& rows, int group) {
+void AddStatusEntries(SAlarmPlaces& rows, int group) {
     const int base = group * 100;
-    rows[base + 0] = Entry(QT_TRANSLATE_NOOP("QObject", "Defence area status."), Rule::Always, Page::ZoneStatus);
-    rows[base + 1] = Entry(QT_TRANSLATE_NOOP("QObject", "Trigger status."), Rule::Always, Page::TriggerStatus);
-    rows[base + 2] = Entry(QT_TRANSLATE_NOOP("QObject", "Siren status."), Rule::SirenStatus, Page::SirenStatus);
-    rows[base + 3] = Entry(QT_TRANSLATE_NOOP("QObject", "Storage status."), Rule::BatteryVoltage, Page::BatteryStatus);
-    rows[base + 4] = Entry(QT_TRANSLATE_NOOP("QObject", "External device status."), Rule::ExternalStatus,
-                           Page::ExternalDeviceStatus);
+    rows.Add(base + 0, QT_TRANSLATE_NOOP("QObject", "Defence area status."), Rule::Always, Page::ZoneStatus);
+    rows.Add(base + 1, QT_TRANSLATE_NOOP("QObject", "Trigger status."), Rule::Always, Page::TriggerStatus);
+    rows.Add(base + 2, QT_TRANSLATE_NOOP("QObject", "Siren status."), Rule::SirenStatus, Page::SirenStatus);
+    rows.Add(base + 3, QT_TRANSLATE_NOOP("QObject", "Storage status."), Rule::BatteryVoltage, Page::BatteryStatus);
+    rows.Add(base + 4, QT_TRANSLATE_NOOP("QObject", "External device status."), Rule::ExternalStatus,
+             Page::ExternalDeviceStatus);
 }
 
-AlarmHostPageTable ConfigEntries() {
-    AlarmHostPageTable rows;
+void PlaceConfigEntries(SAlarmPlaces& rows) {
     // System.
-    rows[0] = Entry(QT_TRANSLATE_NOOP("QObject", "Display device information."), Rule::Always, Page::AlarmBaseInfo);
-    rows[1] = Entry(QT_TRANSLATE_NOOP("QObject", "Time e.g. NTP,DST"), Rule::TimeSource, Page::SystemTime);
-    rows[2] = Entry(QT_TRANSLATE_NOOP("QObject", "System Maintenance"), Rule::Always, Page::SystemMaintenance);
-    rows[3] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure RS232 parameters."), Rule::RS232, Page::RS232);
-    rows[4] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure RS485 parameters."), Rule::RS485Ports, Page::AlarmRS485);
-    rows[5] = Entry(QT_TRANSLATE_NOOP("QObject", "Search and view log."), Rule::Always, Page::RemoteLog);
-    rows[6] = Entry(QT_TRANSLATE_NOOP("QObject", "Add, modify and delete the user."), Rule::Always, Page::AlarmUsers);
-    rows[7] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Audio upload,download,control."), Rule::VoiceUpload, Page::AlarmAudio);
+    rows.Add(0, QT_TRANSLATE_NOOP("QObject", "Display device information."), Rule::Always, Page::AlarmBaseInfo);
+    rows.Add(1, QT_TRANSLATE_NOOP("QObject", "Time e.g. NTP,DST"), Rule::TimeSource, Page::SystemTime);
+    rows.Add(2, QT_TRANSLATE_NOOP("QObject", "System Maintenance"), Rule::Always, Page::SystemMaintenance);
+    rows.Add(3, QT_TRANSLATE_NOOP("QObject", "Configure RS232 parameters."), Rule::RS232, Page::RS232);
+    rows.Add(4, QT_TRANSLATE_NOOP("QObject", "Configure RS485 parameters."), Rule::RS485Ports, Page::AlarmRS485);
+    rows.Add(5, QT_TRANSLATE_NOOP("QObject", "Search and view log."), Rule::Always, Page::RemoteLog);
+    rows.Add(6, QT_TRANSLATE_NOOP("QObject", "Add, modify and delete the user."), Rule::Always, Page::AlarmUsers);
+    rows.Add(7, QT_TRANSLATE_NOOP("QObject", "Audio upload,download,control."), Rule::VoiceUpload, Page::AlarmAudio);
 
     // Network.
-    rows[100] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure network parameters."), Rule::Always, Page::NetworkGeneral);
-    rows[101] = Entry(QT_TRANSLATE_NOOP("QObject", "DDNS Settings"), Rule::DDNS, Page::DDNS);
-    rows[102] = Entry(QT_TRANSLATE_NOOP("QObject", "PPPoE Settings"), Rule::PPPoE, Page::PPPoE);
-    rows[103] = Entry(QT_TRANSLATE_NOOP("QObject", "UPnP Settings"), Rule::UPnP, Page::UPnP);
-    rows[104] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure upload method parameters."), Rule::CenterGroups,
-                      Page::AlarmUploadMode);
-    rows[105] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure network center parameters."), Rule::NetCenters,
-                      Page::AlarmNetCenter);
-    rows[106] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure call center parameters."), Rule::TelCenters,
-                      Page::AlarmDialParams);
-    rows[107] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure wireless center parameters."), Rule::WirelessCenters,
-                      Page::AlarmWireless);
-    rows[108] = Entry(QT_TRANSLATE_NOOP("QObject", "Advance Network Settings"), Rule::Always, Page::NetAdvance);
-    rows[109] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure CMS parameters."), Rule::CMS, Page::AlarmCMS);
+    rows.Add(100, QT_TRANSLATE_NOOP("QObject", "Configure network parameters."), Rule::Always, Page::NetworkGeneral);
+    rows.Add(101, QT_TRANSLATE_NOOP("QObject", "DDNS Settings"), Rule::DDNS, Page::DDNS);
+    rows.Add(102, QT_TRANSLATE_NOOP("QObject", "PPPoE Settings"), Rule::PPPoE, Page::PPPoE);
+    rows.Add(103, QT_TRANSLATE_NOOP("QObject", "UPnP Settings"), Rule::UPnP, Page::UPnP);
+    rows.Add(104, QT_TRANSLATE_NOOP("QObject", "Configure upload method parameters."), Rule::CenterGroups,
+             Page::AlarmUploadMode);
+    rows.Add(105, QT_TRANSLATE_NOOP("QObject", "Configure network center parameters."), Rule::NetCenters,
+             Page::AlarmNetCenter);
+    rows.Add(106, QT_TRANSLATE_NOOP("QObject", "Configure call center parameters."), Rule::TelCenters,
+             Page::AlarmDialParams);
+    rows.Add(107, QT_TRANSLATE_NOOP("QObject", "Configure wireless center parameters."), Rule::WirelessCenters,
+             Page::AlarmWireless);
+    rows.Add(108, QT_TRANSLATE_NOOP("QObject", "Advance Network Settings"), Rule::Always, Page::NetAdvance);
+    rows.Add(109, QT_TRANSLATE_NOOP("QObject", "Configure CMS parameters."), Rule::CMS, Page::AlarmCMS);
 
     // Storage.
-    rows[200] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure HDD parameters."), Rule::Disks, Page::HDDGeneral);
-    rows[201] = Entry(QT_TRANSLATE_NOOP("QObject", "Search and view the record files of a device."), Rule::Disks,
-                      Page::FileSearch);
-    rows[202] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Search history data in HDD."), Rule::HistoryData, Page::AlarmHistorySearch);
+    rows.Add(200, QT_TRANSLATE_NOOP("QObject", "Configure HDD parameters."), Rule::Disks, Page::HDDGeneral);
+    rows.Add(201, QT_TRANSLATE_NOOP("QObject", "Search and view the record files of a device."), Rule::Disks,
+             Page::FileSearch);
+    rows.Add(202, QT_TRANSLATE_NOOP("QObject", "Search history data in HDD."), Rule::HistoryData,
+             Page::AlarmHistorySearch);
 
     // Zones and outputs.
-    rows[300] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure subsystem parameters."), Rule::SubSystem, Page::AlarmSubsystem);
-    rows[301] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure defence area parameters."), Rule::Zone, Page::AlarmZone);
-    rows[302] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure trigger parameters."), Rule::Trigger, Page::AlarmTrigger);
-    rows[303] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure siren parameters."), Rule::Sirens, Page::AlarmSiren);
-    rows[304] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure analog parameters."), Rule::Sensor, Page::AlarmAnalog);
-    rows[305] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure audio associtate parameters"), Rule::AudioAssociate,
-                      Page::AlarmAudioAssociate);
-    rows[306] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure audio safety cabin parameters"), Rule::SafetyCabin,
-                      Page::AlarmSafetyCabin);
-    rows[307] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure output schedule rule parameters."), Rule::OutputSchedule,
-                      Page::AlarmOutputSchedule);
+    rows.Add(300, QT_TRANSLATE_NOOP("QObject", "Configure subsystem parameters."), Rule::SubSystem,
+             Page::AlarmSubsystem);
+    rows.Add(301, QT_TRANSLATE_NOOP("QObject", "Configure defence area parameters."), Rule::Zone, Page::AlarmZone);
+    rows.Add(302, QT_TRANSLATE_NOOP("QObject", "Configure trigger parameters."), Rule::Trigger, Page::AlarmTrigger);
+    rows.Add(303, QT_TRANSLATE_NOOP("QObject", "Configure siren parameters."), Rule::Sirens, Page::AlarmSiren);
+    rows.Add(304, QT_TRANSLATE_NOOP("QObject", "Configure analog parameters."), Rule::Sensor, Page::AlarmAnalog);
+    rows.Add(305, QT_TRANSLATE_NOOP("QObject", "Configure audio associtate parameters"), Rule::AudioAssociate,
+             Page::AlarmAudioAssociate);
+    rows.Add(306, QT_TRANSLATE_NOOP("QObject", "Configure audio safety cabin parameters"), Rule::SafetyCabin,
+             Page::AlarmSafetyCabin);
+    rows.Add(307, QT_TRANSLATE_NOOP("QObject", "Configure output schedule rule parameters."), Rule::OutputSchedule,
+             Page::AlarmOutputSchedule);
 
     // Points and peripherals; item 3 is listed by no panel page.
-    rows[400] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure fault handling parameters."), Rule::FaultHandling,
-                      Page::AlarmFault);
-    rows[401] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure external device alarm limit parameters."),
-                      Rule::ExternalLimit, Page::AlarmExternalLimit);
-    rows[402] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure printer information."), Rule::Printer, Page::AlarmPrinter);
-    rows[404] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Get Analog Real Data."), Rule::SensorValue, Page::AlarmAnalogRealData);
-    rows[405] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure Point Configure"), Rule::PointConfig, Page::AlarmPointConfig);
-    rows[406] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Config Data Upload Mode."), Rule::DataUpload, Page::AlarmDataUpload);
-    rows[407] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure gate way parameter."), Rule::Gateway, Page::AlarmGateway);
-    rows[408] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure Transparent Channel parameters."), Rule::Transparent,
-                      Page::AlarmTransparent);
+    rows.Add(400, QT_TRANSLATE_NOOP("QObject", "Configure fault handling parameters."), Rule::FaultHandling,
+             Page::AlarmFault);
+    rows.Add(401, QT_TRANSLATE_NOOP("QObject", "Configure external device alarm limit parameters."),
+             Rule::ExternalLimit, Page::AlarmExternalLimit);
+    rows.Add(402, QT_TRANSLATE_NOOP("QObject", "Configure printer information."), Rule::Printer, Page::AlarmPrinter);
+    rows.Add(404, QT_TRANSLATE_NOOP("QObject", "Get Analog Real Data."), Rule::SensorValue, Page::AlarmAnalogRealData);
+    rows.Add(405, QT_TRANSLATE_NOOP("QObject", "Configure Point Configure"), Rule::PointConfig, Page::AlarmPointConfig);
+    rows.Add(406, QT_TRANSLATE_NOOP("QObject", "Config Data Upload Mode."), Rule::DataUpload, Page::AlarmDataUpload);
+    rows.Add(407, QT_TRANSLATE_NOOP("QObject", "Configure gate way parameter."), Rule::Gateway, Page::AlarmGateway);
+    rows.Add(408, QT_TRANSLATE_NOOP("QObject", "Configure Transparent Channel parameters."), Rule::Transparent,
+             Page::AlarmTransparent);
 
     // Video and LED: two entries of the one per-channel page host.
-    rows[500] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure image quality, resolution and other parameters for the video."),
-              Rule::AnalogChannels, Page::AlarmChannelQuality);
-    rows[501] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure display parameters, including OSD, privacy mask, etc."),
-                      Rule::AnalogChannels, Page::AlarmChannelDisplay);
-    rows[502] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure LED parameters."), Rule::LED, Page::AlarmLed);
-    rows[503] = Entry(QT_TRANSLATE_NOOP("QObject", "LED operation,including switch,Brightness,etc."),
-                      Rule::LEDOperation, Page::AlarmLedOperation);
+    rows.Add(500,
+             QT_TRANSLATE_NOOP("QObject", "Configure image quality, resolution and other parameters for the video."),
+             Rule::AnalogChannels, Page::AlarmChannelQuality);
+    rows.Add(501, QT_TRANSLATE_NOOP("QObject", "Configure display parameters, including OSD, privacy mask, etc."),
+             Rule::AnalogChannels, Page::AlarmChannelDisplay);
+    rows.Add(502, QT_TRANSLATE_NOOP("QObject", "Configure LED parameters."), Rule::LED, Page::AlarmLed);
+    rows.Add(503, QT_TRANSLATE_NOOP("QObject", "LED operation,including switch,Brightness,etc."), Rule::LEDOperation,
+             Page::AlarmLedOperation);
 
     // Events and recording: four more entries of the host; the last four
     // entries have no page.
-    rows[600] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure motion detection parameters."), Rule::Motion,
-                      Page::AlarmChannelMotion);
-    rows[601] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure video tampering parameters."), Rule::Tamper,
-                      Page::AlarmChannelTamper);
-    rows[602] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure video loss detection parameters."), Rule::VideoLoss,
-                      Page::AlarmChannelVideoLoss);
-    rows[603] =
-        Entry(QT_TRANSLATE_NOOP("QObject", "Configure the device exception triggered actions for each exception type."),
-              Rule::Exception, Page::EventException);
-    rows[604] = Entry(QT_TRANSLATE_NOOP("QObject", "Configure record schedule."), Rule::RecordSchedule,
-                      Page::AlarmChannelSchedule);
-    rows[605] = BareEntry(Rule::Traverse);
-    rows[606] = BareEntry(Rule::FieldDetection);
-    rows[607] = BareEntry(Rule::VoiceDetection);
-    rows[608] = BareEntry(Rule::DefocusDetection);
+    rows.Add(600, QT_TRANSLATE_NOOP("QObject", "Configure motion detection parameters."), Rule::Motion,
+             Page::AlarmChannelMotion);
+    rows.Add(601, QT_TRANSLATE_NOOP("QObject", "Configure video tampering parameters."), Rule::Tamper,
+             Page::AlarmChannelTamper);
+    rows.Add(602, QT_TRANSLATE_NOOP("QObject", "Configure video loss detection parameters."), Rule::VideoLoss,
+             Page::AlarmChannelVideoLoss);
+    rows.Add(603,
+             QT_TRANSLATE_NOOP("QObject", "Configure the device exception triggered actions for each exception type."),
+             Rule::Exception, Page::EventException);
+    rows.Add(604, QT_TRANSLATE_NOOP("QObject", "Configure record schedule."), Rule::RecordSchedule,
+             Page::AlarmChannelSchedule);
+    rows.AddBare(605, Rule::Traverse);
+    rows.AddBare(606, Rule::FieldDetection);
+    rows.AddBare(607, Rule::VoiceDetection);
+    rows.AddBare(608, Rule::DefocusDetection);
 
     AddOperationEntries(rows, 7);
     AddStatusEntries(rows, 8);
-    return rows;
 }
 
-AlarmHostPageTable OperationEntries() {
-    AlarmHostPageTable rows;
+void PlaceOperationEntries(SAlarmPlaces& rows) {
     AddOperationEntries(rows, 0);
     // Only the operation window opens the gates.
-    rows[6] = Entry(QT_TRANSLATE_NOOP("QObject", "Access Control Operation."), Rule::Gates, Page::AccessControl);
-    return rows;
+    rows.Add(6, QT_TRANSLATE_NOOP("QObject", "Access Control Operation."), Rule::Gates, Page::AccessControl);
 }
 
-AlarmHostPageTable StatusEntries() {
-    AlarmHostPageTable rows;
-    AddStatusEntries(rows, 0);
-    return rows;
-}
+void PlaceStatusEntries(SAlarmPlaces& rows) { AddStatusEntries(rows, 0); }
 
 // A page that takes only its parent.
 template <class T>
@@ -312,57 +296,69 @@ std::optional<CChannelConfig::CHANNEL_PAGE_ENUM> ChannelPageOf(Page id) {
     }
 }
 
-SPagePlace AlarmPlace(EAlarmHostWindow window, int key, const SAlarmHostPageRow& entry) {
+SPagePlace AlarmPlace(EAlarmHostWindow window, int key, const char* header, Rule rule) {
     SPagePlace place;
     place.family = AlarmHostFamily(window);
     place.group = key / 100;
     place.item = key % 100;
-    place.header = entry.header;
-    const Rule rule = entry.rule;
+    place.header = header;
+    place.rule = static_cast<int>(rule);
     const int group = place.group;
     const int item = place.item;
     place.gate = [window, rule, group, item](const CPageContext& context) {
         const SAlarmHostInputs in = AlarmHostInputsOf(context.Hub(), window, group, item);
         return in.hasCounts && AlarmHostPageRules::Holds(rule, in);
     };
-    if (const std::optional<CChannelConfig::CHANNEL_PAGE_ENUM> channelPage = ChannelPageOf(*entry.page)) {
+    return place;
+}
+
+void SAlarmPlaces::Add(int key, const char* header, Rule rule, Page page) {
+    SPagePlace place = AlarmPlace(window, key, header, rule);
+    if (const std::optional<CChannelConfig::CHANNEL_PAGE_ENUM> channelPage = ChannelPageOf(page)) {
         // The host switched to the entry's page answers for the visit: a
         // page that could not be read is shown disabled. A page a test put
         // in the host's place shows itself.
         place.pageOf = Page::ChannelHost;
         const CChannelConfig::CHANNEL_PAGE_ENUM number = *channelPage;
-        place.visit = [number](CBaseDlgWithBusiness& page, const SPageHost&) {
-            auto* host = dynamic_cast<CChannelConfig*>(&page);
-            page.setEnabled(host != nullptr ? host->ChangeToPage(number) : page.ShowWnd());
+        place.visit = [number](CBaseDlgWithBusiness& shown, const SPageHost&) {
+            auto* host = dynamic_cast<CChannelConfig*>(&shown);
+            shown.setEnabled(host != nullptr ? host->ChangeToPage(number) : shown.ShowWnd());
         };
     }
-    if (*entry.page == Page::RemoteLog) {
+    if (page == Page::RemoteLog) {
         // The log page shows the panel's columns and log types from its
         // first show on.
-        place.made = [](CBaseDlgWithBusiness& page, const SPageHost&) {
-            if (auto* log = dynamic_cast<CRemoteLog*>(&page)) {
+        place.made = [](CBaseDlgWithBusiness& shown, const SPageHost&) {
+            if (auto* log = dynamic_cast<CRemoteLog*>(&shown)) {
                 log->m_iDeviceKind = DeviceLogPageRules::kAlarmHostLog;
             }
         };
     }
-    return place;
+    rows[page].places.push_back(std::move(place));
 }
 
 }  // namespace
 
-const AlarmHostPageTable& AlarmHostPageRows(EAlarmHostWindow window) {
-    static const AlarmHostPageTable config = ConfigEntries();
-    static const AlarmHostPageTable operation = OperationEntries();
-    static const AlarmHostPageTable status = StatusEntries();
-    switch (window) {
-        case EAlarmHostWindow::Operation:
-            return operation;
-        case EAlarmHostWindow::Status:
-            return status;
-        case EAlarmHostWindow::Config:
-            break;
+AlarmHostPageTable AlarmHostPageRows(EAlarmHostWindow window) {
+    AlarmHostPageTable entries;
+    const EHostFamily family = AlarmHostFamily(window);
+    const auto add = [&entries](const SPagePlace& place, std::optional<Page> page) {
+        SAlarmHostPageRow& entry = entries[place.group * 100 + place.item];
+        entry.header = place.header;
+        entry.rule = static_cast<Rule>(place.rule);
+        entry.page = page;
+    };
+    for (const auto& row : DeviceHostedPageRows()) {
+        if (const SPagePlace* place = row.second.PlaceIn(family)) {
+            add(*place, row.first);
+        }
     }
-    return config;
+    for (const SPagePlace& place : DeviceUnhostedPlaces()) {
+        if (place.family == family) {
+            add(place, std::nullopt);
+        }
+    }
+    return entries;
 }
 
 EHostFamily AlarmHostFamily(EAlarmHostWindow window) {
@@ -424,16 +420,14 @@ SAlarmHostInputs AlarmHostInputsOf(CDevConfigUnify* hub, EAlarmHostWindow window
     return in;
 }
 
-void PlaceAlarmHostPages(std::map<EHostedPage, SHostedPageRow>& rows) {
+void PlaceAlarmHostPages(std::map<EHostedPage, SHostedPageRow>& rows, std::vector<SPagePlace>& unhosted) {
     AddAlarmHostRows(rows);
-    for (const EAlarmHostWindow window :
-         {EAlarmHostWindow::Config, EAlarmHostWindow::Operation, EAlarmHostWindow::Status}) {
-        for (const auto& entry : AlarmHostPageRows(window)) {
-            if (entry.second.page) {
-                rows[*entry.second.page].places.push_back(AlarmPlace(window, entry.first, entry.second));
-            }
-        }
-    }
+    SAlarmPlaces config{EAlarmHostWindow::Config, rows, unhosted};
+    PlaceConfigEntries(config);
+    SAlarmPlaces operation{EAlarmHostWindow::Operation, rows, unhosted};
+    PlaceOperationEntries(operation);
+    SAlarmPlaces status{EAlarmHostWindow::Status, rows, unhosted};
+    PlaceStatusEntries(status);
 }
 
 }  // namespace YKConfig

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "DeviceConfig/HostedPageTable.h"
 #include "windows/AlarmHostPageRules.h"
@@ -14,9 +15,9 @@ class CDevConfigUnify;
 // The three alarm panel windows, each a family of the page table.
 enum class EAlarmHostWindow { Config, Operation, Status };
 
-// One entry of a panel window's tree: what shows above its page, when the
-// panel offers it and which row of the page table makes its page. Entries
-// are keyed by entry id, group x 100 + item.
+// One entry of a panel window's tree as its place in the page table says:
+// what shows above its page, when the panel offers it and which row of the
+// table makes its page. Entries are keyed by entry id, group x 100 + item.
 struct SAlarmHostPageRow {
     // The header title, untranslated, in the context "QObject"; null for an
     // entry without header.
@@ -29,9 +30,9 @@ struct SAlarmHostPageRow {
 
 using AlarmHostPageTable = std::map<int, SAlarmHostPageRow>;
 
-// The entries of one window's tree: the places its pages take in the page
-// table, and the entries without page.
-const AlarmHostPageTable& AlarmHostPageRows(EAlarmHostWindow window);
+// The entries of one window's tree, read afresh from the page table: the
+// places its family holds in the rows, and those beside the rows.
+AlarmHostPageTable AlarmHostPageRows(EAlarmHostWindow window);
 EHostFamily AlarmHostFamily(EAlarmHostWindow window);
 
 // What the rules read of the hub for an entry: its documents and counts
@@ -41,9 +42,9 @@ EHostFamily AlarmHostFamily(EAlarmHostWindow window);
 // false and every entry reads hidden.
 SAlarmHostInputs AlarmHostInputsOf(CDevConfigUnify* hub, EAlarmHostWindow window, int group, int item);
 
-// Makes the rows of the panel's own pages and places every entry that has
-// a page in its window's family.
-void PlaceAlarmHostPages(std::map<EHostedPage, SHostedPageRow>& rows);
+// Makes the rows of the panel's own pages and places every entry of the
+// three windows: in its page's row, or in `unhosted` when it has no page.
+void PlaceAlarmHostPages(std::map<EHostedPage, SHostedPageRow>& rows, std::vector<SPagePlace>& unhosted);
 
 }  // namespace YKConfig
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include <QtGlobal>
 
@@ -535,8 +536,16 @@ void PlacePanelPages(std::map<EHostedPage, SHostedPageRow>& rows) {
     Place(rows, EHostedPage::PanelAlarm, std::move(alarm));
 }
 
-std::map<EHostedPage, SHostedPageRow> BuildRows() {
+// Built together: a family places each of its entries in a row or, without
+// a page, beside the rows.
+struct SHostedTable {
     std::map<EHostedPage, SHostedPageRow> rows;
+    std::vector<SPagePlace> unhosted;
+};
+
+SHostedTable BuildTable() {
+    SHostedTable table;
+    std::map<EHostedPage, SHostedPageRow>& rows = table.rows;
     rows[EHostedPage::SystemTime] = Row<CSystemTime>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Time e.g. NTP,DST"));
     rows[EHostedPage::SystemMaintenance] =
         Row<CSystemMaintenance>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "System Maintenance"), false);
@@ -637,16 +646,20 @@ std::map<EHostedPage, SHostedPageRow> BuildRows() {
     PlaceDecoderPages(rows);
     PlaceZHVServerPages(rows);
     PlacePanelPages(rows);
-    PlaceAlarmHostPages(rows);
-    return rows;
+    PlaceAlarmHostPages(rows, table.unhosted);
+    return table;
+}
+
+SHostedTable& HostedTable() {
+    static SHostedTable table = BuildTable();
+    return table;
 }
 
 }  // namespace
 
-std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows() {
-    static std::map<EHostedPage, SHostedPageRow> rows = BuildRows();
-    return rows;
-}
+std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows() { return HostedTable().rows; }
+
+const std::vector<SPagePlace>& DeviceUnhostedPlaces() { return HostedTable().unhosted; }
 
 CBaseDlgWithBusiness* MakeHostedPage(EHostedPage id, const CPageContext& context, QWidget* parent) {
     const std::map<EHostedPage, SHostedPageRow>& rows = DeviceHostedPageRows();

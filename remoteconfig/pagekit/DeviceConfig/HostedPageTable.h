@@ -221,6 +221,10 @@ struct SPagePlace {
     std::function<const char*(const SPageHost&)> headerOf;
     // The row whose page the place shows, when it is another row's.
     std::optional<EHostedPage> pageOf;
+    // The family's own capability rule behind the gate, in the family's
+    // numbering (-1: none), so the family can say without a device which
+    // rule keeps the entry in its tree.
+    int rule = -1;
 };
 
 // How a window makes a hosted page, what it says when it cannot, and where
@@ -249,6 +253,10 @@ struct SHostedPageRow {
 // The one table of the hosted pages, by page id. Tests may swap a row's
 // factory (and put it back).
 std::map<EHostedPage, SHostedPageRow>& DeviceHostedPageRows();
+// The tree entries a family's window lists with no page behind them: a
+// header and a gate at most. They stand beside the rows so that one table
+// holds every entry a tree shows; no visit or page lookup reaches them.
+const std::vector<SPagePlace>& DeviceUnhostedPlaces();
 
 // The page a tree click opens in the family's window: a group's own row
 // (parent -1) opens the group's item 0. False for a pair it has no page for.

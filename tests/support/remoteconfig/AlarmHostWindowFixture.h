@@ -122,7 +122,7 @@ protected:
     // The factory of the entry's row of the page table, for this test only
     // (the device window's fixture puts it back).
     void SwapAlarmFactory(YKConfig::EAlarmHostWindow window, int key, PageFactory factory) {
-        const YKConfig::SAlarmHostPageRow& entry = YKConfig::AlarmHostPageRows(window).at(key);
+        const YKConfig::SAlarmHostPageRow entry = YKConfig::AlarmHostPageRows(window).at(key);
         ASSERT_TRUE(entry.page.has_value()) << "entry " << key << " has no page";
         SwapFactory(*entry.page, std::move(factory));
     }

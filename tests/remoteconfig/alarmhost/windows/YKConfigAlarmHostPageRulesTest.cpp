@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <set>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DeviceConfig/HostedPageTable.h"
 #include "windows/AlarmHostPageRows.h"
 #include "windows/AlarmHostPageRules.h"
 
@@ -292,6 +294,27 @@ TEST(AlarmHostPageRulesTest, WithoutCountsEveryEntryIsHiddenAndMissingDocumentsR
     EXPECT_FALSE(AlarmHostPageRules::Holds(YKConfig::EAlarmHostRule::Zone, bare));
     EXPECT_FALSE(AlarmHostPageRules::Holds(YKConfig::EAlarmHostRule::TimeSource, bare));
     EXPECT_FALSE(AlarmHostPageRules::Holds(YKConfig::EAlarmHostRule::Motion, bare));
+}
+
+// An entry the panel lists without a page stands beside the table's rows;
+// one placed on a tree item a page already takes would hide that page from
+// its window, or be hidden by it, and a window's tree would lose an entry.
+TEST(AlarmHostPageRulesTest, AnEntryWithoutPageTakesNoTreeItemOfAPage) {
+    for (const EAlarmHostWindow window :
+         {EAlarmHostWindow::Config, EAlarmHostWindow::Operation, EAlarmHostWindow::Status}) {
+        const YKConfig::EHostFamily family = YKConfig::AlarmHostFamily(window);
+        size_t places = YKConfig::HostedPagesOf(family).size();
+        for (const YKConfig::SPagePlace& place : YKConfig::DeviceUnhostedPlaces()) {
+            if (place.family != family) {
+                continue;
+            }
+            ++places;
+            EXPECT_FALSE(YKConfig::FindHostedPage(family, place.item, place.group, nullptr))
+                << "(" << place.group << ", " << place.item << ")";
+        }
+        EXPECT_EQ(places, AlarmHostPageRows(window).size());
+    }
+    EXPECT_FALSE(AlarmHostPageRows(EAlarmHostWindow::Config).at(605).page.has_value());
 }
 
 }  // namespace
