@@ -58,6 +58,7 @@ enum ECount {
     kOverallFaults,
     kSubsystems,
     kPublicSubsystems,
+    kNetUsers,
     kCounts
 };
 
@@ -71,6 +72,10 @@ int CAlarmDeviceAbilityHelper::Count(const MinMaxAttributeElement& range) { retu
 
 int CAlarmDeviceAbilityHelper::CountSubsystems(const OptElement& subSystemNo) {
     return Saturated(Subsystems(subSystemNo));
+}
+
+int CAlarmDeviceAbilityHelper::CountNetUsers(const MinMaxAttributeElement& netUserNo) {
+    return Within(Numbers(netUserNo), kMaxNetUsers);
 }
 
 CAlarmDeviceAbilityHelper::SOverstated CAlarmDeviceAbilityHelper::Stated(int count) const {
@@ -143,6 +148,9 @@ CAlarmDeviceAbilityHelper::SOverstated CAlarmDeviceAbilityHelper::Stated(int cou
         case kPublicSubsystems:
             return {"Part1Config/publicSubSystemNum", host.SubSystem.SubSystemConfig.Part1Config.publicSubSystemNum,
                     kMaxSubsystems};
+        case kNetUsers:
+            return {"AlarmhostPermission/netUserNo",
+                    Numbers(m_pDevConfigUnify->GetUserAbility().alarmhostPermission.netUserNo), kMaxNetUsers};
         default:
             return {"", 0, 0};
     }
@@ -191,6 +199,7 @@ int CAlarmDeviceAbilityHelper::GetSensorNameLen() const { return Bounded(kSensor
 int CAlarmDeviceAbilityHelper::GetOverallKeyboardNum() const { return Bounded(kOverallFaults); }
 int CAlarmDeviceAbilityHelper::GetSubsysyemNum() const { return Bounded(kSubsystems); }
 int CAlarmDeviceAbilityHelper::GetPublicSubsystem() const { return Bounded(kPublicSubsystems); }
+int CAlarmDeviceAbilityHelper::GetNetUserNum() const { return Bounded(kNetUsers); }
 // clang-format on
 
 // Each part is within what the other left of their record: the sums cannot

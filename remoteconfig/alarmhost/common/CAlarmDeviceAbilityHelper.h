@@ -58,6 +58,9 @@ public:
     // Subsystems, and the public ones among them: the subsystem status
     // list and a trigger's subsystem event lists.
     static constexpr int kMaxSubsystems = 32;
+    // Network users: the device's user record, which lists the accounts
+    // that log in over the network, holds 32.
+    static constexpr int kMaxNetUsers = 32;
 
     // A count its document states beyond its bound: the element that
     // states it, the number stated and the number the pages take.
@@ -80,6 +83,10 @@ public:
     // The subsystems an option list offers; the option "0xffffffff" stands
     // for all of them and is no subsystem.
     static int CountSubsystems(const OptElement& subSystemNo);
+    // The network users of a user capability's range, bounded as the
+    // getters bound theirs: the users page reads its own copy of the
+    // document, not the hub's.
+    static int CountNetUsers(const MinMaxAttributeElement& netUserNo);
 
     // From the basic capability's hardware part. An extended count is
     // bounded by what its record leaves beside the local one, so a total is
@@ -116,6 +123,8 @@ public:
     int GetOverallKeyboardNum() const;
     int GetSubsysyemNum() const;
     int GetPublicSubsystem() const;
+    // From the user capability.
+    int GetNetUserNum() const;
 
     // The counts the documents state beyond their bounds, in the order of
     // the getters; empty for a sound panel and without a hub.

@@ -73,9 +73,10 @@ void CAlarmDeviceUserData::InitData() {
     if (permission.m_bCapable && permission.netUserNo.m_bCapable &&
         permission.netUserNo.m_nMax >= permission.netUserNo.m_nMin) {
         m_firstNumber = static_cast<int>(permission.netUserNo.m_nMin);
-        const unsigned count = permission.netUserNo.m_nMax - permission.netUserNo.m_nMin + 1;
-        for (unsigned i = 0; i < count; ++i) {
-            const int index = static_cast<int>(i);
+        // Each number is a read on this thread: a range past what the
+        // panel can hold is the document's error, told by the window.
+        const int count = CAlarmDeviceAbilityHelper::CountNetUsers(permission.netUserNo);
+        for (int index = 0; index < count; ++index) {
             CRecordSlot<NetUserConfig> slot =
                 hub->Record<NetUserConfig>(AlarmHostUserRules::UserNumber(m_firstNumber, index));
             const SSlotReadResult read = slot.Read();

@@ -211,11 +211,15 @@ void CZoneConfig::OnSubsystemNoChanged(int index) {
     }
     std::vector<int> zones;
     const int asked = value == ZoneRecordRules::kOtherZones ? SubsystemPageRules::kAllSubsystems : value;
+    // A list that could not be had is no empty subsystem: the operator
+    // hears of it once, with the panel's reason.
+    Context().SetLastError(0, 0);
     if (hub->GetAlarmDevOperator()->GetSubsystemZoneList(asked, zones) == 0) {
         // The pages of the list shown before are not this selection's.
         m_paging.m_mapPages.clear();
         m_iCurrentPage = 0;
         UpdatePagingControl();
+        Context().ShowLastErrorOf(this, tr("Defence Area"), true);
         return;
     }
     if (value == ZoneRecordRules::kOtherZones) {

@@ -79,6 +79,8 @@ struct SKitRow {
 
 const int kNetworkGroup = 1;
 const int kEventGroup = 2;
+// The error a failed read of the table answers with.
+constexpr uint32_t kFailedReadError = 10;
 
 // clang-format off
 const SKitRow kKitRows[] = {
@@ -613,6 +615,15 @@ protected:
         return writes;
     }
 
+    // The calls refused with the error the read failure below sets, since
+    // the log was cleared (a panel refuses what it never keeps with others).
+    static size_t FailedCalls() {
+        const std::vector<simctl::CallRecord> log = simctl::CallLog();
+        return static_cast<size_t>(std::count_if(log.begin(), log.end(), [](const simctl::CallRecord& call) {
+            return !call.ok && call.error == kFailedReadError;
+        }));
+    }
+
     // A fresh window on a fresh world for each case, so no case sees what
     // an earlier one read.
     void Restart() {
@@ -715,13 +726,13 @@ protected:
                 const std::vector<uint8_t> held = HeldOf(commands, device, place.family);
                 simctl::ClearCallLog();
                 if (commands.getCall != nullptr) {
-                    simctl::FailNextCall(commands.getCall, 10, 10);
+                    simctl::FailNextCall(commands.getCall, kFailedReadError, 10);
                 } else if (commands.batch) {
                     // The simulated device keeps its batch records apart
                     // from its configuration blocks: the call fails.
-                    simctl::FailNextCall("NET_DVR_GetDeviceConfig", 10, 10, commands.get);
+                    simctl::FailNextCall("NET_DVR_GetDeviceConfig", kFailedReadError, 10, commands.get);
                 } else {
-                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, 10, times);
+                    simctl::FailCommand(device, commands.get, simctl::kAnyChannel, kFailedReadError, times);
                 }
                 // The window may have read the record for itself before the
                 // page (the device window's information page reads the
@@ -743,12 +754,13 @@ protected:
                     return;
                 }
                 const std::vector<std::string> events = TakeEvents();
-                // An alarm panel's window shows a page whose read failed
-                // disabled, which tells the operator for pages that say
-                // nothing of their own.
-                const bool shownDisabled =
-                    IsAlarmFamily(place.family) && events.empty() && failed->testAttribute(Qt::WA_ForceDisabled);
-                if (!shownDisabled && (events.size() != 1 || events[0].find("Error: ") != 0)) {
+                // A page with nothing to show asks the device nothing (the
+                // channel host of a window that lists no channel disables
+                // its page): no read failed, so there is nothing to tell.
+                // One that asked must tell the failure, whatever its window.
+                const bool askedNothing =
+                    events.empty() && FailedCalls() == 0 && failed->testAttribute(Qt::WA_ForceDisabled);
+                if (!askedNothing && (events.size() != 1 || events[0].find("Error: ") != 0)) {
                     fault("a failed read of record " + std::to_string(id) + " was shown " +
                           std::to_string(events.size()) + " times");
                 }

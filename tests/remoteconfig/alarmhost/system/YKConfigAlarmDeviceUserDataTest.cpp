@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -408,6 +409,50 @@ TEST_F(AlarmDeviceUserPageTest, ReadsEveryNumberAndCountsRefusalsForLackOfRights
     EXPECT_EQ(6, page->GetFreeUserIndex()) << "numbers 5 and 6 are never offered";
     EXPECT_EQ((std::vector<std::string>{"admin", "guard", "u3", "u4"}), Names(page));
     EXPECT_TRUE(TakeEvents().empty()) << "a failed user read is no message";
+}
+
+// Each user number is a read on the window's thread: a range the panel's
+// user record cannot hold is read only as far as it holds, and the window
+// names the overstated range once.
+TEST_F(AlarmDeviceUserPageTest, AUserRangeBeyondThePanelsRecordIsReadOnlyAsFarAsItHolds) {
+    const struct {
+        const char* range;
+        size_t reads;
+        const char* last;
+        size_t told;
+    } cases[] = {
+        {"min=\"1\" max=\"16\"", 16, "channel=16", 0},
+        {"min=\"1\" max=\"32\"", 32, "channel=32", 0},
+        {"min=\"1\" max=\"4294967295\"", 32, "channel=32", 1},
+        {"min=\"0\" max=\"4294967295\"", 32, "channel=31", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.range);
+        // A fresh world: the window reads the capability as it logs in.
+        TearDown();
+        SetUp();
+        simctl::SetAbilityAnswer(kDemoPanelId, kUserAbilityType,
+                                 std::string("<UserAbility version=\"2.0\"><AlarmhostPermission><netUserNo ") +
+                                     c.range + "/></AlarmhostPermission></UserAbility>");
+        ASSERT_NE(nullptr, OpenPanel(kConfigWindow));
+        simctl::ClearCallLog();
+        Visit(6, 0);
+        auto* page = dynamic_cast<YKConfig::CAlarmDeviceUserData*>(CurrentPage());
+        ASSERT_NE(nullptr, page);
+        std::vector<std::string> numbers;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (call.function == "NET_DVR_GetAlarmDeviceUser") {
+                numbers.push_back(call.detail.substr(0, call.detail.find(' ')));
+            }
+        }
+        ASSERT_EQ(c.reads, numbers.size());
+        EXPECT_EQ(c.last, numbers.back());
+        EXPECT_EQ(c.reads, page->Users().size());
+        const std::vector<std::string> events = TakeEvents();
+        EXPECT_EQ(c.told, static_cast<size_t>(std::count_if(events.begin(), events.end(), [](const std::string& e) {
+                      return e.find("AlarmhostPermission/netUserNo") != std::string::npos;
+                  })));
+    }
 }
 
 TEST_F(AlarmDeviceUserPageTest, AnUnreadableUserCapabilityReadsNoUsersAndHidesTheKeypad) {

@@ -170,6 +170,23 @@ TEST_F(ZonePageTest, EachSubsystemListsItsZonesWithTheirModules) {
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// A refused list and an empty one differ: the refusal is told once and
+// the rows of the subsystem listed before go.
+TEST_F(ZonePageTest, AZoneListThePanelRefusesIsToldOnceAndListsNothing) {
+    CZoneConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    ASSERT_EQ(Numbers(1, 8), Column(page, 0));
+    TakeEvents();
+    simctl::FailNextCall("NET_DVR_StartRemoteConfig", 23, 1);
+    Select(page, 1);
+    EXPECT_TRUE(Column(page, 0).empty());
+    const std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+    Select(page, 2);
+    EXPECT_TRUE(TakeEvents().empty()) << "a list had is no failure";
+}
+
 TEST_F(ZonePageTest, EveryZoneStaysReachablePageByPage) {
     const char* kWide = "192.0.2.152";
     AddPanelCopy("panel-wide", kWide, {{QStringLiteral("panel"), PanelBlockWith([](QJsonObject& panel) {
