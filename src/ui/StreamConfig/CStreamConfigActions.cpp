@@ -108,21 +108,21 @@ void CStreamConfig::ClickedCopytoBtn() {
     CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
     targets.streams.clear();
     CGroupModel* model = m_session.GroupModel();
-    if (model == nullptr || m_iGroupRow < 0 || m_iStreamRow < 0) {
+    if (model == nullptr || m_session.groupRow < 0 || m_session.streamRow < 0) {
         return;
     }
-    QModelIndex group = model->index(m_iGroupRow, 0);
+    QModelIndex group = model->index(m_session.groupRow, 0);
     StreamCfgCopy picker(this);
     picker.SetTitle(tr("Copy to"));
     picker.m_iCopyType = kind;
-    picker.AddCamerasToTable(model, group, m_iStreamRow, kind);
+    picker.AddCamerasToTable(model, group, m_session.streamRow, kind);
     if (CModalSeam::ExecDialog(picker) != QDialog::Accepted) {
         return;
     }
     // The cameras themselves: rows of the group would name others once the
     // tree changes or another camera is chosen.
     for (int row : picker.GetSelectedCameraRows()) {
-        CHandle<CStream> stream = model->GetStream(m_iGroupRow, row);
+        CHandle<CStream> stream = model->GetStream(m_session.groupRow, row);
         if (!stream.Empty()) {
             targets.streams.push_back(stream);
         }
@@ -132,7 +132,7 @@ void CStreamConfig::ClickedCopytoBtn() {
 
 // ---- the record right -------------------------------------------------------------
 
-void CStreamConfig::SetDVRState() { m_pSchedulePage->SetDVRState(); }
+void CStreamConfig::SetDVRState() { m_parts.schedule->SetDVRState(); }
 
 // ---- what the camera image dialog reports --------------------------------------------
 
@@ -146,29 +146,29 @@ void CStreamConfig::OnRefreshStreamConfig() {
         videoOut.Commit();
     }
     ShowStreamPreview();
-    m_bPageUnread[static_cast<size_t>(Rules::PageQuality - 1)] = true;
-    m_bNeedReboot = true;
+    m_session.pageUnread[static_cast<size_t>(Rules::PageQuality - 1)] = true;
+    m_session.rebootNeeded = true;
 }
 
 void CStreamConfig::OnLOPChangeReboot() {
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LocalOutputEnableChange) {
-        m_bNeedReboot = true;
+        m_session.rebootNeeded = true;
     }
 }
 
 void CStreamConfig::OnLCChangeReboot() {
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LineCodingEnableChange) {
-        m_bNeedReboot = true;
+        m_session.rebootNeeded = true;
     }
 }
 
 void CStreamConfig::RebootDevice() {
-    if (!m_bNeedReboot) {
+    if (!m_session.rebootNeeded) {
         return;
     }
-    m_bNeedReboot = false;
+    m_session.rebootNeeded = false;
     if (CWarningDlg::CheckMessageInfo(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {

@@ -73,8 +73,6 @@ CSlider* CStreamConfig::PictureSlider(int item) const {
     return PictureRows(*m_ui)[static_cast<size_t>(item)].slider;
 }
 
-bool CStreamConfig::IsSixValueDevice() const { return Picture::IsSixValueDevice(*m_session.videoPicAbility); }
-
 void CStreamConfig::InitialPictureControls() {
     SetVideoEffectModeVisiable(false);
     SetVideoEffectControlVisiable(0);
@@ -127,8 +125,8 @@ void CStreamConfig::SetEffectChangeConnect(bool bind) {
 }
 
 void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
-    const Picture::ModeRows rows =
-        Picture::RowsOfMode(mode, IsSixValueDevice(), *m_session.cameraPara, m_session.channel);
+    const Picture::ModeRows rows = Picture::RowsOfMode(mode, Picture::IsSixValueDevice(*m_session.videoPicAbility),
+                                                       *m_session.cameraPara, m_session.channel);
     if (!rows.touch) {
         return;
     }
@@ -148,7 +146,7 @@ void CStreamConfig::GetStreamConfig_Picture() {
     // The dialog reads the record afresh; this copy only shows what the
     // camera held when the page was read.
     business.GetCCDParameters(m_session.login, m_session.channel, &m_session.picture.cameraParam);
-    if (m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType())) {
+    if (m_session.Ability().IsSupportVideoEffectModeSettings(m_session.DeviceType())) {
         NET_DVR_VIDEO_INPUT_EFFECT read{};
         m_session.picture.inputEffectRead =
             business.GetVideoInputEffect(m_session.login, m_session.channel, &read) == 0;
@@ -161,7 +159,7 @@ void CStreamConfig::GetStreamConfig_Picture() {
             PictureNotice(this, Picture::GetFailedText());
         }
     }
-    if (DeviceType() == kPcRecorderType) {
+    if (m_session.DeviceType() == kPcRecorderType) {
         m_ui->m_pBtnCCDParam->hide();
     }
 }
@@ -188,7 +186,7 @@ void CStreamConfig::ShowStreamInfo_Picture() {
         }
     }
 
-    const bool modes = m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType());
+    const bool modes = m_session.Ability().IsSupportVideoEffectModeSettings(m_session.DeviceType());
     SetVideoEffectModeVisiable(modes);
     int mode = Picture::kCustomMode;
     if (modes) {
@@ -238,7 +236,7 @@ void CStreamConfig::ShowVideoEffect() {
     SetEffectChangeConnect(false);
     int shown = Picture::kColourCount;
     std::array<int, 6> values = m_session.picture.color;
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         const NET_DVR_VIDEO_INPUT_EFFECT& record = m_session.picture.inputEffect;
         values = Picture::SliderValues({record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
@@ -260,7 +258,7 @@ void CStreamConfig::OnSliderSharonessValueChanged(int value) { ApplySliderChange
 void CStreamConfig::OnSliderNoiseValueChanged(int value) { ApplySliderChange(Picture::Noise, value); }
 
 void CStreamConfig::ApplySliderChange(int item, int value) {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -361,7 +359,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
     update();
     m_session.picture.inputEffect.wEffectMode = static_cast<WORD>(mode);
     m_session.picture.mode = mode;
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         std::array<int, 6> values{};
         auto cached = m_session.picture.modeDefaults.find(mode);
         if (cached != m_session.picture.modeDefaults.end()) {
@@ -384,10 +382,10 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
 }
 
 void CStreamConfig::OnBtnPictureDefault() {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         std::array<int, 6> values{};
         auto cached = m_session.picture.modeDefaults.find(m_session.picture.mode);
         if (cached != m_session.picture.modeDefaults.end()) {
