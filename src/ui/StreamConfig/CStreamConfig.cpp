@@ -226,10 +226,6 @@ void CStreamConfig::SetPageSteps(int page, const PageSteps& steps) {
     }
 }
 
-bool CStreamConfig::IsPageUnread(int page) const {
-    return Rules::IsPage(page) && m_session.pageUnread[static_cast<size_t>(page - 1)];
-}
-
 // ---- showing ----------------------------------------------------------------
 
 void CStreamConfig::ShowInTab() {
@@ -500,7 +496,7 @@ void CStreamConfig::SetCurrentPage(int page) {
 }
 
 void CStreamConfig::GetStreamShowPageConfig(int page) {
-    if (!IsPageUnread(page)) {
+    if (!m_session.IsPageUnread(page)) {
         return;
     }
     const PageSteps& steps = m_parts.StepsOf(page);

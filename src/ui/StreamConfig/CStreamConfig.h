@@ -94,39 +94,19 @@ public:
     // Replaces what the frame drives of a page.
     void SetPageSteps(int page, const PageSteps& steps);
 
-    int GetCurrentPage() const { return m_session.currentPage; }
     Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_session.stream; }
-    bool IsPageUnread(int page) const;
-    const StreamConfigDeviceRecords& DeviceRecords() const { return m_session.devices; }
     // What the view knows of the camera in view; the pages work on it.
     CStreamConfigSession& Session() { return m_session; }
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
-    CStreamPreviewWnd* PreviewWnd() const { return m_parts.preview; }
-    CPTZControlWnd* PtzControlWnd() const { return m_parts.ptzPanel; }
-    bool IsRebootNeeded() const { return m_session.rebootNeeded; }
-    int GetMotionRows() const { return m_session.motionRows; }
+    // The pages, the preview and the PTZ panel the view made.
+    const StreamConfigParts& Parts() const { return m_parts; }
 
     // The Picture page's sliders, by item (brightness, contrast, saturation,
     // hue, sharpness, noise reduction).
     CSlider* PictureSlider(int item) const;
-    // Whether the video input effect record of the camera was read; a mode
-    // change writes it back only then.
-    bool IsInputEffectRead() const { return m_session.picture.inputEffectRead; }
-
-    using CopyTargets = CStreamConfigSession::CopyTargets;
-    static constexpr int kCopyKinds = CStreamConfigSession::kCopyKinds;
-    const CopyTargets& GetCopyTargets(int kind) const { return m_session.GetCopyTargets(kind); }
-    // The targets of the kind a page save may write: those still there on
-    // which the user holds the camera configuration right. The names of the
-    // others are appended to `refused` as the save's failure list has them.
-    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> WritableCopyTargets(int kind, QString& refused);
 
     // Shows the camera's picture values on the Picture page's sliders.
     void ShowVideoEffect();
-
-    // The motion, tampering and video loss pages, by StreamAlarmPageRules
-    // kind.
-    StreamAlarmPage* AlarmPage(int kind) const;
 
     // What the pages ask of the preview and its drawing tools.
     void InitDrawFunctionAndControl(int page);
@@ -210,7 +190,6 @@ private:
     void InitialControls();
     void InitialPages();
     void InitialAlarmPages();
-    StreamAlarmPage::Widgets AlarmWidgets(int kind);
     void InitialMembers();
 
     // The pages' own operations.
@@ -250,10 +229,6 @@ private:
     void ApplySliderChange(int item, int value);
     bool SetCameraEffect(int loginHandle, int channel);
     bool SetSingleCameraEffect(int loginHandle, int channel, int type);
-    // The defaults of a mode as the sliders show them; false when the device
-    // gave none.
-    bool RequestModeDefaults(int mode, std::array<int, 6>& defaults);
-    void PutOnSliders(const std::array<int, 6>& values, int count);
 
     // The preview and its drawing tools.
     void ShowStreamPreview();

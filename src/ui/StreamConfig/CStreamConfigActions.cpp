@@ -88,16 +88,12 @@ void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStream
 
 // ---- copy targets -------------------------------------------------------------
 
-std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
-    return m_session.WritableCopyTargets(kind, refused, this);
-}
-
 void CStreamConfig::ClickedCopytoBtn() {
-    const QAbstractButton* buttons[kCopyKinds] = {m_ui->m_pbtnQalityCopy, m_ui->m_pbtnScheduleCopy,
-                                                  m_ui->m_pbtnDisplayCopy, m_ui->m_pbtnPTZCopy,
-                                                  m_ui->m_pbtnConnectionCopy};
+    const QAbstractButton* buttons[CStreamConfigSession::kCopyKinds] = {
+        m_ui->m_pbtnQalityCopy, m_ui->m_pbtnScheduleCopy, m_ui->m_pbtnDisplayCopy, m_ui->m_pbtnPTZCopy,
+        m_ui->m_pbtnConnectionCopy};
     int kind = -1;
-    for (int candidate = 0; candidate < kCopyKinds; ++candidate) {
+    for (int candidate = 0; candidate < CStreamConfigSession::kCopyKinds; ++candidate) {
         if (sender() == buttons[candidate]) {
             kind = candidate;
         }
@@ -105,7 +101,7 @@ void CStreamConfig::ClickedCopytoBtn() {
     if (kind < 0) {
         return;
     }
-    CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
+    CStreamConfigSession::CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
     targets.streams.clear();
     CGroupModel* model = m_session.GroupModel();
     if (model == nullptr || m_session.groupRow < 0 || m_session.streamRow < 0) {

@@ -15,9 +15,63 @@
 using AlarmRules = StreamAlarmPageRules;
 using Rules = StreamConfigFrameRules;
 
+namespace {
+
+// The form's widgets of a detector page and those its pages share.
+StreamAlarmPage::Widgets AlarmWidgets(KeloUiForMac::Ui_CStreamConfigClass& form, CStreamPreviewWnd* preview,
+                                      QWidget* window, int kind) {
+    StreamAlarmPage::Widgets w;
+    w.window = window;
+    w.preview = preview;
+    w.sensitivity = form.m_pSlider_Sensitivity;
+    switch (kind) {
+        case AlarmRules::Motion:
+            w.enable = form.m_pcheckBox_Motion;
+            w.schedule = form.m_pcomboBox_MotionSchedule;
+            w.labels = {form.label_22, form.label_74, form.label_75};
+            w.monitor = form.m_pcheckBox_Motion_Monitor;
+            w.audio = form.m_pcheckBox_Motion_Audio;
+            w.center = form.m_pcheckBox_Motion_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Motion_Alarmout;
+            w.email = form.m_pcheckBox_Motion_Email;
+            w.ftp = form.m_pPicToFtpMotionCheck;
+            w.outputs = form.m_ptableWidget_Motion_Alarmout;
+            w.records = form.m_ptableWidget_Motion_Record;
+            w.save = form.m_pbtnMotionSave;
+            break;
+        case AlarmRules::Tamper:
+            w.enable = form.m_pcheckBox_Cover;
+            w.schedule = form.m_pcomboBox_CoverSchedule;
+            w.labels = {form.label_20, form.label_72};
+            w.monitor = form.m_pcheckBox_Cover_Monitor;
+            w.audio = form.m_pcheckBox_Cover_Audio;
+            w.center = form.m_pcheckBox_Cover_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Cover_Alarmout;
+            w.email = form.m_pcheckBox_Cover_Email;
+            w.outputs = form.m_ptableWidget_Cover_Alarmout;
+            w.save = form.m_pbtnCoverSave;
+            break;
+        case AlarmRules::VideoLoss:
+            w.enable = form.m_pcheckBox_VideoLoss;
+            w.schedule = form.m_pcomboBox_VideoLossSchedule;
+            w.labels = {form.label_23, form.label_73};
+            w.monitor = form.m_pcheckBox_VideoLoss_Monitor;
+            w.audio = form.m_pcheckBox_VideoLoss_Audio;
+            w.center = form.m_pcheckBox_VideoLoss_Upcenter;
+            w.alarmOut = form.m_pcheckBox_VideoLoss_Alarmout;
+            w.email = form.m_pcheckBox_VideoLoss_Email;
+            w.outputs = form.m_ptableWidget_VideoLoss_Alarmout;
+            w.save = form.m_pbtnVideoLossSave;
+            break;
+    }
+    return w;
+}
+
+}  // namespace
+
 void CStreamConfig::InitialAlarmPages() {
     for (int kind = 0; kind < AlarmRules::kKinds; ++kind) {
-        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(static_cast<AlarmRules::Kind>(kind)),
+        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(*m_ui, m_parts.preview, this, kind),
                                                     static_cast<AlarmRules::Kind>(kind), this);
         m_parts.alarm[static_cast<size_t>(kind)] = page;
         SetPageSteps(AlarmRules::RowOf(static_cast<AlarmRules::Kind>(kind)).page, page->Steps());
@@ -31,58 +85,6 @@ void CStreamConfig::InitialAlarmPages() {
     connect(m_ui->m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
     connect(m_ui->m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
     connect(m_ui->m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
-}
-
-StreamAlarmPage::Widgets CStreamConfig::AlarmWidgets(int kind) {
-    StreamAlarmPage::Widgets w;
-    w.window = this;
-    w.preview = m_parts.preview;
-    w.sensitivity = m_ui->m_pSlider_Sensitivity;
-    switch (kind) {
-        case AlarmRules::Motion:
-            w.enable = m_ui->m_pcheckBox_Motion;
-            w.schedule = m_ui->m_pcomboBox_MotionSchedule;
-            w.labels = {m_ui->label_22, m_ui->label_74, m_ui->label_75};
-            w.monitor = m_ui->m_pcheckBox_Motion_Monitor;
-            w.audio = m_ui->m_pcheckBox_Motion_Audio;
-            w.center = m_ui->m_pcheckBox_Motion_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_Motion_Alarmout;
-            w.email = m_ui->m_pcheckBox_Motion_Email;
-            w.ftp = m_ui->m_pPicToFtpMotionCheck;
-            w.outputs = m_ui->m_ptableWidget_Motion_Alarmout;
-            w.records = m_ui->m_ptableWidget_Motion_Record;
-            w.save = m_ui->m_pbtnMotionSave;
-            break;
-        case AlarmRules::Tamper:
-            w.enable = m_ui->m_pcheckBox_Cover;
-            w.schedule = m_ui->m_pcomboBox_CoverSchedule;
-            w.labels = {m_ui->label_20, m_ui->label_72};
-            w.monitor = m_ui->m_pcheckBox_Cover_Monitor;
-            w.audio = m_ui->m_pcheckBox_Cover_Audio;
-            w.center = m_ui->m_pcheckBox_Cover_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_Cover_Alarmout;
-            w.email = m_ui->m_pcheckBox_Cover_Email;
-            w.outputs = m_ui->m_ptableWidget_Cover_Alarmout;
-            w.save = m_ui->m_pbtnCoverSave;
-            break;
-        case AlarmRules::VideoLoss:
-            w.enable = m_ui->m_pcheckBox_VideoLoss;
-            w.schedule = m_ui->m_pcomboBox_VideoLossSchedule;
-            w.labels = {m_ui->label_23, m_ui->label_73};
-            w.monitor = m_ui->m_pcheckBox_VideoLoss_Monitor;
-            w.audio = m_ui->m_pcheckBox_VideoLoss_Audio;
-            w.center = m_ui->m_pcheckBox_VideoLoss_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_VideoLoss_Alarmout;
-            w.email = m_ui->m_pcheckBox_VideoLoss_Email;
-            w.outputs = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-            w.save = m_ui->m_pbtnVideoLossSave;
-            break;
-    }
-    return w;
-}
-
-StreamAlarmPage* CStreamConfig::AlarmPage(int kind) const {
-    return kind >= 0 && kind < AlarmRules::kKinds ? m_parts.alarm[static_cast<size_t>(kind)] : nullptr;
 }
 
 void CStreamConfig::OnBtnSaveMotion() { m_parts.alarm[AlarmRules::Motion]->OnBtnSave(); }

@@ -64,6 +64,37 @@ void PictureNotice(QWidget* view, const QString& text) {
     }
 }
 
+void PutOnSliders(KeloUiForMac::Ui_CStreamConfigClass& form, const std::array<int, 6>& values, int count) {
+    const auto widgets = PictureRows(form);
+    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
+        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
+    }
+}
+
+// The defaults of a mode as the sliders show them, also put on the camera's
+// effect record; false when the device gave none.
+bool RequestModeDefaults(CStreamConfigSession& session, int mode, std::array<int, 6>& defaults) {
+    NET_DVR_DEFAULT_VIDEO_COND condition{};
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = static_cast<DWORD>(session.channel);
+    condition.dwVideoMode = static_cast<DWORD>(mode);
+    NET_DVR_VIDEO_EFFECT effect{};
+    DWORD status = 0;
+    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(session.login, 1, &condition, &effect, &status) != 0 ||
+        status != 0) {
+        return false;
+    }
+    session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
+    session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
+    session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
+    session.picture.inputEffect.dwHueValue = effect.dwHueValue;
+    session.picture.inputEffect.dwSharpness = effect.dwSharpness;
+    session.picture.inputEffect.dwDenoising = effect.dwDenoising;
+    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
+                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
+    return true;
+}
+
 }  // namespace
 
 CSlider* CStreamConfig::PictureSlider(int item) const {
@@ -207,13 +238,6 @@ void CStreamConfig::ShowStreamInfo_Picture() {
     SetVideoEffectControlVisiable(mode);
 }
 
-void CStreamConfig::PutOnSliders(const std::array<int, 6>& values, int count) {
-    const auto widgets = PictureRows(*m_ui);
-    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
-        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
-    }
-}
-
 void CStreamConfig::ShowVideoEffect() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = 0;
@@ -242,7 +266,7 @@ void CStreamConfig::ShowVideoEffect() {
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
         shown = Picture::kItemCount;
     }
-    PutOnSliders(values, shown);
+    PutOnSliders(*m_ui, values, shown);
     for (int item = 0; item < shown; ++item) {
         m_session.picture.lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
         m_session.picture.deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
@@ -301,7 +325,7 @@ bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
         m_session.picture.color[static_cast<size_t>(item)] = m_session.picture.lastReleased[static_cast<size_t>(item)];
     }
     SetEffectChangeConnect(false);
-    PutOnSliders(m_session.picture.color, Picture::kColourCount);
+    PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
     SetEffectChangeConnect(true);
     PictureNotice(this, Picture::SetFailedText());
     return false;
@@ -328,28 +352,6 @@ void CStreamConfig::OnSliderChangedReleased(int value) {
                             Picture::ReleaseLogText(item));
 }
 
-bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) {
-    NET_DVR_DEFAULT_VIDEO_COND condition{};
-    condition.dwSize = sizeof(condition);
-    condition.dwChannel = static_cast<DWORD>(m_session.channel);
-    condition.dwVideoMode = static_cast<DWORD>(mode);
-    NET_DVR_VIDEO_EFFECT effect{};
-    DWORD status = 0;
-    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(m_session.login, 1, &condition, &effect, &status) != 0 ||
-        status != 0) {
-        return false;
-    }
-    m_session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
-    m_session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
-    m_session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
-    m_session.picture.inputEffect.dwHueValue = effect.dwHueValue;
-    m_session.picture.inputEffect.dwSharpness = effect.dwSharpness;
-    m_session.picture.inputEffect.dwDenoising = effect.dwDenoising;
-    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
-                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
-    return true;
-}
-
 void CStreamConfig::OnVideoEffectModeChange(int index) {
     if (GetUserID(m_session.stream) < 0) {
         return;
@@ -364,13 +366,13 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
         auto cached = m_session.picture.modeDefaults.find(mode);
         if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
-        } else if (RequestModeDefaults(mode, values)) {
+        } else if (RequestModeDefaults(m_session, mode, values)) {
             // Only an answer is kept: a refused request is asked again on
             // the next use rather than standing for the mode's defaults.
             m_session.picture.modeDefaults[mode] = values;
         }
         SetEffectChangeConnect(false);
-        PutOnSliders(values, Picture::kItemCount);
+        PutOnSliders(*m_ui, values, Picture::kItemCount);
         SetEffectChangeConnect(true);
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
@@ -390,20 +392,20 @@ void CStreamConfig::OnBtnPictureDefault() {
         auto cached = m_session.picture.modeDefaults.find(m_session.picture.mode);
         if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
-        } else if (RequestModeDefaults(m_session.picture.mode, values)) {
+        } else if (RequestModeDefaults(m_session, m_session.picture.mode, values)) {
             m_session.picture.modeDefaults[m_session.picture.mode] = values;
         } else {
             return;
         }
         m_session.picture.color = values;
-        PutOnSliders(values, Picture::kItemCount);
+        PutOnSliders(*m_ui, values, Picture::kItemCount);
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
     if (SetCameraEffect(m_session.login, m_session.channel)) {
-        PutOnSliders(m_session.picture.color, Picture::kColourCount);
+        PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
     }
 }
 

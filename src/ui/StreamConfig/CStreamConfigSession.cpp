@@ -198,3 +198,7 @@ bool CStreamConfigSession::CanCheckChanges(QWidget* parent) {
     return g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, parent,
                              qKelo7310::ShowNoPrivilegeToast);
 }
+
+bool CStreamConfigSession::IsPageUnread(int page) const {
+    return StreamConfigFrameRules::IsPage(page) && pageUnread[static_cast<size_t>(page - 1)];
+}

@@ -122,6 +122,7 @@ public:
     // measured against.
     std::array<bool, StreamConfigFrameRules::kPageCount> pageUnread{};
     std::array<bool, StreamConfigFrameRules::kPageCount> settlePending{};
+    bool IsPageUnread(int page) const;
     // The view was shown once (its first showing reads the first camera),
     // and whether it is shown now (a hidden view starts no preview).
     bool shownOnce = false;

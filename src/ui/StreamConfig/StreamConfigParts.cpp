@@ -6,6 +6,7 @@
 
 #include "StreamConfig/CStreamConfigSession.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamAlarmPageRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 
 using Rules = StreamConfigFrameRules;
@@ -66,4 +67,8 @@ void StreamConfigParts::StopRunningPreview() const {
         preview->EndDrawOSD();
         preview->StopPreview();
     }
+}
+
+StreamAlarmPage* StreamConfigParts::AlarmPage(int kind) const {
+    return kind >= 0 && kind < StreamAlarmPageRules::kKinds ? alarm[static_cast<size_t>(kind)] : nullptr;
 }

@@ -35,6 +35,8 @@ struct StreamConfigParts {
     // The motion, tampering and video loss pages, by StreamAlarmPageRules
     // kind.
     std::array<StreamAlarmPage*, 3> alarm{};
+    // Null for no kind.
+    StreamAlarmPage* AlarmPage(int kind) const;
 
     std::array<StreamConfigPageSteps, StreamConfigFrameRules::kPageCount> steps;
     const StreamConfigPageSteps& StepsOf(int page) const { return steps[static_cast<size_t>(page - 1)]; }
