@@ -33,7 +33,7 @@ QPixmap PictureCameraSettingsDisplay(CScreenSite& site) {
         SettleScreen(3000);
         form.m_pcheckBox_Tampering->setChecked(true);
         form.m_pcomboBox_DrawMode->setCurrentIndex(form.m_pcomboBox_DrawMode->findData(0));
-        CStreamPreviewWnd* preview = view->PreviewWnd();
+        CStreamPreviewWnd* preview = view->Parts().preview;
         preview->m_rcArea[0].setCoords(200, 150, 300, 230);
         preview->PublishShapes();
         SettleScreen(600);

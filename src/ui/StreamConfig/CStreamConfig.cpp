@@ -58,9 +58,6 @@ using Rules = StreamConfigFrameRules;
 
 namespace {
 
-const char kSelectedPageStyle[] =
-    "QToolButton{border-image: url(:/images/StreamConfig/Setting/btn_selected_background.png);}";
-const char kPlainPageStyle[] = "QToolButton{border: transparent;}";
 const int kCameraNameBytes = 32;
 const int kChooserPanelWidth = 300;
 
@@ -95,8 +92,8 @@ CStreamConfig::CStreamConfig(QWidget* parent)
         m_session.language = language->GetValue().toInt();
     }
 
-    m_pPtzControlWnd = new CPTZControlWnd(this, PTZTYPE_STREAM);
-    m_pPtzControlWnd->Set3DsetVisible(false);
+    m_parts.ptzPanel = new CPTZControlWnd(this, PTZTYPE_STREAM);
+    m_parts.ptzPanel->Set3DsetVisible(false);
 
     // Wider than the box, so the chooser's tree shows more of each name.
     m_ui->m_pGroupStreamCmb->SetViewWidth(kChooserPanelWidth);
@@ -109,12 +106,13 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     picture.show = [this] { ShowStreamInfo_Picture(); };
     SetPageSteps(Rules::PagePicture, picture);
     // The pages draw on the preview from the start.
-    m_pPreviewWnd = new CStreamPreviewWnd(m_ui->m_pFrameView);
+    m_parts.preview = new CStreamPreviewWnd(m_ui->m_pFrameView);
     InitialPages();
     InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
-        connect(PageButton(row.number), &QAbstractButton::clicked, this, &CStreamConfig::ClickedLeftBtn);
+        connect(StreamConfigParts::PageButton(*this, row.number), &QAbstractButton::clicked, this,
+                &CStreamConfig::ClickedLeftBtn);
     }
     connect(m_ui->m_pBtnDvrCfg, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDvrCfgClick);
     connect(m_ui->m_pBtnNVRMgt, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnNVRMgtClick);
@@ -131,8 +129,7 @@ CStreamConfig::CStreamConfig(QWidget* parent)
 
     m_ui->btnPrivacy->hide();
     m_ui->btnHostDevice->hide();
-    m_pCurrentPageBtn = m_ui->btnPicture;
-    m_pCurrentPageBtn->setStyleSheet(QLatin1String(kSelectedPageStyle));
+    m_parts.SelectPageButton(m_ui->btnPicture);
     m_ui->stackedWidget->setCurrentWidget(m_ui->pagePicture);
 
     InitialControls();
@@ -143,16 +140,9 @@ CStreamConfig::CStreamConfig(QWidget* parent)
         ShowNullStreamInfo();
     }
 
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
-    connect(m_pPreviewWnd, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
-}
-
-void CStreamConfig::StopRunningPreview() {
-    if (m_pPreviewWnd != nullptr && m_pPreviewWnd->IsPreviewing()) {
-        m_pPreviewWnd->EndDrawOSD();
-        m_pPreviewWnd->StopPreview();
-    }
+    connect(m_parts.preview, &CStreamPreviewWnd::SignalPreviewStopped, this, &CStreamConfig::OnPreviewStopped);
+    connect(m_parts.preview, &CStreamPreviewWnd::SingalPreviewStarted, this, &CStreamConfig::OnPreviewStarted);
+    connect(m_parts.preview, &CStreamPreviewWnd::SingalPreviewFailed, this, &CStreamConfig::OnPreviewFailed);
 }
 
 void CStreamConfig::FitFormToFont(KeloUiForMac::Ui_CStreamConfigClass& form, QWidget* root) {
@@ -186,15 +176,15 @@ CStreamConfig::~CStreamConfig() {
         NET_DVR_CloseLongCfgHandle(m_session.accessCameraHandle);
         m_session.accessCameraHandle = -1;
     }
-    delete m_pPtzControlWnd;
-    m_pPtzControlWnd = nullptr;
+    delete m_parts.ptzPanel;
+    m_parts.ptzPanel = nullptr;
 }
 
 int CStreamConfig::GetType() { return qKelo7310::struFrameTypeData::CameraConfiguration; }
 
 void CStreamConfig::InitialControls() {
     for (const Rules::PageRow& row : Rules::Pages()) {
-        QAbstractButton* button = PageButton(row.number);
+        QAbstractButton* button = StreamConfigParts::PageButton(*this, row.number);
         button->setToolTip(button->text());
     }
     for (QWidget* tool :
@@ -217,7 +207,7 @@ void CStreamConfig::InitialControls() {
 }
 
 void CStreamConfig::InitialMembers() {
-    for (PageSteps& steps : m_pages) {
+    for (PageSteps& steps : m_parts.steps) {
         if (steps.records != nullptr) {
             steps.records->ResetAll();
         }
@@ -226,36 +216,22 @@ void CStreamConfig::InitialMembers() {
     m_session.picture.inputEffectRead = false;
     std::memset(&m_session.picture.cameraParam, 0, sizeof(m_session.picture.cameraParam));
     m_session.ResetRecords();
-    m_bPageUnread.fill(true);
-    m_bSettlePending.fill(false);
+    m_session.pageUnread.fill(true);
+    m_session.settlePending.fill(false);
 }
 
 void CStreamConfig::SetPageSteps(int page, const PageSteps& steps) {
     if (Rules::IsPage(page)) {
-        m_pages[static_cast<size_t>(page - 1)] = steps;
+        m_parts.steps[static_cast<size_t>(page - 1)] = steps;
     }
-}
-
-bool CStreamConfig::IsPageUnread(int page) const {
-    return Rules::IsPage(page) && m_bPageUnread[static_cast<size_t>(page - 1)];
-}
-
-QAbstractButton* CStreamConfig::PageButton(int page) const {
-    const Rules::PageRow* row = Rules::RowOf(page);
-    return row == nullptr ? nullptr : findChild<QAbstractButton*>(QLatin1String(row->button));
-}
-
-QWidget* CStreamConfig::PageWidget(int page) const {
-    const Rules::PageRow* row = Rules::RowOf(page);
-    return row == nullptr ? nullptr : m_ui->stackedWidget->findChild<QWidget*>(QLatin1String(row->page));
 }
 
 // ---- showing ----------------------------------------------------------------
 
 void CStreamConfig::ShowInTab() {
-    if (!m_bShownOnce) {
-        m_bShownOnce = true;
-        m_bVisible = true;
+    if (!m_session.shownOnce) {
+        m_session.shownOnce = true;
+        m_session.visible = true;
         CGroupComboBox* chooser = m_ui->m_pGroupStreamCmb;
         CGroupModel* model = m_session.GroupModel();
         if (model == nullptr || model->rowCount() == 0) {
@@ -268,21 +244,21 @@ void CStreamConfig::ShowInTab() {
         chooser->SetCurrentIndex(0, 0);
         return;
     }
-    if (m_bVisible) {
+    if (m_session.visible) {
         ShowStreamPreview();
         return;
     }
-    m_bVisible = true;
+    m_session.visible = true;
     ShowStreamInfo(m_session.stream);
 }
 
 bool CStreamConfig::IsClose() {
     CheckIsPageChange();
-    StopRunningPreview();
-    if (m_pPtzControlWnd != nullptr) {
-        m_pPtzControlWnd->hide();
+    m_parts.StopRunningPreview();
+    if (m_parts.ptzPanel != nullptr) {
+        m_parts.ptzPanel->hide();
     }
-    m_bVisible = false;
+    m_session.visible = false;
     return true;
 }
 
@@ -290,21 +266,21 @@ void CStreamConfig::OnUpdate() {
     if (CUiSingleton<ClientRestoreMgr>::Instance()->FindValue(qKelo7310::struFrameTypeData::CameraConfiguration) < 0) {
         return;
     }
-    if (m_pPtzControlWnd != nullptr) {
-        m_pPtzControlWnd->ClosePtzWnd();
+    if (m_parts.ptzPanel != nullptr) {
+        m_parts.ptzPanel->ClosePtzWnd();
     }
     ShowStreamInfo(m_session.stream);
     // The text frames are windows of their own: a hidden view must not
     // leave them standing over whatever the tab shows now.
-    if (!isVisible() && m_pPreviewWnd != nullptr) {
-        m_pPreviewWnd->EndDrawOSD();
+    if (!isVisible() && m_parts.preview != nullptr) {
+        m_parts.preview->EndDrawOSD();
     }
 }
 
 void CStreamConfig::OnClose() {
-    if (m_pPreviewWnd != nullptr) {
-        m_pPreviewWnd->EndDrawOSD();
-        m_pPreviewWnd->OnClose();
+    if (m_parts.preview != nullptr) {
+        m_parts.preview->EndDrawOSD();
+        m_parts.preview->OnClose();
     }
 }
 
@@ -329,8 +305,8 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     };
     m_session.login = -1;
     m_session.stream = CHandle<CStream>();
-    m_iGroupRow = -1;
-    m_iStreamRow = -1;
+    m_session.groupRow = -1;
+    m_session.streamRow = -1;
     m_session.picture.modeDefaults.clear();
     m_ui->m_pBtnDvrCfg->setEnabled(false);
 
@@ -343,9 +319,9 @@ void CStreamConfig::OnSelectedStreamChanged(const QModelIndex& index) {
     }
     m_session.stream = model->GetHStreamByIndex(index);
     dropTargetsUnlessStill();
-    m_iGroupRow = index.parent().isValid() ? index.parent().row() : -1;
-    m_iStreamRow = index.row();
-    if (m_bVisible || m_session.channelType3) {
+    m_session.groupRow = index.parent().isValid() ? index.parent().row() : -1;
+    m_session.streamRow = index.row();
+    if (m_session.visible || m_session.channelType3) {
         ShowStreamInfo(m_session.stream);
     }
 }
@@ -411,7 +387,7 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
     m_ui->m_pBtnCCDParam->setEnabled(m_session.cameraPara->m_bCapable);
     m_session.zeroChannel = showing.zeroChannel;
     for (int page = 1; page <= Rules::kPageCount; ++page) {
-        PageButton(page)->setEnabled(showing.buttons[static_cast<size_t>(page - 1)]);
+        StreamConfigParts::PageButton(*this, page)->setEnabled(showing.buttons[static_cast<size_t>(page - 1)]);
     }
     m_ui->m_pcomboBox_Connection_Stream->setEnabled(showing.streamTypeCombo);
     if (showing.page != 0) {
@@ -430,12 +406,12 @@ void CStreamConfig::ShowStreamInfo(CHandle<CStream> stream) {
 void CStreamConfig::ShowNullStreamInfo() {
     InitialMembers();
     for (int page = 1; page <= Rules::kPageCount; ++page) {
-        if (StepsOf(page).show) {
-            StepsOf(page).show();
+        if (m_parts.StepsOf(page).show) {
+            m_parts.StepsOf(page).show();
         }
-        OfferSave(page);
+        m_parts.OfferSave(page);
     }
-    StopRunningPreview();
+    m_parts.StopRunningPreview();
 }
 
 bool CStreamConfig::GetFirstStreamConfig() {
@@ -487,7 +463,7 @@ void CStreamConfig::SetStreamConfigEnable(bool enable) {
     }
     if (enabling.toFirstPage) {
         SetCurrentPage(Rules::PagePicture);
-        StopRunningPreview();
+        m_parts.StopRunningPreview();
     }
 }
 
@@ -509,67 +485,33 @@ void CStreamConfig::ClickedLeftBtn() {
 }
 
 void CStreamConfig::SetCurrentPage(int page) {
-    QWidget* widget = PageWidget(page);
+    QWidget* widget = StreamConfigParts::PageWidget(*m_ui->stackedWidget, page);
     if (widget == nullptr) {
         return;
     }
     m_ui->stackedWidget->setCurrentWidget(widget);
     m_session.currentPage = page;
     InitDrawFunctionAndControl(page);
-    SelectPageButton(page);
-}
-
-void CStreamConfig::SelectPageButton(int page) {
-    QAbstractButton* button = PageButton(page);
-    if (m_pCurrentPageBtn != nullptr && m_pCurrentPageBtn != button) {
-        m_pCurrentPageBtn->setStyleSheet(QLatin1String(kPlainPageStyle));
-    }
-    m_pCurrentPageBtn = button;
-    m_pCurrentPageBtn->setStyleSheet(QLatin1String(kSelectedPageStyle));
+    m_parts.SelectPageButton(StreamConfigParts::PageButton(*this, page));
 }
 
 void CStreamConfig::GetStreamShowPageConfig(int page) {
-    if (!IsPageUnread(page)) {
+    if (!m_session.IsPageUnread(page)) {
         return;
     }
-    const PageSteps& steps = StepsOf(page);
+    const PageSteps& steps = m_parts.StepsOf(page);
     if (steps.read) {
         steps.read();
     }
     if (steps.show) {
         steps.show();
     }
-    m_bSettlePending[static_cast<size_t>(page - 1)] = true;
-    OfferSave(page);
+    m_session.settlePending[static_cast<size_t>(page - 1)] = true;
+    m_parts.OfferSave(page);
     // The page's boxes hold the camera's values only now: those the form
     // sizes for a small font grow to them.
-    FitFixedTextsToFont(PageWidget(page));
-    m_bPageUnread[static_cast<size_t>(page - 1)] = false;
-}
-
-void CStreamConfig::SettlePage(int page) {
-    if (!Rules::IsPage(page) || !m_bSettlePending[static_cast<size_t>(page - 1)]) {
-        return;
-    }
-    m_bSettlePending[static_cast<size_t>(page - 1)] = false;
-    // What the untouched form gives back is no edit: a change is measured
-    // from it, and a record left alone goes back as the camera sent it. The
-    // form is whole only once the drawing tools show the page's values.
-    const PageSteps& steps = StepsOf(page);
-    if (steps.take) {
-        steps.take();
-    }
-    if (steps.records != nullptr) {
-        steps.records->Settle();
-    }
-}
-
-void CStreamConfig::OfferSave(int page) {
-    const PageSteps& steps = StepsOf(page);
-    if (steps.saveButton == nullptr) {
-        return;
-    }
-    steps.saveButton->setEnabled(steps.records == nullptr || steps.records->SaveEnabled());
+    FitFixedTextsToFont(StreamConfigParts::PageWidget(*m_ui->stackedWidget, page));
+    m_session.pageUnread[static_cast<size_t>(page - 1)] = false;
 }
 
 void CStreamConfig::ShowLeftBtn() {
@@ -592,36 +534,17 @@ void CStreamConfig::ShowLeftBtn() {
     }
     if (buttons.page != m_session.currentPage) {
         m_session.currentPage = buttons.page;
-        m_ui->stackedWidget->setCurrentWidget(PageWidget(buttons.page));
-        SelectPageButton(buttons.page);
+        m_ui->stackedWidget->setCurrentWidget(StreamConfigParts::PageWidget(*m_ui->stackedWidget, buttons.page));
+        m_parts.SelectPageButton(StreamConfigParts::PageButton(*this, buttons.page));
     }
-}
-
-bool CStreamConfig::CanCheckChanges() {
-    try {
-        if (m_session.stream.Empty()) {
-            return false;
-        }
-        CHandle<CChannel> channel = m_session.stream->GetChannelHandle();
-        if (channel.Empty() || !channel->IsEnabled()) {
-            return false;
-        }
-    } catch (const Kelo7310::CHandleException&) {
-        return false;
-    }
-    if (GetUserID(m_session.stream) < 0) {
-        return false;
-    }
-    return g_VerifyPrivilege(tagPermissionData::CameraConfiguration, m_session.stream, this,
-                             qKelo7310::ShowNoPrivilegeToast);
 }
 
 void CStreamConfig::CheckIsPageChange() {
     const QString question = Rules::ChangeQuestion(m_session.currentPage);
-    if (question.isEmpty() || !CanCheckChanges()) {
+    if (question.isEmpty() || !m_session.CanCheckChanges(this)) {
         return;
     }
-    const PageSteps& steps = StepsOf(m_session.currentPage);
+    const PageSteps& steps = m_parts.StepsOf(m_session.currentPage);
     if (steps.take) {
         steps.take();
     }

@@ -18,6 +18,7 @@
 #include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamConfigPageRecords.h"
 #include "StreamConfig/StreamConfigPageSteps.h"
+#include "StreamConfig/StreamConfigParts.h"
 #include "StreamConfig/StreamAlarmPage.h"
 #include "XRNetSDK.h"
 
@@ -93,40 +94,19 @@ public:
     // Replaces what the frame drives of a page.
     void SetPageSteps(int page, const PageSteps& steps);
 
-    int GetCurrentPage() const { return m_session.currentPage; }
     Kelo7310::CHandle<Kelo7310::CStream> GetCurrentStream() const { return m_session.stream; }
-    Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const { return m_session.StreamToSave(); }
-    bool IsPageUnread(int page) const;
-    const StreamConfigDeviceRecords& DeviceRecords() const { return m_session.devices; }
     // What the view knows of the camera in view; the pages work on it.
     CStreamConfigSession& Session() { return m_session; }
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
-    CStreamPreviewWnd* PreviewWnd() const { return m_pPreviewWnd; }
-    CPTZControlWnd* PtzControlWnd() const { return m_pPtzControlWnd; }
-    bool IsRebootNeeded() const { return m_bNeedReboot; }
-    int GetMotionRows() const { return m_session.motionRows; }
+    // The pages, the preview and the PTZ panel the view made.
+    const StreamConfigParts& Parts() const { return m_parts; }
 
     // The Picture page's sliders, by item (brightness, contrast, saturation,
     // hue, sharpness, noise reduction).
     CSlider* PictureSlider(int item) const;
-    // Whether the video input effect record of the camera was read; a mode
-    // change writes it back only then.
-    bool IsInputEffectRead() const { return m_session.picture.inputEffectRead; }
-
-    using CopyTargets = CStreamConfigSession::CopyTargets;
-    static constexpr int kCopyKinds = CStreamConfigSession::kCopyKinds;
-    const CopyTargets& GetCopyTargets(int kind) const { return m_session.GetCopyTargets(kind); }
-    // The targets of the kind a page save may write: those still there on
-    // which the user holds the camera configuration right. The names of the
-    // others are appended to `refused` as the save's failure list has them.
-    std::vector<Kelo7310::CHandle<Kelo7310::CStream>> WritableCopyTargets(int kind, QString& refused);
 
     // Shows the camera's picture values on the Picture page's sliders.
     void ShowVideoEffect();
-
-    // The motion, tampering and video loss pages, by StreamAlarmPageRules
-    // kind.
-    StreamAlarmPage* AlarmPage(int kind) const;
 
     // What the pages ask of the preview and its drawing tools.
     void InitDrawFunctionAndControl(int page);
@@ -210,21 +190,7 @@ private:
     void InitialControls();
     void InitialPages();
     void InitialAlarmPages();
-    StreamAlarmPage::Widgets AlarmWidgets(int kind);
     void InitialMembers();
-    void SelectPageButton(int page);
-    QAbstractButton* PageButton(int page) const;
-    QWidget* PageWidget(int page) const;
-    const PageSteps& StepsOf(int page) const { return m_pages[static_cast<size_t>(page - 1)]; }
-    bool CanCheckChanges();
-    // Save off on a page of which nothing was read whole.
-    void OfferSave(int page);
-    // A page read since it was last shown takes its untouched form back as
-    // what an edit is measured against.
-    void SettlePage(int page);
-    // What the frame itself does to a running preview: the OSD frames go,
-    // then the preview.
-    void StopRunningPreview();
 
     // The pages' own operations.
     void GetStreamConfig_Picture();
@@ -263,19 +229,13 @@ private:
     void ApplySliderChange(int item, int value);
     bool SetCameraEffect(int loginHandle, int channel);
     bool SetSingleCameraEffect(int loginHandle, int channel, int type);
-    // The defaults of a mode as the sliders show them; false when the device
-    // gave none.
-    bool RequestModeDefaults(int mode, std::array<int, 6>& defaults);
-    void PutOnSliders(const std::array<int, 6>& values, int count);
-    bool IsSixValueDevice() const;
-    int DeviceType() const { return m_session.DeviceType(); }
 
     // The preview and its drawing tools.
     void ShowStreamPreview();
     void StopStreamPreview();
     bool StartPlayWndPreview(Kelo7310::CHandle<Kelo7310::CStream>& stream, CStreamPreviewWnd* wnd);
     void StopPlayWndPreview(CStreamPreviewWnd* wnd);
-    CStreamPreviewWnd* GetSelectedPlayWnd() { return m_pPreviewWnd; }
+    CStreamPreviewWnd* GetSelectedPlayWnd() { return m_parts.preview; }
     QString GetPreviewErrorInfo();
     void SetDrawFunction(int page);
     // The pages' drawing hooks.
@@ -286,25 +246,7 @@ private:
     std::unique_ptr<KeloUiForMac::Ui_CStreamConfigClass> m_ui;
 
     CStreamConfigSession m_session;
-    int m_iGroupRow = 0;
-    int m_iStreamRow = 0;
-    QAbstractButton* m_pCurrentPageBtn = nullptr;
-    std::array<bool, StreamConfigFrameRules::kPageCount> m_bPageUnread{};
-    std::array<bool, StreamConfigFrameRules::kPageCount> m_bSettlePending{};
-    bool m_bShownOnce = false;
-    bool m_bVisible = false;
-    bool m_bNeedReboot = false;
-    CStreamPreviewWnd* m_pPreviewWnd = nullptr;
-    CPTZControlWnd* m_pPtzControlWnd = nullptr;
-
-    StreamQualityPage* m_pQualityPage = nullptr;
-    StreamSchedulePage* m_pSchedulePage = nullptr;
-    StreamDisplayPage* m_pDisplayPage = nullptr;
-    StreamPtzPage* m_pPtzPage = nullptr;
-    StreamConnectionPage* m_pConnectionPage = nullptr;
-
-    std::array<PageSteps, StreamConfigFrameRules::kPageCount> m_pages;
-    std::array<StreamAlarmPage*, 3> m_alarmPages{};
+    StreamConfigParts m_parts;
 };
 
 #endif

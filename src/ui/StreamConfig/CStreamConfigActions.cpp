@@ -88,16 +88,12 @@ void CStreamConfig::OnSMSConfig() { OnSelectedStreamChanged(m_ui->m_pGroupStream
 
 // ---- copy targets -------------------------------------------------------------
 
-std::vector<CHandle<CStream>> CStreamConfig::WritableCopyTargets(int kind, QString& refused) {
-    return m_session.WritableCopyTargets(kind, refused, this);
-}
-
 void CStreamConfig::ClickedCopytoBtn() {
-    const QAbstractButton* buttons[kCopyKinds] = {m_ui->m_pbtnQalityCopy, m_ui->m_pbtnScheduleCopy,
-                                                  m_ui->m_pbtnDisplayCopy, m_ui->m_pbtnPTZCopy,
-                                                  m_ui->m_pbtnConnectionCopy};
+    const QAbstractButton* buttons[CStreamConfigSession::kCopyKinds] = {
+        m_ui->m_pbtnQalityCopy, m_ui->m_pbtnScheduleCopy, m_ui->m_pbtnDisplayCopy, m_ui->m_pbtnPTZCopy,
+        m_ui->m_pbtnConnectionCopy};
     int kind = -1;
-    for (int candidate = 0; candidate < kCopyKinds; ++candidate) {
+    for (int candidate = 0; candidate < CStreamConfigSession::kCopyKinds; ++candidate) {
         if (sender() == buttons[candidate]) {
             kind = candidate;
         }
@@ -105,24 +101,24 @@ void CStreamConfig::ClickedCopytoBtn() {
     if (kind < 0) {
         return;
     }
-    CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
+    CStreamConfigSession::CopyTargets& targets = m_session.copyTargets[static_cast<size_t>(kind)];
     targets.streams.clear();
     CGroupModel* model = m_session.GroupModel();
-    if (model == nullptr || m_iGroupRow < 0 || m_iStreamRow < 0) {
+    if (model == nullptr || m_session.groupRow < 0 || m_session.streamRow < 0) {
         return;
     }
-    QModelIndex group = model->index(m_iGroupRow, 0);
+    QModelIndex group = model->index(m_session.groupRow, 0);
     StreamCfgCopy picker(this);
     picker.SetTitle(tr("Copy to"));
     picker.m_iCopyType = kind;
-    picker.AddCamerasToTable(model, group, m_iStreamRow, kind);
+    picker.AddCamerasToTable(model, group, m_session.streamRow, kind);
     if (CModalSeam::ExecDialog(picker) != QDialog::Accepted) {
         return;
     }
     // The cameras themselves: rows of the group would name others once the
     // tree changes or another camera is chosen.
     for (int row : picker.GetSelectedCameraRows()) {
-        CHandle<CStream> stream = model->GetStream(m_iGroupRow, row);
+        CHandle<CStream> stream = model->GetStream(m_session.groupRow, row);
         if (!stream.Empty()) {
             targets.streams.push_back(stream);
         }
@@ -132,7 +128,7 @@ void CStreamConfig::ClickedCopytoBtn() {
 
 // ---- the record right -------------------------------------------------------------
 
-void CStreamConfig::SetDVRState() { m_pSchedulePage->SetDVRState(); }
+void CStreamConfig::SetDVRState() { m_parts.schedule->SetDVRState(); }
 
 // ---- what the camera image dialog reports --------------------------------------------
 
@@ -146,29 +142,29 @@ void CStreamConfig::OnRefreshStreamConfig() {
         videoOut.Commit();
     }
     ShowStreamPreview();
-    m_bPageUnread[static_cast<size_t>(Rules::PageQuality - 1)] = true;
-    m_bNeedReboot = true;
+    m_session.pageUnread[static_cast<size_t>(Rules::PageQuality - 1)] = true;
+    m_session.rebootNeeded = true;
 }
 
 void CStreamConfig::OnLOPChangeReboot() {
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LocalOutputEnableChange) {
-        m_bNeedReboot = true;
+        m_session.rebootNeeded = true;
     }
 }
 
 void CStreamConfig::OnLCChangeReboot() {
     const Kelo7310::BasicCapability& basic = *m_session.basicCapability;
     if (basic.m_bCapable && basic.m_software.m_bCapable && basic.m_software.NeedReboot.LineCodingEnableChange) {
-        m_bNeedReboot = true;
+        m_session.rebootNeeded = true;
     }
 }
 
 void CStreamConfig::RebootDevice() {
-    if (!m_bNeedReboot) {
+    if (!m_session.rebootNeeded) {
         return;
     }
-    m_bNeedReboot = false;
+    m_session.rebootNeeded = false;
     if (CWarningDlg::CheckMessageInfo(
             tr("Information"),
             tr("Save successful. The parameters will take effect after rebooting device, reboot now?"), this) != 1) {

@@ -15,11 +15,65 @@
 using AlarmRules = StreamAlarmPageRules;
 using Rules = StreamConfigFrameRules;
 
+namespace {
+
+// The form's widgets of a detector page and those its pages share.
+StreamAlarmPage::Widgets AlarmWidgets(KeloUiForMac::Ui_CStreamConfigClass& form, CStreamPreviewWnd* preview,
+                                      QWidget* window, int kind) {
+    StreamAlarmPage::Widgets w;
+    w.window = window;
+    w.preview = preview;
+    w.sensitivity = form.m_pSlider_Sensitivity;
+    switch (kind) {
+        case AlarmRules::Motion:
+            w.enable = form.m_pcheckBox_Motion;
+            w.schedule = form.m_pcomboBox_MotionSchedule;
+            w.labels = {form.label_22, form.label_74, form.label_75};
+            w.monitor = form.m_pcheckBox_Motion_Monitor;
+            w.audio = form.m_pcheckBox_Motion_Audio;
+            w.center = form.m_pcheckBox_Motion_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Motion_Alarmout;
+            w.email = form.m_pcheckBox_Motion_Email;
+            w.ftp = form.m_pPicToFtpMotionCheck;
+            w.outputs = form.m_ptableWidget_Motion_Alarmout;
+            w.records = form.m_ptableWidget_Motion_Record;
+            w.save = form.m_pbtnMotionSave;
+            break;
+        case AlarmRules::Tamper:
+            w.enable = form.m_pcheckBox_Cover;
+            w.schedule = form.m_pcomboBox_CoverSchedule;
+            w.labels = {form.label_20, form.label_72};
+            w.monitor = form.m_pcheckBox_Cover_Monitor;
+            w.audio = form.m_pcheckBox_Cover_Audio;
+            w.center = form.m_pcheckBox_Cover_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Cover_Alarmout;
+            w.email = form.m_pcheckBox_Cover_Email;
+            w.outputs = form.m_ptableWidget_Cover_Alarmout;
+            w.save = form.m_pbtnCoverSave;
+            break;
+        case AlarmRules::VideoLoss:
+            w.enable = form.m_pcheckBox_VideoLoss;
+            w.schedule = form.m_pcomboBox_VideoLossSchedule;
+            w.labels = {form.label_23, form.label_73};
+            w.monitor = form.m_pcheckBox_VideoLoss_Monitor;
+            w.audio = form.m_pcheckBox_VideoLoss_Audio;
+            w.center = form.m_pcheckBox_VideoLoss_Upcenter;
+            w.alarmOut = form.m_pcheckBox_VideoLoss_Alarmout;
+            w.email = form.m_pcheckBox_VideoLoss_Email;
+            w.outputs = form.m_ptableWidget_VideoLoss_Alarmout;
+            w.save = form.m_pbtnVideoLossSave;
+            break;
+    }
+    return w;
+}
+
+}  // namespace
+
 void CStreamConfig::InitialAlarmPages() {
     for (int kind = 0; kind < AlarmRules::kKinds; ++kind) {
-        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(static_cast<AlarmRules::Kind>(kind)),
+        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(*m_ui, m_parts.preview, this, kind),
                                                     static_cast<AlarmRules::Kind>(kind), this);
-        m_alarmPages[static_cast<size_t>(kind)] = page;
+        m_parts.alarm[static_cast<size_t>(kind)] = page;
         SetPageSteps(AlarmRules::RowOf(static_cast<AlarmRules::Kind>(kind)).page, page->Steps());
         connect(page, &StreamAlarmPage::DrawToolsChanged, this,
                 [this] { InitDrawFunctionAndControl(m_session.currentPage); });
@@ -33,133 +87,81 @@ void CStreamConfig::InitialAlarmPages() {
     connect(m_ui->m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
 }
 
-StreamAlarmPage::Widgets CStreamConfig::AlarmWidgets(int kind) {
-    StreamAlarmPage::Widgets w;
-    w.window = this;
-    w.preview = m_pPreviewWnd;
-    w.sensitivity = m_ui->m_pSlider_Sensitivity;
-    switch (kind) {
-        case AlarmRules::Motion:
-            w.enable = m_ui->m_pcheckBox_Motion;
-            w.schedule = m_ui->m_pcomboBox_MotionSchedule;
-            w.labels = {m_ui->label_22, m_ui->label_74, m_ui->label_75};
-            w.monitor = m_ui->m_pcheckBox_Motion_Monitor;
-            w.audio = m_ui->m_pcheckBox_Motion_Audio;
-            w.center = m_ui->m_pcheckBox_Motion_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_Motion_Alarmout;
-            w.email = m_ui->m_pcheckBox_Motion_Email;
-            w.ftp = m_ui->m_pPicToFtpMotionCheck;
-            w.outputs = m_ui->m_ptableWidget_Motion_Alarmout;
-            w.records = m_ui->m_ptableWidget_Motion_Record;
-            w.save = m_ui->m_pbtnMotionSave;
-            break;
-        case AlarmRules::Tamper:
-            w.enable = m_ui->m_pcheckBox_Cover;
-            w.schedule = m_ui->m_pcomboBox_CoverSchedule;
-            w.labels = {m_ui->label_20, m_ui->label_72};
-            w.monitor = m_ui->m_pcheckBox_Cover_Monitor;
-            w.audio = m_ui->m_pcheckBox_Cover_Audio;
-            w.center = m_ui->m_pcheckBox_Cover_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_Cover_Alarmout;
-            w.email = m_ui->m_pcheckBox_Cover_Email;
-            w.outputs = m_ui->m_ptableWidget_Cover_Alarmout;
-            w.save = m_ui->m_pbtnCoverSave;
-            break;
-        case AlarmRules::VideoLoss:
-            w.enable = m_ui->m_pcheckBox_VideoLoss;
-            w.schedule = m_ui->m_pcomboBox_VideoLossSchedule;
-            w.labels = {m_ui->label_23, m_ui->label_73};
-            w.monitor = m_ui->m_pcheckBox_VideoLoss_Monitor;
-            w.audio = m_ui->m_pcheckBox_VideoLoss_Audio;
-            w.center = m_ui->m_pcheckBox_VideoLoss_Upcenter;
-            w.alarmOut = m_ui->m_pcheckBox_VideoLoss_Alarmout;
-            w.email = m_ui->m_pcheckBox_VideoLoss_Email;
-            w.outputs = m_ui->m_ptableWidget_VideoLoss_Alarmout;
-            w.save = m_ui->m_pbtnVideoLossSave;
-            break;
-    }
-    return w;
-}
+void CStreamConfig::OnBtnSaveMotion() { m_parts.alarm[AlarmRules::Motion]->OnBtnSave(); }
+void CStreamConfig::OnBtnSaveCover() { m_parts.alarm[AlarmRules::Tamper]->OnBtnSave(); }
+void CStreamConfig::OnBtnSaveVideoLoss() { m_parts.alarm[AlarmRules::VideoLoss]->OnBtnSave(); }
 
-StreamAlarmPage* CStreamConfig::AlarmPage(int kind) const {
-    return kind >= 0 && kind < AlarmRules::kKinds ? m_alarmPages[static_cast<size_t>(kind)] : nullptr;
-}
+void CStreamConfig::GetStreamConfig_Motion() { m_parts.alarm[AlarmRules::Motion]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Motion() { m_parts.alarm[AlarmRules::Motion]->ShowStreamInfo(); }
+void CStreamConfig::SavePageMotion() { m_parts.alarm[AlarmRules::Motion]->SavePage(); }
+void CStreamConfig::GetStreamConfig_Cover() { m_parts.alarm[AlarmRules::Tamper]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_Cover() { m_parts.alarm[AlarmRules::Tamper]->ShowStreamInfo(); }
+void CStreamConfig::SavePageCover() { m_parts.alarm[AlarmRules::Tamper]->SavePage(); }
+void CStreamConfig::GetStreamConfig_VideoLoss() { m_parts.alarm[AlarmRules::VideoLoss]->GetStreamConfig(); }
+void CStreamConfig::ShowStreamInfo_VideoLoss() { m_parts.alarm[AlarmRules::VideoLoss]->ShowStreamInfo(); }
+void CStreamConfig::SavePageVideoLoss() { m_parts.alarm[AlarmRules::VideoLoss]->SavePage(); }
 
-void CStreamConfig::OnBtnSaveMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnSave(); }
-void CStreamConfig::OnBtnSaveCover() { m_alarmPages[AlarmRules::Tamper]->OnBtnSave(); }
-void CStreamConfig::OnBtnSaveVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnSave(); }
+void CStreamConfig::OnShowMotionTemp() { m_parts.alarm[AlarmRules::Motion]->OnShowTemp(); }
+void CStreamConfig::OnShowCoverTemp() { m_parts.alarm[AlarmRules::Tamper]->OnShowTemp(); }
+void CStreamConfig::OnShowVideoLossTemp() { m_parts.alarm[AlarmRules::VideoLoss]->OnShowTemp(); }
+void CStreamConfig::OnMontionCheckStateChanged() { m_parts.alarm[AlarmRules::Motion]->OnCheckStateChanged(); }
+void CStreamConfig::OnCoverCheckStateChanged() { m_parts.alarm[AlarmRules::Tamper]->OnCheckStateChanged(); }
+void CStreamConfig::OnVideoLossCheckStateChanged() { m_parts.alarm[AlarmRules::VideoLoss]->OnCheckStateChanged(); }
+void CStreamConfig::SetMotionAlarmOutState() { m_parts.alarm[AlarmRules::Motion]->SetAlarmOutState(); }
+void CStreamConfig::SetTamperingAlarmOutState() { m_parts.alarm[AlarmRules::Tamper]->SetAlarmOutState(); }
+void CStreamConfig::SetVideolossAlarmOutState() { m_parts.alarm[AlarmRules::VideoLoss]->SetAlarmOutState(); }
+void CStreamConfig::OnBtnEditTempMotion() { m_parts.alarm[AlarmRules::Motion]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempTamper() { m_parts.alarm[AlarmRules::Tamper]->OnBtnEditTemp(); }
+void CStreamConfig::OnBtnEditTempVideoloss() { m_parts.alarm[AlarmRules::VideoLoss]->OnBtnEditTemp(); }
 
-void CStreamConfig::GetStreamConfig_Motion() { m_alarmPages[AlarmRules::Motion]->GetStreamConfig(); }
-void CStreamConfig::ShowStreamInfo_Motion() { m_alarmPages[AlarmRules::Motion]->ShowStreamInfo(); }
-void CStreamConfig::SavePageMotion() { m_alarmPages[AlarmRules::Motion]->SavePage(); }
-void CStreamConfig::GetStreamConfig_Cover() { m_alarmPages[AlarmRules::Tamper]->GetStreamConfig(); }
-void CStreamConfig::ShowStreamInfo_Cover() { m_alarmPages[AlarmRules::Tamper]->ShowStreamInfo(); }
-void CStreamConfig::SavePageCover() { m_alarmPages[AlarmRules::Tamper]->SavePage(); }
-void CStreamConfig::GetStreamConfig_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->GetStreamConfig(); }
-void CStreamConfig::ShowStreamInfo_VideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->ShowStreamInfo(); }
-void CStreamConfig::SavePageVideoLoss() { m_alarmPages[AlarmRules::VideoLoss]->SavePage(); }
-
-void CStreamConfig::OnShowMotionTemp() { m_alarmPages[AlarmRules::Motion]->OnShowTemp(); }
-void CStreamConfig::OnShowCoverTemp() { m_alarmPages[AlarmRules::Tamper]->OnShowTemp(); }
-void CStreamConfig::OnShowVideoLossTemp() { m_alarmPages[AlarmRules::VideoLoss]->OnShowTemp(); }
-void CStreamConfig::OnMontionCheckStateChanged() { m_alarmPages[AlarmRules::Motion]->OnCheckStateChanged(); }
-void CStreamConfig::OnCoverCheckStateChanged() { m_alarmPages[AlarmRules::Tamper]->OnCheckStateChanged(); }
-void CStreamConfig::OnVideoLossCheckStateChanged() { m_alarmPages[AlarmRules::VideoLoss]->OnCheckStateChanged(); }
-void CStreamConfig::SetMotionAlarmOutState() { m_alarmPages[AlarmRules::Motion]->SetAlarmOutState(); }
-void CStreamConfig::SetTamperingAlarmOutState() { m_alarmPages[AlarmRules::Tamper]->SetAlarmOutState(); }
-void CStreamConfig::SetVideolossAlarmOutState() { m_alarmPages[AlarmRules::VideoLoss]->SetAlarmOutState(); }
-void CStreamConfig::OnBtnEditTempMotion() { m_alarmPages[AlarmRules::Motion]->OnBtnEditTemp(); }
-void CStreamConfig::OnBtnEditTempTamper() { m_alarmPages[AlarmRules::Tamper]->OnBtnEditTemp(); }
-void CStreamConfig::OnBtnEditTempVideoloss() { m_alarmPages[AlarmRules::VideoLoss]->OnBtnEditTemp(); }
-
-void CStreamConfig::SetDrawMotionAreaParam(bool) { m_alarmPages[AlarmRules::Motion]->ShowDrawArea(); }
-void CStreamConfig::ShowDrawTamperAreaParam(bool) { m_alarmPages[AlarmRules::Tamper]->ShowDrawArea(); }
+void CStreamConfig::SetDrawMotionAreaParam(bool) { m_parts.alarm[AlarmRules::Motion]->ShowDrawArea(); }
+void CStreamConfig::ShowDrawTamperAreaParam(bool) { m_parts.alarm[AlarmRules::Tamper]->ShowDrawArea(); }
 
 void CStreamConfig::OnSliderSensitivityValueChanged(int value) {
     m_ui->m_plabel_Sensitivity->setText(AlarmRules::SensitivityText(value));
 }
 
 void CStreamConfig::OnBtnWholeArea() {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
     if (m_session.currentPage == Rules::PageMotion) {
-        m_pPreviewWnd->SetAllMotionCellEnable(true);
+        m_parts.preview->SetAllMotionCellEnable(true);
         return;
     }
-    for (QRect& rect : m_pPreviewWnd->m_rcArea) {
+    for (QRect& rect : m_parts.preview->m_rcArea) {
         rect = AlarmRules::FreeRect();
     }
     // The picture's own height: an NTSC picture has 240 lines.
     const int height = StreamPreviewToolRules::OfStandard(m_session.devices.videoOut.working.byVideoFormat).height;
-    m_pPreviewWnd->m_rcArea[0] = AlarmRules::WholeArea(height);
-    m_pPreviewWnd->m_iSelRect = 0;
-    m_pPreviewWnd->PublishShapes();
+    m_parts.preview->m_rcArea[0] = AlarmRules::WholeArea(height);
+    m_parts.preview->m_iSelRect = 0;
+    m_parts.preview->PublishShapes();
 }
 
 void CStreamConfig::OnBtnDelet() {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
-    const int selected = m_pPreviewWnd->m_iSelRect;
+    const int selected = m_parts.preview->m_iSelRect;
     if (selected >= 0 && selected < CPreviewAreaEditor::kAreaCount) {
-        m_pPreviewWnd->m_rcArea[selected] = AlarmRules::FreeRect();
-        m_pPreviewWnd->m_iSelRect = -1;
-        m_pPreviewWnd->PublishShapes();
+        m_parts.preview->m_rcArea[selected] = AlarmRules::FreeRect();
+        m_parts.preview->m_iSelRect = -1;
+        m_parts.preview->PublishShapes();
     }
 }
 
 void CStreamConfig::OnBtnDeletAll() {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
     if (m_session.currentPage == Rules::PageMotion) {
-        m_pPreviewWnd->SetAllMotionCellEnable(false);
+        m_parts.preview->SetAllMotionCellEnable(false);
         return;
     }
-    for (QRect& rect : m_pPreviewWnd->m_rcArea) {
+    for (QRect& rect : m_parts.preview->m_rcArea) {
         rect = AlarmRules::FreeRect();
     }
-    m_pPreviewWnd->m_iSelRect = -1;
-    m_pPreviewWnd->PublishShapes();
+    m_parts.preview->m_iSelRect = -1;
+    m_parts.preview->PublishShapes();
 }

@@ -44,12 +44,12 @@ void CStreamConfig::InitialPages() {
     quality.m_plabelInterfaceType = m_ui->m_plabelInterfaceType;
     quality.m_plabel_AudioEncType = m_ui->m_plabel_AudioEncType;
     quality.m_plabel_AudioInputType = m_ui->m_plabel_AudioInputType;
-    m_pQualityPage = new StreamQualityPage(m_session, quality, this);
-    SetPageSteps(Rules::PageQuality, m_pQualityPage->Steps());
+    m_parts.quality = new StreamQualityPage(m_session, quality, this);
+    SetPageSteps(Rules::PageQuality, m_parts.quality->Steps());
 
     StreamPtzPage::Widgets ptz;
     ptz.window = this;
-    ptz.ptzPanel = m_pPtzControlWnd;
+    ptz.ptzPanel = m_parts.ptzPanel;
     ptz.m_pFrameView = m_ui->m_pFrameView;
     ptz.m_pbtnPTZSave = m_ui->m_pbtnPTZSave;
     ptz.m_pbtnPTZTest = m_ui->m_pbtnPTZTest;
@@ -60,8 +60,8 @@ void CStreamConfig::InitialPages() {
     ptz.m_pcomboBox_PTZ_Stopbits = m_ui->m_pcomboBox_PTZ_Stopbits;
     ptz.m_pcomboBox_PTZ_bps = m_ui->m_pcomboBox_PTZ_bps;
     ptz.m_plineEdit_PTZ_Address = m_ui->m_plineEdit_PTZ_Address;
-    m_pPtzPage = new StreamPtzPage(m_session, ptz, this);
-    SetPageSteps(Rules::PagePTZ, m_pPtzPage->Steps());
+    m_parts.ptz = new StreamPtzPage(m_session, ptz, this);
+    SetPageSteps(Rules::PagePTZ, m_parts.ptz->Steps());
 
     StreamConnectionPage::Widgets connection;
     connection.window = this;
@@ -70,12 +70,12 @@ void CStreamConfig::InitialPages() {
     connection.m_pcheckBox_Connection_UseSMS = m_ui->m_pcheckBox_Connection_UseSMS;
     connection.m_pcomboBox_Connection_Protocal = m_ui->m_pcomboBox_Connection_Protocal;
     connection.m_pcomboBox_Connection_Stream = m_ui->m_pcomboBox_Connection_Stream;
-    m_pConnectionPage = new StreamConnectionPage(m_session, connection, this);
-    SetPageSteps(Rules::PageConnection, m_pConnectionPage->Steps());
+    m_parts.connection = new StreamConnectionPage(m_session, connection, this);
+    SetPageSteps(Rules::PageConnection, m_parts.connection->Steps());
 
     StreamDisplayPage::Widgets display;
     display.window = this;
-    display.preview = m_pPreviewWnd;
+    display.preview = m_parts.preview;
     display.label_18 = m_ui->label_18;
     display.label_32 = m_ui->label_32;
     display.m_lineEdit_CameraName = m_ui->m_lineEdit_CameraName;
@@ -91,8 +91,8 @@ void CStreamConfig::InitialPages() {
     display.m_pcomboBox_TimeFormat = m_ui->m_pcomboBox_TimeFormat;
     display.m_plabelOSDFontSize = m_ui->m_plabelOSDFontSize;
     display.m_ptableWidgetString = m_ui->m_ptableWidgetString;
-    m_pDisplayPage = new StreamDisplayPage(m_session, display, this);
-    SetPageSteps(Rules::PageDisplay, m_pDisplayPage->Steps());
+    m_parts.display = new StreamDisplayPage(m_session, display, this);
+    SetPageSteps(Rules::PageDisplay, m_parts.display->Steps());
 
     StreamSchedulePage::Widgets schedule;
     schedule.window = this;
@@ -108,8 +108,8 @@ void CStreamConfig::InitialPages() {
     schedule.m_pbtnScheduleSave = m_ui->m_pbtnScheduleSave;
     schedule.m_pcheckBox_DVR = m_ui->m_pcheckBox_DVR;
     schedule.m_pcomboBox_RecordSchedule = m_ui->m_pcomboBox_RecordSchedule;
-    m_pSchedulePage = new StreamSchedulePage(m_session, schedule, this);
-    SetPageSteps(Rules::PageSchedule, m_pSchedulePage->Steps());
+    m_parts.schedule = new StreamSchedulePage(m_session, schedule, this);
+    SetPageSteps(Rules::PageSchedule, m_parts.schedule->Steps());
 
     connect(m_ui->m_pbtnQalitySave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveQuality);
     connect(m_ui->m_pbtnScheduleSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveSchedule);
@@ -118,32 +118,32 @@ void CStreamConfig::InitialPages() {
     connect(m_ui->m_pbtnConnectionSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveConnection);
     // The device's answer comes on an SDK thread; the automatic connection
     // queues it onto the view's thread, where the view hands it on.
-    connect(m_pQualityPage, &StreamQualityPage::AccessCameraStateArrived, this, &CStreamConfig::SetAccessCameraInfo);
+    connect(m_parts.quality, &StreamQualityPage::AccessCameraStateArrived, this, &CStreamConfig::SetAccessCameraInfo);
     connect(this, &CStreamConfig::SetAccessCameraInfo, this, &CStreamConfig::OnSetAccessCameraInfo);
-    connect(m_pDisplayPage, &StreamDisplayPage::DrawToolsChanged, this,
+    connect(m_parts.display, &StreamDisplayPage::DrawToolsChanged, this,
             [this] { InitDrawFunctionAndControl(m_session.currentPage); });
-    connect(m_pPtzPage, &StreamPtzPage::PtzControlWanted, this, &CStreamConfig::ConnectPtzControl);
+    connect(m_parts.ptz, &StreamPtzPage::PtzControlWanted, this, &CStreamConfig::ConnectPtzControl);
 }
 
-void CStreamConfig::OnBtnSaveQuality() { m_pQualityPage->OnBtnSaveQuality(); }
-void CStreamConfig::OnBtnSaveSchedule() { m_pSchedulePage->OnBtnSaveSchedule(); }
-void CStreamConfig::OnBtnSaveDisplay() { m_pDisplayPage->OnBtnSaveDisplay(); }
-void CStreamConfig::OnBtnSavePTZ() { m_pPtzPage->OnBtnSavePTZ(); }
-void CStreamConfig::OnBtnSaveConnection() { m_pConnectionPage->OnBtnSaveConnection(); }
-void CStreamConfig::OnSetAccessCameraInfo(long state) { m_pQualityPage->OnSetAccessCameraInfo(state); }
+void CStreamConfig::OnBtnSaveQuality() { m_parts.quality->OnBtnSaveQuality(); }
+void CStreamConfig::OnBtnSaveSchedule() { m_parts.schedule->OnBtnSaveSchedule(); }
+void CStreamConfig::OnBtnSaveDisplay() { m_parts.display->OnBtnSaveDisplay(); }
+void CStreamConfig::OnBtnSavePTZ() { m_parts.ptz->OnBtnSavePTZ(); }
+void CStreamConfig::OnBtnSaveConnection() { m_parts.connection->OnBtnSaveConnection(); }
+void CStreamConfig::OnSetAccessCameraInfo(long state) { m_parts.quality->OnSetAccessCameraInfo(state); }
 
-void CStreamConfig::GetStreamConfig_Quality() { m_pQualityPage->GetStreamConfig_Quality(); }
-void CStreamConfig::ShowStreamInfo_Quality() { m_pQualityPage->ShowStreamInfo_Quality(); }
-void CStreamConfig::SavePageQuality() { m_pQualityPage->SavePageQuality(); }
-void CStreamConfig::GetStreamConfig_Schedule() { m_pSchedulePage->GetStreamConfig_Schedule(); }
-void CStreamConfig::ShowStreamInfo_Schedule() { m_pSchedulePage->ShowStreamInfo_Schedule(); }
-bool CStreamConfig::IsSchedulePageChanged() { return m_pSchedulePage->IsSchedulePageChanged(); }
-void CStreamConfig::GetStreamConfig_Display() { m_pDisplayPage->GetStreamConfig_Display(); }
-void CStreamConfig::ShowStreamInfo_Display() { m_pDisplayPage->ShowStreamInfo_Display(); }
-void CStreamConfig::SavePageDisplay() { m_pDisplayPage->SavePageDisplay(); }
-void CStreamConfig::GetStreamConfig_Ptz() { m_pPtzPage->GetStreamConfig_Ptz(); }
-void CStreamConfig::ShowStreamInfo_Ptz() { m_pPtzPage->ShowStreamInfo_Ptz(); }
-void CStreamConfig::SavePagePTZ() { m_pPtzPage->SavePagePTZ(); }
-void CStreamConfig::GetStreamConfig_Connection() { m_pConnectionPage->GetStreamConfig_Connection(); }
-void CStreamConfig::ShowStreamInfo_Connection() { m_pConnectionPage->ShowStreamInfo_Connection(); }
-void CStreamConfig::SavePageConnection() { m_pConnectionPage->SavePageConnection(); }
+void CStreamConfig::GetStreamConfig_Quality() { m_parts.quality->GetStreamConfig_Quality(); }
+void CStreamConfig::ShowStreamInfo_Quality() { m_parts.quality->ShowStreamInfo_Quality(); }
+void CStreamConfig::SavePageQuality() { m_parts.quality->SavePageQuality(); }
+void CStreamConfig::GetStreamConfig_Schedule() { m_parts.schedule->GetStreamConfig_Schedule(); }
+void CStreamConfig::ShowStreamInfo_Schedule() { m_parts.schedule->ShowStreamInfo_Schedule(); }
+bool CStreamConfig::IsSchedulePageChanged() { return m_parts.schedule->IsSchedulePageChanged(); }
+void CStreamConfig::GetStreamConfig_Display() { m_parts.display->GetStreamConfig_Display(); }
+void CStreamConfig::ShowStreamInfo_Display() { m_parts.display->ShowStreamInfo_Display(); }
+void CStreamConfig::SavePageDisplay() { m_parts.display->SavePageDisplay(); }
+void CStreamConfig::GetStreamConfig_Ptz() { m_parts.ptz->GetStreamConfig_Ptz(); }
+void CStreamConfig::ShowStreamInfo_Ptz() { m_parts.ptz->ShowStreamInfo_Ptz(); }
+void CStreamConfig::SavePagePTZ() { m_parts.ptz->SavePagePTZ(); }
+void CStreamConfig::GetStreamConfig_Connection() { m_parts.connection->GetStreamConfig_Connection(); }
+void CStreamConfig::ShowStreamInfo_Connection() { m_parts.connection->ShowStreamInfo_Connection(); }
+void CStreamConfig::SavePageConnection() { m_parts.connection->SavePageConnection(); }

@@ -64,6 +64,37 @@ void PictureNotice(QWidget* view, const QString& text) {
     }
 }
 
+void PutOnSliders(KeloUiForMac::Ui_CStreamConfigClass& form, const std::array<int, 6>& values, int count) {
+    const auto widgets = PictureRows(form);
+    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
+        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
+    }
+}
+
+// The defaults of a mode as the sliders show them, also put on the camera's
+// effect record; false when the device gave none.
+bool RequestModeDefaults(CStreamConfigSession& session, int mode, std::array<int, 6>& defaults) {
+    NET_DVR_DEFAULT_VIDEO_COND condition{};
+    condition.dwSize = sizeof(condition);
+    condition.dwChannel = static_cast<DWORD>(session.channel);
+    condition.dwVideoMode = static_cast<DWORD>(mode);
+    NET_DVR_VIDEO_EFFECT effect{};
+    DWORD status = 0;
+    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(session.login, 1, &condition, &effect, &status) != 0 ||
+        status != 0) {
+        return false;
+    }
+    session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
+    session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
+    session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
+    session.picture.inputEffect.dwHueValue = effect.dwHueValue;
+    session.picture.inputEffect.dwSharpness = effect.dwSharpness;
+    session.picture.inputEffect.dwDenoising = effect.dwDenoising;
+    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
+                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
+    return true;
+}
+
 }  // namespace
 
 CSlider* CStreamConfig::PictureSlider(int item) const {
@@ -72,8 +103,6 @@ CSlider* CStreamConfig::PictureSlider(int item) const {
     }
     return PictureRows(*m_ui)[static_cast<size_t>(item)].slider;
 }
-
-bool CStreamConfig::IsSixValueDevice() const { return Picture::IsSixValueDevice(*m_session.videoPicAbility); }
 
 void CStreamConfig::InitialPictureControls() {
     SetVideoEffectModeVisiable(false);
@@ -127,8 +156,8 @@ void CStreamConfig::SetEffectChangeConnect(bool bind) {
 }
 
 void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
-    const Picture::ModeRows rows =
-        Picture::RowsOfMode(mode, IsSixValueDevice(), *m_session.cameraPara, m_session.channel);
+    const Picture::ModeRows rows = Picture::RowsOfMode(mode, Picture::IsSixValueDevice(*m_session.videoPicAbility),
+                                                       *m_session.cameraPara, m_session.channel);
     if (!rows.touch) {
         return;
     }
@@ -148,7 +177,7 @@ void CStreamConfig::GetStreamConfig_Picture() {
     // The dialog reads the record afresh; this copy only shows what the
     // camera held when the page was read.
     business.GetCCDParameters(m_session.login, m_session.channel, &m_session.picture.cameraParam);
-    if (m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType())) {
+    if (m_session.Ability().IsSupportVideoEffectModeSettings(m_session.DeviceType())) {
         NET_DVR_VIDEO_INPUT_EFFECT read{};
         m_session.picture.inputEffectRead =
             business.GetVideoInputEffect(m_session.login, m_session.channel, &read) == 0;
@@ -161,7 +190,7 @@ void CStreamConfig::GetStreamConfig_Picture() {
             PictureNotice(this, Picture::GetFailedText());
         }
     }
-    if (DeviceType() == kPcRecorderType) {
+    if (m_session.DeviceType() == kPcRecorderType) {
         m_ui->m_pBtnCCDParam->hide();
     }
 }
@@ -188,7 +217,7 @@ void CStreamConfig::ShowStreamInfo_Picture() {
         }
     }
 
-    const bool modes = m_session.Ability().IsSupportVideoEffectModeSettings(DeviceType());
+    const bool modes = m_session.Ability().IsSupportVideoEffectModeSettings(m_session.DeviceType());
     SetVideoEffectModeVisiable(modes);
     int mode = Picture::kCustomMode;
     if (modes) {
@@ -207,13 +236,6 @@ void CStreamConfig::ShowStreamInfo_Picture() {
         selector->setEnabled(m_session.picture.inputEffectRead);
     }
     SetVideoEffectControlVisiable(mode);
-}
-
-void CStreamConfig::PutOnSliders(const std::array<int, 6>& values, int count) {
-    const auto widgets = PictureRows(*m_ui);
-    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
-        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
-    }
 }
 
 void CStreamConfig::ShowVideoEffect() {
@@ -238,13 +260,13 @@ void CStreamConfig::ShowVideoEffect() {
     SetEffectChangeConnect(false);
     int shown = Picture::kColourCount;
     std::array<int, 6> values = m_session.picture.color;
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         const NET_DVR_VIDEO_INPUT_EFFECT& record = m_session.picture.inputEffect;
         values = Picture::SliderValues({record.dwBrightValue, record.dwContrastValue, record.dwSaturationValue,
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
         shown = Picture::kItemCount;
     }
-    PutOnSliders(values, shown);
+    PutOnSliders(*m_ui, values, shown);
     for (int item = 0; item < shown; ++item) {
         m_session.picture.lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
         m_session.picture.deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
@@ -260,7 +282,7 @@ void CStreamConfig::OnSliderSharonessValueChanged(int value) { ApplySliderChange
 void CStreamConfig::OnSliderNoiseValueChanged(int value) { ApplySliderChange(Picture::Noise, value); }
 
 void CStreamConfig::ApplySliderChange(int item, int value) {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -303,7 +325,7 @@ bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
         m_session.picture.color[static_cast<size_t>(item)] = m_session.picture.lastReleased[static_cast<size_t>(item)];
     }
     SetEffectChangeConnect(false);
-    PutOnSliders(m_session.picture.color, Picture::kColourCount);
+    PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
     SetEffectChangeConnect(true);
     PictureNotice(this, Picture::SetFailedText());
     return false;
@@ -330,28 +352,6 @@ void CStreamConfig::OnSliderChangedReleased(int value) {
                             Picture::ReleaseLogText(item));
 }
 
-bool CStreamConfig::RequestModeDefaults(int mode, std::array<int, 6>& defaults) {
-    NET_DVR_DEFAULT_VIDEO_COND condition{};
-    condition.dwSize = sizeof(condition);
-    condition.dwChannel = static_cast<DWORD>(m_session.channel);
-    condition.dwVideoMode = static_cast<DWORD>(mode);
-    NET_DVR_VIDEO_EFFECT effect{};
-    DWORD status = 0;
-    if (Kelo7310::CStreamCfgBusiness().GetDefaultVideoEffect(m_session.login, 1, &condition, &effect, &status) != 0 ||
-        status != 0) {
-        return false;
-    }
-    m_session.picture.inputEffect.dwBrightValue = effect.dwBrightValue;
-    m_session.picture.inputEffect.dwContrastValue = effect.dwContrastValue;
-    m_session.picture.inputEffect.dwSaturationValue = effect.dwSaturationValue;
-    m_session.picture.inputEffect.dwHueValue = effect.dwHueValue;
-    m_session.picture.inputEffect.dwSharpness = effect.dwSharpness;
-    m_session.picture.inputEffect.dwDenoising = effect.dwDenoising;
-    defaults = Picture::SliderValues({effect.dwBrightValue, effect.dwContrastValue, effect.dwSaturationValue,
-                                      effect.dwHueValue, effect.dwSharpness, effect.dwDenoising});
-    return true;
-}
-
 void CStreamConfig::OnVideoEffectModeChange(int index) {
     if (GetUserID(m_session.stream) < 0) {
         return;
@@ -361,18 +361,18 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
     update();
     m_session.picture.inputEffect.wEffectMode = static_cast<WORD>(mode);
     m_session.picture.mode = mode;
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         std::array<int, 6> values{};
         auto cached = m_session.picture.modeDefaults.find(mode);
         if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
-        } else if (RequestModeDefaults(mode, values)) {
+        } else if (RequestModeDefaults(m_session, mode, values)) {
             // Only an answer is kept: a refused request is asked again on
             // the next use rather than standing for the mode's defaults.
             m_session.picture.modeDefaults[mode] = values;
         }
         SetEffectChangeConnect(false);
-        PutOnSliders(values, Picture::kItemCount);
+        PutOnSliders(*m_ui, values, Picture::kItemCount);
         SetEffectChangeConnect(true);
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
@@ -384,28 +384,28 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
 }
 
 void CStreamConfig::OnBtnPictureDefault() {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
-    if (IsSixValueDevice()) {
+    if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
         std::array<int, 6> values{};
         auto cached = m_session.picture.modeDefaults.find(m_session.picture.mode);
         if (cached != m_session.picture.modeDefaults.end()) {
             values = cached->second;
-        } else if (RequestModeDefaults(m_session.picture.mode, values)) {
+        } else if (RequestModeDefaults(m_session, m_session.picture.mode, values)) {
             m_session.picture.modeDefaults[m_session.picture.mode] = values;
         } else {
             return;
         }
         m_session.picture.color = values;
-        PutOnSliders(values, Picture::kItemCount);
+        PutOnSliders(*m_ui, values, Picture::kItemCount);
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
     if (SetCameraEffect(m_session.login, m_session.channel)) {
-        PutOnSliders(m_session.picture.color, Picture::kColourCount);
+        PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
     }
 }
 

@@ -29,22 +29,22 @@ constexpr int kPrivacyDrawItem = 0;
 }  // namespace
 
 void CStreamConfig::ShowStreamPreview() {
-    if (!m_bVisible || m_pPreviewWnd == nullptr) {
+    if (!m_session.visible || m_parts.preview == nullptr) {
         return;
     }
     // An unread record is zero: PAL.
     const Tools::PreviewSize size = Tools::OfStandard(m_session.devices.videoOut.working.byVideoFormat);
-    m_pPreviewWnd->SetPreviewSize(size.ntsc);
+    m_parts.preview->SetPreviewSize(size.ntsc);
     m_ui->m_pFrameView->setFixedHeight(size.height);
     m_session.motionRows = size.motionRows;
     StopStreamPreview();
     if (!m_session.stream.Empty() && g_VerifyPrivilege(Kelo7310::tagPermissionData::Preview, m_session.stream, this,
                                                        qKelo7310::ShowNoPrivilegeToast)) {
-        m_pPreviewWnd->StartPreview(m_session.stream);
+        m_parts.preview->StartPreview(m_session.stream);
     }
 }
 
-void CStreamConfig::StopStreamPreview() { StopRunningPreview(); }
+void CStreamConfig::StopStreamPreview() { m_parts.StopRunningPreview(); }
 
 bool CStreamConfig::StartPlayWndPreview(CHandle<CStream>& stream, CStreamPreviewWnd* wnd) {
     if (wnd == nullptr) {
@@ -54,8 +54,8 @@ bool CStreamConfig::StartPlayWndPreview(CHandle<CStream>& stream, CStreamPreview
 }
 
 void CStreamConfig::StopPlayWndPreview(CStreamPreviewWnd* wnd) {
-    if (m_pPreviewWnd != nullptr) {
-        m_pPreviewWnd->EndDrawOSD();
+    if (m_parts.preview != nullptr) {
+        m_parts.preview->EndDrawOSD();
     }
     if (wnd != nullptr) {
         wnd->StopPreview();
@@ -63,10 +63,10 @@ void CStreamConfig::StopPlayWndPreview(CStreamPreviewWnd* wnd) {
 }
 
 QString CStreamConfig::GetPreviewErrorInfo() {
-    if (m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreview == nullptr) {
+    if (m_parts.preview == nullptr || m_parts.preview->m_pPreview == nullptr) {
         return QString();
     }
-    const uint64_t error = m_pPreviewWnd->m_pPreview->GetLastErrorCode();
+    const uint64_t error = m_parts.preview->m_pPreview->GetLastErrorCode();
     return Kelo7310::CSingleton<CErrorInfoMgr>::Instance()->GetErrorInfo(Kelo7310::CErrorMgr::ModuleCodeOf(error),
                                                                          Kelo7310::CErrorMgr::NumberOf(error));
 }
@@ -82,18 +82,18 @@ void CStreamConfig::OnPreviewStopped() { ConnectPtzControl(false); }
 void CStreamConfig::OnPreviewFailed() { ConnectPtzControl(false); }
 
 void CStreamConfig::ConnectPtzControl(bool connect) {
-    if (m_pPtzControlWnd == nullptr || m_pPreviewWnd == nullptr || m_pPreviewWnd->m_pPreview == nullptr) {
+    if (m_parts.ptzPanel == nullptr || m_parts.preview == nullptr || m_parts.preview->m_pPreview == nullptr) {
         return;
     }
     if (connect) {
-        m_pPtzControlWnd->SetControlHandle(m_pPreviewWnd->m_pPreview);
-    } else if (!m_pPtzControlWnd->GetStream().Empty()) {
-        m_pPtzControlWnd->SetControlHandle(nullptr);
+        m_parts.ptzPanel->SetControlHandle(m_parts.preview->m_pPreview);
+    } else if (!m_parts.ptzPanel->GetStream().Empty()) {
+        m_parts.ptzPanel->SetControlHandle(nullptr);
     }
 }
 
 void CStreamConfig::InitDrawFunctionAndControl(int page) {
-    if (m_pPreviewWnd == nullptr) {
+    if (m_parts.preview == nullptr) {
         return;
     }
     bool enabled = false;
@@ -135,43 +135,43 @@ void CStreamConfig::InitDrawFunctionAndControl(int page) {
             break;
     }
     SetDrawFunction(page);
-    m_pPreviewWnd->m_bEnableEdit = tools.editing;
-    SettlePage(page);
+    m_parts.preview->m_bEnableEdit = tools.editing;
+    m_parts.SettlePage(page, m_session);
 }
 
 void CStreamConfig::SetDrawPrivaceAreaAndOSDParam(bool keepAreas) {
-    if (m_pDisplayPage != nullptr) {
-        m_pDisplayPage->SetDrawPrivaceAreaAndOSDParam(keepAreas);
+    if (m_parts.display != nullptr) {
+        m_parts.display->SetDrawPrivaceAreaAndOSDParam(keepAreas);
     }
 }
 
 void CStreamConfig::SetDrawFunction(int page) {
-    if (m_pPreviewWnd == nullptr || !m_pPreviewWnd->IsPreviewing()) {
+    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
         return;
     }
     const bool privacy = m_ui->m_pcomboBox_DrawMode->currentData().toInt() == kPrivacyDrawItem;
     const Tools::DrawMode mode = Tools::DrawModeOf(page, privacy);
-    m_pPreviewWnd->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
+    m_parts.preview->SetRegisterDrawFun(static_cast<CStreamPreviewWnd::DrawModeType>(mode));
     if (mode == Tools::DrawOsd && !isVisible()) {
-        m_pPreviewWnd->EndDrawOSD();
+        m_parts.preview->EndDrawOSD();
     }
 }
 
 void CStreamConfig::showEvent(QShowEvent* event) {
     CBaseFrame::showEvent(event);
-    if (m_pPreviewWnd != nullptr && m_session.currentPage == Rules::PageDisplay &&
+    if (m_parts.preview != nullptr && m_session.currentPage == Rules::PageDisplay &&
         m_ui->m_pcomboBox_DrawMode->currentData().toInt() != kPrivacyDrawItem) {
-        m_pPreviewWnd->BeginDrawOSD();
-        m_pPreviewWnd->ShowOSDDlg();
+        m_parts.preview->BeginDrawOSD();
+        m_parts.preview->ShowOSDDlg();
     }
 }
 
 void CStreamConfig::hideEvent(QHideEvent* event) {
-    if (m_pPtzControlWnd != nullptr) {
-        m_pPtzControlWnd->hide();
+    if (m_parts.ptzPanel != nullptr) {
+        m_parts.ptzPanel->hide();
     }
-    if (m_pPreviewWnd != nullptr) {
-        m_pPreviewWnd->EndDrawOSD();
+    if (m_parts.preview != nullptr) {
+        m_parts.preview->EndDrawOSD();
     }
     CBaseFrame::hideEvent(event);
 }

@@ -179,3 +179,26 @@ std::vector<CHandle<CStream>> CStreamConfigSession::WritableCopyTargets(int kind
     }
     return writable;
 }
+
+bool CStreamConfigSession::CanCheckChanges(QWidget* parent) {
+    try {
+        if (stream.Empty()) {
+            return false;
+        }
+        CHandle<CChannel> channelHandle = stream->GetChannelHandle();
+        if (channelHandle.Empty() || !channelHandle->IsEnabled()) {
+            return false;
+        }
+    } catch (const Kelo7310::CHandleException&) {
+        return false;
+    }
+    if (GetUserID(stream) < 0) {
+        return false;
+    }
+    return g_VerifyPrivilege(Kelo7310::tagPermissionData::CameraConfiguration, stream, parent,
+                             qKelo7310::ShowNoPrivilegeToast);
+}
+
+bool CStreamConfigSession::IsPageUnread(int page) const {
+    return StreamConfigFrameRules::IsPage(page) && pageUnread[static_cast<size_t>(page - 1)];
+}

@@ -12,6 +12,7 @@
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
 #include "StreamConfig/StreamConfigDeviceRecords.h"
+#include "StreamConfig/StreamConfigFrameRules.h"
 #include "StreamConfig/StreamRecordCopy.h"
 #include "XRNetSDK.h"
 
@@ -74,6 +75,11 @@ public:
     // there and the channel is on); empty otherwise.
     Kelo7310::CHandle<Kelo7310::CStream> StreamToSave() const;
 
+    // Whether a page's edits are worth a question: the camera, its channel
+    // and its device's login are there and the user may configure it (a
+    // refusal is told once here).
+    bool CanCheckChanges(QWidget* parent);
+
     const CopyTargets& GetCopyTargets(int kind) const;
     void DropCopyTargets(int kind);
     // The targets of the kind a page save may write: those still there on
@@ -107,6 +113,22 @@ public:
     int currentPage = 1;
     // The motion grid's rows at the preview's video standard.
     int motionRows = 18;
+    // The chooser's rows of the camera in view (-1 while none): the copy
+    // picker lists the cameras of its group.
+    int groupRow = 0;
+    int streamRow = 0;
+    // Pages to read on their next visit, and pages read since last shown
+    // whose untouched form is still to be taken as what an edit is
+    // measured against.
+    std::array<bool, StreamConfigFrameRules::kPageCount> pageUnread{};
+    std::array<bool, StreamConfigFrameRules::kPageCount> settlePending{};
+    bool IsPageUnread(int page) const;
+    // The view was shown once (its first showing reads the first camera),
+    // and whether it is shown now (a hidden view starts no preview).
+    bool shownOnce = false;
+    bool visible = false;
+    // A camera image change the device applies only after a reboot.
+    bool rebootNeeded = false;
 
     StreamConfigDeviceRecords devices;
     std::unique_ptr<NET_DVR_COMPRESSIONCFG_ABILITY> compressionAbility;

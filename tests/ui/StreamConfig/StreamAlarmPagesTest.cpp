@@ -71,7 +71,7 @@ protected:
     static bool AwaitPreview(CStreamConfig* view) {
         return kelotest::AdvanceClockUntil([view] {
             QCoreApplication::processEvents();
-            return view->PreviewWnd()->IsPreviewing() && !view->PtzControlWnd()->GetStream().Empty();
+            return view->Parts().preview->IsPreviewing() && !view->Parts().ptzPanel->GetStream().Empty();
         });
     }
     std::vector<QString> Toasts() {
@@ -129,7 +129,7 @@ TEST_F(StreamAlarmPagesTest, TickingMotionOnACameraWhoseMotionIsOffArmsItAllDayU
     ASSERT_EQ(1, ui.m_pcomboBox_MotionSchedule->count());
     EXPECT_EQ(names.GetTempTextByIndex(0), ui.m_pcomboBox_MotionSchedule->itemText(0));
     EXPECT_EQ(names.GetTempTextByIndex(0), ui.m_pcomboBox_MotionSchedule->toolTip());
-    const NET_DVR_MOTION_V30& motion = view->AlarmPage(Rules::Motion)->MotionRecord().working;
+    const NET_DVR_MOTION_V30& motion = view->Parts().AlarmPage(Rules::Motion)->MotionRecord().working;
     for (int day = 0; day < 7; ++day) {
         const NET_DVR_SCHEDTIME& first = motion.struAlarmTime[day][0];
         EXPECT_EQ((std::vector<int>{0, 0, 24, 0}),
@@ -156,7 +156,7 @@ TEST_F(StreamAlarmPagesTest, CellsDrawnOnTheRunningPreviewAreSavedToThePictureBl
     ASSERT_TRUE(ui.m_pcheckBox_Motion->isChecked()) << "the simulator's camera detects motion";
     EXPECT_EQ(3, ui.m_pSlider_Sensitivity->value());
     EXPECT_EQ(QStringLiteral("Sensitivity(3) "), ui.m_plabel_Sensitivity->text());
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     QVector<bool> cells;
     preview->GetMotionCellInfo(cells);
     std::set<int> expected;
@@ -194,19 +194,19 @@ TEST_F(StreamAlarmPagesTest, WithThePreviewStoppedTheToolsDoNothingAndSaveKeepsT
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(AwaitPreview(view));
     const std::vector<uint8_t> before = Block(kPicture);
-    view->PreviewWnd()->StopPreview();
+    view->Parts().preview->StopPreview();
     ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
         QCoreApplication::processEvents();
-        return !view->PreviewWnd()->IsPreviewing();
+        return !view->Parts().preview->IsPreviewing();
     }));
     QVector<bool> cells;
-    view->PreviewWnd()->GetMotionCellInfo(cells);
+    view->Parts().preview->GetMotionCellInfo(cells);
     Form(view).m_pbtnWhole->click();
     QVector<bool> after;
-    view->PreviewWnd()->GetMotionCellInfo(after);
+    view->Parts().preview->GetMotionCellInfo(after);
     EXPECT_EQ(cells, after) << "Whole Area";
     Form(view).m_pbtnDeleteAll->click();
-    view->PreviewWnd()->GetMotionCellInfo(after);
+    view->Parts().preview->GetMotionCellInfo(after);
     EXPECT_EQ(cells, after) << "Delete All";
 
     Form(view).m_pbtnMotionSave->click();
@@ -365,7 +365,7 @@ TEST_F(StreamAlarmPagesTest, TheHolidayHandleIsWrittenAsReadWithoutAHolidayRowAn
             ASSERT_NE(nullptr, schedule) << name;
             schedule->showPopup();
             EXPECT_EQ((std::vector<bool>{enabled}), m_holidayRows) << name;
-            view->AlarmPage(p.kind)->OnBtnSave();
+            view->Parts().AlarmPage(p.kind)->OnBtnSave();
             EXPECT_EQ((std::vector<QString>{QStringLiteral("Save successful.")}), Toasts()) << name;
 
             const std::vector<uint8_t> written = Block(p.read);
@@ -422,7 +422,7 @@ TEST_F(StreamAlarmPagesTest, SparseIpAlarmOutputsKeepTheirFlagOnEveryPage) {
         EXPECT_EQ((std::vector<bool>{false, true}), checked) << p.button << ": shown at its own flag";
 
         outputs->SetCheckState(0, 0, true);
-        view->AlarmPage(p.kind)->OnBtnSave();
+        view->Parts().AlarmPage(p.kind)->OnBtnSave();
         const std::vector<uint8_t> saved = Block(kPicture);
         EXPECT_EQ((std::vector<uint8_t>{1, 0, 1}),
                   std::vector<uint8_t>(saved.begin() + p.flagsAt + 32, saved.begin() + p.flagsAt + 35))
@@ -485,7 +485,7 @@ TEST_F(StreamAlarmPagesTest, AStorageServerHidesTheMonitorWarningAndOnlyVideoLos
         ASSERT_NE(nullptr, monitor) << p.monitor;
         EXPECT_TRUE(monitor->isHidden()) << p.monitor;
         EXPECT_TRUE(monitor->isChecked()) << p.monitor << ": it still shows the bit read";
-        view->AlarmPage(p.kind)->OnBtnSave();
+        view->Parts().AlarmPage(p.kind)->OnBtnSave();
         EXPECT_EQ(p.written, Block(kPicture)[p.handlingAt] & 0x1) << p.monitor;
         kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();

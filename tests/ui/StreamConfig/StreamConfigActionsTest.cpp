@@ -89,7 +89,7 @@ protected:
         };
     }
     static std::vector<CHandle<CStream>> Targets(CStreamConfig* view, int kind) {
-        return view->GetCopyTargets(kind).streams;
+        return view->Session().GetCopyTargets(kind).streams;
     }
 
     CHandle<CStream> m_yard;
@@ -151,14 +151,14 @@ TEST_F(StreamConfigActionsTest, CopyTargetsAreTheChosenCamerasUntilAnotherCamera
     Form(view).m_pbtnQalityCopy->click();
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Copy to")}, m_dialogTitles);
     EXPECT_EQ((std::vector<CHandle<CStream>>{m_second, m_yard}), Targets(view, 0));
-    EXPECT_TRUE(view->GetCopyTargets(0).pending);
+    EXPECT_TRUE(view->Session().GetCopyTargets(0).pending);
     EXPECT_TRUE(Targets(view, 2).empty());
 
     // Cancelled: that kind's list is empty, its earlier confirmation stands.
     m_onDialog = Pick({QStringLiteral("Porch")}, false);
     Form(view).m_pbtnQalityCopy->click();
     EXPECT_TRUE(Targets(view, 0).empty());
-    EXPECT_TRUE(view->GetCopyTargets(0).pending);
+    EXPECT_TRUE(view->Session().GetCopyTargets(0).pending);
 
     m_onDialog = Pick({QStringLiteral("Yard")}, true);
     Form(view).m_pbtnDisplayCopy->click();
@@ -168,13 +168,13 @@ TEST_F(StreamConfigActionsTest, CopyTargetsAreTheChosenCamerasUntilAnotherCamera
     // them.
     view->OnSMSConfig();
     EXPECT_EQ(std::vector<CHandle<CStream>>{m_yard}, Targets(view, 2));
-    EXPECT_TRUE(view->GetCopyTargets(0).pending);
+    EXPECT_TRUE(view->Session().GetCopyTargets(0).pending);
 
     // Another camera: no list of the one left holds anything.
     ASSERT_TRUE(view->ChangeToStream(m_second));
-    for (int kind = 0; kind < CStreamConfig::kCopyKinds; ++kind) {
+    for (int kind = 0; kind < CStreamConfigSession::kCopyKinds; ++kind) {
         EXPECT_TRUE(Targets(view, kind).empty()) << kind;
-        EXPECT_FALSE(view->GetCopyTargets(kind).pending) << kind;
+        EXPECT_FALSE(view->Session().GetCopyTargets(kind).pending) << kind;
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(StreamConfigActionsTest, ACopyTargetNeedsTheConfigurationRightOnThatCamer
     Form(view).m_pbtnScheduleCopy->click();
     ASSERT_EQ(2u, Targets(view, 1).size());
     QString refused;
-    EXPECT_EQ(std::vector<CHandle<CStream>>{m_second}, view->WritableCopyTargets(1, refused));
+    EXPECT_EQ(std::vector<CHandle<CStream>>{m_second}, view->Session().WritableCopyTargets(1, refused, view));
     EXPECT_EQ(QStringLiteral("Yard "), refused);
 }
 
@@ -223,12 +223,12 @@ TEST_F(StreamConfigActionsTest, ARefreshRereadsTheVideoOutputAndTheRebootIsAsked
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     Form(view).btnQuality->click();
-    ASSERT_FALSE(view->IsPageUnread(2));
+    ASSERT_FALSE(view->Session().IsPageUnread(2));
     simctl::ClearCallLog();
     view->OnRefreshStreamConfig();
     EXPECT_EQ(std::vector<std::string>{"command=1028"}, ConfigReads());
-    EXPECT_TRUE(view->IsPageUnread(2));
-    EXPECT_TRUE(view->IsRebootNeeded());
+    EXPECT_TRUE(view->Session().IsPageUnread(2));
+    EXPECT_TRUE(view->Session().rebootNeeded);
 
     struct Case {
         const char* name;
@@ -257,7 +257,7 @@ TEST_F(StreamConfigActionsTest, ARefreshRereadsTheVideoOutputAndTheRebootIsAsked
                       "Save successful. The parameters will take effect after rebooting device, reboot now?")},
                   m_questions)
             << c.name;
-        EXPECT_FALSE(view->IsRebootNeeded()) << c.name;
+        EXPECT_FALSE(view->Session().rebootNeeded) << c.name;
         EXPECT_EQ(c.reboots, simctl::CountCalls("NET_DVR_RebootDVR")) << c.name;
         EXPECT_EQ(c.toasts, m_toasts->Take()) << c.name;
         // A refusal also leaves an event row; success is a toast only.
@@ -295,11 +295,11 @@ TEST_F(StreamConfigActionsTest, ALocalOutputOrLineCodingChangeNeedsARebootOnlyWh
         }
         CStreamConfig* view = OpenOn(m_live);
         ASSERT_NE(nullptr, view);
-        ASSERT_FALSE(view->IsRebootNeeded()) << c.name;
+        ASSERT_FALSE(view->Session().rebootNeeded) << c.name;
         view->OnLOPChangeReboot();
-        EXPECT_EQ(c.localOutput, view->IsRebootNeeded()) << c.name;
+        EXPECT_EQ(c.localOutput, view->Session().rebootNeeded) << c.name;
         view->OnLCChangeReboot();
-        EXPECT_EQ(c.localOutput || c.lineCoding, view->IsRebootNeeded()) << c.name;
+        EXPECT_EQ(c.localOutput || c.lineCoding, view->Session().rebootNeeded) << c.name;
         kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }

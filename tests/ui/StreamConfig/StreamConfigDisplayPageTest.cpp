@@ -71,7 +71,7 @@ protected:
         CStreamConfig* view = OpenOn(m_live);
         if (view != nullptr) {
             Form(view).btnOSD->click();
-            EXPECT_EQ(4, view->GetCurrentPage());
+            EXPECT_EQ(4, view->Session().currentPage);
         }
         m_toasts->Take();
         return view;
@@ -136,7 +136,7 @@ TEST_F(StreamConfigDisplayPageTest, TheNameDateAndMovedNameFrameAreSavedWithTheR
     ui.m_lineEdit_CameraName->setText(QStringLiteral("Front"));
     ui.m_pcheckBox_DisplayDate->setChecked(true);
     EXPECT_TRUE(ui.m_pcomboBox_DateFormat->isEnabled());
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     EXPECT_EQ(QPoint(256, 256), preview->m_rcOSD[8].topLeft()) << "the name at half its place";
     preview->m_rcOSD[8].moveTopLeft(QPoint(100, 50));
     const size_t rows = OperationRows().size();
@@ -212,14 +212,15 @@ TEST_F(StreamConfigDisplayPageTest, AnEmptiedOverlayGoesToTheCornerAndANewOneIsS
     EXPECT_EQ(1, DisplayWord(after, second));
     EXPECT_EQ(4, DisplayWord(after, second + 2));
     EXPECT_EQ("Dock", DisplayText(after, second + 8, 44));
-    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(0, 0)), view->PreviewWnd()->m_rcOSD[0]) << "its frame gone from the preview";
+    EXPECT_EQ(QRect(QPoint(0, 0), QPoint(0, 0)), view->Parts().preview->m_rcOSD[0])
+        << "its frame gone from the preview";
 }
 
 TEST_F(StreamConfigDisplayPageTest, TheOnScreenSettingsGoToTheTargetsAndNoNameChanges) {
     CStreamConfig* view = OpenDisplay();
     ASSERT_NE(nullptr, view);
     ChooseTargets(view, {QStringLiteral("Porch"), QStringLiteral("Yard")});
-    ASSERT_TRUE(view->GetCopyTargets(2).pending);
+    ASSERT_TRUE(view->Session().GetCopyTargets(2).pending);
     std::vector<std::vector<uint8_t>> before;
     std::vector<std::vector<uint8_t>> overlays;
     for (int channel : {1, 2, 3}) {
@@ -242,7 +243,7 @@ TEST_F(StreamConfigDisplayPageTest, TheOnScreenSettingsGoToTheTargetsAndNoNameCh
     EXPECT_EQ(overlays[2], Overlays(3));
     EXPECT_EQ("Exit", DisplayText(Overlays(1), kEntryAt + 8, 44));
     EXPECT_EQ(3u, RowsOf(602, "OSD configuration"));
-    EXPECT_FALSE(view->GetCopyTargets(2).pending);
+    EXPECT_FALSE(view->Session().GetCopyTargets(2).pending);
 
     // A target refusing the write is named.
     ChooseTargets(view, {QStringLiteral("Porch"), QStringLiteral("Yard")});
@@ -274,7 +275,7 @@ TEST_F(StreamConfigDisplayPageTest, TheCapabilitysDateFormatsAreOfferedForItsCam
 
     simctl::SetAbilityError("dvr", kVideoPicAbility, kRefused);
     ASSERT_TRUE(view->ChangeToStream(m_second));
-    ASSERT_EQ(4, view->GetCurrentPage());
+    ASSERT_EQ(4, view->Session().currentPage);
     EXPECT_EQ((QStringList{"YYYY-MM-DD=0", "MM-DD-YYYY=1", "DD-MM-YYYY=4"}), formats());
 }
 
@@ -319,7 +320,7 @@ TEST_F(StreamConfigDisplayPageTest, PrivacyZonesAreSavedDoubledAndKeptWhilePriva
     CStreamConfig* view = OpenDisplay();
     ASSERT_NE(nullptr, view);
     auto& ui = Form(view);
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     ui.m_pcheckBox_Tampering->setChecked(true);
     ui.m_pcomboBox_DrawMode->setCurrentIndex(ui.m_pcomboBox_DrawMode->findData(0));
     EXPECT_FALSE(ui.m_pbtnDelete->isHidden());
@@ -358,7 +359,7 @@ TEST_F(StreamConfigDisplayPageTest, ShowingTheViewInTextModeBringsThePagesFrames
     ASSERT_NE(nullptr, view);
     ASSERT_FALSE(Form(view).m_pcheckBox_Tampering->isChecked());
     ASSERT_EQ(1, Form(view).m_pcomboBox_DrawMode->currentData().toInt());
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     view->show();
     for (int slot : {0, 8}) {
         ASSERT_NE(nullptr, preview->OsdFrame(slot)) << slot;

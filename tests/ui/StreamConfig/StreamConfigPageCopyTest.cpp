@@ -84,7 +84,7 @@ TEST_F(StreamConfigPageCopyTest, AQualityTargetRefusedIsNamedAndTheOthersAreWrit
         "btnQuality", [](KeloUiForMac::Ui_CStreamConfigClass& f) -> QAbstractButton* { return f.m_pbtnQalityCopy; },
         {QStringLiteral("Porch"), QStringLiteral("Yard"), QStringLiteral("Gate")});
     ASSERT_NE(nullptr, view);
-    ASSERT_EQ(3u, view->GetCopyTargets(0).streams.size());
+    ASSERT_EQ(3u, view->Session().GetCopyTargets(0).streams.size());
     QComboBox* main = Form(view).m_pcomboBox_Mainstream;
     ASSERT_GE(main->count(), 2);
     main->setCurrentIndex(main->currentIndex() == 0 ? 1 : 0);
@@ -101,7 +101,7 @@ TEST_F(StreamConfigPageCopyTest, AQualityTargetRefusedIsNamedAndTheOthersAreWrit
     // The camera and both targets written after the refusal get their row.
     EXPECT_EQ(logged + 3, RowsOf(600, "Quality configuration"));
     EXPECT_TRUE(m_toasts->Take().empty());
-    EXPECT_FALSE(view->GetCopyTargets(0).pending);
+    EXPECT_FALSE(view->Session().GetCopyTargets(0).pending);
 }
 
 TEST_F(StreamConfigPageCopyTest, PtzTargetsGetTheWholeWorkingDecoderRecord) {

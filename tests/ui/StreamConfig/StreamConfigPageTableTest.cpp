@@ -135,7 +135,7 @@ protected:
         if (button == nullptr) {
             return nullptr;
         }
-        if (view->GetCurrentPage() != StreamConfigFrameRules::PageOfButton(QLatin1String(page.button))) {
+        if (view->Session().currentPage != StreamConfigFrameRules::PageOfButton(QLatin1String(page.button))) {
             Told();
             button->click();
         } else {

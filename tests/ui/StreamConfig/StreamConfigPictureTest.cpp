@@ -44,7 +44,7 @@ protected:
         }
         const bool started = kelotest::AdvanceClockUntil([view] {
             QCoreApplication::processEvents();
-            return view->PreviewWnd()->IsPreviewing() && !view->PtzControlWnd()->GetStream().Empty();
+            return view->Parts().preview->IsPreviewing() && !view->Parts().ptzPanel->GetStream().Empty();
         });
         EXPECT_TRUE(started);
         m_toasts->Take();
@@ -164,7 +164,7 @@ TEST_F(StreamConfigPictureTest, AReleaseIsLoggedOnlyForAValueTheCameraTook) {
     EXPECT_TRUE(view->IsClose());
     ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
         QCoreApplication::processEvents();
-        return !view->PreviewWnd()->IsPreviewing();
+        return !view->Parts().preview->IsPreviewing();
     }));
     simctl::ClearCallLog();
     contrast->setValue(shown == 8 ? 9 : 8);
@@ -234,7 +234,7 @@ TEST_F(StreamConfigPictureTest, DefaultPutsAFourValueDevicesColoursMidwayOnlyWhi
     EXPECT_TRUE(view->IsClose());
     ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
         QCoreApplication::processEvents();
-        return !view->PreviewWnd()->IsPreviewing();
+        return !view->Parts().preview->IsPreviewing();
     }));
     simctl::ClearCallLog();
     Form(view).m_pbtnPictureDefault->click();
@@ -245,7 +245,7 @@ TEST_F(StreamConfigPictureTest, AModesDefaultsAreAskedOnceAndARefusalIsAskedAgai
     const CHandle<CStream> gate = AddModeCamera();
     CStreamConfig* view = Playing(gate);
     ASSERT_NE(nullptr, view);
-    ASSERT_TRUE(view->IsInputEffectRead());
+    ASSERT_TRUE(view->Session().picture.inputEffectRead);
     CComboBox* selector = Form(view).m_pVideoEffectModeCmb;
     EXPECT_FALSE(selector->isHidden());
     EXPECT_TRUE(selector->isEnabled());
@@ -271,7 +271,7 @@ TEST_F(StreamConfigPictureTest, AnEffectRecordThatCouldNotBeReadIsNeverWrittenBa
     simctl::FailCommand("ipc", 1286, simctl::kAnyChannel, 23);
     CStreamConfig* view = OpenOn(gate);
     ASSERT_NE(nullptr, view);
-    EXPECT_FALSE(view->IsInputEffectRead());
+    EXPECT_FALSE(view->Session().picture.inputEffectRead);
     EXPECT_FALSE(Form(view).m_pVideoEffectModeCmb->isEnabled());
     const std::vector<QString> toasts = m_toasts->Take();
     EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), QStringLiteral("Get camera parameters failed. ")));

@@ -27,12 +27,12 @@ class StreamConfigPreviewTest : public kelotest::StreamConfigViewFixture {
 protected:
     static bool Previewing(CStreamConfig* view) {
         QCoreApplication::processEvents();
-        return view->PreviewWnd()->IsPreviewing();
+        return view->Parts().preview->IsPreviewing();
     }
     // The preview has started and the view heard it.
     static bool AwaitPreview(CStreamConfig* view) {
         return kelotest::AdvanceClockUntil(
-            [view] { return Previewing(view) && !view->PtzControlWnd()->GetStream().Empty(); });
+            [view] { return Previewing(view) && !view->Parts().ptzPanel->GetStream().Empty(); });
     }
     static std::vector<bool> ToolsShown(CStreamConfig* view) {
         auto& ui = Form(view);
@@ -51,13 +51,13 @@ TEST_F(StreamConfigPreviewTest, ACameraShownPlaysAndBindsThePtzPanelAndLeavingTh
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(AwaitPreview(view));
-    EXPECT_EQ(m_live, view->PtzControlWnd()->GetStream());
+    EXPECT_EQ(m_live, view->Parts().ptzPanel->GetStream());
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RealPlay_V30"));
     EXPECT_TRUE(m_toasts->Take().empty());
 
     EXPECT_TRUE(view->IsClose());
     ASSERT_TRUE(kelotest::AdvanceClockUntil([view] { return !Previewing(view); }));
-    EXPECT_TRUE(view->PtzControlWnd()->GetStream().Empty()) << "released when the preview stopped";
+    EXPECT_TRUE(view->Parts().ptzPanel->GetStream().Empty()) << "released when the preview stopped";
 }
 
 TEST_F(StreamConfigPreviewTest, WithoutThePreviewRightNothingPlaysAndTheOperatorIsTold) {
@@ -71,7 +71,7 @@ TEST_F(StreamConfigPreviewTest, WithoutThePreviewRightNothingPlaysAndTheOperator
     QCoreApplication::processEvents();
     const std::vector<QString> toasts = m_toasts->Take();
     EXPECT_NE(toasts.end(), std::find(toasts.begin(), toasts.end(), QStringLiteral("Lobby No preview privilege.")));
-    EXPECT_FALSE(view->PreviewWnd()->IsPreviewing());
+    EXPECT_FALSE(view->Parts().preview->IsPreviewing());
     EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_RealPlay_V30"));
 }
 
@@ -80,23 +80,23 @@ TEST_F(StreamConfigPreviewTest, HidingTheViewEndsItsTextFramesAndThePreviewGoesO
     ASSERT_NE(nullptr, view);
     view->show();
     ASSERT_TRUE(AwaitPreview(view));
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     std::strcpy(preview->m_szOSDText[0], "Gate");
     preview->SetRectDisplay(0, true);
     preview->SetRegisterDrawFun(CStreamPreviewWnd::DRAW_OSD);
     ASSERT_FALSE(preview->OsdFrame(0)->isHidden());
-    view->PtzControlWnd()->show();
+    view->Parts().ptzPanel->show();
 
     view->hide();
     EXPECT_TRUE(preview->OsdFrame(0)->isHidden());
-    EXPECT_TRUE(view->PtzControlWnd()->isHidden());
+    EXPECT_TRUE(view->Parts().ptzPanel->isHidden());
     kelotest::AdvanceClock(500);
     EXPECT_TRUE(Previewing(view)) << "the preview goes on";
 
     // Shown again on the Display page drawing texts: the frames come back.
     Form(view).m_pcheckBox_Tampering->setChecked(false);
     Form(view).btnOSD->click();
-    ASSERT_EQ(4, view->GetCurrentPage());
+    ASSERT_EQ(4, view->Session().currentPage);
     view->show();
     EXPECT_FALSE(preview->OsdFrame(0)->isHidden());
 }
@@ -106,7 +106,7 @@ TEST_F(StreamConfigPreviewTest, EachPageGetsItsToolsDrawModeAndEditing) {
     ASSERT_NE(nullptr, view);
     ASSERT_TRUE(AwaitPreview(view));
     auto& ui = Form(view);
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     struct Case {
         const char* name;
         QAbstractButton* button;
@@ -245,7 +245,7 @@ TEST_F(StreamConfigPreviewTest, TheVideoStandardSetsThePreviewHeightAndTheMotion
         ASSERT_NE(nullptr, view);
         EXPECT_EQ(c.height, Form(view).m_pFrameView->minimumHeight()) << int(c.standard);
         EXPECT_EQ(c.height, Form(view).m_pFrameView->maximumHeight()) << int(c.standard);
-        EXPECT_EQ(c.rows, view->GetMotionRows()) << int(c.standard);
+        EXPECT_EQ(c.rows, view->Session().motionRows) << int(c.standard);
         kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }

@@ -112,7 +112,7 @@ TEST_F(StreamConfigViewTest, OpeningOnACameraPutsTheChooserOnItAndReadsTheDevice
         ASSERT_NE(calls.end(), at) << call << " after the calls before it\n" << LogText();
         from = static_cast<size_t>(at - calls.begin()) + 1;
     }
-    const StreamConfigDeviceRecords& records = view->DeviceRecords();
+    const StreamConfigDeviceRecords& records = view->Session().devices;
     EXPECT_TRUE(records.deviceCfg.read);
     EXPECT_TRUE(records.ipParaCfg.read);
     EXPECT_TRUE(records.audioInput.read);
@@ -122,11 +122,11 @@ TEST_F(StreamConfigViewTest, OpeningOnACameraPutsTheChooserOnItAndReadsTheDevice
                   reinterpret_cast<const uint8_t*>(&records.deviceCfg.device),
                   reinterpret_cast<const uint8_t*>(&records.deviceCfg.device) + sizeof(records.deviceCfg.device)));
 
-    EXPECT_FALSE(view->IsPageUnread(1)) << "the current page is read with the camera";
+    EXPECT_FALSE(view->Session().IsPageUnread(1)) << "the current page is read with the camera";
     for (int page = 2; page <= 9; ++page) {
-        EXPECT_TRUE(view->IsPageUnread(page)) << page;
+        EXPECT_TRUE(view->Session().IsPageUnread(page)) << page;
     }
-    EXPECT_EQ(1, view->GetCurrentPage());
+    EXPECT_EQ(1, view->Session().currentPage);
     EXPECT_TRUE(PagesEnabled(view));
     EXPECT_TRUE(Form(view).m_pBtnDvrCfg->isEnabled());
     EXPECT_TRUE(m_toasts->Take().empty());
@@ -139,7 +139,7 @@ TEST_F(StreamConfigViewTest, APageIsReadOnItsFirstVisitAndAnotherCameraMarksEver
     view->SetPageSteps(2, quality.Steps());
 
     Form(view).btnQuality->click();
-    EXPECT_EQ(2, view->GetCurrentPage());
+    EXPECT_EQ(2, view->Session().currentPage);
     EXPECT_EQ(Form(view).pageQuality, Form(view).stackedWidget->currentWidget());
     EXPECT_EQ(1, quality.reads);
     EXPECT_EQ(1, quality.shows);
@@ -159,7 +159,7 @@ TEST_F(StreamConfigViewTest, APageIsReadOnItsFirstVisitAndAnotherCameraMarksEver
     EXPECT_EQ(2, quality.reads) << "the current page is read for the new camera";
     Form(view).btnPicture->click();
     for (int page = 3; page <= 9; ++page) {
-        EXPECT_TRUE(view->IsPageUnread(page)) << page;
+        EXPECT_TRUE(view->Session().IsPageUnread(page)) << page;
     }
 
     // Every record of every page is cleared for the next camera.
@@ -169,7 +169,7 @@ TEST_F(StreamConfigViewTest, APageIsReadOnItsFirstVisitAndAnotherCameraMarksEver
     EXPECT_EQ(0, quality.record.working.byAudioInputType);
     EXPECT_EQ(0, quality.record.device.byAudioInputType);
     EXPECT_FALSE(quality.record.read);
-    EXPECT_TRUE(view->IsPageUnread(2));
+    EXPECT_TRUE(view->Session().IsPageUnread(2));
 }
 
 TEST_F(StreamConfigViewTest, ACameraTheTreeDoesNotListChangesNothing) {
@@ -186,13 +186,13 @@ TEST_F(StreamConfigViewTest, ChoosingAGroupDisablesThePagesAndHostDeviceAndGoesB
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     Form(view).btnOSD->click();
-    ASSERT_EQ(4, view->GetCurrentPage());
+    ASSERT_EQ(4, view->Session().currentPage);
     ASSERT_TRUE(Form(view).m_pBtnDvrCfg->isEnabled());
     const QModelIndex group = Tree()->GetStreamIndex(m_live).parent();
     ASSERT_TRUE(group.isValid());
     emit Form(view).m_pGroupStreamCmb->SignalCurrentIndexChanged(group);
     EXPECT_FALSE(PagesEnabled(view));
-    EXPECT_EQ(1, view->GetCurrentPage());
+    EXPECT_EQ(1, view->Session().currentPage);
     EXPECT_EQ(Form(view).pagePicture, Form(view).stackedWidget->currentWidget());
     EXPECT_FALSE(Form(view).m_pBtnDvrCfg->isEnabled());
     EXPECT_TRUE(view->GetCurrentStream().Empty());
@@ -209,7 +209,7 @@ TEST_F(StreamConfigViewTest, AZeroOrType3ChannelOpensTheConnectionPageAlone) {
         CStreamConfig* view = OpenOn(m_live);
         ASSERT_NE(nullptr, view);
         ASSERT_TRUE(view->ChangeToStream(m_second));
-        EXPECT_EQ(9, view->GetCurrentPage()) << c.type;
+        EXPECT_EQ(9, view->Session().currentPage) << c.type;
         EXPECT_TRUE(PagesEnabled(view)) << c.type;
         for (int page = 1; page <= 8; ++page) {
             const auto* row = StreamConfigFrameRules::RowOf(page);
@@ -243,7 +243,7 @@ TEST_F(StreamConfigViewTest, WithoutTheConfigurationRightThePagesStayDisabledFor
                   std::find(toasts.begin(), toasts.end(), QStringLiteral("Lobby No camera configure privilege.")))
             << type;
         EXPECT_FALSE(PagesEnabled(view)) << type;
-        EXPECT_EQ(1, view->GetCurrentPage()) << type;
+        EXPECT_EQ(1, view->Session().currentPage) << type;
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }
     m_live->GetChannelHandle()->SetChannelType(Kelo7310::CChannel::Analog);
@@ -292,7 +292,7 @@ TEST_F(StreamConfigViewTest, AnEditedPageAsksBeforeItIsLeftAndSavesOrRestoresByT
         EXPECT_EQ(1 + c.shows, quality.shows) << c.name;
         EXPECT_EQ(c.kept, quality.record.working.byVolume) << c.name;
         EXPECT_EQ(c.kept, quality.record.device.byVolume) << c.name;
-        EXPECT_EQ(5, view->GetCurrentPage()) << c.name;
+        EXPECT_EQ(5, view->Session().currentPage) << c.name;
         Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
     }
 }
@@ -335,7 +335,7 @@ TEST_F(StreamConfigViewTest, ARefusedDeviceReadLeavesItsRecordUnreadAndTheReadsA
     simctl::FailCommand("dvr", 1028, simctl::kAnyChannel, 23);
     simctl::ClearCallLog();
     ASSERT_TRUE(view->ChangeToStream(m_second));
-    const StreamConfigDeviceRecords& records = view->DeviceRecords();
+    const StreamConfigDeviceRecords& records = view->Session().devices;
     EXPECT_FALSE(records.videoOut.read);
     const std::vector<uint8_t> zeros(sizeof(NET_DVR_VIDEOOUT_V30), 0);
     EXPECT_EQ(0, std::memcmp(&records.videoOut.working, zeros.data(), zeros.size())) << "no rubbish kept";
@@ -401,7 +401,7 @@ TEST_F(StreamConfigViewTest, AnEmptyTreeSelectsNothingOnTheFirstShowing) {
     EXPECT_TRUE(view->GetCurrentStream().Empty());
     EXPECT_TRUE(Functions().empty()) << LogText();
     for (int page = 1; page <= 9; ++page) {
-        EXPECT_TRUE(view->IsPageUnread(page)) << page;
+        EXPECT_TRUE(view->Session().IsPageUnread(page)) << page;
     }
     EXPECT_FALSE(view->GetFirstStreamConfig());
 }
@@ -411,7 +411,7 @@ TEST_F(StreamConfigViewTest, AnEmptyTreeSelectsNothingOnTheFirstShowing) {
 TEST_F(StreamConfigViewTest, AUserSwitchReadsTheCameraAgainOnlyWhereAWindowShowsItAndAHiddenViewEndsItsTexts) {
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
-    CStreamPreviewWnd* preview = view->PreviewWnd();
+    CStreamPreviewWnd* preview = view->Parts().preview;
     ASSERT_NE(nullptr, preview);
     std::strcpy(preview->m_szOSDText[0], "Gate");
     preview->SetRectDisplay(0, true);
@@ -469,8 +469,8 @@ TEST_F(StreamConfigViewTest, TheAdvancedSlotRunsTheImageDialogOnTheCamerasRecord
     EXPECT_EQ(std::vector<QString>{QStringLiteral("CCD Parameters")}, m_dialogTitles);
     EXPECT_EQ(block, held) << "the dialog holds the camera's own record";
     EXPECT_EQ(1u, refreshReads) << "the refresh reads the video output again";
-    EXPECT_TRUE(view->IsRebootNeeded());
-    EXPECT_TRUE(view->IsPageUnread(2));
+    EXPECT_TRUE(view->Session().rebootNeeded);
+    EXPECT_TRUE(view->Session().IsPageUnread(2));
     EXPECT_TRUE(Form(view).m_pBtnCCDParam->isHidden()) << "the button stays hidden";
     EXPECT_TRUE(m_toasts->Take().empty());
 

@@ -69,7 +69,7 @@ protected:
             return nullptr;
         }
         Form(view).btnShedule->click();
-        EXPECT_EQ(3, view->GetCurrentPage());
+        EXPECT_EQ(3, view->Session().currentPage);
         return view;
     }
     static StreamSchedulePage* Page(CStreamConfig* view) { return view->findChild<StreamSchedulePage*>(); }
@@ -485,7 +485,7 @@ TEST_F(StreamScheduleCopyTest, TargetsTakeTheWeekWithTheKeepDurationCappedAndOnl
         return 1;
     };
     Form(view).m_pbtnScheduleCopy->click();
-    ASSERT_EQ(3u, view->GetCopyTargets(1).streams.size());
+    ASSERT_EQ(3u, view->Session().GetCopyTargets(1).streams.size());
     AnswerEditor([](ScheduleWidget& editor) {
         editor.SetRecordParameters(SchedulePageMonday(QTime(6, 0), QTime(23, 59, 59), 1));
         return 1;
@@ -511,7 +511,7 @@ TEST_F(StreamScheduleCopyTest, TargetsTakeTheWeekWithTheKeepDurationCappedAndOnl
     // no target gets CABAC.
     EXPECT_EQ(4u, kelotest::SetCalls(kSetHoliday));
     EXPECT_EQ(0u, kelotest::SetCalls(kSetCabac));
-    EXPECT_FALSE(view->GetCopyTargets(1).pending);
+    EXPECT_FALSE(view->Session().GetCopyTargets(1).pending);
 }
 
 TEST_F(StreamScheduleCopyTest, ATargetOnADeviceWithoutHolidaysGetsNoHolidayRecord) {
@@ -550,7 +550,7 @@ TEST_F(StreamScheduleCopyTest, ATargetOnADeviceWithoutHolidaysGetsNoHolidayRecor
         return 1;
     };
     Form(view).m_pbtnScheduleCopy->click();
-    ASSERT_EQ(std::vector<CHandle<CStream>>{annex}, view->GetCopyTargets(1).streams);
+    ASSERT_EQ(std::vector<CHandle<CStream>>{annex}, view->Session().GetCopyTargets(1).streams);
     AnswerEditor([](ScheduleWidget& editor) {
         editor.SetRecordParameters(SchedulePageMonday(QTime(5, 0), QTime(6, 0), 1));
         return 1;
