@@ -80,6 +80,10 @@ QString CameraName(const CHandle<CStream>& stream) {
 // does not pay for it.
 CMainViewContainer::CMainViewContainer() { Revive(); }
 
+// Defined here rather than beside its face, so that the pages and windows
+// that reach their owner through it include no owner.
+IMainViewPages* MainViewPages() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
+
 CMainViewContainer::~CMainViewContainer() = default;
 
 int CMainViewContainer::IndexOfType(int type) {
@@ -868,4 +872,15 @@ void CMainViewContainer::SavePreviewStateToLog() {
             continue;
         }
     }
+}
+
+// Only pages implement the page face; anything else is no page.
+QPoint CMainViewContainer::PtzPanelPosOn(IMainViewPage* page) { return GetPTZPos(dynamic_cast<CMainViewMulit*>(page)); }
+
+bool CMainViewContainer::IsPtzPanelOn(const IMainViewPage* page) const {
+    return page != nullptr && static_cast<const IMainViewPage*>(GetShowPtzMainView()) == page;
+}
+
+QPoint CMainViewContainer::StreamStatePosOn(IMainViewPage* page) {
+    return GetStreamStatePos(dynamic_cast<CMainViewMulit*>(page));
 }

@@ -4,6 +4,7 @@
 #include "InfoMgr/GroupMgr/Group/CStream.h"
 #include "Public/CHandle.h"
 #include "Public/CSingleton.h"
+#include "MainView/IMainViewPages.h"
 
 #include <QDate>
 #include <QPoint>
@@ -28,7 +29,7 @@ class QStandardItem;
 // at shut-down and a window goes with the page whose play area holds it. So
 // every page and window is held weakly, a destroyed one counts as absent,
 // and the next request makes the missing ones again, closed and unlent.
-class CMainViewContainer {
+class CMainViewContainer final : public IMainViewPages {
 public:
     enum SelectWindowMoveDirection {
         MoveUp = 0,
@@ -60,33 +61,36 @@ public:
     CMainViewMulit* GetMainViewByIndex(int index);
 
     // --- cameras across all windows --------------------------------------------
-    bool IsStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    bool IsStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    bool IsStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    bool IsStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    bool IsPlayWndInCyclePreview(int id);
-    void StopStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool stopCycle);
-    void StopStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    void StopStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    void StopStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    void UpdateStreamIcon(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    QStandardItem* GetStreamItem(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    void SetStreamRecordState(bool recording, unsigned int streamKey);
-    void SetStreamStopPreviewState(unsigned int streamKey);
+    bool IsStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool IsStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool IsStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool IsStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool IsPlayWndInCyclePreview(int id) override;
+    void StopStreamPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream, bool stopCycle) override;
+    void StopStreamCyclePreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    void StopStreamNormalPreview(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    void StopStreamRecord(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    void UpdateStreamIcon(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    QStandardItem* GetStreamItem(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    void SetStreamRecordState(bool recording, unsigned int streamKey) override;
+    void SetStreamStopPreviewState(unsigned int streamKey) override;
 
     // --- windows (by number 0..63) ---------------------------------------------
-    int GetPlayWndIndex(void* wnd);
-    CPreviewPlayWnd* GetPlayWnd(int id);
-    bool ExchangePreview(int a, int b);
-    void PlaybackSearchFinish(int id);
+    int GetPlayWndIndex(void* wnd) override;
+    CPreviewPlayWnd* GetPlayWnd(int id) override;
+    bool ExchangePreview(int a, int b) override;
+    void PlaybackSearchFinish(int id) override;
     int PlayWndIDToPosIndex(int id);
     int PlayWndPosIndexToID(int pos);
     QPoint GetPTZPos(CMainViewMulit* page);
     CMainViewMulit* GetShowPtzMainView() const;
     QPoint GetStreamStatePos(CMainViewMulit* page);
-    void SetPlayWndSelected(int unused, int id);
+    void SetPlayWndSelected(int unused, int id) override;
     CPTZControlWnd* GetPTZControlWnd() const;
     CStreamStateWnd* GetStreamStateWnd() const;
+    QPoint PtzPanelPosOn(IMainViewPage* page) override;
+    bool IsPtzPanelOn(const IMainViewPage* page) const override;
+    QPoint StreamStatePosOn(IMainViewPage* page) override;
 
     // --- the whole live view ---------------------------------------------------
     void SetCurrentDate(QDate date);
@@ -99,7 +103,7 @@ public:
     void SetMemNotEnoughStopPlay();
     // Set by SaveState and never cleared: stops no longer change what the
     // next start restores.
-    bool IsStateSaved() const { return m_bStateSaved; }
+    bool IsStateSaved() const override { return m_bStateSaved; }
 
     // Forgets that a save happened, for a run that goes on after it.
     void ResetStateSaved() { m_bStateSaved = false; }

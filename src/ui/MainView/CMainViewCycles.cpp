@@ -2,7 +2,6 @@
 
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "MainView/CCyclePreviewParams.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewGrid.h"
 #include "MainView/MainViewLookups.h"
 #include "MainView/PreviewPlayWnd.h"

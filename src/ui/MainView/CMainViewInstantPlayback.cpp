@@ -1,7 +1,6 @@
 #include "MainView/CMainViewInstantPlayback.h"
 
 #include "BusinessRelated/CBusinessInterfaceMgr.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewGrid.h"
 #include "MainView/MainViewLookups.h"
 #include "MainView/PreviewPlayWnd.h"

@@ -2,7 +2,6 @@
 
 #include "MainView/CCyclePreviewParams.h"
 #include "MainView/CMainViewCameraMenu.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewCycles.h"
 #include "MainView/CMainViewFullScreen.h"
 #include "MainView/CMainViewGrid.h"
@@ -67,7 +66,7 @@ CMainViewMulit::CMainViewMulit(QWidget* parent) : CBaseFrame(parent), ui(new Kel
     m_toolBar = std::make_unique<CMainViewToolBar>(ui, m_pSelectCutNum, m_grid.get(), m_cycles.get(), m_previews.get(),
                                                    m_playback.get(), m_pictures.get(), this);
     m_menu = std::make_unique<CMainViewCameraMenu>(
-        m_fullScreen.get(), frames, [this] { return MainViewPages()->GetStreamStatePos(this); }, this);
+        m_fullScreen.get(), frames, [this] { return MainViewPages()->StreamStatePosOn(this); }, this);
 
     connect(m_grid.get(), &CMainViewGrid::WindowTaken, this, [this](CPreviewPlayWnd* window) {
         ConnectPlayWnd(window);

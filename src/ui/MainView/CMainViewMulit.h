@@ -2,6 +2,7 @@
 #define KELO_UI_MAINVIEW_CMAINVIEWMULIT_H
 
 #include "CBaseFrame.h"
+#include "MainView/IMainViewPage.h"
 #include "MainView/IPopWndOwner.h"
 #include "playback/CInterfaceSplitManager.h"
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
@@ -53,7 +54,7 @@ class CPreviewStream;
 // by its parts, one per mode: the window grid, full screen, the previews,
 // the cycles, the bottom bar, the picture panels, the instant playback and
 // the camera menus. The parts report to the page by signal.
-class CMainViewMulit : public CBaseFrame, public IPopWndOwner {
+class CMainViewMulit : public CBaseFrame, public IMainViewPage, public IPopWndOwner {
     Q_OBJECT
 
 public:
@@ -83,8 +84,8 @@ public:
     bool IsContainWindow(CPreviewPlayWnd* window) const;
     int GetPlayWndDisplayIndex(int windowNumber) const;
     CPreviewPlayWnd* GetNextPlayWnd(CPreviewPlayWnd* window, CInterfaceSplitManager::Direction direction) const;
-    CPreviewPlayWnd* GetSelectedPlayWnd() const;
-    void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force);
+    CPreviewPlayWnd* GetSelectedPlayWnd() const override;
+    void SetSelectedPlayWnd(CPreviewPlayWnd* window, bool force) override;
     int GetLayoutType() const;
     void SetLayoutType(int type);
     QPoint GetPTZPos() const;
@@ -92,41 +93,41 @@ public:
     CInterfaceSplitManager* GetSplitManager() const;
 
     // --- for the play windows ------------------------------------------------
-    bool IsFullPlayArea(QFrame* window) const;
-    void FullScreenCtrl();
-    bool IsFullScreen() const;
+    bool IsFullPlayArea(QFrame* window) const override;
+    void FullScreenCtrl() override;
+    bool IsFullScreen() const override;
     void ExitFullScreen();
-    Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const;
-    Kelo7310::CHandle<Kelo7310::CGroup> GetGroup(int groupRow) const;
+    Kelo7310::CHandle<Kelo7310::CStream> GetStream(int groupRow, int cameraRow) const override;
+    Kelo7310::CHandle<Kelo7310::CGroup> GetGroup(int groupRow) const override;
 
     // --- group and camera preview --------------------------------------------
     bool UiStartGroupPreview(Kelo7310::CHandle<Kelo7310::CGroup>& group, bool adjustLayout);
     bool StartMultiStreamPreview(std::vector<void*>& handles, std::vector<Kelo7310::CPreviewStream*>& previews,
                                  std::vector<Kelo7310::CHandle<Kelo7310::CStream>>& streams, int seconds,
                                  bool forceCycle);
-    bool UiStartStreamPreview(Kelo7310::CHandle<Kelo7310::CStream> stream, CPreviewPlayWnd* window);
+    bool UiStartStreamPreview(Kelo7310::CHandle<Kelo7310::CStream> stream, CPreviewPlayWnd* window) override;
     void StopAllPreview();
-    void StopPlayWndPreview(CPreviewPlayWnd* window);
-    void ShowStreamState(const Kelo7310::CHandle<Kelo7310::CStream>& stream);
-    bool IsMainViewAndStreamConfigInSameFrame() const;
+    void StopPlayWndPreview(CPreviewPlayWnd* window) override;
+    void ShowStreamState(const Kelo7310::CHandle<Kelo7310::CStream>& stream) override;
+    bool IsMainViewAndStreamConfigInSameFrame() const override;
 
     // --- cycles --------------------------------------------------------------
     bool StartGroupCyclePreview(Kelo7310::CHandle<Kelo7310::CGroup> group, int seconds, bool multiWindow);
     void StopCyclePreview();
     void StopMultiCyclePreview();
     bool IsCyclePreview() const;
-    bool IsMultiCyclePreview() const;
+    bool IsMultiCyclePreview() const override;
     bool IsStreamMultiCyclePreview(Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
     bool IsWindowInCyclePreview(QFrame* window) const;
     void GetMulitCycleInfo(unsigned int& seconds, unsigned int& groupKey, std::vector<int>& windows) const;
 
     // --- tool bar and instant playback ---------------------------------------
-    void UpdateBottomState();
-    void ShowSnapshotWnd(QString& path);
+    void UpdateBottomState() override;
+    void ShowSnapshotWnd(QString& path) override;
     void CheckRemoteFile();
     void SetCurrentDate(QDate date);
     void SetCalenderDate(QDate date);
-    void SetTimeSlider(time_t time);
+    void SetTimeSlider(time_t time) override;
     // The search of a window of this page finished (its window number).
     void SetPlaybackSearchFinishState(int windowNumber);
 
@@ -190,7 +191,7 @@ public slots:
     void OnSearchPlayBackFile();
     void OnCheckRemoteFile();
     void OnResetCheckResoult();
-    void OnPlaybackSearchFinish(int windowNumber);
+    void OnPlaybackSearchFinish(int windowNumber) override;
     void OnCalenderClick(const QDate& date);
     void OnEnterTimeSliderArea();
     void OnLeaveTimeSliderArea();

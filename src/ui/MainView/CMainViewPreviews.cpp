@@ -3,7 +3,6 @@
 #include "BusinessRelated/PrivilegeCheck.h"
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "Log/logmodule.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewCycles.h"
 #include "MainView/CMainViewGrid.h"
 #include "MainView/CMainviewStartButton.h"

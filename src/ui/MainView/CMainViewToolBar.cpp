@@ -2,7 +2,6 @@
 
 #include "BusinessRelated/CameraLookup.h"
 #include "MainView/CCyclePreviewParams.h"
-#include "MainView/CMainViewContainer.h"
 #include "MainView/CMainViewCycles.h"
 #include "MainView/CMainViewGrid.h"
 #include "MainView/CMainViewInstantPlayback.h"

@@ -1,15 +1,12 @@
 #include "MainView/MainViewLookups.h"
 
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
-#include "MainView/CMainViewContainer.h"
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 
 using Kelo7310::CGroup;
 using Kelo7310::CHandle;
 using Kelo7310::CStream;
-
-CMainViewContainer* MainViewPages() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
 
 std::vector<CHandle<CStream>> MainViewCamerasOf(CHandle<CGroup>& group) {
     std::vector<CHandle<CStream>> cameras;

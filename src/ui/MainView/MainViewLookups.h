@@ -3,18 +3,13 @@
 
 #include "InfoMgr/GroupMgr/Group/CGroup.h"
 #include "InfoMgr/GroupMgr/Group/CStream.h"
+#include "MainView/IMainViewPages.h"
 #include "Public/CHandle.h"
 
 #include <vector>
 
-class CMainViewContainer;
-
-// What the parts of a live-view page look up alike.
-
-// The container of the pages and their windows. It makes the pages while it
-// is being made itself, so a page reaches it when it acts, never when it is
-// built.
-CMainViewContainer* MainViewPages();
+// What the parts of a live-view page look up alike; the owner of the pages
+// through MainViewPages().
 
 // The group's cameras; none for an empty or vanished group.
 std::vector<Kelo7310::CHandle<Kelo7310::CStream>> MainViewCamerasOf(Kelo7310::CHandle<Kelo7310::CGroup>& group);

@@ -15,8 +15,8 @@
 #include "InfoMgr/GroupMgr/CGroupMgr.h"
 #include "PreviewEx/CWorkStateMgr.h"
 #include "Log/logmodule.h"
-#include "MainView/CMainViewContainer.h"
-#include "MainView/CMainViewMulit.h"
+#include "MainView/IMainViewPage.h"
+#include "MainView/IMainViewPages.h"
 #include "playback/MainViewBusiness.h"
 #include "PreviewEx/PreviewStreamCycle/CPreviewStreamCycle.h"
 #include "Public/CHandleException.h"
@@ -72,8 +72,6 @@ const char* const kNormalStyle = "CPreviewPlayWnd{border: 1px solid black; backg
 const char* const kPtzButtonStyle =
     "QToolButton{border: transparent; color: rgb(255, 255, 255)}"
     "QToolButton:hover{border-image: url(:/images/MainView/Preview/hover.png);}";
-
-CMainViewContainer* PlayWndContainer() { return Kelo7310::CSingleton<CMainViewContainer>::Instance(); }
 
 CBusinessInterfaceMgr* Notices() { return CBusinessInterfaceMgr::Instance(); }
 
@@ -294,14 +292,13 @@ void CPreviewPlayWnd::SetLiveActionsEnabled(bool enabled) {
 // --- binding ---------------------------------------------------------------
 
 void CPreviewPlayWnd::SetMainviewWnd(QWidget* page) {
+    disconnect(m_pageSearchLink);
+    m_pMainview = dynamic_cast<IMainViewPage*>(page);
+    m_pPageWidget = m_pMainview != nullptr ? page : nullptr;
     if (m_pMainview != nullptr) {
-        disconnect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
-                   &CMainViewMulit::OnPlaybackSearchFinish);
-    }
-    m_pMainview = qobject_cast<CMainViewMulit*>(page);
-    if (m_pMainview != nullptr) {
-        connect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, m_pMainview,
-                &CMainViewMulit::OnPlaybackSearchFinish);
+        IMainViewPage* face = m_pMainview;
+        m_pageSearchLink = connect(m_pPlayback->Search(), &CPlayBackSearch::SearchFinish, page,
+                                   [face](int windowNumber) { face->OnPlaybackSearchFinish(windowNumber); });
     }
 }
 
@@ -313,7 +310,7 @@ bool CPreviewPlayWnd::IsPlayWnd(const QObject* source) const {
     return qobject_cast<const CPreviewPlayWnd*>(source) != nullptr;
 }
 
-QWidget* CPreviewPlayWnd::SitePage() const { return m_pMainview; }
+QWidget* CPreviewPlayWnd::SitePage() const { return m_pPageWidget; }
 
 bool CPreviewPlayWnd::IsSelectedOnPage() const {
     return m_pMainview != nullptr && m_pMainview->GetSelectedPlayWnd() == this;
@@ -347,19 +344,17 @@ void CPreviewPlayWnd::UpdatePageBottom() { m_pMainview->UpdateBottomState(); }
 
 void CPreviewPlayWnd::SetPageTimeSlider(time_t time) { m_pMainview->SetTimeSlider(time); }
 
-QPoint CPreviewPlayWnd::PtzPanelPos() { return PlayWndContainer()->GetPTZPos(m_pMainview); }
+QPoint CPreviewPlayWnd::PtzPanelPos() { return MainViewPages()->PtzPanelPosOn(m_pMainview); }
 
-bool CPreviewPlayWnd::ExchangeWith(int from) { return PlayWndContainer()->ExchangePreview(from, GetWndNOInMaiview()); }
+bool CPreviewPlayWnd::ExchangeWith(int from) { return MainViewPages()->ExchangePreview(from, GetWndNOInMaiview()); }
 
 bool CPreviewPlayWnd::IsStreamRecorded(const CHandle<CStream>& stream) {
-    return PlayWndContainer()->IsStreamRecord(stream);
+    return MainViewPages()->IsStreamRecord(stream);
 }
 
-void CPreviewPlayWnd::StopStreamRecorded(const CHandle<CStream>& stream) {
-    PlayWndContainer()->StopStreamRecord(stream);
-}
+void CPreviewPlayWnd::StopStreamRecorded(const CHandle<CStream>& stream) { MainViewPages()->StopStreamRecord(stream); }
 
-bool CPreviewPlayWnd::ContainerSavedState() const { return PlayWndContainer()->IsStateSaved(); }
+bool CPreviewPlayWnd::ContainerSavedState() const { return MainViewPages()->IsStateSaved(); }
 
 QString CPreviewPlayWnd::StreamName(const CHandle<CStream>& stream) const {
     try {
@@ -469,7 +464,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType statePlay, un
             m_pSpeedLabel->hide();
             bar->m_pBtnRecord->setIcon(QIcon(QStringLiteral(":/images/MainView/Preview/Recording.png")));
             bar->m_pBtnRecord->setToolTip(tr("Stop recording"));
-            PlayWndContainer()->SetStreamRecordState(true, uStreamLsh);
+            MainViewPages()->SetStreamRecordState(true, uStreamLsh);
             break;
         case 4:
             m_pSpeedLabel->hide();
@@ -478,7 +473,7 @@ void CPreviewPlayWnd::UpdatePreviewState(CPreviewStream::StateType statePlay, un
             if (m_pMainview != nullptr && !GetRecordFileName().isEmpty() && Notices() != nullptr) {
                 Notices()->ShowInformationAtScreenRightBottom(GetRecordFileName(), this, true);
             }
-            PlayWndContainer()->SetStreamRecordState(false, uStreamLsh);
+            MainViewPages()->SetStreamRecordState(false, uStreamLsh);
             break;
         case 5:
             SetPreviewRecordFinishFile();
@@ -525,7 +520,7 @@ void CPreviewPlayWnd::SetSoundLook(bool open) {
 }
 
 void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
-    if (stream.Empty() || PlayWndContainer()->GetStreamItem(stream) == nullptr) {
+    if (stream.Empty() || MainViewPages()->GetStreamItem(stream) == nullptr) {
         return;
     }
     m_hStream = stream;
@@ -545,14 +540,13 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
     }
     emit PreviewStartSig(key);
     if (m_pMainview != nullptr) {
-        PlayWndContainer()->UpdateStreamIcon(stream);
+        MainViewPages()->UpdateStreamIcon(stream);
     }
     if (m_bSelected) {
         emit SignalStartCheckRemoteFile();
     }
     if (m_pInput->PtzPanel() != nullptr &&
-        (m_pInput->PtzPanel()->GetControlHandle() == m_pPreview ||
-         (m_pMainview != nullptr && PlayWndContainer()->GetShowPtzMainView() == m_pMainview))) {
+        (m_pInput->PtzPanel()->GetControlHandle() == m_pPreview || MainViewPages()->IsPtzPanelOn(m_pMainview))) {
         ConnectPtzControl(true);
     }
     if (!ContainerSavedState()) {
@@ -564,7 +558,7 @@ void CPreviewPlayWnd::SetStartPreviewState(CHandle<CStream>& stream) {
 }
 
 void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int uStreamLsh) {
-    QStandardItem* item = stream.Empty() ? nullptr : PlayWndContainer()->GetStreamItem(stream);
+    QStandardItem* item = stream.Empty() ? nullptr : MainViewPages()->GetStreamItem(stream);
     SetLiveActionsEnabled(false);
     m_pPlayBottom->m_pBtnStopPreview->setEnabled(false);
     m_pPlayback->HideDownload();
@@ -576,7 +570,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     }
     m_pPlayBottom->hide();
     m_pSpeedLabel->hide();
-    if (!PlayWndContainer()->IsPlayWndInCyclePreview(m_iWndNo)) {
+    if (!MainViewPages()->IsPlayWndInCyclePreview(m_iWndNo)) {
         emit SignalPreviewWndEnableUpdate(1);
     }
     if (GetWndState() == 1) {
@@ -590,7 +584,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
     SetPTZOpen(false);
     SetZoomOpen(false);
     if (m_pMainview != nullptr && item != nullptr) {
-        PlayWndContainer()->UpdateStreamIcon(stream);
+        MainViewPages()->UpdateStreamIcon(stream);
     }
     if (m_bSelected) {
         emit SignalResetCalenderStatus();
@@ -600,7 +594,7 @@ void CPreviewPlayWnd::SetStopPreivewState(CHandle<CStream>& stream, unsigned int
         CHandle<CGroup> group;
         CHandle<CStream> byKey;
         Kelo7310::CSingleton<Kelo7310::CGroupMgr>::Instance()->FindGroupAndStream(group, byKey, uStreamLsh);
-        if (byKey.Empty() || !PlayWndContainer()->IsStreamPreview(byKey)) {
+        if (byKey.Empty() || !MainViewPages()->IsStreamPreview(byKey)) {
             Kelo7310::CSingleton<Kelo7310::CWorkStateMgr>::Instance()->GetPreviewWorkState().DelStreamPreview(
                 uStreamLsh);
         }
@@ -933,7 +927,7 @@ int CPreviewPlayWnd::DrawRectWithOpenGL() { return m_pInput->DrawRectWithOpenGL(
 void CPreviewPlayWnd::ShowPTZ() {
     if (m_pInput->PtzPanel() != nullptr) {
         if (m_pMainview != nullptr) {
-            m_pInput->PtzPanel()->move(PlayWndContainer()->GetPTZPos(m_pMainview));
+            m_pInput->PtzPanel()->move(MainViewPages()->PtzPanelPosOn(m_pMainview));
         }
         if (!m_pInput->PtzPanel()->isVisible()) {
             m_pInput->PtzPanel()->show();

@@ -22,7 +22,7 @@
 #include <vector>
 
 class CInstantPlayback;
-class CMainViewMulit;
+class IMainViewPage;
 class CPreviewLiveCommands;
 class CPTZControlWnd;
 class CSpeedLabel;
@@ -62,7 +62,7 @@ public:
 
     // --- binding -------------------------------------------------------
     void SetMainviewWnd(QWidget* page);
-    CMainViewMulit* GetMainviewWnd() const { return m_pMainview; }
+    IMainViewPage* GetMainviewWnd() const { return m_pMainview; }
     void SetPTZWnd(CPTZControlWnd* panel);
 
     // --- live preview --------------------------------------------------
@@ -286,7 +286,10 @@ private:
     QString StreamName(const Kelo7310::CHandle<Kelo7310::CStream>& stream) const;
 
     const int m_iWndNo;
-    CMainViewMulit* m_pMainview = nullptr;
+    IMainViewPage* m_pMainview = nullptr;
+    // The same page as a widget, for the site and the search link's life.
+    QWidget* m_pPageWidget = nullptr;
+    QMetaObject::Connection m_pageSearchLink;
     Kelo7310::CPreviewStream* m_pPreview = nullptr;
     QFrame* m_pPreviewFrame = nullptr;
     QFrame* m_pPlaybackFrame = nullptr;
