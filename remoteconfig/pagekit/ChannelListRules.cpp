@@ -162,7 +162,11 @@ int ChannelListRules::ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const Grou
 ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
     NET_DVR_IPPARACFG_V40 group0;
     if (!ChannelListReadGroup(hub, 0, group0)) {
-        return ChannelListFromDevice(hub);
+        // The analog channels still list, but the host must tell the
+        // failed read: no IP channel is offered and nothing says why.
+        List list = ChannelListFromDevice(hub);
+        list.unreadGroups = 1;
+        return list;
     }
     Groups groups;
     const int unread = ReadGroups(

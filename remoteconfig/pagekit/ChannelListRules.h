@@ -47,8 +47,8 @@ public:
         std::vector<int> analog;
         std::vector<int> ip;
         int firstIpChannel = 0;
-        // The IP channel groups whose read failed; their channels are not
-        // listed.
+        // The IP channel groups whose read failed, group 0 among them;
+        // their channels are not listed.
         int unreadGroups = 0;
     };
 
@@ -84,7 +84,8 @@ public:
 
     // The same lists read through a window's hub, falling back to the
     // device parameters (analog channels only) when the IP parameters
-    // cannot be read; both false reads give an empty list.
+    // cannot be read; both false reads give an empty list. The host's
+    // list counts an unread group 0 among its unread groups.
     static List ReadForHost(CDevConfigUnify& hub);
     static List ReadForPicture(CDevConfigUnify& hub);
     // The two-way audio page: analog channels only, enabled ones of the IP

@@ -13926,6 +13926,10 @@ Notes:
         <translation>IP Camera </translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>Memory is not enough.</source>
         <translation>Memory is not enough.</translation>
     </message>
@@ -14583,6 +14587,10 @@ Notes:
     <message>
         <source>IP Camera </source>
         <translation>IP Camera </translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
     </message>
     <message>
         <source>Memory is not enough.</source>

@@ -13913,6 +13913,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Memory is not enough.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14569,6 +14573,10 @@ Notes:
     </message>
     <message>
         <source>IP Camera </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

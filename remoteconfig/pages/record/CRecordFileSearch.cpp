@@ -99,11 +99,14 @@ void CRecordFileSearch::BusinessControlDisplay() {
         channels->addItem(item.text, item.data);
     }
     auto ipChannels = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
-    if (ipChannels->Read().ok()) {
-        for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
-                 FilePageRules::FirstIpChannel(ipChannels->Get()), {&ipChannels->Get()}, tr("IP Camera "))) {
-            channels->addItem(item.text, item.data);
-        }
+    if (!ipChannels->Read().ok()) {
+        // Without it the IP cameras are missing from the list: say why.
+        Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
+        return;
+    }
+    for (const FilePageRules::SChannelItem& item : FilePageRules::IpItems(
+             FilePageRules::FirstIpChannel(ipChannels->Get()), {&ipChannels->Get()}, tr("IP Camera "))) {
+        channels->addItem(item.text, item.data);
     }
 }
 

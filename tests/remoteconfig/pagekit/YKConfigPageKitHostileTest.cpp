@@ -930,19 +930,14 @@ TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
 // ---- the alarm panel's windows ----
 
 TEST_F(PageKitHostileTest, EveryPanelPageTellsItsFailedReadsOnceNamingThem) {
-    // The gateway page tells the library's error alone, as it always has.
+    // The gateway page names no setting: it tells the library's error
+    // alone, as it did before it stood on the kit.
     const std::vector<std::string> bare = {"configuration page 84 at (4, 7)"};
     // Pages that still read without a word, each named so it leaves the
-    // list when it is mended: the point pages (zone, trigger, siren,
-    // analog sensor, audio association, external limits), and the pages
-    // that read the IP channel parameters quietly (file search and the
-    // analog video channel's pages).
+    // list when it is mended: the zone and audio association pages.
     const std::vector<std::string> still = {
-        "configuration page 71 at (3, 1)", "configuration page 72 at (3, 2)", "configuration page 73 at (3, 3)",
-        "configuration page 74 at (3, 4)", "configuration page 75 at (3, 5)", "configuration page 79 at (4, 1)",
-        "configuration page 68 at (2, 1)", "configuration page 88 at (5, 0)", "configuration page 89 at (5, 1)",
-        "configuration page 90 at (6, 0)", "configuration page 91 at (6, 1)", "configuration page 92 at (6, 2)",
-        "configuration page 93 at (6, 4)",
+        "configuration page 71 at (3, 1)",
+        "configuration page 75 at (3, 5)",
     };
     std::vector<std::string> faults;
     size_t visited = 0;

@@ -276,8 +276,15 @@ TEST_F(FileSearchPagesTest, UnreadableIpChannelParametersOfferTheAnalogChannelsA
                         100);
     ASSERT_NE(nullptr, Files("192.0.2.132"));
     EXPECT_EQ((QStringList{"Camera 01", "Camera 02"}), FileSearchTexts(*RecordUi().m_pcomboBoxChannel));
+    // Each list that lacks the IP cameras says which read failed, once.
+    std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size()) << ::testing::PrintToString(told);
+    EXPECT_EQ(0u, told[0].find("Error: Get IP channel parameters failed.")) << told[0];
     m_files->Form()->m_pSnapshotFileRadio->click();
     EXPECT_EQ((QStringList{"Camera 01", "Camera 02"}), FileSearchTexts(*SnapshotUi().m_pSnapshotChannelCmb));
+    told = TakeEvents();
+    ASSERT_EQ(1u, told.size()) << ::testing::PrintToString(told);
+    EXPECT_EQ(0u, told[0].find("Error: Get IP channel parameters failed.")) << told[0];
 }
 
 // ---- record search ----
