@@ -12,6 +12,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "network/CWifiSelect.h"
@@ -76,17 +77,7 @@ CWifiSettings::CWifiSettings(QWidget* parent)
     detailsArea->setWidget(details);
     m_ui->gridLayout_2->addWidget(detailsArea, 5, 0, 1, 5);
     m_ui->gridLayout_2->setRowStretch(5, 1);
-    const auto sizeByCurrent = [details] {
-        for (int i = 0; i < details->count(); ++i) {
-            QWidget* page = details->widget(i);
-            const bool front = page == details->currentWidget();
-            page->setSizePolicy(front ? QSizePolicy::Preferred : QSizePolicy::Ignored,
-                                front ? QSizePolicy::Preferred : QSizePolicy::Ignored);
-        }
-        details->updateGeometry();
-    };
-    connect(details, &QStackedWidget::currentChanged, this, sizeByCurrent);
-    sizeByCurrent();
+    CPageStackFitter::SizeByFrontPage(details);
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
     SetConfirmBtnText(tr("Apply"));
