@@ -1,6 +1,7 @@
 #include "network/CWifiSettings.h"
 
 #include <QRegExpValidator>
+#include <QScrollArea>
 #include <new>
 
 #include "CASSIISignValidator.h"
@@ -11,6 +12,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "network/CWifiSelect.h"
@@ -61,6 +63,21 @@ CWifiSettings::CWifiSettings(QWidget* parent)
       m_ui(std::make_unique<Ui_DlgWifiSettings>()),
       m_wifi(AddSlot<WIFIConfig>()) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // The security details stack is as tall as its tallest page, and the
+    // enterprise page alone would push the WPS buttons below the window's
+    // page area whatever mode is chosen: only the page in front counts, and
+    // what of it does not fit above the WPS rows scrolls in its own place,
+    // so that Update and Connect never wait behind the page's scroll.
+    QStackedWidget* details = m_ui->m_pstackedWidget;
+    auto* detailsArea = new QScrollArea(m_ui->tab);
+    detailsArea->setObjectName(QStringLiteral("m_pSecurityDetailsArea"));
+    detailsArea->setFrameShape(QFrame::NoFrame);
+    detailsArea->setWidgetResizable(true);
+    m_ui->gridLayout_2->removeWidget(details);
+    detailsArea->setWidget(details);
+    m_ui->gridLayout_2->addWidget(detailsArea, 5, 0, 1, 5);
+    m_ui->gridLayout_2->setRowStretch(5, 1);
+    CPageStackFitter::SizeByFrontPage(details);
     SetShowCloseBtn(true);
     SetShowCancelBtn(false);
     SetConfirmBtnText(tr("Apply"));

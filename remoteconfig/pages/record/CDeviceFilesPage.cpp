@@ -30,6 +30,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "RaidOperator.h"
 #include "YKConfigUtility.h"
@@ -95,6 +96,9 @@ CDeviceFilesPage::CDeviceFilesPage(QWidget* parent)
     for (const FilePageRules::SItem& item : FilePageRules::AttributeItems()) {
         attribute->addItem(QCoreApplication::translate("DeviceWndConfig", item.text), item.data);
     }
+    // The snapshot conditions are wider than the record ones: hidden, they
+    // pushed the record search's buttons past the page area's edge.
+    CPageStackFitter::SizeByFrontPage(m_ui->m_pFileStackWidget);
     m_ui->m_pComboBoxChannelNPO->hide();
     m_ui->m_pCheckBoxNPlusOne->hide();
     m_ui->m_pComboBoxNPlusOne->hide();

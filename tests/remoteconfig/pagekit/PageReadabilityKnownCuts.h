@@ -16,11 +16,6 @@ inline constexpr std::array<SKnownCutText, 0> kKnownCutTexts{};
 // The buttons pages still show only in part, or not at all, until their
 // page area is scrolled, by page and button text; this list too only
 // shrinks.
-// clang-format off
-inline constexpr std::array<SKnownCutText, 2> kKnownButtonsOutOfView{{
-    {"device window / YKConfig::CWifiSettings", "Update"},
-    {"device window / YKConfig::CWifiSettings", "Connect"},
-}};
-// clang-format on
+inline constexpr std::array<SKnownCutText, 0> kKnownButtonsOutOfView{};
 
 #endif

@@ -556,6 +556,20 @@ void CPageStackFitter::FitCurrent() {
     SizeByCurrent();
 }
 
+void CPageStackFitter::SizeByFrontPage(QStackedWidget* stack) {
+    const auto sizeByFront = [stack] {
+        for (int i = 0; i < stack->count(); ++i) {
+            QWidget* page = stack->widget(i);
+            const QSizePolicy::Policy policy =
+                page == stack->currentWidget() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+            page->setSizePolicy(policy, policy);
+        }
+        stack->updateGeometry();
+    };
+    connect(stack, &QStackedWidget::currentChanged, stack, sizeByFront);
+    sizeByFront();
+}
+
 void CPageStackFitter::FitPage(QWidget* page) {
     if (page == nullptr) {
         return;

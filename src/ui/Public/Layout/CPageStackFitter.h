@@ -47,6 +47,10 @@ public:
     // For a table whose columns must keep the widths its page gives them:
     // the fit leaves them alone.
     static void KeepColumnWidths(QTreeView* view);
+    // For a stack inside a page whose pages differ in size: only the page in
+    // front counts for the stack's size, now and at each change of page, so
+    // a hidden large page does not push the page's rows or buttons off.
+    static void SizeByFrontPage(QStackedWidget* stack);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,12 +20,15 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "TestDir.h"
 #include "YKConfigPageHelper.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "network/CWifiSelect.h"
 #include "network/CWifiSettings.h"
@@ -506,6 +510,42 @@ TEST_F(WifiPageTest, EnterpriseControlsFollowTheMethod) {
     EXPECT_EQ(1, saved.unSecurity.struWpaEnterprise.byAuthType);
     EXPECT_EQ(0, std::memcmp(saved.unSecurity.struWpaEnterprise.sTextB, "lobby\0", 6));
     EXPECT_EQ(0, std::memcmp(saved.unSecurity.struWpaEnterprise.sTextC, "Radius!\0", 8));
+}
+
+// At the program's font in the window's fixed 850 x 650, whichever security
+// details the operator picks, the WPS buttons stay in view: the tallest
+// details, the enterprise ones with their three certificate rows, are not
+// reserved for the others, and what of them does not fit scrolls in the
+// details' own place (its certificate buttons with it).
+TEST_F(WifiPageTest, TheWpsButtonsStayInViewWhateverSecurityIsPicked) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    CWifiSettings* page = Wifi();
+    ASSERT_NE(nullptr, page);
+    const char* const picks[] = {
+        "radioButton_None",   "radioButton_WEP",     "radioButton_WPAPSK",  "radioButton_WPA2_Enterprise",
+        "m_pradioButton_TLS", "m_pradioButton_PEAP", "m_pradioButton_TTLS", "radioButton_WPA2PSK"};
+    for (const char* pick : picks) {
+        SCOPED_TRACE(pick);
+        QRadioButton* radio = Radio(page, pick);
+        ASSERT_NE(nullptr, radio);
+        radio->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        std::vector<std::string> hidden;
+        for (const SCutText& cut : FindCutTexts(Main())) {
+            if (cut.outOfView && !cut.widget.contains(QLatin1String("/m_pSecurityDetailsArea/"))) {
+                hidden.push_back(DescribeCutTexts({cut}).toStdString());
+            }
+        }
+        EXPECT_TRUE(hidden.empty()) << hidden.size() << " out of view, first: " << (hidden.empty() ? "" : hidden[0]);
+    }
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
