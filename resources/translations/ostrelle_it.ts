@@ -15094,7 +15094,15 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exit Delay ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read zone %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15131,6 +15139,10 @@ Settings</source>
     </message>
     <message>
         <source>Subsystem No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
