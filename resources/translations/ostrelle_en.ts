@@ -15117,8 +15117,16 @@ Settings</translation>
         <translation>Enter Delay ranges from %1s to %2s.</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Exit Delay ranges from %1s to %2s.</source>
         <translation>Exit Delay ranges from %1s to %2s.</translation>
+    </message>
+    <message>
+        <source>Failed to read zone %1.</source>
+        <translation>Failed to read zone %1.</translation>
     </message>
     <message>
         <source>Keyboard Linkage</source>
@@ -15155,6 +15163,10 @@ Settings</translation>
     <message>
         <source>Subsystem No.</source>
         <translation>Subsystem No.</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zone</translation>
     </message>
 </context>
 <context>

@@ -15102,7 +15102,15 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exit Delay ranges from %1s to %2s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read zone %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15139,6 +15147,10 @@ Settings</source>
     </message>
     <message>
         <source>Subsystem No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zone</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "zonepages/CSubsystemConfig.h"
 
 #include <cstring>
+#include <new>
 
 #include <QAction>
 #include <QApplication>
@@ -21,10 +22,13 @@
 #include <QWidget>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
+#include "ConfigWithDevThread.h"
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/DeviceFieldText.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -208,33 +212,100 @@ bool CSubsystemConfig::InitUIControl() {
     m_ui->m_pComboBoxSubsystemNo->clear();
     InitCombox(m_ui->m_pComboBoxSubsystemNo, texts, values);
 
-    const int subsystems = Counts() != nullptr ? Counts()->GetSubsysyemNum() : 0;
-    for (int i = 1; i <= subsystems; ++i) {
-        if (m_publicRecord.Size() >= part1.publicSubSystemNum) {
-            break;
-        }
-        m_iSubsystemNo = i;
-        // Which subsystems are public, and whom they link, decides what the
-        // picked one may become: each is read for it, in the hub's copy the
-        // picked one's slot then reads.
-        CRecordSlot<SubsystemConfig> slot = hub->Record<SubsystemConfig>(i);
-        if (!slot.Read(false).ok()) {
-            // The selector stays deaf until the next show: its entries would
-            // show subsystems whose public state is not known.
-            Context().ShowLastErrorOf(this, tr("Subsystem"), true);
-            return false;
-        }
-        m_struSubsystem = slot.Get();
-        SaveSubsystemLinkage();
-        m_mapSubsystemRefresh[i] = 0;
-    }
+    ScanSubsystems();
+    return true;
+}
 
+void CSubsystemConfig::ScanSubsystems() {
+    ++m_scanGeneration;
+    m_scanReader.reset();
+    const int subsystems = Counts() != nullptr ? Counts()->GetSubsysyemNum() : 0;
+    QList<int> asked;
+    for (int i = 1; i <= subsystems; ++i) {
+        asked << i;
+    }
+    if (asked.isEmpty() || ScanIsFull()) {
+        EndScan(true);
+        return;
+    }
+    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
+    if (reader == nullptr) {
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+        Context().ShowLastErrorOf(this, tr("Subsystem"), true);
+        EndScan(false);
+        return;
+    }
+    reader->SetConfigUnify(Context().Hub());
+    // Until the scan ends the picked subsystem's public state is not known:
+    // nothing is picked or edited meanwhile.
+    m_ui->m_pComboBoxSubsystemNo->setEnabled(false);
+    setConfigControlEnable(false);
+    const unsigned generation = m_scanGeneration;
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
+            [this, generation](int state, int subsystem) {
+                if (generation == m_scanGeneration) {
+                    OnSubsystemScanned(state, subsystem);
+                }
+            });
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32) {
+        if (generation == m_scanGeneration) {
+            EndScan(true);
+        }
+    });
+    m_scanReader = std::move(reader);
+    m_scanReader->ReadRecords<SubsystemConfig>(asked);
+}
+
+bool CSubsystemConfig::ScanIsFull() const {
+    return m_publicRecord.Size() >= m_subsystemAbility.SubSystemConfig.Part1Config.publicSubSystemNum;
+}
+
+void CSubsystemConfig::OnSubsystemScanned(int state, int subsystem) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    // Which subsystems are public, and whom they link, decides what the
+    // picked one may become: each is read for it, in the hub's copy the
+    // picked one's slot then reads.
+    CRecordSlot<SubsystemConfig> slot = hub->Record<SubsystemConfig>(subsystem);
+    if (state != 0 || !slot.Read(false).ok()) {
+        // The selector stays deaf until the next show: its entries would
+        // show subsystems whose public state is not known.
+        StopScan();
+        Context().ShowLastErrorOf(this, tr("Subsystem"), true);
+        EndScan(false);
+        return;
+    }
+    m_iSubsystemNo = subsystem;
+    m_struSubsystem = slot.Get();
+    SaveSubsystemLinkage();
+    m_mapSubsystemRefresh[subsystem] = 0;
+    if (ScanIsFull()) {
+        StopScan();
+        EndScan(true);
+    }
+}
+
+void CSubsystemConfig::StopScan() {
+    // Its end, reported as the stop returns, is no end of this scan's.
+    ++m_scanGeneration;
+    if (m_scanReader != nullptr) {
+        m_scanReader->ExceptionStopByUser();
+    }
+}
+
+void CSubsystemConfig::EndScan(bool read) {
+    ++m_scanGeneration;
+    m_ui->m_pComboBoxSubsystemNo->setEnabled(true);
+    if (!read) {
+        return;
+    }
     if (m_ui->m_pComboBoxSubsystemNo->count() > 0) {
         m_ui->m_pComboBoxSubsystemNo->setCurrentIndex(0);
         OnSubsystemNoChanged(0);
     }
     ConnectSelector(true);
-    return true;
 }
 
 void CSubsystemConfig::OnSubsystemNoChanged(int index) {
@@ -342,16 +413,74 @@ void CSubsystemConfig::setConfigControlEnable(bool enable) {
 void CSubsystemConfig::doShowPage() {
     std::vector<int> zones;
     m_paging.GetPage(m_iCurrentPage, zones);
-    CTableView* table = m_ui->m_pDefenceTreeView;
-    table->Clear();
-    for (int zone : zones) {
-        CRecordSlot<ZoneConfig> slot = Context().Hub()->Record<ZoneConfig>(zone);
-        if (slot.Read(RefreshFlag(m_mapZoneRefresh, zone) != 0).ok()) {
-            doSetDefenceRow(table->AddBottomLevelItem(), slot.Get());
+    m_ui->m_pDefenceTreeView->Clear();
+    ++m_zoneGeneration;
+    m_zoneReader.reset();
+    m_unreadZones.clear();
+    UpdatePagingControl();
+    if (zones.empty() || Context().Hub() == nullptr) {
+        return;
+    }
+    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
+    if (reader == nullptr) {
+        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+        Context().ShowLastErrorOf(this, tr("Zone"), true);
+        return;
+    }
+    reader->SetConfigUnify(Context().Hub());
+    // A page turned before its rows all came drops what the earlier reader
+    // still had queued: its rows would land among the new page's.
+    const unsigned generation = m_zoneGeneration;
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this, [this, generation](int state, int zone) {
+        if (generation == m_zoneGeneration) {
+            OnZoneRead(state, zone);
         }
+    });
+    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
+        if (generation == m_zoneGeneration) {
+            OnZonesRead(state);
+        }
+    });
+    QList<int> asked;
+    bool stale = false;
+    for (int zone : zones) {
+        asked << zone;
+        stale = stale || RefreshFlag(m_mapZoneRefresh, zone) != 0;
         m_mapZoneRefresh[zone] = 0;
     }
-    UpdatePagingControl();
+    m_zoneReader = std::move(reader);
+    if (stale) {
+        m_zoneReader->RereadRecords<ZoneConfig>(asked);
+    } else {
+        m_zoneReader->ReadRecords<ZoneConfig>(asked);
+    }
+}
+
+void CSubsystemConfig::OnZoneRead(int state, int zone) {
+    CDevConfigUnify* hub = Context().Hub();
+    if (hub == nullptr) {
+        return;
+    }
+    // The reader brought the record into the hub's copy, which serves it.
+    CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
+    if (state != 0 || !slot.Read(false).ok()) {
+        m_unreadZones.push_back(zone);
+        return;
+    }
+    CTableView* table = m_ui->m_pDefenceTreeView;
+    doSetDefenceRow(table->AddBottomLevelItem(), slot.Get());
+    // A row that comes after the window fitted the page is measured now,
+    // not after a burst that may still be queued when the page is looked at.
+    if (auto* fitter = table->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        fitter->FitAll();
+    }
+}
+
+void CSubsystemConfig::OnZonesRead(ZUL_INT32 state) {
+    if (state == 2 || m_unreadZones.empty()) {
+        return;
+    }
+    Context().Inform(this, tr("Failed to read zone %1.").arg(NumberRuns(m_unreadZones)), tr("Error"));
 }
 
 void CSubsystemConfig::doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone) {

@@ -18,6 +18,7 @@ class QMenu;
 
 namespace YKConfig {
 
+class ConfigWithDevThread;
 class Ui_SubsystemConfig;
 
 // The alarm panel's subsystem page: one subsystem's delays and options,
@@ -35,6 +36,10 @@ public:
     bool ShowWnd() override;
     Ui_SubsystemConfig* Form() const { return m_ui.get(); }
     QMenu* LinkageMenu() const { return m_pMenu; }
+    // The reader of the start-up scan of the subsystems; null before one.
+    ConfigWithDevThread* ScanReader() const { return m_scanReader.get(); }
+    // The reader of the zone rows of the page shown last; null before one.
+    ConfigWithDevThread* ZoneReader() const { return m_zoneReader.get(); }
 
     bool InitUIControl();
     static void SetNeedRefresh(std::map<int, int>& flags, int value);
@@ -79,6 +84,16 @@ private:
     void doOnLinkage(EnumLinkType type, unsigned int count, unsigned char* mask, unsigned int length);
     void doShowPage();
     void UpdatePagingControl();
+    // The start-up scan: every subsystem read in the background, in order,
+    // until the public ones fill their record or one read fails.
+    void ScanSubsystems();
+    void OnSubsystemScanned(int state, int subsystem);
+    bool ScanIsFull() const;
+    void StopScan();
+    // `read`: the scan learnt what it had to, so the selector comes alive.
+    void EndScan(bool read);
+    void OnZoneRead(int state, int zone);
+    void OnZonesRead(ZUL_INT32 state);
     void doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone);
     void ShowSubsystem();
     void AddSubsystemLinkageAction();
@@ -114,6 +129,12 @@ private:
     QAction* m_pActionZone = nullptr;
     QAction* m_pActionKeyboard = nullptr;
     QAction* m_pActionKeyboardUser = nullptr;
+    // Last: stopped and joined before anything its rows land in goes.
+    std::unique_ptr<ConfigWithDevThread> m_scanReader;
+    unsigned m_scanGeneration = 0;
+    std::unique_ptr<ConfigWithDevThread> m_zoneReader;
+    unsigned m_zoneGeneration = 0;
+    std::vector<int> m_unreadZones;
 };
 
 }  // namespace YKConfig

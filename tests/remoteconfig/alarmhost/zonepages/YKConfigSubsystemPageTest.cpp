@@ -1,10 +1,13 @@
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QKeyEvent>
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ConfigWithDevThread.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -49,7 +53,29 @@ protected:
             return nullptr;
         }
         kelotest::AdvanceClockDuringCall([this] { Visit(0, 3); });
-        return dynamic_cast<CSubsystemConfig*>(CurrentPage());
+        auto* page = dynamic_cast<CSubsystemConfig*>(CurrentPage());
+        WaitReads(page);
+        return page;
+    }
+    // Until the page's readers delivered what they read in the background:
+    // the start-up scan first, then the rows of the zones its pick shows.
+    static void WaitReads(QWidget* shown) {
+        CSubsystemConfig* page = nullptr;
+        for (QObject* at = shown; at != nullptr && page == nullptr; at = at->parent()) {
+            page = dynamic_cast<CSubsystemConfig*>(at);
+        }
+        if (page == nullptr) {
+            return;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (auto reader : {&CSubsystemConfig::ScanReader, &CSubsystemConfig::ZoneReader}) {
+            while ((page->*reader)() != nullptr && !(page->*reader)()->isFinished()) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a reader of the page hangs";
+                QCoreApplication::processEvents();
+                std::this_thread::yield();
+            }
+            QCoreApplication::processEvents();
+        }
     }
     template <class W>
     static W* Child(QWidget* page, const char* name) {
@@ -64,9 +90,11 @@ protected:
 
     static void Select(QWidget* page, int index) {
         kelotest::AdvanceClockDuringCall([page, index] { Selector(page)->setCurrentIndex(index); });
+        WaitReads(page);
     }
     static void Press(QPushButton* button) {
         kelotest::AdvanceClockDuringCall([button] { button->click(); });
+        WaitReads(button);
     }
     static std::vector<std::string> ZoneNumbers(QWidget* page) {
         std::vector<std::string> numbers;
@@ -169,6 +197,23 @@ TEST_F(SubsystemPageTest, TheSelectorListsEachSubsystemsZonesAndAllSubsystemIsRe
         EXPECT_FALSE(Child<QWidget>(page, name)->isEnabled()) << name;
     }
     EXPECT_TRUE(selector->isEnabled());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The zone rows come from the panel one by one: a row it refuses is left
+// out and named in the one box that ends the page's rows, and the page
+// shown again asks for it anew.
+TEST_F(SubsystemPageTest, AZoneRowThePanelRefusesIsNamedOnceAndTheOthersCome) {
+    simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 1183, 2);
+    CSubsystemConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "4", "5", "6", "7", "8"}), ZoneNumbers(page));
+    std::vector<std::string> events = TakeEvents();
+    ASSERT_EQ(1u, events.size());
+    EXPECT_NE(std::string::npos, events[0].find("Failed to read zone 3.")) << events[0];
+    Select(page, 1);
+    Select(page, 0);
+    EXPECT_EQ(Numbers(1, 8), ZoneNumbers(page));
     EXPECT_TRUE(TakeEvents().empty());
 }
 
@@ -278,6 +323,7 @@ TEST_F(SubsystemPageTest, AReadRefusedAtShowTimeLeavesTheSelectorInert) {
     kelotest::AdvanceClockDuringCall([this] { Visit(0, 3); });
     auto* page = dynamic_cast<CSubsystemConfig*>(CurrentPage());
     ASSERT_NE(nullptr, page);
+    WaitReads(page);
     const std::vector<std::string> events = TakeEvents();
     ASSERT_EQ(1u, events.size());
     EXPECT_NE(std::string::npos, events[0].find("Get Subsystem failed.")) << events[0];
