@@ -52,12 +52,17 @@ bool CAudioAssociate::ShowWnd() {
     m_choices = AudioAssociationRules::Choices(voiceNo);
     setEnabled(AudioAssociationRules::Enabled(voiceNo));
     // The rows are built even when the choices could not be read: the
-    // read failure is told and the page is disabled.
+    // read failure is told and the page is disabled. Each text is taken as
+    // its read fails, before a later read replaces the error, and all go in
+    // one box so a panel that refuses every read is not a box per row.
+    m_readFailures.clear();
     if (!m_audio.Read().ok()) {
-        Context().ShowLastError(this);
+        m_readFailures << Context().LastErrorText(this, QString());
         setEnabled(false);
     }
     ShowForm();
+    ShowReadFailures(this, m_readFailures);
+    m_readFailures.clear();
     if (QPushButton* apply = ApplyButton()) {
         apply->setEnabled(m_audio.WasRead());
     }
@@ -70,11 +75,16 @@ void CAudioAssociate::ShowForm() {
     const KELO_ALARMHOST_AUDIO_ASSOCIATE_CFG& record = m_audio.Get();
     const HardwareCapability& hardware = hub->GetBasicAbility().m_hardware;
     const int gateways = AudioAssociationRules::GatewayRows(hardware.mobileGateNo);
+    // A row whose name could not be read is left out; its kind is named
+    // once however many rows failed.
+    bool gatewayFailed = false;
+    bool zoneFailed = false;
     m_ui->m_pTreeViewEnter->setVisible(gateways > 0);
     m_ui->m_pTreeViewOut->setVisible(gateways > 0);
     for (int gateway = 0; gateway < gateways; ++gateway) {
         CRecordSlot<GatewayConfig> name = hub->Record<GatewayConfig>(gateway + 1);
         if (!name.Read().ok()) {
+            NoteNameFailed(&gatewayFailed, tr("Gate way"));
             continue;
         }
         const SAudioRow row{gateway, AudioAssociationRules::GatewayName(name.Get())};
@@ -86,10 +96,18 @@ void CAudioAssociate::ShowForm() {
     for (int zone = 0; zone < zones; ++zone) {
         CRecordSlot<ZoneConfig> name = hub->Record<ZoneConfig>(zone);
         if (!name.Read().ok()) {
+            NoteNameFailed(&zoneFailed, tr("Alarm input"));
             continue;
         }
         AddRow(m_ui->m_pTreeViewAlarm, {zone, AudioAssociationRules::ZoneName(name.Get())},
                AudioAssociationRules::ZoneAudio(record, zone));
+    }
+}
+
+void CAudioAssociate::NoteNameFailed(bool* noted, const QString& name) {
+    if (!*noted) {
+        *noted = true;
+        m_readFailures << ReadFailureText(name);
     }
 }
 

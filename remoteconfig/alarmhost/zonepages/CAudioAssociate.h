@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
+
 #include "CRecordPage.h"
 #include "zonepages/AudioAssociationRules.h"
 
@@ -37,10 +39,13 @@ protected:
 private:
     void AddRow(CTableView* table, const SAudioRow& row, int audio);
     static int RowChoice(CTableView* table, int row);
+    void NoteNameFailed(bool* noted, const QString& name);
 
     std::unique_ptr<Ui_CAudioAssociate> m_ui;
     CRecordSlot<AudioAssociateConfig>& m_audio;
     std::vector<SAudioChoice> m_choices;
+    // The failed reads of the visit under way, told together at its end.
+    QStringList m_readFailures;
 };
 
 }  // namespace YKConfig

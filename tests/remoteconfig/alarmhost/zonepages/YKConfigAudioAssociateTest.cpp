@@ -79,6 +79,11 @@ protected:
         Visit(5, 3);
         return dynamic_cast<YKConfig::CAudioAssociate*>(CurrentPage());
     }
+    // A fresh world and window for each case of a table.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
     static QComboBox* Box(YKConfig::CTableView* table, int row) {
         return qobject_cast<QComboBox*>(table->GetItemWidget(row, 1));
     }
@@ -141,6 +146,47 @@ TEST_F(AudioAssociatePageTest, AGatewayWhoseNameFailsHasNoRowAndTheNextKeepsItsB
     EXPECT_EQ(6, held.at(5)) << "gateway 2's enter byte";
     EXPECT_EQ(7, held.at(13)) << "gateway 2's exit byte";
     EXPECT_EQ(1, held.at(4)) << "gateway 1 untouched";
+}
+
+// Whatever the panel refuses on a visit is told in one box: the record's
+// own failure in the library's words, then each kind of name it could not
+// read once, however many rows it left out.
+TEST_F(AudioAssociatePageTest, TheReadsThePanelRefusesAreToldInOneBoxNamingThem) {
+    struct SFailure {
+        int command;
+        int channel;
+    };
+    const struct {
+        const char* what;
+        std::vector<SFailure> failures;
+        std::vector<const char*> told;
+        std::vector<const char*> untold;
+        bool enabled;
+    } cases[] = {
+        {"the record", {{2021, 0}}, {}, {"Get "}, false},
+        {"both gateway names", {{1196, 1}, {1196, 2}}, {"Get Gate way failed."}, {"Alarm input"}, true},
+        {"a zone name", {{1183, 0}}, {"Get Alarm input failed."}, {"Gate way"}, true},
+        {"the record and a gateway name", {{2021, 0}, {1196, 1}}, {"Get Gate way failed."}, {"Alarm input"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        for (const SFailure& failure : c.failures) {
+            simctl::FailCommand(kDemoPanelId, failure.command, failure.channel, 3);
+        }
+        YKConfig::CAudioAssociate* page = OpenPage();
+        ASSERT_NE(nullptr, page);
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size()) << "one box for the visit";
+        EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+        for (const char* text : c.told) {
+            EXPECT_NE(std::string::npos, events[0].find(text)) << events[0];
+        }
+        for (const char* text : c.untold) {
+            EXPECT_EQ(std::string::npos, events[0].find(text)) << events[0];
+        }
+        EXPECT_EQ(c.enabled, page->isEnabled());
+    }
 }
 
 TEST_F(AudioAssociatePageTest, APanelWithoutAudioFilesOrGatewaysShowsWhatItHas) {
