@@ -108,7 +108,6 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     // The pages draw on the preview from the start.
     m_parts.preview = new CStreamPreviewWnd(m_ui->m_pFrameView);
     InitialPages();
-    InitialAlarmPages();
 
     for (const Rules::PageRow& row : Rules::Pages()) {
         connect(StreamConfigParts::PageButton(*this, row.number), &QAbstractButton::clicked, this,

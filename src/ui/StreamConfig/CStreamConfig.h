@@ -189,7 +189,6 @@ protected:
 private:
     void InitialControls();
     void InitialPages();
-    void InitialAlarmPages();
     void InitialMembers();
 
     // The pages' own operations.

@@ -3,7 +3,12 @@
 // view keeps the named operations as forwarders to them.
 #include "StreamConfig/CStreamConfig.h"
 
+#include <QAbstractButton>
+
+#include "Public/Slider/CSlider.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamAlarmPage.h"
+#include "StreamConfig/StreamAlarmPageRules.h"
 #include "StreamConfig/StreamConnectionPage.h"
 #include "StreamConfig/StreamDisplayPage.h"
 #include "StreamConfig/StreamPtzPage.h"
@@ -11,7 +16,62 @@
 #include "StreamConfig/StreamSchedulePage.h"
 #include "ui_CStreamConfigClass.h"
 
+using AlarmRules = StreamAlarmPageRules;
 using Rules = StreamConfigFrameRules;
+
+namespace {
+
+// The form's widgets of a detector page and those its pages share.
+StreamAlarmPage::Widgets AlarmWidgets(KeloUiForMac::Ui_CStreamConfigClass& form, CStreamPreviewWnd* preview,
+                                      QWidget* window, int kind) {
+    StreamAlarmPage::Widgets w;
+    w.window = window;
+    w.preview = preview;
+    w.sensitivity = form.m_pSlider_Sensitivity;
+    switch (kind) {
+        case AlarmRules::Motion:
+            w.enable = form.m_pcheckBox_Motion;
+            w.schedule = form.m_pcomboBox_MotionSchedule;
+            w.labels = {form.label_22, form.label_74, form.label_75};
+            w.monitor = form.m_pcheckBox_Motion_Monitor;
+            w.audio = form.m_pcheckBox_Motion_Audio;
+            w.center = form.m_pcheckBox_Motion_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Motion_Alarmout;
+            w.email = form.m_pcheckBox_Motion_Email;
+            w.ftp = form.m_pPicToFtpMotionCheck;
+            w.outputs = form.m_ptableWidget_Motion_Alarmout;
+            w.records = form.m_ptableWidget_Motion_Record;
+            w.save = form.m_pbtnMotionSave;
+            break;
+        case AlarmRules::Tamper:
+            w.enable = form.m_pcheckBox_Cover;
+            w.schedule = form.m_pcomboBox_CoverSchedule;
+            w.labels = {form.label_20, form.label_72};
+            w.monitor = form.m_pcheckBox_Cover_Monitor;
+            w.audio = form.m_pcheckBox_Cover_Audio;
+            w.center = form.m_pcheckBox_Cover_Upcenter;
+            w.alarmOut = form.m_pcheckBox_Cover_Alarmout;
+            w.email = form.m_pcheckBox_Cover_Email;
+            w.outputs = form.m_ptableWidget_Cover_Alarmout;
+            w.save = form.m_pbtnCoverSave;
+            break;
+        case AlarmRules::VideoLoss:
+            w.enable = form.m_pcheckBox_VideoLoss;
+            w.schedule = form.m_pcomboBox_VideoLossSchedule;
+            w.labels = {form.label_23, form.label_73};
+            w.monitor = form.m_pcheckBox_VideoLoss_Monitor;
+            w.audio = form.m_pcheckBox_VideoLoss_Audio;
+            w.center = form.m_pcheckBox_VideoLoss_Upcenter;
+            w.alarmOut = form.m_pcheckBox_VideoLoss_Alarmout;
+            w.email = form.m_pcheckBox_VideoLoss_Email;
+            w.outputs = form.m_ptableWidget_VideoLoss_Alarmout;
+            w.save = form.m_pbtnVideoLossSave;
+            break;
+    }
+    return w;
+}
+
+}  // namespace
 
 void CStreamConfig::InitialPages() {
     StreamQualityPage::Widgets quality;
@@ -123,6 +183,22 @@ void CStreamConfig::InitialPages() {
     connect(m_parts.display, &StreamDisplayPage::DrawToolsChanged, this,
             [this] { InitDrawFunctionAndControl(m_session.currentPage); });
     connect(m_parts.ptz, &StreamPtzPage::PtzControlWanted, this, &CStreamConfig::ConnectPtzControl);
+
+    for (int kind = 0; kind < AlarmRules::kKinds; ++kind) {
+        StreamAlarmPage* page = new StreamAlarmPage(m_session, AlarmWidgets(*m_ui, m_parts.preview, this, kind),
+                                                    static_cast<AlarmRules::Kind>(kind), this);
+        m_parts.alarm[static_cast<size_t>(kind)] = page;
+        SetPageSteps(AlarmRules::RowOf(static_cast<AlarmRules::Kind>(kind)).page, page->Steps());
+        connect(page, &StreamAlarmPage::DrawToolsChanged, this,
+                [this] { InitDrawFunctionAndControl(m_session.currentPage); });
+    }
+    connect(m_ui->m_pbtnMotionSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveMotion);
+    connect(m_ui->m_pbtnCoverSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveCover);
+    connect(m_ui->m_pbtnVideoLossSave, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnSaveVideoLoss);
+    connect(m_ui->m_pSlider_Sensitivity, &CSlider::valueChanged, this, &CStreamConfig::OnSliderSensitivityValueChanged);
+    connect(m_ui->m_pbtnWhole, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnWholeArea);
+    connect(m_ui->m_pbtnDelete, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDelet);
+    connect(m_ui->m_pbtnDeleteAll, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnDeletAll);
 }
 
 void CStreamConfig::OnBtnSaveQuality() { m_parts.quality->OnBtnSaveQuality(); }
