@@ -21,6 +21,7 @@
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
 #include "common/AlarmHostPageHelper.h"
@@ -134,6 +135,11 @@ void CTriggerOperation::OnTriggerRead(int state, int trigger) {
     table->SetCheckState(row, kTriggerColumnNumber, false);
     table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
     UpdateTriggerStatusRow(row);
+    // A row that comes after the window fitted the page is measured now,
+    // not after a burst that may still be queued when the page is looked at.
+    if (auto* fitter = table->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        fitter->FitAll();
+    }
 }
 
 void CTriggerOperation::OnTriggersRead(ZUL_INT32 state) {

@@ -172,6 +172,11 @@ void CTriggerConfig::OnTriggerRead(int state, int trigger) {
         return;
     }
     doSetTriggerRow(m_ui->m_pTableView->AddBottomLevelItem(), slot.Get(), trigger);
+    // A row that comes after the window fitted the page is measured now,
+    // not after a burst that may still be queued when the page is looked at.
+    if (auto* fitter = m_ui->m_pTableView->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        fitter->FitAll();
+    }
 }
 
 void CTriggerConfig::OnTriggersRead(ZUL_INT32 state) {
