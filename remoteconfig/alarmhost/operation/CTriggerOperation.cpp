@@ -136,15 +136,8 @@ void CTriggerOperation::OnTriggerRead(int state, int trigger) {
     table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
     UpdateTriggerStatusRow(row);
     // A row that comes after the window fitted the page is measured now,
-    // not after a burst that may still be queued when the page is looked at:
-    // the window makes its fitter only once it sees a cut, a turn later.
-    auto* fitter = table->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
-    if (fitter == nullptr) {
-        fitter = new (std::nothrow) CColumnFitter(table);
-    }
-    if (fitter != nullptr) {
-        fitter->FitAll();
-    }
+    // not after a burst that may still be queued when the page is looked at.
+    CColumnFitter::FitArrivedRows(table);
 }
 
 void CTriggerOperation::OnTriggersRead(ZUL_INT32 state) {

@@ -471,9 +471,7 @@ void CSubsystemConfig::OnZoneRead(int state, int zone) {
     doSetDefenceRow(table->AddBottomLevelItem(), slot.Get());
     // A row that comes after the window fitted the page is measured now,
     // not after a burst that may still be queued when the page is looked at.
-    if (auto* fitter = table->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly)) {
-        fitter->FitAll();
-    }
+    CColumnFitter::FitArrivedRows(table);
 }
 
 void CSubsystemConfig::OnZonesRead(ZUL_INT32 state) {

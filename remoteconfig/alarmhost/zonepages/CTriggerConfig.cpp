@@ -173,15 +173,8 @@ void CTriggerConfig::OnTriggerRead(int state, int trigger) {
     }
     doSetTriggerRow(m_ui->m_pTableView->AddBottomLevelItem(), slot.Get(), trigger);
     // A row that comes after the window fitted the page is measured now,
-    // not after a burst that may still be queued when the page is looked at:
-    // the window makes its fitter only once it sees a cut, a turn later.
-    auto* fitter = m_ui->m_pTableView->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
-    if (fitter == nullptr) {
-        fitter = new (std::nothrow) CColumnFitter(m_ui->m_pTableView);
-    }
-    if (fitter != nullptr) {
-        fitter->FitAll();
-    }
+    // not after a burst that may still be queued when the page is looked at.
+    CColumnFitter::FitArrivedRows(m_ui->m_pTableView);
 }
 
 void CTriggerConfig::OnTriggersRead(ZUL_INT32 state) {

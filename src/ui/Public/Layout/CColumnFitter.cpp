@@ -8,6 +8,7 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "Public/Table/CHeaderView.h"
@@ -20,6 +21,19 @@ namespace {
 const char kKeptColumns[] = "keloKeptColumns";
 
 }  // namespace
+
+void CColumnFitter::FitArrivedRows(QTreeView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    auto* fitter = view->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly);
+    if (fitter == nullptr) {
+        fitter = new (std::nothrow) CColumnFitter(view);
+    }
+    if (fitter != nullptr) {
+        fitter->FitAll();
+    }
+}
 
 void CColumnFitter::KeepWidth(QTreeView* view, int column) {
     if (view == nullptr) {

@@ -29,6 +29,11 @@ public:
     // calls it after it gave the view a model and its widths.
     void FitAll();
 
+    // Fits `view` now, making its fitter when the window has not yet (it
+    // makes one a turn after it sees a cut): for rows a reader brings after
+    // the page was fitted, which a look between two turns would see cut.
+    static void FitArrivedRows(QTreeView* view);
+
     // For a column whose page's width must stand: no fitter widens it, and
     // the header's texts wrap at their words, the header growing to their
     // lines, so its text is whole in that width.
