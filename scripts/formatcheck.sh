@@ -22,11 +22,16 @@ mapfile -t files < <(
 jobs="${KELO_FORMAT_JOBS:-$(nproc)}"
 # Each check prints the name of a file that is not formatted; xargs runs
 # them in parallel, and the names are sorted so the report is stable.
+# One clang-format process per batch: its start costs more than checking a
+# file does. It names each file it would change in its warnings; a batch it
+# could not check at all (a file it cannot read, a broken .clang-format)
+# counts whole as unformatted, so no failure passes unseen.
 mapfile -t unformatted < <(
   printf '%s\0' "${files[@]}" |
-    xargs -0 -r -n 16 -P "$jobs" sh -c \
-      'for f in "$@"; do clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || printf "%s\n" "$f"; done' sh |
-    sort)
+    xargs -0 -r -n 64 -P "$jobs" sh -c \
+      'out=$(clang-format --dry-run "$@" 2>&1 >/dev/null) || { printf "%s\n" "$@"; exit 0; }
+       printf "%s\n" "$out" | sed -n "s/^\(.*\):[0-9][0-9]*:[0-9][0-9]*: warning: code should be clang-formatted.*/\1/p"' sh |
+    sort -u)
 if [ ${#unformatted[@]} -gt 0 ]; then
   echo "formatcheck.sh: not formatted (clang-format -i FILE, from $root):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
