@@ -61,6 +61,16 @@ mkdir -p "$fuzz_build/corpus"
 test_jobs="${KELO_TEST_JOBS:-$jobs}"
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
+# ctest starts the longest tests first when it knows how long each took; a
+# fresh build knows none and runs them in their listed order, so that on two
+# cores a test of a minute listed near the end keeps one core busy alone at
+# the end. Times of an earlier whole run (tests/ctest-costs.txt, in ctest's
+# own format) stand in until this build has its own.
+costs="$build/Testing/Temporary/CTestCostData.txt"
+if [ ! -s "$costs" ]; then
+  mkdir -p "$(dirname "$costs")"
+  cp "$root/tests/ctest-costs.txt" "$costs"
+fi
 cd "$build"
 set +e
 ctest --output-on-failure -j "$test_jobs" --timeout 300 2>&1 | tee "$build/ctest.log"
