@@ -99,12 +99,6 @@ CStreamConfig::CStreamConfig(QWidget* parent)
     m_ui->m_pGroupStreamCmb->SetViewWidth(kChooserPanelWidth);
     m_ui->m_pGroupStreamCmb->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    // The Picture page is the frame's own; every other page hands its
-    // operations to the frame as it is made.
-    PageSteps picture;
-    picture.read = [this] { GetStreamConfig_Picture(); };
-    picture.show = [this] { ShowStreamInfo_Picture(); };
-    SetPageSteps(Rules::PagePicture, picture);
     // The pages draw on the preview from the start.
     m_parts.preview = new CStreamPreviewWnd(m_ui->m_pFrameView);
     InitialPages();
@@ -195,7 +189,6 @@ void CStreamConfig::InitialControls() {
     m_ui->m_pcomboBox_DrawMode->clear();
     m_ui->m_pcomboBox_DrawMode->addItem(tr("Draw Privacy Zone"), 0);
     m_ui->m_pcomboBox_DrawMode->addItem(tr("Draw OSD/Name/Text"), 1);
-    InitialPictureControls();
     const std::array<QLabel*, Rules::kPageCount> headers = {
         m_ui->m_pPictureSettingsInfoLabel, m_ui->m_pQualityInfoLabel, m_ui->m_pScheduleInfoLabel,
         m_ui->m_pDisplayInfoLabel,         m_ui->m_pMotionInfoLabel,  m_ui->m_pTamperingInfoLabel,

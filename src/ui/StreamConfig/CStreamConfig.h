@@ -24,7 +24,6 @@
 
 class CPTZControlWnd;
 class CPreviewPlayWnd;
-class CSlider;
 class CStreamPreviewWnd;
 class StreamConnectionPage;
 class StreamDisplayPage;
@@ -100,10 +99,6 @@ public:
     KeloUiForMac::Ui_CStreamConfigClass* Form() const { return m_ui.get(); }
     // The pages, the preview and the PTZ panel the view made.
     const StreamConfigParts& Parts() const { return m_parts; }
-
-    // The Picture page's sliders, by item (brightness, contrast, saturation,
-    // hue, sharpness, noise reduction).
-    CSlider* PictureSlider(int item) const;
 
     // Shows the camera's picture values on the Picture page's sliders.
     void ShowVideoEffect();
@@ -220,12 +215,10 @@ private:
     void SavePageConnection();
 
     // The Picture page's own steps.
-    void InitialPictureControls();
     void SetVideoEffectControlVisiable(int mode);
     void SetVideoEffectModeVisiable(bool visible);
     void InitVideoEffectModeCmb();
     void SetEffectChangeConnect(bool bind);
-    void ApplySliderChange(int item, int value);
     bool SetCameraEffect(int loginHandle, int channel);
     bool SetSingleCameraEffect(int loginHandle, int channel, int type);
 

@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 
+#include "Public/ComboBox/CComboBox.h"
 #include "Public/Slider/CSlider.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "StreamConfig/StreamAlarmPage.h"
 #include "StreamConfig/StreamAlarmPageRules.h"
 #include "StreamConfig/StreamConnectionPage.h"
 #include "StreamConfig/StreamDisplayPage.h"
+#include "StreamConfig/StreamPicturePage.h"
 #include "StreamConfig/StreamPtzPage.h"
 #include "StreamConfig/StreamQualityPage.h"
 #include "StreamConfig/StreamSchedulePage.h"
@@ -74,6 +76,31 @@ StreamAlarmPage::Widgets AlarmWidgets(KeloUiForMac::Ui_CStreamConfigClass& form,
 }  // namespace
 
 void CStreamConfig::InitialPages() {
+    StreamPicturePage::Widgets picture;
+    picture.window = this;
+    picture.preview = m_parts.preview;
+    picture.rows = {{
+        {m_ui->m_pBrightnessLabel, m_ui->m_pSlider_Brightness, m_ui->btnBrightDecrease, m_ui->btnBrightEnlarge},
+        {m_ui->m_pContrastLabel, m_ui->m_pSlider_Contrast, m_ui->btnContrastDecrease, m_ui->btnContrastEnlarge},
+        {m_ui->m_pSaturationLabel, m_ui->m_pSlider_Saturation, m_ui->btnSaturationDecrease, m_ui->btnSaturationEnlarge},
+        {m_ui->m_pHueLabel, m_ui->m_pSlider_Hue, m_ui->btnHueDecrease, m_ui->btnHueEnlarge},
+        {m_ui->m_pSharpnessLabel, m_ui->m_pSlider_Sharpness, m_ui->m_pbtnSharpnessDecrease,
+         m_ui->m_pbtnSharpnessEnlarge},
+        {m_ui->m_pNoiseLabel, m_ui->m_pSlider_Noisa, m_ui->m_pbtnNoiseDecrease, m_ui->m_pbtnNoiseEnlarge},
+    }};
+    picture.m_pVideoEffectModeLabel = m_ui->m_pVideoEffectModeLabel;
+    picture.m_pVideoEffectModeCmb = m_ui->m_pVideoEffectModeCmb;
+    picture.m_pbtnPictureDefault = m_ui->m_pbtnPictureDefault;
+    picture.m_pBtnCCDParam = m_ui->m_pBtnCCDParam;
+    m_parts.picture = new StreamPicturePage(m_session, picture, this);
+    SetPageSteps(Rules::PagePicture, m_parts.picture->Steps());
+    // The sliders' changes and releases are the page's own: it unbinds them
+    // while it puts the camera's values on.
+    connect(m_ui->m_pVideoEffectModeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CStreamConfig::OnVideoEffectModeChange);
+    connect(m_ui->m_pBtnCCDParam, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
+    connect(m_ui->m_pbtnPictureDefault, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
+
     StreamQualityPage::Widgets quality;
     quality.window = this;
     quality.frame_17 = m_ui->frame_17;
@@ -223,3 +250,31 @@ void CStreamConfig::SavePagePTZ() { m_parts.ptz->SavePagePTZ(); }
 void CStreamConfig::GetStreamConfig_Connection() { m_parts.connection->GetStreamConfig_Connection(); }
 void CStreamConfig::ShowStreamInfo_Connection() { m_parts.connection->ShowStreamInfo_Connection(); }
 void CStreamConfig::SavePageConnection() { m_parts.connection->SavePageConnection(); }
+
+void CStreamConfig::GetStreamConfig_Picture() { m_parts.picture->GetStreamConfig_Picture(); }
+void CStreamConfig::ShowStreamInfo_Picture() { m_parts.picture->ShowStreamInfo_Picture(); }
+void CStreamConfig::ShowVideoEffect() { m_parts.picture->ShowVideoEffect(); }
+void CStreamConfig::SetVideoEffectControlVisiable(int mode) { m_parts.picture->SetVideoEffectControlVisiable(mode); }
+void CStreamConfig::SetVideoEffectModeVisiable(bool visible) { m_parts.picture->SetVideoEffectModeVisiable(visible); }
+void CStreamConfig::InitVideoEffectModeCmb() { m_parts.picture->InitVideoEffectModeCmb(); }
+void CStreamConfig::SetEffectChangeConnect(bool bind) { m_parts.picture->SetEffectChangeConnect(bind); }
+bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
+    return m_parts.picture->SetCameraEffect(loginHandle, channel);
+}
+bool CStreamConfig::SetSingleCameraEffect(int loginHandle, int channel, int type) {
+    return m_parts.picture->SetSingleCameraEffect(loginHandle, channel, type);
+}
+void CStreamConfig::OnSliderBrightnessValueChanged(int value) {
+    m_parts.picture->OnSliderBrightnessValueChanged(value);
+}
+void CStreamConfig::OnSliderContrastValueChanged(int value) { m_parts.picture->OnSliderContrastValueChanged(value); }
+void CStreamConfig::OnSliderSaturationValueChanged(int value) {
+    m_parts.picture->OnSliderSaturationValueChanged(value);
+}
+void CStreamConfig::OnSliderHueValueChanged(int value) { m_parts.picture->OnSliderHueValueChanged(value); }
+void CStreamConfig::OnSliderSharonessValueChanged(int value) { m_parts.picture->OnSliderSharonessValueChanged(value); }
+void CStreamConfig::OnSliderNoiseValueChanged(int value) { m_parts.picture->OnSliderNoiseValueChanged(value); }
+void CStreamConfig::OnSliderChangedReleased(int value) { m_parts.picture->OnSliderChangedReleased(value); }
+void CStreamConfig::OnVideoEffectModeChange(int index) { m_parts.picture->OnVideoEffectModeChange(index); }
+void CStreamConfig::OnBtnPictureDefault() { m_parts.picture->OnBtnPictureDefault(); }
+void CStreamConfig::OnBtnCCDParamClick() { m_parts.picture->OnBtnCCDParamClick(); }

@@ -14,6 +14,7 @@ class QWidget;
 class StreamAlarmPage;
 class StreamConnectionPage;
 class StreamDisplayPage;
+class StreamPicturePage;
 class StreamPtzPage;
 class StreamQualityPage;
 class StreamSchedulePage;
@@ -27,6 +28,7 @@ struct StreamConfigParts {
     CStreamPreviewWnd* preview = nullptr;
     CPTZControlWnd* ptzPanel = nullptr;
 
+    StreamPicturePage* picture = nullptr;
     StreamQualityPage* quality = nullptr;
     StreamSchedulePage* schedule = nullptr;
     StreamDisplayPage* display = nullptr;

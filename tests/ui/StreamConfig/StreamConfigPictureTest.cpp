@@ -14,6 +14,7 @@
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Slider/CSlider.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
+#include "StreamConfig/StreamPicturePage.h"
 #include "StreamConfig/StreamPictureRules.h"
 #include "StreamConfigViewFixture.h"
 #include "simctl/SimDeviceControl.h"
@@ -130,7 +131,7 @@ TEST_F(StreamConfigPictureTest, EachKindOfDeviceTakesASliderChangeItsOwnWay) {
         }
         CStreamConfig* view = Playing(m_live);
         ASSERT_NE(nullptr, view) << c.name;
-        view->PictureSlider(c.item)->setValue(c.value);
+        view->Parts().picture->PictureSlider(c.item)->setValue(c.value);
         EXPECT_EQ(c.colourWrites, Calls("NET_DVR_SetVideoEffect")) << c.name;
         EXPECT_EQ(c.singleWrites, Calls("NET_DVR_RemoteControl", "6106")) << c.name;
         if (c.singleWrites == 1) {
@@ -153,7 +154,7 @@ TEST_F(StreamConfigPictureTest, AReleaseIsLoggedOnlyForAValueTheCameraTook) {
     simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
     CStreamConfig* view = Playing(m_live);
     ASSERT_NE(nullptr, view);
-    CSlider* contrast = view->PictureSlider(Item::Contrast);
+    CSlider* contrast = view->Parts().picture->PictureSlider(Item::Contrast);
     const int shown = contrast->value();
     const char* const text = "Picture Settings: Contrast";
 
@@ -174,7 +175,7 @@ TEST_F(StreamConfigPictureTest, AReleaseIsLoggedOnlyForAValueTheCameraTook) {
 
     view = Playing(m_live);
     ASSERT_NE(nullptr, view);
-    contrast = view->PictureSlider(Item::Contrast);
+    contrast = view->Parts().picture->PictureSlider(Item::Contrast);
     contrast->setValue(shown == 4 ? 5 : 4);
     emit contrast->SignalSliderChangedReleased(contrast->value());
     EXPECT_EQ(1u, Calls("NET_DVR_SetVideoEffect"));
@@ -203,7 +204,7 @@ TEST_F(StreamConfigPictureTest, ARefusedWriteIsToldAndOnlyTheFourColourWriteTake
         }
         CStreamConfig* view = Playing(m_live);
         ASSERT_NE(nullptr, view) << c.name;
-        CSlider* saturation = view->PictureSlider(Item::Saturation);
+        CSlider* saturation = view->Parts().picture->PictureSlider(Item::Saturation);
         const int shown = saturation->value();
         const int moved = shown == 9 ? 8 : 9;
         simctl::FailNextCall(c.function, 23, 1, c.command);
@@ -221,14 +222,14 @@ TEST_F(StreamConfigPictureTest, DefaultPutsAFourValueDevicesColoursMidwayOnlyWhi
     simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
     CStreamConfig* view = Playing(m_live);
     ASSERT_NE(nullptr, view);
-    view->PictureSlider(Item::Brightness)->setValue(2);
-    view->PictureSlider(Item::Hue)->setValue(9);
+    view->Parts().picture->PictureSlider(Item::Brightness)->setValue(2);
+    view->Parts().picture->PictureSlider(Item::Hue)->setValue(9);
     Form(view).m_pbtnPictureDefault->click();
     const Kelo7310::_tagPictureColor colours = Colours();
     EXPECT_EQ((std::vector<uint32_t>{6, 6, 6, 6}),
               (std::vector<uint32_t>{colours.dwBrightness, colours.dwContrast, colours.dwSaturation, colours.dwHue}));
     for (int item = 0; item < StreamPictureRules::kColourCount; ++item) {
-        EXPECT_EQ(6, view->PictureSlider(item)->value()) << item;
+        EXPECT_EQ(6, view->Parts().picture->PictureSlider(item)->value()) << item;
     }
 
     EXPECT_TRUE(view->IsClose());
@@ -278,6 +279,45 @@ TEST_F(StreamConfigPictureTest, AnEffectRecordThatCouldNotBeReadIsNeverWrittenBa
     simctl::ClearCallLog();
     ChooseMode(view, 3);
     EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", "1287"));
+}
+
+// The view's slots hand on to the page: each reaches its own item, so a
+// slot called for one value never moves another.
+TEST_F(StreamConfigPictureTest, EachOfTheViewsValueSlotsWritesItsOwnItem) {
+    struct Case {
+        const char* name;
+        void (CStreamConfig::*slot)(int);
+        int item;
+        int value;
+        DWORD written;  // the device value the item's single write carries
+    };
+    const Case cases[] = {
+        {"brightness", &CStreamConfig::OnSliderBrightnessValueChanged, Item::Brightness, 2, 25},
+        {"contrast", &CStreamConfig::OnSliderContrastValueChanged, Item::Contrast, 7, 160},
+        {"saturation", &CStreamConfig::OnSliderSaturationValueChanged, Item::Saturation, 9, 224},
+        {"hue", &CStreamConfig::OnSliderHueValueChanged, Item::Hue, 3, 50},
+        {"sharpness", &CStreamConfig::OnSliderSharonessValueChanged, Item::Sharpness, 41, 41},
+        {"noise reduction", &CStreamConfig::OnSliderNoiseValueChanged, Item::Noise, 17, 17},
+    };
+    simctl::SetAbilityAnswer("dvr", kVideoPicAbility, PictureAbility("standard,mode1"));
+    CStreamConfig* view = Playing(m_live);
+    ASSERT_NE(nullptr, view);
+    for (const Case& c : cases) {
+        const NET_DVR_VIDEO_INPUT_EFFECT before = InputEffect("dvr", 1);
+        simctl::ClearCallLog();
+        (view->*c.slot)(c.value);
+        EXPECT_EQ(1u, Calls("NET_DVR_RemoteControl", "6106")) << c.name;
+        EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect")) << c.name;
+        const NET_DVR_VIDEO_INPUT_EFFECT after = InputEffect("dvr", 1);
+        const DWORD was[] = {before.dwBrightValue, before.dwContrastValue, before.dwSaturationValue,
+                             before.dwHueValue,    before.dwSharpness,     before.dwDenoising};
+        const DWORD is[] = {after.dwBrightValue, after.dwContrastValue, after.dwSaturationValue,
+                            after.dwHueValue,    after.dwSharpness,     after.dwDenoising};
+        for (int item = 0; item < StreamPictureRules::kItemCount; ++item) {
+            EXPECT_EQ(item == c.item ? c.written : was[item], is[item]) << c.name << ", item " << item;
+        }
+    }
+    EXPECT_TRUE(m_toasts->Take().empty());
 }
 
 }  // namespace stream_config_picture_test

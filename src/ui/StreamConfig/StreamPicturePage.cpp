@@ -1,7 +1,5 @@
-// The camera settings view's Picture page: each slider change goes to the
-// device at once while the camera plays, a release is logged, and the
-// camera's effect modes bring their own defaults.
-#include <array>
+#include "StreamConfig/StreamPicturePage.h"
+
 #include <cstring>
 
 #include <QAbstractButton>
@@ -13,19 +11,14 @@
 #include "DeviceConfig/CDeviceAbilityMgr.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
 #include "Public/CHandleException.h"
-#include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Slider/CSlider.h"
 #include "Public/StreamCfgConvert.h"
-#include "StreamConfig/CStreamConfig.h"
+#include "StreamConfig/CStreamConfigSession.h"
 #include "StreamConfig/CStreamPreviewWnd.h"
 #include "StreamConfig/OpenCCDParamDialog.h"
-#include "StreamConfig/StreamPictureRules.h"
 #include "device/VideoPicAbility.h"
-#include "ui_CStreamConfigClass.h"
 
-using Kelo7310::CHandle;
-using Kelo7310::CStream;
 using Picture = StreamPictureRules;
 
 namespace {
@@ -33,42 +26,11 @@ namespace {
 // A PC recorder's cameras have no image parameters of their own.
 constexpr int kPcRecorderType = 2301;
 
-struct PictureRow {
-    QLabel* label;
-    CSlider* slider;
-    QAbstractButton* decrease;
-    QAbstractButton* enlarge;
-};
-
-std::array<PictureRow, Picture::kItemCount> PictureRows(const KeloUiForMac::Ui_CStreamConfigClass& ui) {
-    return {{
-        {ui.m_pBrightnessLabel, ui.m_pSlider_Brightness, ui.btnBrightDecrease, ui.btnBrightEnlarge},
-        {ui.m_pContrastLabel, ui.m_pSlider_Contrast, ui.btnContrastDecrease, ui.btnContrastEnlarge},
-        {ui.m_pSaturationLabel, ui.m_pSlider_Saturation, ui.btnSaturationDecrease, ui.btnSaturationEnlarge},
-        {ui.m_pHueLabel, ui.m_pSlider_Hue, ui.btnHueDecrease, ui.btnHueEnlarge},
-        {ui.m_pSharpnessLabel, ui.m_pSlider_Sharpness, ui.m_pbtnSharpnessDecrease, ui.m_pbtnSharpnessEnlarge},
-        {ui.m_pNoiseLabel, ui.m_pSlider_Noisa, ui.m_pbtnNoiseDecrease, ui.m_pbtnNoiseEnlarge},
-    }};
-}
-
-void SetPictureRowVisible(const PictureRow& row, bool visible) {
+void SetPictureRowVisible(const StreamPicturePage::Row& row, bool visible) {
     row.label->setVisible(visible);
     row.slider->setVisible(visible);
     row.decrease->setVisible(visible);
     row.enlarge->setVisible(visible);
-}
-
-void PictureNotice(QWidget* view, const QString& text) {
-    if (CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages()) {
-        notices->ShowInfoAtRightBottomANDAddEvent(text, view);
-    }
-}
-
-void PutOnSliders(KeloUiForMac::Ui_CStreamConfigClass& form, const std::array<int, 6>& values, int count) {
-    const auto widgets = PictureRows(form);
-    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
-        widgets[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
-    }
 }
 
 // The defaults of a mode as the sliders show them, also put on the camera's
@@ -97,55 +59,65 @@ bool RequestModeDefaults(CStreamConfigSession& session, int mode, std::array<int
 
 }  // namespace
 
-CSlider* CStreamConfig::PictureSlider(int item) const {
-    if (item < 0 || item >= Picture::kItemCount) {
-        return nullptr;
-    }
-    return PictureRows(*m_ui)[static_cast<size_t>(item)].slider;
-}
-
-void CStreamConfig::InitialPictureControls() {
+StreamPicturePage::StreamPicturePage(CStreamConfigSession& session, const Widgets& widgets, QObject* parent)
+    : QObject(parent), m_w(widgets), m_session(session) {
     SetVideoEffectModeVisiable(false);
     SetVideoEffectControlVisiable(0);
     InitVideoEffectModeCmb();
-    connect(m_ui->m_pVideoEffectModeCmb, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CStreamConfig::OnVideoEffectModeChange);
-    connect(m_ui->m_pBtnCCDParam, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnCCDParamClick);
-    connect(m_ui->m_pbtnPictureDefault, &QAbstractButton::clicked, this, &CStreamConfig::OnBtnPictureDefault);
-    const auto rows = PictureRows(*m_ui);
     for (int item = 0; item < Picture::kColourCount; ++item) {
-        CSlider* slider = rows[static_cast<size_t>(item)].slider;
+        CSlider* slider = m_w.rows[static_cast<size_t>(item)].slider;
         slider->setRange(1, Kelo7310::kPictureLevelCount);
         slider->SetShowToolTip(true);
     }
     SetEffectChangeConnect(true);
-    for (const PictureRow& row : rows) {
-        connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &CStreamConfig::OnSliderChangedReleased);
+    for (const Row& row : m_w.rows) {
+        connect(row.slider, &CSlider::SignalSliderChangedReleased, this, &StreamPicturePage::OnSliderChangedReleased);
     }
     m_session.picture.lastReleased.fill(Picture::kMiddleLevel);
+
+    m_steps.read = [this] { GetStreamConfig_Picture(); };
+    m_steps.show = [this] { ShowStreamInfo_Picture(); };
 }
 
-void CStreamConfig::SetVideoEffectModeVisiable(bool visible) {
-    m_ui->m_pVideoEffectModeLabel->setVisible(visible);
-    m_ui->m_pVideoEffectModeCmb->setVisible(visible);
+CSlider* StreamPicturePage::PictureSlider(int item) const {
+    if (item < 0 || item >= Picture::kItemCount) {
+        return nullptr;
+    }
+    return m_w.rows[static_cast<size_t>(item)].slider;
 }
 
-void CStreamConfig::InitVideoEffectModeCmb() {
-    m_ui->m_pVideoEffectModeCmb->clear();
-    for (const Picture::ModeItem& item : Picture::FixedModeItems()) {
-        m_ui->m_pVideoEffectModeCmb->addItem(item.text, item.mode);
+void StreamPicturePage::Notice(const QString& text) const {
+    if (CBusinessInterfaceMgr* notices = CStreamConfigSession::Messages()) {
+        notices->ShowInfoAtRightBottomANDAddEvent(text, m_w.window);
     }
 }
 
-void CStreamConfig::SetEffectChangeConnect(bool bind) {
-    using Slot = void (CStreamConfig::*)(int);
+void StreamPicturePage::PutOnSliders(const std::array<int, 6>& values, int count) {
+    for (int item = 0; item < count && item < Picture::kItemCount; ++item) {
+        m_w.rows[static_cast<size_t>(item)].slider->setValue(values[static_cast<size_t>(item)]);
+    }
+}
+
+void StreamPicturePage::SetVideoEffectModeVisiable(bool visible) {
+    m_w.m_pVideoEffectModeLabel->setVisible(visible);
+    m_w.m_pVideoEffectModeCmb->setVisible(visible);
+}
+
+void StreamPicturePage::InitVideoEffectModeCmb() {
+    m_w.m_pVideoEffectModeCmb->clear();
+    for (const Picture::ModeItem& item : Picture::FixedModeItems()) {
+        m_w.m_pVideoEffectModeCmb->addItem(item.text, item.mode);
+    }
+}
+
+void StreamPicturePage::SetEffectChangeConnect(bool bind) {
+    using Slot = void (StreamPicturePage::*)(int);
     const Slot handlers[Picture::kItemCount] = {
-        &CStreamConfig::OnSliderBrightnessValueChanged, &CStreamConfig::OnSliderContrastValueChanged,
-        &CStreamConfig::OnSliderSaturationValueChanged, &CStreamConfig::OnSliderHueValueChanged,
-        &CStreamConfig::OnSliderSharonessValueChanged,  &CStreamConfig::OnSliderNoiseValueChanged};
-    const auto rows = PictureRows(*m_ui);
+        &StreamPicturePage::OnSliderBrightnessValueChanged, &StreamPicturePage::OnSliderContrastValueChanged,
+        &StreamPicturePage::OnSliderSaturationValueChanged, &StreamPicturePage::OnSliderHueValueChanged,
+        &StreamPicturePage::OnSliderSharonessValueChanged,  &StreamPicturePage::OnSliderNoiseValueChanged};
     for (int item = 0; item < Picture::kItemCount; ++item) {
-        CSlider* slider = rows[static_cast<size_t>(item)].slider;
+        CSlider* slider = m_w.rows[static_cast<size_t>(item)].slider;
         if (bind) {
             // Unique: binding twice must not send a change twice.
             connect(slider, &QSlider::valueChanged, this, handlers[item], Qt::UniqueConnection);
@@ -155,21 +127,20 @@ void CStreamConfig::SetEffectChangeConnect(bool bind) {
     }
 }
 
-void CStreamConfig::SetVideoEffectControlVisiable(int mode) {
+void StreamPicturePage::SetVideoEffectControlVisiable(int mode) {
     const Picture::ModeRows rows = Picture::RowsOfMode(mode, Picture::IsSixValueDevice(*m_session.videoPicAbility),
                                                        *m_session.cameraPara, m_session.channel);
     if (!rows.touch) {
         return;
     }
-    const auto widgets = PictureRows(*m_ui);
     for (int item = 0; item < Picture::kItemCount; ++item) {
-        SetPictureRowVisible(widgets[static_cast<size_t>(item)], rows.shown[static_cast<size_t>(item)]);
+        SetPictureRowVisible(m_w.rows[static_cast<size_t>(item)], rows.shown[static_cast<size_t>(item)]);
     }
-    m_ui->m_pbtnPictureDefault->setVisible(rows.defaultButton);
+    m_w.m_pbtnPictureDefault->setVisible(rows.defaultButton);
 }
 
-void CStreamConfig::GetStreamConfig_Picture() {
-    if (GetUserID(m_session.stream) < 0) {
+void StreamPicturePage::GetStreamConfig_Picture() {
+    if (m_session.GetUserID(m_session.stream) < 0) {
         return;
     }
     Kelo7310::CStreamCfgBusiness business;
@@ -187,28 +158,27 @@ void CStreamConfig::GetStreamConfig_Picture() {
             // A mode change would write this record back: without the
             // device's own values it must not.
             std::memset(&m_session.picture.inputEffect, 0, sizeof(m_session.picture.inputEffect));
-            PictureNotice(this, Picture::GetFailedText());
+            Notice(Picture::GetFailedText());
         }
     }
     if (m_session.DeviceType() == kPcRecorderType) {
-        m_ui->m_pBtnCCDParam->hide();
+        m_w.m_pBtnCCDParam->hide();
     }
 }
 
-void CStreamConfig::ShowStreamInfo_Picture() {
-    const auto widgets = PictureRows(*m_ui);
+void StreamPicturePage::ShowStreamInfo_Picture() {
     const Picture::AbilityRows ability = Picture::RowsOfAbility(*m_session.videoPicAbility);
     if (ability.touchColours) {
         for (int item = 0; item < Picture::kColourCount; ++item) {
             if (ability.rows[static_cast<size_t>(item)].shown) {
-                widgets[static_cast<size_t>(item)].label->show();
-                widgets[static_cast<size_t>(item)].slider->show();
+                m_w.rows[static_cast<size_t>(item)].label->show();
+                m_w.rows[static_cast<size_t>(item)].slider->show();
             }
         }
     }
     for (int item = Picture::Sharpness; item < Picture::kItemCount; ++item) {
         const Picture::Row& row = ability.rows[static_cast<size_t>(item)];
-        const PictureRow& shown = widgets[static_cast<size_t>(item)];
+        const Row& shown = m_w.rows[static_cast<size_t>(item)];
         SetPictureRowVisible(shown, row.shown);
         if (row.shown) {
             const QSignalBlocker quiet(shown.slider);
@@ -221,7 +191,7 @@ void CStreamConfig::ShowStreamInfo_Picture() {
     SetVideoEffectModeVisiable(modes);
     int mode = Picture::kCustomMode;
     if (modes) {
-        CComboBox* selector = m_ui->m_pVideoEffectModeCmb;
+        CComboBox* selector = m_w.m_pVideoEffectModeCmb;
         const QSignalBlocker quiet(selector);
         if (m_session.videoPicAbility->m_bCapable) {
             selector->clear();
@@ -238,7 +208,7 @@ void CStreamConfig::ShowStreamInfo_Picture() {
     SetVideoEffectControlVisiable(mode);
 }
 
-void CStreamConfig::ShowVideoEffect() {
+void StreamPicturePage::ShowVideoEffect() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = 0;
     }
@@ -266,7 +236,7 @@ void CStreamConfig::ShowVideoEffect() {
                                         record.dwHueValue, record.dwSharpness, record.dwDenoising});
         shown = Picture::kItemCount;
     }
-    PutOnSliders(*m_ui, values, shown);
+    PutOnSliders(values, shown);
     for (int item = 0; item < shown; ++item) {
         m_session.picture.lastReleased[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
         m_session.picture.deviceTook[static_cast<size_t>(item)] = values[static_cast<size_t>(item)];
@@ -274,15 +244,15 @@ void CStreamConfig::ShowVideoEffect() {
     SetEffectChangeConnect(true);
 }
 
-void CStreamConfig::OnSliderBrightnessValueChanged(int value) { ApplySliderChange(Picture::Brightness, value); }
-void CStreamConfig::OnSliderContrastValueChanged(int value) { ApplySliderChange(Picture::Contrast, value); }
-void CStreamConfig::OnSliderSaturationValueChanged(int value) { ApplySliderChange(Picture::Saturation, value); }
-void CStreamConfig::OnSliderHueValueChanged(int value) { ApplySliderChange(Picture::Hue, value); }
-void CStreamConfig::OnSliderSharonessValueChanged(int value) { ApplySliderChange(Picture::Sharpness, value); }
-void CStreamConfig::OnSliderNoiseValueChanged(int value) { ApplySliderChange(Picture::Noise, value); }
+void StreamPicturePage::OnSliderBrightnessValueChanged(int value) { ApplySliderChange(Picture::Brightness, value); }
+void StreamPicturePage::OnSliderContrastValueChanged(int value) { ApplySliderChange(Picture::Contrast, value); }
+void StreamPicturePage::OnSliderSaturationValueChanged(int value) { ApplySliderChange(Picture::Saturation, value); }
+void StreamPicturePage::OnSliderHueValueChanged(int value) { ApplySliderChange(Picture::Hue, value); }
+void StreamPicturePage::OnSliderSharonessValueChanged(int value) { ApplySliderChange(Picture::Sharpness, value); }
+void StreamPicturePage::OnSliderNoiseValueChanged(int value) { ApplySliderChange(Picture::Noise, value); }
 
-void CStreamConfig::ApplySliderChange(int item, int value) {
-    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
+void StreamPicturePage::ApplySliderChange(int item, int value) {
+    if (m_w.preview == nullptr || !m_w.preview->IsPreviewing()) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -293,13 +263,13 @@ void CStreamConfig::ApplySliderChange(int item, int value) {
     }
 }
 
-bool CStreamConfig::SetSingleCameraEffect(int loginHandle, int channel, int type) {
+bool StreamPicturePage::SetSingleCameraEffect(int loginHandle, int channel, int type) {
     NET_DVR_VIDEOPARA_V40 param{};
     param.dwChannel = static_cast<DWORD>(channel);
     param.dwVideoParamType = static_cast<DWORD>(type);
     param.dwVideoParamValue = static_cast<DWORD>(Picture::SingleValue(type, m_session.picture.color));
     if (Kelo7310::CStreamCfgBusiness().SetSingleVideoEffect(loginHandle, channel, &param) != 0) {
-        PictureNotice(this, Picture::SetFailedText());
+        Notice(Picture::SetFailedText());
         return false;
     }
     if (type >= 0 && type < Picture::kItemCount) {
@@ -308,7 +278,7 @@ bool CStreamConfig::SetSingleCameraEffect(int loginHandle, int channel, int type
     return true;
 }
 
-bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
+bool StreamPicturePage::SetCameraEffect(int loginHandle, int channel) {
     Kelo7310::_tagPictureColor colors{};
     colors.dwBrightness = static_cast<uint32_t>(m_session.picture.color[Picture::Brightness]);
     colors.dwContrast = static_cast<uint32_t>(m_session.picture.color[Picture::Contrast]);
@@ -325,17 +295,16 @@ bool CStreamConfig::SetCameraEffect(int loginHandle, int channel) {
         m_session.picture.color[static_cast<size_t>(item)] = m_session.picture.lastReleased[static_cast<size_t>(item)];
     }
     SetEffectChangeConnect(false);
-    PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
+    PutOnSliders(m_session.picture.color, Picture::kColourCount);
     SetEffectChangeConnect(true);
-    PictureNotice(this, Picture::SetFailedText());
+    Notice(Picture::SetFailedText());
     return false;
 }
 
-void CStreamConfig::OnSliderChangedReleased(int value) {
-    const auto widgets = PictureRows(*m_ui);
+void StreamPicturePage::OnSliderChangedReleased(int value) {
     int item = -1;
     for (int candidate = 0; candidate < Picture::kItemCount; ++candidate) {
-        if (sender() == widgets[static_cast<size_t>(candidate)].slider) {
+        if (sender() == m_w.rows[static_cast<size_t>(candidate)].slider) {
             item = candidate;
         }
     }
@@ -348,17 +317,17 @@ void CStreamConfig::OnSliderChangedReleased(int value) {
         return;
     }
     m_session.picture.lastReleased[static_cast<size_t>(item)] = value;
-    SaveStreamConfigOperLog(m_session.stream, Kelo7310::tagOperationLog::StreamPictureQuality,
-                            Picture::ReleaseLogText(item));
+    m_session.SaveStreamConfigOperLog(m_session.stream, Kelo7310::tagOperationLog::StreamPictureQuality,
+                                      Picture::ReleaseLogText(item));
 }
 
-void CStreamConfig::OnVideoEffectModeChange(int index) {
-    if (GetUserID(m_session.stream) < 0) {
+void StreamPicturePage::OnVideoEffectModeChange(int index) {
+    if (m_session.GetUserID(m_session.stream) < 0) {
         return;
     }
-    const int mode = m_ui->m_pVideoEffectModeCmb->itemData(index).toInt();
+    const int mode = m_w.m_pVideoEffectModeCmb->itemData(index).toInt();
     SetVideoEffectControlVisiable(mode);
-    update();
+    m_w.window->update();
     m_session.picture.inputEffect.wEffectMode = static_cast<WORD>(mode);
     m_session.picture.mode = mode;
     if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
@@ -372,7 +341,7 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
             m_session.picture.modeDefaults[mode] = values;
         }
         SetEffectChangeConnect(false);
-        PutOnSliders(*m_ui, values, Picture::kItemCount);
+        PutOnSliders(values, Picture::kItemCount);
         SetEffectChangeConnect(true);
     } else if (mode == Picture::kCustomMode) {
         ShowVideoEffect();
@@ -383,8 +352,8 @@ void CStreamConfig::OnVideoEffectModeChange(int index) {
     }
 }
 
-void CStreamConfig::OnBtnPictureDefault() {
-    if (m_parts.preview == nullptr || !m_parts.preview->IsPreviewing()) {
+void StreamPicturePage::OnBtnPictureDefault() {
+    if (m_w.preview == nullptr || !m_w.preview->IsPreviewing()) {
         return;
     }
     if (Picture::IsSixValueDevice(*m_session.videoPicAbility)) {
@@ -398,19 +367,19 @@ void CStreamConfig::OnBtnPictureDefault() {
             return;
         }
         m_session.picture.color = values;
-        PutOnSliders(*m_ui, values, Picture::kItemCount);
+        PutOnSliders(values, Picture::kItemCount);
         return;
     }
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
     if (SetCameraEffect(m_session.login, m_session.channel)) {
-        PutOnSliders(*m_ui, m_session.picture.color, Picture::kColourCount);
+        PutOnSliders(m_session.picture.color, Picture::kColourCount);
     }
 }
 
-void CStreamConfig::OnBtnCCDParamClick() {
-    if (GetUserID(m_session.stream) < 0) {
+void StreamPicturePage::OnBtnCCDParamClick() {
+    if (m_session.GetUserID(m_session.stream) < 0) {
         return;
     }
     SCCDParamOpening opening;
@@ -419,8 +388,8 @@ void CStreamConfig::OnBtnCCDParamClick() {
     opening.deviceName = m_session.deviceName;
     opening.capability = m_session.cameraPara.get();
     opening.capabilityError = &m_session.cameraParaError;
-    opening.advancedButton = m_ui->m_pBtnCCDParam;
-    if (OpenCCDParamDialog(*this, opening)) {
+    opening.advancedButton = m_w.m_pBtnCCDParam;
+    if (OpenCCDParamDialog(*m_w.window, opening)) {
         ShowVideoEffect();
     }
 }
