@@ -56,9 +56,13 @@ mkdir -p "$fuzz_build/corpus"
   -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
   "$fuzz_build/corpus" "$root/fuzz/corpus"
 
-# The tests come last, so that their summary closes the output; as many at
-# once as cores unless KELO_TEST_JOBS says otherwise.
-test_jobs="${KELO_TEST_JOBS:-$jobs}"
+# The tests come last, so that their summary closes the output. A test
+# process waits for part of its life (its files synced to disk, its threads
+# handing work to each other), and with as many processes as cores the
+# cores stood idle a fifth of the time: one process more than cores keeps
+# them busy (two cores ran a sample of the tests in a fifth to a third less
+# time), unless KELO_TEST_JOBS says otherwise.
+test_jobs="${KELO_TEST_JOBS:-$((jobs + 1))}"
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 # ctest starts the longest tests first when it knows how long each took; a
