@@ -40,8 +40,8 @@ using Kelo7310::CHandle;
 using Kelo7310::CSingleton;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRecorders = 256;
-constexpr int kChannels = 64;
+constexpr int kImportRecorders = 256;
+constexpr int kImportChannels = 64;
 
 struct Group {
     QString name;
@@ -77,8 +77,8 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 
 void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     StartBenchApplication();
-    const std::string failed =
-        StartLoggedInBenchSite(QStringLiteral(KELO_BENCH_SITES "/import-%1").arg(kRecorders), kRecorders, kChannels);
+    const std::string failed = StartLoggedInBenchSite(
+        QStringLiteral(KELO_BENCH_SITES "/import-%1").arg(kImportRecorders), kImportRecorders, kImportChannels);
     if (!failed.empty()) {
         state.SkipWithError(failed.c_str());
         EndBenchSite();
@@ -87,7 +87,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
     // The model lists every registered device when made: adding them again
     // would double each row under a name the panel refuses.
     auto model = std::make_unique<DeviceModel>(nullptr);
-    if (model->rowCount() != kRecorders) {
+    if (model->rowCount() != kImportRecorders) {
         state.SkipWithError("the device model does not list the site's recorders");
         model.reset();
         EndBenchSite();
@@ -99,7 +99,7 @@ void BM_ImportTreeAgainstPanel(benchmark::State& state) {
         simctl::DropConnection(id);
     }
     const std::vector<Group> groups = Groups(*model);
-    const int changed = kRecorders / 2;
+    const int changed = kImportRecorders / 2;
 
     double panelLoad = 0;
     double panelChange = 0;

@@ -138,7 +138,7 @@ struct LogSearchSite {
     }
 };
 
-LogSearchSite& Site() {
+LogSearchSite& TheLogSearchSite() {
     static LogSearchSite site;
     return site;
 }
@@ -156,21 +156,21 @@ LogSearchCase CaseOf(int which) {
         const long day = kLogSearchStart + 4L * 86400;
         return {day, day + 86399, kLogSearchNone, kLogSearchNone};
     }
-    const auto& camera = Site().cameras[1234];
+    const auto& camera = TheLogSearchSite().cameras[1234];
     const long hour = kLogSearchStart + 11L * 86400 + 10L * 3600;
     return {hour, hour + 3599, camera.first, camera.second};
 }
 
 std::string UserList() {
     std::string list;
-    for (unsigned user : Site().users) {
+    for (unsigned user : TheLogSearchSite().users) {
         list += (list.empty() ? "" : ", ") + std::to_string(user);
     }
     return list;
 }
 
 void BM_LogSearchBaseline(benchmark::State& state) {
-    if (!Site().ready) {
+    if (!TheLogSearchSite().ready) {
         state.SkipWithError("no site");
         return;
     }
@@ -217,7 +217,7 @@ BENCHMARK(BM_LogSearchBaseline)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(b
 
 // The store's own query of the worker's search, for where the time goes.
 void BM_LogSearchStoreQuery(benchmark::State& state) {
-    if (!Site().ready) {
+    if (!TheLogSearchSite().ready) {
         state.SkipWithError("no site");
         return;
     }
@@ -225,8 +225,8 @@ void BM_LogSearchStoreQuery(benchmark::State& state) {
     std::vector<Kelo7310::tagOperationLog> found;
     for (auto _ : state) {
         Kelo7310::CSingleton<Kelo7310::CLocalLogMgr>::Instance()->FindOperationLogs(
-            found, Kelo7310::tagOperationLog::AllCategories, Site().users, search.group, search.camera, search.start,
-            search.end, CLogSearchThread::kMaxRows);
+            found, Kelo7310::tagOperationLog::AllCategories, TheLogSearchSite().users, search.group, search.camera,
+            search.start, search.end, CLogSearchThread::kMaxRows);
         benchmark::DoNotOptimize(found.data());
     }
     state.counters["rows"] = static_cast<double>(found.size());
@@ -234,7 +234,7 @@ void BM_LogSearchStoreQuery(benchmark::State& state) {
 BENCHMARK(BM_LogSearchStoreQuery)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 void BM_LogSearchWorker(benchmark::State& state) {
-    if (!Site().ready) {
+    if (!TheLogSearchSite().ready) {
         state.SkipWithError("no site");
         return;
     }
@@ -263,7 +263,8 @@ void BM_LogSearchWorker(benchmark::State& state) {
     for (auto _ : state) {
         rows = 0;
         first = true;
-        worker.SetLogInfo(1, kLogSearchNone, Site().users, search.group, search.camera, search.start, search.end);
+        worker.SetLogInfo(1, kLogSearchNone, TheLogSearchSite().users, search.group, search.camera, search.start,
+                          search.end);
         timer.start();
         worker.StartThread();
         loop.exec();

@@ -154,7 +154,7 @@ struct ScrubSite {
     int PortOf(int window) const { return page->Private()->GetPlaybackRemote(window)->getPort(); }
 };
 
-ScrubSite& Site() {
+ScrubSite& TheScrubSite() {
     static ScrubSite site;
     return site;
 }
@@ -199,7 +199,7 @@ double Percentile(std::vector<double> values, double share) {
 }
 
 void BM_PlaybackScrub(benchmark::State& state) {
-    ScrubSite& site = Site();
+    ScrubSite& site = TheScrubSite();
     if (!site.error.empty()) {
         state.SkipWithError(site.error.c_str());
         return;

@@ -44,16 +44,16 @@ using Kelo7310::CDevice;
 using Kelo7310::CHandle;
 using Kelo7310::CSingleton;
 
-constexpr int kChannels = 64;
-constexpr int kEventsPerLogin = kChannels + 1;
+constexpr int kResourceChannels = 64;
+constexpr int kEventsPerLogin = kResourceChannels + 1;
 
 // Made once per size by the site builder's program, then loaded here as
 // the program loads its installation.
-class Site {
+class ResourceSite {
 public:
-    explicit Site(int recorders) : recorders(recorders) {
+    explicit ResourceSite(int recorders) : recorders(recorders) {
         const QString folder = QStringLiteral(KELO_BENCH_SITES "/recorders-%1").arg(recorders);
-        if (BuildAndLoadBenchSite(folder, recorders, kChannels).empty()) {
+        if (BuildAndLoadBenchSite(folder, recorders, kResourceChannels).empty()) {
             return;
         }
         CSingleton<Kelo7310::CSMSMgr>::Instance()->InitSMSMgr();
@@ -62,7 +62,7 @@ public:
         groupModel = std::make_unique<CGroupModel>(nullptr);
         ready = true;
     }
-    ~Site() {
+    ~ResourceSite() {
         groupModel.reset();
         deviceModel.reset();
         if (ready) {
@@ -89,8 +89,8 @@ void BM_OneRecorderLogsIn(benchmark::State& state) {
     const int recorders = static_cast<int>(state.range(0));
     // Loaded for this run only: the managers are the process's own, and
     // they must be stopped while the singletons they use still live.
-    Site site(recorders);
-    if (!sdk || !site.ready || site.groupModel->GetStreamCount(0) != kChannels) {
+    ResourceSite site(recorders);
+    if (!sdk || !site.ready || site.groupModel->GetStreamCount(0) != kResourceChannels) {
         state.SkipWithError("the site could not be made or loaded");
         return;
     }
@@ -126,14 +126,14 @@ void BM_OneRecorderLogsIn(benchmark::State& state) {
     QObject::disconnect(cameras);
     QObject::disconnect(logins);
     const double perEvent = total.count() * 1e6 / (static_cast<double>(state.iterations()) * kEventsPerLogin);
-    ReportCameraScale(state, recorders * kChannels, "us_per_event", perEvent, g_perEventAt1024);
+    ReportCameraScale(state, recorders * kResourceChannels, "us_per_event", perEvent, g_perEventAt1024);
 }
 
 }  // namespace
 
 // Fixed iterations: one call per size, so each site is made and loaded once.
 BENCHMARK(BM_OneRecorderLogsIn)
-    ->Arg(1024 / kChannels)
-    ->Arg(16384 / kChannels)
+    ->Arg(1024 / kResourceChannels)
+    ->Arg(16384 / kResourceChannels)
     ->Unit(benchmark::kMicrosecond)
     ->Iterations(40);
