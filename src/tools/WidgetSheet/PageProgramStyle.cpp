@@ -27,7 +27,7 @@ QProgressBar* SheetProgressBar(QWidget* page, int minimum, int maximum, int valu
     return bar;
 }
 
-QSlider* SheetSlider(QWidget* page, int value, QSlider::TickPosition ticks) {
+QSlider* StyledSheetSlider(QWidget* page, int value, QSlider::TickPosition ticks) {
     auto* slider = new QSlider(Qt::Horizontal, page);
     slider->setStyle(ProgramStyle());
     slider->setRange(0, 10);
@@ -47,10 +47,11 @@ const CSheetPages::Registration kProgramStylePage({
         CSheetPages::AddRow(grid, QStringLiteral("QProgressBar (min = max, a third)"),
                             {SheetProgressBar(page, 5, 5, 5), SheetProgressBar(page, 0, 3, 1)});
         CSheetPages::AddRow(grid, QStringLiteral("QSlider (0, 5, 10 of 10)"),
-                            {SheetSlider(page, 0, QSlider::NoTicks), SheetSlider(page, 5, QSlider::NoTicks),
-                             SheetSlider(page, 10, QSlider::NoTicks)});
-        CSheetPages::AddRow(grid, QStringLiteral("QSlider (ticks above, below)"),
-                            {SheetSlider(page, 3, QSlider::TicksAbove), SheetSlider(page, 7, QSlider::TicksBelow)});
+                            {StyledSheetSlider(page, 0, QSlider::NoTicks), StyledSheetSlider(page, 5, QSlider::NoTicks),
+                             StyledSheetSlider(page, 10, QSlider::NoTicks)});
+        CSheetPages::AddRow(
+            grid, QStringLiteral("QSlider (ticks above, below)"),
+            {StyledSheetSlider(page, 3, QSlider::TicksAbove), StyledSheetSlider(page, 7, QSlider::TicksBelow)});
     },
     nullptr,
 });

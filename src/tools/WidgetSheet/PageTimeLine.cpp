@@ -13,7 +13,7 @@ using namespace KELO_GUI_NS;
 
 namespace {
 
-const QDate kSheetDay(2024, 6, 12);
+const QDate kTimeLineDay(2024, 6, 12);
 
 // A day of recordings: continuous through the night and the afternoon,
 // motion in short bursts, two alarms, and one recording from the evening
@@ -32,8 +32,8 @@ QList<CDateTimePair> SheetRecordings() {
     };
     QList<CDateTimePair> list;
     for (const auto& span : spans) {
-        CDateTimePair pair(QDateTime(kSheetDay.addDays(span.fromDay), QTime(span.fromHour, span.fromMinute)),
-                           QDateTime(kSheetDay, QTime(span.toHour, span.toMinute)));
+        CDateTimePair pair(QDateTime(kTimeLineDay.addDays(span.fromDay), QTime(span.fromHour, span.fromMinute)),
+                           QDateTime(kTimeLineDay, QTime(span.toHour, span.toMinute)));
         pair.SetData(span.level, CDateTimePair::kLevelRole);
         pair.SetData(span.brush, CDateTimePair::kBrushRole);
         list.append(pair);
@@ -44,7 +44,7 @@ QList<CDateTimePair> SheetRecordings() {
 CTimeSlider* SheetTimeLine(QWidget* page, bool maximised, int zoomOuts) {
     auto* line = new CTimeSlider(page);
     line->setFixedSize(900, 60);
-    line->SetTimeRange(kSheetDay, kSheetDay);
+    line->SetTimeRange(kTimeLineDay, kTimeLineDay);
     QList<CDateTimePair> recordings = SheetRecordings();
     line->AddTime(recordings);
     if (maximised) {
@@ -55,7 +55,7 @@ CTimeSlider* SheetTimeLine(QWidget* page, bool maximised, int zoomOuts) {
     } else {
         line->ShowNormalSize();
     }
-    line->OnPlayTime(QDateTime(kSheetDay, QTime(14, 40)));
+    line->OnPlayTime(QDateTime(kTimeLineDay, QTime(14, 40)));
     return line;
 }
 
