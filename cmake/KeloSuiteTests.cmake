@@ -24,6 +24,7 @@ cmake_minimum_required(VERSION 3.16)
 # loaded two-core machine and ctest -j could not spread them over the cores.
 set(kelo_process_per_test_suites
   "PageKitTableTest"
+  "Shards/PageKitKitRowsTest"
   "Shards/PageKitTableRowsTest"
   "Shards/PageKitFieldTableTest"
   "PageKitHostileTest"

@@ -83,6 +83,20 @@ long TimeTextToCalendar(const QDomElement& element) {
     return static_cast<long>(std::mktime(&parts));
 }
 
+// Whether a stored period belongs to the day of that number: its day's
+// numbers all name it, or it names none and none is asked for.
+bool OfSchedule(const QDomNode& segment, unsigned int scheduleNo) {
+    bool named = false;
+    for (QDomElement child = segment.firstChildElement(QStringLiteral("DataNo")); !child.isNull();
+         child = child.nextSiblingElement(QStringLiteral("DataNo"))) {
+        if (ReadUnsigned(child) != scheduleNo) {
+            return false;
+        }
+        named = true;
+    }
+    return named || scheduleNo == kUnset;
+}
+
 // The name as the records hold it: 8-bit text cut to whole characters of at
 // most 64 bytes.
 void CopyName(const QString& name, char (&target)[65]) {
@@ -199,6 +213,14 @@ void ScheduleDateBase::SelectByScheduleNo(std::vector<tagRecordingTimeData>& out
     out.clear();
     const QDomNodeList segments = GetNodeListByNodeName(QStringLiteral("RecordingTimeData"));
     for (int i = 0; i < segments.count(); ++i) {
+        // Every day of every template asks for its periods when the
+        // templates load, and the file holds all of them: a period of
+        // another day is passed over by its day's number alone, before its
+        // times are turned into calendar times, which asks for the zone's
+        // rules each time.
+        if (!OfSchedule(segments.at(i), scheduleNo)) {
+            continue;
+        }
         tagRecordingTimeData segment;
         segment.LSH = kUnset;
         segment.BeginTime = 0;

@@ -30,7 +30,12 @@ TestDatabase::TestDatabase()
     Kelo7310::SetCurExeDir(Folder());
     Kelo7310::g_struStrResource.strAppPath = Folder();
     Kelo7310::CStoredSecret::SetKeyFile(KeyFile());
-    Kelo7310::CBaseProcess::GetSQLite3Conn();
+    // Every write of the core commits on its own, and each commit waited
+    // for the disk twice, journal and file: hundreds of waits a test, which
+    // a disk shared by parallel test runs stretches to seconds. A test's
+    // database need not outlive a crash of the machine; what a commit wrote
+    // is read back alike.
+    Kelo7310::CBaseProcess::GetSQLite3Conn()->Execute("PRAGMA synchronous=OFF");
 }
 
 TestDatabase::~TestDatabase() {

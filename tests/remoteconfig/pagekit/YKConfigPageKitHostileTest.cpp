@@ -822,26 +822,42 @@ protected:
 TEST_F(PageKitHostileTest, ARecordShortByHalfIsToldOnceAndNeverWrittenBack) {
     const std::vector<SKitPage> pages = KitPages();
     ASSERT_FALSE(pages.empty());
-    size_t cut = 0;
+    // The records without a size word to state half of, and the window's
+    // own read (short, the window does not open), are no case: told apart
+    // on a fresh world before any case, so that no fresh world is made for
+    // them.
+    auto isCase = [](const SRecord& record, const std::vector<uint8_t>& block) {
+        uint32_t stated = 0;
+        if (block.size() < sizeof(stated)) {
+            return false;
+        }
+        std::memcpy(&stated, block.data(), sizeof(stated));
+        return stated == block.size() && record.id != kWindowDeviceRecord;
+    };
+    Restart();
+    std::vector<std::vector<bool>> cases;
     for (const SKitPage& kit : pages) {
+        cases.emplace_back();
+        for (const SRecord& record : kit.records) {
+            cases.back().push_back(isCase(record, Block(record)));
+        }
+    }
+    size_t cut = 0;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const SKitPage& kit = pages[k];
         for (size_t r = 0; r < kit.records.size(); ++r) {
+            if (!cases[k][r]) {
+                continue;
+            }
             Restart();
             std::vector<std::vector<uint8_t>> held;
             for (const SRecord& record : kit.records) {
                 held.push_back(Block(record));
             }
             std::vector<uint8_t>& block = held[r];
+            ASSERT_TRUE(isCase(kit.records[r], block)) << kit.place.name << ": record " << kit.records[r].id;
             uint32_t stated = 0;
-            if (block.size() < sizeof(stated)) {
-                continue;
-            }
             std::memcpy(&stated, block.data(), sizeof(stated));
-            if (stated != block.size()) {
-                continue;  // no size word to state half of
-            }
-            if (kit.records[r].id == kWindowDeviceRecord) {
-                continue;  // the window's own read: short, the window does not open
-            }
             stated /= 2;
             std::memcpy(block.data(), &stated, sizeof(stated));
             ASSERT_NO_FATAL_FAILURE(PutBlock(kit.records[r], block));

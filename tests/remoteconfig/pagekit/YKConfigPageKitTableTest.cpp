@@ -850,8 +850,11 @@ TEST(PageTableTest, EachTreeItemOfAWindowFindsTheOneRowPlacedThere) {
 // in each window that hosts it. Each place opens its window on a fresh
 // world, minutes for the whole table under the sanitizers: the places are
 // dealt to shards, each a test of its own, so that no one process runs
-// near the timeout and ctest -j runs the shards side by side.
-constexpr int kRowShards = 8;
+// near the timeout and ctest -j runs the shards side by side. A place takes
+// from one to seven seconds: with two dozen places a shard, the one that
+// drew the heaviest ended nearly twice as late as the lightest, and on two
+// cores the last to end holds up the whole run.
+constexpr int kRowShards = 16;
 
 class PageKitTableRowsTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {};
 
@@ -930,13 +933,27 @@ TEST_F(PageKitTableTest, EachChannelEntryOfTheAlarmPanelShowsTheHostOnItsPage) {
     }));
 }
 
-TEST_F(PageKitTableTest, EveryKitPageKeepsThePageRule) {
-    for (const SKitRow& row : kKitRows) {
+// Each kit row of the device window, on the device that keeps its records.
+// A row opens its window once for the untouched Apply and once for each of
+// its slots, over a minute for the rows together under the sanitizers: they
+// are dealt to shards as the table's places are.
+constexpr int kKitRowShards = 3;
+
+class PageKitKitRowsTest : public PageKitTableTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PageKitKitRowsTest, EveryKitPageKeepsThePageRule) {
+    size_t checked = 0;
+    for (size_t i = static_cast<size_t>(GetParam()); i < std::size(kKitRows); i += kKitRowShards) {
+        const SKitRow& row = kKitRows[i];
         SCOPED_TRACE(row.name);
         const std::vector<std::string> faults = FaultsOf(DevicePlaceOf(row));
         EXPECT_TRUE(faults.empty()) << Joined(faults);
+        ++checked;
     }
+    EXPECT_GT(checked, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, PageKitKitRowsTest, ::testing::Range(0, kKitRowShards));
 
 // The window hands each page it makes its context, with the window's hub,
 // once: the page needs no hub set by hand and no window header.

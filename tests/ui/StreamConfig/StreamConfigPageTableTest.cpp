@@ -257,22 +257,40 @@ TEST_F(StreamConfigPageTableTest, APageOfWhichNothingWasReadKeepsSaveOff) {
 // A record whose size word states half of it is a failed read, whichever
 // of the page's records it is.
 TEST_F(StreamConfigPageTableTest, EachRecordShortByHalfIsAFailedReadAndNeverWritten) {
-    size_t cut = 0;
+    // A record without a size word to state half of is no case: told apart
+    // on the world the case starts on, so that no fresh world and view are
+    // made for it.
+    auto hasSizeWord = [](const std::vector<uint8_t>& block) {
+        uint32_t stated = 0;
+        if (block.size() < sizeof(stated)) {
+            return false;
+        }
+        std::memcpy(&stated, block.data(), sizeof(stated));
+        return stated == block.size();
+    };
+    std::vector<std::vector<bool>> cases;
     for (const SPageRow& page : TablePages()) {
+        cases.emplace_back();
+        for (const std::vector<uint8_t>& block : Blocks(HeldRecords(page))) {
+            cases.back().push_back(hasSizeWord(block));
+        }
+    }
+    size_t cut = 0;
+    for (size_t p = 0; p < TablePages().size(); ++p) {
+        const SPageRow& page = TablePages()[p];
         const std::vector<SRecordRow> records = HeldRecords(page);
+        ASSERT_EQ(cases[p].size(), records.size()) << page.name;
         for (size_t r = 0; r < records.size(); ++r) {
+            if (!cases[p][r]) {
+                continue;
+            }
             SCOPED_TRACE(std::string(page.name) + ": " + records[r].name);
             Restart();
             std::vector<std::vector<uint8_t>> held = Blocks(records);
             std::vector<uint8_t>& block = held[r];
+            ASSERT_TRUE(hasSizeWord(block));
             uint32_t stated = 0;
-            if (block.size() < sizeof(stated)) {
-                continue;
-            }
             std::memcpy(&stated, block.data(), sizeof(stated));
-            if (stated != block.size()) {
-                continue;  // no size word to state half of
-            }
             stated /= 2;
             std::memcpy(block.data(), &stated, sizeof(stated));
             ASSERT_TRUE(simctl::WriteDeviceConfig("dvr", records[r].get, kLobbyChannel, block));
