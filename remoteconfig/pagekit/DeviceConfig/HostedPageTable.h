@@ -59,6 +59,9 @@ enum class EHostedPage {
     AuxAlarm,
     VQDManual,
     VCADetect,
+    // The line crossing and intrusion lists of the event group.
+    TraversePlane,
+    FieldDetection,
     HDDGeneral,
     NFS,
     Raid,
