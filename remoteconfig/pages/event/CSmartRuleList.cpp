@@ -23,6 +23,8 @@ CSmartRuleList::CSmartRuleList(EKind kind, QWidget* parent)
     auto* cameraLabel = new QLabel(tr("Camera"), form);
     m_cameras = new CComboBox(form);
     m_cameras->setObjectName(QStringLiteral("m_pComboBoxCamera"));
+    // The camera names arrive with each visit: the combo grows to them.
+    m_cameras->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_enabled = new QCheckBox(
         kind == EKind::Traverse ? tr("Enable Line Crossing Detection") : tr("Enable Intrusion Detection"), form);
     m_enabled->setObjectName(QStringLiteral("m_pCheckBoxEnable"));
