@@ -720,8 +720,8 @@ const std::vector<SConfigRow> kBaseRegistryRows = {
     {3211, 3212, 68, RegistryScope::Channel, true, 0, SimFillFishEyeMount, nullptr, nullptr, nullptr},
     // keyed by the voice-talk channel (0, 1, 2), not a video channel
     {9118, 9119, 40, RegistryScope::PanelItem, true, 0, SimFillVoiceTalkBind, nullptr, nullptr, nullptr},
-    {3360, 3361, 1440, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
-    {3362, 3363, 1696, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
+    {3360, 3361, 1440, RegistryScope::Channel, true, 0, SimFillTraversePlane, nullptr, nullptr, nullptr},
+    {3362, 3363, 1696, RegistryScope::Channel, true, 0, SimFillFieldDetection, nullptr, nullptr, nullptr},
     {3364, 3365, 364, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3366, 3367, 920, RegistryScope::Channel, true, 0, nullptr, nullptr, nullptr, nullptr},
     {3381, 3380, 1476, RegistryScope::Channel, true, 0, SimFillPtzTimeTask, nullptr, nullptr, nullptr},

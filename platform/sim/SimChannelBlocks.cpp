@@ -233,4 +233,54 @@ uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t*
     return 0;
 }
 
+void SimFillTraversePlane(const SConfigContext&, int32_t channel, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_VCA_TRAVERSE_PLANEPARAM*>(block);
+    cfg->byEnable = 1;
+    NET_VCA_ALERT_LINE& door = cfg->struAlertLine[0];
+    door = NET_VCA_ALERT_LINE{};
+    door.byEnable = 1;
+    door.byCrossDirection = 0;
+    door.bySensitivity = 50;
+    door.fStart[0] = 0.1f;
+    door.fStart[1] = 0.6f;
+    door.fEnd[0] = 0.9f;
+    door.fEnd[1] = 0.6f;
+    if (channel % 2 == 1) {
+        NET_VCA_ALERT_LINE& fence = cfg->struAlertLine[1];
+        fence = NET_VCA_ALERT_LINE{};
+        fence.byEnable = 1;
+        fence.byCrossDirection = static_cast<BYTE>(1 + channel / 2 % 2);
+        fence.bySensitivity = static_cast<BYTE>(60 + channel % 4 * 10);
+        fence.fStart[0] = 0.3f;
+        fence.fStart[1] = 0.1f;
+        fence.fEnd[0] = 0.3f;
+        fence.fEnd[1] = 0.9f;
+    }
+}
+
+void SimFillFieldDetection(const SConfigContext&, int32_t channel, uint8_t* block) {
+    auto* cfg = reinterpret_cast<NET_VCA_FIELDDETECION*>(block);
+    cfg->byEnable = 1;
+    NET_VCA_INTRUSION_REGION& yard = cfg->struRegion[0];
+    yard = NET_VCA_INTRUSION_REGION{};
+    yard.byEnable = 1;
+    yard.byPointNum = 4;
+    yard.byDuration = 5;
+    yard.bySensitivity = 50;
+    yard.byRate = 0;
+    const float corners[4][2] = {{0.1f, 0.5f}, {0.9f, 0.5f}, {0.9f, 0.9f}, {0.1f, 0.9f}};
+    std::memcpy(yard.fPoint, corners, sizeof(corners));
+    if (channel % 2 == 0) {
+        NET_VCA_INTRUSION_REGION& gate = cfg->struRegion[1];
+        gate = NET_VCA_INTRUSION_REGION{};
+        gate.byEnable = 1;
+        gate.byPointNum = 3;
+        gate.byDuration = 2;
+        gate.bySensitivity = static_cast<BYTE>(70 + channel % 3 * 10);
+        gate.byRate = 20;
+        const float triangle[3][2] = {{0.5f, 0.1f}, {0.7f, 0.4f}, {0.3f, 0.4f}};
+        std::memcpy(gate.fPoint, triangle, sizeof(triangle));
+    }
+}
+
 }  // namespace kelosim

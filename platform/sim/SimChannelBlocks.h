@@ -44,6 +44,12 @@ void SimFillStreamEncoding(NET_DVR_COMPRESSION_INFO_V30& info, bool large);
 // A detector's holiday arm schedule (commands 1242, 1244, 1246): all day, as
 // its week.
 void SimFillHolidayHandle(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+// A channel's line crossing (3360) and intrusion (3362) rules, as an
+// installer leaves them: detection on, one line across the picture and one
+// region over its lower half, with a second line and region on every other
+// channel, so that neighbouring cameras differ.
+void SimFillTraversePlane(const SConfigContext& ctx, int32_t channel, uint8_t* block);
+void SimFillFieldDetection(const SConfigContext& ctx, int32_t channel, uint8_t* block);
 // A written picture (command 6180) is kept as sent, with the counts of its
 // output and record lists made by the device, as the lists hold them.
 uint32_t SimWritePictureV40(SConfigContext& ctx, int32_t channel, const uint8_t* in);

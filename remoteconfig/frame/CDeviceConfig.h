@@ -522,9 +522,6 @@ private:
     void ApplyAbilitySteps(const std::vector<SAbilityTreeStep>& steps);
 
     void SetHeader(const QString& title, const QString& note = QString());
-    // The line-crossing and intrusion items: their header over a page of
-    // nothing, made on the first visit and kept in the stack.
-    void ShowEmptyEventPage(const QString& title);
 
     std::unique_ptr<Ui_DeviceWndConfig> m_ui;
     int m_iUserID = -1;
@@ -555,7 +552,6 @@ private:
 
     std::map<EHostedPage, CBaseDlgWithBusiness*> m_hostedPages;
     std::map<EHostedPage, SOwnPage> m_ownPages;
-    QWidget* m_pEmptyEventPage = nullptr;
 
     std::unique_ptr<CDeviceChannelsPage> m_channelsPage;
 

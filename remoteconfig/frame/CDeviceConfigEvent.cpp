@@ -30,8 +30,6 @@ const int kEventGroup = 2;
 const int kImageGroup = 16;
 // The image group's item of the stream page's picture half.
 const int kImagePictureItem = 2;
-// An item of the event group the host has no page for.
-const int kNoHostKind = -1;
 const int kTempAlarmSchedule = 260;
 const int kIPDeviceSegments = 4;
 const int kFirstAnalogChannelAt = 125;
@@ -94,16 +92,6 @@ void CDeviceConfig::ShowHostKind(int kind, const QString& title) {
     host->ChangeToPage(static_cast<CChannelConfig::CHANNEL_PAGE_ENUM>(kind));
 }
 
-void CDeviceConfig::ShowEmptyEventPage(const QString& title) {
-    if (m_pEmptyEventPage == nullptr) {
-        m_pEmptyEventPage = new QWidget(m_ui->m_pStackedWidget);
-        m_pEmptyEventPage->setObjectName(QStringLiteral("m_pEmptyEventPage"));
-        m_ui->m_pStackedWidget->addWidget(m_pEmptyEventPage);
-    }
-    SetHeader(title);
-    m_ui->m_pStackedWidget->setCurrentWidget(m_pEmptyEventPage);
-}
-
 // The channel page host's kinds by their items in the event and image
 // groups, under their headers; the other items are the table's.
 bool CDeviceConfig::ShowHostKindAt(int group, int item) {
@@ -119,11 +107,6 @@ bool CDeviceConfig::ShowHostKindAt(int group, int item) {
         {kEventGroup, 2, CChannelConfig::VIDEOLOSS_PAGE, QT_TR_NOOP("Configure video loss detection parameters.")},
         {kEventGroup, 6, CChannelConfig::RECORD_SCHEDULE_PAGE, QT_TR_NOOP("Configure record schedule.")},
         {kEventGroup, 10, CChannelConfig::FACE_DETECTION_PAGE, QT_TR_NOOP("Configure face detection parameters.")},
-        // The host has no page for these two detections: the host is not
-        // asked, which would report missing memory, and an empty page
-        // stands under the header instead of the page shown before.
-        {kEventGroup, 11, kNoHostKind, QT_TR_NOOP("Configure Traversing Virtual Plane detection parameters.")},
-        {kEventGroup, 12, kNoHostKind, QT_TR_NOOP("Configure Intrusion detection parameters.")},
         {kEventGroup, 13, CChannelConfig::AUDIO_EXCEPTION_PAGE,
          QT_TR_NOOP("Configure Audio Exception detection parameters.")},
         {kEventGroup, 14, CChannelConfig::DEFOCUS_PAGE, QT_TR_NOOP("Configure Defocus detection parameters.")},
@@ -141,12 +124,7 @@ bool CDeviceConfig::ShowHostKindAt(int group, int item) {
         if (entry.group != group || entry.item != item) {
             continue;
         }
-        const QString title = entry.title != nullptr ? tr(entry.title) : QString();
-        if (entry.kind == kNoHostKind) {
-            ShowEmptyEventPage(title);
-        } else {
-            ShowHostKind(entry.kind, title);
-        }
+        ShowHostKind(entry.kind, entry.title != nullptr ? tr(entry.title) : QString());
         return true;
     }
     return false;

@@ -14567,6 +14567,81 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSmartRuleList</name>
+    <message>
+        <source>Analog Channel</source>
+        <translation>Analog Channel</translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation>Both Ways</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Corners</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation>Duration (s)</translation>
+    </message>
+    <message>
+        <source>Enable Intrusion Detection</source>
+        <translation>Enable Intrusion Detection</translation>
+    </message>
+    <message>
+        <source>Enable Line Crossing Detection</source>
+        <translation>Enable Line Crossing Detection</translation>
+    </message>
+    <message>
+        <source>IP Channel</source>
+        <translation>IP Channel</translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation>Intrusion Detection</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Left to Right</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Line Crossing Detection</source>
+        <translation>Line Crossing Detection</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>Percentage</translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation>Region</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Right to Left</translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSnapshotFileSearch</name>
     <message>
         <source>Backup</source>

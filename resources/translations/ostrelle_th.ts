@@ -14554,6 +14554,81 @@ Notes:
     </message>
 </context>
 <context>
+    <name>YKConfig::CSmartRuleList</name>
+    <message>
+        <source>Analog Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Both Ways</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Intrusion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Line Crossing Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrusion Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line Crossing Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Region</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>YKConfig::CSnapshotFileSearch</name>
     <message>
         <source>Backup</source>

@@ -175,16 +175,51 @@ typedef struct tagNET_VCA_DEFOCUSPARAM {
     BYTE byRes[88];
 } NET_VCA_DEFOCUSPARAM, *LPNET_VCA_DEFOCUSPARAM;
 
+#define NET_VCA_MAX_INTRUSION_REGIONS 8
+#define NET_VCA_MAX_REGION_POINTS 10
+#define NET_VCA_MAX_ALERT_LINES 8
+
+/* One intrusion region of a channel: a polygon of the picture (corners 0
+ * to 1 of its width and height) and when an object inside it is an alarm. */
+typedef struct tagNET_VCA_INTRUSION_REGION {
+    BYTE byEnable;
+    BYTE byPointNum;    /* corners in use, 3 to NET_VCA_MAX_REGION_POINTS */
+    BYTE byDuration;    /* seconds an object stays inside first, 0 to 10 */
+    BYTE bySensitivity; /* 1 to 100 */
+    BYTE byRate;        /* share of the region the object covers, 0 to 100 */
+    BYTE byRes1[3];
+    float fPoint[NET_VCA_MAX_REGION_POINTS][2];
+    BYTE byRes[8];
+} NET_VCA_INTRUSION_REGION, *LPNET_VCA_INTRUSION_REGION;
+
 /* Region entrance detection of a channel (3362/3363). */
 typedef struct tagNET_VCA_FIELDDETECION {
     DWORD dwSize;
-    BYTE byRes[1692];
+    BYTE byEnable;
+    BYTE byRes1[3];
+    NET_VCA_INTRUSION_REGION struRegion[NET_VCA_MAX_INTRUSION_REGIONS];
+    BYTE byRes[920];
 } NET_VCA_FIELDDETECION, *LPNET_VCA_FIELDDETECION;
+
+/* One alert line of a channel, from its start to its end point (0 to 1 of
+ * the picture's width and height). */
+typedef struct tagNET_VCA_ALERT_LINE {
+    BYTE byEnable;
+    BYTE byCrossDirection; /* 0 both ways, 1 left to right, 2 right to left */
+    BYTE bySensitivity;    /* 1 to 100 */
+    BYTE byRes1;
+    float fStart[2];
+    float fEnd[2];
+    BYTE byRes[12];
+} NET_VCA_ALERT_LINE, *LPNET_VCA_ALERT_LINE;
 
 /* Line crossing detection of a channel (3360/3361). */
 typedef struct tagNET_VCA_TRAVERSE_PLANEPARAM {
     DWORD dwSize;
-    BYTE byRes[1436];
+    BYTE byEnable;
+    BYTE byRes1[3];
+    NET_VCA_ALERT_LINE struAlertLine[NET_VCA_MAX_ALERT_LINES];
+    BYTE byRes[1176];
 } NET_VCA_TRAVERSE_PLANEPARAM, *LPNET_VCA_TRAVERSE_PLANEPARAM;
 
 /* WD1 setting (6136/6137). */
@@ -400,6 +435,10 @@ static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelRecordChanNum) == 628, "aud
 static_assert(offsetof(NET_DVR_AUDIO_EXCEPTION, dwRelRecordChan) == 632, "audio: records at 632");
 static_assert(sizeof(NET_VCA_FIELDDETECION) == 1696, "NET_VCA_FIELDDETECION is 1696 bytes");
 static_assert(sizeof(NET_VCA_TRAVERSE_PLANEPARAM) == 1440, "NET_VCA_TRAVERSE_PLANEPARAM is 1440 bytes");
+static_assert(sizeof(NET_VCA_INTRUSION_REGION) == 96, "NET_VCA_INTRUSION_REGION is 96 bytes");
+static_assert(offsetof(NET_VCA_FIELDDETECION, struRegion) == 8, "field detection: regions at 8");
+static_assert(sizeof(NET_VCA_ALERT_LINE) == 32, "NET_VCA_ALERT_LINE is 32 bytes");
+static_assert(offsetof(NET_VCA_TRAVERSE_PLANEPARAM, struAlertLine) == 8, "line crossing: lines at 8");
 static_assert(sizeof(NET_DVR_WD1_CFG) == 36, "NET_DVR_WD1_CFG is 36 bytes");
 static_assert(sizeof(NET_DVR_DISK_QUOTA_CFG) == 160, "NET_DVR_DISK_QUOTA_CFG is 160 bytes");
 static_assert(offsetof(NET_DVR_DISK_QUOTA_CFG, dwHighPictureQuota) == 12, "quota: picture MB high word at 12");

@@ -18,6 +18,7 @@
 #include "alarm/CEventException.h"
 #include "alarm/CEventVCADetectConfig.h"
 #include "alarm/CVQDManual.h"
+#include "event/CSmartRuleList.h"
 #include "decoder/CCodeDisplay.h"
 #include "decoder/CFisheyeDisplayConfigWidget.h"
 #include "devlog/CRemoteLog.h"
@@ -260,6 +261,7 @@ void PlaceDevicePages(std::map<EHostedPage, SHostedPageRow>& rows) {
         {EHostedPage::Email, kEvent, 4},             {EHostedPage::EventException, kEvent, 5},
         {EHostedPage::AuxAlarm, kEvent, 8},          {EHostedPage::VQDManual, kEvent, 9},
         {EHostedPage::VCADetect, kEvent, 15},        {EHostedPage::HDDGeneral, kStorage, 0},
+        {EHostedPage::TraversePlane, kEvent, 11},    {EHostedPage::FieldDetection, kEvent, 12},
         {EHostedPage::NFS, kStorage, 1},             {EHostedPage::Raid, kStorage, 4},
         {EHostedPage::CCDParam, kCCD, 0},            {EHostedPage::CodeDisplay, kCodeDisplay, 0},
         {EHostedPage::StreamPicture, kImage, 2},     {EHostedPage::ATM, kATM, 0},
@@ -603,6 +605,16 @@ SHostedTable BuildTable() {
     rows[EHostedPage::VQDManual] = Row<CVQDManual>(QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Manual Diagnosis"));
     rows[EHostedPage::VCADetect] = Row<CEventVCADetectConfig>(
         QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure VCA Exception parameters."), false);
+    rows[EHostedPage::TraversePlane] = RowOf(
+        [](CDevConfigUnify*, QWidget* parent) -> CBaseDlgWithBusiness* {
+            return new (std::nothrow) CSmartRuleList(CSmartRuleList::EKind::Traverse, parent);
+        },
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Traversing Virtual Plane detection parameters."));
+    rows[EHostedPage::FieldDetection] = RowOf(
+        [](CDevConfigUnify*, QWidget* parent) -> CBaseDlgWithBusiness* {
+            return new (std::nothrow) CSmartRuleList(CSmartRuleList::EKind::Field, parent);
+        },
+        QT_TRANSLATE_NOOP("YKConfig::CDeviceConfig", "Configure Intrusion detection parameters."));
     rows[EHostedPage::CCDParam] = Row<CCDParam>(nullptr, false);
     // The ability display makes it with the hub and the window.
     rows[EHostedPage::Stream] =

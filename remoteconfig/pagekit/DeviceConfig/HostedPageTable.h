@@ -145,6 +145,10 @@ enum class EHostedPage {
     SirenStatus,
     BatteryStatus,
     ExternalDeviceStatus,
+    // The line crossing and intrusion lists of the device window's event
+    // group; last, so that every id before keeps its number.
+    TraversePlane,
+    FieldDetection,
 };
 
 // The windows that host from the table, one bit each, so a row names every

@@ -1,6 +1,7 @@
 #include "system/CSystemTime.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFrame>
 #include <QGridLayout>

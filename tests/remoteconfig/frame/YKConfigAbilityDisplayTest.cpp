@@ -161,7 +161,7 @@ TEST_F(AbilityDisplayTest, TheDemoRecorderKeepsWhatItOffersAndASecondShowTakesNo
 }
 
 // Line crossing and intrusion follow the event capability, each item on
-// its own; offered, each opens its header over an empty page without a box.
+// its own; offered, each opens its header over its list without a box.
 TEST_F(AbilityDisplayTest, LineCrossingAndIntrusionFollowTheEventCapability) {
     QFile file(QStringLiteral(":/kelosim/abilities/event-recorder.xml"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -199,9 +199,11 @@ TEST_F(AbilityDisplayTest, LineCrossingAndIntrusionFollowTheEventCapability) {
             int sub;
             bool shown;
             const char* header;
+            EHostedPage page;
         } items[] = {
-            {11, c.lineCrossing, "Configure Traversing Virtual Plane detection parameters."},
-            {12, c.intrusion, "Configure Intrusion detection parameters."},
+            {11, c.lineCrossing, "Configure Traversing Virtual Plane detection parameters.",
+             EHostedPage::TraversePlane},
+            {12, c.intrusion, "Configure Intrusion detection parameters.", EHostedPage::FieldDetection},
         };
         for (const auto& item : items) {
             if (!item.shown) {
@@ -211,8 +213,7 @@ TEST_F(AbilityDisplayTest, LineCrossingAndIntrusionFollowTheEventCapability) {
             EXPECT_EQ(item.header, Header());
             QWidget* page = CurrentPage();
             ASSERT_NE(nullptr, page);
-            EXPECT_TRUE(page->findChildren<QWidget*>().isEmpty()) << "an empty page under the header";
-            EXPECT_NE(m_window->HostedPage<CBaseDlgWithBusiness>(EHostedPage::ChannelHost), page);
+            EXPECT_EQ(m_window->HostedPage<CBaseDlgWithBusiness>(item.page), page) << "the item's list";
         }
         EXPECT_TRUE(TakeEvents().empty()) << "no box";
     }

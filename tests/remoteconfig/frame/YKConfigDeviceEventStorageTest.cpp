@@ -149,15 +149,14 @@ TEST_F(EventStorageTest, EachItemAsksTheHostForItsKindUnderItsHeader) {
     EXPECT_EQ(FALSE, window->ChangePageToImage(2)) << "no stream page";
     EXPECT_EQ("Configure video parameters.", Header());
     EXPECT_EQ(before, CurrentPage());
-    QWidget* empty = nullptr;
-    for (int sub : {11, 12}) {
-        EXPECT_EQ(TRUE, window->ChangePageToEvent(sub));
-        EXPECT_NE(before, CurrentPage()) << sub << ": the page shown before does not stay under the header";
-        EXPECT_NE(host, CurrentPage()) << sub;
+    const struct {
+        int sub;
+        EHostedPage page;
+    } lists[] = {{11, EHostedPage::TraversePlane}, {12, EHostedPage::FieldDetection}};
+    for (const auto& list : lists) {
+        EXPECT_EQ(TRUE, window->ChangePageToEvent(list.sub));
         ASSERT_NE(nullptr, CurrentPage());
-        EXPECT_TRUE(CurrentPage()->findChildren<QWidget*>().isEmpty()) << sub;
-        EXPECT_TRUE(empty == nullptr || empty == CurrentPage()) << "one empty page for both";
-        empty = CurrentPage();
+        EXPECT_EQ(window->HostedPage<CBaseDlgWithBusiness>(list.page), CurrentPage()) << list.sub;
         EXPECT_EQ(6, host->CurrentKind()) << "the host is not asked for a kind it lacks";
     }
     EXPECT_EQ("Configure Intrusion detection parameters.", Header());

@@ -102,6 +102,8 @@ const SKitRow kKitRows[] = {
     {"Aux alarm",  EHostedPage::AuxAlarm,    8, kEventGroup, "192.0.2.21", "cam-lobby"},
     {"VQD",        EHostedPage::VQDManual,   9, kEventGroup},
     {"VCA",        EHostedPage::VCADetect,  15, kEventGroup},
+    {"Line crossing", EHostedPage::TraversePlane, 11, kEventGroup},
+    {"Intrusion",  EHostedPage::FieldDetection, 12, kEventGroup},
     {"ATM",        EHostedPage::ATM,        -1, 14, "192.0.2.18", "atm"},
 };
 // clang-format on
