@@ -219,6 +219,7 @@ void CSimAlarms::StopPeriodic() {
     for (auto& p : periodic) {
         p->stop.store(true);
     }
+    CSimActivity::Instance().WakeSleeps();
     for (auto& p : periodic) {
         p->thread.join();
     }

@@ -51,6 +51,7 @@ void CSimPtzPatrol::Stop(const std::string& camera) {
         m_runs.erase(found);
     }
     run->stop.store(true);
+    CSimActivity::Instance().WakeSleeps();
     run->thread.join();
 }
 
@@ -63,6 +64,7 @@ void CSimPtzPatrol::StopAll() {
     for (auto& run : runs) {
         run.second->stop.store(true);
     }
+    CSimActivity::Instance().WakeSleeps();
     for (auto& run : runs) {
         run.second->thread.join();
     }

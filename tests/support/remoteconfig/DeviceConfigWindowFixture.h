@@ -205,8 +205,7 @@ protected:
                 ADD_FAILURE() << "the ability display never ran";
                 return;
             }
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
     }

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "CDevConfigUnify.h"
 #include "CMainWinFactory.h"
@@ -138,10 +140,22 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (hub != nullptr && hub->InitAbilityIsEnd() == 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the capability fetch never ended";
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
+    }
+
+    // Serves the GUI thread's events, blocked until one comes, while a wait
+    // looks for the end of the library's capability fetch: a wait that spun
+    // took a core from the very fetch it waited for. The fetch ends without
+    // posting anything to this thread, so a timer wakes the wait for its
+    // next look; it bounds how late that look comes, never the outcome.
+    static void ServeEventsUntilNextLook() {
+        QTimer look;
+        look.setTimerType(Qt::PreciseTimer);
+        look.setSingleShot(true);
+        look.start(2);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     std::vector<SMessage> messages;
