@@ -20,6 +20,7 @@
 #include "Public/CSingleton.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Layout/CPageStackFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -122,6 +123,9 @@ void CDefenceAreaSettings::InitUIControl() {
                          tr("Trigger"));
     InitLinkageTableView(m_ui->m_ptreeView_Siren, static_cast<unsigned int>(m_iSirenNum > 0 ? m_iSirenNum : 0),
                          tr("Siren"));
+    // The dialog and its fields keep their designed widths, narrower at the
+    // program's font than the longer detector and zone type names.
+    ShowCombosWhole(GetSetUpUiWidget());
 }
 
 bool CDefenceAreaSettings::GetAlarmInGuardState() {

@@ -12,6 +12,7 @@
 #include "CWarnInfoDlg.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
 #include "YKConfigPageHelper.h"
@@ -47,6 +48,8 @@ void VqdSetUpTables(Ui_CVQDManual& ui) {
         results->SetHeaderLabel(column, CVQDManual::tr(columns[column].header));
         results->setColumnWidth(column, columns[column].width);
     }
+    // The diagnosis time is read whole, even where the view must scroll.
+    CColumnFitter::GrowLastToCells(results);
 }
 
 }  // namespace
@@ -129,6 +132,7 @@ void CVQDManual::OnVQDResultShow(QString message, QStringList channels, QStringL
         table->SetText(row, 1, GetVQDExceptionType(static_cast<int>(types.at(i).toUInt())));
         table->SetText(row, 2, times.at(i));
     }
+    CColumnFitter::FitArrivedRows(table);
 }
 
 QString CVQDManual::GetVQDExceptionChannel(int channel) {

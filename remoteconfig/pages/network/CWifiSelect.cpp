@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "network/CWifiSettingsRules.h"
@@ -49,6 +50,9 @@ int CWifiSelect::ShowWifiInfo() {
         table->SetText(row, 5, QString::number(entry.dwSignalStrength));
         table->SetText(row, 6, QString::number(entry.dwSpeed));
     }
+    // The dialog's width is its design's: the columns grow to their headers
+    // and names, and the table scrolls sideways to them.
+    CColumnFitter::FitArrivedRows(table);
     return rows;
 }
 

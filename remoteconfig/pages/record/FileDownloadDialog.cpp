@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CTableView.h"
 #include "record/FileDownloadModel.h"
 #include "ui_FileDownloadDialog.h"
@@ -31,6 +33,10 @@ FileDownloadDialog::FileDownloadDialog(QWidget* parent)
     connect(m_ui->btnStop, &QPushButton::clicked, this, &FileDownloadDialog::StopDownload);
     connect(m_ui->btnCancel, &QPushButton::clicked, this, &FileDownloadDialog::Cancel);
     m_ui->btnStop->setEnabled(false);
+    // The dialog keeps its size; its columns and buttons, laid out for a
+    // smaller font, grow to their texts, the list scrolling sideways.
+    CPageStackFitter::FitFormTexts(this);
+    FitTextMinimumsToFont(this);
 }
 
 FileDownloadDialog::~FileDownloadDialog() {

@@ -11,6 +11,7 @@
 #include "CLabelLeft.h"
 #include "CPageContext.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -192,6 +193,9 @@ void CRemoteControlSet::InitControls() {
         m_ui->m_pcomboBoxStudy->addItem(QString::number(detector), detector);
     }
     m_ui->m_pcomboBoxStudy->setCurrentIndex(0);
+    // The dialog and its 160 px lists keep their designed widths, narrower
+    // at the program's font than the longer commands.
+    ShowCombosWhole(GetSetUpUiWidget());
     m_ui->m_pcomboBoxStudy->hide();
     m_ui->m_pLabelWireLessNO->hide();
 }

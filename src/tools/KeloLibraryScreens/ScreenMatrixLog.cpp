@@ -12,6 +12,7 @@
 #include "CMatrix.h"
 #include "LibraryScreens.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
 #include "devlog/CShowLog.h"
@@ -81,6 +82,9 @@ QPixmap PictureMatrixLog() {
         matrix->Init(static_cast<int>(login));
         YKConfig::CShowLog page(nullptr);
         page.SetTitle(QCoreApplication::translate("YKConfig::CShowLog", "Log"));
+        // Shown as the windows show their pages, fitted to the program's
+        // font.
+        YKConfig::CPageStackFitter::FitPage(&page);
         page.resize(760, 528);
         page.move(20, 20);
         page.show();

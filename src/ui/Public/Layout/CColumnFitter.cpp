@@ -19,6 +19,7 @@ namespace {
 
 // The columns of a view whose widths stand.
 const char kKeptColumns[] = "keloKeptColumns";
+const char kLastGrowsToCells[] = "keloLastGrowsToCells";
 
 }  // namespace
 
@@ -54,6 +55,16 @@ void CColumnFitter::KeepWidth(QTreeView* view, int column) {
 
 bool CColumnFitter::KeepsWidth(const QTreeView& view, int column) {
     return view.property(kKeptColumns).toList().contains(column);
+}
+
+void CColumnFitter::GrowLastToCells(QTreeView* view) {
+    if (view == nullptr) {
+        return;
+    }
+    view->setProperty(kLastGrowsToCells, true);
+    if (auto* fitter = view->findChild<CColumnFitter*>(QString(), Qt::FindDirectChildrenOnly)) {
+        fitter->FitAll();
+    }
 }
 
 CColumnFitter::CColumnFitter(QTreeView* view) : QObject(view), m_view(view) {
@@ -186,7 +197,8 @@ void CColumnFitter::Widen(int column, int width) {
         return;
     }
     QHeaderView* header = m_view->header();
-    const bool stretched = header->stretchLastSection() && column == header->count() - 1;
+    const bool stretched =
+        header->stretchLastSection() && column == header->count() - 1 && !m_view->property(kLastGrowsToCells).toBool();
     if (!stretched && width > header->sectionSize(column)) {
         header->resizeSection(column, width);
     }

@@ -17,7 +17,8 @@ KELO_WIDGET_NS_BEGIN
 // the window gave them: the windows size their columns for a small font,
 // and at the program's they would cut times, names and headers. Rows that
 // come later, and texts that change in them, widen their columns once their
-// burst is over; a column only grows. The last column stays as the header stretches it. The fitter is
+// burst is over; a column only grows. The last column stays as the header stretches it
+// (unless its texts must read whole, GrowLastToCells). The fitter is
 // the view's child and follows the models the view is given.
 class CColumnFitter : public QObject {
     Q_OBJECT
@@ -39,6 +40,11 @@ public:
     // lines, so its text is whole in that width.
     static void KeepWidth(QTreeView* view, int column);
     static bool KeepsWidth(const QTreeView& view, int column);
+
+    // For a table whose last column holds texts that must read whole (a
+    // time): the column the header stretches over the rest of the view
+    // grows to its cells too, and a view too narrow for them scrolls.
+    static void GrowLastToCells(QTreeView* view);
 
 protected:
     // A view's rows are measured once it is shown: before, it has no room

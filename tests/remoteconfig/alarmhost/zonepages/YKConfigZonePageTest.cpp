@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,10 +19,12 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Dialog/CProgress.h"
+#include "Public/ProgramFont.h"
 #include "common/CAlarmPushButton.h"
 #include "common/CCopyToUI.h"
 #include "common/CTableViewComboBox.h"
@@ -589,6 +594,53 @@ TEST_F(ZonePageTest, ZoneTypesRuleTheDialogAndAValueNotOfferedIsKept) {
     ASSERT_EQ(728u, held.size());
     EXPECT_EQ(5, held[38]) << "no selection keeps the stored type";
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The dialog keeps its designed 160 px fields, narrower at the program's
+// font than the longer detector and zone type names: each box opens a list
+// wide enough for its longest name and names its current value whole in its
+// tooltip, also once the operator picks another, so nothing reads cut.
+TEST_F(ZonePageTest, TheDialogsListsNameTheirValuesWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CZoneConfig* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    bool shown = false;
+    AnswerSettings([&shown](CDefenceAreaSettings& dialog) -> int {
+        shown = true;
+        // As the page's exec shows it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        std::vector<std::string> cut;
+        for (const SCutText& text : FindCutTexts(&dialog)) {
+            cut.push_back(DescribeCutTexts({text}).toStdString());
+        }
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        for (const char* name : {"m_pcomboBox_DetectorType", "m_pcomboBox_DefenceType", "m_pComboboxSensitivity"}) {
+            SCOPED_TRACE(name);
+            auto* combo = Child<QComboBox>(&dialog, name);
+            if (combo == nullptr) {
+                ADD_FAILURE() << "no " << name;
+                continue;
+            }
+            int longest = 0;
+            for (int i = 0; i < combo->count(); ++i) {
+                longest = std::max(longest, combo->fontMetrics().horizontalAdvance(combo->itemText(i)));
+                combo->setCurrentIndex(i);
+                EXPECT_EQ(combo->itemText(i), combo->toolTip());
+            }
+            EXPECT_GT(combo->view()->minimumWidth(), longest);
+        }
+        auto* types = Child<QComboBox>(&dialog, "m_pcomboBox_DefenceType");
+        EXPECT_GT(types->fontMetrics().horizontalAdvance(types->itemText(types->findData(2))), types->width())
+            << "the dialog's widths are kept";
+        dialog.hide();
+        return 0;
+    });
+    SettingsOf(page, 0)->click();
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    TakeEvents();
 }
 
 }  // namespace

@@ -10,16 +10,20 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "alarm/CVQDManual.h"
 #include "alarm/CVQDThread.h"
@@ -238,6 +242,33 @@ TEST_F(VQDManualPageTest, DiagnosesTheTickedCamerasAndListsTheSimulatorsResults)
     EXPECT_TRUE(ResultRows().empty());
     EXPECT_EQ(16u, ChannelTexts().size());
     EXPECT_TRUE(AllTicked());
+}
+
+// At the program's font in the window's fixed 850 x 650 the results' last
+// column, which the header stretches over what is left, is narrower than a
+// diagnosis time: it grows to the times, the table scrolling sideways, so
+// that no result reads cut.
+TEST_F(VQDManualPageTest, EveryResultReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    Diagnose();
+    EXPECT_EQ((std::vector<std::string>{"busy Diagnosing...", "Information: Manual Diagnosis finished"}), TakeEvents());
+    EXPECT_EQ(16u, ResultRows().size());
+    QCoreApplication::processEvents();
+    std::vector<std::string> cut;
+    for (const SCutText& text : FindCutTexts(Main())) {
+        if (text.widget.contains(QLatin1String("m_pVQDResultTreeView"))) {
+            cut.push_back(DescribeCutTexts({text}).toStdString());
+        }
+    }
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    QApplication::setFont(before);
 }
 
 TEST_F(VQDManualPageTest, EveryEndingKeepsTheRowsGatheredAndEndsTheDiagnosisOnce) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDomDocument>
@@ -21,6 +22,7 @@
 #endif
 
 #include "CMatrix.h"
+#include "CutTexts.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "Public/CModalSeam.h"
@@ -29,6 +31,8 @@
 #include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "TestDir.h"
@@ -375,6 +379,33 @@ TEST_F(MatrixLogPageTest, ASearchListsThePanelsOwnEntriesFiftyAtATimeAndAnEmptyR
     EXPECT_EQ(std::vector<std::string>{"Information: No log found!"}, TakeEvents());
     EXPECT_FALSE(m_page->SearchThread().isRunning());
     EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+}
+
+// No window of the library hosts the page; one that shows it at the
+// program's font fits it as the windows fit their pages: its labels, time
+// fields and columns, laid out for a smaller font, grow to their texts and
+// to the rows a search brings, the table scrolling sideways to them.
+TEST_F(MatrixLogPageTest, AFittedSearchReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    m_own = std::make_unique<CShowLog>(nullptr);
+    m_page = m_own.get();
+    YKConfig::CPageStackFitter::FitPage(m_page);
+    m_page->resize(760, 528);
+    m_page->show();
+    ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(6)));
+    ChooseQuery(1, 3);
+    EXPECT_EQ(1, Search().shown);
+    ASSERT_EQ(6, Table().GetRowCount());
+    QCoreApplication::processEvents();
+    std::vector<std::string> cut;
+    for (const SCutText& text : FindCutTexts(m_page)) {
+        cut.push_back(DescribeCutTexts({text}).toStdString());
+    }
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    m_page->hide();
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 TEST_F(MatrixLogPageTest, SearchWhileTheThreadStillEndsClearsTheTableAndStartsNothing) {

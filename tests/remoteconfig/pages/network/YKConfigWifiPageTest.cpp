@@ -548,6 +548,34 @@ TEST_F(WifiPageTest, TheWpsButtonsStayInViewWhateverSecurityIsPicked) {
     TakeEvents();
 }
 
+// The list of networks keeps the dialog's designed width: at the program's
+// font its columns grow to their headers and to the longest names, the
+// table scrolling sideways to them, so no name or header reads cut.
+TEST_F(WifiPageTest, TheNetworkListReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CWifiSettings* page = Wifi();
+    ASSERT_NE(nullptr, page);
+    std::vector<std::string> cut;
+    int rows = 0;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        // As the page's exec shows it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* table = dialog.findChild<YKConfig::CTableView*>(QStringLiteral("tableWidget"));
+        rows = table != nullptr ? table->GetRowCount() : 0;
+        for (const SCutText& text : FindCutTexts(&dialog)) {
+            cut.push_back(DescribeCutTexts({text}).toStdString());
+        }
+        dialog.hide();
+        return 0;
+    };
+    F<QPushButton>(page, "m_pSelectBtn")->click();
+    QApplication::setFont(before);
+    EXPECT_EQ(7, rows);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+}
+
 TEST_F(WifiPageTest, CertificateUploadsRunOnTheClockAndBlockSaveAndClose) {
     ZUL_Clock_SetManual(1782941415000LL);
     kelotest::TestDir dir;

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
+#include "Public/ProgramFont.h"
 #include "TestDir.h"
 #include "Zul.h"
 #include "record/FileDownload.h"
@@ -238,6 +241,32 @@ TEST_F(FileDownloadTest, StopMarksTheFileInHandAndDownloadStartsItAgain) {
     ASSERT_TRUE(SecondsUntil([&] { return Button(dialog, "btnCancel")->text() == QStringLiteral("Finished"); }));
     EXPECT_EQ((std::vector<std::string>{"Finished", "Finished", "Finished"}), Statuses(dialog));
     EXPECT_EQ(0, simctl::PlaybackCount());
+}
+
+// The dialog keeps its designed size: at the program's font its columns
+// grow to the file names, sizes and times, the list scrolling sideways, and
+// its buttons to their texts, so nothing it lists reads cut.
+TEST_F(FileDownloadTest, TheQueueReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    std::vector<FileItem> files = Files(3);
+    for (FileItem& item : files) {
+        item.strStartTime = QStringLiteral("2026-12-30 01:50:00");
+        item.strEndTime = QStringLiteral("2026-12-30 02:50:00");
+    }
+    kelotest::TestDir dir;
+    {
+        FileDownloadDialog dialog(nullptr);
+        dialog.Init(files, QString::fromStdString(Folder(dir)), m_login);
+        dialog.show();
+        QCoreApplication::processEvents();
+        std::vector<std::string> cut;
+        for (const SCutText& text : FindCutTexts(&dialog)) {
+            cut.push_back(DescribeCutTexts({text}).toStdString());
+        }
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    }
+    QApplication::setFont(before);
 }
 
 TEST_F(FileDownloadTest, WithoutAFolderOrALoginTheQueueStaysEmpty) {

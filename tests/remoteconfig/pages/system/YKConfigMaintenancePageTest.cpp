@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -20,9 +21,11 @@
 #include "sim/ClockStepping.h"
 #include "sim/AdvanceClock.h"
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/CProgress.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 #include "ipc/CIPCUpgrade.h"
@@ -832,6 +835,32 @@ TEST_F(PanelSessionTest, ARefusedStartShowsTheErrorAndNoDialog) {
     ASSERT_EQ(1u, events.size()) << ::testing::PrintToString(events);
     EXPECT_EQ(0u, events[0].find("Error: Get Regiser External Device failed.")) << events[0];
     EXPECT_EQ(0, simctl::OpenLongSessions());
+}
+
+// At the program's font the dialog keeps its size and its 160 px lists,
+// narrower than the longer commands: each opens wide enough for them and
+// names its whole command in its tooltip, in either study mode.
+TEST_F(MaintenancePageTest, TheRemoteControlListsNameTheirWholeCommandAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    {
+        YKConfig::CRemoteControlSet set(nullptr);
+        set.show();
+        auto* study = Child<QComboBox>(&set, "m_pcomboBoxStudyType");
+        for (int mode = 0; mode < study->count(); ++mode) {
+            study->setCurrentIndex(mode);
+            QCoreApplication::processEvents();
+            std::vector<std::string> cut;
+            for (const SCutText& text : FindCutTexts(&set)) {
+                if (qobject_cast<QComboBox*>(set.findChild<QWidget*>(text.widget.section(QLatin1Char('/'), -1))) !=
+                    nullptr) {
+                    cut.push_back(DescribeCutTexts({text}).toStdString());
+                }
+            }
+            EXPECT_TRUE(cut.empty()) << mode << ": " << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        }
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace
