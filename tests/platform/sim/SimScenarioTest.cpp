@@ -315,6 +315,39 @@ TEST_F(SimScenarioTest, ConfigPatchesSeedTheDefaults) {
     EXPECT_EQ(block[4], 3);
 }
 
+// The world keeps what a text gave for the next load of the same text; what
+// the devices were told meanwhile, or a text that failed before, must not
+// reach that load.
+TEST_F(SimScenarioTest, AScenarioLoadedAgainStartsAsItsTextSays) {
+    const std::string text =
+        ScenarioWith(R"({"id":"a","address":"192.0.2.7","password":"Pass1234","deviceType":31,"analogChannels":2,)"
+                     R"("config":[{"command":1100,"offset":4,"text":"Patched","width":32}]})");
+    const std::string broken = ScenarioWith(R"({"id":"a","adress":"x","password":"p","deviceType":1})");
+    for (int load = 0; load < 3; ++load) {
+        SCOPED_TRACE(load);
+        std::string error;
+        EXPECT_FALSE(simctl::LoadScenarioText(broken, &error));
+        EXPECT_EQ("devices[0].adress: unknown field", error);
+        ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
+        EXPECT_TRUE(error.empty()) << error;
+        std::vector<uint8_t> block;
+        ASSERT_TRUE(simctl::ReadDeviceConfig("a", NET_DVR_GET_DEVICECFG_V40, -1, &block));
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(block.data() + 4)), "Patched");
+        const char written[] = "Written";
+        std::copy(written, written + sizeof(written), block.begin() + 4);
+        ASSERT_TRUE(simctl::WriteDeviceConfig("a", NET_DVR_GET_DEVICECFG_V40, -1, block));
+        ASSERT_TRUE(
+            simctl::AddDevice(R"({"id":"b","address":"192.0.2.8","password":"Pass1234","deviceType":31})", &error))
+            << error;
+        EXPECT_TRUE(simctl::ReadDeviceConfig("b", NET_DVR_GET_DEVICECFG_V40, -1, &block));
+    }
+    std::string error;
+    ASSERT_TRUE(simctl::LoadScenarioText(text, &error)) << error;
+    std::vector<uint8_t> block;
+    EXPECT_FALSE(simctl::ReadDeviceConfig("b", NET_DVR_GET_DEVICECFG_V40, -1, &block))
+        << "a device added at run time stays out";
+}
+
 TEST_F(SimScenarioTest, DevicesComeAndGoAtRunTime) {
     ASSERT_TRUE(simctl::LoadScenarioText(ScenarioWith(kScenarioCamera)));
     std::string error;
