@@ -584,3 +584,11 @@ QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
     }
     return lines.join(QLatin1Char('\n'));
 }
+
+std::vector<std::string> DescribeEachCutText(const std::vector<SCutText>& cuts) {
+    std::vector<std::string> lines;
+    for (const SCutText& cut : cuts) {
+        lines.push_back(DescribeCutTexts({cut}).toStdString());
+    }
+    return lines;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -33,6 +34,8 @@ std::vector<SCutText> FindCutTexts(const QWidget* root);
 // One line per cut text: "<widget>: \"<text>\" needs N px, has M", or
 // "<widget>: \"<text>\" out of view, N px wide, M shown" for a button.
 QString DescribeCutTexts(const std::vector<SCutText>& cuts);
+// The same lines one by one, for a check that names the first it finds.
+std::vector<std::string> DescribeEachCutText(const std::vector<SCutText>& cuts);
 
 // The picture tools note every window they grab; SaveScreenPicture writes
 // the cut texts of what was noted beside the picture.

@@ -611,10 +611,7 @@ TEST_F(ZonePageTest, TheDialogsListsNameTheirValuesWholeAtTheProgramsFont) {
         // As the page's exec shows it.
         dialog.show();
         QCoreApplication::processEvents();
-        std::vector<std::string> cut;
-        for (const SCutText& text : FindCutTexts(&dialog)) {
-            cut.push_back(DescribeCutTexts({text}).toStdString());
-        }
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
         EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
         for (const char* name : {"m_pcomboBox_DetectorType", "m_pcomboBox_DefenceType", "m_pComboboxSensitivity"}) {
             SCOPED_TRACE(name);

@@ -398,10 +398,7 @@ TEST_F(MatrixLogPageTest, AFittedSearchReadsWholeAtTheProgramsFont) {
     EXPECT_EQ(1, Search().shown);
     ASSERT_EQ(6, Table().GetRowCount());
     QCoreApplication::processEvents();
-    std::vector<std::string> cut;
-    for (const SCutText& text : FindCutTexts(m_page)) {
-        cut.push_back(DescribeCutTexts({text}).toStdString());
-    }
+    const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(m_page));
     EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
     m_page->hide();
     QApplication::setFont(before);

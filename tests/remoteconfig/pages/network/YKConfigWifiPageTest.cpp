@@ -564,9 +564,7 @@ TEST_F(WifiPageTest, TheNetworkListReadsWholeAtTheProgramsFont) {
         QCoreApplication::processEvents();
         auto* table = dialog.findChild<YKConfig::CTableView*>(QStringLiteral("tableWidget"));
         rows = table != nullptr ? table->GetRowCount() : 0;
-        for (const SCutText& text : FindCutTexts(&dialog)) {
-            cut.push_back(DescribeCutTexts({text}).toStdString());
-        }
+        cut = DescribeEachCutText(FindCutTexts(&dialog));
         dialog.hide();
         return 0;
     };

@@ -260,10 +260,7 @@ TEST_F(FileDownloadTest, TheQueueReadsWholeAtTheProgramsFont) {
         dialog.Init(files, QString::fromStdString(Folder(dir)), m_login);
         dialog.show();
         QCoreApplication::processEvents();
-        std::vector<std::string> cut;
-        for (const SCutText& text : FindCutTexts(&dialog)) {
-            cut.push_back(DescribeCutTexts({text}).toStdString());
-        }
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
         EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
     }
     QApplication::setFont(before);
