@@ -55,11 +55,6 @@ ZUL_API ZUL_Worker* ZUL_Worker_Current();
  * sleep early once it holds (looked at whenever the clock moves). */
 ZUL_API void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, const std::function<bool()>& over);
 
-/* Has every sleep of ZUL_Worker_SleepUntil look at its `over` now: whoever
- * makes one hold (a stop flag set) calls it, so that the sleeper ends at
- * once rather than at the clock's next look, before its owner joins it. */
-ZUL_API void ZUL_Worker_WakeSleeps();
-
 /* Waits until every worker of the kinds is parked until a time the clock has
  * not reached; true then. guardMs 0 waits as long as it takes; otherwise the
  * wait gives up after that much real time, false, with the workers still

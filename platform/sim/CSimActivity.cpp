@@ -47,8 +47,6 @@ void CSimActivity::SleepUntil(uint64_t end, const std::function<bool()>& over) {
     ZUL_Worker_SleepUntil(end, ZUL_WORKER_SIMULATED, "simulated sleep", over);
 }
 
-void CSimActivity::WakeSleeps() { ZUL_Worker_WakeSleeps(); }
-
 void CSimActivity::WaitIdle() { ZUL_Workers_WaitIdle(ZUL_WORKER_SIMULATED, 0, nullptr); }
 
 }  // namespace kelosim

@@ -34,9 +34,6 @@ public:
     // The same sleep to a tick fixed by the caller, so that it can announce
     // the wait only once the clock moving can no longer shift its end.
     void SleepUntil(uint64_t end, const std::function<bool()>& over = nullptr);
-    // Has every such sleep look at its `over` now: called by whoever made
-    // one hold, before joining the sleeper.
-    void WakeSleeps();
     void WaitIdle();
 
 private:

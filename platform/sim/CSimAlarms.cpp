@@ -219,7 +219,6 @@ void CSimAlarms::StopPeriodic() {
     for (auto& p : periodic) {
         p->stop.store(true);
     }
-    CSimActivity::Instance().WakeSleeps();
     for (auto& p : periodic) {
         p->thread.join();
     }

@@ -118,7 +118,6 @@ void CSimFlowTests::Figures(STest& test, NET_DVR_FLOW_INFO* info) {
 
 void CSimFlowTests::StopTest(const std::shared_ptr<STest>& test) {
     test->stop.store(true);
-    CSimActivity::Instance().WakeSleeps();
     if (test->thread.get_id() == std::this_thread::get_id()) {
         // Stopped from its own callback: it ends after this report.
         test->thread.detach();

@@ -51,7 +51,6 @@ void CSimPtzPatrol::Stop(const std::string& camera) {
         m_runs.erase(found);
     }
     run->stop.store(true);
-    CSimActivity::Instance().WakeSleeps();
     run->thread.join();
 }
 
@@ -64,7 +63,6 @@ void CSimPtzPatrol::StopAll() {
     for (auto& run : runs) {
         run.second->stop.store(true);
     }
-    CSimActivity::Instance().WakeSleeps();
     for (auto& run : runs) {
         run.second->thread.join();
     }

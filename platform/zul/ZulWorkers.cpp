@@ -202,52 +202,6 @@ std::unique_ptr<ZUL_Worker> ZUL_Worker_Create(const std::string& name, int kind,
 
 ZUL_Worker* ZUL_Worker_Current() { return t_currentWorker; }
 
-namespace {
-
-// The sleeps in progress, for ZUL_Worker_WakeSleeps. A sleeper holds its own
-// mutex from its look at `over` until its wait has begun, and the waker
-// takes that mutex before it notifies, so no wake falls between the two. A
-// sleeper enters and leaves the list without its own mutex held, so the
-// list's mutex always comes first.
-struct SZulSleep {
-    std::mutex mutex;
-    std::condition_variable cond;
-};
-
-class ZulSleeps {
-public:
-    void Add(SZulSleep* sleep) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sleeps.push_back(sleep);
-    }
-    void Remove(SZulSleep* sleep) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_sleeps.erase(std::find(m_sleeps.begin(), m_sleeps.end(), sleep));
-    }
-    void WakeAll() {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (SZulSleep* sleep : m_sleeps) {
-            std::lock_guard<std::mutex> guard(sleep->mutex);
-            sleep->cond.notify_all();
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    std::vector<SZulSleep*> m_sleeps;
-};
-
-ZulSleeps& TheSleeps() {
-    // Never destroyed: detached threads may still sleep while the process
-    // ends.
-    static ZulSleeps* sleeps = new ZulSleeps();
-    return *sleeps;
-}
-
-}  // namespace
-
-void ZUL_Worker_WakeSleeps() { TheSleeps().WakeAll(); }
-
 void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, const std::function<bool()>& over) {
     if (ZUL_GetTimeTick64() >= end) {
         return;
@@ -262,26 +216,19 @@ void ZUL_Worker_SleepUntil(uint64_t end, int kind, const char* name, const std::
         // worker parked before the sleep is counted.
         own = std::make_unique<ZulWorker>(name ? name : "sleep", kind, true);
     }
-    SZulSleep sleep;
-    if (over) {
-        TheSleeps().Add(&sleep);
-    }
-    {
-        std::unique_lock<std::mutex> lock(sleep.mutex);
-        // Each slice parks again: whoever marked the worker busy meanwhile
-        // (its owner handing it work) cannot wake this sleep.
-        while (ZUL_GetTimeTick64() < end && !(over && over())) {
-            if (current) {
-                current->Park(end);
-            }
-            if (own) {
-                own->Park(end);
-            }
-            ZUL_Clock_WaitSlice(sleep.cond, lock, end);
+    std::mutex mutex;
+    std::condition_variable cond;
+    std::unique_lock<std::mutex> lock(mutex);
+    // Each slice parks again: whoever marked the worker busy meanwhile (its
+    // owner handing it work) cannot wake this sleep.
+    while (ZUL_GetTimeTick64() < end && !(over && over())) {
+        if (current) {
+            current->Park(end);
         }
-    }
-    if (over) {
-        TheSleeps().Remove(&sleep);
+        if (own) {
+            own->Park(end);
+        }
+        ZUL_Clock_WaitSlice(cond, lock, end);
     }
     if (current) {
         current->Busy();
