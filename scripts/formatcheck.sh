@@ -20,12 +20,11 @@ mapfile -t files < <(
     git ls-files --others --exclude-standard -- '*.cpp' '*.h' '*.c'; } | sort -u |
     while IFS= read -r file; do [ -f "$file" ] && printf '%s\n' "$file"; done)
 jobs="${KELO_FORMAT_JOBS:-$(nproc)}"
-# Each check prints the name of a file that is not formatted; xargs runs
-# them in parallel, and the names are sorted so the report is stable.
-# One clang-format process per batch: its start costs more than checking a
-# file does. It names each file it would change in its warnings; a batch it
-# could not check at all (a file it cannot read, a broken .clang-format)
-# counts whole as unformatted, so no failure passes unseen.
+# One clang-format process per batch, batches in parallel: its start costs
+# more than checking a file does. It names each file it would change in its
+# warnings; a batch it could not check at all (a file it cannot read, a
+# broken .clang-format) counts whole as unformatted, so no failure passes
+# unseen. The names are sorted so the report is stable.
 mapfile -t unformatted < <(
   printf '%s\0' "${files[@]}" |
     xargs -0 -r -n 64 -P "$jobs" sh -c \
