@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -70,14 +71,49 @@ bool ThreadRuns(long tid) {
     return close != nullptr && close[1] == ' ' && close[2] == 'R';
 }
 
+// How a stepper waits while there is nothing for it to do yet: the call
+// still works (a window of many pages built under the sanitizers works for
+// seconds), is not yet the clock's to move, or nothing waits on the clock.
+// A look at the call's state is a read of the kernel's; looking again at
+// every turn kept a core busy for the whole call, which on a machine of two
+// cores took half of its time from the tests. A few turns are yielded, for
+// a call that blocks again at once, then the pause doubles up to half a
+// millisecond. The pause only decides how soon the clock moves once the
+// call blocks, never whether or how far.
+class StepperPatience {
+public:
+    void Wait() {
+        if (m_turns < kYieldedTurns) {
+            ++m_turns;
+            std::this_thread::yield();
+            return;
+        }
+        std::this_thread::sleep_for(m_pause);
+        m_pause = std::min(m_pause * 2, kLongestPause);
+    }
+    // After the clock moved: the call is likely to block again soon.
+    void Restart() {
+        m_turns = 0;
+        m_pause = kShortestPause;
+    }
+
+private:
+    static constexpr int kYieldedTurns = 64;
+    static constexpr std::chrono::microseconds kShortestPause{10};
+    static constexpr std::chrono::microseconds kLongestPause{500};
+    int m_turns = 0;
+    std::chrono::microseconds m_pause = kShortestPause;
+};
+
 // Moves the clock for a thread that waits, from one deadline of the clock's
 // waiters and the parked workers to the next, until `done`; only while
 // `may` holds and the thread is blocked. False when the workers never came
 // to rest.
 bool StepWhileBlocked(long caller, const std::atomic<bool>& done, const std::function<bool()>& may) {
+    StepperPatience patience;
     while (!done.load()) {
         if (!may()) {
-            std::this_thread::yield();
+            patience.Wait();
             continue;
         }
         // The clock moves only while the call waits. A call still
@@ -86,7 +122,7 @@ bool StepWhileBlocked(long caller, const std::atomic<bool>& done, const std::fun
         // begun by a press could reach its recording's end before the
         // press returned.
         if (ThreadRuns(caller)) {
-            std::this_thread::yield();
+            patience.Wait();
             continue;
         }
         const uint64_t wakes = ZUL_Workers_Wakes();
@@ -98,7 +134,7 @@ bool StepWhileBlocked(long caller, const std::atomic<bool>& done, const std::fun
         // stream started just before the call began waiting for its
         // first data) and then blocked again.
         if (!may() || ThreadRuns(caller) || ZUL_Workers_Wakes() != wakes) {
-            std::this_thread::yield();
+            patience.Wait();
             continue;
         }
         const uint64_t now = ZUL_GetTimeTick64();
@@ -106,10 +142,11 @@ bool StepWhileBlocked(long caller, const std::atomic<bool>& done, const std::fun
         if (next == ZUL_NO_DEADLINE || next <= now) {
             // Nothing waits on the clock: what is left of the call is
             // its own, and the clock is not its business.
-            std::this_thread::yield();
+            patience.Wait();
             continue;
         }
         ZUL_Clock_Advance(next - now);
+        patience.Restart();
     }
     return true;
 }
