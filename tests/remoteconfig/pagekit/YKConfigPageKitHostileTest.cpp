@@ -47,6 +47,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
+#include "ServeEvents.h"
 
 namespace ykremwindow {
 namespace pagekithostile {
@@ -460,8 +461,7 @@ protected:
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             while (triggers->TriggerReader() != nullptr && !triggers->TriggerReader()->isFinished() &&
                    std::chrono::steady_clock::now() < deadline) {
-                QCoreApplication::processEvents();
-                std::this_thread::yield();
+                kelotest::ServeEventsUntilNextLook();
             }
             QCoreApplication::processEvents();
         }

@@ -205,7 +205,7 @@ protected:
                 ADD_FAILURE() << "the ability display never ran";
                 return;
             }
-            ServeEventsUntilNextLook();
+            kelotest::ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
     }

@@ -20,6 +20,7 @@
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "widgets/ScheduleTemplates.h"
+#include "ServeEvents.h"
 
 namespace ykremwindow {
 
@@ -75,8 +76,7 @@ protected:
             panel->show();
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
             while (panel->ControlDisplayRuns() <= runs && std::chrono::steady_clock::now() < deadline) {
-                QCoreApplication::processEvents();
-                std::this_thread::yield();
+                kelotest::ServeEventsUntilNextLook();
             }
             steps(*panel);
             m_panel = nullptr;

@@ -11,12 +11,11 @@
 #include <vector>
 
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QTimer>
 
 #include "CDevConfigUnify.h"
 #include "CMainWinFactory.h"
 #include "CYKRemErrorCode.h"
+#include "ServeEvents.h"
 #include "Window/CMainWindow.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
@@ -140,22 +139,9 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (hub != nullptr && hub->InitAbilityIsEnd() == 0) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the capability fetch never ended";
-            ServeEventsUntilNextLook();
+            kelotest::ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
-    }
-
-    // Serves the GUI thread's events, blocked until one comes, while a wait
-    // looks for the end of the library's capability fetch: a wait that spun
-    // took a core from the very fetch it waited for. The fetch ends without
-    // posting anything to this thread, so a timer wakes the wait for its
-    // next look; it bounds how late that look comes, never the outcome.
-    static void ServeEventsUntilNextLook() {
-        QTimer look;
-        look.setTimerType(Qt::PreciseTimer);
-        look.setSingleShot(true);
-        look.start(2);
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
     std::vector<SMessage> messages;

@@ -37,6 +37,7 @@
 #include "simctl/SimAlarmPanelControl.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ServeEvents.h"
 
 // The operation pages through the panel's windows on the simulated panel:
 // what each control sends, what the tables show after it, and what a
@@ -115,8 +116,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!reader->isFinished()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            kelotest::ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
     }

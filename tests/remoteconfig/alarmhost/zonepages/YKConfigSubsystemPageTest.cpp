@@ -26,6 +26,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "zonepages/CSubsystemConfig.h"
+#include "ServeEvents.h"
 
 // The subsystem page through the panel's window on the simulated panel: its
 // selector, delays, Apply, public subsystems and the linkage of zones.
@@ -71,8 +72,7 @@ protected:
         for (auto reader : {&CSubsystemConfig::ScanReader, &CSubsystemConfig::ZoneReader}) {
             while ((page->*reader)() != nullptr && !(page->*reader)()->isFinished()) {
                 ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "a reader of the page hangs";
-                QCoreApplication::processEvents();
-                std::this_thread::yield();
+                kelotest::ServeEventsUntilNextLook();
             }
             QCoreApplication::processEvents();
         }

@@ -28,6 +28,7 @@
 #include "zonepages/CExternalModuleNumber.h"
 #include "zonepages/CTriggerConfig.h"
 #include "zonepages/CTriggerSettings.h"
+#include "ServeEvents.h"
 
 // The alarm panel's trigger page and its settings dialog through the
 // configuration window on the simulated demo panel: the table, what the
@@ -130,8 +131,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!reader->isFinished()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the trigger reader hangs";
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            kelotest::ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
     }

@@ -33,6 +33,7 @@
 #include "simctl/SimControl.h"
 #include "simctl/SimLogControl.h"
 #include "ui_DlgRemoteLog.h"
+#include "ServeEvents.h"
 
 namespace ykremwindow {
 namespace devlogpage {
@@ -452,8 +453,7 @@ public:
         EXPECT_EQ(1, m_hub.InitAbility());
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (m_hub.InitAbilityIsEnd() == 0 && std::chrono::steady_clock::now() < deadline) {
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            kelotest::ServeEventsUntilNextLook();
         }
         m_hub.EndInitAbility();
         if (matrixLogin >= 0) {

@@ -8,6 +8,7 @@
 #include "simctl/SimLogControl.h"
 #include "remoteconfig/LogSearchThreadSteps.h"
 #include "sim/AdvanceClock.h"
+#include "ServeEvents.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -324,8 +325,7 @@ TEST_F(YKConfigLogSearchThreadTest, DestroyingTheThreadWhileItCollectsClosesTheS
     QElapsedTimer guard;
     guard.start();
     while (CallsOf("NET_DVR_FindNextLog_V30") == 0 && guard.elapsed() < 60000) {
-        QCoreApplication::processEvents();
-        std::this_thread::yield();
+        kelotest::ServeEventsUntilNextLook();
     }
     ASSERT_EQ(CallsOf("NET_DVR_FindNextLog_V30"), 1u);
     std::atomic<bool> gone{false};

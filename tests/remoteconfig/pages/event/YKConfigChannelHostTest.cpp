@@ -40,6 +40,7 @@
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
+#include "ServeEvents.h"
 
 namespace ykremwindow {
 namespace {
@@ -160,8 +161,7 @@ protected:
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!reader->isFinished()) {
             ASSERT_LT(std::chrono::steady_clock::now(), deadline);
-            QCoreApplication::processEvents();
-            std::this_thread::yield();
+            kelotest::ServeEventsUntilNextLook();
         }
         QCoreApplication::processEvents();
     }
