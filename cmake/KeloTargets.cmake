@@ -46,11 +46,14 @@ endfunction()
 # The sources of the tests, their support and the tools keep AddressSanitizer
 # and UndefinedBehaviorSanitizer but for its null, alignment and vptr checks:
 # in long test bodies those doubled what the compiler makes (and its time, a
-# third of a cold build). The program's and the library's code keep every
-# check; that is where the faults they find would be.
+# third of a cold build). Nor do they poison each local outside its scope: a
+# test body's many temporaries made that a fifth of their compile time and of
+# the code they run. The program's and the library's code keep every check;
+# that is where the faults they find would be.
 function(kelo_test_code_checks target)
   if(KELO_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr)
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr
+                                             -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
 
@@ -70,6 +73,11 @@ function(kelo_add_test_executable name dir)
   # executable starts several times faster. The code stays position
   # independent, as Qt asks.
   target_link_options(${name} PRIVATE -no-pie)
+  # The library's C interface reaches every test executable through the
+  # program's core, but the library's tests link its objects themselves and
+  # the stand-ins' tests call none of it: loading the sanitized library
+  # anyway fixed up millions of its pointers at every start.
+  target_link_options(${name} PRIVATE -Wl,--as-needed)
   kelo_unity(${name})
   kelo_precompile(${name} GTEST)
   kelo_test_code_checks(${name})
