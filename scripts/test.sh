@@ -39,22 +39,39 @@ cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
   -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
 cmake --build "$build" -j "$jobs"
+# The capability reader's fuzz target, a clang build of its own, is built
+# and run meanwhile: the fuzzer keeps one core busy for its whole time,
+# which alone would leave the other idle. New inputs the fuzzer finds go to
+# a scratch corpus; the committed one is only read. A failing input is left
+# as build/fuzz/crash-* (or leak-*, timeout-*): add it to fuzz/corpus, where
+# the tests replay it. Its output follows the header check's.
+fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
+mkdir -p "$fuzz_build"
+fuzz_log="$fuzz_build/fuzz.log"
+(
+  set -e
+  cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
+  cmake --build "$fuzz_build" -j "$jobs"
+  mkdir -p "$fuzz_build/corpus"
+  "$fuzz_build/capability_fuzz" -max_total_time="${KELO_FUZZ_SECONDS:-60}" -max_len=65536 -timeout=10 \
+    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
+    "$fuzz_build/corpus" "$root/fuzz/corpus"
+) >"$fuzz_log" 2>&1 &
+fuzz_pid=$!
+
 # Every header compiles on its own (cmake/KeloHeaderCheck.cmake): those the
 # change reaches, or all with KELO_HEADER_CHECK=all (scripts/headercheck.sh);
 # every failing one is named, and the run fails at its end, after the tests.
 header_failed=0
 "$root/scripts/headercheck.sh" "$build" || header_failed=1
 
-# New inputs the fuzzer finds go to a scratch corpus; the committed one is
-# only read. A failing input is left as build/fuzz/crash-* (or leak-*,
-# timeout-*): add it to fuzz/corpus, where the tests replay it.
-fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
-cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-cmake --build "$fuzz_build" -j "$jobs"
-mkdir -p "$fuzz_build/corpus"
-"$fuzz_build/capability_fuzz" -max_total_time="${KELO_FUZZ_SECONDS:-60}" -max_len=65536 -timeout=10 \
-  -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
-  "$fuzz_build/corpus" "$root/fuzz/corpus"
+fuzz_rc=0
+wait "$fuzz_pid" || fuzz_rc=$?
+cat "$fuzz_log"
+if [ "$fuzz_rc" -ne 0 ]; then
+  echo "test.sh: the fuzz build or the fuzzer failed (its output above; a failing input is left in $fuzz_build)." >&2
+  exit "$fuzz_rc"
+fi
 
 # The tests come last, so that their summary closes the output. A test
 # process waits for part of its life (its files synced to disk, its threads
