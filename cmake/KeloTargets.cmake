@@ -43,6 +43,23 @@ function(kelo_precompile target)
   target_precompile_headers(${target} PRIVATE ${cxx_headers})
 endfunction()
 
+# The widget test executables' sources nearly all include Qt's widget and
+# test headers, and no test source uses Qt's keywords as names: for them the
+# precompiled headers hold those too, parsed once per target instead of once
+# per batch.
+set(KELO_PCH_QT_WIDGETS <QApplication> <QCoreApplication> <QWidget> <QDialog> <QPushButton> <QLabel> <QComboBox>
+    <QLineEdit> <QCheckBox> <QString> <QStringList> <QFile> <QDir> <QImage> <QSignalSpy> <QTest>)
+function(kelo_precompile_qt_widgets target)
+  if(NOT KELO_PCH OR NOT TARGET ${target})
+    return()
+  endif()
+  set(cxx_headers)
+  foreach(header IN LISTS KELO_PCH_QT_WIDGETS)
+    list(APPEND cxx_headers "$<$<COMPILE_LANGUAGE:CXX>:${header}>")
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${cxx_headers})
+endfunction()
+
 # The sources of the tests, their support and the tools keep AddressSanitizer
 # and UndefinedBehaviorSanitizer but for its null, alignment and vptr checks:
 # in long test bodies those doubled what the compiler makes (and its time, a
