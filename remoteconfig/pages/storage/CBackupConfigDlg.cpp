@@ -9,6 +9,7 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "RaidOperator.h"
@@ -100,6 +101,9 @@ void CBackupConfigDlg::RefreshInfo() {
         m_ui->m_pComboBoxType->addItem(operation.first, operation.second);
     }
     ShowRoleSettings();
+    // The form suits a smaller font than the program's; fitted to the rows
+    // and operations the role shows.
+    CPageStackFitter::FitPage(this);
 }
 
 void CBackupConfigDlg::ShowRoleSettings() {
