@@ -13,8 +13,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyledItemDelegate>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimeEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -393,6 +395,40 @@ TEST(CutTexts, AButtonTheWindowDoesNotShowWholeIsOutOfView) {
     EXPECT_EQ(0, outOfView[2].room) << "cut below";
     EXPECT_EQ(QStringLiteral("page/pastTheEdge: \"Apply\" out of view, 90 px wide, 50 shown"),
               DescribeCutTexts({outOfView[0]}));
+}
+
+// A row's time edit that the table scrolled all but its frame out of shows
+// no text: it is not cut, wherever the scroll stops; one shown too narrow
+// for its text still is.
+TEST(CutTexts, ACellsEditScrolledOutButForItsFrameShowsNothingCut) {
+    App();
+    QWidget window;
+    window.resize(300, 200);
+    auto* table = new QTableWidget(12, 2, &window);
+    table->setGeometry(0, 0, 300, 150);
+    table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    table->setColumnWidth(0, 120);
+    table->setColumnWidth(1, 20);
+    for (int row = 0; row < table->rowCount(); ++row) {
+        for (int column = 0; column < 2; ++column) {
+            auto* edit = new QTimeEdit(QTime(8, 0));
+            edit->setDisplayFormat(QStringLiteral("hh:mm"));
+            edit->setStyleSheet(QStringLiteral("QDateTimeEdit { border: 3px solid gray; }"));
+            table->setCellWidget(row, column, edit);
+        }
+    }
+    window.show();
+    QApplication::processEvents();
+    for (int step = 0; step <= table->verticalScrollBar()->maximum(); ++step) {
+        table->verticalScrollBar()->setValue(step);
+        QApplication::processEvents();
+        int narrow = 0;
+        for (const SCutText& cut : FindCutTexts(&window)) {
+            EXPECT_GT(cut.room, 0) << "scrolled " << step << ": " << DescribeCutTexts({cut}).toStdString();
+            narrow += cut.room > 0 ? 1 : 0;
+        }
+        EXPECT_GT(narrow, 0) << "scrolled " << step << ": the narrow column's edits are cut";
+    }
 }
 
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {

@@ -21,6 +21,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CTableView.h"
 #include "RecordSlot.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -73,6 +74,10 @@ CPTZTimeTask::CPTZTimeTask(CDevConfigUnify* hub, QWidget* parent)
         table->header()->resizeSection(column, widths[column]);
     }
     table->header()->setStretchLastSection(true);
+    // The widths suit a smaller font than the program's, at which the start
+    // and end headers would read cut: a column grows to its header, the
+    // last one keeping the rest of the table.
+    CColumnFitter::FitArrivedRows(table);
     std::memset(&m_struTimeTask, 0, sizeof(m_struTimeTask));
 }
 

@@ -9,6 +9,8 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "RaidOperator.h"
@@ -100,6 +102,12 @@ void CBackupConfigDlg::RefreshInfo() {
         m_ui->m_pComboBoxType->addItem(operation.first, operation.second);
     }
     ShowRoleSettings();
+    // The form suits a smaller font than the program's; fitted to the rows
+    // and operations the role shows. The program's skin draws a list's value
+    // in less than the field the fit measures: the operation is named whole
+    // in its tooltip and its list opens wide enough.
+    CPageStackFitter::FitPage(this);
+    ShowCombosWhole(GetSetUpUiWidget());
 }
 
 void CBackupConfigDlg::ShowRoleSettings() {

@@ -11,6 +11,7 @@
 
 #include "IStorageSdkCalls.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/GuiTextCodec.h"
@@ -58,6 +59,9 @@ CDeviceLogBackup::CDeviceLogBackup(QWidget* parent)
     connect(this, &CBaseDialog::ClickedCloseBtnSig, this, &CDeviceLogBackup::OnClose);
     connect(this, &CBaseDialog::ClickedOKBtnSig, this, &CDeviceLogBackup::OnSlotSettings);
     EnableUiOps(false);
+    // The form is laid out for a smaller font than the program's; the style
+    // sheet's buttons would draw the refresh text within less than it needs.
+    CPageStackFitter::FitPage(this);
 }
 
 CDeviceLogBackup::~CDeviceLogBackup() {

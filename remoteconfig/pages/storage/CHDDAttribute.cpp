@@ -11,6 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "XRNetSDK.h"
 #include "YKConfigPageHelper.h"
 #include "storage/StorageRecords.h"
@@ -69,6 +70,10 @@ void CHDDAttribute::ShowHDDAttribute() {
     m_ui->label_2->setVisible(!archiveDevice);
     m_ui->m_pcomboBoxGroup->setVisible(!archiveDevice);
     m_ui->radioButton_Archive->setVisible(archiveDevice);
+    // The form suits a smaller font than the program's, at which the group
+    // label outgrows its cap and the offered attributes the fixed width:
+    // fitted once the device's attributes are the ones shown.
+    CPageStackFitter::FitPage(this);
 }
 
 void CHDDAttribute::SaveHDDAttribute() {

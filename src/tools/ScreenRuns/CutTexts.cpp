@@ -333,6 +333,11 @@ private:
     // margins, two pixels in from either side.
     void Edited(const QWidget& owner, const QLineEdit& line, const QString& text) {
         constexpr int kLineEditMargin = 2;
+        // A cell's edit scrolled all but its frame out of its view shows
+        // no line, and so no text, to be cut.
+        if (ScrolledOutOfItemView(&line)) {
+            return;
+        }
         const QMargins margins = line.textMargins();
         const int frame = line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line) : 0;
         const int contents = line.contentsRect().width() - margins.left() - margins.right() - 2 * frame;

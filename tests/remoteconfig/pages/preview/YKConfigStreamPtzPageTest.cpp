@@ -8,18 +8,23 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "preview/CPTZTimeTask.h"
@@ -502,6 +507,53 @@ TEST_F(PtzTimeTaskDialogTest, SelectAllAndItsUncheckingLeaveTheShownDayChecked) 
             EXPECT_FALSE(In<QCheckBox>(dialog, box)->isChecked()) << box;
         }
         EXPECT_TRUE(In<QCheckBox>(dialog, "m_pcheckBoxWed")->isChecked()) << "the day shown";
+    });
+    TakeEvents();
+}
+
+// The dialog keeps its fixed size and the table the widths its design gives
+// it; at the program's font, in the skin the program gives the library's
+// dialogs (its headers' padding, its edits' borders), the start and end
+// headers need more than their 90 px, so those columns grow to them, and
+// every period reads whole wherever the table is scrolled to.
+TEST_F(PtzTimeTaskDialogTest, ThePeriodsReadWholeAtTheProgramsFont) {
+    // The program's font and the rules of its skin that size headers and
+    // edits, for this test alone.
+    struct SProgramLook {
+        QFont before = QApplication::font();
+        SProgramLook() {
+            QApplication::setFont(KeloProgramFont());
+            qApp->setStyleSheet(
+                QStringLiteral("QHeaderView::section { padding: 0px 4px; min-height: 22px; }"
+                               "QDateTimeEdit { border-width: 3px; }"));
+        }
+        ~SProgramLook() {
+            qApp->setStyleSheet(QString());
+            QApplication::setFont(before);
+        }
+    } look;
+    ASSERT_NE(nullptr, OpenPtz());
+    // The window's fit of the page it shows is over before the operator
+    // opens the dialog.
+    QCoreApplication::processEvents();
+    RunTasks([](CPTZTimeTask& dialog) {
+        YKConfig::CTableView* table = Table(dialog);
+        // As the page's exec shows it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        const QSize fixed = dialog.size();
+        for (int step = 0; step <= table->verticalScrollBar()->maximum(); ++step) {
+            table->verticalScrollBar()->setValue(step);
+            QCoreApplication::processEvents();
+            const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+            EXPECT_TRUE(cut.empty()) << "scrolled " << step << ": " << cut.size()
+                                     << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        }
+        EXPECT_EQ(fixed, dialog.size()) << "the dialog keeps its size";
+        EXPECT_EQ(95, table->header()->sectionSize(0)) << "a column wide enough keeps its width";
+        EXPECT_EQ(120, table->header()->sectionSize(3));
+        EXPECT_GT(table->header()->sectionSize(1), 90);
+        dialog.hide();
     });
     TakeEvents();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,9 +22,11 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -463,6 +466,30 @@ TEST_F(HDDPortUseTest, ADeviceThatRebootsOnTheChangeSaysSoAndClosesTheWindow) {
     EXPECT_EQ(1, Reasons(YK_REM_MSGTYPE_DEVICE_REBOOT));
 }
 
+// At the program's font each port's two uses need more than the columns
+// beside the port's label leave in the dialog's fixed 341 px: they stand in
+// a row of their own under the label, and read whole in the size kept.
+TEST_F(HDDPortUseTest, EachUseReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    ASSERT_NE(nullptr, OpenPage());
+    bool shown = false;
+    AnswerUsage([&shown](ESATASASUsage& usage) {
+        shown = true;
+        // As the page's exec shows it.
+        usage.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&usage));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(341, usage.GetSetUpUiWidget()->width()) << "the dialog keeps its size";
+        usage.hide();
+    });
+    Button("m_pSATASASConfigBtn")->click();
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    TakeEvents();
+}
+
 // ---- device log backup ----
 
 class HDDLogBackupTest : public HDDCompanionTest {
@@ -669,6 +696,31 @@ TEST_F(HDDLogBackupTest, ALogBackupOntoTheRecordersSecondDiskRunsToTheEnd) {
     Button("m_pLogBackupBtn")->click();
     EXPECT_EQ((std::vector<std::string>{"backup Backup Log", "Information: Backup is complete."}), TakeEvents());
     EXPECT_NE(std::string::npos, BackupDetail().find("disk=HDD 2 disks=2")) << BackupDetail();
+}
+
+// The refresh button's style sheet sizes it below the margins it draws its
+// text within: at the program's font it takes the room its text needs from
+// the row's free space, in the dialog's fixed 423 px.
+TEST_F(HDDLogBackupTest, EveryButtonReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    ASSERT_NE(nullptr, OpenPage());
+    TickFirstAndThird();
+    bool shown = false;
+    AnswerBackup([&shown](CDeviceLogBackup& backup) {
+        shown = true;
+        // As the page's exec shows it.
+        backup.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&backup));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(423, backup.GetSetUpUiWidget()->width()) << "the dialog keeps its size";
+        backup.hide();
+    });
+    Button("m_pLogBackupBtn")->click();
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    TakeEvents();
 }
 
 // ---- one-key storage configuration ----

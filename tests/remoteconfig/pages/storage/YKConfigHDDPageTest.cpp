@@ -22,8 +22,10 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Zul.h"
 #include "Public/Base/CTimerFactory.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -668,6 +670,40 @@ TEST_F(HDDPageTest, ADeviceWithRecyclingOffersReadWriteAndArchiveOnly) {
     uint32_t group = 0;
     std::memcpy(&group, &block[8 + 144 + 20], 4);
     EXPECT_EQ(1u, group) << "the group it had";
+}
+
+// At the program's font the group label needs more than the 100 px its
+// form caps it at, and the recorder's three attributes more than the
+// dialog's 342 px hold beside one another: the label grows to its text and
+// the dialog as wide as the attributes need, so each reads whole.
+TEST_F(HDDPageTest, TheAttributeDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    ASSERT_NE(nullptr, OpenPage());
+    TakeEvents();
+    bool shown = false;
+    m_dialogAnswer = [&shown](QDialog& dialog) {
+        auto* attribute = dynamic_cast<CHDDAttribute*>(&dialog);
+        if (attribute == nullptr) {
+            return 0;
+        }
+        shown = true;
+        // As the page's exec shows it.
+        attribute->show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(attribute));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        for (const char* name : {"radioButton_Default", "radioButton_Redundant", "radioButton_ReadOnly"}) {
+            EXPECT_TRUE(Field<QRadioButton>(attribute, name)->isVisible()) << name;
+        }
+        attribute->hide();
+        return 0;
+    };
+    ClickCell(0, 2, false);
+    Button("m_pHDDModBtn")->click();
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(HDDPageTest, AFailedDiskListSendShowsTheErrorAndTheDevicesValues) {

@@ -3,11 +3,14 @@
 // fetched every 50 ms of the held clock under its busy dialog, boxes and
 // questions answered through the modal seam, and what reached the device
 // read back from the simulated device.
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -21,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -685,6 +690,40 @@ TEST_P(BackupMachineRoleTest, TheRoleComesFromTheList) {
     EXPECT_EQ((std::vector<std::string>{"busy Searching...", "backup dialog N+1 Config"}), TakeEvents());
     EXPECT_EQ(0, refreshed.count()) << "the backup machine refreshes nothing of the window";
     EXPECT_EQ(0u, SetCalls(kMaxNumSet) + SetCalls(kCallbackSet));
+}
+
+// At the program's font the standby machine's number label needs more than
+// its column leaves it in the form's 413 px, the operation list more than
+// its 160 px and the working machine's boxes more than theirs: each role's
+// rows read whole, and the list names each operation whole in its tooltip
+// and opens wide enough for the longest.
+TEST_P(BackupMachineRoleTest, EveryRowReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    AddStore(GetParam().partners);
+    ASSERT_NE(nullptr, OpenPage(kStoreAddress));
+    bool shown = false;
+    UseDialog([&shown](CBackupConfigDlg& dialog) {
+        shown = true;
+        // As the page's exec shows it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        auto* operations = Field<QComboBox>(&dialog, "m_pComboBoxType");
+        int longest = 0;
+        for (int i = 0; i < operations->count(); ++i) {
+            longest = std::max(longest, operations->fontMetrics().horizontalAdvance(operations->itemText(i)));
+            operations->setCurrentIndex(i);
+            EXPECT_EQ(operations->itemText(i), operations->toolTip());
+        }
+        EXPECT_GT(operations->view()->minimumWidth(), longest);
+        dialog.hide();
+        return 0;
+    });
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    TakeEvents();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, BackupMachineRoleTest, ::testing::ValuesIn(kRoleCases),

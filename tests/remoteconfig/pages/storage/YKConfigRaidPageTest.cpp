@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,9 +26,11 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
@@ -206,6 +209,37 @@ TEST_F(RaidPageTest, TheFourTabsShowTheDevicesRaidWithoutWritingAnything) {
     for (const char* write : {"NET_DVR_SetDVRConfig", "NET_DVR_SetSpareDisk", "NET_DVR_DelArray", "NET_DVR_DelVD"}) {
         EXPECT_EQ(0u, CallsOf(write)) << write;
     }
+}
+
+// At the program's font the adapter's list of RAID types is wider than its
+// column: the Upgrade button in the column beside it went past the page
+// area's edge. The list spans the columns to its right, so each tab fits
+// the area, keeps its buttons in view and its texts whole.
+TEST_F(RaidPageTest, EveryTabKeepsItsButtonsInViewAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    ASSERT_NE(nullptr, Open(kRpStorage));
+    TakeEvents();
+    // As the operator reaches it: the tree's item.
+    ASSERT_TRUE(Click(4, 6));
+    CRaidConfigDlg* page = Page();
+    ASSERT_NE(nullptr, page);
+    for (int tab = 0; tab < Tabs(page)->count(); ++tab) {
+        Tabs(page)->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        std::vector<std::string> out;
+        for (const SCutText& cut : FindCutTexts(Main())) {
+            if (cut.outOfView || cut.widget.contains(QLatin1String("m_pTabPageRaidAdapter"))) {
+                out.push_back(DescribeCutTexts({cut}).toStdString());
+            }
+        }
+        // A layout squeezes a tab narrower than its least width onto the
+        // page, its rows overlapping; a page that grows to it scrolls.
+        EXPECT_LE(Tabs(page)->currentWidget()->minimumSizeHint().width(), page->width()) << "tab " << tab;
+        EXPECT_TRUE(out.empty()) << "tab " << tab << ": " << out.size() << ", first: " << (out.empty() ? "" : out[0]);
+    }
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 // A device without a limit writes the largest unsigned number into the
