@@ -6,7 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -111,6 +115,26 @@ int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const 
     std::printf("%s: %d made, %d failed\n", qPrintable(tool), made, failed);
     std::fflush(stdout);
     return failed == 0 ? 0 : 1;
+}
+
+QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        NoteCutTexts(window);
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap picture;
+    if (screen != nullptr) {
+        picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    if (picture.isNull() && !windows.empty()) {
+        picture = QPixmap(area.size());
+        picture.fill(QColor(222, 222, 222));
+        QPainter painter(&picture);
+        for (QWidget* window : windows) {
+            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), window->grab());
+        }
+    }
+    return picture;
 }
 
 int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture) {
