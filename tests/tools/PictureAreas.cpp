@@ -59,7 +59,7 @@ SToolRun RunTool(EPictureTool tool, const QStringList& arguments, int timeoutMs)
     return run;
 }
 
-enum class EFinding { Cut, OutOfView };
+enum class EFinding { Cut, OutOfView, Unreachable };
 
 struct SFinding {
     EFinding kind;
@@ -74,17 +74,20 @@ std::vector<SFinding> FindingsOf(const QString& folder, const char* window) {
         return findings;
     }
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << window;
-    // A cut text, or a button the window shows only in part without
-    // scrolling.
-    static const QRegularExpression line(QStringLiteral(
-        "^(.*?): \"(.*)\" (?:needs -?\\d+ px, has -?\\d+|(out of view), -?\\d+ px wide, -?\\d+ shown)$"));
+    // A cut text, a button the window shows only in part without scrolling,
+    // or a control no scrolling brings into view.
+    static const QRegularExpression line(
+        QStringLiteral("^(.*?): \"(.*)\" (?:needs -?\\d+ px, has -?\\d+|(out of view), -?\\d+ px wide, -?\\d+ "
+                       "shown|(unreachable), .+)$"));
     for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = line.match(text);
         EXPECT_TRUE(match.hasMatch()) << window << ": " << text.toStdString();
         if (!match.hasMatch()) {
             continue;
         }
-        const EFinding kind = !match.captured(3).isEmpty() ? EFinding::OutOfView : EFinding::Cut;
+        const EFinding kind = !match.captured(3).isEmpty()   ? EFinding::OutOfView
+                              : !match.captured(4).isEmpty() ? EFinding::Unreachable
+                                                             : EFinding::Cut;
         findings.push_back({kind, std::string(window) + ": " + text.toStdString()});
     }
     return findings;
@@ -127,16 +130,21 @@ void ExpectAreaReadable(const SPictureArea& area) {
 
     std::vector<std::string> cut;
     std::vector<std::string> outOfView;
+    std::vector<std::string> unreachable;
     for (const char* window : area.windows) {
         // A window the tool did not make was not checked either.
         EXPECT_TRUE(QFileInfo(folder + QLatin1Char('/') + QLatin1String(window) + QStringLiteral(".png")).isFile())
             << window;
         for (const SFinding& finding : FindingsOf(folder, window)) {
-            (finding.kind == EFinding::OutOfView ? outOfView : cut).push_back(finding.line);
+            (finding.kind == EFinding::OutOfView     ? outOfView
+             : finding.kind == EFinding::Unreachable ? unreachable
+                                                     : cut)
+                .push_back(finding.line);
         }
     }
     EXPECT_TRUE(cut.empty()) << cut.size() << " cut texts:" << Joined(cut);
     EXPECT_TRUE(outOfView.empty()) << outOfView.size() << " buttons out of view:" << Joined(outOfView);
+    EXPECT_TRUE(unreachable.empty()) << unreachable.size() << " controls out of reach:" << Joined(unreachable);
 }
 
 }  // namespace kelotest

@@ -28,8 +28,8 @@ const std::vector<SPictureArea>& LibraryPictureAreas();
 std::vector<std::string> ListedPictures(EPictureTool tool);
 
 // Pictures the area's windows with its tool (offscreen, two at a time) and
-// fails on any window the tool did not make and on every cut text and
-// button out of view it wrote beside a picture.
+// fails on any window the tool did not make and on every cut text, button
+// out of view and control out of reach it wrote beside a picture.
 void ExpectAreaReadable(const SPictureArea& area);
 
 }  // namespace kelotest

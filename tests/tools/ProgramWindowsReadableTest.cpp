@@ -70,7 +70,8 @@ class ProgramWindowsReadableTest : public ::testing::TestWithParam<SPictureArea>
 // font and style sheet for the whole application. Each label, button, check
 // box, group box title, tab, tree item and header section a window shows
 // holds its text whole in its widget's font; an elided text counts as cut.
-// Each push button that acts on a window is shown whole without scrolling.
+// Each push button that acts on a window is shown whole without scrolling,
+// and every enabled control can be brought into view.
 TEST_P(ProgramWindowsReadableTest, EveryTextIsWholeAtTheProgramsFont) { kelotest::ExpectAreaReadable(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Program, ProgramWindowsReadableTest, ::testing::ValuesIn(kelotest::ProgramPictureAreas()),

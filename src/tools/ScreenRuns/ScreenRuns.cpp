@@ -148,7 +148,7 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
         return 1;
     }
     std::printf("%s\n", qPrintable(path));
-    // What the operator cannot read whole goes beside the picture.
+    // What the operator cannot read whole or reach goes beside the picture.
     const std::vector<SCutText> cuts = TakeNotedCutTexts();
     const QString cutPath = folder + '/' + QLatin1String(name) + QStringLiteral(".cut.txt");
     QFile::remove(cutPath);
@@ -162,9 +162,12 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
             std::fprintf(stderr, "cannot write %s\n", qPrintable(cutPath));
             return 1;
         }
-        const auto out = std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return cut.outOfView; });
-        std::printf("%s: %zu cut texts, %zu buttons out of view\n", name, cuts.size() - static_cast<size_t>(out),
-                    static_cast<size_t>(out));
+        const auto out = static_cast<size_t>(
+            std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return cut.outOfView; }));
+        const auto unreachable = static_cast<size_t>(
+            std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return !cut.unreachable.isEmpty(); }));
+        std::printf("%s: %zu cut texts, %zu buttons out of view, %zu controls out of reach\n", name,
+                    cuts.size() - out - unreachable, out, unreachable);
     }
     return 0;
 }

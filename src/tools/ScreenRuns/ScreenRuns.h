@@ -28,7 +28,7 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
 
 // The screen where `windows` stand, as the operator sees it there: players
 // draw their video into native windows, past the toolkit's own painting.
-// The cut texts of `windows` are noted. A
+// The cut texts and controls out of reach of `windows` are noted. A
 // platform that keeps no picture of its screen (offscreen) gives the
 // windows' own drawings at their places in the area instead, so the checks
 // of what they show still run there.
