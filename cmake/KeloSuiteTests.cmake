@@ -29,6 +29,7 @@ set(kelo_process_per_test_suites
   "Shards/PageKitFieldTableTest"
   "PageKitHostileTest"
   "Program/ProgramWindowsReadableTest"
+  "Library/LibraryWindowsReadableTest"
 )
 
 # Most tests take a small part of a second beside the process start; a part

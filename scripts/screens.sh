@@ -68,17 +68,21 @@ if [ $# -eq 0 ] || [ ${#library[@]} -gt 0 ]; then
   run_tool "$build/bin/KeloLibraryScreens" "$out" "${library[@]}"
 fi
 # Texts a picture shows cut (its widget gives them less room than they
-# need at the program's font) and buttons its window shows only by
-# scrolling are listed beside it in <window>.cut.txt.
+# need at the program's font), buttons its window shows only by scrolling
+# and controls no scrolling brings into view are listed beside it in
+# <window>.cut.txt.
 cut_files=("$out"/*.cut.txt)
 cut_count=0
 out_count=0
+unreachable_count=0
 listed=0
 if [ -e "${cut_files[0]}" ]; then
   listed=${#cut_files[@]}
-  cut_count="$(cat "${cut_files[@]}" | grep -cv '" out of view, ' || true)"
+  cut_count="$(cat "${cut_files[@]}" | grep -cvE '" (out of view|unreachable), ' || true)"
   out_count="$(cat "${cut_files[@]}" | grep -c '" out of view, ' || true)"
+  unreachable_count="$(cat "${cut_files[@]}" | grep -c '" unreachable, ' || true)"
 fi
-echo "screens: $cut_count cut texts and $out_count buttons out of view in $listed pictures (<window>.cut.txt)"
+echo "screens: $cut_count cut texts, $out_count buttons out of view, $unreachable_count controls out of reach" \
+  "in $listed pictures (<window>.cut.txt)"
 echo "screens: $made made, $failed failed (in $out)"
 exit "$status"

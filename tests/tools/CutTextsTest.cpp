@@ -7,11 +7,14 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QScrollBar>
 #include <QTabBar>
@@ -20,6 +23,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -429,6 +433,152 @@ TEST(CutTexts, ACellsEditScrolledOutButForItsFrameShowsNothingCut) {
         }
         EXPECT_GT(narrow, 0) << "scrolled " << step << ": the narrow column's edits are cut";
     }
+}
+
+// A control the operator works with is one that scrolling can bring into
+// view: past a fixed window's edge, squeezed to no size, or further than a
+// scroll area's range reaches it is out of reach; what a scroll area can
+// scroll to, and what is hidden or turned off, is not.
+TEST(CutTexts, AControlNoScrollingBringsIntoViewIsOutOfReach) {
+    App();
+    struct SReachCase {
+        const char* name;
+        std::function<void(QWidget& window)> build;
+        Texts unreachable;  // the paths found, below the window "page"
+    };
+    const auto area = [](QWidget& w, const QSize& content) {
+        auto* scroll = new QScrollArea(&w);
+        scroll->setObjectName(QStringLiteral("area"));
+        scroll->setGeometry(0, 0, 200, 100);
+        auto* inner = new QWidget;
+        inner->setObjectName(QStringLiteral("content"));
+        inner->resize(content);
+        scroll->setWidget(inner);
+        return inner;
+    };
+    const auto button = [](QWidget* parent, const QRect& place) {
+        auto* made = new QPushButton(QStringLiteral("Apply"), parent);
+        made->setObjectName(QStringLiteral("button"));
+        made->setGeometry(place);
+        return made;
+    };
+    const std::vector<SReachCase> cases = {
+        {"inside the window", [&](QWidget& w) { button(&w, QRect(0, 0, 90, 24)); }, {}},
+        {"past the window's edge", [&](QWidget& w) { button(&w, QRect(250, 0, 90, 24)); }, {"page/button"}},
+        {"wholly outside the window", [&](QWidget& w) { button(&w, QRect(320, 220, 90, 24)); }, {"page/button"}},
+        {"in a parent that clips it",
+         [&](QWidget& w) {
+             auto* frame = new QWidget(&w);
+             frame->setObjectName(QStringLiteral("frame"));
+             frame->setGeometry(0, 0, 100, 40);
+             button(frame, QRect(0, 20, 90, 24));
+         },
+         {"page/frame/button"}},
+        {"down a scroll area's content",
+         [&](QWidget& w) { button(area(w, QSize(600, 400)), QRect(500, 350, 90, 24)); },
+         {}},
+        {"in a scroll area, past its content's end",
+         [&](QWidget& w) { button(area(w, QSize(600, 400)), QRect(560, 0, 90, 24)); },
+         {"page/area/qt_scrollarea_viewport/content/button"}},
+        {"in a scroll area the window cuts, scrolled into the part shown",
+         [&](QWidget& w) {
+             QWidget* content = area(w, QSize(600, 400));
+             content->parentWidget()->parentWidget()->setGeometry(200, 0, 200, 100);
+             button(content, QRect(150, 0, 90, 24));
+         },
+         {}},
+        {"in a scroll area the window cuts, with nothing to scroll",
+         [&](QWidget& w) {
+             QWidget* content = area(w, QSize(190, 90));
+             content->parentWidget()->parentWidget()->setGeometry(200, 0, 200, 100);
+             button(content, QRect(95, 0, 90, 24));
+         },
+         {"page/area/qt_scrollarea_viewport/content/button"}},
+        {"a list longer than its scroll area",
+         [&](QWidget& w) {
+             auto* list = new QListWidget(area(w, QSize(180, 400)));
+             list->setObjectName(QStringLiteral("list"));
+             list->setGeometry(0, 0, 150, 400);
+         },
+         {}},
+        {"a line edit of no width",
+         [](QWidget& w) { (new QLineEdit(&w))->setGeometry(10, 10, 0, 24); },
+         {"page/QLineEdit"}},
+        {"a spin box and a slider of no height",
+         [](QWidget& w) {
+             (new QSpinBox(&w))->setGeometry(10, 10, 80, 0);
+             (new QSlider(Qt::Horizontal, &w))->setGeometry(10, 50, 80, 0);
+         },
+         {"page/QSpinBox", "page/QSlider"}},
+        {"hidden or turned off",
+         [&](QWidget& w) {
+             auto* hidden = new QLineEdit(&w);
+             hidden->setGeometry(10, 10, 0, 24);
+             hidden->hide();
+             auto* off = new QLineEdit(&w);
+             off->setGeometry(10, 40, 0, 24);
+             off->setEnabled(false);
+             button(&w, QRect(250, 0, 90, 24))->setEnabled(false);
+         },
+         {}},
+        {"a combo's own line and a view's cells go with it",
+         [](QWidget& w) {
+             auto* combo = new QComboBox(&w);
+             combo->setEditable(true);
+             combo->setGeometry(0, 0, 120, 24);
+             auto* table = new QTableWidget(40, 1, &w);
+             table->setGeometry(0, 40, 200, 100);
+             for (int row = 0; row < 40; ++row) {
+                 table->setCellWidget(row, 0, new QPushButton(QStringLiteral("Set")));
+             }
+         },
+         {}},
+    };
+    for (const SReachCase& c : cases) {
+        QWidget window;
+        window.setObjectName(QStringLiteral("page"));
+        window.setFixedSize(300, 200);
+        c.build(window);
+        window.show();
+        QApplication::processEvents();
+        Texts found;
+        for (const SCutText& control : FindUnreachableControls(&window)) {
+            found.push_back(control.widget.toStdString());
+        }
+        EXPECT_EQ(c.unreachable, found) << c.name;
+    }
+}
+
+// Each control out of reach reads as such, says why and what of it shows,
+// and is noted beside a picture with the texts cut.
+TEST(CutTexts, AControlOutOfReachIsReportedInAFormOfItsOwn) {
+    App();
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.setFixedSize(300, 200);
+    auto* apply = new QPushButton(QStringLiteral("&Apply"), &window);
+    apply->setObjectName(QStringLiteral("apply"));
+    apply->setGeometry(250, 0, 90, 24);
+    auto* name = new QLineEdit(QStringLiteral("Hall"), &window);
+    name->setObjectName(QStringLiteral("name"));
+    name->setGeometry(0, 40, 0, 24);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<SCutText> found = FindUnreachableControls(&window);
+    ASSERT_EQ(2u, found.size());
+    EXPECT_EQ(QStringLiteral("page/apply: \"Apply\" unreachable, outside what its window shows, 90x24 px, 50x24 "
+                             "shown\npage/name: \"Hall\" unreachable, no size, 0x24 px"),
+              DescribeCutTexts(found));
+    EXPECT_EQ(90, found[0].needed);
+    EXPECT_EQ(50, found[0].room);
+
+    NoteCutTexts(&window);
+    const std::vector<SCutText> noted = TakeNotedCutTexts();
+    const auto reach =
+        std::count_if(noted.begin(), noted.end(), [](const SCutText& cut) { return !cut.unreachable.isEmpty(); });
+    EXPECT_EQ(2, reach);
+    EXPECT_EQ(1, std::count_if(noted.begin(), noted.end(), [](const SCutText& cut) { return cut.outOfView; }))
+        << "the button is out of view as well";
 }
 
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {

@@ -7,10 +7,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 
 #include "CConfigTreeView.h"
@@ -18,6 +16,7 @@
 #include "CDeviceConfig.h"
 #include "CMainWinFactory.h"
 #include "LibraryScreens.h"
+#include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
 #include "preview/CPreviewWndMgr.h"
@@ -114,9 +113,7 @@ QPixmap DeviceWindowShot::ScreenAfterVideo() const {
         SettlePaced(1);
     }
     SettlePaced(10);
-    const QPoint at = m_window->mapToGlobal(QPoint(0, 0));
-    const QPixmap screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), m_window->width(), m_window->height());
+    const QPixmap screen = GrabScreenArea(QRect(m_window->mapToGlobal(QPoint(0, 0)), m_window->size()), {m_window});
     return WithCaption(screen, m_window->windowTitle());
 }
 
@@ -130,7 +127,7 @@ void DeviceWindowShot::ShowOver(QWidget& window, QDialog& dialog) {
 
 QPixmap DeviceWindowShot::GrabOver(QWidget& window, QDialog& dialog, const QString& dialogTitle) {
     const QRect area = QRect(window.mapToGlobal(QPoint(0, 0)), window.size()).united(dialog.frameGeometry());
-    QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    QPixmap screen = GrabScreenArea(area, {&window, &dialog});
     // The virtual screen draws no window frames: the dialog's edge is drawn,
     // so that it stands out from the page below.
     QPainter edge(&screen);

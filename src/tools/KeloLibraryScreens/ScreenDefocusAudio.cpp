@@ -1,9 +1,8 @@
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "CDeviceConfig.h"
 #include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
+#include "ScreenRuns.h"
 
 namespace {
 
@@ -21,9 +20,7 @@ QPixmap BatchShot(int item, int paced) {
     window->move(20, 20);
     shot.Click(item, kBatchShotEventGroup);
     DeviceWindowShot::SettlePaced(paced);
-    const QPoint at = window->mapToGlobal(QPoint(0, 0));
-    const QPixmap screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window->width(), window->height());
+    const QPixmap screen = GrabScreenArea(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()), {window});
     return WithCaption(screen, window->windowTitle());
 }
 

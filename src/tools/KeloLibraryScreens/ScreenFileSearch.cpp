@@ -38,6 +38,10 @@ public:
         m_files->ShowWnd();
         m_files->show();
         Settle();
+        // A host gives its page at least the room its form asks for: the
+        // record list's minimum height does not fit the picture's 600 px.
+        m_files->resize(m_files->size().expandedTo(m_files->minimumSizeHint()));
+        Settle();
     }
     ~FileSearchShot() {
         m_files.reset();

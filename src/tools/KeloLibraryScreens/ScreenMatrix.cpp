@@ -2,11 +2,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QThread>
 
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "CMatrixConfig.h"
 #include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
+#include "ScreenRuns.h"
 #include "Public/CModalSeam.h"
 #include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
@@ -98,9 +97,7 @@ QPixmap MatrixShot(const std::function<QPixmap(YKConfig::CMatrixConfig&)>& take)
 
 QPixmap MatrixShotScreen(QWidget& window) {
     DeviceWindowShot::Settle();
-    const QPoint at = window.mapToGlobal(QPoint(0, 0));
-    const QPixmap screen =
-        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), window.width(), window.height());
+    const QPixmap screen = GrabScreenArea(QRect(window.mapToGlobal(QPoint(0, 0)), window.size()), {&window});
     return WithCaption(screen, window.windowTitle());
 }
 

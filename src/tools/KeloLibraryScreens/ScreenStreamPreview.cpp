@@ -3,13 +3,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
 #include "LibraryScreens.h"
+#include "ScreenRuns.h"
 #include "XRNetSDK.h"
 #include "preview/CStreamPreviewWnd.h"
 
@@ -66,8 +65,7 @@ public:
             PreviewShotSettle(1);
         }
         PreviewShotSettle(10);
-        const QPoint at = m_host.mapToGlobal(QPoint(0, 0));
-        return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), m_host.width(), m_host.height());
+        return GrabScreenArea(QRect(m_host.mapToGlobal(QPoint(0, 0)), m_host.size()), {&m_host});
     }
 
 private:

@@ -789,11 +789,18 @@ QPixmap PictureDeviceConfigTree(CScreenSite&) {
             ++rows;
         }
         const int rowHeight = tree->sizeHintForRow(0) > 0 ? tree->sizeHintForRow(0) : 22;
+        const QRect placed = tree->geometry();
+        const QSize least = tree->minimumSize();
+        const QSize most = tree->maximumSize();
         tree->setMinimumSize(0, 0);
         tree->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         // Grabbed before the window's layout takes the size back.
         tree->resize(220, rows * rowHeight + 2 * tree->frameWidth() + 4);
         const QPixmap whole = tree->grab();
+        // The window is checked as the operator sees it, the tree in its place.
+        tree->setMinimumSize(least);
+        tree->setMaximumSize(most);
+        tree->setGeometry(placed);
         QPixmap both(shown.width() + whole.width() + 12, std::max(shown.height(), whole.height()));
         both.fill(QColor(236, 236, 236));
         QPainter painter(&both);

@@ -5,9 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWidget>
 
 #include "Public/Base/CTimerFactory.h"
@@ -391,21 +389,6 @@ QPixmap GrabScreen(QWidget* widget) {
             QPainter painter(&picture);
             painter.drawPixmap(popup->pos() - widget->mapToGlobal(QPoint(0, 0)), popup->grab());
         }
-    }
-    return picture;
-}
-
-QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows) {
-    for (QWidget* window : windows) {
-        NoteCutTexts(window);
-    }
-    QScreen* screen = QGuiApplication::primaryScreen();
-    QPixmap picture;
-    if (screen != nullptr) {
-        picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-    }
-    if (picture.isNull() && !windows.empty()) {
-        picture = windows.front()->grab();
     }
     return picture;
 }

@@ -13,6 +13,7 @@ class QWidget;
 
 #include "InfoMgr/SMSMgr/CSMS.h"
 #include "Public/CHandle.h"
+#include "ScreenRuns.h"
 
 class CMainWindow;
 class CNVRConfig;
@@ -34,13 +35,7 @@ void SettleScreen(int milliseconds = 400);
 // The widget as shown, with any open pop-up window drawn over it where it
 // stands on the screen.
 QPixmap GrabScreen(QWidget* widget);
-// The screen where `windows` stand, as the operator sees it there: players
-// draw their video into native windows, past the toolkit's own painting.
-// The cut texts of `windows` are noted as GrabScreen notes them. A platform
-// that keeps no picture of its screen (offscreen) gives the first window's
-// own drawing instead, so the check of its texts still runs there.
-QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows);
-// The screen under the window's frame, as GrabScreenArea.
+// The screen under the window's frame, as GrabScreenArea (ScreenRuns.h).
 QPixmap GrabScreenWindow(QWidget* window);
 // The dialog as the operator sees it, then closed.
 QPixmap ScreenDialogShot(QDialog& dialog);

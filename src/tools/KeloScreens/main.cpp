@@ -1,6 +1,6 @@
 // Pictures the program's windows on a demo installation: one PNG per window
 // named on the command line, "<folder>/<window>.png", in the order named;
-// every window when none is named. Run under a virtual display
+// every window when none is named; "--list" prints the names. Run under a virtual display
 // (scripts/screens.sh).
 #include <QApplication>
 #include <QDir>
@@ -50,6 +50,12 @@ int PictureOne(QApplication& app, const QString& folder, const ScreenWindow& win
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const ScreenWindow& window : AllScreenWindows()) {
+            std::printf("%s\n", window.name);
+        }
+        return 0;
+    }
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
     CProgramProvider::Install();
     CPageTable::Install();

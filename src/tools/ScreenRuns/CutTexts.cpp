@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
@@ -547,6 +550,151 @@ private:
 
 }  // namespace
 
+namespace {
+
+// What the operator works with: a control's own parts (a combo's line, a
+// spin box's arrows, a view's cells and scroll bars, a header) go with it.
+bool IsInputControl(const QWidget& widget) {
+    if (qobject_cast<const QScrollBar*>(&widget) != nullptr || qobject_cast<const QHeaderView*>(&widget) != nullptr) {
+        return false;
+    }
+    return qobject_cast<const QAbstractButton*>(&widget) != nullptr ||
+           qobject_cast<const QComboBox*>(&widget) != nullptr || qobject_cast<const QLineEdit*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractSlider*>(&widget) != nullptr ||
+           qobject_cast<const QAbstractItemView*>(&widget) != nullptr;
+}
+
+QString ControlText(const QWidget& control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
+        return Shown(button->text());
+    }
+    if (const auto* combo = qobject_cast<const QComboBox*>(&control)) {
+        return combo->currentText();
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) {
+        return edit->text();
+    }
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(&control)) {
+        return spin->text();
+    }
+    return control.accessibleName();
+}
+
+// The places a control can take on one axis, carried up from parent to
+// parent: its start anywhere from `lowest` to `highest` (as far as the
+// scroll areas passed so far move it), `length` long.
+struct SReach {
+    int lowest;
+    int highest;
+    int length;
+
+    // Moved into the parent that holds it at `at`, whose scroll bar (none:
+    // it does not scroll) moves it further.
+    void EnterParent(int at, const QScrollBar* bar) {
+        lowest += at;
+        highest += at;
+        if (bar != nullptr) {
+            lowest += bar->value() - bar->maximum();
+            highest += bar->value() - bar->minimum();
+        }
+    }
+
+    // The parent shows `room` pixels of it: the places that show it whole,
+    // or, when it is longer than the room, the room itself, once every part
+    // of it can be brought there. False when no place shows it.
+    bool ClipTo(int room) {
+        if (length <= room) {
+            lowest = std::max(lowest, 0);
+            highest = std::min(highest, room - length);
+            return lowest <= highest;
+        }
+        if (highest < 0 || lowest + length > room) {
+            return false;
+        }
+        lowest = 0;
+        highest = 0;
+        length = room;
+        return true;
+    }
+};
+
+class CReachFinder {
+public:
+    explicit CReachFinder(const QWidget* root) : m_root(root) {}
+
+    void Visit(const QWidget* widget) {
+        if (!widget->isVisible()) {
+            return;
+        }
+        if (IsInputControl(*widget)) {
+            if (widget->isEnabled()) {
+                Check(*widget);
+            }
+            return;
+        }
+        for (const QObject* child : widget->children()) {
+            if (const auto* childWidget = qobject_cast<const QWidget*>(child)) {
+                if (!childWidget->isWindow()) {
+                    Visit(childWidget);
+                }
+            }
+        }
+    }
+
+    std::vector<SCutText> Take() { return std::move(m_found); }
+
+private:
+    static QString Size(const QSize& size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+
+    void Found(const QWidget& control, const QString& why, const QSize& shown) {
+        const QString text = QStringLiteral("%1, %2 px").arg(why, Size(control.size()));
+        m_found.push_back({PathOf(&control, m_root), ControlText(control), control.width(), shown.width(), false,
+                           shown.isValid() ? text + QStringLiteral(", %1 shown").arg(Size(shown)) : text});
+    }
+
+    // The control's places on each axis are carried up from parent to
+    // parent: a scroll area's viewport moves it as far as its bars reach,
+    // and every parent shows only what lies inside it.
+    void Check(const QWidget& control) {
+        if (control.width() <= 0 || control.height() <= 0) {
+            Found(control, QStringLiteral("no size"), QSize());
+            return;
+        }
+        SReach across{0, 0, control.width()};
+        SReach down{0, 0, control.height()};
+        for (const QWidget* step = &control; step != m_root && step->parentWidget() != nullptr;
+             step = step->parentWidget()) {
+            const QWidget* parent = step->parentWidget();
+            const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
+            const bool scrolls = area != nullptr && area->viewport() == parent;
+            across.EnterParent(step->x(), scrolls ? area->horizontalScrollBar() : nullptr);
+            down.EnterParent(step->y(), scrolls ? area->verticalScrollBar() : nullptr);
+            if (!across.ClipTo(parent->width()) || !down.ClipTo(parent->height())) {
+                const QRect shown = ShownWithoutScrolling(&control, m_root);
+                Found(control,
+                      scrolls ? QStringLiteral("beyond what its scroll area reaches")
+                              : QStringLiteral("outside what its window shows"),
+                      shown.isValid() ? shown.size() : QSize(0, 0));
+                return;
+            }
+        }
+    }
+
+    const QWidget* m_root;
+    std::vector<SCutText> m_found;
+};
+
+}  // namespace
+
+std::vector<SCutText> FindUnreachableControls(const QWidget* root) {
+    CReachFinder finder(root);
+    if (root != nullptr) {
+        finder.Visit(root);
+    }
+    return finder.Take();
+}
+
 std::vector<SCutText> FindCutTexts(const QWidget* root) {
     CCutFinder finder(root);
     if (root != nullptr) {
@@ -565,9 +713,11 @@ std::vector<SCutText>& NotedCutTexts() {
 }  // namespace
 
 void NoteCutTexts(const QWidget* window) {
-    std::vector<SCutText> cuts = FindCutTexts(window);
+    const std::vector<SCutText> cuts = FindCutTexts(window);
+    const std::vector<SCutText> unreachable = FindUnreachableControls(window);
     std::vector<SCutText>& noted = NotedCutTexts();
     noted.insert(noted.end(), cuts.begin(), cuts.end());
+    noted.insert(noted.end(), unreachable.begin(), unreachable.end());
 }
 
 std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts(), {}); }
@@ -575,6 +725,12 @@ std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts()
 QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
     QStringList lines;
     for (const SCutText& cut : cuts) {
+        if (!cut.unreachable.isEmpty()) {
+            lines << QStringLiteral("%1: \"%2\" unreachable, %3")
+                         .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                              cut.unreachable);
+            continue;
+        }
         if (cut.outOfView) {
             lines << QStringLiteral("%1: \"%2\" out of view, %3 px wide, %4 shown")
                          .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')))

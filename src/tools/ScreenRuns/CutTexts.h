@@ -19,6 +19,10 @@ struct SCutText {
     // its width, room the width the window shows of it (0 when it is cut
     // top or bottom).
     bool outOfView = false;
+    // A control the operator cannot bring into view however the window
+    // scrolls: why, with its size and the most of it that can be shown
+    // (needed and room are then its width and the width it can show).
+    QString unreachable = QString();
 };
 
 // Every visible label, button, check box, group box title, tab, item-view
@@ -31,14 +35,25 @@ struct SCutText {
 // tree rows and cells scrolled out of the view are skipped.
 std::vector<SCutText> FindCutTexts(const QWidget* root);
 
+// Every enabled, shown input control under `root` (button, check box,
+// radio button, combo box, line, spin or date and time edit, slider, list,
+// tree or table view) that no scrolling brings into view: it has no width
+// or no height, it lies wholly or in part outside `root` or a parent that
+// does not scroll, or a scroll area holding it cannot scroll far enough to
+// show it whole (one larger than the area: every part of it in turn). A
+// control's own parts (a combo's line, a view's cells) go with it.
+std::vector<SCutText> FindUnreachableControls(const QWidget* root);
+
 // One line per cut text: "<widget>: \"<text>\" needs N px, has M", or
-// "<widget>: \"<text>\" out of view, N px wide, M shown" for a button.
+// "<widget>: \"<text>\" out of view, N px wide, M shown" for a button, or
+// "<widget>: \"<text>\" unreachable, <why>" for a control out of reach.
 QString DescribeCutTexts(const std::vector<SCutText>& cuts);
 // The same lines one by one, for a check that names the first it finds.
 std::vector<std::string> DescribeEachCutText(const std::vector<SCutText>& cuts);
 
 // The picture tools note every window they grab; SaveScreenPicture writes
-// the cut texts of what was noted beside the picture.
+// the cut texts and controls out of reach of what was noted beside the
+// picture.
 void NoteCutTexts(const QWidget* window);
 std::vector<SCutText> TakeNotedCutTexts();
 

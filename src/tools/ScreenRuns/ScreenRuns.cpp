@@ -6,7 +6,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -113,6 +117,26 @@ int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const 
     return failed == 0 ? 0 : 1;
 }
 
+QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows) {
+    for (QWidget* window : windows) {
+        NoteCutTexts(window);
+    }
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPixmap picture;
+    if (screen != nullptr) {
+        picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    }
+    if (picture.isNull() && !windows.empty()) {
+        picture = QPixmap(area.size());
+        picture.fill(QColor(222, 222, 222));
+        QPainter painter(&picture);
+        for (QWidget* window : windows) {
+            painter.drawPixmap(window->mapToGlobal(QPoint(0, 0)) - area.topLeft(), window->grab());
+        }
+    }
+    return picture;
+}
+
 int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture) {
     if (picture.isNull()) {
         std::fprintf(stderr, "%s: no picture was made\n", name);
@@ -124,7 +148,7 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
         return 1;
     }
     std::printf("%s\n", qPrintable(path));
-    // What the operator cannot read whole goes beside the picture.
+    // What the operator cannot read whole or reach goes beside the picture.
     const std::vector<SCutText> cuts = TakeNotedCutTexts();
     const QString cutPath = folder + '/' + QLatin1String(name) + QStringLiteral(".cut.txt");
     QFile::remove(cutPath);
@@ -138,9 +162,12 @@ int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& pi
             std::fprintf(stderr, "cannot write %s\n", qPrintable(cutPath));
             return 1;
         }
-        const auto out = std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return cut.outOfView; });
-        std::printf("%s: %zu cut texts, %zu buttons out of view\n", name, cuts.size() - static_cast<size_t>(out),
-                    static_cast<size_t>(out));
+        const auto out = static_cast<size_t>(
+            std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return cut.outOfView; }));
+        const auto unreachable = static_cast<size_t>(
+            std::count_if(cuts.begin(), cuts.end(), [](const SCutText& cut) { return !cut.unreachable.isEmpty(); }));
+        std::printf("%s: %zu cut texts, %zu buttons out of view, %zu controls out of reach\n", name,
+                    cuts.size() - out - unreachable, out, unreachable);
     }
     return 0;
 }

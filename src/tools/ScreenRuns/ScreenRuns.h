@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+class QRect;
+class QWidget;
+
 // The argument that makes a picture tool picture one window in the process
 // it runs in: `<tool> --one <folder> <name>`.
 extern const char* const kScreenRunOne;
@@ -20,6 +25,14 @@ extern const char* const kScreenRunOne;
 // 1, with the reason on the error output, when no picture was made or it
 // cannot be written.
 int SaveScreenPicture(const QString& folder, const char* name, const QPixmap& picture);
+
+// The screen where `windows` stand, as the operator sees it there: players
+// draw their video into native windows, past the toolkit's own painting.
+// The cut texts and controls out of reach of `windows` are noted. A
+// platform that keeps no picture of its screen (offscreen) gives the
+// windows' own drawings at their places in the area instead, so the checks
+// of what they show still run there.
+QPixmap GrabScreenArea(const QRect& area, const std::vector<QWidget*>& windows);
 
 int RunEachScreenInOwnProcess(const QString& tool, const QString& folder, const QStringList& names);
 

@@ -515,7 +515,9 @@ void FishEyeDialog::keyPressEvent(QKeyEvent* event) {
 
 void FishEyeDialog::resizeEvent(QResizeEvent* event) {
     CBaseDialog::resizeEvent(event);
-    m_pUi->btnHideCutWidget->setFixedHeight(height() - 36);
+    // The column under the title bar is 37 px shorter than the dialog: a
+    // taller button would hang past its bottom edge.
+    m_pUi->btnHideCutWidget->setFixedHeight(height() - 37);
 }
 
 void FishEyeDialog::hideEvent(QHideEvent* event) {

@@ -1290,9 +1290,10 @@ TEST_F(PageKitTableTest, EachStorageModesSubPageSavesUntouchedAsTheDeviceHoldsIt
 // windows. Each label, button, check box, group box title, tab, tree item
 // and header section the page shows holds its text whole in its widget's
 // font; an elided text counts as cut. Each push button that acts on the
-// page is shown whole without scrolling the page area. The cuts and buttons
-// not mended yet are listed by page and text, and the lists only shrink: a
-// listed one that is gone fails until it leaves its list.
+// page is shown whole without scrolling the page area, and every enabled
+// control can be brought into view. The cuts and buttons not mended yet are
+// listed by page and text, and the lists only shrink: a listed one that is
+// gone fails until it leaves its list.
 TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -1303,6 +1304,7 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
         YK_REM_SetWndProperty(&property);
     };
     std::vector<std::string> cuts;
+    std::vector<std::string> unreachable;
     size_t pages = 0;
     for (EHostFamily family :
          {EHostFamily::Device, EHostFamily::Decoder, EHostFamily::ZHVServer, EHostFamily::ControlPanel,
@@ -1326,6 +1328,9 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
                     (item.isEmpty() ? std::string(shown->metaObject()->className()) : item.toStdString());
                 for (const SCutText& cut : FindCutTexts(Main())) {
                     cuts.push_back(page + ": " + DescribeCutTexts({cut}).toStdString());
+                }
+                for (const SCutText& control : FindUnreachableControls(Main())) {
+                    unreachable.push_back(page + ": " + DescribeCutTexts({control}).toStdString());
                 }
             }
         });
@@ -1368,6 +1373,7 @@ TEST_F(PageKitTableTest, EveryPageOfThePageTableIsReadableAtTheProgramsFont) {
     };
     check(kKnownCutTexts, false, "cut texts");
     check(kKnownButtonsOutOfView, true, "buttons out of view");
+    EXPECT_TRUE(unreachable.empty()) << unreachable.size() << " controls out of reach:" << Joined(unreachable);
 }
 
 // Every number and text field of every kit page, in every window that hosts
