@@ -67,7 +67,9 @@ CWifiSettings::CWifiSettings(QWidget* parent)
     // enterprise page alone would push the WPS buttons below the window's
     // page area whatever mode is chosen: only the page in front counts, and
     // what of it does not fit above the WPS rows scrolls in its own place,
-    // so that Update and Connect never wait behind the page's scroll.
+    // so that Update and Connect never wait behind the page's scroll. The
+    // form puts the certificate rows right under the method, so that what
+    // scrolls there are text fields and every Upload button stays in view.
     QStackedWidget* details = m_ui->m_pstackedWidget;
     auto* detailsArea = new QScrollArea(m_ui->tab);
     detailsArea->setObjectName(QStringLiteral("m_pSecurityDetailsArea"));

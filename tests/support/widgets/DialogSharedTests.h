@@ -444,6 +444,33 @@ TEST_P(WidgetTest, PathComboHoldsWhatTheChooserGives) {
     EXPECT_EQ(runs, before + 1);
 }
 
+// A form's path box is narrower than most paths and draws them elided: the
+// path it shows is its tooltip however the path came in (a page fills it
+// from its settings, a chooser of several files leaves several), while a
+// hint the form gives stands until a path is shown and comes back to none.
+TEST_P(WidgetTest, PathComboNamesTheShownPathInItsTooltip) {
+    const QString deep = QStringLiteral("/home/operator/firmware/recorders/hall/2027-01/digicap.dav");
+    const QString other = QStringLiteral("/home/operator/firmware/recorders/lobby/digicap.dav");
+    CPathComboBox box;
+    box.resize(120, 24);
+    box.setToolTip(QStringLiteral("Max size is 128*128."));
+    box.addItem(deep);
+    EXPECT_EQ(box.toolTip().toStdString(), deep.toStdString()) << "filled by the page";
+    box.addItem(other);
+    box.setCurrentIndex(1);
+    EXPECT_EQ(box.toolTip().toStdString(), other.toStdString()) << "another of several shown";
+    box.clear();
+    EXPECT_TRUE(box.toolTip().isEmpty()) << "no path, no path named";
+
+    box.setToolTip(QStringLiteral("Max size is 128*128."));
+    box.addItem(deep);
+    box.ClearAll();
+    EXPECT_TRUE(box.toolTip().isEmpty());
+    box.setToolTip(QStringLiteral("Max size is 128*128."));
+    box.clear();
+    EXPECT_EQ(box.toolTip().toStdString(), "Max size is 128*128.") << "the form's hint while no path was shown";
+}
+
 }  // namespace kelotest
 
 #endif

@@ -15,7 +15,18 @@ constexpr int kArrowStripWidth = 23;
 
 }  // namespace
 
-CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {}
+CPathComboBox::CPathComboBox(QWidget* parent) : QComboBox(parent) {
+    // A page fills the box from its settings and a chooser of several files
+    // leaves several: each shown path is named, not only one chosen alone.
+    connect(this, &QComboBox::currentTextChanged, this, &CPathComboBox::NamePath);
+}
+
+void CPathComboBox::NamePath(const QString& path) {
+    if (!path.isEmpty() || toolTip() == m_namedPath) {
+        setToolTip(path);
+    }
+    m_namedPath = path;
+}
 
 void CPathComboBox::SetFileMode(int mode) {
     m_fileMode = mode;

@@ -9,7 +9,9 @@ KELO_WIDGET_NS_BEGIN
 
 // A combo box whose arrow opens a file or folder chooser instead of a list
 // and which then holds the chosen path (or paths) as its entries. The
-// chooser is the binary's, through its provider.
+// chooser is the binary's, through its provider. The path it shows is its
+// tooltip, however it came in: a form's box is narrower than most paths,
+// which it draws elided.
 class CPathComboBox : public QComboBox {
     Q_OBJECT
 
@@ -48,12 +50,16 @@ protected:
 
 private:
     void SetOnlyEntry(const QString& path);
+    void NamePath(const QString& path);
 
     int m_fileMode = SaveFile;
     QString m_title;
     QString m_filter;
     QString m_directory;
     QString m_defaultFileName;
+    // The path the tooltip last named: a tooltip of the form's own (a hint)
+    // stands while no path is shown.
+    QString m_namedPath;
 };
 
 KELO_WIDGET_NS_END

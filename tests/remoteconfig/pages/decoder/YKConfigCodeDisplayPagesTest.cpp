@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "XRNetSDK.h"
 #include "decoder/CCodeDisplay.h"
 #include "decoder/CDisplayControl.h"
@@ -426,6 +429,58 @@ TEST_F(CodeDisplayPagesTest, ControlDialogAsksThroughItsContextsServices) {
     ASSERT_EQ(1u, events.size());
     EXPECT_EQ(0u, events[0].find("Error: Get window status failed.")) << events[0];
     EXPECT_EQ(0u, CallsOf("NET_DVR_GetDeviceStatus"));
+}
+
+// At the program's font both dialogs keep the sizes their design fixes and
+// show every caption and value whole: the output dialog's lists stand at
+// their 160 px, wide enough for every resolution the card may offer, and a
+// caption longer than its column wraps; the control dialog's captions take
+// the room they need beside the lists.
+TEST_F(CodeDisplayPagesTest, BothDialogsReadWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    std::vector<uint8_t> resolutions;
+    for (uint32_t code : {52505660u,  52505675u,  67207228u,  67207243u,  84017212u,  84009020u,  83978300u,
+                          83978290u,  394402876u, 394402866u, 125967420u, 125967410u, 125967390u, 125967385u,
+                          125967384u, 105011260u, 105011230u, 110234940u, 125982780u, 125982750u}) {
+        const std::vector<uint8_t> bytes = CardBytesLE(code);
+        resolutions.insert(resolutions.end(), bytes.begin(), bytes.end());
+    }
+    SeedCards(kCardRecorderId);
+    simctl::SetAbilityBytes(kCardRecorderId, kCardType, kCardRecordSize, 8 + 660 + 136, resolutions);
+    CCodeDisplay* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    W<QComboBox>(page, "m_comboxCardNum")->setCurrentIndex(1);
+    int shown = 0;
+    m_dialogAnswer = [&shown](QDialog& dialog) {
+        ++shown;
+        const QSize designed = dialog.size();
+        // As the page's exec shows it.
+        dialog.show();
+        QCoreApplication::processEvents();
+        std::vector<std::string> cut;
+        auto* resolution = dialog.findChild<QComboBox*>(QStringLiteral("m_comboBox_Resolution"));
+        const int values = resolution != nullptr ? resolution->count() : 1;
+        for (int value = 0; value < values; ++value) {
+            if (resolution != nullptr) {
+                EXPECT_EQ(20, resolution->count());
+                resolution->setCurrentIndex(value);
+            }
+            for (const std::string& line : DescribeEachCutText(FindCutTexts(&dialog))) {
+                cut.push_back(line);
+            }
+        }
+        EXPECT_TRUE(cut.empty()) << dialog.metaObject()->className() << ": " << cut.size()
+                                 << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(designed, dialog.size()) << "the design's size is kept";
+        dialog.hide();
+        return 0;
+    };
+    W<QPushButton>(page, "m_btnDisplayParam")->click();
+    W<QPushButton>(page, "m_btnDisplayStart")->click();
+    QApplication::setFont(before);
+    EXPECT_EQ(2, shown);
+    TakeEvents();
 }
 
 }  // namespace

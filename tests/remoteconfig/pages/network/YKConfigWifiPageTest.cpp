@@ -516,7 +516,7 @@ TEST_F(WifiPageTest, EnterpriseControlsFollowTheMethod) {
 // details the operator picks, the WPS buttons stay in view: the tallest
 // details, the enterprise ones with their three certificate rows, are not
 // reserved for the others, and what of them does not fit scrolls in the
-// details' own place (its certificate buttons with it).
+// details' own place.
 TEST_F(WifiPageTest, TheWpsButtonsStayInViewWhateverSecurityIsPicked) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
@@ -539,6 +539,41 @@ TEST_F(WifiPageTest, TheWpsButtonsStayInViewWhateverSecurityIsPicked) {
         std::vector<std::string> hidden;
         for (const SCutText& cut : FindCutTexts(Main())) {
             if (cut.outOfView && !cut.widget.contains(QLatin1String("/m_pSecurityDetailsArea/"))) {
+                hidden.push_back(DescribeCutTexts({cut}).toStdString());
+            }
+        }
+        EXPECT_TRUE(hidden.empty()) << hidden.size() << " out of view, first: " << (hidden.empty() ? "" : hidden[0]);
+    }
+    QApplication::setFont(before);
+    TakeEvents();
+}
+
+// In the window's fixed 850 x 650 at the program's font, each certificate's
+// Upload button of the enterprise details is in view without scrolling,
+// whichever method is picked: the certificate rows stand right under the
+// method, and what scrolls in the details' place are the text fields.
+TEST_F(WifiPageTest, TheCertificateUploadsStayInViewWhicheverMethodIsPicked) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CWifiSettings* page = Wifi();
+    ASSERT_NE(nullptr, page);
+    // The offscreen screen is smaller than the window the host asks for.
+    Main()->setFixedSize(850, 650);
+    Radio(page, "radioButton_WPA2_Enterprise")->click();
+    const char* const methods[] = {"m_pradioButton_TLS", "m_pradioButton_PEAP", "m_pradioButton_TTLS"};
+    for (const char* method : methods) {
+        SCOPED_TRACE(method);
+        Radio(page, method)->click();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        int uploads = 0;
+        for (const char* upload : {"m_pBtnCAUpload", "m_pBtnUserUpload", "m_pBtnPrivateKeyUpload"}) {
+            uploads += F<QPushButton>(page, upload)->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(std::string(method) == "m_pradioButton_TLS" ? 3 : 1, uploads);
+        std::vector<std::string> hidden;
+        for (const SCutText& cut : FindCutTexts(Main())) {
+            if (cut.outOfView) {
                 hidden.push_back(DescribeCutTexts({cut}).toStdString());
             }
         }
