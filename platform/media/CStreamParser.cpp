@@ -5,7 +5,15 @@
 namespace kelomedia {
 
 void CStreamParser::Append(const uint8_t* data, size_t length) {
-    Compact();
+    // Moving what is kept to the front costs as much as the buffer holds. A
+    // player's buffer holds many frames and takes a block for each frame it
+    // shows, so moving at every block copied the whole buffer per frame:
+    // only once the part handed out is as large as the rest, or the block
+    // would not fit the room made, does each byte move about once.
+    const size_t handedOut = m_haveLast ? m_lastStart : m_read;
+    if (handedOut * 2 >= m_buffer.size() || m_buffer.size() + length > m_buffer.capacity()) {
+        Compact();
+    }
     if (length > 0) {
         m_buffer.insert(m_buffer.end(), data, data + length);
     }
