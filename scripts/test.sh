@@ -75,11 +75,12 @@ fi
 
 # The tests come last, so that their summary closes the output. A test
 # process waits for part of its life (its files synced to disk, its threads
-# handing work to each other), and with as many processes as cores the
-# cores stood idle a fifth of the time: one process more than cores keeps
-# them busy (two cores ran a sample of the tests in a fifth to a third less
-# time), unless KELO_TEST_JOBS says otherwise.
-test_jobs="${KELO_TEST_JOBS:-$((jobs + 1))}"
+# handing work to each other, a look at a library thread's work every few
+# milliseconds), and with as many processes as cores the cores stood idle a
+# fifth of the time; with one more, still a tenth once the waits stopped
+# spinning: two processes more than cores keep them busy, unless
+# KELO_TEST_JOBS says otherwise.
+test_jobs="${KELO_TEST_JOBS:-$((jobs + 2))}"
 rm -rf "$build/testtmp"
 mkdir -p "$build/testtmp"
 # ctest starts the longest tests first when it knows how long each took; a
