@@ -45,6 +45,9 @@ public:
     bool IsRelatedWithStream();
 
     KeloUiForMac::Ui_CLocalLogWidgetClass* Form() const { return m_ui.get(); }
+    // A search goes on until this thread ends; a search asked for before
+    // then is not started.
+    CLogSearchThread& SearchThread() { return m_logSearchThread; }
     int SearchLogType() const { return m_nSearchLogType; }
 
 signals:

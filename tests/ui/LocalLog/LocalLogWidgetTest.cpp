@@ -16,6 +16,7 @@
 #include "LocalLog/CLogSearchThread.h"
 #include "LocalLogFixture.h"
 #include "sim/AdvanceClock.h"
+#include "ui/CountedThreadSteps.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
@@ -86,6 +87,9 @@ protected:
         });
         m_page->on_pSearchBtn_clicked();
         QCoreApplication::processEvents();
+        // The dialog closes with the last rows; the thread ends after them,
+        // and the page starts no search before it has.
+        EXPECT_TRUE(kelotest::AdvanceClockUntilEnded(m_page->SearchThread()));
         return count;
     }
     std::vector<int> OperationTypes() {
