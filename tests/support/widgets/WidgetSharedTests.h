@@ -313,8 +313,8 @@ TEST_P(WidgetTest, RadioEditCombElidesALongTextOnTheButtonAndKeepsItWholeElsewhe
 
 // A text given before the frame is first laid out (as the schedule editor
 // gives its templates' names) is measured against the room the fixed frame
-// leaves it, not the button's width of that moment: one that fits stays
-// whole and is drawn whole.
+// leaves it, not the button's width of that moment (here narrower than
+// the text): one that fits stays whole and is drawn whole.
 TEST_P(WidgetTest, RadioEditCombShowsATextThatFitsItsFrameWhole) {
     CRadioEditComb comb;
     comb.SetShowOption(CRadioEditComb::ShowRadio);
@@ -328,6 +328,7 @@ TEST_P(WidgetTest, RadioEditCombShowsATextThatFitsItsFrameWhole) {
     while (metrics.horizontalAdvance(text + QLatin1Char('x')) + indicator <= comb.width() - 8) {
         text += QLatin1Char('x');
     }
+    radio->resize(40, radio->height());
     comb.SetText(text);
     comb.show();
     QCoreApplication::processEvents();

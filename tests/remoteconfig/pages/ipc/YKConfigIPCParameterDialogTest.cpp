@@ -249,6 +249,8 @@ TEST_F(IPCParameterDialogTest, ModifyReadsWholeAtTheProgramsFont) {
             return 0;
         }
         shown = true;
+        // Shown as its run would show it, then measured.
+        dialog.show();
         QCoreApplication::processEvents();
         cut = DescribeEachCutText(FindCutTexts(&dialog));
         EXPECT_EQ(150, Edit(&dialog, "m_plineEditAddr")->width());
