@@ -9,9 +9,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QListWidget>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -579,6 +582,67 @@ TEST(CutTexts, AControlOutOfReachIsReportedInAFormOfItsOwn) {
     EXPECT_EQ(2, reach);
     EXPECT_EQ(1, std::count_if(noted.begin(), noted.end(), [](const SCutText& cut) { return cut.outOfView; }))
         << "the button is out of view as well";
+}
+
+// Draws every item text elided to its room, as the library's style does.
+class CElidingStyle : public QProxyStyle {
+public:
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override {
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled,
+                                  painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width()), role);
+    }
+};
+
+// A text a widget shows elided is read whole in its tooltip: only a widget
+// that draws it elided and names the whole of it there, lying whole in
+// view, is not cut.
+TEST(CutTexts, AnElidedTextWhoseWidgetNamesItWholeInItsTooltipIsRead) {
+    App();
+    CElidingStyle eliding;
+    const QString path = QStringLiteral(".../20261230/ch33_20261230_080100_C.jpg");
+    const QString elided = QStringLiteral("DNS Ser\u2026");
+    const auto label = [](QWidget* parent, const QString& text, const QString& tip, int width) {
+        auto* made = new QLabel(text, parent);
+        made->setToolTip(tip);
+        made->setGeometry(0, 0, width, 30);
+        return made;
+    };
+    const std::vector<SCase> cases = {
+        {"elided by its owner, named whole", [&](QWidget& w) { label(&w, elided, kLong, 400); }, {}},
+        {"elided by its owner, another tooltip",
+         [&](QWidget& w) { label(&w, elided, QStringLiteral("DNS server of the device"), 400); },
+         {"DNS Ser\u2026"}},
+        {"drawn elided by its style, named whole",
+         [&](QWidget& w) { label(&w, path, path, 120)->setStyle(&eliding); },
+         {}},
+        {"drawn elided by its style, no tooltip",
+         [&](QWidget& w) { label(&w, path, QString(), 120)->setStyle(&eliding); },
+         {path.toStdString()}},
+        {"clipped, not elided, though named whole",
+         [&](QWidget& w) { label(&w, path, path, 120); },
+         {path.toStdString()}},
+        {"drawn elided and named whole, but cut by its parent",
+         [&](QWidget& w) {
+             auto* holder = new QWidget(&w);
+             holder->setGeometry(0, 0, 60, 30);
+             label(holder, path, path, 120)->setStyle(&eliding);
+         },
+         {path.toStdString()}},
+        {"radio button elided by its owner, named whole",
+         [&](QWidget& w) {
+             auto* radio = new QRadioButton(QStringLiteral("Day Tem\u2026"), &w);
+             radio->setToolTip(QStringLiteral("Day Template"));
+             radio->setGeometry(0, 0, 200, 30);
+         },
+         {}},
+    };
+    for (const SCase& c : cases) {
+        QWidget window;
+        window.resize(500, 300);
+        c.build(window);
+        EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
+    }
 }
 
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {

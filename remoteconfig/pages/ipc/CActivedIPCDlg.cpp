@@ -1,6 +1,5 @@
 #include "ipc/CActivedIPCDlg.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <QCheckBox>
@@ -31,10 +30,7 @@ CActivedIPCDlg::CActivedIPCDlg(QString userName, QWidget* parent)
     RemoveMargin();
     SetConfirmBtnText(QObject::tr("Apply"));
     SetBottomFixLocation(true);
-    // The designed size, or the room the form's texts take in the font at
-    // hand, so that no field is cut at the dialog's edge.
-    const QSize form = GetSetUpUiWidget()->minimumSizeHint();
-    SetFixedSizeWithMargin(std::max(kActivationWidth, form.width()), std::max(kActivationHeight, form.height()));
+    SetFixedSizeForForm(kActivationWidth, kActivationHeight);
     m_ui->m_plineEdit_NewPassword->setMaxLength(IpcPasswordRules::kFieldChars);
     m_ui->m_plineEdit_ConfirmPassword->setMaxLength(IpcPasswordRules::kFieldChars);
     // Apply checks first: the frame's own accept must never run.

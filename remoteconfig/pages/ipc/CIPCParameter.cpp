@@ -60,7 +60,9 @@ CIPCParameter::CIPCParameter(QWidget* parent)
             bottom->layout()->setContentsMargins(4, 6, 0, 0);
         }
     }
-    SetFixedSizeWithMargin(300, 275);
+    // The designed 300 x 275, wider where the captions and the 150 px fields
+    // beside them need more at the font at hand.
+    SetFixedSizeForForm(300, 275);
     SetConfirmBtnText(IpcDialogQObjectText("Save"));
     SetBottomFixLocation(true);
     if (auto* left = findChild<QPushButton*>(QStringLiteral("m_pLeftBtn"))) {

@@ -1,7 +1,5 @@
 #include "ipc/CIPCPawwsord.h"
 
-#include <algorithm>
-
 #include <QKeyEvent>
 #include <QSize>
 #include <QLineEdit>
@@ -26,10 +24,7 @@ CIPCPawwsord::CIPCPawwsord(QWidget* parent)
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     RemoveMargin();
-    // The designed size, or the room the form's texts take in the font at
-    // hand, so that no field is cut at the dialog's edge.
-    const QSize form = GetSetUpUiWidget()->minimumSizeHint();
-    SetFixedSizeWithMargin(std::max(kIpcPasswordWidth, form.width()), std::max(kIpcPasswordHeight, form.height()));
+    SetFixedSizeForForm(kIpcPasswordWidth, kIpcPasswordHeight);
     SetConfirmBtnText(QObject::tr("Apply"));
     SetBottomFixLocation(true);
     for (QLineEdit* field :

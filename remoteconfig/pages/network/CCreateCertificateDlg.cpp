@@ -17,7 +17,8 @@ namespace YKConfig {
 namespace {
 
 // A little wider than the form's 360, so "Days*" beside the validity edit
-// is not cut in the wider fonts.
+// is not cut in the wider fonts; wider still where the captions, the 160 px
+// fields and "Days*" need more at the font at hand.
 const int kCertDialogWidth = 372;
 const int kCertDialogHeight = 248;
 const int kCertCountryBytes = 2;
@@ -33,7 +34,7 @@ CCreateCertificateDlg::CCreateCertificateDlg(bool selfSigned, QWidget* parent)
       m_bSelfSigned(selfSigned) {
     m_ui->setupUi(GetSetUpUiWidget());
     RemoveMargin();
-    SetFixedSizeWithMargin(kCertDialogWidth, kCertDialogHeight);
+    SetFixedSizeForForm(kCertDialogWidth, kCertDialogHeight);
     SetShowCloseBtn(true);
     SetConfirmBtnText(tr("Apply"));
     SetBottomFixLocation(true);

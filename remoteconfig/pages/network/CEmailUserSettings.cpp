@@ -21,7 +21,9 @@ CEmailUserSettings::CEmailUserSettings(QWidget* parent)
     : CBaseDlgWithBusiness(parent, true, true, true, false, true), m_ui(std::make_unique<Ui_DlgEmailUserSettings>()) {
     m_ui->setupUi(GetSetUpUiWidget());
     SetShowCloseBtn(true);
-    SetFixedSizeWithMargin(kAccountContentWidth, kAccountContentHeight);
+    // The designed size, wider where a caption and the 160 px field beside
+    // it need more at the font at hand.
+    SetFixedSizeForForm(kAccountContentWidth, kAccountContentHeight);
     SetConfirmBtnText(tr("Save"));
     SetBottomFixLocation(true);
     RouteConfirmToSave(this, &CEmailUserSettings::SlotSettings);

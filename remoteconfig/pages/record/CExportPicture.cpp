@@ -33,6 +33,15 @@ CExportPicture::CExportPicture(std::vector<CPictureFile>& pictures, uint64_t tot
     m_ui->m_pprogressBar_Export->setRange(0, 100);
     m_ui->m_pprogressBar_Export->setValue(0);
     m_ui->m_plabel->show();
+    // The progress caption keeps the room of its widest text, so the file
+    // beside it does not move as the percentage grows; the form's cap was
+    // drawn for "Process:" alone.
+    m_ui->m_plabel->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_ui->m_plabel->setMinimumWidth(m_ui->m_plabel->fontMetrics().horizontalAdvance(tr("Process(%1%):").arg(100)));
+    // A picture's path can be wider than the fixed dialog: the file label
+    // takes what the row leaves, drawn elided, and names the path whole in
+    // its tooltip, so it never pushes the buttons out of the dialog.
+    m_ui->m_plabelFile->setMinimumWidth(1);
     ShowAllFileSize();
     connect(&m_thread, &CExportPicThread::SetExportProcessToView, this, &CExportPicture::OnExportProcess);
     connect(&m_thread, &CExportPicThread::SetFinishInfo, this, &CExportPicture::OnSetFinishInfo);

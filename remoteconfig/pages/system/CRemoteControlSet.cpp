@@ -116,6 +116,10 @@ private:
         auto* caption = new CLabelLeft(form);
         caption->setObjectName(name);
         caption->setMinimumWidth(minimumWidth);
+        // The fixed dialog has room beside its 160 px lists for its longest
+        // caption; the library label's 150 px cap, which lines up the
+        // captions of a page, would cut "Wireless Alarm NO." here.
+        caption->setMaximumWidth(QWIDGETSIZE_MAX);
         return caption;
     }
     static CComboBox* List(QWidget* form, const QString& name) {

@@ -188,6 +188,18 @@ private:
     mutable CEngine m_engine;
 };
 
+// Whether `shown` is `whole` elided: its one ellipsis stands for a part
+// of the whole text between what it keeps of its start and of its end.
+bool IsElisionOf(const QString& shown, const QString& whole) {
+    const int at = shown.indexOf(kEllipsis);
+    if (at < 0 || shown.indexOf(kEllipsis, at + 1) >= 0 || whole.contains(kEllipsis)) {
+        return false;
+    }
+    const QString start = shown.left(at);
+    const QString end = shown.mid(at + 1);
+    return start.size() + end.size() < whole.size() && whole.startsWith(start) && whole.endsWith(end);
+}
+
 class CCutFinder {
 public:
     explicit CCutFinder(const QWidget* root) : m_root(root) {}
@@ -225,10 +237,16 @@ public:
     std::vector<SCutText> Take() { return std::move(m_cuts); }
 
 private:
-    void Note(const QWidget& widget, const QString& text, int needed, int room) {
-        if (needed > room || text.contains(kEllipsis)) {
-            m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
+    // `namedWhole`: the widget may name a text it shows elided in its
+    // tooltip.
+    void Note(const QWidget& widget, const QString& text, int needed, int room, bool namedWhole = false) {
+        if (needed <= room && !text.contains(kEllipsis)) {
+            return;
         }
+        if (namedWhole && VisibleWidth(&widget, m_root) >= widget.width() && ShownElidedWithWholeTooltip(widget)) {
+            return;
+        }
+        m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
     }
 
     void Label(const QLabel& label) {
@@ -245,7 +263,7 @@ private:
             return;
         }
         const int margins = label.width() - label.contentsRect().width();
-        Note(label, label.text(), label.sizeHint().width() - margins, room);
+        Note(label, label.text(), label.sizeHint().width() - margins, room, true);
     }
 
     void Button(const QAbstractButton& button) {
@@ -274,7 +292,7 @@ private:
             decoration += button.iconSize().width() + 4;
         }
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
-             std::min(VisibleWidth(&button, m_root), button.width()));
+             std::min(VisibleWidth(&button, m_root), button.width()), true);
         if (qobject_cast<const QPushButton*>(&button) != nullptr && !InItemView(button)) {
             const QRect shown = ShownWithoutScrolling(&button, m_root);
             if (shown.size() != button.size()) {
@@ -693,6 +711,27 @@ std::vector<SCutText> FindUnreachableControls(const QWidget* root) {
         finder.Visit(root);
     }
     return finder.Take();
+}
+
+bool ShownElidedWithWholeTooltip(const QWidget& widget) {
+    const QString whole = widget.toolTip();
+    if (whole.trimmed().isEmpty() || widget.width() <= 0 || widget.height() <= 0) {
+        return false;
+    }
+    // The widget alone, as it paints itself: its own text, or its style,
+    // may have elided what it shows.
+    CDrawnTexts texts(widget);
+    const_cast<QWidget&>(widget).render(&texts, QPoint(), QRegion(), QWidget::RenderFlags());
+    bool elided = false;
+    for (const CDrawnTexts::SDrawn& drawn : texts.Drawn()) {
+        if (drawn.text.contains(kEllipsis)) {
+            if (!IsElisionOf(drawn.text, whole)) {
+                return false;
+            }
+            elided = true;
+        }
+    }
+    return elided;
 }
 
 std::vector<SCutText> FindCutTexts(const QWidget* root) {

@@ -44,6 +44,13 @@ std::vector<SCutText> FindCutTexts(const QWidget* root);
 // control's own parts (a combo's line, a view's cells) go with it.
 std::vector<SCutText> FindUnreachableControls(const QWidget* root);
 
+// Whether the widget draws its text elided and names it whole in its
+// tooltip, so that the operator can read it there: what it draws holds an
+// ellipsis standing for a part of its tooltip's text. A label or button
+// that does so is not counted cut by FindCutTexts while it lies whole in
+// view (a parent that clips it hides what the tooltip cannot mend).
+bool ShownElidedWithWholeTooltip(const QWidget& widget);
+
 // One line per cut text: "<widget>: \"<text>\" needs N px, has M", or
 // "<widget>: \"<text>\" out of view, N px wide, M shown" for a button, or
 // "<widget>: \"<text>\" unreachable, <why>" for a control out of reach.

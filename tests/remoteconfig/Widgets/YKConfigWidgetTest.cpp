@@ -5,7 +5,9 @@
 #include "CFileDialog.h"
 #include "CLibraryProvider.h"
 #include "ConfigFileManager.h"
+#include "CutTexts.h"
 #include "Public/CSingleton.h"
+#include "Public/ProgramFont.h"
 
 #include <QContextMenuEvent>
 #include <QGridLayout>
@@ -111,6 +113,24 @@ TEST_P(WidgetTest, LibraryDialogsTakeTheSettingsLocale) {
     YKConfig::CVariantProvider::Install(&provider);
     CBaseDialog dialog(nullptr, true, true, true, false, true);
     EXPECT_EQ(dialog.locale(), YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance()->GetConfigLocale());
+}
+
+// The library's alarm schedule editor keeps its fixed size: at the
+// program's font every template's name fits beside its radio button and
+// the holiday row's name beside its row.
+TEST_P(WidgetTest, LibraryScheduleEditorReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    {
+        ScheduleTemplates templates;
+        ScheduleWidget dialog(ScheduleWidget::OptAlarm | ScheduleWidget::OptConfirm, true, nullptr, false);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(QSize(885, 490), dialog.size());
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace kelotest

@@ -32,12 +32,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 #include <vector>
@@ -307,6 +309,32 @@ TEST_P(WidgetTest, RadioEditCombElidesALongTextOnTheButtonAndKeepsItWholeElsewhe
     EXPECT_EQ(radio->toolTip(), text);
     EXPECT_EQ(comb.findChild<QLineEdit*>()->text(), text);
     EXPECT_EQ(comb.findChild<QLabel*>()->text(), text);
+}
+
+// A text given before the frame is first laid out (as the schedule editor
+// gives its templates' names) is measured against the room the fixed frame
+// leaves it, not the button's width of that moment (here narrower than
+// the text): one that fits stays whole and is drawn whole.
+TEST_P(WidgetTest, RadioEditCombShowsATextThatFitsItsFrameWhole) {
+    CRadioEditComb comb;
+    comb.SetShowOption(CRadioEditComb::ShowRadio);
+    QRadioButton* radio = comb.findChild<QRadioButton*>();
+    ASSERT_NE(radio, nullptr);
+    const QStyle* style = radio->style();
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
+    const QFontMetrics metrics = radio->fontMetrics();
+    QString text = QStringLiteral("Day");
+    while (metrics.horizontalAdvance(text + QLatin1Char('x')) + indicator <= comb.width() - 8) {
+        text += QLatin1Char('x');
+    }
+    radio->resize(40, radio->height());
+    comb.SetText(text);
+    comb.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(radio->text(), text);
+    EXPECT_GE(radio->width(), metrics.horizontalAdvance(text) + indicator);
+    EXPECT_EQ(radio->toolTip(), text);
 }
 
 TEST_P(WidgetTest, RadioEditCombEscapeRestoresTheStoredTextAndKeepsTheEditAlive) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
+#include <QStyle>
 
 #include "Public/LineEdit/CValidateLineEdit.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -15,6 +16,8 @@ KELO_WIDGET_NS_BEGIN
 namespace {
 
 const QString kTransparentFrame = QStringLiteral("QFrame{background-color: transparent;}");
+// The fixed room before the radio button, edit and label.
+constexpr int kLeadingSpace = 5;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ CRadioEditComb::~CRadioEditComb() { m_pLineEdit->disconnect(this); }
 void CRadioEditComb::Init() {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addItem(new QSpacerItem(5, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
+    layout->addItem(new QSpacerItem(kLeadingSpace, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
     m_pRadioButton = new QRadioButton(this);
     m_pRadioButton->setMinimumWidth(90);
@@ -92,9 +95,18 @@ void CRadioEditComb::SetText(const QString& text) {
     m_text = text;
     m_pLineEdit->setText(text);
     m_pLabel->setText(text);
-    const int width = m_pRadioButton->contentsRect().width();
-    m_pRadioButton->setText(m_pRadioButton->fontMetrics().elidedText(text, Qt::ElideRight, width));
+    m_pRadioButton->setText(m_pRadioButton->fontMetrics().elidedText(text, Qt::ElideRight, RadioTextRoom()));
     m_pRadioButton->setToolTip(text);
+}
+
+// The button's width follows its text, and before the frame is first laid
+// out it is not yet the width it gets: the room its text has is what the
+// fixed frame leaves after the leading space and the button's indicator.
+int CRadioEditComb::RadioTextRoom() const {
+    const QStyle* style = m_pRadioButton->style();
+    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_pRadioButton) +
+                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_pRadioButton);
+    return contentsRect().width() - kLeadingSpace - indicator;
 }
 
 void CRadioEditComb::OnSetText(QString text) {

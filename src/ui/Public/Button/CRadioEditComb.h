@@ -57,6 +57,7 @@ public slots:
 
 private:
     void Init();
+    int RadioTextRoom() const;
 
     ShowOption m_showOption = ShowNone;
     QRadioButton* m_pRadioButton = nullptr;

@@ -1,5 +1,7 @@
 #include "Public/Dialog/CBaseDialog.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -420,6 +422,17 @@ void CBaseDialog::SetFixedSizeWithMargin(int width, int height) {
         fixedHeight += m_ui->m_pBottomFrame->height();
     }
     setFixedSize(width + margins.left() + margins.right(), fixedHeight);
+}
+
+void CBaseDialog::SetFixedSizeForForm(int width, int height) {
+    QWidget* form = GetSetUpUiWidget();
+    // Measured as it will be drawn (the style sheets may change its fonts),
+    // with the minimums the form gives its captions for a smaller font
+    // raised to their texts.
+    form->ensurePolished();
+    FitTextMinimumsToFont(form);
+    const QSize least = form->minimumSizeHint();
+    SetFixedSizeWithMargin(std::max(width, least.width()), std::max(height, least.height()));
 }
 
 void CBaseDialog::SetWndProperty() {

@@ -73,6 +73,11 @@ public:
     // Lines the bottom bar's margins up with the content's.
     void SetBottomLayout();
     void SetFixedSizeWithMargin(int width, int height);
+    // The same for the content size its design gives, or the form's least
+    // size where its texts need more in the font at hand (a caption's
+    // minimum below its text raised to it), so that no text is cut and no
+    // field runs past the dialog's edge. Called once the form is set up.
+    void SetFixedSizeForForm(int width, int height);
     // The settings' window size, kept on the screen and at least 800 x 600,
     // and the settings' window icon.
     void SetWndProperty();

@@ -2,6 +2,7 @@
 
 #include "Public/Base/CWidgetProvider.h"
 #include "Public/CSingleton.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Schedule/CGraphicsView.h"
 #include "Public/Schedule/ScheduleDayScene.h"
 
@@ -85,6 +86,9 @@ void ScheduleFrame::InitScheduleWeek(int day) {
     label->setText(day < kWeekDays ? locale().dayName(day + 1, QLocale::ShortFormat) : tr("Holiday"));
     label->setStyleSheet(QStringLiteral("border:none;"));
     label->setFixedSize(50, 34);
+    // A day's name that needs more than the 50 px ("Holiday" at the
+    // program's font) gets its room; the rows beside the names move over.
+    FitFixedTextsToFont(this);
 
     auto* rowWidget = new QWidget(this);
     rowWidget->setFixedSize(635, 44);

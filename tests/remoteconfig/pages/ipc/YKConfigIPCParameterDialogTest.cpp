@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QJsonArray>
@@ -24,9 +25,11 @@
 
 #include "CDevConfigUnify.h"
 #include "ConfigWithDevThread.h"
+#include "CutTexts.h"
 #include "DynChannelAbility.h"
 #include "MarkedRecord.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -229,6 +232,34 @@ TEST_F(IPCParameterDialogTest, ModifyShowsTheLobbyCameraAndApplySendsTheNewPort)
     const std::vector<uint8_t> after = DeviceGroup(kDemoRecorderId, 0);
     EXPECT_EQ(8001, PortAt(after, 0));
     EXPECT_EQ(3, after[IpcStreamByte(0, 8)]) << "TCP";
+}
+
+// At the program's font "IP/Domain Name:" and the 150 px fields beside it
+// need more than the designed 300 px: Modify's dialog widens to them, so
+// no caption is cut and no field runs past its edge.
+TEST_F(IPCParameterDialogTest, ModifyReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    OpenChannels(kDemoRecorder);
+    MakeCurrent(0);
+    std::vector<std::string> cut;
+    bool shown = false;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        if (dynamic_cast<CIPCParameter*>(&dialog) == nullptr) {
+            return 0;
+        }
+        shown = true;
+        // Shown as its run would show it, then measured.
+        dialog.show();
+        QCoreApplication::processEvents();
+        cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_EQ(150, Edit(&dialog, "m_plineEditAddr")->width());
+        return 0;
+    };
+    Button("m_pDigitalModifyBtn")->click();
+    QApplication::setFont(before);
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
 }
 
 TEST_F(IPCParameterDialogTest, CancelAndRefusedInputWriteNothing) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,11 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "DeviceConfigClasses.h"
 #include "MarkedRecord.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
@@ -145,6 +148,23 @@ TEST_F(EmailAccountDialogTest, CancelAndCloseLeaveThePair) {
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_TRUE(kelotest::ChangedBytes(given, dialog.m_struUser).empty());
     }
+}
+
+// At the program's font "Email Address:" and the 160 px field beside it
+// need more than the designed 280 px: the dialog widens to them.
+TEST_F(EmailAccountDialogTest, TheCaptionsReadWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    {
+        CEmailUserSettings dialog(nullptr);
+        Fill(dialog, QStringLiteral("Site Manager"), QStringLiteral("manager@example.net"));
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(160, Field(&dialog, "m_plineEdit_Address")->width());
+    }
+    QApplication::setFont(before);
 }
 
 // A page whose mail test can never get its poll timer.

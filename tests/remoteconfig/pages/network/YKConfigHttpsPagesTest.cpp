@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "network/CCreateCertificateDlg.h"
@@ -249,6 +252,23 @@ TEST_F(HttpsCertificateDialogTest, ARequestHasNoValidity) {
     dialog.GetCreateCertInfo(&info);
     EXPECT_EQ(2, info.struCertParam.wCertType);
     EXPECT_EQ(0u, info.dwValidDays);
+}
+
+// At the program's font the captions, the 160 px fields and "Days*" need
+// more than the designed width: the dialog widens to them in either mode
+// and no text of it is cut.
+TEST_F(HttpsCertificateDialogTest, EveryCaptionReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    for (const bool selfSigned : {true, false}) {
+        CCreateCertificateDlg dialog(selfSigned, nullptr);
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << selfSigned << ": " << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_GE(Field<QWidget>(&dialog, "m_plineEdit_Country")->width(), 160) << selfSigned;
+    }
+    QApplication::setFont(before);
 }
 
 // ---- showing and saving ----

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -14,8 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
 #include "FixedTimeZone.h"
 #include "Public/ComboBox/CPathComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "TestDir.h"
 #include "record/CExportPicture.h"
@@ -273,6 +276,31 @@ TEST_F(ExportPictureTest, ASelectionOfSeveralGigabytesIsCheckedAndShownIn64Bits)
         EXPECT_EQ(QStringLiteral("Process(0%):"), Field<QLabel>(Content(dialog), "m_plabel")->text());
     }
     simctl::SetFreeSpace(Folder(dir), -1);
+}
+
+// The dialog keeps the size its design fixes: at the program's font the
+// progress caption shows its percentage whole, and a picture's path wider
+// than the dialog is drawn elided beside it and named whole in the file
+// label's tooltip, while Start, Stop and Close stay in view.
+TEST_F(ExportPictureTest, AWidePathReadsInItsTooltipAndTheButtonsStayInViewAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    std::vector<CPictureFile> none;
+    {
+        CExportPicture dialog(none, 1000, m_login, QString(), QString(), nullptr);
+        dialog.show();
+        const QString path = QStringLiteral(".../20261230/ch33_20261230_080100_C_north_entrance_gate.jpg");
+        for (const qulonglong done : {500ull, 1000ull}) {
+            dialog.OnExportProcess(done, path);
+            QCoreApplication::processEvents();
+            const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+            EXPECT_TRUE(cut.empty()) << done << ": " << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        }
+        auto* file = Field<QLabel>(Content(dialog), "m_plabelFile");
+        EXPECT_EQ(path, file->toolTip());
+        EXPECT_LT(file->width(), file->sizeHint().width()) << "the path is wider than the dialog";
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace exportpicture

@@ -839,8 +839,9 @@ TEST_F(PanelSessionTest, ARefusedStartShowsTheErrorAndNoDialog) {
 
 // At the program's font the dialog keeps its size and its 160 px lists,
 // narrower than the longer commands: each opens wide enough for them and
-// names its whole command in its tooltip, in either study mode.
-TEST_F(MaintenancePageTest, TheRemoteControlListsNameTheirWholeCommandAtTheProgramsFont) {
+// names its whole command in its tooltip, and every caption beside them
+// reads whole, in either study mode (the second shows the detector's).
+TEST_F(MaintenancePageTest, TheRemoteControlReadsWholeAtTheProgramsFont) {
     const QFont before = QApplication::font();
     QApplication::setFont(KeloProgramFont());
     {
@@ -850,13 +851,7 @@ TEST_F(MaintenancePageTest, TheRemoteControlListsNameTheirWholeCommandAtTheProgr
         for (int mode = 0; mode < study->count(); ++mode) {
             study->setCurrentIndex(mode);
             QCoreApplication::processEvents();
-            std::vector<std::string> cut;
-            for (const SCutText& text : FindCutTexts(&set)) {
-                if (qobject_cast<QComboBox*>(set.findChild<QWidget*>(text.widget.section(QLatin1Char('/'), -1))) !=
-                    nullptr) {
-                    cut.push_back(DescribeCutTexts({text}).toStdString());
-                }
-            }
+            const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&set));
             EXPECT_TRUE(cut.empty()) << mode << ": " << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
         }
     }
