@@ -117,6 +117,29 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
         {"elided by its page",
          [](QWidget& w) { (new QLabel(QStringLiteral("DNS Ser\u2026"), &w))->setGeometry(0, 0, 400, 30); },
          {"DNS Ser\u2026"}},
+        {"elided, the whole text in its tooltip",
+         [](QWidget& w) {
+             auto* label = new QLabel(QStringLiteral("DNS Ser\u2026"), &w);
+             label->setToolTip(QString::fromLatin1(kLong));
+             label->setGeometry(0, 0, 400, 30);
+             auto* other = new QLabel(QStringLiteral("Gate\u2026"), &w);
+             other->setToolTip(QString::fromLatin1(kLong));
+             other->setGeometry(0, 40, 400, 30);
+             auto* elided = new QLabel(QStringLiteral("DNS Ser\u2026"), &w);
+             elided->setToolTip(QStringLiteral("DNS Ser\u2026"));
+             elided->setGeometry(0, 80, 400, 30);
+         },
+         {"Gate\u2026", "DNS Ser\u2026"}},
+        {"too narrow, the whole text in its tooltip",
+         [](QWidget& w) {
+             auto* box = new QCheckBox(QStringLiteral("Enable Alarm"), &w);
+             box->setToolTip(QStringLiteral("Enable Alarm"));
+             box->setGeometry(0, 0, 40, 30);
+             auto* other = new QCheckBox(QStringLiteral("Enable Linkage"), &w);
+             other->setToolTip(QStringLiteral("Enable"));
+             other->setGeometry(0, 40, 40, 30);
+         },
+         {"Enable Linkage"}},
         {"buttons",
          [](QWidget& w) {
              (new QPushButton(QStringLiteral("Apply"), &w))->setGeometry(0, 0, 200, 30);

@@ -225,8 +225,24 @@ public:
     std::vector<SCutText> Take() { return std::move(m_cuts); }
 
 private:
+    // A widget of a dialog of fixed size, too narrow for its text, may show
+    // it elided (as its own text or as the style draws it) when it names
+    // the whole text in its tooltip.
+    static bool NamesWholeInTip(const QWidget& widget, const QString& text) {
+        const QString tip = widget.toolTip();
+        if (tip.isEmpty() || tip.contains(kEllipsis)) {
+            return false;
+        }
+        const int at = text.indexOf(kEllipsis);
+        if (at < 0) {
+            return tip == text;
+        }
+        return text.count(kEllipsis) == 1 && tip.size() > at && tip.startsWith(text.left(at).trimmed()) &&
+               tip.endsWith(text.mid(at + 1).trimmed());
+    }
+
     void Note(const QWidget& widget, const QString& text, int needed, int room) {
-        if (needed > room || text.contains(kEllipsis)) {
+        if ((needed > room || text.contains(kEllipsis)) && !NamesWholeInTip(widget, text)) {
             m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
         }
     }
