@@ -2,6 +2,7 @@
 
 #include "Public/Base/CWidgetProvider.h"
 #include "Public/CSingleton.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Schedule/CGraphicsView.h"
 #include "Public/Schedule/ScheduleDayScene.h"
 
@@ -115,6 +116,12 @@ void ScheduleFrame::InitScheduleWeek(int day) {
     connect(row, &ScheduleDayScene::SetSaveBtnEnable, this, &ScheduleFrame::SetSaveBtnEnable);
     connect(this, &ScheduleFrame::SignalTypeChange, row, &ScheduleDayScene::OnTypeChange);
     connect(label, &QPushButton::clicked, this, &ScheduleFrame::OnBtnClickedDay);
+    // The 50 px of a day's name are too few for "Holiday" at the program's
+    // font; the week has the room beside its rows. (The program's dialogs
+    // fit their texts as they are shown.)
+    if constexpr (kKeloLibraryBuild) {
+        FitFixedTextsToFont(this);
+    }
 }
 
 void ScheduleFrame::LoadHoliday() {
