@@ -17,6 +17,8 @@
 #include "CPageContext.h"
 #include "Public/Button/CPushButton.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigUtility.h"
 #include "YKRemShowConfig.h"
@@ -57,6 +59,10 @@ CMatrixConfig::CMatrixConfig(QWidget* parent)
     connect(m_ui->m_pRefreshButton, &QPushButton::clicked, this, &CMatrixConfig::on_RefreshBtn_clicked);
     InitUI();
     SetBottomFixLocation(true);
+    // The form sizes its buttons for a small font; at the program's the
+    // 90 px would cut "Remote Config".
+    FitFixedTextsToFont(GetSetUpUiWidget());
+    CColumnFitter::GrowLastToCells(m_ui->m_TableView);
 }
 
 CMatrixConfig::~CMatrixConfig() { LogoutHeldBoard(); }
@@ -155,6 +161,9 @@ void CMatrixConfig::showListTable(int item) {
     } else {
         ShowSubsystemRows(MatrixRules::TypeOfItem(item));
     }
+    // Addresses, masks and serial numbers are wider than their columns at
+    // the program's font; the table scrolls sideways to them.
+    CColumnFitter::FitArrivedRows(m_ui->m_TableView);
 }
 
 void CMatrixConfig::ShowPanelRow() {

@@ -32,6 +32,13 @@ CAlarmAction::CAlarmAction(QWidget* parent)
                       m_ui->m_pcheckBox_Alarmout, m_ui->m_pcheckBox_Email, m_ui->m_pcheckBox_Wirelesslight,
                       m_ui->m_pPicToFtpAlarmCheck);
     m_panel.BindGrid(m_ui->gridLayout_Actions);
+    // Three boxes a row in the fixed width leave the longer actions less
+    // room than their texts need at the program's font: the style draws
+    // them elided, and each names its action whole in its tooltip.
+    for (QCheckBox* box : {m_ui->m_pcheckBox_Audio, m_ui->m_pcheckBox_Email, m_ui->m_pcheckBox_Upcenter,
+                           m_ui->m_pcheckBox_Monitor, m_ui->m_pPicToFtpAlarmCheck, m_ui->m_pcheckBox_Wirelesslight}) {
+        box->setToolTip(box->text());
+    }
     m_panel.BindTables(m_ui->m_ptableWidget_Alarmout, m_ui->m_ptableWidget_Record);
     m_ptz.Bind(this, m_ui->m_pcomboBox_Channel, m_ui->m_pcheckBox_Preset, m_ui->m_pspinBox_Preset,
                m_ui->m_pcheckBox_Patrol, m_ui->m_pspinBox_Patrol, m_ui->m_pcheckBox_Pattern, m_ui->m_pspinBox_Pattern);

@@ -26,6 +26,7 @@
 #include "CLabelLeft.h"
 #include "CPageContext.h"
 #include "CYKRemErrorCode.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -131,6 +132,9 @@ CTransactionSet::CTransactionSet(QWidget* parent)
     connect(m_pLengthGroup, &QButtonGroup::idClicked, this, &CTransactionSet::OnClickLength);
     connect(ui.m_pBtnAdd, &QToolButton::clicked, this, &CTransactionSet::OnClickDrawBtn);
     connect(ui.m_pBtnDelete, &QToolButton::clicked, this, &CTransactionSet::OnClickDelBtn);
+    // The form is laid out for a smaller font than the program's: at it
+    // "Extra Character Len:" needs more than its column's 130 px.
+    CPageStackFitter::FitPage(this);
 }
 
 CTransactionSet::~CTransactionSet() {

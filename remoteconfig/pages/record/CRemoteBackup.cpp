@@ -13,6 +13,7 @@
 
 #include "CWarnInfoDlg.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "RemoteBackUpOperator.h"
 #include "record/RemoteBackupRules.h"
 #include "ui_RemoteBackup.h"
@@ -34,6 +35,9 @@ CRemoteBackup::CRemoteBackup(QWidget* parent)
         std::memset(m_pDiskList.get(), 0, sizeof(NET_DVR_DISKABILITY_LIST));
     }
     m_ui->setupUi(GetSetUpUiWidget());
+    // The form's minimums are for a small font: at the program's the grid
+    // would squeeze "Backup Player" and the refresh button to them.
+    FitTextMinimumsToFont(GetSetUpUiWidget());
     SetShowCloseBtn(true);
     SetCloseBtnBehavior(false);
     SetOKBtnBehavior(false);

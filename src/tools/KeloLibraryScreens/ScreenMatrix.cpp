@@ -22,6 +22,7 @@
 #include "LibraryScreens.h"
 #include "ScreenRuns.h"
 #include "Public/CModalSeam.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Table/CTableView.h"
 #include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
@@ -298,6 +299,9 @@ QPixmap PictureMatrixMaintenance() {
             box->addItem(QString::fromStdString(file));
             box->setCurrentIndex(0);
         }
+        // No window of the library hosts the page: shown fitted to the
+        // program's font as the windows show their pages.
+        YKConfig::CPageStackFitter::FitPage(&page);
         if (auto* upgrade = page.findChild<QPushButton*>(QStringLiteral("m_ppushButton_Update"))) {
             upgrade->click();
         }
@@ -318,6 +322,7 @@ QPixmap PictureMatrixNetworkGeneral() {
         YKConfig::CNetGeneralCfg page(&window);
         page.SetTitle(QObject::tr("Network"));
         page.SetDevConfigUnify(window.GetDevConfigUnify());
+        YKConfig::CPageStackFitter::FitPage(&page);
         page.resize(700, 480);
         DeviceWindowShot::ShowOver(window, page);
         const QPixmap shot = DeviceWindowShot::GrabOver(window, page, page.windowTitle());

@@ -21,6 +21,8 @@
 #include "CMainContorlPanelCfg.h"
 #include "CMatrix.h"
 #include "CMatrixConfig.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKRemShowConfig.h"
@@ -188,6 +190,25 @@ TEST_F(MatrixWindowTest, TheDemoMatrixListsItsPanelAndItsBoardsByKind) {
     EXPECT_EQ((std::vector<std::string>{"1", "2"}), (Click(2, 0), Column(0)));
     EXPECT_EQ(4, window->SubsystemCount());
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// At the program's font the window's addresses and masks are wider than
+// the widths its form gives their columns, and "Remote Config" than its
+// 90 px button: each table and the buttons read whole.
+TEST_F(MatrixWindowTest, EveryTableAndButtonReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CMatrixConfig* window = Open<CMatrixConfig>(kDemoMatrix);
+    ASSERT_NE(nullptr, window);
+    for (const int item : {0, 2, 1, 4}) {
+        ASSERT_TRUE(Click(item, 0)) << item;
+        ClickRow(0);
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(window));
+        EXPECT_TRUE(cut.empty()) << item << ": " << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    }
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 TEST_F(MatrixWindowTest, RowsAreNumberedOverTheirKindAndTheSecondEncoderRowEditsItsRecord) {

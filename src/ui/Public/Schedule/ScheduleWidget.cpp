@@ -2,6 +2,7 @@
 
 #include "Public/Dialog/CWarningDlg.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Schedule/CGraphicsView.h"
 #include "Public/Schedule/ScheduleDaySelect.h"
 #include "Public/Schedule/ScheduleFrame.h"
@@ -73,6 +74,17 @@ ScheduleWidget::ScheduleWidget(Options options, QWidget* parent)
         m_ui->m_pBtnAlarm->hide();
     }
     Fix(885, 555);
+}
+
+void ScheduleWidget::showEvent(QShowEvent* event) {
+    if constexpr (kKeloLibraryBuild) {
+        // The type buttons' style sheet makes their hint narrower than the
+        // margins they draw their texts within; measured as shown, in the
+        // style and font the dialog shows them in. (The program's dialogs
+        // fit their texts as they are shown.)
+        FitLaidOutButtonsToTheirTexts(GetSetUpUiWidget());
+    }
+    CBaseDialog::showEvent(event);
 }
 
 // The week goes while the dialog is whole; see ~ScheduleFrame.

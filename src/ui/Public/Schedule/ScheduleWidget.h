@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAbstractButton;
+class QShowEvent;
 
 namespace KELO_VARIANT_NAME(KeloUiForMac, YKConfig) {
     class Ui_ScheduleWidgetClass;
@@ -98,6 +99,9 @@ protected slots:
     void OnConfirm();
     void OnCancleClicked();
     void OnCloseClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void InitSchedule(bool holiday, bool showOther);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "YKConfigPageHelper.h"
 #include "alarm/CAlarmAction.h"
@@ -153,6 +156,28 @@ TEST_F(AlarmActionTest, TheDocumentPlacesTheBoxesAndTheOutputBlock) {
         }
         EXPECT_EQ(c.outputs, !Widget<QWidget>("m_pwidget_Alarmout")->isHidden());
     }
+}
+
+// At the program's font three action boxes a row are wider than the
+// dialog's fixed width: a box too narrow for its action names it whole in
+// its tooltip, and nothing else in the dialog is cut.
+TEST_F(AlarmActionTest, EveryActionReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    SetUp();
+    Show({"audio", "picture", "center", "monitor", "uploadftp", "wirelesslight", "alarmout"}, false);
+    m_dialog->show();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(m_dialog.get()));
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    for (const char* name : {"m_pcheckBox_Audio", "m_pcheckBox_Email", "m_pcheckBox_Upcenter", "m_pcheckBox_Monitor",
+                             "m_pPicToFtpAlarmCheck", "m_pcheckBox_Wirelesslight"}) {
+        auto* box = Widget<QCheckBox>(name);
+        EXPECT_FALSE(box->isHidden()) << name;
+        EXPECT_EQ(box->text().toStdString(), box->toolTip().toStdString()) << name;
+    }
+    m_dialog->hide();
+    QApplication::setFont(before);
 }
 
 TEST_F(AlarmActionTest, SaveWithoutAClickKeepsHiddenBitsAndDropsForeignOnes) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QComboBox>
@@ -24,6 +25,8 @@
 #include <gtest/gtest.h>
 
 #include "CLibraryProvider.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Table/CTreeView.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -536,6 +539,30 @@ TEST_F(AtmDialogsAloneTest, PacketSaveShowsTheFirstRefusalAndKeepsTheDialogOpen)
     EXPECT_EQ(std::string(12, '\0'),
               std::string(reinterpret_cast<const char*>(packet.m_struPacketIdentify.byStopCode), 12));
     EXPECT_EQ(7, packet.m_struPacketFilter.byFilterPos);
+}
+
+// At the program's font the transaction dialog's location labels read
+// whole: "Extra Character Len:" is wider than the 130 px the other labels
+// of its column keep.
+TEST_F(AtmDialogsTest, TheTransactionDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    OpenAtmPage();
+    std::vector<std::string> cut{"not opened"};
+    m_dialogAnswer = [&](QDialog& dialog) {
+        if (dynamic_cast<CTransactionSet*>(&dialog) == nullptr) {
+            return 0;
+        }
+        dialog.show();
+        In<QComboBox>(&dialog, "m_pcomboBoxMainType")->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        cut = DescribeEachCutText(FindCutTexts(&dialog));
+        return 0;
+    };
+    Button("m_pButton_Transaction_Set")->click();
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 }  // namespace atmdialogs

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -19,8 +20,11 @@
 #include "CDevConfigUnify.h"
 #include "CMatrix.h"
 #include "CMatrixConfig.h"
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
 #include "cache/XmlFileManager.h"
@@ -511,6 +515,25 @@ TEST_F(MatrixMaintenancePageTest, AProgressOfNothingYetLeavesTheBarAndASuccessRe
     EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_RebootDVR"));
     EXPECT_EQ(1, Rebooted());
     EXPECT_EQ(kMxMaintAllOn, ButtonsEnabled());
+}
+
+// No window of the library hosts the page; one that shows it at the
+// program's font fits it as the windows fit their pages: the 160 px
+// buttons, the caption and the list of update files grow to their texts.
+TEST_F(MatrixMaintenancePageTest, AFittedPageReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    Host();
+    SetUpgradePath(QStringLiteral("/tmp/kelo-matrix-firmware-of-the-board.dav"));
+    YKConfig::CPageStackFitter::FitPage(m_page.get());
+    m_page->resize(700, 480);
+    m_page->show();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(m_page.get()));
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    m_page->hide();
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 }  // namespace

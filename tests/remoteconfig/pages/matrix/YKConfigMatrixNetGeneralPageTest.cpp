@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 
 #include "CMatrixConfig.h"
+#include "CutTexts.h"
+#include "Public/Layout/CPageStackFitter.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "XRNetSDK.h"
 #include "matrix/CNetGeneralCfg.h"
@@ -269,6 +273,28 @@ TEST_F(MatrixNetGeneralPageTest, AnUnreadableRecordIsReportedOnceAndNeverWritten
     QCoreApplication::processEvents();
     EXPECT_EQ(0u, MxNetWrites());
     EXPECT_TRUE(TakeEvents().empty());
+}
+
+// No window of the library hosts the page; one that shows it at the
+// program's font fits it as the windows fit their pages: the list of
+// interface kinds, 125 px in the form, names its longest kind whole.
+TEST_F(MatrixNetGeneralPageTest, AFittedPageReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    ASSERT_NO_FATAL_FAILURE(Host());
+    auto* nic = m_page->findChild<QComboBox*>(QStringLiteral("m_pComboBox_NIC"));
+    ASSERT_NE(nullptr, nic);
+    const int widest = nic->findText(QStringLiteral("10M/100M/1000M Auto"));
+    ASSERT_GE(widest, 0);
+    nic->setCurrentIndex(widest);
+    YKConfig::CPageStackFitter::FitPage(m_page.get());
+    m_page->resize(700, 480);
+    QCoreApplication::processEvents();
+    const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(m_page.get()));
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    m_page->hide();
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 }  // namespace

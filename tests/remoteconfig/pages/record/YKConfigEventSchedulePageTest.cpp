@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QJsonArray>
@@ -24,6 +25,8 @@
 #include "xrnetsdk/NetSdkCore.h"
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/RecordSettings/AdvancedRecordCfg.h"
 #include "Public/RecordSettings/AdvancedSnapshotCfg.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -970,6 +973,22 @@ TEST_F(EventSchedulePageTest, AWeekDrawnInTheEditorAndALockOfHoursReachTheDevice
         EXPECT_EQ("18:00-24:00/3", SchedSegmentText(record.struRecordSched[day][1])) << day;
         EXPECT_EQ("00:00-00:00/0", SchedSegmentText(record.struRecordSched[day][2])) << day;
     }
+}
+
+// At the program's font the record editor's type buttons and the holiday
+// row's name read whole in the editor's fixed size; a choice narrower than
+// its template's name shows it elided and names it whole in its tooltip.
+TEST(RecordScheduleEditorTest, TheEditorReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    {
+        ScheduleWidget editor(EventScheduleRules::kRecordOptions, true, nullptr, false);
+        editor.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&editor));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace

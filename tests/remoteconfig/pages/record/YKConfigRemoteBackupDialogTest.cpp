@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -25,6 +26,8 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "RemoteBackUpOperator.h"
 #include "Zul.h"
 #include "record/CRemoteBackup.h"
@@ -339,6 +342,22 @@ TEST_F(RemoteBackupDialogTest, EveryBlockGoesToTheChosenDiskWithThePlayerWhenTic
     EXPECT_EQ(std::string("ch01_00005.mp4"), m_records[2]->struFileList[0].sFileName) << "the caller's files";
     EXPECT_EQ(300, Bar()->value());
     EXPECT_EQ((std::vector<std::string>{"Start backup", "Backup ends"}), Lines());
+}
+
+// At the program's font "Backup Player" is wider than the 130 px and
+// "Refresh Backup Device" than the 200 px the form gives them; both read
+// whole inside the dialog's fixed size.
+TEST_F(RemoteBackupDialogTest, TheDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    RecordBlocks({2});
+    ASSERT_EQ(1, ShowRecords(2 * 1048576ull));
+    m_dialog->show();
+    QCoreApplication::processEvents();
+    const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(m_dialog.get()));
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    m_dialog->hide();
+    QApplication::setFont(before);
 }
 
 TEST_F(RemoteBackupDialogTest, EachFailedBlockGetsItsLineAndTheNextBlocksAreStillTried) {
