@@ -32,14 +32,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QStyle>
 #include <QTest>
 
 #include <vector>
@@ -312,29 +310,33 @@ TEST_P(WidgetTest, RadioEditCombElidesALongTextOnTheButtonAndKeepsItWholeElsewhe
 }
 
 // A text given before the frame is first laid out (as the schedule editor
-// gives its templates' names) is measured against the room the fixed frame
-// leaves it, not the button's width of that moment (here narrower than
-// the text): one that fits stays whole and is drawn whole.
+// gives its templates' names, the button maybe narrower than the text
+// then) is measured against the room the fixed frame leaves it: one whose
+// button fits the frame beside its spaces stays whole, a longer one is
+// elided, and either is drawn as the button measures it, never squeezed.
 TEST_P(WidgetTest, RadioEditCombShowsATextThatFitsItsFrameWhole) {
-    CRadioEditComb comb;
-    comb.SetShowOption(CRadioEditComb::ShowRadio);
-    QRadioButton* radio = comb.findChild<QRadioButton*>();
-    ASSERT_NE(radio, nullptr);
-    const QStyle* style = radio->style();
-    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, radio) +
-                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, radio);
-    const QFontMetrics metrics = radio->fontMetrics();
     QString text = QStringLiteral("Day");
-    while (metrics.horizontalAdvance(text + QLatin1Char('x')) + indicator <= comb.width() - 8) {
-        text += QLatin1Char('x');
+    for (int grown = 0; grown < 40; ++grown, text += QLatin1Char('x')) {
+        CRadioEditComb comb;
+        comb.SetShowOption(CRadioEditComb::ShowRadio);
+        QRadioButton* radio = comb.findChild<QRadioButton*>();
+        ASSERT_NE(radio, nullptr);
+        radio->resize(40, radio->height());
+        comb.SetText(text);
+        comb.show();
+        QCoreApplication::processEvents();
+        QRadioButton whole(text);
+        whole.setStyle(radio->style());
+        whole.setFont(radio->font());
+        const bool fits = whole.sizeHint().width() <= comb.contentsRect().width() - 10;
+        if (fits) {
+            EXPECT_EQ(radio->text(), text);
+        } else {
+            EXPECT_TRUE(radio->text().endsWith(QChar(0x2026))) << radio->text().toStdString();
+        }
+        EXPECT_GE(radio->width(), radio->sizeHint().width()) << text.toStdString();
+        EXPECT_EQ(radio->toolTip(), text);
     }
-    radio->resize(40, radio->height());
-    comb.SetText(text);
-    comb.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(radio->text(), text);
-    EXPECT_GE(radio->width(), metrics.horizontalAdvance(text) + indicator);
-    EXPECT_EQ(radio->toolTip(), text);
 }
 
 TEST_P(WidgetTest, RadioEditCombEscapeRestoresTheStoredTextAndKeepsTheEditAlive) {

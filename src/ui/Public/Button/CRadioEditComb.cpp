@@ -1,12 +1,14 @@
 #include "Public/Button/CRadioEditComb.h"
 
+#include <algorithm>
+
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpacerItem>
-#include <QStyle>
 
 #include "Public/LineEdit/CValidateLineEdit.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -16,8 +18,10 @@ KELO_WIDGET_NS_BEGIN
 namespace {
 
 const QString kTransparentFrame = QStringLiteral("QFrame{background-color: transparent;}");
-// The fixed room before the radio button, edit and label.
+// The fixed room before the radio button, edit and label, and the room
+// after them.
 constexpr int kLeadingSpace = 5;
+constexpr int kTrailingSpace = 5;
 
 }  // namespace
 
@@ -51,7 +55,7 @@ void CRadioEditComb::Init() {
     m_pLabel->setFixedWidth(120);
     layout->addWidget(m_pLabel);
 
-    layout->addItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    layout->addItem(new QSpacerItem(kTrailingSpace, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     setFixedSize(130, 30);
 
     connect(m_pRadioButton, &QAbstractButton::clicked, this, &CRadioEditComb::OnSetSelected);
@@ -95,18 +99,24 @@ void CRadioEditComb::SetText(const QString& text) {
     m_text = text;
     m_pLineEdit->setText(text);
     m_pLabel->setText(text);
-    m_pRadioButton->setText(m_pRadioButton->fontMetrics().elidedText(text, Qt::ElideRight, RadioTextRoom()));
+    // The button's width follows its text, and before the frame is first
+    // laid out it is not yet the width it gets: the text is elided until the
+    // button, as it measures itself, fits the room the fixed frame leaves.
+    const int room = RadioTextRoom();
+    const QFontMetrics metrics = m_pRadioButton->fontMetrics();
+    int textRoom = metrics.horizontalAdvance(text);
+    m_pRadioButton->setText(text);
+    while (m_pRadioButton->sizeHint().width() > room && textRoom > 0) {
+        textRoom -= m_pRadioButton->sizeHint().width() - room;
+        m_pRadioButton->setText(metrics.elidedText(text, Qt::ElideRight, std::max(textRoom, 0)));
+    }
     m_pRadioButton->setToolTip(text);
 }
 
-// The button's width follows its text, and before the frame is first laid
-// out it is not yet the width it gets: the room its text has is what the
-// fixed frame leaves after the leading space and the button's indicator.
+// The room the fixed frame leaves the button beside its spaces.
 int CRadioEditComb::RadioTextRoom() const {
-    const QStyle* style = m_pRadioButton->style();
-    const int indicator = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, m_pRadioButton) +
-                          style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, m_pRadioButton);
-    return contentsRect().width() - kLeadingSpace - indicator;
+    m_pRadioButton->ensurePolished();
+    return contentsRect().width() - kLeadingSpace - kTrailingSpace;
 }
 
 void CRadioEditComb::OnSetText(QString text) {
