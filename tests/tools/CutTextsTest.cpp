@@ -114,6 +114,20 @@ TEST(CutTexts, EachKindOfTextIsMeasuredAgainstTheRoomItIsShownIn) {
              label->setGeometry(0, 0, 90, 12);
          },
          {"A sentence long enough to need three lines or more here."}},
+        {"label too narrow naming its text whole in its tooltip",
+         [](QWidget& w) {
+             auto* label = new QLabel(kLong, &w);
+             label->setGeometry(0, 0, 60, 30);
+             label->setToolTip(QString::fromLatin1(kLong));
+         },
+         {}},
+        {"label too narrow with another tooltip",
+         [](QWidget& w) {
+             auto* label = new QLabel(kLong, &w);
+             label->setGeometry(0, 0, 60, 30);
+             label->setToolTip(QStringLiteral("DNS Server"));
+         },
+         {kLong}},
         {"elided by its page",
          [](QWidget& w) { (new QLabel(QStringLiteral("DNS Ser\u2026"), &w))->setGeometry(0, 0, 400, 30); },
          {"DNS Ser\u2026"}},

@@ -244,8 +244,19 @@ private:
             }
             return;
         }
+        if (NamesWholeInToolTip(label)) {
+            return;
+        }
         const int margins = label.width() - label.contentsRect().width();
         Note(label, label.text(), label.sizeHint().width() - margins, room);
+    }
+
+    // A one-line label of a window whose size its design fixes may have
+    // less room than its text: the library's style draws it elided, and the
+    // label carries the whole text as its tooltip.
+    static bool NamesWholeInToolTip(const QLabel& label) {
+        return label.textFormat() != Qt::RichText && !label.text().contains(QLatin1Char('\n')) &&
+               label.toolTip() == label.text();
     }
 
     void Button(const QAbstractButton& button) {
