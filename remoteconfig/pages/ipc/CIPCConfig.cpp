@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "CLabelLeft.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "ipc/IpcNetConfigRules.h"
@@ -50,6 +51,9 @@ CIPCConfig::CIPCConfig(QWidget* parent)
     m_ui->m_plineEdit_Port->setValidator(GetDevicePortRule(this));
     RouteConfirmToSave(this, &CIPCConfig::SlotSettings);
     LetNumbersStand(this);
+    // The channel name's caption outgrows the library label's cap at the
+    // program's font; the dialog widens to it rather than cutting it.
+    CPageStackFitter::FitPage(this);
 }
 
 CIPCConfig::~CIPCConfig() = default;

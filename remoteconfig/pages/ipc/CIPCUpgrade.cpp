@@ -15,6 +15,8 @@
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -88,12 +90,18 @@ void CIPCUpgrade::InitWindow() {
     results->SetHeaderLabels({tr("Channel No."), tr("Result")});
     results->setColumnWidth(0, 100);
     results->setColumnWidth(1, 300);
+    // At the program's font the channel names and their header outgrow the
+    // first column's 100 px; the columns grow to them.
+    new CColumnFitter(results);
 
     CPathComboBox* file = m_ui->m_pcomboBox_Updatefile;
     file->SetFileMode(CPathComboBox::ExistingFile);
     file->SetPathTitle(tr("Open Upgrade File"));
     file->SetFilter(tr("Upgrade Files") + QStringLiteral(" (*.*)") + QStringLiteral(";;") + tr("Upgrade Files") +
                     QStringLiteral(" (*.mav *.dav)"));
+    // The fixed dialog's box is narrower than most paths: it names the path
+    // it holds whole in its tooltip.
+    ShowCombosWhole(GetSetUpUiWidget());
 
     m_iCheckCount = 0;
     const std::vector<UpgradeRules::Row> rows = UpgradeRules::ListedRows(m_groups);
@@ -249,6 +257,7 @@ void CIPCUpgrade::SetUpgradeResultInfo(unsigned int iState, const QByteArray& re
         results->SetText(row, 0, line.name);
         results->SetText(row, 1, line.text);
     }
+    CColumnFitter::FitArrivedRows(results);
 }
 
 void CIPCUpgrade::OnStopUpgrade() {

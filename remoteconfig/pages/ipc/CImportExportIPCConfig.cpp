@@ -12,6 +12,7 @@
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/FixedTextFit.h"
 #include "Public/Overlay/CLabel.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "XRNetSDK.h"
@@ -27,6 +28,14 @@ namespace YKConfig {
 namespace {
 
 using TransferRules = IpcListTransferRules;
+
+// The fixed dialog leaves a state label less room than its longer states
+// need at the program's font: the style draws them elided, the tooltip
+// names them whole.
+void ShowTransferState(QLabel* label, const QString& state) {
+    label->setText(state);
+    label->setToolTip(state);
+}
 
 constexpr int kExportPollMs = 500;
 constexpr int kErrorCollectionMs = 2000;
@@ -67,6 +76,16 @@ CImportExportIPCConfig::CImportExportIPCConfig(QWidget* parent)
     m_ui->m_pcomboBox_Export->SetFileMode(CPathComboBox::SaveFile);
     m_ui->m_pcomboBox_Export->SetPathTitle(tr("Open Export File"));
     m_ui->m_pcomboBox_Export->SetFilter(filter);
+    // The fixed dialog's path boxes are narrower than most paths: each names
+    // the path it holds whole in its tooltip.
+    ShowCombosWhole(GetSetUpUiWidget());
+    // The section captions' 180 px would leave the state labels less than
+    // "Import succeed." needs at the program's font; the captions take their
+    // texts' width and the column the file captions', the rest goes to the
+    // states.
+    for (QLabel* caption : {m_ui->plabelIPCUpgrade, m_ui->plabelIPCUpgrade_2}) {
+        caption->setMinimumWidth(caption->fontMetrics().horizontalAdvance(caption->text()));
+    }
 
     connect(m_pExportTimer, &CWidgetTimer::SignalTimeout, this, &CImportExportIPCConfig::OnExportTimer);
     connect(m_pErrorTimer, &CWidgetTimer::SignalTimeout, this, &CImportExportIPCConfig::OnErrorTimer);
@@ -116,7 +135,7 @@ void CImportExportIPCConfig::RunBusy(const QString& caption, void (CImportExport
 }
 
 void CImportExportIPCConfig::OnImportIPCCfg() {
-    m_ui->label_ImportState->clear();
+    ShowTransferState(m_ui->label_ImportState, QString());
     std::string encoded;
     if (!ImportExportPath(m_ui->m_pcomboBox_Import, true, &encoded)) {
         return;
@@ -146,7 +165,7 @@ void CImportExportIPCConfig::OnShowImportState(unsigned int iState, const QByteA
         OnStopImport();
     }
     if (step.setLabel) {
-        m_ui->label_ImportState->setText(step.label);
+        ShowTransferState(m_ui->label_ImportState, step.label);
     }
 }
 
@@ -162,16 +181,16 @@ void CImportExportIPCConfig::OnErrorTimer() {
     }
     Context().Inform(nullptr, m_strErrorInfo);
     OnStopImport();
-    m_ui->label_ImportState->setText(tr("Import failed."));
+    ShowTransferState(m_ui->label_ImportState, tr("Import failed."));
 }
 
 void CImportExportIPCConfig::OnStopImport() {
     m_pImport->Stop();
-    m_ui->label_ImportState->setText(tr("Manual Stop."));
+    ShowTransferState(m_ui->label_ImportState, tr("Manual Stop."));
 }
 
 void CImportExportIPCConfig::OnExportIPCCfg() {
-    m_ui->label_ExportState->clear();
+    ShowTransferState(m_ui->label_ExportState, QString());
     std::string encoded;
     if (!ImportExportPath(m_ui->m_pcomboBox_Export, false, &encoded)) {
         return;
@@ -191,7 +210,7 @@ void CImportExportIPCConfig::OnExportIPCCfg() {
         Context().Inform(this, tr("Export IPC config file failed!"));
         return;
     }
-    m_ui->label_ExportState->setText(tr("Exporting..."));
+    ShowTransferState(m_ui->label_ExportState, tr("Exporting..."));
     m_pExportTimer->Start(kExportPollMs);
     RunBusy(tr("Exporting..."), &CImportExportIPCConfig::OnStopExport);
 }
@@ -209,7 +228,7 @@ void CImportExportIPCConfig::OnExportTimer() {
         OnStopExport();
     }
     if (step.setLabel) {
-        m_ui->label_ExportState->setText(step.label);
+        ShowTransferState(m_ui->label_ExportState, step.label);
     }
     if (!step.box.isEmpty()) {
         Context().Inform(this, step.box);
@@ -222,7 +241,7 @@ void CImportExportIPCConfig::OnStopExport() {
         Context().Services().StopDownload(m_lDownloadHandle);
     }
     m_lDownloadHandle = -1;
-    m_ui->label_ExportState->setText(tr("Manual Stop."));
+    ShowTransferState(m_ui->label_ExportState, tr("Manual Stop."));
 }
 
 void CImportExportIPCConfig::OnClickClose() { accept(); }

@@ -29,6 +29,13 @@ namespace YKConfig {
 
 namespace {
 
+// The fixed dialog leaves the status less room than its longer texts need
+// at the program's font: the style draws them elided, the tooltip whole.
+void QuickShowStatus(QLabel* label, const QString& status) {
+    label->setText(status);
+    label->setToolTip(status);
+}
+
 constexpr int kQuickPollMs = 100;
 // The device reads the name as a C string from a buffer of this size.
 constexpr size_t kQuickNameBytes = 128;
@@ -142,7 +149,7 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
         Context().SetLastError(1, static_cast<int>(sdk.LastError()));
         EndRun();
         status = tr("Failed to quick create array.");
-        m_ui->m_pStatusLabel->setText(status);
+        QuickShowStatus(m_ui->m_pStatusLabel, status);
         Context().ShowLastError(this, tr("Failed to quick create array."));
         m_ui->m_pConfigProgressBar->setValue(0);
         SetOkBtnEnable(true);
@@ -156,7 +163,7 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
         case RaidArrayRules::EQuickEnd::Succeeded:
             EndRun();
             status = tr("Quick create array successfully.");
-            m_ui->m_pStatusLabel->setText(status);
+            QuickShowStatus(m_ui->m_pStatusLabel, status);
             m_ui->m_pConfigProgressBar->setValue(100);
             Context().Inform(this, status);
             m_ui->m_pConfigProgressBar->setValue(0);
@@ -173,7 +180,7 @@ void CArrayQuickConfigDlg::OnQuickTimer() {
             status = tr("Failed to quick create array.");
             break;
     }
-    m_ui->m_pStatusLabel->setText(status);
+    QuickShowStatus(m_ui->m_pStatusLabel, status);
     if (!Running()) {
         Context().Inform(this, status);
         m_ui->m_pConfigProgressBar->setValue(0);

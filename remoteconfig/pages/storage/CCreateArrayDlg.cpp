@@ -15,6 +15,7 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CDeviceRegExpValidator.h"
 #include "RaidOperator.h"
@@ -52,6 +53,10 @@ CCreateArrayDlg::CCreateArrayDlg(void* hub, int raidTypes, tagNET_DVR_PHY_DISK_L
     SetBottomFixLocation(true);
     SetFixedSizeWithMargin(439, 276);
     InitUi();
+    // At the program's font the capacity caption outgrows the library
+    // label's cap and the initialisation list its 160 px; the dialog's
+    // width has room for both.
+    CPageStackFitter::FitPage(this);
     connect(m_ui->m_pNameEdit, &QLineEdit::textChanged, this, &CCreateArrayDlg::OnUpDateArraySize);
     connect(m_ui->m_pDiskList->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex&) { OnDiskListDataChanged(topLeft); });

@@ -6,6 +6,8 @@
 
 #include "CDevConfigUnify.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/Layout/CColumnFitter.h"
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
@@ -68,7 +70,13 @@ CCreateVirtualDiskDlg::CCreateVirtualDiskDlg(void* hub, int arrayIndex, tagNET_D
             &CCreateVirtualDiskDlg::OnListSelectionChanged);
     connect(m_ui->m_pDeleteBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnDelete);
     connect(m_ui->m_pCreateBtn, &QPushButton::clicked, this, &CCreateVirtualDiskDlg::OnCreate);
+    // The slots' states close the table: grown first columns must not leave
+    // "Unallocated" less than it needs.
+    CColumnFitter::GrowLastToCells(table);
     UpdateList();
+    // At the program's font the name caption, the initialisation list and
+    // the table's headers outgrow the widths the form gives them.
+    CPageStackFitter::FitPage(this);
 }
 
 CCreateVirtualDiskDlg::~CCreateVirtualDiskDlg() = default;

@@ -34,6 +34,16 @@ CRebuildArrayDlg::CRebuildArrayDlg(RaidOperator* raidOperator, tagNET_DVR_ARRAY_
         m_ui->m_pDiskCmb->addItem(tr("Disk %1").arg(disks->struPhyDiskInfo[entry].wPhySlot + 1), entry);
     }
     m_ui->m_pDiskCmb->setCurrentIndex(m_ui->m_pDiskCmb->count() > 0 ? 0 : -1);
+    // At the program's font the captions leave the 280 px content a few
+    // pixels short of the list's 160: the list gives them back rather than
+    // reaching past the dialog's edge, never narrower than its disks' names,
+    // and takes the room there is up to its 160 (the centring spacers took
+    // that room from it).
+    m_ui->m_pDiskCmb->setMinimumWidth(0);
+    for (QSpacerItem* spacer : {m_ui->horizontalSpacer, m_ui->horizontalSpacer_2}) {
+        m_ui->gridLayout->removeItem(spacer);
+        delete spacer;
+    }
     RouteConfirmToSave(this, &CRebuildArrayDlg::OnOK);
 }
 

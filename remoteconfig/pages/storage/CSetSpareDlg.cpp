@@ -69,6 +69,15 @@ CSetSpareDlg::CSetSpareDlg(RaidOperator* raidOperator, int diskSlot, tagNET_DVR_
     m_ui->m_pRadioGlobal->setChecked(choices.globalChecked);
     RouteConfirmToSave(this, &CSetSpareDlg::OnOK);
     SetFixedSizeWithMargin(choices.contentWidth, choices.contentHeight);
+    // At the program's font the 320 px content holds the choices whole but
+    // not the kind caption beside them: the choices keep the width their
+    // texts need, the caption takes the rest, drawn elided by the style and
+    // named whole in its tooltip.
+    for (QRadioButton* choice : m_pButtons) {
+        choice->setMinimumWidth(choice->sizeHint().width());
+    }
+    m_ui->label_3->setMinimumWidth(1);
+    m_ui->label_3->setToolTip(m_ui->label_3->text());
 }
 
 CSetSpareDlg::~CSetSpareDlg() = default;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,6 +18,8 @@
 
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -612,6 +615,46 @@ TEST_F(ImportExportIpcTest, AListExportedFromOneRecorderImportsIntoAnotherOfItsT
     EXPECT_EQ(4, bound);
     // The file carried no password: the copy holds none for these cameras.
     EXPECT_EQ("", target.Text(84 + 36, 16));
+}
+
+// The dialog keeps its fixed 700 px at the program's font: the section
+// captions give the states the room "Import succeed." and "Export succeed."
+// need, a longer state is named whole in its label's tooltip, and each path
+// box, narrower than the folder's paths, names its path whole in its
+// tooltip.
+TEST_F(ImportExportIpcTest, TheDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CImportExportIPCConfig* dialog = Dialog();
+    dialog->show();
+    const auto expectWhole = [dialog](const char* step) {
+        SCOPED_TRACE(step);
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    };
+    Import(Write("list.xls", IpcListDialogSheet("2201", "English", IpcListDialogRows())));
+    ASSERT_EQ("Import succeed.", ImportLabel());
+    Export(File("exported-camera-list.xls"));
+    ASSERT_EQ("Export succeed.", ExportLabel());
+    expectWhole("succeeded");
+    for (const char* name : {"label_ImportState", "label_ExportState"}) {
+        auto* state = Child<QLabel>(dialog, name);
+        EXPECT_GE(state->contentsRect().width(), state->fontMetrics().horizontalAdvance(state->text())) << name;
+    }
+    for (const char* name : {"m_pcomboBox_Import", "m_pcomboBox_Export"}) {
+        auto* box = Child<CPathComboBox>(dialog, name);
+        const int needed = box->fontMetrics().horizontalAdvance(box->currentText());
+        EXPECT_GT(needed, box->width()) << name << ": the path is longer than the box";
+        EXPECT_EQ(box->currentText(), box->toolTip()) << name;
+    }
+    Import(Write("list.xls", IpcListDialogSheet("31", "English", IpcListDialogRows())));
+    ASSERT_EQ("Device type mismatches.", ImportLabel());
+    EXPECT_EQ("Device type mismatches.", Child<QLabel>(dialog, "label_ImportState")->toolTip().toStdString());
+    expectWhole("refused");
+    TakeEvents();
+    dialog->hide();
+    QApplication::setFont(before);
 }
 
 }  // namespace

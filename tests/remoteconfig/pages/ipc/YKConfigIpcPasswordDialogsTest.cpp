@@ -1,13 +1,16 @@
 // The camera password dialog and the camera activation dialog as an
 // operator types into them: the strength bar while typing, the Apply checks
 // with their tooltips and focus, the keys, the admin password box, Cancel.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,9 +22,12 @@
 
 #include <gtest/gtest.h>
 
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "ipc/CActivedIPCDlg.h"
+#include "ipc/CIPCConfig.h"
 #include "ipc/CIPCPawwsord.h"
 #include "ipc/IpcStrengthBar.h"
 
@@ -374,6 +380,40 @@ TEST_F(IpcPasswordDialogsTest, ActivationEscapeDoesNothingAndCancelRejects) {
     dialog->GetPassword(password, useOwn);
     EXPECT_EQ("", password.toStdString());
     EXPECT_FALSE(useOwn);
+}
+
+// At the program's font the captions ("Confirm New Password:", "IP
+// Channel Name:") outgrow the library label's 150 px: each of the camera
+// dialogs gives them their width, no narrower than its designed size, and
+// every field stays inside it.
+TEST_F(IpcPasswordDialogsTest, TheCameraDialogsReadWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
+        {"password", [] { return std::unique_ptr<QWidget>(MakePassword()); }},
+        {"activation", [] { return std::unique_ptr<QWidget>(MakeActivation()); }},
+        {"net config",
+         [] {
+             auto dialog = std::make_unique<YKConfig::CIPCConfig>(nullptr);
+             dialog->SetTitle(QStringLiteral("IPC Net Parameter Config"));
+             dialog->GetNetAndName(QStringLiteral("192.0.2.21"), QStringLiteral("8000"),
+                                   QStringLiteral("IP Camera 01"));
+             dialog->ShowIPCInfo();
+             dialog->show();
+             return std::unique_ptr<QWidget>(std::move(dialog));
+         }},
+    };
+    for (const auto& made : dialogs) {
+        SCOPED_TRACE(made.first);
+        std::unique_ptr<QWidget> dialog = made.second();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(dialog.get()));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        const std::vector<std::string> unreachable = DescribeEachCutText(FindUnreachableControls(dialog.get()));
+        EXPECT_TRUE(unreachable.empty()) << unreachable.size()
+                                         << " out of reach, first: " << (unreachable.empty() ? "" : unreachable[0]);
+    }
+    QApplication::setFont(before);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "CutTexts.h"
 #include "Public/Base/CTimerFactory.h"
+#include "Public/ProgramFont.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CHeaderView.h"
@@ -381,6 +385,32 @@ TEST_F(IpcUpgradePageTest, FourCamerasOneCutOffGiveThreeSuccessesAndOneFailure) 
               results);
     EXPECT_EQ("Result(Upgrade failed):", caption);
     EXPECT_EQ(std::vector<std::string>({"busy Upgrading..."}), TakeEvents());
+}
+
+// At the program's font the fixed 700 px dialog keeps its size: the results'
+// first column grows to "Channel No." and the channel names the upgrade
+// reports, and the path box, narrower than most paths, names the one it
+// holds whole in its tooltip.
+TEST_F(IpcUpgradePageTest, TheDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    std::vector<std::string> cut;
+    size_t lines = 0;
+    FromPage([&](CIPCUpgrade* dialog) {
+        dialog->show();
+        Child<QPushButton>(dialog, "m_ppushButton_Update")->click();
+        lines = TableOf(dialog, "m_pErrorInfoTreeView", 2).size();
+        QCoreApplication::processEvents();
+        cut = DescribeEachCutText(FindCutTexts(dialog));
+        auto* box = Child<CPathComboBox>(dialog, "m_pcomboBox_Updatefile");
+        EXPECT_EQ(box->currentText(), box->toolTip());
+        EXPECT_EQ(700, dialog->width());
+        dialog->hide();
+    });
+    QApplication::setFont(before);
+    EXPECT_EQ(4u, lines);
+    EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+    TakeEvents();
 }
 
 TEST_F(IpcUpgradePageTest, FourReachableCamerasSucceed) {

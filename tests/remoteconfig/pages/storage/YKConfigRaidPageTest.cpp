@@ -497,6 +497,32 @@ TEST_F(RaidPageTest, CreateVirtualDiskOpensTheDialogOnTheArraysSlots) {
     EXPECT_TRUE(Button(page, "m_pCreateVDBtn")->isEnabled());
 }
 
+// At the program's font the dialog's name caption, its initialisation list
+// and the table's "Index" and "Capacity(GB)" headers outgrow the widths the
+// form gives them; they grow, and the slots' states still read whole.
+TEST_F(RaidPageTest, TheVirtualDiskDialogReadsWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    CRaidConfigDlg* page = OpenPage();
+    ASSERT_NE(nullptr, page);
+    Tabs(page)->setCurrentIndex(1);
+    TakeEvents();
+    bool shown = false;
+    m_inDialog = [&](QDialog& dialog) {
+        shown = true;
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        EXPECT_EQ(3, Table(&dialog, "m_pVirtualDiskList")->GetRowCount());
+        dialog.reject();
+    };
+    Button(page, "m_pCreateVDBtn")->click();
+    QApplication::setFont(before);
+    EXPECT_TRUE(shown);
+    TakeEvents();
+}
+
 TEST_F(RaidPageTest, RepairAndDeleteAVirtualDisk) {
     ASSERT_TRUE(simctl::MarkVirtualDisk(kRpStorageId, 2, 1, true));
     CRaidConfigDlg* page = OpenPage();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -19,10 +21,12 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnDlg.h"
+#include "CutTexts.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/Base/CTimerFactory.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "RAID.h"
@@ -645,6 +649,45 @@ TEST_F(RaidQuickCreateDlgTest, CreateRefusalsKeepTheDialogAsItWas) {
     });
     EXPECT_EQ(TakeEvents(), Events{"finished 0"});
     EXPECT_EQ(2u, StorageArrays().dwCount);
+}
+
+// At the program's font: the create dialog's capacity caption and its
+// initialisation list get the room they need inside its 439 px; the quick
+// dialog keeps its fixed 390 px, where the running status is longer than
+// its field, and names the status whole in its tooltip.
+TEST_F(RaidQuickCreateDlgTest, BothDialogsReadWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    const auto expectWhole = [](QDialog& dialog) {
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        const std::vector<std::string> unreachable = DescribeEachCutText(FindUnreachableControls(&dialog));
+        EXPECT_TRUE(unreachable.empty()) << unreachable.size()
+                                         << " out of reach, first: " << (unreachable.empty() ? "" : unreachable[0]);
+    };
+    RunCreate([&](CCreateArrayDlg& dialog) {
+        SCOPED_TRACE("create");
+        expectWhole(dialog);
+        dialog.reject();
+    });
+    CModalSeam::ScopedHooks hooks(
+        [](CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+        [this](QDialog& dialog) { return AnswerDialog(dialog); });
+    RunQuick([&](CArrayQuickConfigDlg& dialog) {
+        SCOPED_TRACE("quick");
+        Apply(dialog, "Quick1", true);
+        CTimerFactory::AdvanceClock(100 * 40);
+        ASSERT_EQ(Status(dialog), "Device is quick-creating array now...");
+        auto* status = Field<QLabel>(&dialog, "m_pStatusLabel");
+        EXPECT_GT(status->fontMetrics().horizontalAdvance(status->text()), status->width())
+            << "the dialog's width is kept";
+        EXPECT_EQ(status->text(), status->toolTip());
+        expectWhole(dialog);
+        PollToEnd(dialog);
+    });
+    QApplication::setFont(before);
+    TakeEvents();
 }
 
 }  // namespace raidquickcreate

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,9 +25,11 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
 #include "Message/CBusinessInterfaceMgr.h"
 #include "Message/CErrorInfoMgr.h"
 #include "Public/CModalSeam.h"
+#include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
 #include "RaidOperator.h"
 #include "YKConfigPageHelper.h"
@@ -470,6 +474,49 @@ TEST_F(RaidRepairDlgTest, SpareChoicesFollowTheDocumentAndTheArrayList) {
     }
     EXPECT_TRUE(TakeEvents().empty());
     EXPECT_EQ(0u, CallsOf("NET_DVR_SetSpareDisk"));
+}
+
+// At the program's font the rebuild dialog keeps the 280 px content it is
+// given, its disk list giving back to the captions the few pixels of its
+// 160 they need, and the spare dialog keeps its 320 px content: its choices read
+// whole and the kind caption beside them, given the rest, names itself whole in its tooltip. Every control lies inside
+// its dialog.
+TEST_F(RaidRepairDlgTest, RebuildAndSpareReadWholeAtTheProgramsFont) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagNET_DVR_ARRAY_INFO array = RepairArray(3, 5, "Array1", {1, 2, 5});
+    tagNET_DVR_PHY_DISK_LIST disks = RepairDiskList({{1, 3, 3}, {2, 3, 3}, {4, 0, 0xFFFF}, {5, 3, 3}, {7, 0, 0xFFFF}});
+    tagNET_DVR_ARRAY_LIST two{};
+    two.dwCount = 2;
+    two.struArrayInfo[0] = RepairArray(1, 5, "Array1", {0, 1, 2});
+    two.struArrayInfo[1] = RepairArray(7, 1, "Array2", {3, 4});
+    RepairDlgRaid both(
+        "<RAID version=\"2.0\"><RaidMode><Range>5</Range></RaidMode><SpareType><Range>1,2</Range></SpareType></RAID>");
+    const auto expectWhole = [](QDialog& dialog) {
+        dialog.show();
+        QCoreApplication::processEvents();
+        const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
+        EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
+        const std::vector<std::string> unreachable = DescribeEachCutText(FindUnreachableControls(&dialog));
+        EXPECT_TRUE(unreachable.empty()) << unreachable.size()
+                                         << " out of reach, first: " << (unreachable.empty() ? "" : unreachable[0]);
+        dialog.hide();
+    };
+    {
+        SCOPED_TRACE("rebuild");
+        CRebuildArrayDlg rebuild(Operator(), &array, &disks, m_page);
+        expectWhole(rebuild);
+    }
+    {
+        SCOPED_TRACE("spare");
+        CSetSpareDlg spare(Operator(), 5, &two, &both, m_page);
+        const CSetSpareDlg design(nullptr, 5, nullptr, nullptr, m_page);
+        EXPECT_EQ(377 - 320, design.width() - spare.width());
+        auto* caption = Field<QLabel>(&spare, "label_3");
+        EXPECT_EQ(caption->text(), caption->toolTip());
+        expectWhole(spare);
+    }
+    QApplication::setFont(before);
 }
 
 // A free disk made a global spare, another the spare of the second listed
