@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSize>
 
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "ipc/IpcPasswordRules.h"
@@ -42,6 +43,9 @@ CActivedIPCDlg::CActivedIPCDlg(QString userName, QWidget* parent)
     // Any text under eight bytes: the bar starts grey.
     OnEditPassword(QStringLiteral("1"));
     m_ui->m_pCheckBox_Admin->setFocus(Qt::OtherFocusReason);
+    // The password captions outgrow the library label's cap at the
+    // program's font; the dialog widens to them rather than cutting them.
+    YKConfig::CPageStackFitter::FitPage(this);
 }
 
 CActivedIPCDlg::~CActivedIPCDlg() = default;

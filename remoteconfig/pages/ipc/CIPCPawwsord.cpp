@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QLineEdit>
 
+#include "Public/Layout/CPageStackFitter.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "YKConfigPageHelper.h"
 #include "ipc/IpcPasswordRules.h"
@@ -37,6 +38,9 @@ CIPCPawwsord::CIPCPawwsord(QWidget* parent)
     OnEditPassword(QStringLiteral("1"));
     // Apply checks first: the frame's own accept must never run.
     RouteConfirmToSave(this, &CIPCPawwsord::SlotSettings);
+    // The captions outgrow the library label's cap at the program's font;
+    // the dialog widens to them rather than cutting them.
+    CPageStackFitter::FitPage(this);
 }
 
 CIPCPawwsord::~CIPCPawwsord() = default;
