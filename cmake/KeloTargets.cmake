@@ -74,6 +74,15 @@ function(kelo_test_code_checks target)
   endif()
 endfunction()
 
+# An executable started many times over by the tests (a suite, a picture
+# tool) links at a fixed address: a position-independent executable has the
+# loader fix up every pointer in its data at each start, and the sanitizers'
+# check records make that data large, so a fixed-address one starts several
+# times faster. The code stays position independent, as Qt asks.
+function(kelo_fixed_address_executable target)
+  target_link_options(${target} PRIVATE -no-pie)
+endfunction()
+
 # One GoogleTest executable per tested folder; every *.cpp below the folder
 # belongs to it.
 function(kelo_add_test_executable name dir)
@@ -84,12 +93,8 @@ function(kelo_add_test_executable name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE kelo_testsupport ${ARGN} GTest::gtest GTest::gmock Threads::Threads)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KELO_BIN_DIR}")
-  # Every suite is a process of its own. A position-independent executable
-  # has the loader fix up every pointer in its data at each start, and the
-  # sanitizers' check records make that data large: a fixed-address
-  # executable starts several times faster. The code stays position
-  # independent, as Qt asks.
-  target_link_options(${name} PRIVATE -no-pie)
+  # Every suite is a process of its own.
+  kelo_fixed_address_executable(${name})
   # The library's C interface reaches every test executable through the
   # program's core, but the library's tests link its objects themselves and
   # the stand-ins' tests call none of it: loading the sanitized library
