@@ -17,8 +17,11 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <list>
 #include <map>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #include "CSimConfigRegistry.h"
 
@@ -1635,12 +1638,78 @@ bool ScenarioReadFile(const std::string& path, std::string* text, std::string* e
     return ok;
 }
 
+// The scenarios a process parsed, by their text. Every test loads the same
+// few again before each case (the demo at every reset of the world, a
+// suite's own text), and a parse under the sanitizers costs more than many
+// cases. What a text gives depends on the text alone: the ability fixtures
+// it names are built into the simulator. Only texts that parsed are kept, so
+// an error is always found and worded afresh.
+class CScenarioParseCache {
+public:
+    static CScenarioParseCache& Instance() {
+        // Never destroyed: a world's reset may still parse while the process
+        // ends.
+        static CScenarioParseCache* cache = new CScenarioParseCache();
+        return *cache;
+    }
+
+    bool Find(const std::string& json, SScenario* out) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->first == json) {
+                *out = it->second;
+                // The most recent first, so the demo and a suite's text stay.
+                m_entries.splice(m_entries.begin(), m_entries, it);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Keep(const std::string& json, const SScenario& scenario) {
+        if (json.size() > kMaxTextBytes) {
+            return;
+        }
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_entries.emplace_front(json, scenario);
+        while (m_entries.size() > kEntries) {
+            m_entries.pop_back();
+        }
+    }
+
+private:
+    // A test of many scenarios (a table of broken ones, a large record)
+    // would only push the common ones out.
+    static constexpr size_t kEntries = 8;
+    static constexpr size_t kMaxTextBytes = 256u << 10;
+
+    std::mutex m_mutex;
+    std::list<std::pair<std::string, SScenario>> m_entries;
+};
+
+bool ScenarioParseTextUncached(const std::string& json, SScenario* out, std::string* sink);
+
 }  // namespace
 
 bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::string* error) {
     std::string message;
     std::string* sink = error != nullptr ? error : &message;
     sink->clear();
+    if (CScenarioParseCache::Instance().Find(json, out)) {
+        return true;
+    }
+    SScenario scenario;
+    if (!ScenarioParseTextUncached(json, &scenario, sink)) {
+        return false;
+    }
+    CScenarioParseCache::Instance().Keep(json, scenario);
+    *out = std::move(scenario);
+    return true;
+}
+
+namespace {
+
+bool ScenarioParseTextUncached(const std::string& json, SScenario* out, std::string* sink) {
     QJsonObject root;
     if (!ScenarioParseJson(json, &root, sink)) {
         return false;
@@ -1735,6 +1804,8 @@ bool CSimScenario::ParseText(const std::string& json, SScenario* out, std::strin
     *out = std::move(scenario);
     return true;
 }
+
+}  // namespace
 
 bool CSimScenario::ParseFile(const std::string& path, SScenario* out, std::string* error) {
     std::string text;
