@@ -67,6 +67,7 @@ CPlayStream::~CPlayStream() {
         std::lock_guard<std::mutex> lock(m_mutexClip);
         CloseAnalyzeLocked();
         m_pHistoryBuf.reset();
+        m_historyStart = 0;
     }
     if (m_iPort >= 0) {
         PlayStreamRegistry().Remove(m_iPort);
@@ -110,6 +111,7 @@ bool CPlayStream::Play(const unsigned char* header, unsigned headerLength, MOVRA
         std::lock_guard<std::mutex> lock(m_mutexClip);
         if (!m_pHistoryBuf) {
             m_pHistoryBuf.reset(new unsigned char[kHistoryBufSize]());
+            m_historyStart = 0;
         }
     }
     if (!Movra4_Play(m_iPort, window)) {
@@ -158,6 +160,7 @@ bool CPlayStream::StopPlaying(bool waitForClipFinishes) {
     std::memset(m_byStreamHead, 0, sizeof(m_byStreamHead));
     if (m_pHistoryBuf) {
         std::memset(m_pHistoryBuf.get(), 0, kHistoryBufSize);
+        m_historyStart = 0;
     }
     return true;
 }
@@ -211,11 +214,26 @@ int CPlayStream::InputStreamData(const unsigned char* data, unsigned length) {
 void CPlayStream::AppendHistoryLocked(const unsigned char* data, unsigned length) {
     if (length >= kHistoryBufSize) {
         std::memcpy(m_pHistoryBuf.get(), data + (length - kHistoryBufSize), kHistoryBufSize);
+        m_historyStart = 0;
         return;
     }
     unsigned char* history = m_pHistoryBuf.get();
-    std::memmove(history, history + length, kHistoryBufSize - length);
-    std::memcpy(history + (kHistoryBufSize - length), data, length);
+    const size_t first = std::min<size_t>(length, kHistoryBufSize - m_historyStart);
+    std::memcpy(history + m_historyStart, data, first);
+    std::memcpy(history, data + first, length - first);
+    m_historyStart = (m_historyStart + length) % kHistoryBufSize;
+}
+
+void CPlayStream::LineUpHistoryLocked() {
+    if (m_historyStart == 0) {
+        return;
+    }
+    std::unique_ptr<unsigned char[]> ordered(new unsigned char[kHistoryBufSize]);
+    const size_t older = kHistoryBufSize - m_historyStart;
+    std::memcpy(ordered.get(), m_pHistoryBuf.get() + m_historyStart, older);
+    std::memcpy(ordered.get() + older, m_pHistoryBuf.get(), m_historyStart);
+    m_pHistoryBuf = std::move(ordered);
+    m_historyStart = 0;
 }
 
 bool CPlayStream::Pause(bool pause) {
@@ -554,6 +572,7 @@ bool CPlayStream::StartClips(const ClipParam& param, long time) {
     if (m_bClipping) {
         return true;
     }
+    LineUpHistoryLocked();
     m_iClipChannelLSH = param.iChannelLSH;
     m_iClipStreamLSH = param.iStreamLSH;
     m_strClipName1 = param.strName1;

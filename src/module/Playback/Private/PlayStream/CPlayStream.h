@@ -176,6 +176,8 @@ private:
     void SnapshotInCallback(char* frame, int size, int width, int height, int frameType);
     // Newest at the end; a block longer than the history keeps its tail.
     void AppendHistoryLocked(const unsigned char* data, unsigned length);
+    // Puts the ring in order, oldest byte first.
+    void LineUpHistoryLocked();
 
     enum FinishResult { FinishDone, FinishNotPlayable, FinishRenameFailed };
     // A closed clip file on its way to its final name. Finishing it plays the
@@ -243,7 +245,11 @@ private:
     // Guards the kept header, the history and the clip state.
     std::mutex m_mutexClip;
     unsigned char m_byStreamHead[kStreamHeadSize] = {};
+    // The last kHistoryBufSize bytes fed, kept as a ring: each block lands
+    // over the oldest bytes, at m_historyStart, instead of the whole
+    // history moving down by a block. A clip's start reads it in order.
     std::unique_ptr<unsigned char[]> m_pHistoryBuf;
+    size_t m_historyStart = 0;
     int m_iAnalyzeHandle = -1;
     CStorageStream m_storage;
     std::atomic<bool> m_bClipping{false};
