@@ -63,13 +63,16 @@ endfunction()
 # The sources of the tests, their support and the tools keep AddressSanitizer
 # and UndefinedBehaviorSanitizer but for its null, alignment and vptr checks:
 # in long test bodies those doubled what the compiler makes (and its time, a
-# third of a cold build). Nor do they poison each local outside its scope: a
-# test body's many temporaries made that a fifth of their compile time and of
-# the code they run. The program's and the library's code keep every check;
-# that is where the faults they find would be.
+# third of a cold build). Nor do they check each pointer step for wrapping
+# round the address space, which no step of a test body comes near: that was
+# a sixth of their compile time and two thirds of their objects' check
+# records. Nor do they poison each local outside its scope: a test body's
+# many temporaries made that a fifth of their compile time and of the code
+# they run. The program's and the library's code keep every check; that is
+# where the faults they find would be.
 function(kelo_test_code_checks target)
   if(KELO_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment,vptr,pointer-overflow
                                              -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
