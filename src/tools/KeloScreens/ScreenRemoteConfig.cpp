@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QRect>
 #include <QProgressBar>
 #include <QTreeView>
 #include <QWidget>
@@ -195,6 +196,33 @@ SConfigWindowFamilyLook LookOfFamily(EConfigWindowFamily family) {
     return {"YKConfig::CDeviceConfig", "Remote Config"};
 }
 
+// Where the window's shown widgets stand.
+std::vector<QRect> LayoutOf(QWidget* window) {
+    std::vector<QRect> places;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible()) {
+            places.push_back(QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()));
+        }
+    }
+    return places;
+}
+
+// A loaded machine can still be fitting the window to its page when the
+// settle time is up, a page's scroll bar shown for a moment: the picture
+// waits until two looks a tenth of a second apart find every widget where
+// it was, for three seconds at most.
+void SettleLayout(QWidget* window) {
+    std::vector<QRect> before = LayoutOf(window);
+    for (int look = 0; look < 30; ++look) {
+        SettleScreen(100);
+        std::vector<QRect> now = LayoutOf(window);
+        if (now == before) {
+            return;
+        }
+        before = std::move(now);
+    }
+}
+
 QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
                              const std::function<QPixmap(QWidget* window)>& shoot, int settleMs = 600,
                              EConfigWindowFamily family = EConfigWindowFamily::Device) {
@@ -222,6 +250,7 @@ QPixmap DeviceConfigPageShot(const char* address, int sub, int group,
         WaitForAbilities(window);
         ClickTreeItem(window, sub, group);
         SettleScreen(settleMs);
+        SettleLayout(window);
         QPixmap shot = shoot ? shoot(window) : QPixmap();
         if (shot.isNull()) {
             shot = GrabScreen(window);
