@@ -7,6 +7,8 @@
 
 #include "WidgetTestSupport.h"
 
+#include <functional>
+
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Layout/CPageStackFitter.h"
@@ -26,8 +28,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +39,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QStyle>
 #include <QToolButton>
 #include <QTreeView>
@@ -211,6 +216,76 @@ TEST_P(WidgetTest, ADialogsNarrowCombosNameTheirValueAndOpenWideLists) {
     months->setCurrentIndex(0);
     EXPECT_EQ(QStringLiteral("May"), months->toolTip());
     EXPECT_EQ(0, ShowCombosWhole(nullptr));
+}
+
+// A fitted box's list follows its values as they change: after each change
+// of its values, their icons, its font or the model behind it, fitted
+// again, the list opens exactly as wide as that of a box newly made with
+// what the box now shows.
+TEST_P(WidgetTest, AComboListFittedAgainFollowsItsValuesAsTheyChange) {
+    const auto listWidth = [](QComboBox* box) {
+        ShowCombosWhole(box->parentWidget());
+        return box->view()->minimumWidth();
+    };
+    const auto newlyMade = [&listWidth](const QComboBox& box) {
+        QWidget dialog;
+        auto* copy = new QComboBox(&dialog);
+        copy->setFixedWidth(box.width());
+        copy->setFont(box.font());
+        for (int i = 0; i < box.count(); ++i) {
+            copy->addItem(box.itemIcon(i), box.itemText(i));
+        }
+        return listWidth(copy);
+    };
+    QWidget dialog;
+    auto* box = new QComboBox(&dialog);
+    box->setFixedWidth(40);
+    box->addItems({QStringLiteral("May"), QStringLiteral("September")});
+    QPixmap mark(16, 16);
+    mark.fill(Qt::red);
+    auto* days = new QStringListModel({QStringLiteral("Monday"), QStringLiteral("Wednesday, the third day")}, box);
+    auto* columns = new QStandardItemModel(2, 2, box);
+    columns->setItem(0, 0, new QStandardItem(QStringLiteral("Channel")));
+    columns->setItem(0, 1, new QStandardItem(QStringLiteral("Channel 1 of the second recorder")));
+    columns->setItem(1, 1, new QStandardItem(QStringLiteral("Channel 2")));
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"a value renamed longer", [&] { box->setItemText(0, QStringLiteral("May, the fifth month of the year")); }},
+        {"a longer value added", [&] { box->addItem(QStringLiteral("September, October and November too")); }},
+        {"the widest value removed", [&] { box->removeItem(2); }},
+        {"an icon given", [&] { box->setItemIcon(1, QIcon(mark)); }},
+        {"the values replaced",
+         [&] {
+             box->clear();
+             box->addItems({QStringLiteral("1"), QStringLiteral("2")});
+         }},
+        {"a larger font",
+         [&] {
+             QFont larger = box->font();
+             if (larger.pointSizeF() > 0) {
+                 larger.setPointSizeF(larger.pointSizeF() * 2);
+             } else {
+                 larger.setPixelSize(larger.pixelSize() * 2);
+             }
+             box->setFont(larger);
+         }},
+        {"another model", [&] { box->setModel(days); }},
+        {"a value of that model renamed",
+         [&] { days->setData(days->index(0), QStringLiteral("Monday to Friday, the working week")); }},
+        {"a model of two columns", [&] { box->setModel(columns); }},
+        {"its other column shown", [&] { box->setModelColumn(1); }},
+    };
+    int before = listWidth(box);
+    ASSERT_EQ(newlyMade(*box), before);
+    for (const auto& c : changes) {
+        c.apply();
+        const int after = listWidth(box);
+        EXPECT_EQ(newlyMade(*box), after) << c.change;
+        EXPECT_NE(before, after) << c.change << ": the change should move the width";
+        before = after;
+    }
 }
 
 // A page whose Apply stands in its frame's bottom bar keeps the bar in view

@@ -1,9 +1,12 @@
 #include "Public/Layout/FixedTextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -13,6 +16,7 @@
 #include <QStyleOptionSpinBox>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
@@ -53,17 +57,72 @@ int DateTimeNeeds(const QDateTimeEdit& edit) {
 // A combo box that names its current value in its tooltip as it changes.
 const char kNamesItsValue[] = "keloNamesItsValue";
 
+// What a combo box's widest value measured in a font, kept on the box's
+// model until its rows or their data change: a page is fitted several times
+// as it comes, each pass measuring every box, and a box of many values (one
+// per channel or count a device states) shaped each of them at every pass.
+const char kWidestFont[] = "keloWidestFont";
+const char kWidestColumn[] = "keloWidestColumn";
+const char kWidestWidth[] = "keloWidestWidth";
+const char kWidestIcons[] = "keloWidestIcons";
+const char kWidestWatched[] = "keloWidestWatched";
+
+void WatchWidest(QAbstractItemModel* model) {
+    if (model->property(kWidestWatched).toBool()) {
+        return;
+    }
+    model->setProperty(kWidestWatched, true);
+    const auto forget = [model] { model->setProperty(kWidestFont, QVariant()); };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model, forget);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, forget);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, forget);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, model, forget);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, model, forget);
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, model, forget);
+    QObject::connect(model, &QAbstractItemModel::columnsMoved, model, forget);
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, forget);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, model, forget);
+}
+
+struct SWidest {
+    int width = 0;
+    bool icons = false;
+};
+
+SWidest WidestValue(const QComboBox& combo) {
+    QAbstractItemModel* model = combo.model();
+    // Below a root of its own the box lists rows no signal of the model
+    // ties to the box: measured afresh each time.
+    const bool kept = model != nullptr && !combo.rootModelIndex().isValid();
+    if (kept) {
+        const QVariant font = model->property(kWidestFont);
+        if (font.isValid() && font.value<QFont>() == combo.font() &&
+            model->property(kWidestColumn).toInt() == combo.modelColumn()) {
+            return {model->property(kWidestWidth).toInt(), model->property(kWidestIcons).toBool()};
+        }
+    }
+    SWidest widest;
+    const QFontMetrics metrics = combo.fontMetrics();
+    for (int i = 0; i < combo.count(); ++i) {
+        widest.width = std::max(widest.width, metrics.horizontalAdvance(combo.itemText(i)));
+        widest.icons = widest.icons || !combo.itemIcon(i).isNull();
+    }
+    if (kept) {
+        WatchWidest(model);
+        model->setProperty(kWidestColumn, combo.modelColumn());
+        model->setProperty(kWidestWidth, widest.width);
+        model->setProperty(kWidestIcons, widest.icons);
+        model->setProperty(kWidestFont, QVariant::fromValue(combo.font()));
+    }
+    return widest;
+}
+
 // A combo box needs its widest value in the field its style leaves beside
 // the arrow, as it draws it with a pixel's inset on either side: any value
 // may become the current one.
 int ComboNeeds(const QComboBox& combo) {
-    int widest = 0;
-    bool icons = false;
-    for (int i = 0; i < combo.count(); ++i) {
-        widest = std::max(widest, combo.fontMetrics().horizontalAdvance(combo.itemText(i)));
-        icons = icons || !combo.itemIcon(i).isNull();
-    }
-    if (widest == 0) {
+    const SWidest widest = WidestValue(combo);
+    if (widest.width == 0) {
         return 0;
     }
     QStyleOptionComboBox option;
@@ -76,8 +135,8 @@ int ComboNeeds(const QComboBox& combo) {
         combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
     // An editable box's line draws two pixels in, a picked value one.
     const int inset = combo.isEditable() ? 4 : 2;
-    const int icon = icons ? combo.iconSize().width() + 4 : 0;
-    return widest + icon + inset + (combo.width() - field.width());
+    const int icon = widest.icons ? combo.iconSize().width() + 4 : 0;
+    return widest.width + icon + inset + (combo.width() - field.width());
 }
 
 // The width the widget's text needs, 0 for one whose width follows no text
