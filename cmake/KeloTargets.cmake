@@ -82,6 +82,16 @@ endfunction()
 # loader fix up every pointer in its data at each start, and the sanitizers'
 # check records make that data large, so a fixed-address one starts several
 # times faster. The code stays position independent, as Qt asks.
+# An executable started many times over (a test suite, a picture tool)
+# links the library's objects rather than loading libOstrelle: at every load
+# of the sanitized library the loader fixed up millions of pointers of its
+# check records, copying every page they stand on.
+function(kelo_link_library_objects target)
+  set_property(TARGET ${target} PROPERTY KELO_LINKS_LIBRARY_OBJECTS ON)
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:ostrelle_objects>)
+  target_link_libraries(${target} PRIVATE kelo_pictures)
+endfunction()
+
 function(kelo_fixed_address_executable target)
   target_link_options(${target} PRIVATE -no-pie)
 endfunction()
