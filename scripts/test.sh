@@ -4,9 +4,9 @@
 # tests with AddressSanitizer and UndefinedBehaviorSanitizer (warnings are
 # errors there), compiles every
 # header on its own, and runs every test. The benchmarks are built too, so
-# they keep compiling, but not run here. Before the tests, the capability
-# reader's fuzz target (a clang build of its own) runs for
-# KELO_FUZZ_SECONDS (60).
+# they keep compiling, but not run here. Beside the build, the capability
+# reader's fuzz target (a clang build of its own) runs KELO_FUZZ_RUNS
+# (36,000) inputs, about a minute of one core.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/deps.sh"
@@ -38,12 +38,13 @@ fi
 cmake -S "$root" -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug -DKELO_SANITIZE=ON -DKELO_TESTS=ON -DKELO_BENCH=ON \
   -DKELO_DEBUG_INFO="${KELO_DEBUG_INFO:-lines}"
-cmake --build "$build" -j "$jobs"
 # The capability reader's fuzz target, a clang build of its own, is built
-# and run meanwhile: the fuzzer keeps one core busy for its whole time,
-# which alone would leave the other idle. New inputs the fuzzer finds go to
-# a scratch corpus; the committed one is only read. A failing input is left
-# as build/fuzz/crash-* (or leak-*, timeout-*): add it to fuzz/corpus, where
+# and run beside the sanitized build: run alone after it, the fuzzer kept
+# one core busy for its minute and left the other idle. It runs a number of
+# inputs rather than for a time, so that sharing the cores costs it none of
+# its work. New inputs the fuzzer finds go to a scratch corpus; the
+# committed one is only read. A failing input is left as
+# build/fuzz/crash-* (or leak-*, timeout-*): add it to fuzz/corpus, where
 # the tests replay it. Its output follows the header check's.
 fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 mkdir -p "$fuzz_build"
@@ -53,11 +54,14 @@ fuzz_log="$fuzz_build/fuzz.log"
   cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
   cmake --build "$fuzz_build" -j "$jobs"
   mkdir -p "$fuzz_build/corpus"
-  "$fuzz_build/capability_fuzz" -max_total_time="${KELO_FUZZ_SECONDS:-60}" -max_len=65536 -timeout=10 \
+  exec "$fuzz_build/capability_fuzz" -runs="${KELO_FUZZ_RUNS:-36000}" -max_len=65536 -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \
     "$fuzz_build/corpus" "$root/fuzz/corpus"
 ) >"$fuzz_log" 2>&1 &
 fuzz_pid=$!
+# A build that fails ends the run at once: the fuzzer goes with it.
+trap 'kill "$fuzz_pid" 2>/dev/null || true' EXIT
+cmake --build "$build" -j "$jobs"
 
 # Every header compiles on its own (cmake/KeloHeaderCheck.cmake): those the
 # change reaches, or all with KELO_HEADER_CHECK=all (scripts/headercheck.sh);
@@ -67,6 +71,7 @@ header_failed=0
 
 fuzz_rc=0
 wait "$fuzz_pid" || fuzz_rc=$?
+trap - EXIT
 cat "$fuzz_log"
 if [ "$fuzz_rc" -ne 0 ]; then
   echo "test.sh: the fuzz build or the fuzzer failed (its output above; a failing input is left in $fuzz_build)." >&2
