@@ -12,7 +12,7 @@ endfunction()
 
 function(kelo_unity target)
   if(KELO_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 24)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 48)
   endif()
 endfunction()
 

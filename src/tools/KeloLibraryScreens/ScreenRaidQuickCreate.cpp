@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int kRaidShotDiskList = 42;
+constexpr int kQuickShotDiskList = 42;
 
 // The array dialog `run` builds over the demo storage server's window as
 // the RAID page builds it (the hub, the page's RAID document and disk
@@ -50,7 +50,7 @@ QPixmap RaidArrayDialogShot(
     tagNET_DVR_PHY_DISK_LIST disks;
     std::memset(&disks, 0, sizeof(disks));
     if (hub == nullptr || !YKConfig::CCapabilityApp::GetDeviceRAIDParam(raid, error, hub->GetUserID()) ||
-        hub->GetConfig(kRaidShotDiskList, &disks, 1) == 0) {
+        hub->GetConfig(kQuickShotDiskList, &disks, 1) == 0) {
         return QPixmap();
     }
     QPixmap picture;

@@ -282,12 +282,12 @@ TEST_F(SimAlarmPanelTest, TheDemoBusHoldsItsPortsSlotsTypesAndChannels) {
         WORD type;
         WORD protocol;
         WORD address;
-    } slots[] = {
+    } busSlots[] = {
         {(1 << 16) | 1, "UPS Hall", 1, 1, 1},
         {(1 << 16) | 2, "Climate Hall", 4, 1, 2},
         {(1 << 16) | 3, "", 0, 0, 0},
     };
-    for (const auto& c : slots) {
+    for (const auto& c : busSlots) {
         SCOPED_TRACE(c.channel);
         const NET_DVR_ALARMHOST_RS485_SLOT_CFG slot = Read<NET_DVR_ALARMHOST_RS485_SLOT_CFG>(2056, c.channel);
         EXPECT_EQ(text(slot.sDeviceName, 32), c.name);

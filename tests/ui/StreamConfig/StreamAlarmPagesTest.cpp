@@ -33,7 +33,7 @@ constexpr uint32_t kPicture = 1002;
 constexpr uint32_t kHolidays = 1240;
 constexpr uint32_t kIpAlarmOutputs = 1052;
 constexpr uint32_t kVideoOut = 1028;
-constexpr uint32_t kRefused = 23;
+constexpr uint32_t kAlarmRefused = 23;
 // Where the detector parts lie in the picture block.
 constexpr size_t kLossAt = 112;
 constexpr size_t kMotionAt = 768;
@@ -219,7 +219,7 @@ TEST_F(StreamAlarmPagesTest, ARefusedPictureReadAtSaveShowsOneToastAndWritesNoth
     CStreamConfig* view = OpenPage("btnMotion");
     ASSERT_NE(nullptr, view);
     simctl::ClearCallLog();
-    simctl::FailCommand("dvr", kPicture, 1, kRefused);
+    simctl::FailCommand("dvr", kPicture, 1, kAlarmRefused);
     const size_t rows = OperationRows().size();
     Form(view).m_pbtnMotionSave->click();
     EXPECT_EQ((std::vector<QString>{QStringLiteral("Motion Detection configuration Save failed!")}), Toasts());
@@ -232,7 +232,7 @@ TEST_F(StreamAlarmPagesTest, AFailedReadIsShownOnceAndNeitherTheRecordNorItsHoli
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     m_toasts->Take();
-    simctl::FailCommand("dvr", kPicture, 1, kRefused);
+    simctl::FailCommand("dvr", kPicture, 1, kAlarmRefused);
     Form(view).btnMotion->click();
     EXPECT_EQ((std::vector<QString>{QStringLiteral("Get parameters failed.\nMotion Detection configuration")}),
               Toasts());
@@ -257,7 +257,7 @@ TEST_F(StreamAlarmPagesTest, ARefusedHolidayWriteFailsTheSaveButTheWrittenRecord
     Form(view).m_pcomboBox_MotionSchedule->showPopup();
     ASSERT_EQ((std::vector<bool>{true}), m_holidayRows);
     simctl::ClearCallLog();
-    simctl::FailCommand("dvr", 1243, 1, kRefused);
+    simctl::FailCommand("dvr", 1243, 1, kAlarmRefused);
     const size_t rows = OperationRows().size();
     Form(view).m_pbtnMotionSave->click();
 

@@ -34,7 +34,7 @@ constexpr uint32_t kGetPicture = 1002;
 constexpr uint32_t kSetPicture = 1003;
 constexpr uint32_t kGetOverlays = 1030;
 constexpr uint32_t kSetOverlays = 1031;
-constexpr uint32_t kRefused = 23;
+constexpr uint32_t kDisplayRefused = 23;
 // In the picture block.
 constexpr size_t kNameAt = 4;
 constexpr size_t kShowNameAt = 104;
@@ -247,7 +247,7 @@ TEST_F(StreamConfigDisplayPageTest, TheOnScreenSettingsGoToTheTargetsAndNoNameCh
 
     // A target refusing the write is named.
     ChooseTargets(view, {QStringLiteral("Porch"), QStringLiteral("Yard")});
-    simctl::FailCommand("dvr", kSetPicture, 3, kRefused);
+    simctl::FailCommand("dvr", kSetPicture, 3, kDisplayRefused);
     Form(view).m_pcheckBox_DisplayWeek->setChecked(true);
     Form(view).m_pbtnDisplaySave->click();
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Save failed! Failed Camera:Yard ")}, m_toasts->Take());
@@ -273,7 +273,7 @@ TEST_F(StreamConfigDisplayPageTest, TheCapabilitysDateFormatsAreOfferedForItsCam
     };
     EXPECT_EQ((QStringList{"YYYY-MM-DD=0", "YYYY MM DD=2", "DD MM YYYY=5"}), formats());
 
-    simctl::SetAbilityError("dvr", kVideoPicAbility, kRefused);
+    simctl::SetAbilityError("dvr", kVideoPicAbility, kDisplayRefused);
     ASSERT_TRUE(view->ChangeToStream(m_second));
     ASSERT_EQ(4, view->Session().currentPage);
     EXPECT_EQ((QStringList{"YYYY-MM-DD=0", "MM-DD-YYYY=1", "DD-MM-YYYY=4"}), formats());
@@ -296,7 +296,7 @@ TEST_F(StreamConfigDisplayPageTest, ReadsThatFailAreNeverWritten) {
     for (const Case& c : cases) {
         const std::vector<uint8_t> picture = Picture();
         const std::vector<uint8_t> overlays = Overlays();
-        simctl::FailCommand("dvr", c.command, 1, kRefused, c.times);
+        simctl::FailCommand("dvr", c.command, 1, kDisplayRefused, c.times);
         CStreamConfig* view = OpenOn(m_live);
         ASSERT_NE(nullptr, view);
         m_toasts->Take();

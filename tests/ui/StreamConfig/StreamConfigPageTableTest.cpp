@@ -34,7 +34,7 @@ namespace {
 
 using kelotest::StreamConfigViewFixture;
 
-constexpr uint32_t kRefused = 23;
+constexpr uint32_t kTableRefused = 23;
 constexpr uint32_t kDropped = 7;
 constexpr int32_t kLobbyChannel = 1;
 // Every read of a record in one visit: the picture block is read for each
@@ -207,7 +207,7 @@ TEST_F(StreamConfigPageTableTest, EachRecordsFailedReadIsToldOnceAndNeverWritten
             SCOPED_TRACE(std::string(page.name) + ": " + failing.name);
             Restart();
             const std::vector<std::vector<uint8_t>> held = Blocks(records);
-            simctl::FailCommand("dvr", failing.get, kLobbyChannel, kRefused, kEveryRead);
+            simctl::FailCommand("dvr", failing.get, kLobbyChannel, kTableRefused, kEveryRead);
             simctl::ClearCallLog();
             std::vector<QString> told;
             CStreamConfig* view = Visit(page, &told);
@@ -238,7 +238,7 @@ TEST_F(StreamConfigPageTableTest, APageOfWhichNothingWasReadKeepsSaveOff) {
         const std::vector<SRecordRow> records = HeldRecords(page);
         const std::vector<std::vector<uint8_t>> held = Blocks(records);
         for (const SRecordRow& record : records) {
-            simctl::FailCommand("dvr", record.get, kLobbyChannel, kRefused, kEveryRead);
+            simctl::FailCommand("dvr", record.get, kLobbyChannel, kTableRefused, kEveryRead);
         }
         std::vector<QString> told;
         CStreamConfig* view = Visit(page, &told);
@@ -499,7 +499,7 @@ TEST_F(StreamConfigDialogTableTest, ARecordNotReadWholeOpensNoDialogOnItAndIsNev
                     std::memcpy(block.data(), &stated, sizeof(stated));
                     ASSERT_TRUE(simctl::WriteDeviceConfig("dvr", failing.get, kLobbyChannel, block));
                 } else {
-                    simctl::FailCommand("dvr", failing.get, kLobbyChannel, kRefused, kEveryRead);
+                    simctl::FailCommand("dvr", failing.get, kLobbyChannel, kTableRefused, kEveryRead);
                 }
                 std::vector<QString> told;
                 CStreamConfig* view = VisitDialogPage(row, &told);

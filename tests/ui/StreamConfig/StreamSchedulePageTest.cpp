@@ -39,7 +39,7 @@ constexpr uint32_t kSetSnapshotCfg = 1281;
 constexpr uint32_t kSetCapture = 1283;
 constexpr uint32_t kSetCabac = 6119;
 constexpr uint32_t kHolidayTable = 1240;
-constexpr uint32_t kRefused = 23;
+constexpr uint32_t kScheduleRefused = 23;
 constexpr int kScheduleLog = 601;
 
 ScheduleData SchedulePageSegment(QTime start, QTime stop, int type) {
@@ -279,7 +279,7 @@ TEST_F(StreamSchedulePageTest, WithoutTheRecordRightTheBoxAndScheduleAreDisabled
 }
 
 TEST_F(StreamSchedulePageTest, ARecordReadThatFailedIsShownOnceAndNeverWrittenTheOthersAreSaved) {
-    simctl::FailCommand("dvr", kGetRecord, 1, kRefused);
+    simctl::FailCommand("dvr", kGetRecord, 1, kScheduleRefused);
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     m_toasts->Take();
@@ -296,7 +296,7 @@ TEST_F(StreamSchedulePageTest, ARecordReadThatFailedIsShownOnceAndNeverWrittenTh
 }
 
 TEST_F(StreamSchedulePageTest, ARefusedCabacReadOfAStreamWithoutCabacIsNoFailure) {
-    simctl::FailCommand("dvr", 6118, 1, kRefused);
+    simctl::FailCommand("dvr", 6118, 1, kScheduleRefused);
     CStreamConfig* view = OpenOn(m_live);
     ASSERT_NE(nullptr, view);
     m_toasts->Take();
@@ -316,7 +316,7 @@ TEST_F(StreamSchedulePageTest, ARefusedWriteNamesTheCameraAndLeavingAsksAgain) {
         return 1;
     });
     Form(view).m_pcomboBox_RecordSchedule->showPopup();
-    simctl::FailCommand("dvr", kSetRecord, 1, kRefused);
+    simctl::FailCommand("dvr", kSetRecord, 1, kScheduleRefused);
     const size_t logged = RowsOf(kScheduleLog, "Record configuration");
     Form(view).m_pbtnScheduleSave->click();
     // The records the camera took all the same are named.
@@ -492,7 +492,7 @@ TEST_F(StreamScheduleCopyTest, TargetsTakeTheWeekWithTheKeepDurationCappedAndOnl
     });
     Form(view).m_pcomboBox_RecordSchedule->showPopup();
     m_toasts->Take();
-    simctl::FailCommand("dvr", kSetRecord, 3, kRefused);
+    simctl::FailCommand("dvr", kSetRecord, 3, kScheduleRefused);
     simctl::ClearCallLog();
     const size_t logged = RowsOf(kScheduleLog, "Record configuration");
 
