@@ -82,18 +82,18 @@ endfunction()
 # loader fix up every pointer in its data at each start, and the sanitizers'
 # check records make that data large, so a fixed-address one starts several
 # times faster. The code stays position independent, as Qt asks.
-# An executable started many times over (a test suite, a picture tool)
-# links the library's objects rather than loading libOstrelle: at every load
-# of the sanitized library the loader fixed up millions of pointers of its
-# check records, copying every page they stand on.
+function(kelo_fixed_address_executable target)
+  target_link_options(${target} PRIVATE -no-pie)
+endfunction()
+
+# Such an executable that reaches the library (the program's suite, its
+# picture tool) links the library's objects rather than loading libOstrelle:
+# at every load of the sanitized library the loader fixed up millions of
+# pointers of its check records, copying every page they stand on.
 function(kelo_link_library_objects target)
   set_property(TARGET ${target} PROPERTY KELO_LINKS_LIBRARY_OBJECTS ON)
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:ostrelle_objects>)
   target_link_libraries(${target} PRIVATE kelo_pictures)
-endfunction()
-
-function(kelo_fixed_address_executable target)
-  target_link_options(${target} PRIVATE -no-pie)
 endfunction()
 
 # One GoogleTest executable per tested folder; every *.cpp below the folder
@@ -109,9 +109,10 @@ function(kelo_add_test_executable name dir)
   # Every suite is a process of its own.
   kelo_fixed_address_executable(${name})
   # The library's C interface reaches every test executable through the
-  # program's core, but the library's tests link its objects themselves and
-  # the stand-ins' tests call none of it: loading the sanitized library
-  # anyway fixed up millions of its pointers at every start.
+  # program's core, but the library's and the program's tests link its
+  # objects themselves (kelo_link_library_objects) and the stand-ins' tests
+  # call none of it: loading the sanitized library anyway fixed up millions
+  # of its pointers at every start.
   target_link_options(${name} PRIVATE -Wl,--as-needed)
   kelo_unity(${name})
   kelo_precompile(${name} GTEST)
