@@ -168,8 +168,6 @@ static void* Bind(void* library, const char* name) {
     return function;
 }
 
-/* The window of the device at the address, as a host that wants to use it
- * opens it; see the usage above. */
 /* Nobody could close a window that is not on a screen: without a display
  * the window goes to the offscreen platform and is closed by the host. */
 static int HasDisplay(void) {
@@ -182,6 +180,8 @@ static int HasDisplay(void) {
     return (x11 != NULL && x11[0] != '\0') || (wayland != NULL && wayland[0] != '\0');
 }
 
+/* The window of the device at the address, as a host that wants to use it
+ * opens it; see the usage above. */
 static int OpenWindow(void* library, const char* address, int kind, int closeWhenShown) {
     const IntOfVoid init = (IntOfVoid)Bind(library, "YK_REM_Init");
     const IntOfVoid cleanup = (IntOfVoid)Bind(library, "YK_REM_Cleanup");
