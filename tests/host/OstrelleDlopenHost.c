@@ -11,8 +11,10 @@
  * the configuration window of the simulated device at ADDRESS (logged in as
  * the demo's admin) and runs until it is closed: the window the library
  * picks for the device's type, for an alarm panel the window of KIND (0
- * configuration, 1 operation, 2 status). With --close-when-shown after the
- * kind, the host closes the window itself once it is shown. */
+ * configuration, 1 operation, 2 status). On a display the window runs
+ * modally in YK_REM_ShowDeviceConfig, which returns once the user closed it.
+ * With --close-when-shown after the kind, or without a display, the window
+ * is a non-modal one that the host closes itself once it is shown. */
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -166,6 +168,18 @@ static void* Bind(void* library, const char* name) {
     return function;
 }
 
+/* Nobody could close a window that is not on a screen: without a display
+ * the window goes to the offscreen platform and is closed by the host. */
+static int HasDisplay(void) {
+    const char* platform = getenv("QT_QPA_PLATFORM");
+    if (platform != NULL && platform[0] != '\0') {
+        return strncmp(platform, "offscreen", 9) != 0 && strncmp(platform, "minimal", 7) != 0;
+    }
+    const char* x11 = getenv("DISPLAY");
+    const char* wayland = getenv("WAYLAND_DISPLAY");
+    return (x11 != NULL && x11[0] != '\0') || (wayland != NULL && wayland[0] != '\0');
+}
+
 /* The window of the device at the address, as a host that wants to use it
  * opens it; see the usage above. */
 static int OpenWindow(void* library, const char* address, int kind, int closeWhenShown) {
@@ -173,6 +187,7 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
     const IntOfVoid cleanup = (IntOfVoid)Bind(library, "YK_REM_Cleanup");
     const IntOfProperty setWindow = (IntOfProperty)Bind(library, "YK_REM_SetWndProperty");
     const SetMessageCallBackFn setCallback = (SetMessageCallBackFn)Bind(library, "YK_REM_SetMessageCallBack");
+    const IntOfLoginInput showConfig = (IntOfLoginInput)Bind(library, "YK_REM_ShowDeviceConfig");
     const IntOfLoginInput newWindow = (IntOfLoginInput)Bind(library, "YK_REM_GetNewWin");
     const IntOfInt showWindow = (IntOfInt)Bind(library, "YK_REM_ShowWin");
     const IntOfInt closeWindow = (IntOfInt)Bind(library, "YK_REM_CloseWin");
@@ -180,6 +195,10 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
     const GetLastErrorInfoFn lastErrorText = (GetLastErrorInfoFn)Bind(library, "YK_REM_GetLastErrorInfo");
     if (g_failures != 0) {
         return 1;
+    }
+    const int modal = !closeWhenShown && HasDisplay();
+    if (!HasDisplay()) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     CHECK(ROV_OVO_Dazo(), "the SDK does not start");
     NET_DVR_DEVICEINFO_V30 info;
@@ -203,6 +222,34 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
     strcpy(input.szUserName, "admin");
     input.iMatrixUserID = kind;
     input.iAlarmWndType = kind;
+    if (modal) {
+        printf("the window of the device at %s (type %d) opens; close it to end\n", address, (int)info.wDevType);
+        fflush(stdout);
+        /* The library's own application runs nothing by itself: the modal
+         * run inside the export is what draws the window and takes the
+         * user's clicks and keys, until the window's close button ends it. */
+        if (showConfig(login, &input) != 1) {
+            int length = 0;
+            const char* text = lastErrorText(&length);
+            fprintf(stderr, "FAILED: no window for the device at %s (type %d): %s\n", address, (int)info.wDevType,
+                    text != NULL ? text : "");
+            cleanup();
+            NET_DVR_Logout_V30(login);
+            NET_DVR_Cleanup();
+            return 1;
+        }
+        /* A page that rebooted the device tells of that after the close. */
+        CHECK(messages.count >= 1 && messages.login == login && messages.handle == -1,
+              "closing told the host %d times, last (%d, %d, %d)", messages.count, messages.login, messages.handle,
+              messages.type);
+        CHECK(cleanup() == 1, "clean-up");
+        NET_DVR_Logout_V30(login);
+        NET_DVR_Cleanup();
+        if (g_failures == 0) {
+            printf("the window was closed\n");
+        }
+        return g_failures == 0 ? 0 : 1;
+    }
     const int handle = newWindow(login, &input);
     if (handle < 1) {
         int length = 0;
@@ -213,16 +260,13 @@ static int OpenWindow(void* library, const char* address, int kind, int closeWhe
         return 1;
     }
     CHECK(showWindow(handle) == 1, "show");
-    printf("window %d of the device at %s (type %d) is open%s\n", handle, address, (int)info.wDevType,
-           closeWhenShown ? "" : "; close it to end");
+    printf("window %d of the device at %s (type %d) is open; the host closes it\n", handle, address,
+           (int)info.wDevType);
     fflush(stdout);
-    /* The library's own application runs the window; the host waits to
-     * hear of its closing. A window refuses to close while it fetches the
-     * device's capabilities, so a close is asked until it is heard of. */
+    /* A window refuses to close while it fetches the device's
+     * capabilities, so a close is asked until the host hears of it. */
     while (messages.count == 0) {
-        if (closeWhenShown) {
-            closeWindow(handle);
-        }
+        closeWindow(handle);
         if (messages.count == 0) {
             const struct timespec pause = {0, 20 * 1000 * 1000};
             nanosleep(&pause, NULL);
