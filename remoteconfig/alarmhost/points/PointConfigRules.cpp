@@ -182,17 +182,38 @@ SPointRange PointConfigRules::DecimalRange(const MinMaxAttributeElementF& elemen
     return range;
 }
 
+SPointElement PointConfigRules::ElementOf(const AlarmPointConfig& ability, int field) {
+    const AlarmSensorPoint& sensor = ability.PointParam.SensorPoint;
+    switch (field) {
+        case kPointNumber:
+            return {&ability.pointNo, nullptr, 0, 1.0};
+        case kPointRangeLower:
+            return {nullptr, &sensor.measureLow, 3, 1.0};
+        case kPointRangeUpper:
+            return {nullptr, &sensor.measureHigh, 3, 1.0};
+        case kPointLimit1:
+            return {nullptr, &sensor.alarmLimitValue1, 3, 1.0};
+        case kPointLimit2:
+            return {nullptr, &sensor.alarmLimitValue2, 3, 1.0};
+        case kPointLimit3:
+            return {nullptr, &sensor.alarmLimitValue3, 3, 1.0};
+        case kPointLimit4:
+            return {nullptr, &sensor.alarmLimitValue4, 3, 1.0};
+        default:
+            // A fraction shown as a percentage.
+            return {nullptr, &sensor.sensitive, 1, 100.0};
+    }
+}
+
 SPointLimits PointConfigRules::Limits(const AlarmPointConfig& ability) {
     const AlarmSensorPoint& sensor = ability.PointParam.SensorPoint;
     SPointLimits limits;
-    limits.ranges[kPointNumber] = IntegerRange(ability.pointNo);
-    limits.ranges[kPointRangeLower] = DecimalRange(sensor.measureLow, 3);
-    limits.ranges[kPointRangeUpper] = DecimalRange(sensor.measureHigh, 3);
-    limits.ranges[kPointLimit1] = DecimalRange(sensor.alarmLimitValue1, 3);
-    limits.ranges[kPointLimit2] = DecimalRange(sensor.alarmLimitValue2, 3);
-    limits.ranges[kPointLimit3] = DecimalRange(sensor.alarmLimitValue3, 3);
-    limits.ranges[kPointLimit4] = DecimalRange(sensor.alarmLimitValue4, 3);
-    limits.ranges[kPointSensitivity] = DecimalRange(sensor.sensitive, 1, 100.0);
+    for (int field = kPointNumber; field < kPointFields; ++field) {
+        const SPointElement element = ElementOf(ability, field);
+        limits.ranges[static_cast<size_t>(field)] =
+            element.whole != nullptr ? IntegerRange(*element.whole)
+                                     : DecimalRange(*element.decimal, element.decimals, element.factor);
+    }
     limits.describe = ability.pointDescribe;
     limits.osd = sensor.osd;
     limits.alarmModeGiven = !sensor.alarmMode.m_options.empty();
@@ -245,11 +266,16 @@ SPointView PointConfigRules::View(const NET_DVR_ALARM_POINT_CFG& record) {
 }
 
 SPointRefusal PointConfigRules::Store(const SPointForm& form, const SPointLimits& limits,
-                                      NET_DVR_ALARM_POINT_CFG& record) {
+                                      NET_DVR_ALARM_POINT_CFG& record,
+                                      const std::function<bool(int field)>& fieldCheck) {
     NET_DVR_ALARM_POINT_CFG point = record;
     std::array<int64_t, kPointFields> read{};
     const auto check = [&](int field, SPointRefusal* refusal) {
         const SPointRange& range = limits.ranges[static_cast<size_t>(field)];
+        if (fieldCheck && !fieldCheck(field)) {
+            *refusal = {field, RangeText(range), true};
+            return false;
+        }
         if (!InRange(form.edits[static_cast<size_t>(field)].text, range, &read[static_cast<size_t>(field)])) {
             *refusal = {field, RangeText(range)};
             return false;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,19 @@ struct SPointForm {
 struct SPointRefusal {
     int field = -1;
     QString message;
+    // The field's own check told the operator already.
+    bool shown = false;
     bool Refused() const { return field >= 0; }
+};
+
+// The capability element a number field takes its range from: the point
+// number's whole one, or a decimal one kept with `decimals` fraction
+// digits after scaling by `factor`.
+struct SPointElement {
+    const MinMaxAttributeElement* whole = nullptr;
+    const MinMaxAttributeElementF* decimal = nullptr;
+    int decimals = 0;
+    double factor = 1.0;
 };
 
 // The measuring points page without widgets: the condition a point or a
@@ -129,6 +142,9 @@ public:
     static std::array<bool, 4> LimitRows(int limitLineType, const std::array<bool, 4>& shown);
 
     static SPointLimits Limits(const AlarmPointConfig& ability);
+    // The element of `field` (an EPointField) in the capability, which
+    // outlives the answer.
+    static SPointElement ElementOf(const AlarmPointConfig& ability, int field);
     static SPointRange IntegerRange(const MinMaxAttributeElement& element);
     // The element's range times `factor`, kept with `decimals` fraction
     // digits: limits with 3, the sensitivity (a fraction shown as a
@@ -145,7 +161,10 @@ public:
     // Puts the shown fields over the point read from the panel, in the order
     // the page checks them; the first field outside its range, or out of
     // order with its neighbour, refuses and leaves `record` as it was.
-    static SPointRefusal Store(const SPointForm& form, const SPointLimits& limits, NET_DVR_ALARM_POINT_CFG& record);
+    // `check`, when given, checks each field before it is read, and tells
+    // the operator itself when it fails.
+    static SPointRefusal Store(const SPointForm& form, const SPointLimits& limits, NET_DVR_ALARM_POINT_CFG& record,
+                               const std::function<bool(int field)>& check = {});
 };
 
 }  // namespace YKConfig

@@ -98,13 +98,14 @@ bool PointConfigWidget::InitControl() {
     CDevConfigUnify* hub = Context().Hub();
     const AlarmHostAbility& ability = hub->GetAlarmHostAbility();
     m_variableAbility = ability.GetVariableList;
-    m_limits = PointConfigRules::Limits(ability.AlarmPointConfig);
+    m_pointAbility = ability.AlarmPointConfig;
+    m_limits = PointConfigRules::Limits(m_pointAbility);
 
     m_ui->combChannelType->clear();
     for (const SPointOption& type : PointConfigRules::ChannelTypes(m_variableAbility)) {
         m_ui->combChannelType->addItem(type.text, type.value);
     }
-    LineEditByAbility(m_ui->labelPointNo, m_ui->editPointNo, m_limits.ranges[kPointNumber]);
+    SetUpField(kPointNumber);
     ShowRow(m_ui->labelPointDescription, m_ui->editPointDescription, m_limits.describe);
 
     const AlarmVariableConfig& variable = m_variableAbility.AlarmVariableConfig;
@@ -203,7 +204,53 @@ QLabel* PointConfigWidget::LabelOf(int field) const {
     return labels[field];
 }
 
-void PointConfigWidget::LineEditByAbility(QLabel* label, QLineEdit* edit, const SPointRange& range) {
+void PointConfigWidget::LineEditByAbility(QLabel* label, QLineEdit* edit, const MinMaxAttributeElement& element) {
+    ShowRange(label, edit, PointConfigRules::IntegerRange(element));
+}
+
+void PointConfigWidget::LineEditByAbility(QLabel* label, QLineEdit* edit, const MinMaxAttributeElementF& element,
+                                          int decimals, double factor) {
+    ShowRange(label, edit, PointConfigRules::DecimalRange(element, decimals, factor));
+}
+
+bool PointConfigWidget::CheckLineEditValidByAbility(QLineEdit* edit, const MinMaxAttributeElement& element) {
+    return CheckRange(edit, PointConfigRules::IntegerRange(element));
+}
+
+bool PointConfigWidget::CheckLineEditValidByAbility(QLineEdit* edit, const MinMaxAttributeElementF& element,
+                                                    int decimals, double factor) {
+    return CheckRange(edit, PointConfigRules::DecimalRange(element, decimals, factor));
+}
+
+void PointConfigWidget::SetUpField(int field) {
+    const SPointElement element = PointConfigRules::ElementOf(m_pointAbility, field);
+    if (element.whole != nullptr) {
+        LineEditByAbility(LabelOf(field), EditOf(field), *element.whole);
+    } else {
+        LineEditByAbility(LabelOf(field), EditOf(field), *element.decimal, element.decimals, element.factor);
+    }
+}
+
+bool PointConfigWidget::CheckField(int field) {
+    const SPointElement element = PointConfigRules::ElementOf(m_pointAbility, field);
+    return element.whole != nullptr
+               ? CheckLineEditValidByAbility(EditOf(field), *element.whole)
+               : CheckLineEditValidByAbility(EditOf(field), *element.decimal, element.decimals, element.factor);
+}
+
+bool PointConfigWidget::CheckRange(QLineEdit* edit, const SPointRange& range) {
+    if (PointConfigRules::InRange(edit->text(), range, nullptr)) {
+        return true;
+    }
+    // A row shown without its element (by the variable's limit lines) has
+    // no range to tell.
+    if (range.given) {
+        Context().TipAt(this, edit, PointConfigRules::RangeText(range), true);
+    }
+    return false;
+}
+
+void PointConfigWidget::ShowRange(QLabel* label, QLineEdit* edit, const SPointRange& range) {
     ShowRow(label, edit, range.given);
     if (!range.given) {
         return;
@@ -234,7 +281,7 @@ void PointConfigWidget::VariableTypeMode(int type) {
     m_ui->framePointConfig->setVisible(true);
     ClearPointConfigControl();
     for (int field = kPointRangeLower; field < kPointFields; ++field) {
-        LineEditByAbility(LabelOf(field), EditOf(field), m_limits.ranges[static_cast<size_t>(field)]);
+        SetUpField(field);
     }
     ShowRow(m_ui->labelAlarmMode, m_ui->combAlarmMode, m_limits.alarmModeGiven);
     for (const SPointOption& mode : m_limits.alarmModes) {
@@ -409,9 +456,16 @@ SPageRefusal PointConfigWidget::FormFromWidgets() {
         form.osdTicked.push_back(m_ui->tableOSDConfig->GetCheckState(row, 0) != Qt::Unchecked);
     }
     NET_DVR_ALARM_POINT_CFG point = m_point.Get();
-    const SPointRefusal refusal = PointConfigRules::Store(form, m_limits, point);
+    const SPointRefusal refusal =
+        PointConfigRules::Store(form, m_limits, point, [this](int field) { return CheckField(field); });
     if (refusal.Refused()) {
-        return {EditOf(refusal.field), refusal.message};
+        SPageRefusal refused;
+        refused.field = EditOf(refusal.field);
+        refused.message = refusal.message;
+        // A field shown without its element was refused by its check
+        // unseen: the kit names its empty range there, as for any refusal.
+        refused.shown = refusal.shown && m_limits.ranges[static_cast<size_t>(refusal.field)].given;
+        return refused;
     }
     m_point.Put(point);
     return {};

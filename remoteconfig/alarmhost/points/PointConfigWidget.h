@@ -8,6 +8,7 @@
 #include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "alarmhost/AlarmGetVaribleList.h"
+#include "alarmhost/AlarmPointConfig.h"
 #include "points/PointConfigRules.h"
 
 class QLabel;
@@ -72,14 +73,24 @@ private:
     // Reads the chosen variable's point afresh through its slot; false
     // without a variable or when the read failed (told once).
     bool ReadPoint(bool show);
-    // Also known as the two LineEditByAbility forms, one taking a whole
-    // MinMaxAttributeElement and one a MinMaxAttributeElementF with its
-    // decimals: both come here as the range PointConfigRules::IntegerRange
-    // or DecimalRange makes of the element. Their companion checks,
-    // CheckLineEditValidByAbility for either element, are
-    // PointConfigRules::InRange, which PointConfigRules::Store runs on every
-    // shown field before Set writes anything.
-    void LineEditByAbility(QLabel* label, QLineEdit* edit, const SPointRange& range);
+    // A row's range from its capability element: shown with its range as
+    // tooltip and validator when the element is given, hidden otherwise.
+    // `factor` scales a decimal element to the unit the row shows.
+    void LineEditByAbility(QLabel* label, QLineEdit* edit, const MinMaxAttributeElement& element);
+    void LineEditByAbility(QLabel* label, QLineEdit* edit, const MinMaxAttributeElementF& element, int decimals,
+                           double factor = 1.0);
+    // True when the edit's text lies in the element's range; otherwise the
+    // range is told at the edit, which takes the focus (nothing is told for
+    // an element the capability lacks). Set runs them through the rules'
+    // Store, in its order.
+    bool CheckLineEditValidByAbility(QLineEdit* edit, const MinMaxAttributeElement& element);
+    bool CheckLineEditValidByAbility(QLineEdit* edit, const MinMaxAttributeElementF& element, int decimals,
+                                     double factor = 1.0);
+    void ShowRange(QLabel* label, QLineEdit* edit, const SPointRange& range);
+    bool CheckRange(QLineEdit* edit, const SPointRange& range);
+    // The two above for a number field (an EPointField), by its element.
+    void SetUpField(int field);
+    bool CheckField(int field);
     void ShowRow(QWidget* label, QWidget* field, bool shown);
     QLineEdit* EditOf(int field) const;
     QLabel* LabelOf(int field) const;
@@ -97,6 +108,7 @@ private:
     int m_rs485Count = 0;
     // The capability elements as the last show copied them.
     AlarmGetVaribleList m_variableAbility;
+    AlarmPointConfig m_pointAbility;
     SPointLimits m_limits;
 };
 

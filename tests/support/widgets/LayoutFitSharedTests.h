@@ -8,6 +8,7 @@
 #include "WidgetTestSupport.h"
 
 #include <functional>
+#include <map>
 
 #include "Public/Dialog/CBaseDialog.h"
 #include "Public/Layout/CColumnFitter.h"
@@ -389,6 +390,174 @@ TEST_P(WidgetTest, APageTooLargeKeepsItsClosingButtonRowInView) {
         EXPECT_GT(c.form == EForm::WideWithRow ? inner->horizontalScrollBar()->maximum()
                                                : inner->verticalScrollBar()->maximum(),
                   0);
+    }
+}
+
+// A page wider than the page area because of a row of buttons breaks the
+// row into lines: each button keeps its width and its order, all of them
+// lie within the area's view and the area does not scroll sideways. A row
+// that fits, or that is not what makes the page too wide, stays whole; a
+// row broken before follows a button shown later.
+TEST_P(WidgetTest, APageTooWideBreaksItsRowsOfButtonsIntoLines) {
+    enum class EForm { WideRow, RightAlignedRow, FitsWithRow, WideField, ButtonShownLater };
+    const struct {
+        EForm form;
+        int buttons;
+        bool broken;
+    } cases[] = {
+        {EForm::WideRow, 6, true},    {EForm::RightAlignedRow, 6, true},  {EForm::FitsWithRow, 3, false},
+        {EForm::WideField, 3, false}, {EForm::ButtonShownLater, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        QWidget window;
+        window.resize(600, 400);
+        auto* layout = new QVBoxLayout(&window);
+        auto* stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        // A page laid on itself: the dialog frame's own rules for its
+        // content's size stay out of the way.
+        auto* page = new QWidget;
+        QWidget* formWidget = page;
+        auto* form = new QGridLayout(formWidget);
+        auto* row = new QHBoxLayout;
+        if (c.form == EForm::RightAlignedRow) {
+            row->addStretch();
+        }
+        std::vector<QPushButton*> buttons;
+        for (int i = 0; i < c.buttons; ++i) {
+            auto* button = new QPushButton(QStringLiteral("B%1").arg(i), formWidget);
+            button->setFixedWidth(128);
+            row->addWidget(button);
+            buttons.push_back(button);
+        }
+        if (c.form != EForm::RightAlignedRow) {
+            row->addStretch();
+        }
+        if (c.form == EForm::ButtonShownLater) {
+            buttons[1]->hide();
+        }
+        form->addLayout(row, 0, 0);
+        auto* field = new QLineEdit(formWidget);
+        field->setMinimumWidth(c.form == EForm::WideField ? 900 : 100);
+        // The form closes with a field: the row is none of its closing row.
+        form->addWidget(field, 1, 0);
+        stack->addWidget(page);
+        auto* fitter = new CPageStackFitter(stack);
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        if (c.form == EForm::ButtonShownLater) {
+            buttons[1]->show();
+            fitter->FitCurrent();
+            QApplication::processEvents();
+        }
+
+        std::vector<QRect> placed;
+        for (const QPushButton* button : buttons) {
+            placed.emplace_back(button->mapTo(&window, QPoint(0, 0)), button->size());
+            EXPECT_EQ(128, button->width()) << "the button keeps its width";
+        }
+        bool oneLine = true;
+        for (size_t i = 1; i < placed.size(); ++i) {
+            oneLine = oneLine && placed[i].top() == placed[0].top();
+            // Left to right, then line by line.
+            EXPECT_TRUE(placed[i].top() > placed[i - 1].top() ||
+                        (placed[i].top() == placed[i - 1].top() && placed[i].left() > placed[i - 1].right()))
+                << "button " << i;
+        }
+        EXPECT_EQ(!c.broken, oneLine);
+        if (c.form == EForm::WideField) {
+            continue;
+        }
+        const QRect viewport(fitter->Area()->viewport()->mapTo(&window, QPoint(0, 0)),
+                             fitter->Area()->viewport()->size());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_TRUE(viewport.contains(placed[i])) << "button " << i << " lies within the page area's view";
+        }
+        EXPECT_EQ(0, fitter->Area()->horizontalScrollBar()->maximum());
+        // Each line keeps to the side the row kept its buttons to.
+        std::map<int, std::pair<int, int>> lines;  // top: leftmost, rightmost
+        for (const QRect& shown : placed) {
+            auto found = lines.emplace(shown.top(), std::make_pair(shown.left(), shown.right())).first;
+            found->second = {std::min(found->second.first, shown.left()),
+                             std::max(found->second.second, shown.right())};
+        }
+        for (const auto& line : lines) {
+            if (c.form == EForm::RightAlignedRow) {
+                EXPECT_EQ(lines.begin()->second.second, line.second.second);
+            } else {
+                EXPECT_EQ(lines.begin()->second.first, line.second.first);
+            }
+        }
+    }
+}
+
+// A page still too wide for the page area because of a grid of labelled
+// fields side by side stands each row's second pair under its first: every
+// field keeps its width, lies within the area's view in the order it had,
+// and the area does not scroll sideways. A grid that fits, or whose third
+// column holds no labels, keeps its columns.
+TEST_P(WidgetTest, APageTooWideStandsItsPairsOfFieldsOneUnderTheOther) {
+    enum class EForm { Pairs, PairsThatFit, NoLabelsInTheThirdColumn };
+    const struct {
+        EForm form;
+        bool folded;
+    } cases[] = {{EForm::Pairs, true}, {EForm::PairsThatFit, false}, {EForm::NoLabelsInTheThirdColumn, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        QWidget window;
+        window.resize(600, 400);
+        auto* layout = new QVBoxLayout(&window);
+        auto* stack = new QStackedWidget(&window);
+        layout->addWidget(stack);
+        auto* page = new QWidget;
+        auto* form = new QGridLayout(page);
+        const int width = c.form == EForm::PairsThatFit ? 100 : 250;
+        std::vector<QLineEdit*> fields;
+        for (int row = 0; row < 3; ++row) {
+            for (int pair = 0; pair < 2; ++pair) {
+                QWidget* label = c.form == EForm::NoLabelsInTheThirdColumn && pair == 1
+                                     ? static_cast<QWidget*>(new QCheckBox(QStringLiteral("On"), page))
+                                     : new QLabel(QStringLiteral("Field %1:").arg(row * 2 + pair), page);
+                auto* field = new QLineEdit(page);
+                field->setFixedWidth(width);
+                form->addWidget(label, row, pair * 2);
+                form->addWidget(field, row, pair * 2 + 1);
+                fields.push_back(field);
+            }
+        }
+        form->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
+        stack->addWidget(page);
+        auto* fitter = new CPageStackFitter(stack);
+        window.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+
+        std::vector<QRect> placed;
+        for (const QLineEdit* field : fields) {
+            placed.emplace_back(field->mapTo(&window, QPoint(0, 0)), field->size());
+            EXPECT_EQ(width, field->width()) << "the field keeps its width";
+        }
+        bool sideBySide = true;
+        for (size_t i = 1; i < placed.size(); i += 2) {
+            sideBySide = sideBySide && placed[i].top() == placed[i - 1].top();
+        }
+        EXPECT_EQ(!c.folded, sideBySide);
+        if (!c.folded) {
+            continue;
+        }
+        const QRect viewport(fitter->Area()->viewport()->mapTo(&window, QPoint(0, 0)),
+                             fitter->Area()->viewport()->size());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[0].left(), placed[i].left()) << "field " << i << " stands in one column";
+            if (i > 0) {
+                EXPECT_GT(placed[i].top(), placed[i - 1].top()) << "field " << i << " keeps its order";
+            }
+            EXPECT_GE(placed[i].left(), viewport.left());
+            EXPECT_LE(placed[i].right(), viewport.right()) << "field " << i << " lies within the page area's width";
+        }
+        EXPECT_EQ(0, fitter->Area()->horizontalScrollBar()->maximum());
     }
 }
 

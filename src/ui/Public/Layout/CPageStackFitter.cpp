@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <QWidget>
 
+#include "Public/Layout/WideFormFlow.h"
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/Layout/FixedTextFit.h"
@@ -113,21 +114,6 @@ void ReleaseFrameMinimums(QWidget* page) {
             frame->minimumHeight() != frame->maximumHeight()) {
             frame->setMinimumHeight(0);
         }
-    }
-}
-
-// A frame's growth reaches the frames around it only as its own layout
-// runs, one event apart: the layouts run now, the innermost first, so what
-// the page needs is known at once.
-void SettleLayouts(QWidget* page) {
-    const QList<QWidget*> inner = page->findChildren<QWidget*>();
-    for (auto it = inner.crbegin(); it != inner.crend(); ++it) {
-        if (QLayout* layout = (*it)->layout()) {
-            layout->activate();
-        }
-    }
-    if (QLayout* layout = page->layout()) {
-        layout->activate();
     }
 }
 
@@ -525,7 +511,16 @@ void CPageStackFitter::FitCurrent() {
         // its own, which is where such a row then stands: the stack is as
         // tall as its tallest page, shown or not.
         const QSize room = m_area != nullptr ? m_area->maximumViewportSize() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        const QSize needed = current->minimumSizeHint();
+        QSize needed = current->minimumSizeHint();
+        // A page too wide for the area breaks its rows of buttons into
+        // lines, and then stands its pairs of fields one under the other:
+        // a button past the area's edge would wait behind a sideways scroll.
+        if (needed.width() > room.width()) {
+            const int broken = FlowButtonRowsToRoom(current, room.width());
+            if (broken + FoldFieldGridsToRoom(current, room.width()) > 0) {
+                needed = current->minimumSizeHint();
+            }
+        }
         const bool tooLarge = needed.height() > room.height() || needed.width() > room.width();
         ScrollContentAboveBottomBar(current, room, tooLarge);
         if (tooLarge) {

@@ -358,6 +358,51 @@ TEST(PointConfigRulesTest, TheFirstFailedCheckRefusesAtItsFieldAndWritesNothing)
     }
 }
 
+// The page's own field check runs for each shown field in Set's order,
+// before the field is read and before the pair it closes is compared; the
+// first it refuses ends Set there, told already, with nothing written.
+TEST(PointConfigRulesTest, TheFieldCheckRunsInSetsOrderAndItsRefusalWritesNothing) {
+    const struct {
+        const char* what;
+        std::vector<const char*> texts;
+        int refusedBy;  // the field the check refuses, -1 none
+        std::vector<int> checked;
+        int field;
+        bool shown;
+    } cases[] = {
+        {"all pass", {"1", "0", "0", "1", "2", "3", "4", "5"}, -1, {0, 1, 2, 3, 4, 5, 6, 7}, -1, false},
+        {"limit 2 refused",
+         {"1", "0", "0", "1", "2", "3", "4", "5"},
+         YKConfig::kPointLimit2,
+         {0, 1, 2, 3, 4},
+         YKConfig::kPointLimit2,
+         true},
+        // The range's order is compared once its upper end passed its check.
+        {"range order before limit 1",
+         {"1", "10", "9", "1", "2", "3", "4", "5"},
+         YKConfig::kPointLimit1,
+         {0, 1, 2},
+         YKConfig::kPointRangeLower,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NET_DVR_ALARM_POINT_CFG read = kelotest::Marked<NET_DVR_ALARM_POINT_CFG>();
+        NET_DVR_ALARM_POINT_CFG point = read;
+        std::vector<int> checked;
+        const SPointRefusal refusal = PointConfigRules::Store(SensorForm(c.texts), DemoLimits(), point, [&](int field) {
+            checked.push_back(field);
+            return field != c.refusedBy;
+        });
+        EXPECT_EQ(c.checked, checked);
+        EXPECT_EQ(c.field, refusal.field);
+        EXPECT_EQ(c.shown, refusal.shown);
+        if (refusal.Refused()) {
+            EXPECT_EQ(0, std::memcmp(&read, &point, sizeof(point)));
+        }
+    }
+}
+
 // A limit the variable's limit line type shows although the capability
 // lacks its element refuses with its (empty) range, as any failed check.
 TEST(PointConfigRulesTest, AShownFieldWithoutItsElementRefusesWithItsRange) {

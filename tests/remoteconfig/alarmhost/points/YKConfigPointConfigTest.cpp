@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "CutTexts.h"
+#include "Public/ProgramFont.h"
+#include "YKRemConfigApi.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/ToolTip/CToolTip.h"
 #include "Zul.h"
@@ -505,6 +509,69 @@ TEST_F(PointConfigPageTest, TheWindowGoesRightAfterAListWithoutLeavingItsReader)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(page.isNull());
     EXPECT_EQ(0, simctl::OpenRemoteConfigSessions());
+}
+
+// The page's boxes and edits, as its form sizes them.
+constexpr const char* kPointFields[] = {
+    "combChannelType", "combChannelNum",        "combSlotNum",     "combVariantNo",
+    "combVariantType", "editVariantDecription", "editPointNo",     "editPointDescription",
+    "editRangeLower",  "editRangeUpper",        "combAlarmMode",   "editAlarmLimit1",
+    "editAlarmLimit2", "editAlarmLimit3",       "editAlarmLimit4", "editSensitivity",
+};
+
+// At a font where its texts fit, every box and edit of the page is as wide
+// as the form makes it, 160 px, shown or not.
+TEST_F(PointConfigPageTest, TheFieldsAre160PixelsWideWhereTheirTextsFit) {
+    const QFont before = QApplication::font();
+    QFont small = KeloProgramFont();
+    small.setPointSize(6);
+    QApplication::setFont(small);
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    ASSERT_NE(nullptr, OpenPage());
+    QCoreApplication::processEvents();
+    for (const char* name : kPointFields) {
+        const QWidget* field = Field<QWidget>(name);
+        ASSERT_NE(nullptr, field);
+        EXPECT_EQ(160, field->minimumWidth()) << name;
+        EXPECT_EQ(160, field->maximumWidth()) << name;
+        if (field->isVisible()) {
+            EXPECT_EQ(160, field->width()) << name;
+        }
+    }
+    EXPECT_TRUE(Field<QWidget>("editRangeLower")->isVisible());
+    QApplication::setFont(before);
+}
+
+// At the program's font the labels grow and the page needs more room than
+// the page area has: the fields keep their 160 px, and the window stands
+// the pairs of fields one under the other rather than leave "Get Variable
+// List" past the area's edge; nothing reads cut and every control can be
+// reached.
+TEST_F(PointConfigPageTest, AtTheProgramsFontTheFieldsKeepTheirWidthAndEveryButtonIsInView) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    ASSERT_NE(nullptr, OpenPage());
+    QCoreApplication::processEvents();
+    for (const char* name : kPointFields) {
+        const QWidget* field = Field<QWidget>(name);
+        ASSERT_NE(nullptr, field);
+        if (field->isVisible()) {
+            EXPECT_EQ(160, field->width()) << name;
+        }
+    }
+    const std::vector<std::string> cuts = DescribeEachCutText(FindCutTexts(Main()));
+    EXPECT_TRUE(cuts.empty()) << cuts.size() << ", first: " << (cuts.empty() ? "" : cuts[0]);
+    const std::vector<std::string> unreachable = DescribeEachCutText(FindUnreachableControls(Main()));
+    EXPECT_TRUE(unreachable.empty()) << unreachable.size()
+                                     << ", first: " << (unreachable.empty() ? "" : unreachable[0]);
+    QApplication::setFont(before);
 }
 
 }  // namespace

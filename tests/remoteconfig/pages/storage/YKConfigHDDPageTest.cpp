@@ -39,6 +39,7 @@
 #include "storage/CHDDConfigGeneral.h"
 #include "storage/CHDDGroupAttribute.h"
 #include "YKConfigPageHelper.h"
+#include "YKRemConfigApi.h"
 #include "xrnetsdk/NetSdkCore.h"
 
 namespace ykremwindow {
@@ -1468,6 +1469,78 @@ TEST(HDDAttributeDialogTest, ShowsTheDiskAndReturnsTheChoice) {
         EXPECT_EQ(c.returned, dialog.m_dwGroupNo);
         EXPECT_EQ(c.attributeBack, dialog.m_iAttribute);
     }
+}
+
+// The page's two rows of disk buttons.
+constexpr const char* kDiskButtons[] = {
+    "m_pHDDModBtn",    "m_pHDDFromatBtn", "m_pBtnUpateAll", "m_pNPlusOneBtn",  "m_pSATASASConfigBtn",
+    "m_pHDDDeleteBtn", "m_pMountBtn",     "m_pUnmountBtn",  "m_pLogBackupBtn", "m_pQuickConfigBtn",
+};
+
+// At a font where their texts fit, the disk buttons are as wide as the
+// form makes them, 128 px, shown or not.
+TEST_F(HDDPageTest, TheDiskButtonsAre128PixelsWideWhereTheirTextsFit) {
+    const QFont before = QApplication::font();
+    QFont small = KeloProgramFont();
+    small.setPointSize(6);
+    QApplication::setFont(small);
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    ASSERT_NE(nullptr, OpenPage());
+    QCoreApplication::processEvents();
+    size_t shown = 0;
+    for (const char* name : kDiskButtons) {
+        const QPushButton* button = Button(name);
+        ASSERT_NE(nullptr, button);
+        EXPECT_EQ(128, button->minimumWidth()) << name;
+        EXPECT_EQ(128, button->maximumWidth()) << name;
+        if (button->isVisible()) {
+            ++shown;
+            EXPECT_EQ(128, button->width()) << name;
+        }
+    }
+    EXPECT_GE(shown, 5u);
+    QApplication::setFont(before);
+}
+
+// At the program's font a button grows only where its text needs more than
+// 128 px; the first row is then wider than the page area and breaks into
+// lines rather than narrowing its buttons, so that every button, the
+// storage mode's Apply among them, lies in view.
+TEST_F(HDDPageTest, AtTheProgramsFontTheButtonsKeepTheirWidthAndAllLieInView) {
+    const QFont before = QApplication::font();
+    QApplication::setFont(KeloProgramFont());
+    tagYKRemWndProperty property{};
+    property.iWndWidth = 850;
+    property.iWndHeight = 650;
+    YK_REM_SetWndProperty(&property);
+    ASSERT_NE(nullptr, OpenPage());
+    QCoreApplication::processEvents();
+    for (const char* name : kDiskButtons) {
+        const QPushButton* button = Button(name);
+        ASSERT_NE(nullptr, button);
+        if (!button->isVisible()) {
+            continue;
+        }
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_GE(button->width(), 128) << name;
+        if (text > 128) {
+            EXPECT_GE(button->width(), text) << name;
+        } else if (text < 96) {
+            EXPECT_EQ(128, button->width()) << name << ": its text fits";
+        }
+    }
+    EXPECT_GT(Button("m_pSATASASConfigBtn")->mapTo(m_page, QPoint(0, 0)).y(),
+              Button("m_pHDDModBtn")->mapTo(m_page, QPoint(0, 0)).y())
+        << "the first row takes two lines";
+    const std::vector<std::string> cuts = DescribeEachCutText(FindCutTexts(Main()));
+    EXPECT_TRUE(cuts.empty()) << cuts.size() << ", first: " << (cuts.empty() ? "" : cuts[0]);
+    const std::vector<std::string> unreachable = DescribeEachCutText(FindUnreachableControls(Main()));
+    EXPECT_TRUE(unreachable.empty()) << unreachable.size()
+                                     << ", first: " << (unreachable.empty() ? "" : unreachable[0]);
+    QApplication::setFont(before);
 }
 
 }  // namespace hddpage
