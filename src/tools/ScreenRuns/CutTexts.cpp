@@ -371,8 +371,8 @@ private:
         // and painted as far as the label reaches.
         if (label.textFormat() == Qt::PlainText ||
             (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()))) {
-            const QRect box = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(),
-                                                            -label.margin());
+            const QRect box =
+                label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
             const QString text = Shown(label.text());
             NoteLow(label, text, QString(),
                     LinesTop(label.fontMetrics(), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, box,

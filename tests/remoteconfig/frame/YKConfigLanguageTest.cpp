@@ -197,12 +197,14 @@ TEST_F(LanguageTest, EnglishWordsTheNetworkUsersRightsEachItsOwn) {
     const struct {
         int number;
         const char* token;
-    } rights[] = {{-3, "bypass"},         {-2, "disarm"},          {-1, "arm"},          {100, "log"},
-                  {101, "reboot"},        {102, "setConfig"},      {103, "getConfig"},   {104, "resume"},
-                  {105, "siren"},         {107, "upgrade"},        {108, "alarmout"},    {109, "serialControl"},
-                  {110, "getwayControl"}, {111, "voiceTalk"},      {112, "contorlLocalOut"},
-                  {113, "diskConfig"},    {114, "formatDisk"},     {115, "sensorControl"},
-                  {116, "preview"},       {117, "record"},         {118, "playback"},    {119, "PTZControl"}};
+    } rights[] = {{-3, "bypass"},         {-2, "disarm"},      {-1, "arm"},
+                  {100, "log"},           {101, "reboot"},     {102, "setConfig"},
+                  {103, "getConfig"},     {104, "resume"},     {105, "siren"},
+                  {107, "upgrade"},       {108, "alarmout"},   {109, "serialControl"},
+                  {110, "getwayControl"}, {111, "voiceTalk"},  {112, "contorlLocalOut"},
+                  {113, "diskConfig"},    {114, "formatDisk"}, {115, "sensorControl"},
+                  {116, "preview"},       {117, "record"},     {118, "playback"},
+                  {119, "PTZControl"}};
     using Rules = YKConfig::AlarmHostUserRules;
     for (const int channels : {0, 4}) {
         SCOPED_TRACE(channels);
