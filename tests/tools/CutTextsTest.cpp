@@ -657,13 +657,13 @@ TEST(CutTexts, ATextOrFieldLowerThanItsFontIsCutAtTopAndBottom) {
         {"label as high as its font, and lower",
          [&](QWidget& w) {
              (new QLabel(QStringLiteral("Delay time"), &w))->setGeometry(0, 0, 300, font(w));
-             (new QLabel(QStringLiteral("Disk quota"), &w))->setGeometry(0, 40, 300, font(w) - 5);
+             (new QLabel(QStringLiteral("Disk quota"), &w))->setGeometry(0, 40, 300, font(w) / 2);
          },
          {"Disk quota"}},
         {"label whose style sheet's padding leaves its text too little",
          [&](QWidget& w) {
              auto* label = new QLabel(QStringLiteral("Capacity"), &w);
-             label->setStyleSheet(QStringLiteral("padding-top: 10px;"));
+             label->setStyleSheet(QStringLiteral("padding-top: %1px;").arg(font(w)));
              label->setGeometry(0, 0, 300, font(w) + 4);
          },
          {"Capacity"}},
@@ -702,9 +702,10 @@ TEST(CutTexts, ATextOrFieldLowerThanItsFontIsCutAtTopAndBottom) {
         {"buttons and check boxes lower than their text",
          [&](QWidget& w) {
              (new QPushButton(QStringLiteral("Save"), &w))->setGeometry(0, 0, 200, font(w) + 8);
-             (new QPushButton(QStringLiteral("Apply"), &w))->setGeometry(0, 40, 200, font(w) - 8);
-             (new QCheckBox(QStringLiteral("Enable display"), &w))->setGeometry(0, 80, 200, font(w) - 8);
-             // Whatever the font holds above and below its letters may go.
+             (new QPushButton(QStringLiteral("Apply"), &w))->setGeometry(0, 40, 200, font(w) / 2);
+             (new QCheckBox(QStringLiteral("Enable display"), &w))->setGeometry(0, 80, 200, font(w) / 2);
+             // Whatever the font holds above its capitals and below the line
+             // may go.
              (new QCheckBox(QStringLiteral("Enable"), &w))->setGeometry(0, 120, 200, font(w) - 2);
          },
          {"Apply", "Enable display"}},

@@ -255,10 +255,11 @@ private:
         m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
     }
 
-    // Digits and capitals, which a field or a list may come to show
-    // whatever it shows now: they reach the font's full height above the
-    // line. (A descender's tail may touch a field's frame unread.)
-    static QString AnyText() { return QStringLiteral("0123456789AEHMX"); }
+    // A line holds its letters from the top of its capitals and digits down
+    // to the line they stand on: a line that shows them whole is read,
+    // whatever it shows now or comes to show. (A descender's tail touching
+    // the widget's edge leaves the word read.)
+    static QString FullHeightLetters() { return QStringLiteral("0123456789AEHMX"); }
 
     // Where the first of `lines` lines of text starts when the widget lays
     // them out in `box` by `alignment`, a line spacing apart.
@@ -273,21 +274,16 @@ private:
         return box.top() + (box.height() - block) / 2;
     }
 
-    // The lines of `text` drawn from `top` down: the pixels their letters
-    // (with those of `more`) cover reach from the first line's highest to
-    // the last line's lowest. Where they pass `clip`, where the widget's
-    // painting ends, by more than a row, the text is cut at top or bottom.
-    void NoteLow(const QWidget& widget, const QString& text, const QString& more, int top, const QRect& clip) {
+    // The lines of `text` drawn from `top` down: their letters reach from
+    // the first line's capitals to the last line's foot. Where they pass
+    // `clip`, where the widget's painting ends, by more than a row, the
+    // text is cut at top or bottom.
+    void NoteLow(const QWidget& widget, const QString& text, int top, const QRect& clip) {
         const QFontMetrics metrics = widget.fontMetrics();
-        const QStringList lines = text.split(QLatin1Char('\n'));
-        const QRect first = metrics.tightBoundingRect(lines.first() + more);
-        const QRect last = metrics.tightBoundingRect(lines.last() + more);
-        if (first.isEmpty() || last.isEmpty()) {
-            return;
-        }
-        const int inkTop = top + metrics.ascent() + first.top();
-        const int inkBottom =
-            top + static_cast<int>(lines.size() - 1) * metrics.lineSpacing() + metrics.ascent() + last.bottom();
+        const QRect letters = metrics.tightBoundingRect(FullHeightLetters());
+        const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+        const int inkTop = top + metrics.ascent() + letters.top();
+        const int inkBottom = top + (lines - 1) * metrics.lineSpacing() + metrics.ascent() + letters.bottom();
         // A letter's outermost row of pixels is its faintest, and one lost
         // leaves the letter whole to the eye.
         if (inkTop >= clip.top() - 1 && inkBottom <= clip.bottom() + 1) {
@@ -374,7 +370,7 @@ private:
             const QRect box =
                 label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
             const QString text = Shown(label.text());
-            NoteLow(label, text, QString(),
+            NoteLow(label, text,
                     LinesTop(label.fontMetrics(), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, box,
                              label.alignment()),
                     label.rect());
@@ -403,7 +399,7 @@ private:
         const int top = (alignment & Qt::AlignTop)      ? contents.top() + 1
                         : (alignment & Qt::AlignBottom) ? contents.bottom() + 1 - font - 1
                                                         : contents.top() + (contents.height() - font + 1) / 2;
-        NoteLow(line, text, AnyText(), top, contents);
+        NoteLow(line, text, top, contents);
     }
 
     void Button(const QAbstractButton& button) {
@@ -434,7 +430,7 @@ private:
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
              std::min(VisibleWidth(&button, m_root), button.width()), true);
         if (!under) {
-            NoteLow(button, text, QString(),
+            NoteLow(button, text,
                     LinesTop(button.fontMetrics(), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, button.rect(),
                              Qt::AlignVCenter),
                     button.rect());
@@ -486,7 +482,7 @@ private:
         const int clipped = VisibleWidth(&combo, m_root) - (combo.width() - field.width());
         Note(combo, text, combo.fontMetrics().horizontalAdvance(text) + icon + 2, std::min(field.width(), clipped));
         // The box draws its value in that field and clips it there.
-        NoteLow(combo, text, AnyText(), LinesTop(combo.fontMetrics(), 1, field, Qt::AlignVCenter), field);
+        NoteLow(combo, text, LinesTop(combo.fontMetrics(), 1, field, Qt::AlignVCenter), field);
     }
 
     // The shown text of a date or time edit in the line it types into.
