@@ -295,11 +295,13 @@ private:
     }
 
     // A form whose layout is given less than its least size passes the
-    // shortage on to the widgets it lays out. Where that pushes a label or
-    // a field below its least size, its rows are drawn in part or over each
-    // other. A view or scroll area scrolls what it loses, a push button's
-    // text is measured as a text of its own, and a form it holds is a form
-    // of its own: squeezed in turn only where its rows are.
+    // shortage on to the widgets it lays out. Where that pushes a label, a
+    // check box or a widget without a text of its own below its least
+    // size, its rows are drawn in part or over each other. A view or scroll
+    // area scrolls what it loses, a field's and a push button's texts are
+    // measured as texts of their own (their hints hold more room than their
+    // texts need), and a form it holds is a form of its own: squeezed in
+    // turn only where its rows are.
     static bool SqueezesARow(const QLayout& layout, bool across, bool down) {
         for (int i = 0; i < layout.count(); ++i) {
             QLayoutItem* item = layout.itemAt(i);
@@ -313,7 +315,10 @@ private:
             if (child == nullptr || child->isHidden() || child->isWindow() || child->layout() != nullptr ||
                 qobject_cast<const QAbstractScrollArea*>(child) != nullptr ||
                 qobject_cast<const QPushButton*>(child) != nullptr ||
-                qobject_cast<const QToolButton*>(child) != nullptr) {
+                qobject_cast<const QToolButton*>(child) != nullptr ||
+                qobject_cast<const QLineEdit*>(child) != nullptr ||
+                qobject_cast<const QAbstractSpinBox*>(child) != nullptr ||
+                qobject_cast<const QComboBox*>(child) != nullptr) {
                 continue;
             }
             const QSize least = item->minimumSize();
