@@ -1070,7 +1070,7 @@
     </message>
     <message>
         <source>PTZControl</source>
-        <translation>PTZControl</translation>
+        <translation>PTZ control</translation>
     </message>
     <message>
         <source>Password cannot be empty.</source>
@@ -1094,87 +1094,87 @@
     </message>
     <message>
         <source>alarmout</source>
-        <translation>alarmout</translation>
+        <translation>Alarm output control</translation>
     </message>
     <message>
         <source>arm</source>
-        <translation>arm</translation>
+        <translation>Arm</translation>
     </message>
     <message>
         <source>bypass</source>
-        <translation>bypass</translation>
+        <translation>Bypass zones</translation>
     </message>
     <message>
         <source>contorlLocalOut</source>
-        <translation>contorlLocalOut</translation>
+        <translation>Local output control</translation>
     </message>
     <message>
         <source>disarm</source>
-        <translation>disarm</translation>
+        <translation>Disarm</translation>
     </message>
     <message>
         <source>diskConfig</source>
-        <translation>diskConfig</translation>
+        <translation>Disk settings</translation>
     </message>
     <message>
         <source>formatDisk</source>
-        <translation>formatDisk</translation>
+        <translation>Format disks</translation>
     </message>
     <message>
         <source>getConfig</source>
-        <translation>getConfig</translation>
+        <translation>View settings</translation>
     </message>
     <message>
         <source>getwayControl</source>
-        <translation>getwayControl</translation>
+        <translation>Gateway control</translation>
     </message>
     <message>
         <source>log</source>
-        <translation>log</translation>
+        <translation>View logs</translation>
     </message>
     <message>
         <source>playback</source>
-        <translation>playback</translation>
+        <translation>Playback</translation>
     </message>
     <message>
         <source>preview</source>
-        <translation>preview</translation>
+        <translation>Live view</translation>
     </message>
     <message>
         <source>reboot</source>
-        <translation>reboot</translation>
+        <translation>Reboot</translation>
     </message>
     <message>
         <source>record</source>
-        <translation>record</translation>
+        <translation>Manual recording</translation>
     </message>
     <message>
         <source>resume</source>
-        <translation>resume</translation>
+        <translation>Restore default settings</translation>
     </message>
     <message>
         <source>sensorControl</source>
-        <translation>sensorControl</translation>
+        <translation>Sensor control</translation>
     </message>
     <message>
         <source>serialControl</source>
-        <translation>serialControl</translation>
+        <translation>Serial port control</translation>
     </message>
     <message>
         <source>setConfig</source>
-        <translation>setConfig</translation>
+        <translation>Change settings</translation>
     </message>
     <message>
         <source>siren</source>
-        <translation>siren</translation>
+        <translation>Siren control</translation>
     </message>
     <message>
         <source>upgrade</source>
-        <translation>upgrade</translation>
+        <translation>Upgrade firmware</translation>
     </message>
     <message>
         <source>voiceTalk</source>
-        <translation>voiceTalk</translation>
+        <translation>Two-way audio</translation>
     </message>
 </context>
 <context>

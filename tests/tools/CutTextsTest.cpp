@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -643,6 +645,195 @@ TEST(CutTexts, AnElidedTextWhoseWidgetNamesItWholeInItsTooltipIsRead) {
         c.build(window);
         EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
     }
+}
+
+// A single line drawn in a widget lower than its font loses the tops and
+// bottoms of its glyphs, however wide the widget is: a label, a button, a
+// combo's value and the line of an edit, a spin box or a date edit.
+TEST(CutTexts, ATextOrFieldLowerThanItsFontIsCutAtTopAndBottom) {
+    App();
+    const auto font = [](QWidget& w) { return QFontMetrics(w.font()).height(); };
+    const std::vector<SCase> cases = {
+        {"label as high as its font, and lower",
+         [&](QWidget& w) {
+             (new QLabel(QStringLiteral("Delay time"), &w))->setGeometry(0, 0, 300, font(w));
+             (new QLabel(QStringLiteral("Disk quota"), &w))->setGeometry(0, 40, 300, font(w) / 2);
+         },
+         {"Disk quota"}},
+        {"label whose style sheet's padding leaves its text too little",
+         [&](QWidget& w) {
+             auto* label = new QLabel(QStringLiteral("Capacity"), &w);
+             label->setStyleSheet(QStringLiteral("padding-top: %1px;").arg(font(w)));
+             label->setGeometry(0, 0, 300, font(w) + 4);
+         },
+         {"Capacity"}},
+        {"two lines in a label one line high",
+         [&](QWidget& w) { (new QLabel(QStringLiteral("Used\nFree"), &w))->setGeometry(0, 0, 300, font(w) + 2); },
+         {"Used\nFree"}},
+        {"line edits: with room inside their frame, and without",
+         [&](QWidget& w) {
+             (new QLineEdit(QStringLiteral("100"), &w))->setGeometry(0, 0, 300, font(w) + 10);
+             (new QLineEdit(QStringLiteral("10"), &w))->setGeometry(0, 40, 300, font(w) / 2);
+             auto* empty = new QLineEdit(&w);
+             empty->setPlaceholderText(QStringLiteral("GB"));
+             empty->setGeometry(0, 80, 300, font(w) / 2);
+         },
+         {"10", "GB"}},
+        {"a spin box's line",
+         [&](QWidget& w) {
+             auto* spin = new QSpinBox(&w);
+             spin->setValue(10);
+             spin->setGeometry(0, 0, 300, font(w) / 2);
+         },
+         {"10"}},
+        {"combo box values: picked in the field beside the arrow, or typed in its line",
+         [&](QWidget& w) {
+             const auto combo = [&w](int y, int height, bool editable, const QString& text) {
+                 auto* box = new QComboBox(&w);
+                 box->setEditable(editable);
+                 box->addItem(text);
+                 box->setGeometry(0, y, 300, height);
+             };
+             combo(0, font(w) + 12, false, QStringLiteral("Main Stream"));
+             combo(40, font(w) / 2, false, QStringLiteral("Sub Stream"));
+             combo(80, font(w) / 2, true, QStringLiteral("9600"));
+         },
+         {"Sub Stream", "9600"}},
+        {"buttons and check boxes lower than their text",
+         [&](QWidget& w) {
+             (new QPushButton(QStringLiteral("Save"), &w))->setGeometry(0, 0, 200, font(w) + 8);
+             (new QPushButton(QStringLiteral("Apply"), &w))->setGeometry(0, 40, 200, font(w) / 2);
+             (new QCheckBox(QStringLiteral("Enable display"), &w))->setGeometry(0, 80, 200, font(w) / 2);
+             // Whatever the font holds above its capitals and below the line
+             // may go.
+             (new QCheckBox(QStringLiteral("Enable"), &w))->setGeometry(0, 120, 200, font(w) - 2);
+         },
+         {"Apply", "Enable display"}},
+    };
+    for (const SCase& c : cases) {
+        QWidget window;
+        window.resize(500, 300);
+        c.build(window);
+        EXPECT_EQ(c.cut, CutTextsOf(window)) << c.name;
+    }
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.resize(400, 100);
+    auto* quota = new QLineEdit(QStringLiteral("100"), &window);
+    quota->setObjectName(QStringLiteral("quota"));
+    quota->setGeometry(0, 0, 300, 8);
+    window.show();
+    QApplication::processEvents();
+    const std::vector<SCutText> cuts = FindCutTexts(&window);
+    ASSERT_EQ(1u, cuts.size());
+    EXPECT_TRUE(cuts[0].tooLow);
+    EXPECT_EQ(QStringLiteral("page/quota: \"100\" needs %1 px high, has %2").arg(cuts[0].needed).arg(cuts[0].room),
+              DescribeCutTexts(cuts));
+    EXPECT_GT(cuts[0].needed, cuts[0].room);
+    EXPECT_LT(cuts[0].room, 8);
+}
+
+// A form given less room than its layout's least size squeezes every row
+// it holds; one with room, or in a scroll area that gives it its least
+// size and scrolls, is whole.
+TEST(CutTexts, AFormShrunkBelowItsLeastSizeIsFound) {
+    App();
+    const auto form = [](QWidget& window, const char* name, int rows) {
+        auto* form = new QWidget;
+        form->setObjectName(QLatin1String(name));
+        auto* layout = new QGridLayout(form);
+        for (int row = 0; row < rows; ++row) {
+            layout->addWidget(new QLabel(QStringLiteral("Delay time"), form), row, 0);
+            auto* field = new QLineEdit(QStringLiteral("10"), form);
+            field->setMinimumHeight(24);
+            layout->addWidget(field, row, 1);
+        }
+        form->setParent(&window);
+        return form;
+    };
+    const auto shrunk = [](QWidget& window) {
+        window.show();
+        QApplication::processEvents();
+        std::vector<std::string> found;
+        for (const SCutText& cut : FindCutTexts(&window)) {
+            if (cut.shrunk) {
+                found.push_back(DescribeCutTexts({cut}).toStdString());
+            }
+        }
+        return found;
+    };
+    const std::vector<SCase> cases = {
+        {"a form with room", [&](QWidget& w) { form(w, "roomy", 4)->setGeometry(0, 0, 400, 200); }, {}},
+        {"a form squeezed into a box lower than its rows",
+         [&](QWidget& w) { form(w, "squeezed", 6)->setGeometry(0, 0, 400, 60); },
+         {"squeezed"}},
+        {"a form too narrow for its labels and fields",
+         [&](QWidget& w) { form(w, "narrow", 1)->setGeometry(0, 0, 40, 100); },
+         {"narrow"}},
+        {"a form whose list takes what it lacks",
+         [&](QWidget& w) {
+             auto* holder = new QWidget(&w);
+             holder->setObjectName(QStringLiteral("listed"));
+             auto* layout = new QVBoxLayout(holder);
+             layout->addWidget(new QLabel(QStringLiteral("Copy to:"), holder));
+             layout->addWidget(new QListWidget(holder));
+             layout->addWidget(new QPushButton(QStringLiteral("Save"), holder));
+             holder->setGeometry(0, 0, 300, layout->totalMinimumSize().height() - 20);
+         },
+         {}},
+        {"a form in a form: the one whose rows are squeezed",
+         [&](QWidget& w) {
+             auto* outer = new QWidget(&w);
+             outer->setObjectName(QStringLiteral("outer"));
+             auto* layout = new QVBoxLayout(outer);
+             layout->addWidget(form(w, "inner", 6));
+             outer->setGeometry(0, 0, 400, 60);
+         },
+         {"inner"}},
+        {"a form in a scroll area that sizes it",
+         [&](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             area->setWidgetResizable(true);
+             area->setGeometry(0, 0, 380, 140);
+             QWidget* held = form(w, "held", 8);
+             area->setWidget(held);
+         },
+         {}},
+        {"a form in a scroll area at a size of its own below its least",
+         [&](QWidget& w) {
+             auto* area = new QScrollArea(&w);
+             area->setGeometry(0, 0, 380, 140);
+             QWidget* held = form(w, "fixed", 8);
+             held->resize(360, 120);
+             area->setWidget(held);
+         },
+         {"fixed"}},
+    };
+    for (const SCase& c : cases) {
+        QWidget window;
+        window.setObjectName(QStringLiteral("page"));
+        window.resize(500, 300);
+        c.build(window);
+        const std::vector<std::string> found = shrunk(window);
+        ASSERT_EQ(c.cut.size(), found.size()) << c.name << testing::PrintToString(found);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_NE(std::string::npos, found[i].find(std::string("/") + c.cut[i] + ": \"\" shrunk, needs "))
+                << c.name << ": " << found[i];
+        }
+    }
+
+    QWidget window;
+    window.setObjectName(QStringLiteral("page"));
+    window.resize(500, 300);
+    QWidget* squeezed = form(window, "squeezed", 6);
+    squeezed->setGeometry(0, 0, 400, 60);
+    const QSize least = squeezed->layout()->totalMinimumSize();
+    EXPECT_EQ(shrunk(window), std::vector<std::string>{QStringLiteral("page/squeezed: \"\" shrunk, needs %1x%2 px, "
+                                                                      "has 400x60")
+                                                           .arg(least.width())
+                                                           .arg(least.height())
+                                                           .toStdString()});
 }
 
 TEST(CutTexts, AReportNamesTheWidgetTheTextAndBothWidths) {

@@ -74,10 +74,12 @@ std::vector<SFinding> FindingsOf(const QString& folder, const char* window) {
         return findings;
     }
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << window;
-    // A cut text, a button the window shows only in part without scrolling,
-    // or a control no scrolling brings into view.
+    // A cut text (too narrow, too low, or in a squeezed layout), a button
+    // the window shows only in part without scrolling, or a control no
+    // scrolling brings into view.
     static const QRegularExpression line(
-        QStringLiteral("^(.*?): \"(.*)\" (?:needs -?\\d+ px, has -?\\d+|(out of view), -?\\d+ px wide, -?\\d+ "
+        QStringLiteral("^(.*?): \"(.*)\" (?:needs -?\\d+ px(?: high)?, has -?\\d+|shrunk, needs \\d+x\\d+ px, has "
+                       "\\d+x\\d+|(out of view), -?\\d+ px wide, -?\\d+ "
                        "shown|(unreachable), .+)$"));
     for (const QString& text : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QRegularExpressionMatch match = line.match(text);

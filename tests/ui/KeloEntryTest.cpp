@@ -16,14 +16,25 @@
 #include "ProcessFolder.h"
 #include "Public/CError.h"
 #include "Public/CErrorImplMgr.h"
+#include "CViewStoregeManager.h"
+#include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "Public/CModalSeam.h"
+#include "Public/struFrameTypeData.h"
+#include "StreamConfig/CStreamConfig.h"
+#include "Users/CUserConfig.h"
+#include "ui_CStreamConfigClass.h"
+#include "xrnetsdk/NetSdkConfig.h"
+#include "xrnetsdk/NetSdkDeviceSettings.h"
 #include "Public/CSingleton.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "QtSingleApplication/QtSingleApplication.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
+#include <QStackedWidget>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLockFile>
@@ -37,6 +48,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <set>
 #include <filesystem>
 #include <string>
@@ -68,6 +80,8 @@ struct EntryWitness : public QObject {
     std::function<void()> duringLogin;
     // Ends the event loop once the main window shows and this holds.
     std::function<bool()> readyToQuit = [] { return true; };
+    // A dialog the child answers itself, before the answers above.
+    std::function<std::optional<int>(QDialog&)> look;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
@@ -102,6 +116,11 @@ struct EntryWitness : public QObject {
     }
 
     int Answer(QDialog& dialog) {
+        if (look) {
+            if (const std::optional<int> answer = look(dialog)) {
+                return *answer;
+            }
+        }
         if (QString::fromLatin1(dialog.metaObject()->className()) == QLatin1String("ChaseDialog")) {
             texts.push_back(qobject_cast<CBaseDialog*>(&dialog)->GetTitle());
             // The busy dialog ends itself when its worker is done.
@@ -298,6 +317,127 @@ struct AutomaticLoginOnTheDemo : ::testing::Test {
     }
 };
 
+// Every list a page shows that holds items: one of them current, its text
+// shown (the demo's values are all among their lists' items).
+std::vector<std::string> ListsWithoutTheirValue(const QWidget& page, const char* name) {
+    std::vector<std::string> empty;
+    for (const QComboBox* combo : page.findChildren<QComboBox*>()) {
+        if (combo->isVisible() && combo->count() > 0 && (combo->currentIndex() < 0 || combo->currentText().isEmpty())) {
+            empty.push_back(std::string(name) + "/" + combo->objectName().toStdString());
+        }
+    }
+    return empty;
+}
+
+// The camera settings view opened for the first time in the session, as
+// its menu entry opens it, and each of its pages visited once by its
+// button.
+void VisitEveryCameraSettingsPage() {
+    CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    registry->ShowView(qKelo7310::struFrameTypeData::CameraConfiguration);
+    auto* view =
+        qobject_cast<CStreamConfig*>(registry->GetViewByType(qKelo7310::struFrameTypeData::CameraConfiguration));
+    ASSERT_NE(nullptr, view);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->isVisible());
+    const Kelo7310::CHandle<Kelo7310::CStream> camera = view->GetCurrentStream();
+    ASSERT_FALSE(camera.Empty()) << "the view shows the first camera";
+    KeloUiForMac::Ui_CStreamConfigClass& form = *view->Form();
+    std::vector<std::string> empty;
+    int visited = 0;
+    for (const char* button : {"btnPicture", "btnQuality", "btnShedule", "btnOSD", "btnMotion", "btnCover",
+                               "btnVideoLoss", "btnPTZ", "btnConnection"}) {
+        auto* pageButton = view->findChild<QAbstractButton*>(QLatin1String(button));
+        ASSERT_NE(nullptr, pageButton) << button;
+        if (!pageButton->isEnabled()) {
+            continue;
+        }
+        pageButton->click();
+        QCoreApplication::processEvents();
+        ++visited;
+        const std::vector<std::string> here = ListsWithoutTheirValue(*form.stackedWidget->currentWidget(), button);
+        empty.insert(empty.end(), here.begin(), here.end());
+    }
+    EXPECT_EQ(9, visited) << "every page of the demo camera is offered";
+    EXPECT_EQ(std::vector<std::string>{}, empty);
+
+    // The values the camera holds, by their items.
+    Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
+    Kelo7310::CHandle<Kelo7310::CDevice> device =
+        Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+    NET_DVR_DECODERCFG_V30 decoder{};
+    DWORD returned = 0;
+    ASSERT_TRUE(
+        NET_DVR_GetDVRConfig(device->GetUserID(), 1042, channel->GetChannelNo(), &decoder, sizeof(decoder), &returned));
+    const auto holds = [](const QComboBox* combo, int value) {
+        return combo->currentIndex() >= 0 && combo->currentIndex() == combo->findData(value) &&
+               !combo->currentText().isEmpty();
+    };
+    EXPECT_TRUE(holds(form.m_pcomboBox_PTZ_bps, static_cast<int>(decoder.dwBaudRate)))
+        << decoder.dwBaudRate << " shown as \"" << form.m_pcomboBox_PTZ_bps->currentText().toStdString() << "\"";
+    EXPECT_TRUE(holds(form.m_pcomboBox_PTZ_Protocol, decoder.wDecoderType));
+    const int protocol = camera->GetStreamData().Protocol;
+    EXPECT_TRUE(holds(form.m_pcomboBox_Connection_Protocal, protocol))
+        << protocol << " shown as \"" << form.m_pcomboBox_Connection_Protocal->currentText().toStdString() << "\"";
+}
+
+// The user management page's Add User, as the super user presses it: the
+// dialog opens with "Administrator" current and shown.
+void AddAUser(EntryWitness& witness) {
+    CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
+    registry->ShowView(qKelo7310::struFrameTypeData::UserManagement);
+    QWidget* page = registry->GetViewByType(qKelo7310::struFrameTypeData::UserManagement);
+    ASSERT_NE(nullptr, page);
+    QCoreApplication::processEvents();
+    auto* add = page->findChild<QAbstractButton*>(QStringLiteral("pAddBtn"));
+    ASSERT_NE(nullptr, add);
+    bool seen = false;
+    witness.look = [&seen](QDialog& dialog) -> std::optional<int> {
+        auto* users = qobject_cast<CUserConfig*>(&dialog);
+        if (users == nullptr) {
+            return std::nullopt;
+        }
+        seen = true;
+        dialog.show();
+        QCoreApplication::processEvents();
+        auto* type = dialog.findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
+        EXPECT_NE(nullptr, type);
+        if (type != nullptr) {
+            EXPECT_TRUE(type->isVisible());
+            EXPECT_EQ(2, type->count());
+            EXPECT_EQ(0, type->currentIndex());
+            EXPECT_EQ(QStringLiteral("Administrator"), type->currentText());
+            EXPECT_EQ(std::vector<std::string>{}, ListsWithoutTheirValue(dialog, "CUserConfig"));
+        }
+        return QDialog::Rejected;
+    };
+    add->click();
+    witness.look = nullptr;
+    EXPECT_TRUE(seen);
+}
+
+struct FirstVisitsShowEveryListsValue : ::testing::Test {
+    void TestBody() override {
+        EntryWitness witness;
+        bool visited = false;
+        witness.readyToQuit = [&] {
+            std::vector<Kelo7310::CHandle<Kelo7310::CDevice>> all;
+            Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->GetAllDevices(all);
+            if (all.empty() || LoggedInAddresses().size() < all.size()) {
+                return false;
+            }
+            if (!visited) {
+                visited = true;
+                VisitEveryCameraSettingsPage();
+                AddAUser(witness);
+            }
+            return true;
+        };
+        EXPECT_EQ(0, RunEntry(witness));
+        EXPECT_TRUE(visited);
+    }
+};
+
 int DatabaseVersion(const std::string& database) {
     Kelo7310::CSQLite3Conn conn;
     conn.Open(database);
@@ -442,6 +582,7 @@ const bool kEntryChildrenRegistered = [] {
         RegisterChild<LoginCancelled>("LoginCancelled");
         RegisterChild<FatalErrorDuringLogin>("FatalErrorDuringLogin");
         RegisterChild<AutomaticLoginOnTheDemo>("AutomaticLoginOnTheDemo");
+        RegisterChild<FirstVisitsShowEveryListsValue>("FirstVisitsShowEveryListsValue");
         RegisterChild<TwoWorkerErrors>("TwoWorkerErrors");
         RegisterChild<OlderDatabaseIsUpgraded>("OlderDatabaseIsUpgraded");
         RegisterChild<UnreadableDatabaseReplaced>("UnreadableDatabaseReplaced");
@@ -518,6 +659,13 @@ TEST_F(KeloEntryTest, AFatalErrorDuringTheLoginEndsTheStart) { EXPECT_EQ(0, RunC
 TEST_F(KeloEntryTest, AutomaticLoginOnTheDemoReachesTheMainWindowWithEveryDeviceLoggedIn) {
     ASSERT_TRUE(BuildDemoSite());
     EXPECT_EQ(0, RunChild("AutomaticLoginOnTheDemo"));
+}
+
+// A user's first visits in a fresh session of the program: the camera
+// settings view's pages and the dialog that adds a user.
+TEST_F(KeloEntryTest, EveryListShowsItsValueOnTheFirstVisitOfTheSession) {
+    ASSERT_TRUE(BuildDemoSite());
+    EXPECT_EQ(0, RunChild("FirstVisitsShowEveryListsValue"));
 }
 
 TEST_F(KeloEntryTest, AnOlderDatabaseIsUpgradedBehindTheBusyDialog) {

@@ -16,13 +16,6 @@
 
 namespace YKConfig {
 
-namespace {
-
-constexpr int kPageWidth = 382;
-constexpr int kPageHeight = 142;
-
-}  // namespace
-
 AccessConfigWidget::AccessConfigWidget(QWidget* parent)
     : CRecordPage(parent, true, true, true, false, true),
       m_ui(std::make_unique<Ui_AccessConfigUI>()),
@@ -35,7 +28,6 @@ AccessConfigWidget::AccessConfigWidget(QWidget* parent)
     SetConfirmBtnText(tr("Apply"));
     SetBottomFixLocation(false);
     SetOKBtnPos(m_ui->combLockWorkMode);
-    SetFixedSizeWithMargin(kPageWidth, kPageHeight);
     RouteConfirmToSave<AccessConfigWidget>(this, &AccessConfigWidget::SlotSettings);
 }
 

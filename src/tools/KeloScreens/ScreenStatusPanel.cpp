@@ -13,7 +13,8 @@ QPixmap PictureStatusPanel(CScreenSite&) {
     host.setStyleSheet(QStringLiteral("background-color: rgb(48, 48, 48);"));
     host.resize(320, 150);
     auto* panel = new StatusWidget(&host);
-    panel->setGeometry(host.width() - 186 - 12, 12, 186, 36);
+    const QSize size = panel->PanelSize();
+    panel->setGeometry(host.width() - size.width() - 12, 12, size.width(), size.height());
     panel->SetMainWindow(&host);
     panel->SetFigureSource([] {
         StatusWidget::Figures figures;

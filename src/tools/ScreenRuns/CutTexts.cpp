@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QLayoutItem>
 #include <QLineEdit>
 #include <QListView>
 #include <QPaintDevice>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
@@ -208,6 +211,7 @@ public:
         if (!widget->isVisible() || ScrolledOutOfItemView(widget)) {
             return;
         }
+        Squeezed(*widget);
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             Label(*label);
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
@@ -224,6 +228,8 @@ public:
             Header(*header);
         } else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget)) {
             Cells(*view);
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(widget)) {
+            LineHeight(*line);
         }
         for (const QObject* child : widget->children()) {
             if (const auto* childWidget = qobject_cast<const QWidget*>(child)) {
@@ -249,6 +255,104 @@ private:
         m_cuts.push_back({PathOf(&widget, m_root), text, needed, room});
     }
 
+    // A line holds its letters from the top of its capitals and digits down
+    // to the line they stand on: a line that shows them whole is read,
+    // whatever it shows now or comes to show. (A descender's tail touching
+    // the widget's edge leaves the word read.)
+    static QString FullHeightLetters() { return QStringLiteral("0123456789AEHMX"); }
+
+    // Where the first of `lines` lines of text starts when the widget lays
+    // them out in `box` by `alignment`, a line spacing apart.
+    static int LinesTop(const QFontMetrics& metrics, int lines, const QRect& box, Qt::Alignment alignment) {
+        const int block = metrics.height() + (lines - 1) * metrics.lineSpacing();
+        if (alignment & Qt::AlignTop) {
+            return box.top();
+        }
+        if (alignment & Qt::AlignBottom) {
+            return box.bottom() + 1 - block;
+        }
+        return box.top() + (box.height() - block) / 2;
+    }
+
+    // The lines of `text` drawn from `top` down: their letters reach from
+    // the first line's capitals to the last line's foot. Where they pass
+    // `clip`, where the widget's painting ends, by more than a row, the
+    // text is cut at top or bottom.
+    void NoteLow(const QWidget& widget, const QString& text, int top, const QRect& clip) {
+        const QFontMetrics metrics = widget.fontMetrics();
+        const QRect letters = metrics.tightBoundingRect(FullHeightLetters());
+        const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+        const int inkTop = top + metrics.ascent() + letters.top();
+        const int inkBottom = top + (lines - 1) * metrics.lineSpacing() + metrics.ascent() + letters.bottom();
+        // A letter's outermost row of pixels is its faintest, and one lost
+        // leaves the letter whole to the eye.
+        if (inkTop >= clip.top() - 1 && inkBottom <= clip.bottom() + 1) {
+            return;
+        }
+        SCutText cut{PathOf(&widget, m_root), text, inkBottom - inkTop + 1, clip.height()};
+        cut.tooLow = true;
+        m_cuts.push_back(cut);
+    }
+
+    // A form whose layout is given less than its least size passes the
+    // shortage on to the widgets it lays out. Where that pushes a label, a
+    // check box or a widget without a text of its own below its least
+    // size, its rows are drawn in part or over each other. A view or scroll
+    // area scrolls what it loses, a field's and a push button's texts are
+    // measured as texts of their own (their hints hold more room than their
+    // texts need), and a form it holds is a form of its own: squeezed in
+    // turn only where its rows are.
+    static bool SqueezesARow(const QLayout& layout, bool across, bool down) {
+        for (int i = 0; i < layout.count(); ++i) {
+            QLayoutItem* item = layout.itemAt(i);
+            if (const QLayout* inner = item->layout()) {
+                if (SqueezesARow(*inner, across, down)) {
+                    return true;
+                }
+                continue;
+            }
+            const QWidget* child = item->widget();
+            if (child == nullptr || child->isHidden() || child->isWindow() || child->layout() != nullptr ||
+                qobject_cast<const QAbstractScrollArea*>(child) != nullptr ||
+                qobject_cast<const QPushButton*>(child) != nullptr ||
+                qobject_cast<const QToolButton*>(child) != nullptr ||
+                qobject_cast<const QLineEdit*>(child) != nullptr ||
+                qobject_cast<const QAbstractSpinBox*>(child) != nullptr ||
+                qobject_cast<const QComboBox*>(child) != nullptr) {
+                continue;
+            }
+            const QSize least = item->minimumSize();
+            if ((across && child->width() < least.width()) || (down && child->height() < least.height())) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // A layout that wraps its texts needs its least height at the width it
+    // has.
+    void Squeezed(const QWidget& widget) {
+        const QLayout* layout = widget.layout();
+        if (layout == nullptr || !layout->isEnabled() || layout->isEmpty()) {
+            return;
+        }
+        QSize least = layout->totalMinimumSize();
+        if (layout->hasHeightForWidth()) {
+            const int frame = widget.height() - widget.contentsRect().height();
+            least.setHeight(layout->minimumHeightForWidth(widget.contentsRect().width()) + frame);
+        }
+        const bool across = widget.width() < least.width();
+        const bool down = widget.height() < least.height();
+        if ((!across && !down) || !SqueezesARow(*layout, across, down)) {
+            return;
+        }
+        SCutText cut{PathOf(&widget, m_root), widget.windowTitle(), least.height(), widget.height()};
+        cut.shrunk = true;
+        cut.size = widget.size();
+        cut.least = least;
+        m_cuts.push_back(cut);
+    }
+
     void Label(const QLabel& label) {
         if (label.text().trimmed().isEmpty()) {
             return;
@@ -264,6 +368,43 @@ private:
         }
         const int margins = label.width() - label.contentsRect().width();
         Note(label, label.text(), label.sizeHint().width() - margins, room, true);
+        // A plain text is laid out inside the label's contents and margin,
+        // and painted as far as the label reaches.
+        if (label.textFormat() == Qt::PlainText ||
+            (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()))) {
+            const QRect box =
+                label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+            const QString text = Shown(label.text());
+            NoteLow(label, text,
+                    LinesTop(label.fontMetrics(), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, box,
+                             label.alignment()),
+                    label.rect());
+        }
+    }
+
+    // A line edit draws its text in its contents less its text margins,
+    // clipped there: a line lower than its font cuts every text typed.
+    void LineHeight(const QLineEdit& line) {
+        QStyleOptionFrame option;
+        option.initFrom(&line);
+        option.rect = line.rect();
+        option.lineWidth =
+            line.hasFrame() ? line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &line) : 0;
+        option.midLineWidth = 0;
+        option.state |= QStyle::State_Sunken;
+        const QMargins margins = line.textMargins();
+        const QRect contents = line.style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &option, &line)
+                                   .adjusted(margins.left(), margins.top(), -margins.right(), -margins.bottom());
+        const QString text = line.text().isEmpty() ? line.placeholderText() : line.text();
+        // As the line places its text: a pixel in from its top or bottom,
+        // or centred with the odd pixel above.
+        const int font = line.fontMetrics().height();
+        const Qt::Alignment alignment = line.alignment();
+        const int top = (alignment & Qt::AlignTop)      ? contents.top() + 1
+                        : (alignment & Qt::AlignBottom) ? contents.bottom() + 1 - font - 1
+                                                        : contents.top() + (contents.height() - font + 1) / 2;
+        NoteLow(line, text, top, contents);
     }
 
     void Button(const QAbstractButton& button) {
@@ -293,6 +434,12 @@ private:
         }
         Note(button, text, LongestLine(button.fontMetrics(), text) + decoration,
              std::min(VisibleWidth(&button, m_root), button.width()), true);
+        if (!under) {
+            NoteLow(button, text,
+                    LinesTop(button.fontMetrics(), static_cast<int>(text.count(QLatin1Char('\n'))) + 1, button.rect(),
+                             Qt::AlignVCenter),
+                    button.rect());
+        }
         if (qobject_cast<const QPushButton*>(&button) != nullptr && !InItemView(button)) {
             const QRect shown = ShownWithoutScrolling(&button, m_root);
             if (shown.size() != button.size()) {
@@ -322,6 +469,7 @@ private:
             return;
         }
         if (combo.isEditable() && combo.lineEdit() != nullptr) {
+            // Its line is measured for height as a line of its own.
             Edited(combo, *combo.lineEdit(), text);
             return;
         }
@@ -338,6 +486,8 @@ private:
         const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
         const int clipped = VisibleWidth(&combo, m_root) - (combo.width() - field.width());
         Note(combo, text, combo.fontMetrics().horizontalAdvance(text) + icon + 2, std::min(field.width(), clipped));
+        // The box draws its value in that field and clips it there.
+        NoteLow(combo, text, LinesTop(combo.fontMetrics(), 1, field, Qt::AlignVCenter), field);
     }
 
     // The shown text of a date or time edit in the line it types into.
@@ -763,7 +913,21 @@ std::vector<SCutText> TakeNotedCutTexts() { return std::exchange(NotedCutTexts()
 
 QString DescribeCutTexts(const std::vector<SCutText>& cuts) {
     QStringList lines;
+    const auto size = [](const QSize& s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); };
     for (const SCutText& cut : cuts) {
+        if (cut.shrunk) {
+            lines << QStringLiteral("%1: \"%2\" shrunk, needs %3 px, has %4")
+                         .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                              size(cut.least), size(cut.size));
+            continue;
+        }
+        if (cut.tooLow) {
+            lines << QStringLiteral("%1: \"%2\" needs %3 px high, has %4")
+                         .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                         .arg(cut.needed)
+                         .arg(cut.room);
+            continue;
+        }
         if (!cut.unreachable.isEmpty()) {
             lines << QStringLiteral("%1: \"%2\" unreachable, %3")
                          .arg(cut.widget, QString(cut.text).replace(QLatin1Char('\n'), QLatin1Char(' ')),

@@ -1,6 +1,7 @@
 #ifndef KELO_TOOLS_SCREENRUNS_CUTTEXTS_H
 #define KELO_TOOLS_SCREENRUNS_CUTTEXTS_H
 
+#include <QSize>
 #include <QString>
 
 #include <string>
@@ -23,12 +24,22 @@ struct SCutText {
     // scrolls: why, with its size and the most of it that can be shown
     // (needed and room are then its width and the width it can show).
     QString unreachable = QString();
+    // A text or field lower than its font: needed and room are heights.
+    bool tooLow = false;
+    // A widget whose layout was given less than its least size, which
+    // squeezes what it lays out: its size and the least its layout needs.
+    bool shrunk = false;
+    QSize size = QSize();
+    QSize least = QSize();
 };
 
 // Every visible label, button, check box, group box title, tab, item-view
 // cell, header section, combo box value and date or time edit under `root`
 // whose text does not fit its room (a cell also when its view draws it
-// elided, however much room it measures), and every visible push button that acts
+// elided, however much room it measures), every single-line label, button,
+// combo box and line edit (a spin box's or date edit's included) lower than
+// the text its font draws, every widget whose layout has less room than its
+// least size (so that it squeezes what it holds), and every visible push button that acts
 // on its window and lies, wholly or in part, outside what the window shows
 // without scrolling (a row's button in an item view scrolls with its rows
 // and does not count), in widget order. Only what is shown counts: hidden widgets, collapsed
@@ -52,6 +63,9 @@ std::vector<SCutText> FindUnreachableControls(const QWidget* root);
 bool ShownElidedWithWholeTooltip(const QWidget& widget);
 
 // One line per cut text: "<widget>: \"<text>\" needs N px, has M", or
+// "<widget>: \"<text>\" needs N px high, has M" for a text lower than its
+// font, or "<widget>: \"<title>\" shrunk, needs WxH px, has WxH" for a
+// squeezed layout, or
 // "<widget>: \"<text>\" out of view, N px wide, M shown" for a button, or
 // "<widget>: \"<text>\" unreachable, <why>" for a control out of reach.
 QString DescribeCutTexts(const std::vector<SCutText>& cuts);

@@ -75,7 +75,7 @@ CBaseDragFrame::CBaseDragFrame(QWidget* parent) : QFrame(parent), m_wndId(Regist
 
     if (m_wndId == 0) {
         m_statusWidget = new StatusWidget(this);
-        m_statusWidget->setFixedSize(186, 36);
+        m_statusWidget->setFixedSize(m_statusWidget->PanelSize());
         bandLayout->addWidget(m_statusWidget, 0, 1);
         m_statusWidget->SetMainWindow(parent);
         connect(m_statusWidget, &StatusWidget::SignalCurrentDateChange, this, &CBaseDragFrame::OnCurrentDateChange);

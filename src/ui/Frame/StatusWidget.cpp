@@ -100,6 +100,8 @@ StatusWidget::~StatusWidget() {
 
 void StatusWidget::StopGetStatus() { m_watcher->EndWatch(); }
 
+QSize StatusWidget::PanelSize() const { return QSize(186, 36).expandedTo(minimumSizeHint()); }
+
 int StatusWidget::LitSegments(int loadPercent) {
     // Widened first: a figure near the int's limit must not overflow.
     const long long value = static_cast<long long>(loadPercent) + 9;

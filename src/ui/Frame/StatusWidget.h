@@ -41,6 +41,11 @@ public:
     explicit StatusWidget(QWidget* parent);
     ~StatusWidget() override;
 
+    // The panel's size where a frame places it: its design's 186 by 36,
+    // grown to what its clock and captions need at their fonts, which the
+    // design's size does not hold.
+    QSize PanelSize() const;
+
     void SetMainWindow(QWidget* mainWindow) { m_mainWindow = mainWindow; }
     void StopGetStatus();
 

@@ -8,6 +8,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -185,6 +186,56 @@ TEST_F(LanguageTest, EnglishWordsThePanelsKeysAndTokens) {
         }
         EXPECT_NE(list.options[0].text, list.options[1].text);
     }
+}
+
+// The network user dialog's rights are the tokens the panel's user
+// capability lists them by; the dialog finds each token's right by their
+// one display name. English words every right, and no two alike, so that
+// each token still finds its own right and no other.
+TEST_F(LanguageTest, EnglishWordsTheNetworkUsersRightsEachItsOwn) {
+    ASSERT_TRUE(LoadTranslator(0));
+    const struct {
+        int number;
+        const char* token;
+    } rights[] = {{-3, "bypass"},         {-2, "disarm"},      {-1, "arm"},
+                  {100, "log"},           {101, "reboot"},     {102, "setConfig"},
+                  {103, "getConfig"},     {104, "resume"},     {105, "siren"},
+                  {107, "upgrade"},       {108, "alarmout"},   {109, "serialControl"},
+                  {110, "getwayControl"}, {111, "voiceTalk"},  {112, "contorlLocalOut"},
+                  {113, "diskConfig"},    {114, "formatDisk"}, {115, "sensorControl"},
+                  {116, "preview"},       {117, "record"},     {118, "playback"},
+                  {119, "PTZControl"}};
+    using Rules = YKConfig::AlarmHostUserRules;
+    for (const int channels : {0, 4}) {
+        SCOPED_TRACE(channels);
+        const std::vector<Rules::SRight> names = Rules::RightNames(channels);
+        ASSERT_EQ(names.size(), std::size(rights));
+        QSet<QString> shown;
+        std::vector<std::string> tokens;
+        for (const Rules::SRight& name : names) {
+            shown.insert(name.name);
+        }
+        EXPECT_EQ(shown.size(), int(names.size())) << "two rights read alike";
+        for (const auto& right : rights) {
+            const int number = right.number == 119 && channels < 1 ? 106 : right.number;
+            const auto named = std::find_if(names.begin(), names.end(),
+                                            [number](const Rules::SRight& name) { return name.number == number; });
+            ASSERT_NE(named, names.end()) << right.token;
+            EXPECT_NE(named->name, QLatin1String(right.token)) << right.token;
+            EXPECT_FALSE(named->name.isEmpty()) << right.token;
+            tokens.push_back(right.token);
+        }
+        // The capability's tokens, last first: each finds its own right.
+        std::reverse(tokens.begin(), tokens.end());
+        const std::vector<Rules::SRight> offered = Rules::RightsOfTokens(tokens, names);
+        ASSERT_EQ(offered.size(), names.size());
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(offered[i].number, names[i].number);
+            EXPECT_EQ(offered[i].name, names[i].name);
+        }
+        EXPECT_TRUE(Rules::RightsOfTokens({"alarmOut", "ptzControl"}, names).empty());
+    }
+    EXPECT_EQ(Rules::RightNames(0).front().name, QStringLiteral("Bypass zones"));
 }
 
 TEST_F(LanguageTest, TheBuildTreeShipsEachLanguagesFilesOnce) {

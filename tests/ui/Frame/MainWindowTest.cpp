@@ -3,6 +3,7 @@
 #include "Frame/CBaseDragFrame.h"
 #include "CBaseFrame.h"
 #include "Frame/CMainWindow.h"
+#include "Frame/StatusWidget.h"
 #include "Frame/CTabScene.h"
 #include "Public/CUiSingleton.h"
 #include "CViewStoregeManager.h"
@@ -157,10 +158,13 @@ TEST_F(MainWindowTest, FirstStartShowsTheFixedControlPanelAlone) {
 // stays out of sight.
 TEST_F(MainWindowTest, TheStatusPanelOfTheMainFrameStaysHidden) {
     CBaseDragFrame* frame = Window()->GetMainFrame();
-    auto* status = frame->findChild<QWidget*>(QStringLiteral("StatueWidget"));
+    auto* status = frame->findChild<StatusWidget*>(QStringLiteral("StatueWidget"));
     ASSERT_NE(nullptr, status);
     EXPECT_TRUE(status->isHidden());
-    EXPECT_EQ(QSize(186, 36), status->size());
+    // The design's 186 by 36, or what its clock and captions need at their
+    // fonts where that is more.
+    EXPECT_EQ(QSize(186, 36).expandedTo(status->minimumSizeHint()), status->size());
+    EXPECT_EQ(status->PanelSize(), status->size());
 }
 
 TEST_F(MainWindowTest, FirstStartIsCentredOnItsScreenWithoutTheScreensOrigin) {

@@ -304,9 +304,13 @@ bool CBaseDialog::event(QEvent* event) {
     const bool handled = QDialog::event(event);
     // Once the layouts took in what the fit grew, a size the dialog's design
     // fixes or merely sets grows to the form where it cannot hold it: the
-    // texts win over the design's size.
-    if constexpr (!kKeloLibraryBuild) {
-        if (event->type() == QEvent::LayoutRequest && layout() != nullptr && m_textsGrew) {
+    // texts win over the design's size. The library's windows fit their
+    // pages but not the sizes their dialogs fix: a dialog of the library
+    // grows wherever its design's size would squeeze its form's rows (a
+    // page of a window is fitted by its window).
+    {
+        const bool grow = (kKeloLibraryBuild && isWindow()) || m_textsGrew;
+        if (event->type() == QEvent::LayoutRequest && layout() != nullptr && grow) {
             // The content frame's own small minimum would stand for its form's
             // least size in the dialog's layout, which then squeezes the form.
             QWidget* content = m_ui->m_pContentFrame;
