@@ -83,13 +83,20 @@ protected:
         }
         return reads;
     }
-    // Serves the GUI thread's events until `reached` holds, while another
-    // thread moves the clock for the reader's exchanges: a row the page
-    // takes reads the hub's copy, whose lock the reader holds across its
-    // exchange, so the clock cannot be moved from the GUI thread itself.
-    static bool ServeUntil(const std::function<bool()>& reached) {
+    // Makes the call `before`, serves the GUI thread's events until
+    // `reached` holds and makes the call `then`, all while another thread
+    // moves the clock for the reader's exchanges: a row the page takes reads
+    // the hub's copy, whose lock the reader holds across its exchange, so
+    // the clock cannot be moved from the GUI thread while the reader runs.
+    // What starts the reader goes into `before` and what stops it into
+    // `then`, so the GUI thread settles on its own only without it.
+    static bool DuringReads(const std::function<void()>& before, const std::function<bool()>& reached,
+                            const std::function<void()>& then) {
         bool held = true;
-        kelotest::AdvanceClockDuringCall([&reached, &held] {
+        kelotest::AdvanceClockDuringCall([&] {
+            if (before) {
+                before();
+            }
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
             while (!reached()) {
                 if (std::chrono::steady_clock::now() > deadline) {
@@ -98,18 +105,23 @@ protected:
                 }
                 kelotest::ServeEventsUntilNextLook();
             }
+            if (then) {
+                then();
+            }
         });
         QCoreApplication::processEvents();
         EXPECT_TRUE(held) << "the reader hangs";
         return held;
     }
-    // Until the reader has read `reads` triggers, each exchange 20 ms of
-    // the clock.
-    static bool ReadUpTo(size_t reads) {
-        return ServeUntil([reads] { return TriggerReads() >= reads; });
-    }
     static bool UntilEnded(YKConfig::ConfigWithDevThread* reader) {
-        return ServeUntil([reader] { return reader->isFinished(); });
+        return DuringReads({}, [reader] { return reader->isFinished(); }, {});
+    }
+    // Goes to the operation window's trigger page and its reader.
+    YKConfig::CTriggerOperation* VisitTriggers(YKConfig::ConfigWithDevThread*& reader) {
+        Visit(kTriggerOperationItem, 0);
+        auto* page = dynamic_cast<YKConfig::CTriggerOperation*>(CurrentPage());
+        reader = page != nullptr ? page->TriggerReader() : nullptr;
+        return page;
     }
     static int Rows(QWidget* page) {
         auto* table = page->findChild<YKConfig::CTableView*>(QStringLiteral("m_pTableView"));
@@ -183,18 +195,34 @@ TEST_F(AlarmHostReadersTest, ClosingTheWindowStopsItsTriggerReaderAfterTheReadIn
     TakeEvents();
     ASSERT_TRUE(simctl::SetDeviceLatency(kBigPanelId, 20));
     simctl::ClearCallLog();
-    auto* page = dynamic_cast<YKConfig::CTriggerOperation*>(VisitPage(kTriggerOperationItem, 0));
-    ASSERT_NE(nullptr, page);
-    YKConfig::ConfigWithDevThread* reader = page->TriggerReader();
+    YKConfig::CTriggerOperation* page = nullptr;
+    YKConfig::ConfigWithDevThread* reader = nullptr;
+    bool readingAtClose = false;
+    bool runningAfterClose = true;
+    int fetchEnded = 0;
+    int closed = 0;
+    ASSERT_TRUE(DuringReads([&] { page = VisitTriggers(reader); },
+                            [&] { return reader == nullptr || TriggerReads() >= 40; },
+                            [&] {
+                                if (reader == nullptr) {
+                                    return;
+                                }
+                                readingAtClose = reader->isRunning();
+                                fetchEnded = Main()->GetDevConfigUnify()->InitAbilityIsEnd();
+                                closed = YK_REM_CloseWin(m_handle);
+                                runningAfterClose = reader->isRunning();
+                                // A close that left it reading would hold the
+                                // GUI thread on the hub's copy once this call
+                                // is through: the test ends it itself.
+                                reader->StopWithWindow();
+                            }));
     ASSERT_NE(nullptr, reader);
-    ASSERT_TRUE(ReadUpTo(40));
-    ASSERT_TRUE(reader->isRunning());
-    ASSERT_NE(0, Main()->GetDevConfigUnify()->InitAbilityIsEnd()) << "the capability fetch has ended";
-
-    EXPECT_EQ(1, kelotest::AdvanceClockDuringCall([this] { return YK_REM_CloseWin(m_handle); }));
+    EXPECT_TRUE(readingAtClose);
+    EXPECT_NE(0, fetchEnded) << "the capability fetch had ended";
+    EXPECT_EQ(1, closed);
     const size_t atClose = TriggerReads();
     const int rowsAtClose = Rows(page);
-    EXPECT_FALSE(reader->isRunning()) << "the close waited for the reader";
+    EXPECT_FALSE(runningAfterClose) << "the close waited for the reader";
     EXPECT_EQ(0, simctl::CallsInProgress("NET_DVR_GetDVRConfig"));
     EXPECT_LT(atClose, 512u);
 
@@ -233,24 +261,40 @@ TEST_F(AlarmHostReadersTest, AReusedModalWindowShownAgainReadsAfresh) {
     TakeEvents();
     ASSERT_TRUE(simctl::SetDeviceLatency(kBigPanelId, 20));
     simctl::ClearCallLog();
-    auto* page = dynamic_cast<YKConfig::CTriggerOperation*>(VisitPage(kTriggerOperationItem, 0));
-    ASSERT_NE(nullptr, page);
-    ASSERT_NE(nullptr, page->TriggerReader());
-    ASSERT_TRUE(ReadUpTo(40));
-    kelotest::AdvanceClockDuringCall([window] { window->close(); });
-    EXPECT_FALSE(page->TriggerReader()->isRunning()) << "the close stopped the reader";
+    YKConfig::CTriggerOperation* page = nullptr;
+    YKConfig::ConfigWithDevThread* first = nullptr;
+    bool readingAtClose = false;
+    bool runningAfterClose = true;
+    ASSERT_TRUE(DuringReads([&] { page = VisitTriggers(first); },
+                            [&] { return first == nullptr || TriggerReads() >= 40; },
+                            [&] {
+                                if (first == nullptr) {
+                                    return;
+                                }
+                                readingAtClose = first->isRunning();
+                                window->close();
+                                runningAfterClose = first->isRunning();
+                                first->StopWithWindow();
+                            }));
+    ASSERT_NE(nullptr, first);
+    EXPECT_TRUE(readingAtClose);
+    EXPECT_FALSE(runningAfterClose) << "the close stopped the reader";
     const size_t atClose = TriggerReads();
     EXPECT_LT(atClose, 512u);
     EXPECT_TRUE(TakeEvents().empty());
 
     show(1);
     TakeEvents();
-    page = dynamic_cast<YKConfig::CTriggerOperation*>(VisitPage(kTriggerOperationItem, 0));
-    ASSERT_NE(nullptr, page);
-    YKConfig::ConfigWithDevThread* reader = page->TriggerReader();
+    YKConfig::ConfigWithDevThread* reader = nullptr;
+    bool stoppedAtStart = true;
+    ASSERT_TRUE(DuringReads(
+        [&] {
+            page = VisitTriggers(reader);
+            stoppedAtStart = reader == nullptr || reader->StoppedWithWindow();
+        },
+        [&] { return reader == nullptr || reader->isFinished(); }, {}));
     ASSERT_NE(nullptr, reader);
-    EXPECT_FALSE(reader->StoppedWithWindow());
-    ASSERT_TRUE(UntilEnded(reader));
+    EXPECT_FALSE(stoppedAtStart);
     EXPECT_EQ(8, Rows(page)) << "every trigger the panel holds";
     EXPECT_GT(TriggerReads(), atClose);
     const std::vector<std::string> told = TakeEvents();
