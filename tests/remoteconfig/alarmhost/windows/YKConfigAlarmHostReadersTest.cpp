@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,24 @@ protected:
         EXPECT_TRUE(held) << "the reader hangs";
         return held;
     }
+    // Each trigger read waits 20 ms of the held clock. The clock moves on
+    // another thread until the reader has made `reads` of them, while the
+    // GUI thread takes none of its rows: a row reads the hub's copy under
+    // the lock the reader holds across its exchange. The next read is then
+    // held in flight.
+    static bool ReadAhead(size_t reads) {
+        bool reached = false;
+        std::thread mover([&reached, reads] {
+            reached = kelotest::AdvanceClockUntil([reads] { return TriggerReads() >= reads; }, 20, 60000);
+        });
+        mover.join();
+        // The reader goes on to its next read, which the held clock holds.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (reached && simctl::DelayedCommandsWaiting() == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::yield();
+        }
+        return reached && simctl::DelayedCommandsWaiting() == 1;
+    }
     static bool UntilEnded(YKConfig::ConfigWithDevThread* reader) {
         return DuringReads({}, [reader] { return reader->isFinished(); }, {});
     }
@@ -193,30 +212,20 @@ TEST_F(AlarmHostReadersTest, ClosingTheWindowStopsItsTriggerReaderAfterTheReadIn
     AddBigPanel();
     ASSERT_NE(nullptr, Open(kOperationWindow, kBigPanel));
     TakeEvents();
-    ASSERT_TRUE(simctl::SetDeviceLatency(kBigPanelId, 20));
+    simctl::SetCommandDelay(kBigPanelId, kTriggerRead, 20);
     simctl::ClearCallLog();
-    YKConfig::CTriggerOperation* page = nullptr;
     YKConfig::ConfigWithDevThread* reader = nullptr;
-    bool readingAtClose = false;
-    bool runningAfterClose = true;
-    int fetchEnded = 0;
-    int closed = 0;
-    ASSERT_TRUE(DuringReads([&] { page = VisitTriggers(reader); },
-                            [&] { return reader == nullptr || TriggerReads() >= 40; },
-                            [&] {
-                                if (reader == nullptr) {
-                                    return;
-                                }
-                                readingAtClose = reader->isRunning();
-                                fetchEnded = Main()->GetDevConfigUnify()->InitAbilityIsEnd();
-                                closed = YK_REM_CloseWin(m_handle);
-                                runningAfterClose = reader->isRunning();
-                                // A close that left it reading would hold the
-                                // GUI thread on the hub's copy once this call
-                                // is through: the test ends it itself.
-                                reader->StopWithWindow();
-                            }));
+    YKConfig::CTriggerOperation* page = VisitTriggers(reader);
     ASSERT_NE(nullptr, reader);
+    ASSERT_TRUE(ReadAhead(40));
+    const bool readingAtClose = reader->isRunning();
+    const int fetchEnded = Main()->GetDevConfigUnify()->InitAbilityIsEnd();
+    const int closed = kelotest::AdvanceClockDuringCall([this] { return YK_REM_CloseWin(m_handle); });
+    const bool runningAfterClose = reader->isRunning();
+    if (runningAfterClose) {
+        // Left reading, it would hold the GUI thread on the hub's copy.
+        kelotest::AdvanceClockDuringCall([reader] { reader->StopWithWindow(); });
+    }
     EXPECT_TRUE(readingAtClose);
     EXPECT_NE(0, fetchEnded) << "the capability fetch had ended";
     EXPECT_EQ(1, closed);
@@ -259,30 +268,26 @@ TEST_F(AlarmHostReadersTest, AReusedModalWindowShownAgainReadsAfresh) {
     };
     show(0);
     TakeEvents();
-    ASSERT_TRUE(simctl::SetDeviceLatency(kBigPanelId, 20));
+    simctl::SetCommandDelay(kBigPanelId, kTriggerRead, 20);
     simctl::ClearCallLog();
-    YKConfig::CTriggerOperation* page = nullptr;
     YKConfig::ConfigWithDevThread* first = nullptr;
-    bool readingAtClose = false;
-    bool runningAfterClose = true;
-    ASSERT_TRUE(DuringReads([&] { page = VisitTriggers(first); },
-                            [&] { return first == nullptr || TriggerReads() >= 40; },
-                            [&] {
-                                if (first == nullptr) {
-                                    return;
-                                }
-                                readingAtClose = first->isRunning();
-                                window->close();
-                                runningAfterClose = first->isRunning();
-                                first->StopWithWindow();
-                            }));
+    YKConfig::CTriggerOperation* page = VisitTriggers(first);
     ASSERT_NE(nullptr, first);
+    ASSERT_TRUE(ReadAhead(40));
+    const bool readingAtClose = first->isRunning();
+    kelotest::AdvanceClockDuringCall([window] { window->close(); });
+    const bool runningAfterClose = first->isRunning();
+    if (runningAfterClose) {
+        kelotest::AdvanceClockDuringCall([first] { first->StopWithWindow(); });
+    }
     EXPECT_TRUE(readingAtClose);
     EXPECT_FALSE(runningAfterClose) << "the close stopped the reader";
     const size_t atClose = TriggerReads();
     EXPECT_LT(atClose, 512u);
     EXPECT_TRUE(TakeEvents().empty());
 
+    // The reads to the end need no clock.
+    simctl::SetCommandDelay(kBigPanelId, kTriggerRead, 0);
     show(1);
     TakeEvents();
     YKConfig::ConfigWithDevThread* reader = nullptr;
