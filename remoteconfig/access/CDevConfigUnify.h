@@ -13,6 +13,7 @@
 #include "BasicCapability.h"
 #include "BatchConfigInterface.h"
 #include "CVRAbility.h"
+#include "CWindowWorkers.h"
 #include "CameraPara.h"
 #include "DecoderAbility.h"
 #include "DeviceConfigInterface.h"
@@ -173,6 +174,11 @@ public:
     int EndInitAbility();
     // 1 before any thread ran and once parsing ended; 0 meanwhile.
     int InitAbilityIsEnd() const { return m_iParseFinished.load(); }
+
+    // ---- the threads of the window's pages ----
+    // They join as they start working through the hub and hold it weakly,
+    // so a page that goes after the hub leaves nothing behind. GUI thread.
+    const std::shared_ptr<CWindowWorkers>& Workers() const { return m_workers; }
     // `function` takes one void*, called with `userData` on the thread that
     // parsed; null: no callback.
     void SetAfterParse(void* function, void* userData);
@@ -317,6 +323,7 @@ private:
     int m_iSlotNum = -1;
     char m_szUserName[33] = {};
     std::map<int, std::string> m_mapStreamKeys;
+    std::shared_ptr<CWindowWorkers> m_workers = std::make_shared<CWindowWorkers>();
 };
 
 }  // namespace YKConfig

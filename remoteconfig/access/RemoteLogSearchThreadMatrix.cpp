@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CRemoteLogTransMatrix.h"
+#include "HubErrorStore.h"
 #include "Public/GuiTextCodec.h"
 #include "Zul.h"
 
@@ -48,6 +49,7 @@ RemoteLogSearchThreadMatrix::~RemoteLogSearchThreadMatrix() {
 
 void RemoteLogSearchThreadMatrix::SetLogInfo(int findHandle) {
     m_lFindHandle = findHandle;
+    m_failures.Clear();
     m_handshake.Arm();
 }
 
@@ -76,6 +78,11 @@ int RemoteLogSearchThreadMatrix::SearchLogMatrix(std::vector<SMatrixLogEntry>& e
     if (status == NET_DVR_FILE_SUCCESS) {
         entries.push_back(SMatrixLogEntry::FromRecord(*record));
         return NET_DVR_FILE_SUCCESS;
+    }
+    if (status == -1 || status == NET_DVR_FILE_EXCEPTION) {
+        // Taken before the close may record another error.
+        RecordHubSdkError();
+        m_failures.Keep(0);
     }
     return -1;
 }

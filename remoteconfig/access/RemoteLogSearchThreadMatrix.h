@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "CReaderFailures.h"
 #include "Public/Base/CCountedThread.h"
 #include "Public/DeviceLog/CRowPageHandshake.h"
 #include "Public/Table/CTreeViewItem.h"
@@ -58,6 +59,11 @@ public:
     // Ends the search after the current fetch (the search is still closed)
     // and the delivery at once; does not wait.
     void stop();
+    // When the last search ended on a failed fetch rather than at the end
+    // of the log, the error that fetch left on the worker becomes the
+    // calling thread's last error; false otherwise. A search that failed
+    // with nothing found is no empty log.
+    bool AdoptFailure() const { return m_failures.Adopt(0); }
 
     // One fetch of the search: 1000 with the entry appended, 1002 after the
     // poll pause, -1 when the search is over (whatever the reason).
@@ -85,6 +91,7 @@ private:
     // fetch: a fresh 12 KB for each of thousands of entries costs more than
     // the fetch itself.
     std::unique_ptr<NET_DVR_LOG_MATRIX> m_record;
+    CReaderFailures m_failures;
 };
 
 }  // namespace YKConfig

@@ -556,6 +556,7 @@ void CDecoderConfig::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    StopPageWorkers();
     if (isModal() && parentWidget() != nullptr) {
         setParent(nullptr);
     }

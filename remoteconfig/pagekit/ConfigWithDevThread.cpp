@@ -20,6 +20,13 @@ void RegisterConfigThreadTypes() {
 ConfigWithDevThread::ConfigWithDevThread() : QThread(nullptr) { RegisterConfigThreadTypes(); }
 
 ConfigWithDevThread::~ConfigWithDevThread() {
+    if (const std::shared_ptr<CWindowWorkers> roster = m_roster.lock()) {
+        roster->Remove(this);
+    }
+    Halt();
+}
+
+void ConfigWithDevThread::Halt() {
     if (isRunning()) {
         m_bEndReported.store(true);
         m_bStop.store(true);
@@ -28,7 +35,22 @@ ConfigWithDevThread::~ConfigWithDevThread() {
     }
 }
 
-void ConfigWithDevThread::SetConfigUnify(CDevConfigUnify* hub) { m_pConfigUnify = hub; }
+void ConfigWithDevThread::StopWithWindow() {
+    m_bStoppedWithWindow = true;
+    Halt();
+}
+
+void ConfigWithDevThread::SetConfigUnify(CDevConfigUnify* hub) {
+    if (const std::shared_ptr<CWindowWorkers> roster = m_roster.lock()) {
+        roster->Remove(this);
+    }
+    m_roster.reset();
+    m_pConfigUnify = hub;
+    if (hub != nullptr && hub->Workers() != nullptr) {
+        hub->Workers()->Add(this);
+        m_roster = hub->Workers();
+    }
+}
 
 void ConfigWithDevThread::GetConfig(int id, const QList<int>& channels) { Request(ReadChannels, id, channels); }
 
@@ -63,6 +85,8 @@ void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels
     m_iConfigID = id;
     m_channels = channels;
     m_bRefresh = refresh;
+    m_bStoppedWithWindow = false;
+    m_failures.Clear();
     m_bStop.store(false);
     m_bEndReported.store(false);
     start(QThread::InheritPriority);
@@ -99,6 +123,10 @@ void ConfigWithDevThread::run() {
             if (m_bStop.load()) {
                 return;
             }
+            if (!done) {
+                // Taken on the worker, whose error store holds it.
+                m_failures.Keep(channel);
+            }
             failed = failed || !done;
             emit ConfigWithDevByChannel(done ? 0 : 1, channel);
         }
@@ -107,6 +135,9 @@ void ConfigWithDevThread::run() {
             return;
         }
         failed = !Step(-1);
+        if (failed) {
+            m_failures.Keep(-1);
+        }
     }
     if (!m_bEndReported.exchange(true)) {
         emit ConfigWithDevByAll(failed ? 1 : 0);

@@ -5,7 +5,10 @@
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
+#include "CReaderFailures.h"
+#include "CWindowWorkers.h"
 #include "RecordSlot.h"
 #include "Zul.h"
 
@@ -19,8 +22,10 @@ class CDevConfigUnify;
 // request stops the run in progress (reported at once as
 // ConfigWithDevByAll(2)) and waits for its SDK call to end. Requests, the
 // stop and the destruction belong to the GUI thread; the run's signals come
-// from the worker, in order.
-class ConfigWithDevThread : public QThread {
+// from the worker, in order. A failed step keeps the error the worker's
+// call left, for the GUI thread to tell (AdoptFailureOf). The thread joins
+// the roster of its hub's window, which stops it when the window closes.
+class ConfigWithDevThread : public QThread, public IWindowWorker {
     Q_OBJECT
 
 public:
@@ -53,6 +58,21 @@ public:
     // Stops the run in progress, if any, without waiting for it.
     void ExceptionStopByUser();
 
+    // The window closed: a run in progress stops after its call and is
+    // waited for, with no report at all, as on destruction.
+    void StopWithWindow() override;
+    // Since the last request the window closed: what the run still had
+    // queued for the page is no longer wanted.
+    bool StoppedWithWindow() const { return m_bStoppedWithWindow; }
+
+    // The error the failed step of the channel (-1: the whole-device step)
+    // of the last request left on the worker becomes the calling thread's
+    // last error, so that the GUI thread tells the device's reason and not
+    // one of its own calls; false, and nothing changed, for a step that did
+    // not fail. The last failed step's, for a run's end.
+    bool AdoptFailureOf(int channel) const { return m_failures.Adopt(channel); }
+    bool AdoptLastFailure() const { return m_failures.AdoptLast(); }
+
 signals:
     // iState 0: the channel was read (written), 1: it failed.
     void ConfigWithDevByChannel(int iState, int iChannel);
@@ -67,6 +87,8 @@ private:
     enum EMode { NoMode = -1, ReadChannels = 0, WriteChannels = 1, ReadDevice = 2, WriteDevice = 3 };
 
     void Request(EMode mode, int id, const QList<int>& channels, bool refresh = false);
+    // Stops a run in progress and waits for it; reports nothing.
+    void Halt();
     // Asks the run to stop; true when this call is the one that ends its
     // report (nothing else reported the run's end yet).
     bool AskStop();
@@ -77,7 +99,11 @@ private:
     int m_iConfigID = -1;
     QList<int> m_channels;
     CDevConfigUnify* m_pConfigUnify = nullptr;
+    // The roster of the hub's window; the hub may go first.
+    std::weak_ptr<CWindowWorkers> m_roster;
     bool m_bRefresh = false;
+    bool m_bStoppedWithWindow = false;
+    CReaderFailures m_failures;
     // Set when a run is to stop; the run tests it before every step.
     std::atomic<bool> m_bStop{false};
     // Claimed by whichever reports a run's end first: the run itself or a

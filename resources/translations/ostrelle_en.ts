@@ -234,6 +234,13 @@
     </message>
 </context>
 <context>
+    <name>CBackgroundReader</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>CCDParamClass</name>
     <message>
         <source>Action Type:</source>
@@ -1496,6 +1503,13 @@ color: rgb(0, 0, 0);
     <message>
         <source>Previous Page</source>
         <translation>Previous Page</translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerRowReader</name>
+    <message>
+        <source>Failed to read trigger %1.</source>
+        <translation>Failed to read trigger %1.</translation>
     </message>
 </context>
 <context>
@@ -15192,10 +15206,6 @@ Settings</translation>
         <translation>Enter Delay ranges from %1s to %2s.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Exit Delay ranges from %1s to %2s.</source>
         <translation>Exit Delay ranges from %1s to %2s.</translation>
     </message>
@@ -15700,14 +15710,6 @@ Settings</translation>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Failed to read trigger %1.</source>
-        <translation>Failed to read trigger %1.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -15737,14 +15739,6 @@ Settings</translation>
     <message>
         <source>Close trigger %1 failed.</source>
         <translation>Close trigger %1 failed.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Failed to read trigger %1.</source>
-        <translation>Failed to read trigger %1.</translation>
     </message>
     <message>
         <source>Name</source>

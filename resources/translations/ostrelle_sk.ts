@@ -234,6 +234,13 @@
     </message>
 </context>
 <context>
+    <name>CBackgroundReader</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CCDParamClass</name>
     <message>
         <source>Action Type:</source>
@@ -1492,6 +1499,13 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CTriggerRowReader</name>
+    <message>
+        <source>Failed to read trigger %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15177,10 +15191,6 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exit Delay ranges from %1s to %2s.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15685,14 +15695,6 @@ Settings</source>
 <context>
     <name>YKConfig::CTriggerConfig</name>
     <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to read trigger %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>
@@ -15721,14 +15723,6 @@ Settings</source>
     </message>
     <message>
         <source>Close trigger %1 failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Failed to read trigger %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

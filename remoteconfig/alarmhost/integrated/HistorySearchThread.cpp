@@ -76,6 +76,8 @@ void HistorySearchThread::CloseSession() {
 void HistorySearchThread::run() {
     const CountedRun counted(*this);
     m_bStop = false;
+    m_bFailed = false;
+    m_failures.Clear();
     if (m_lSession < 0) {
         return;
     }
@@ -94,7 +96,14 @@ void HistorySearchThread::run() {
         } else {
             // 1003 is the panel's failure; any other answer is no status of
             // a search at all (a fetch the SDK failed), and asking again at
-            // once would spin on a session that gives nothing more.
+            // once would spin on a session that gives nothing more. What the
+            // fetch met is this thread's to keep: the page tells it on its own.
+            const unsigned int error = Sdk().SdkLastError();
+            if (error != 0) {
+                RecordHubError(1, static_cast<int>(error));
+            }
+            m_failures.Keep(0);
+            m_bFailed = true;
             emit signalFailed();
             CloseSession();
             return;

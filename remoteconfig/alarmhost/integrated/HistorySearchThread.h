@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+#include "CReaderFailures.h"
 #include "Public/Base/CCountedThread.h"
 #include "XRNetSDK.h"
 
@@ -45,6 +46,12 @@ public:
     static QString ChannelType(int type);
     static QString ChannelNumer(int number);
 
+    // Whether the last run ended in signalFailed.
+    bool Failed() const { return m_bFailed; }
+    // The error the failing fetch left on the worker becomes the calling
+    // thread's last error; false when it left none.
+    bool AdoptFailure() const { return m_failures.Adopt(0); }
+
 public slots:
     // The run ends after the poll under way, closing the session, silent.
     void OnStop();
@@ -69,6 +76,8 @@ private:
     // Set by the destructor alone: a run that only began after it must
     // not clear it, as it clears a stop.
     std::atomic<bool> m_bLeaving{false};
+    std::atomic<bool> m_bFailed{false};
+    CReaderFailures m_failures;
     NET_DVR_SEARCH_CONDITION m_struCondition{};
     CDevConfigUnify* m_pHub = nullptr;
     IPageServices* m_pServices = nullptr;

@@ -77,9 +77,7 @@ bool CTriggerOperation::InitUIControl() {
     // All triggers are listed in one table: the paging row is never shown.
     SetPagingCtrlsVisible(false);
     m_ui->m_pTableView->Clear();
-    ++m_generation;
-    m_reader.reset();
-    m_unread.clear();
+    m_rowReader.Drop();
     if (Hub() == nullptr) {
         return true;
     }
@@ -93,58 +91,25 @@ void CTriggerOperation::ReadTriggers() {
     if (m_iTriggerCount <= 0) {
         return;
     }
-    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
-    if (reader == nullptr) {
-        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+    const bool started = m_rowReader.Read(
+        Context(), this, m_iTriggerCount, false,
+        [this](int trigger, const NET_DVR_ALARMOUT_PARAM& parameters) { ShowTriggerRow(trigger, parameters); }, {});
+    if (!started) {
         ReportFailure(tr("Trigger"));
-        return;
     }
-    reader->SetConfigUnify(Hub());
-    const unsigned generation = m_generation;
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
-            [this, generation](int state, int trigger) {
-                if (generation == m_generation) {
-                    OnTriggerRead(state, trigger);
-                }
-            });
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
-        if (generation == m_generation) {
-            OnTriggersRead(state);
-        }
-    });
-    QList<int> triggers;
-    for (int trigger = 0; trigger < m_iTriggerCount; ++trigger) {
-        triggers << trigger;
-    }
-    m_reader = std::move(reader);
-    m_reader->ReadRecords<TriggerConfig>(triggers);
 }
 
-void CTriggerOperation::OnTriggerRead(int state, int trigger) {
-    CRecordSlot<TriggerConfig> slot = Hub()->Record<TriggerConfig>(trigger);
-    // The reader brought the record into the hub's copy: read here, it is
-    // served from there.
-    if (state != 0 || !slot.Read(false).ok()) {
-        m_unread.push_back(trigger);
-        return;
-    }
+void CTriggerOperation::ShowTriggerRow(int trigger, const NET_DVR_ALARMOUT_PARAM& parameters) {
     CTableView* table = m_ui->m_pTableView;
     const int row = table->AddBottomLevelItem();
     table->SetText(row, kTriggerColumnNumber, QString::number(trigger + 1));
     table->SetUserDefineData(row, kTriggerColumnNumber, static_cast<unsigned int>(trigger), Qt::UserRole);
     table->SetCheckState(row, kTriggerColumnNumber, false);
-    table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(slot.Get()));
+    table->SetText(row, kTriggerColumnName, AlarmOperationRules::TriggerName(parameters));
     UpdateTriggerStatusRow(row);
     // A row that comes after the window fitted the page is measured now,
     // not after a burst that may still be queued when the page is looked at.
     CColumnFitter::FitArrivedRows(table);
-}
-
-void CTriggerOperation::OnTriggersRead(ZUL_INT32 state) {
-    if (state == 2 || m_unread.empty()) {
-        return;
-    }
-    Context().Inform(this, tr("Failed to read trigger %1.").arg(NumberRuns(m_unread)), tr("Error"));
 }
 
 void CTriggerOperation::ReadStatus() {

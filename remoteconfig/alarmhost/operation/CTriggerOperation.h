@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Zul.h"
+#include "common/CTriggerRowReader.h"
 #include "integrated/AlarmHostStatusRecords.h"
 #include "integrated/COperatorBaseCommand.h"
 #include "operation/CAlarmOperationPage.h"
@@ -33,7 +34,7 @@ public:
     // The row's state as the last status read gave it.
     void UpdateTriggerStatusRow(int row);
     // The reader of the last fill; null before the first.
-    ConfigWithDevThread* TriggerReader() const { return m_reader.get(); }
+    ConfigWithDevThread* TriggerReader() const { return m_rowReader.Thread(); }
 
 public slots:
     void OnOpen();
@@ -46,19 +47,15 @@ private:
     void doExecute(EnumOperatorCommandID id);
     // The triggers' states, read once for every row.
     void ReadStatus();
-    // A reader of its own for every fill: what an earlier one still had
-    // queued is dropped with its generation.
     void ReadTriggers();
-    void OnTriggerRead(int state, int trigger);
-    void OnTriggersRead(ZUL_INT32 state);
+    void ShowTriggerRow(int trigger, const NET_DVR_ALARMOUT_PARAM& parameters);
 
     std::unique_ptr<Ui_CTriggerOperation> m_ui;
-    std::unique_ptr<ConfigWithDevThread> m_reader;
-    unsigned m_generation = 0;
     int m_iTriggerCount = 0;
-    std::vector<int> m_unread;
     tagStruTriggerStatus m_status{};
     bool m_statusRead = false;
+    // Last: stopped and joined before what its rows land in goes.
+    CTriggerRowReader m_rowReader;
 };
 
 }  // namespace YKConfig

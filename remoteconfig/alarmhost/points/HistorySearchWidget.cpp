@@ -268,11 +268,16 @@ void HistorySearchWidget::OnSearch() {
             &HistorySearchWidget::OnAddOneItem, Qt::QueuedConnection);
     connect(&busy, &ChaseDialog::SignalCancel, &worker, &HistorySearchThread::OnStop, Qt::DirectConnection);
     connect(&worker, &HistorySearchThread::signalFailed, &busy, &ChaseDialog::SetStopChase, Qt::QueuedConnection);
-    connect(&worker, &HistorySearchThread::signalFailed, this, &HistorySearchWidget::OnFailed, Qt::QueuedConnection);
     connect(&worker, &HistorySearchThread::signalSuccess, &busy, &QDialog::accept, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(busy);
     worker.wait();
+    // Told once the worker is through, with the error its fetch met: the
+    // GUI thread's own last error names some call of its own.
+    if (worker.Failed()) {
+        worker.AdoptFailure();
+        OnFailed();
+    }
 }
 
 void HistorySearchWidget::OnAddOneItem(const NET_DVR_HISTORY_DATA& record) {

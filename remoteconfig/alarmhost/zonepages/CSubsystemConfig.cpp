@@ -217,8 +217,7 @@ bool CSubsystemConfig::InitUIControl() {
 }
 
 void CSubsystemConfig::ScanSubsystems() {
-    ++m_scanGeneration;
-    m_scanReader.reset();
+    m_scanReader.Drop();
     const int subsystems = Counts() != nullptr ? Counts()->GetSubsysyemNum() : 0;
     QList<int> asked;
     for (int i = 1; i <= subsystems; ++i) {
@@ -228,32 +227,18 @@ void CSubsystemConfig::ScanSubsystems() {
         EndScan(true);
         return;
     }
-    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
-    if (reader == nullptr) {
-        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
+    const bool started = m_scanReader.Read<SubsystemConfig>(
+        Context().Hub(), asked, false, [this](int state, int subsystem) { OnSubsystemScanned(state, subsystem); },
+        [this](ZUL_INT32) { EndScan(true); });
+    if (!started) {
         Context().ShowLastErrorOf(this, tr("Subsystem"), true);
         EndScan(false);
         return;
     }
-    reader->SetConfigUnify(Context().Hub());
     // Until the scan ends the picked subsystem's public state is not known:
     // nothing is picked or edited meanwhile.
     m_ui->m_pComboBoxSubsystemNo->setEnabled(false);
     setConfigControlEnable(false);
-    const unsigned generation = m_scanGeneration;
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
-            [this, generation](int state, int subsystem) {
-                if (generation == m_scanGeneration) {
-                    OnSubsystemScanned(state, subsystem);
-                }
-            });
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32) {
-        if (generation == m_scanGeneration) {
-            EndScan(true);
-        }
-    });
-    m_scanReader = std::move(reader);
-    m_scanReader->ReadRecords<SubsystemConfig>(asked);
 }
 
 bool CSubsystemConfig::ScanIsFull() const {
@@ -289,14 +274,11 @@ void CSubsystemConfig::OnSubsystemScanned(int state, int subsystem) {
 
 void CSubsystemConfig::StopScan() {
     // Its end, reported as the stop returns, is no end of this scan's.
-    ++m_scanGeneration;
-    if (m_scanReader != nullptr) {
-        m_scanReader->ExceptionStopByUser();
-    }
+    m_scanReader.Stop();
 }
 
 void CSubsystemConfig::EndScan(bool read) {
-    ++m_scanGeneration;
+    m_scanReader.Stop();
     m_ui->m_pComboBoxSubsystemNo->setEnabled(true);
     if (!read) {
         return;
@@ -414,33 +396,13 @@ void CSubsystemConfig::doShowPage() {
     std::vector<int> zones;
     m_paging.GetPage(m_iCurrentPage, zones);
     m_ui->m_pDefenceTreeView->Clear();
-    ++m_zoneGeneration;
-    m_zoneReader.reset();
-    m_unreadZones.clear();
+    // A page turned before its rows all came drops what the earlier reader
+    // still had queued: its rows would land among the new page's.
+    m_zoneReader.Drop();
     UpdatePagingControl();
     if (zones.empty() || Context().Hub() == nullptr) {
         return;
     }
-    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
-    if (reader == nullptr) {
-        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
-        Context().ShowLastErrorOf(this, tr("Zone"), true);
-        return;
-    }
-    reader->SetConfigUnify(Context().Hub());
-    // A page turned before its rows all came drops what the earlier reader
-    // still had queued: its rows would land among the new page's.
-    const unsigned generation = m_zoneGeneration;
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this, [this, generation](int state, int zone) {
-        if (generation == m_zoneGeneration) {
-            OnZoneRead(state, zone);
-        }
-    });
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
-        if (generation == m_zoneGeneration) {
-            OnZonesRead(state);
-        }
-    });
     QList<int> asked;
     bool stale = false;
     for (int zone : zones) {
@@ -448,11 +410,10 @@ void CSubsystemConfig::doShowPage() {
         stale = stale || RefreshFlag(m_mapZoneRefresh, zone) != 0;
         m_mapZoneRefresh[zone] = 0;
     }
-    m_zoneReader = std::move(reader);
-    if (stale) {
-        m_zoneReader->RereadRecords<ZoneConfig>(asked);
-    } else {
-        m_zoneReader->ReadRecords<ZoneConfig>(asked);
+    if (!m_zoneReader.Read<ZoneConfig>(
+            Context().Hub(), asked, stale, [this](int state, int zone) { OnZoneRead(state, zone); },
+            [this](ZUL_INT32 state) { OnZonesRead(state); })) {
+        Context().ShowLastErrorOf(this, tr("Zone"), true);
     }
 }
 
@@ -464,7 +425,7 @@ void CSubsystemConfig::OnZoneRead(int state, int zone) {
     // The reader brought the record into the hub's copy, which serves it.
     CRecordSlot<ZoneConfig> slot = hub->Record<ZoneConfig>(zone);
     if (state != 0 || !slot.Read(false).ok()) {
-        m_unreadZones.push_back(zone);
+        m_zoneReader.NoteUnread(zone);
         return;
     }
     CTableView* table = m_ui->m_pDefenceTreeView;
@@ -475,10 +436,10 @@ void CSubsystemConfig::OnZoneRead(int state, int zone) {
 }
 
 void CSubsystemConfig::OnZonesRead(ZUL_INT32 state) {
-    if (state == 2 || m_unreadZones.empty()) {
+    if (state == 2 || m_zoneReader.Unread().empty()) {
         return;
     }
-    Context().Inform(this, tr("Failed to read zone %1.").arg(NumberRuns(m_unreadZones)), tr("Error"));
+    m_zoneReader.TellUnread(Context(), this, tr("Failed to read zone %1.").arg(NumberRuns(m_zoneReader.Unread())));
 }
 
 void CSubsystemConfig::doSetDefenceRow(int row, const NET_DVR_ALARMIN_PARAM& zone) {

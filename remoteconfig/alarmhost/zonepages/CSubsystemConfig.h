@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AlarmHostAbility.h"
+#include "CBackgroundReader.h"
 #include "CRecordPage.h"
 #include "RecordSlot.h"
 #include "common/EnumLinkType.h"
@@ -37,9 +38,9 @@ public:
     Ui_SubsystemConfig* Form() const { return m_ui.get(); }
     QMenu* LinkageMenu() const { return m_pMenu; }
     // The reader of the start-up scan of the subsystems; null before one.
-    ConfigWithDevThread* ScanReader() const { return m_scanReader.get(); }
+    ConfigWithDevThread* ScanReader() const { return m_scanReader.Thread(); }
     // The reader of the zone rows of the page shown last; null before one.
-    ConfigWithDevThread* ZoneReader() const { return m_zoneReader.get(); }
+    ConfigWithDevThread* ZoneReader() const { return m_zoneReader.Thread(); }
 
     bool InitUIControl();
     static void SetNeedRefresh(std::map<int, int>& flags, int value);
@@ -130,11 +131,8 @@ private:
     QAction* m_pActionKeyboard = nullptr;
     QAction* m_pActionKeyboardUser = nullptr;
     // Last: stopped and joined before anything its rows land in goes.
-    std::unique_ptr<ConfigWithDevThread> m_scanReader;
-    unsigned m_scanGeneration = 0;
-    std::unique_ptr<ConfigWithDevThread> m_zoneReader;
-    unsigned m_zoneGeneration = 0;
-    std::vector<int> m_unreadZones;
+    CBackgroundReader m_scanReader;
+    CBackgroundReader m_zoneReader;
 };
 
 }  // namespace YKConfig

@@ -108,9 +108,7 @@ bool CTriggerConfig::InitUIControl(int refresh) {
     setPagingControlHidden(true);
     table->Clear();
     m_rows.clear();
-    ++m_generation;
-    m_reader.reset();
-    m_unread.clear();
+    m_rowReader.Drop();
     m_count = hub != nullptr ? TriggerCount() : 0;
     if (hub == nullptr || m_count <= 0) {
         return true;
@@ -126,62 +124,19 @@ bool CTriggerConfig::InitUIControl(int refresh) {
 }
 
 void CTriggerConfig::ReadTriggers(bool refresh) {
-    std::unique_ptr<ConfigWithDevThread> reader(new (std::nothrow) ConfigWithDevThread());
-    if (reader == nullptr) {
-        Context().SetLastError(0, CYKRemErrorCode::NoMemory);
-        if (!m_visitTold) {
-            Context().ShowLastErrorOf(this, ReadFailureName(), true);
-        }
-        return;
+    const bool started = m_rowReader.Read(
+        Context(), this, m_count, refresh,
+        [this](int trigger, const NET_DVR_ALARMOUT_PARAM& parameters) {
+            doSetTriggerRow(m_ui->m_pTableView->AddBottomLevelItem(), parameters, trigger);
+            // A row that comes after the window fitted the page is measured
+            // now, not after a burst that may still be queued when the page
+            // is looked at.
+            CColumnFitter::FitArrivedRows(m_ui->m_pTableView);
+        },
+        [this] { return m_visitTold; });
+    if (!started && !m_visitTold) {
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
     }
-    reader->SetConfigUnify(Context().Hub());
-    const unsigned generation = m_generation;
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByChannel, this,
-            [this, generation](int state, int trigger) {
-                if (generation == m_generation) {
-                    OnTriggerRead(state, trigger);
-                }
-            });
-    connect(reader.get(), &ConfigWithDevThread::ConfigWithDevByAll, this, [this, generation](ZUL_INT32 state) {
-        if (generation == m_generation) {
-            OnTriggersRead(state);
-        }
-    });
-    QList<int> triggers;
-    for (int trigger = 0; trigger < m_count; ++trigger) {
-        triggers << trigger;
-    }
-    m_reader = std::move(reader);
-    if (refresh) {
-        m_reader->RereadRecords<TriggerConfig>(triggers);
-    } else {
-        m_reader->ReadRecords<TriggerConfig>(triggers);
-    }
-}
-
-void CTriggerConfig::OnTriggerRead(int state, int trigger) {
-    CDevConfigUnify* hub = Context().Hub();
-    if (hub == nullptr) {
-        return;
-    }
-    CRecordSlot<TriggerConfig> slot = hub->Record<TriggerConfig>(trigger);
-    // The reader brought the record into the hub's copy: read here, it is
-    // served from there.
-    if (state != 0 || !slot.Read(false).ok()) {
-        m_unread.push_back(trigger);
-        return;
-    }
-    doSetTriggerRow(m_ui->m_pTableView->AddBottomLevelItem(), slot.Get(), trigger);
-    // A row that comes after the window fitted the page is measured now,
-    // not after a burst that may still be queued when the page is looked at.
-    CColumnFitter::FitArrivedRows(m_ui->m_pTableView);
-}
-
-void CTriggerConfig::OnTriggersRead(ZUL_INT32 state) {
-    if (state == 2 || m_unread.empty() || m_visitTold) {
-        return;
-    }
-    Context().Inform(this, tr("Failed to read trigger %1.").arg(NumberRuns(m_unread)), tr("Error"));
 }
 
 void CTriggerConfig::ShowForm() {

@@ -8,6 +8,7 @@
 #include <QModelIndex>
 
 #include "CRecordPage.h"
+#include "common/CTriggerRowReader.h"
 #include "Zul.h"
 
 namespace YKConfig {
@@ -36,7 +37,7 @@ public:
     bool InitUIControl(int refresh);
     Ui_TriggerConfigWidget* Form() const { return m_ui.get(); }
     // The reader of the rows of the last fill; null before the first.
-    ConfigWithDevThread* TriggerReader() const { return m_reader.get(); }
+    ConfigWithDevThread* TriggerReader() const { return m_rowReader.Thread(); }
 
 public slots:
     void OnTriggerSettings(int index);
@@ -53,11 +54,7 @@ protected:
     QString ReadFailureName() const override;
 
 private:
-    // A reader of its own for every fill: what an earlier one still had
-    // queued is dropped with its generation.
     void ReadTriggers(bool refresh);
-    void OnTriggerRead(int state, int trigger);
-    void OnTriggersRead(ZUL_INT32 state);
     void RereadTriggerEvents();
     void doSetTriggerRow(int row, const NET_DVR_ALARMOUT_PARAM& parameters, int position);
     void setPagingControlHidden(bool hidden);
@@ -70,12 +67,11 @@ private:
     CRecordSlot<TriggerConfig>& m_trigger;
     int m_picked = 0;
     int m_count = 0;
-    std::unique_ptr<ConfigWithDevThread> m_reader;
     std::unique_ptr<ConfigWithDevThread> m_eventReader;
-    unsigned m_generation = 0;
-    std::vector<int> m_unread;
     // The visit told a failed read already: one message per visit.
     bool m_visitTold = false;
+    // Last: stopped and joined before what its rows land in goes.
+    CTriggerRowReader m_rowReader;
 };
 
 }  // namespace YKConfig

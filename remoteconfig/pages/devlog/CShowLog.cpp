@@ -140,6 +140,12 @@ void CShowLog::ShowHeldRows() { m_table.ShowHeld(); }
 
 void CShowLog::OnSetLogInfoNullToView() {
     m_table.NothingFound(m_searchThread);
+    // A search whose fetch failed found nothing because of it: the page
+    // says why, with the error the search thread met.
+    if (m_searchThread.AdoptFailure()) {
+        m_context.ShowLastErrorOf(this, tr("matrix log"), true);
+        return;
+    }
     ShowPageMessage(tr("No log found!"));
 }
 

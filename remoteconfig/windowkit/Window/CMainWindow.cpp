@@ -14,6 +14,8 @@ namespace YKConfig {
 CMainWindow::CMainWindow(QWidget* parent) : CBaseDialog(parent, false, false, false, false, true) {}
 
 CMainWindow::~CMainWindow() {
+    // A window deleted unclosed: its pages' threads read through the hub.
+    StopPageWorkers();
     delete m_pDevConfigUnify;
     m_pDevConfigUnify = nullptr;
 }
@@ -34,6 +36,7 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    StopPageWorkers();
     // A window parented to the host would close with it, or stay inside it:
     // a closed window stands alone until it is prepared again.
     if (parentWidget() != nullptr) {
@@ -43,6 +46,12 @@ void CMainWindow::closeEvent(QCloseEvent* event) {
     // Through the closer the dispatch installs: the window base knows no
     // dispatch, which knows every window.
     CloseConfigWindow(m_iWinHandle, YK_REM_MSGTYPE_WINDOW_CLOSED);
+}
+
+void CMainWindow::StopPageWorkers() {
+    if (m_pDevConfigUnify != nullptr && m_pDevConfigUnify->Workers() != nullptr) {
+        m_pDevConfigUnify->Workers()->StopAll();
+    }
 }
 
 void InstallAllChildFilterEvent(QObject* root, QObject* filter) {

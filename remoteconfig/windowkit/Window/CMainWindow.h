@@ -29,7 +29,12 @@ public:
 protected:
     // A window whose hub still fetches the device's capabilities stays open:
     // the fetch thread writes into the hub the window would take with it.
+    // Otherwise the pages' threads stop and are waited for before the
+    // window hides: a closed window lives on, reused or until the host
+    // deletes it, and nobody would see what they read.
     void closeEvent(QCloseEvent* event) override;
+    // For a window that closes without the base's close.
+    void StopPageWorkers();
 
 private:
     int m_iWinHandle = -1;

@@ -1,4 +1,5 @@
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 
 #include "sim/SimTestFixture.h"
@@ -156,6 +157,87 @@ TEST_F(ConfigWithDevThreadTest, DestructionDuringARunWaitsAndReportsNothing) {
     release.join();
     EXPECT_TRUE(m_order.empty());
     EXPECT_TRUE(m_spy->isEmpty());
+}
+
+// The error store is one pair per thread: what the worker's failed read
+// recorded reaches the GUI thread only through the thread, channel by
+// channel, and a new request keeps only its own.
+TEST_F(ConfigWithDevThreadTest, AFailedChannelCarriesTheWorkersErrorToTheTeller) {
+    simctl::FailCommand(kNvr, kChannelStatesRead, 1, NET_DVR_NETWORK_FAIL_CONNECT);
+    simctl::FailCommand(kNvr, kChannelStatesRead, 3, NET_DVR_NETWORK_RECV_TIMEOUT);
+    m_thread->GetConfig(kChannelStates, {0, 1, 2, 3});
+    ASSERT_TRUE(m_thread->wait(10000));
+    ASSERT_EQ(m_order, (std::vector<Signal>{{0, 0}, {1, 1}, {0, 2}, {1, 3}, {1, -1}}));
+
+    CYKRemErrorCode* store = CYKRemErrorCode::GetInstance();
+    const auto pair = [store] {
+        const uint64_t packed = store->GetYKRemInterLastError();
+        return std::make_pair(CYKRemErrorCode::KindOf(packed), CYKRemErrorCode::CodeOf(packed));
+    };
+    struct SCase {
+        const char* what;
+        int channel;  // -2: the run's last failure
+        bool adopted;
+        std::pair<int, int> after;
+    };
+    const SCase cases[] = {
+        {"a channel read", 0, false, {0, 77}},
+        {"the first failure", 1, true, {1, NET_DVR_NETWORK_FAIL_CONNECT}},
+        {"the second failure", 3, true, {1, NET_DVR_NETWORK_RECV_TIMEOUT}},
+        {"a channel never asked", 5, false, {0, 77}},
+        {"the run's last failure", -2, true, {1, NET_DVR_NETWORK_RECV_TIMEOUT}},
+    };
+    for (const SCase& c : cases) {
+        store->SetYKRemInterLastError(0, 77);
+        EXPECT_EQ(c.adopted, c.channel == -2 ? m_thread->AdoptLastFailure() : m_thread->AdoptFailureOf(c.channel))
+            << c.what;
+        EXPECT_EQ(c.after, pair()) << c.what;
+    }
+
+    m_thread->GetConfig(kChannelStates, {0});
+    ASSERT_TRUE(m_thread->wait(10000));
+    store->SetYKRemInterLastError(0, 77);
+    EXPECT_FALSE(m_thread->AdoptFailureOf(1)) << "the earlier run's failures went with it";
+    EXPECT_FALSE(m_thread->AdoptLastFailure());
+    EXPECT_EQ(std::make_pair(0, 77), pair());
+}
+
+// The window's close stops a run as its destruction does: after the call
+// in progress, with no report at all; the next request runs anew.
+TEST_F(ConfigWithDevThreadTest, TheWindowsCloseStopsTheRunSilentlyAndTheNextRequestRuns) {
+    HoldNextRead();
+    m_thread->GetConfig(kChannelStates, {0, 1, 2});
+    WaitUntilHeld();
+    std::thread release = ReleaseWhenStopped();
+    m_hub.Workers()->StopAll();
+    release.join();
+    EXPECT_FALSE(m_thread->isRunning()) << "the close waited for the run";
+    EXPECT_TRUE(m_thread->StoppedWithWindow());
+    EXPECT_TRUE(m_order.empty());
+
+    m_thread->GetConfig(kChannelStates, {3});
+    ASSERT_TRUE(m_thread->wait(10000));
+    EXPECT_FALSE(m_thread->StoppedWithWindow());
+    EXPECT_EQ(m_order, (std::vector<Signal>{{0, 3}, {0, -1}}));
+}
+
+// A page's thread may go after its window's hub, and a hub may go with a
+// thread still on its roster.
+TEST_F(ConfigWithDevThreadTest, ThreadAndHubGoInEitherOrder) {
+    auto hub = std::make_unique<CDevConfigUnify>(2);
+    auto thread = std::make_unique<ConfigWithDevThread>();
+    thread->SetConfigUnify(hub.get());
+    hub.reset();
+    thread.reset();
+
+    hub = std::make_unique<CDevConfigUnify>(3);
+    thread = std::make_unique<ConfigWithDevThread>();
+    thread->SetConfigUnify(hub.get());
+    thread->SetConfigUnify(&m_hub);
+    thread.reset();
+    hub->Workers()->StopAll();
+    m_hub.Workers()->StopAll();
+    EXPECT_TRUE(m_order.empty());
 }
 
 }  // namespace

@@ -412,8 +412,11 @@ TEST_F(AlarmOperationPagesTest, TriggersListWhatReadAndSwitchTheCheckedOnes) {
     simctl::FailNextCall("NET_DVR_GetDVRConfig", 3, 1, 1185, 1);
     auto* page = ShowAgain<YKConfig::CTriggerOperation>(kTriggerItem);
     ASSERT_NO_FATAL_FAILURE(WaitTriggers(page));
-    // The trigger that could not be read is named, once.
-    EXPECT_EQ((std::vector<std::string>{"Error: Failed to read trigger 2."}), TakeEvents());
+    // The trigger that could not be read is named, once, with the panel's
+    // refusal.
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Failed to read trigger 2.Error code is XRNetSDK.dll[3].")) << told[0];
     auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
     ASSERT_EQ(3, table->GetRowCount());
     EXPECT_EQ("1", table->GetText(0, 0).toStdString());
@@ -492,7 +495,9 @@ TEST_F(AlarmOperationPagesTest, ManyTriggersAreReadInTheBackgroundUpToTheirRecor
     auto* table = Child<YKConfig::CTableView>(page, "m_pTableView");
     ASSERT_EQ(7, table->GetRowCount()) << "the panel's own eight, less the one that failed";
     EXPECT_EQ("8", table->GetText(6, 0).toStdString());
-    EXPECT_EQ((std::vector<std::string>{"Error: Failed to read trigger 3, 9-512."}), TakeEvents());
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Failed to read trigger 3, 9-512.Error code is XRNetSDK.dll[3].")) << told[0];
     size_t reads = 0;
     for (const simctl::CallRecord& call : simctl::CallLog()) {
         reads += call.function == "NET_DVR_GetDVRConfig" && call.detail.find("command=1185 ") != std::string::npos;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "CFileDialog.h"
+#include "CYKRemErrorCode.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
 #include "TestDir.h"
@@ -132,6 +133,20 @@ TEST_F(HistorySearchPageTest, AFailedSearchKeepsItsRowsAndSaysSo) {
     ASSERT_EQ(1u, events.size()) << "no busy dialog for a search that never started";
     EXPECT_NE(std::string::npos, events[0].find("Save Search History Data failed.")) << events[0];
     EXPECT_EQ(2, Table()->GetRowCount()) << "the rows before stay";
+}
+
+// The fetch fails on the search thread, whose error store holds why: the
+// box names that error, not the GUI thread's last one.
+TEST_F(HistorySearchPageTest, AFetchThatFailsIsToldWithTheErrorItMet) {
+    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, "item,-1"));
+    ASSERT_NE(nullptr, OpenPage());
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+    const std::vector<std::string> events = Search();
+    ASSERT_EQ(2u, events.size());
+    EXPECT_EQ("busy Please wait...", events[0]);
+    EXPECT_NE(std::string::npos, events[1].find("Save Search History Data failed.Error code is XRNetSDK.dll[11]."))
+        << events[1];
+    EXPECT_EQ(1, Table()->GetRowCount());
 }
 
 TEST_F(HistorySearchPageTest, TheExportWritesOneLineARowNamedFromTheClock) {

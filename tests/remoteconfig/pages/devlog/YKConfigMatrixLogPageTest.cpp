@@ -489,6 +489,29 @@ TEST_F(MatrixLogPageTest, ARefusedSearchShowsTheMatrixErrorAndStartsNoThread) {
     EXPECT_EQ(10, Table().GetRowCount());
 }
 
+// A search that opened but whose fetch failed found nothing because of it:
+// the page names the error the search thread met, not an empty log, and
+// not the GUI thread's own last error.
+TEST_F(MatrixLogPageTest, ASearchWhoseFetchFailsSaysWhyRatherThanNoLogFound) {
+    ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(10)));
+    ChooseQuery(0);
+    CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+    simctl::FailNextCall("NET_DVR_FindNextLog_MATRIX", NET_DVR_NETWORK_RECV_TIMEOUT);
+    const SMxLogRun run = Search();
+    EXPECT_EQ(1, run.shown);
+    EXPECT_EQ(0, Table().GetRowCount());
+    const std::vector<std::string> told = TakeEvents();
+    ASSERT_EQ(1u, told.size());
+    EXPECT_EQ(0u, told[0].find("Error: Get matrix log failed.Error code is XRNetSDK.dll[10].")) << told[0];
+    EXPECT_EQ(1u, simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+    EXPECT_FALSE(m_page->SearchThread().isRunning());
+
+    // The next search that ends at the log's end lists it again.
+    EXPECT_EQ(1, Search().shown);
+    EXPECT_EQ(10, Table().GetRowCount());
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(MatrixLogPageTest, BackupWritesTheTableOrSaysWhyNot) {
     ASSERT_TRUE(simctl::SetDeviceLog(kMxLogPagePanelId, MxLogEntries(120)));
     Ui().m_pBtnBackupLog->click();
