@@ -10,9 +10,139 @@ function(kelo_collect_sources out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
+# The memory this build may take, in MB: the machine's, or less where the
+# configuring process runs in a control group with a limit (version 1 or 2;
+# the limits of its ancestors hold too).
+function(kelo_memory_present_mb out)
+  set(mb 0)
+  if(EXISTS /proc/meminfo)
+    file(STRINGS /proc/meminfo total REGEX "^MemTotal:")
+    if(total MATCHES "([0-9]+) kB")
+      math(EXPR mb "${CMAKE_MATCH_1} / 1024")
+    endif()
+  endif()
+  if(EXISTS /proc/self/cgroup)
+    file(STRINGS /proc/self/cgroup groups)
+    foreach(line IN LISTS groups)
+      set(limit_file)
+      if(line MATCHES "^0::(.*)$")
+        set(path "${CMAKE_MATCH_1}")
+        foreach(mount /sys/fs/cgroup /sys/fs/cgroup/unified)
+          if(EXISTS "${mount}/cgroup.controllers")
+            set(root "${mount}")
+            set(limit_file memory.max)
+          endif()
+        endforeach()
+      elseif(line MATCHES "^[0-9]+:([^:]*,)?memory(,[^:]*)?:(.*)$")
+        set(path "${CMAKE_MATCH_3}")
+        set(root /sys/fs/cgroup/memory)
+        set(limit_file memory.limit_in_bytes)
+      endif()
+      while(limit_file)
+        if(EXISTS "${root}${path}/${limit_file}")
+          file(READ "${root}${path}/${limit_file}" limit)
+          string(STRIP "${limit}" limit)
+          # "max", or version 1's page-rounded largest number: no limit.
+          # CMake's integers are 64-bit: a limit in bytes is read as MB.
+          if(limit MATCHES "^[0-9]+$" AND limit LESS 1000000000000000)
+            math(EXPR limit_mb "${limit} / 1048576")
+            if(mb EQUAL 0 OR limit_mb LESS mb)
+              set(mb ${limit_mb})
+            endif()
+          endif()
+        endif()
+        if(path STREQUAL "/" OR path STREQUAL "")
+          break()
+        endif()
+        get_filename_component(path "${path}" DIRECTORY)
+      endwhile()
+    endforeach()
+  endif()
+  set(${out} ${mb} PARENT_SCOPE)
+endfunction()
+
+# A unity batch compiles 48 sources in one compiler process, which takes
+# far more memory than a single source: a batch of the test executables up
+# to 3.7 GB optimised with full debug information (1.6 GB sanitized with
+# line tables), one of the program, the library or the stand-ins about half
+# that. As many batches as cores at once outgrew the machine, and the
+# compiler was killed. The batches therefore compile in two pools, the test
+# executables' and the others', together as many at once as the memory
+# present holds beside a build's other jobs (a source compiled alone, up to
+# 0.6 GB, on every other core): a build at any job count stays within that
+# memory. The test executables' batches, the longest too, get two thirds of
+# it. The figures are the largest batch's of each build kind, with a
+# margin; KELO_TEST_BATCH_JOBS and KELO_BATCH_JOBS set the pools' depths
+# outright.
+function(kelo_batch_mb test_out other_out)
+  if(KELO_SANITIZE OR KELO_TSAN)
+    set(test 1800)
+    set(other 1800)
+    if(KELO_DEBUG_INFO STREQUAL "full")
+      set(test 2600)
+      set(other 2600)
+    endif()
+  elseif(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+    set(test 2400)
+    set(other 1200)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    set(test 3900)
+    set(other 1900)
+    if(KELO_DEBUG_INFO STREQUAL "lines")
+      set(test 2700)
+      set(other 1400)
+    endif()
+  else()
+    set(test 1400)
+    set(other 1000)
+    if(KELO_DEBUG_INFO STREQUAL "lines")
+      set(test 1000)
+      set(other 800)
+    endif()
+  endif()
+  set(${test_out} ${test} PARENT_SCOPE)
+  set(${other_out} ${other} PARENT_SCOPE)
+endfunction()
+
+set(KELO_TEST_BATCH_JOBS "" CACHE STRING "Test executables' unity batches compiled at once (empty: from the memory present)")
+set(KELO_BATCH_JOBS "" CACHE STRING "Other unity batches compiled at once (empty: from the memory present)")
+cmake_host_system_information(RESULT kelo_cores QUERY NUMBER_OF_LOGICAL_CORES)
+kelo_memory_present_mb(kelo_memory_mb)
+kelo_batch_mb(kelo_test_batch_mb kelo_batch_mb)
+# The system keeps 1 GB; every job takes a single source's share, and a
+# batch the rest of its own.
+set(kelo_source_mb 600)
+math(EXPR kelo_batch_budget_mb "${kelo_memory_mb} - 1024 - ${kelo_cores} * ${kelo_source_mb}")
+if(KELO_TEST_BATCH_JOBS)
+  set(kelo_test_batch_jobs ${KELO_TEST_BATCH_JOBS})
+else()
+  math(EXPR kelo_test_batch_jobs "${kelo_batch_budget_mb} * 2 / 3 / (${kelo_test_batch_mb} - ${kelo_source_mb})")
+  if(kelo_test_batch_jobs LESS 1)
+    set(kelo_test_batch_jobs 1)
+  endif()
+endif()
+if(KELO_BATCH_JOBS)
+  set(kelo_batch_jobs ${KELO_BATCH_JOBS})
+else()
+  math(EXPR kelo_batch_jobs
+       "(${kelo_batch_budget_mb} - ${kelo_test_batch_jobs} * (${kelo_test_batch_mb} - ${kelo_source_mb})) / (${kelo_batch_mb} - ${kelo_source_mb})")
+  if(kelo_batch_jobs LESS 1)
+    set(kelo_batch_jobs 1)
+  endif()
+endif()
+message(STATUS "Unity batches compiled at once: ${kelo_test_batch_jobs} of the tests, ${kelo_batch_jobs} others "
+               "(${kelo_memory_mb} MB present, ${kelo_cores} cores)")
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS kelo_test_batches=${kelo_test_batch_jobs} kelo_batches=${kelo_batch_jobs})
+
+# TEST marks a test executable, whose batches have a pool of their own.
 function(kelo_unity target)
+  cmake_parse_arguments(arg "TEST" "" "" ${ARGN})
   if(KELO_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 48)
+    set(pool kelo_batches)
+    if(arg_TEST)
+      set(pool kelo_test_batches)
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 48 JOB_POOL_COMPILE ${pool})
   endif()
 endfunction()
 
@@ -114,7 +244,7 @@ function(kelo_add_test_executable name dir)
   # call none of it: loading the sanitized library anyway fixed up millions
   # of its pointers at every start.
   target_link_options(${name} PRIVATE -Wl,--as-needed)
-  kelo_unity(${name})
+  kelo_unity(${name} TEST)
   kelo_precompile(${name} GTEST)
   kelo_test_code_checks(${name})
   # One ctest test per suite (cmake/KeloSuiteTests.cmake), listed after the

@@ -8,12 +8,18 @@
 # filter. The build is KELO_TEST_BUILD_DIR or build/test. Each process runs with
 # the environment ctest gives the tests; a failing process's output is kept in
 # build/test/stress/ and the command exits non-zero.
+#
+# With KELO_STRESS_SHARDS=n an executable's processes split its matching tests
+# into n shards, process i running shard i modulo n: a whole executable then
+# runs in a few minutes at many processes, each test procs/n times at once
+# (set n to procs to run each test once per repetition).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(realpath -m "${KELO_TEST_BUILD_DIR:-$root/build/test}")"  # the processes run inside it
 filter="${1:?usage: scripts/stress.sh <gtest filter> [processes] [repetitions] [executable...]}"
 procs="${2:-$(( $(nproc) * 2 ))}"
 reps="${3:-5}"
+shards="${KELO_STRESS_SHARDS:-1}"
 shift $(( $# < 3 ? $# : 3 ))
 
 exes=()
@@ -51,7 +57,8 @@ pids=()
 for exe in "${exes[@]}"; do
   for i in $(seq 1 "$procs"); do
     log="$out/$(basename "$exe").$i.log"
-    timeout 1800 "$exe" --gtest_filter="$filter" --gtest_repeat="$reps" >"$log" 2>&1 &
+    GTEST_TOTAL_SHARDS="$shards" GTEST_SHARD_INDEX=$(( (i - 1) % shards )) \
+      timeout 1800 "$exe" --gtest_filter="$filter" --gtest_repeat="$reps" >"$log" 2>&1 &
     pids+=("$!:$log")
   done
 done
@@ -76,5 +83,7 @@ for entry in "${pids[@]}"; do
   fi
 done
 total=${#pids[@]}
-echo "stress: $((total - failed)) of $total processes passed ($reps repetitions each, filter '$filter')"
+sharding=""
+[ "$shards" -gt 1 ] && sharding=", $shards shards"
+echo "stress: $((total - failed)) of $total processes passed ($reps repetitions each$sharding, filter '$filter')"
 [ "$failed" -eq 0 ]

@@ -49,10 +49,15 @@ cmake -S "$root" -B "$build" -G Ninja \
 fuzz_build="${KELO_FUZZ_BUILD_DIR:-$root/build/fuzz}"
 mkdir -p "$fuzz_build"
 fuzz_log="$fuzz_build/fuzz.log"
+# The main build sizes its pool of unity batches (cmake/KeloTargets.cmake)
+# from the memory present, which it cannot share with another build: the
+# fuzz build's batches take two jobs at most beside it, which is all two
+# cores gave it anyway.
+fuzz_jobs=$(( jobs < 2 ? jobs : 2 ))
 (
   set -e
   cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++
-  cmake --build "$fuzz_build" -j "$jobs"
+  cmake --build "$fuzz_build" -j "$fuzz_jobs"
   mkdir -p "$fuzz_build/corpus"
   exec "$fuzz_build/capability_fuzz" -runs="${KELO_FUZZ_RUNS:-36000}" -max_len=65536 -timeout=10 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$fuzz_build/" \

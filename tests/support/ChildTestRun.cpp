@@ -19,6 +19,14 @@ int RunThisTestProgram(const std::string& filter, const std::vector<std::string>
     // threads, so the child may only call exec.
     std::vector<std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
+        // A run split into shards (scripts/stress.sh) splits this process's
+        // tests; the child's one test would fall into one shard of its own
+        // run, or into none.
+        if (std::strncmp(*entry, "GTEST_SHARD_INDEX=", 18) == 0 ||
+            std::strncmp(*entry, "GTEST_TOTAL_SHARDS=", 19) == 0 ||
+            std::strncmp(*entry, "GTEST_SHARD_STATUS_FILE=", 24) == 0) {
+            continue;
+        }
         bool replaced = false;
         for (const std::string& variable : variables) {
             const std::string::size_type equals = variable.find('=');

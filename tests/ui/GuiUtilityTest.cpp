@@ -2,6 +2,7 @@
 #include "Public/CSingleton.h"
 #include "Public/GuiUtility.h"
 #include "Public/KeloUtility.h"
+#include "ChildTestRun.h"
 #include "ProcessFolder.h"
 #include "TestDir.h"
 
@@ -225,6 +226,13 @@ TEST(GuiUtilityWidgetTest, DragFilesSortingAndIndependentWindow) {
 }
 
 TEST(GuiUtilityTitleTest, CustomisationReplacesTitleAndVersion) {
+    // The customised texts stay for the life of the process, whose later
+    // tests (and this one again, repeated) expect the built-in ones: they
+    // are loaded in a process of their own.
+    if (qEnvironmentVariableIsEmpty("KELO_TEST_CHILD")) {
+        EXPECT_EQ(0, kelotest::RunThisTestProgram("GuiUtilityTitleTest.CustomisationReplacesTitleAndVersion", {}));
+        return;
+    }
     kelotest::TestDir dir;
     GuiUtilityExeDir redirect(dir);
     // Nothing beside the program: the built-in texts.

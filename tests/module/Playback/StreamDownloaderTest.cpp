@@ -163,8 +163,10 @@ TEST_F(StreamDownloaderTest, FilesComeOneAfterTheOtherAndAreNamedByGroupCameraAn
     CStreamDownloader downloader;
     CReportLog log(downloader);
     ASSERT_TRUE(downloader.SetParams(Params()));
-    // Starting waits on nothing: the clock stands, so the first file is
-    // still the one under way when asked.
+    // The server sends a span as fast as it is taken, clock or not: its
+    // pictures held, the first file is still the one under way when asked,
+    // however long a busy machine keeps the test from asking.
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("cam", 1, true));
     ASSERT_TRUE(downloader.Download({Device(0, 2), Device(2, 4)}, {}, {}));
     EXPECT_EQ(log.States(),
               (std::vector<int>{CObservableStreamDownloader::StateFileStart, CObservableStreamDownloader::StateStart}));
@@ -173,6 +175,7 @@ TEST_F(StreamDownloaderTest, FilesComeOneAfterTheOtherAndAreNamedByGroupCameraAn
     EXPECT_FALSE(downloader.SetParams(late.get())) << "not while downloading";
     EXPECT_EQ(downloader.GetLastErrorCode(), PlaybackClientError(CStreamDownloader::ErrorRefused));
 
+    ASSERT_TRUE(simctl::HoldPlaybackPictures("cam", 1, false));
     ASSERT_TRUE(AdvanceClockUntil([&]() { return log.Ended(); }));
     EXPECT_EQ(
         log.States(),

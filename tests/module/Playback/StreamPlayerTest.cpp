@@ -24,6 +24,7 @@
 #include "RecordedCameraFixture.h"
 #include "Public/CSingleton.h"
 #include "XRNetSDK.h"
+#include "Zul.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimMediaControl.h"
 #include "simctl/SimPlayerControl.h"
@@ -249,6 +250,46 @@ TEST_F(StreamPlayerTest, FilesPlayOneAfterTheOtherWithTheirSettingsAndClip) {
     EXPECT_EQ(states.front(), CObservableStreamPlayer::StatePlayStart);
     EXPECT_EQ(states.back(), CObservableStreamPlayer::StatePlayEnd);
     EXPECT_EQ(log.Count(CObservableStreamPlayer::StateClipStop), 1) << "the clip ends with the playback";
+}
+
+// Holds the player's worker on the clock once it has told the end of the
+// last file, for as long as a machine that gives it no core would: the
+// worker has cleared its place then, but has not left yet.
+class CLingeringEnd : public Kelo7310::CObserver {
+public:
+    explicit CLingeringEnd(CStreamPlayer& player) : m_player(player) { RegisterWith(&player); }
+    void Update() override {
+        if (m_player.GetState() == CObservableStreamPlayer::StatePlayEnd && m_player.GetThreadId() != 0u &&
+            m_player.GetNotifyThreadId() == m_player.GetThreadId() && !m_held.exchange(true)) {
+            ZUL_Sleep(kLingerMs);
+        }
+    }
+    bool Held() const { return m_held; }
+    static constexpr unsigned kLingerMs = 30000;
+
+private:
+    CStreamPlayer& m_player;
+    std::atomic<bool> m_held{false};
+};
+
+TEST_F(StreamPlayerTest, AStartRightAfterTheEndWaitsForTheWorkerToLeave) {
+    CStreamPlayer player(false);
+    CLingeringEnd linger(player);
+    CStateLog log(player);
+    ASSERT_TRUE(player.SetParams(Params()));
+    ASSERT_TRUE(player.SetPlaybackFiles({Device(0, 2)}));
+    ASSERT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    ASSERT_TRUE(AdvanceClockUntil([&]() { return linger.Held(); }));
+    ASSERT_FALSE(player.IsPlayback());
+    ASSERT_NE(player.GetThreadId(), 0u) << "the worker is still there";
+
+    log.Clear();
+    EXPECT_TRUE(AdvanceClockDuringCountedCall([&]() { return player.StartPlayback(static_cast<long>(m_t)); }));
+    EXPECT_TRUE(player.IsPlayback());
+    EXPECT_EQ(log.States(), std::vector<int>{CObservableStreamPlayer::StatePlayStart});
+    AdvanceClockDuringCountedCall([&]() { player.StopPlayback(false); });
+    // Whatever the start found, the lingering worker leaves before the player goes.
+    EXPECT_TRUE(AdvanceClockUntil([&]() { return player.GetThreadId() == 0u; }));
 }
 
 TEST_F(StreamPlayerTest, ControlsWhilePlaying) {

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,11 +34,28 @@ struct SParsed {
     std::atomic<int> calls{0};
     std::atomic<bool> offThread{false};
     std::thread::id caller = std::this_thread::get_id();
+    // Held, the callback waits for Release: the thread cannot end its parse
+    // meanwhile, however soon it would otherwise.
+    bool held = false;
+    std::mutex mutex;
+    std::condition_variable releasedCond;
+    bool released = false;
+    void Release() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            released = true;
+        }
+        releasedCond.notify_all();
+    }
 };
 
 void AfterParse(void* user) {
     auto* parsed = static_cast<SParsed*>(user);
     parsed->offThread = std::this_thread::get_id() != parsed->caller;
+    if (parsed->held) {
+        std::unique_lock<std::mutex> lock(parsed->mutex);
+        parsed->releasedCond.wait(lock, [parsed] { return parsed->released; });
+    }
     ++parsed->calls;
 }
 
@@ -64,8 +83,12 @@ protected:
         EXPECT_EQ(hub->SetUserID(m_login), 1);
         hub->SetAfterParse(reinterpret_cast<void*>(&AfterParse), parsed);
         EXPECT_EQ(hub->InitAbilityIsEnd(), 1);
+        // A cached parse may end before the caller looks again: the thread
+        // is held in the callback, short of its end, until it has.
+        parsed->held = true;
         EXPECT_EQ(hub->InitAbility(), 1);
         EXPECT_EQ(hub->InitAbilityIsEnd(), 0);
+        parsed->Release();
         hub->EndInitAbility();
         EXPECT_EQ(hub->InitAbilityIsEnd(), 1);
         return hub;

@@ -6,6 +6,7 @@
 #include "ui/BusinessRelatedFixture.h"
 #include "InfoMgr/DataProcess/CPermissionDataProcess.h"
 #include "InfoMgr/SystemCfgMgr/CSystemCfg.h"
+#include "PreviewEx/CRecordInit.h"
 #include "TestDir.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimMediaControl.h"
@@ -33,6 +34,10 @@ protected:
         ASSERT_TRUE(QDir().mkpath(QString::fromStdString(m_dir.File("clips"))));
         ASSERT_TRUE(Options()->SetCaptureFile(m_dir.File("shots/")));
         ASSERT_TRUE(Options()->SetVideoFile(m_dir.File("clips/")));
+        // The local storage reads its folder once, when it is made: made
+        // again over this test's, whatever an earlier test of the process
+        // made it over (none at all, or a folder gone since).
+        Kelo7310::CRecordInit::Instance().Recreate();
         simctl::SetFreeSpace(m_dir.Path(), 4096LL * 1024 * 1024);
         m_dvr = AddByIP("dvr", "192.0.2.10");
         ASSERT_TRUE(m_dvr->Login());

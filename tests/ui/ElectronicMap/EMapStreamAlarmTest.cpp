@@ -18,9 +18,9 @@ using Kelo7310::CStream;
 
 class EMapStreamAlarmTest : public kelotest::EMapAlarmFixture {};
 
-// Alarm texts of the Part's cases, run on a fresh store with the Gate item
-// shown: what each camera's first entry holds afterwards, and the Gate
-// item's menu.
+// Alarms and finishes of the camera channel, each case on a fresh store
+// with the Gate item shown: the texts each camera's first entry holds
+// afterwards, and the Gate item's menu.
 struct StreamAlarmCase {
     const char* name;
     std::function<void(EMapStreamAlarmTest&, CEMapStreamAlarm&)> run;

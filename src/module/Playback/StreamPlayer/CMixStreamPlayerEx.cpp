@@ -220,6 +220,8 @@ bool CMixStreamPlayerEx::Run() {
 }
 
 bool CMixStreamPlayerEx::SetPlaybackTime(long time) {
+    // Outside the lock, which an observer told of the end may wait for.
+    CollectEndedWorker();
     std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!IsPlayback()) {
         return StartPlayback(time);

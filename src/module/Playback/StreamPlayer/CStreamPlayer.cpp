@@ -391,8 +391,15 @@ void CStreamPlayer::StopPlayback(bool exception) {
                   "with bException = true");
 }
 
+void CStreamPlayer::CollectEndedWorker() {
+    if (!IsPlayback() && GetThreadId() != ZUL_Thread_GetSelfId()) {
+        EndThread();
+    }
+}
+
 void CStreamPlayer::StopAndReport(bool exception, const char* exceptionLine) {
     if (!IsPlayback()) {
+        CollectEndedWorker();
         return;
     }
     EndThread();
@@ -406,6 +413,8 @@ void CStreamPlayer::StopAndReport(bool exception, const char* exceptionLine) {
 }
 
 bool CStreamPlayer::SetPlaybackTime(long time) {
+    // Outside the lock, which an observer told of the end may wait for.
+    CollectEndedWorker();
     std::unique_lock<ZUL_CountedRecursiveMutex> lock(m_mutex);
     if (!IsPlayback()) {
         return StartPlayback(time);

@@ -121,6 +121,14 @@ protected:
     // Ends the worker and stops everything when playing; reports 5, or 7
     // with the line.
     void StopAndReport(bool exception, const char* exceptionLine);
+    // A playback that ends by itself clears its place and tells its end
+    // before its worker leaves: a start made meanwhile (at once, or while a
+    // busy machine keeps the worker from its last steps) would find the
+    // worker still there and fail. When nothing plays, every start and stop
+    // waits for such a worker to be gone first, unless made by the worker
+    // itself (an observer told of the end on its thread), which cannot wait
+    // for itself.
+    void CollectEndedWorker();
     void SetCurFile(std::shared_ptr<CPlaybackFile> file);
     // The list's own record, held without ownership.
     static std::shared_ptr<CPlaybackFile> Unowned(CPlaybackFile* file);

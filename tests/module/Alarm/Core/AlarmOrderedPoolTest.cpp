@@ -29,9 +29,11 @@ static_assert(sizeof(SCounted) % sizeof(void*) == 0 && sizeof(SCounted) % sizeof
 using Pool = CAlarmOrderedPool<SCounted>;
 using Address = std::less<const void*>;
 
-// Takes `count` blocks, gives back those `order` picks in its order, then
-// takes as many again: they must come lowest address first, as the ordered
-// free leaves the list, and be exactly the blocks given back.
+// Takes 700 blocks, gives back those `order` picks in its order, then takes
+// as many again: they must come lowest address first, as the ordered free
+// leaves the list. The last chunk's blocks past the ones taken are free as
+// well, and the heap may place a chunk below those made before it: what
+// comes again is the lowest of the blocks given back and those.
 TEST(AlarmOrderedPoolTest, BlocksGivenBackInAnyOrderComeAgainLowestFirst) {
     struct Row {
         const char* name;
@@ -85,6 +87,8 @@ TEST(AlarmOrderedPoolTest, BlocksGivenBackInAnyOrderComeAgainLowestFirst) {
             taken.push_back(new (block) SCounted(&destroyed));
         }
         EXPECT_EQ(8u, pool.CountChunks());
+        // The last chunk, of 512 blocks, begins with the 509th block taken.
+        SCounted* const last = taken[508];
         std::vector<SCounted*> given;
         for (const std::size_t i : row.order(taken.size())) {
             given.push_back(taken[i]);
@@ -92,12 +96,17 @@ TEST(AlarmOrderedPoolTest, BlocksGivenBackInAnyOrderComeAgainLowestFirst) {
             taken[i] = nullptr;
         }
         EXPECT_EQ(static_cast<int>(given.size()), destroyed);
-        std::sort(given.begin(), given.end(), Address());
+        std::vector<SCounted*> free = given;
+        for (std::size_t i = taken.size() - 508; i < 512; ++i) {
+            free.push_back(last + i);
+        }
+        std::sort(free.begin(), free.end(), Address());
+        free.resize(given.size());
         std::vector<SCounted*> again;
         for (std::size_t i = 0; i < given.size(); ++i) {
             again.push_back(new (pool.Malloc()) SCounted(&destroyed));
         }
-        EXPECT_EQ(given, again);
+        EXPECT_EQ(free, again);
         EXPECT_EQ(8u, pool.CountChunks()) << "no chunk while blocks were free";
     }
 }
