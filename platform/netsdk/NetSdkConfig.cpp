@@ -1,6 +1,9 @@
 #include "xrnetsdk/NetSdkConfig.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "CNetSdkCall.h"
 #include "CSimChannelState.h"
@@ -13,6 +16,12 @@ namespace {
 DWORD NetSdkCommandFault(LONG login, DWORD command, LONG channel) {
     const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(login);
     return kelosim::CSimCommandFaults::Instance().Before(device, command, channel);
+}
+
+// The bytes a read of the login's device answers with, as a test cut them.
+DWORD NetSdkAnswerBytes(LONG login, DWORD command, LONG channel, DWORD size) {
+    const std::string device = kelosim::CSimWorld::Instance().DeviceIdOfLogin(login);
+    return device.empty() ? size : kelosim::CSimCommandFaults::Instance().AnswerBytes(device, command, channel, size);
 }
 
 std::string NetSdkConfigDetail(DWORD command, LONG channel, DWORD size) {
@@ -33,11 +42,24 @@ BOOL NET_DVR_GetDVRConfig(LONG lUserID, DWORD dwCommand, LONG lChannel, LPVOID l
             kelosim::CSimCommandFaults::Instance().LeaveMarker(lpOutBuffer, dwOutBufferSize);
         }
     }
+    DWORD answered = dwOutBufferSize;
     if (error == 0) {
-        error = kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize);
+        answered = NetSdkAnswerBytes(lUserID, dwCommand, lChannel, dwOutBufferSize);
+        if (answered == dwOutBufferSize) {
+            error =
+                kelosim::CSimWorld::Instance().GetConfig(lUserID, dwCommand, lChannel, lpOutBuffer, dwOutBufferSize);
+        } else {
+            // Part of the record: only its first bytes reach the caller.
+            std::vector<uint8_t> whole(dwOutBufferSize, 0);
+            error = kelosim::CSimWorld::Instance().GetConfig(
+                lUserID, dwCommand, lChannel, lpOutBuffer != nullptr ? whole.data() : nullptr, dwOutBufferSize);
+            if (error == 0) {
+                std::memcpy(lpOutBuffer, whole.data(), answered);
+            }
+        }
     }
     if (error == 0 && lpBytesReturned != nullptr) {
-        *lpBytesReturned = dwOutBufferSize;
+        *lpBytesReturned = answered;
     }
     return call.Finish(error);
 }

@@ -1,5 +1,6 @@
 #include "CSimCommandFaults.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "CSimActivity.h"
@@ -81,6 +82,7 @@ void CSimCommandFaults::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_failures.clear();
     m_delays.clear();
+    m_short.clear();
     m_leaveMarker = false;
 }
 
@@ -94,6 +96,27 @@ void CSimCommandFaults::LeaveMarker(void* buffer, uint32_t size) {
     if (m_leaveMarker && buffer != nullptr) {
         std::memset(buffer, kSimFailedReadMarker, size);
     }
+}
+
+void CSimCommandFaults::AnswerShort(const std::string& device, uint32_t command, int32_t channel, int bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto key = std::make_tuple(device, command, channel);
+    if (bytes < 0) {
+        m_short.erase(key);
+    } else {
+        m_short[key] = static_cast<uint32_t>(bytes);
+    }
+}
+
+uint32_t CSimCommandFaults::AnswerBytes(const std::string& device, uint32_t command, int32_t channel, uint32_t size) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const int32_t key : {channel, kAnyChannel}) {
+        const auto found = m_short.find(std::make_tuple(device, command, key));
+        if (found != m_short.end()) {
+            return std::min(found->second, size);
+        }
+    }
+    return size;
 }
 
 }  // namespace kelosim

@@ -35,6 +35,11 @@ public:
     // buffer, as a real device library may; off until asked for.
     void SetLeaveMarker(bool leave);
     void LeaveMarker(void* buffer, uint32_t size);
+    // Reads of the command that answer with only their first `bytes` bytes;
+    // a negative count answers whole again.
+    void AnswerShort(const std::string& device, uint32_t command, int32_t channel, int bytes);
+    // The bytes a read of `size` answers with: `size` unless a test cut it.
+    uint32_t AnswerBytes(const std::string& device, uint32_t command, int32_t channel, uint32_t size);
 
 private:
     std::mutex m_mutex;
@@ -42,6 +47,8 @@ private:
     std::map<std::tuple<std::string, uint32_t, int32_t>, std::deque<uint32_t>> m_failures;
     // (device or "", command) -> delay
     std::map<std::pair<std::string, uint32_t>, int> m_delays;
+    // (device, command, channel) -> bytes a read answers with
+    std::map<std::tuple<std::string, uint32_t, int32_t>, uint32_t> m_short;
     int m_waiting = 0;
     bool m_leaveMarker = false;
 };

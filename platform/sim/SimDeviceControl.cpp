@@ -34,6 +34,10 @@ void SetCommandDelay(const std::string& device, uint32_t command, int millisecon
 
 void LeaveMarkerOnFailedRead(bool leave) { kelosim::CSimCommandFaults::Instance().SetLeaveMarker(leave); }
 
+void AnswerReadsShort(const std::string& device, uint32_t command, int32_t channel, int bytes) {
+    kelosim::CSimCommandFaults::Instance().AnswerShort(device, command, channel, bytes);
+}
+
 int DelayedCommandsWaiting() { return kelosim::CSimCommandFaults::Instance().Waiting(); }
 
 void SetLongSessionScript(const std::string& device, uint32_t command, const std::vector<LongSessionStep>& steps) {

@@ -4,9 +4,12 @@
 
 namespace kelosim {
 
+// Brightness, contrast, saturation and hue as a camera keeps them: levels
+// 1..10, apart so that a value put in another's place shows.
 void SimFillVideoEffect(const SConfigContext&, int32_t, uint8_t* block) {
+    const uint32_t levels[4] = {6, 5, 7, 4};
     for (size_t value = 0; value < 4; ++value) {
-        PutU32(block, 4 * value, 128);
+        PutU32(block, 4 * value, levels[value]);
     }
 }
 

@@ -82,13 +82,14 @@ protected:
             DWORD returned = 0;
             if (NET_DVR_GetDVRConfig(this->m_lUserID, static_cast<DWORD>(m_iGetCmd), entry.channel,
                                      &scratch[entry.index], sizeof(T), &returned)) {
-                if (RecordAnswer::Whole(scratch[entry.index], returned)) {
+                const size_t stated = RecordAnswer::StatedSize(scratch[entry.index]);
+                if (RecordAnswer::Take(scratch[entry.index], returned)) {
                     ++read;
                     continue;
                 }
                 // Part of an entry would list its zeros as settings and a
                 // save would send them back: the list is not read.
-                RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(scratch[entry.index]), sizeof(T));
+                RecordAnswer::RecordShort(returned, stated, sizeof(T));
                 std::memset(static_cast<void*>(&scratch[entry.index]), 0, sizeof(T));
                 failed = true;
             } else {

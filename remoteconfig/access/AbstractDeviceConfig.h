@@ -167,6 +167,7 @@ private:
             RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(scratch), sizeof(T));
             return 0;
         }
+        RecordAnswer::Take(scratch, returned);
         std::memcpy(static_cast<void*>(&m_struDevice), &scratch, sizeof(T));
         std::memcpy(static_cast<void*>(&m_struWorking), &scratch, sizeof(T));
         return 1;

@@ -260,7 +260,8 @@ protected:
             return 0;
         }
         std::memcpy(device, &read, sizeof(T));
-        std::memcpy(working, &read, sizeof(T));
+        RecordAnswer::Take(*device, returned);
+        std::memcpy(working, device, sizeof(T));
         if (replaceDevice) {
             Erase(m_mapDevice, channel);
         }

@@ -6,6 +6,7 @@
 
 #include "CYKRemErrorCode.h"
 #include "Public/NetSdkRecordTransfer.h"
+#include "RecordAnswer.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
@@ -91,6 +92,10 @@ void DecoderReport(const char* token, const SNetSdkTransfer& transfer) {
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, CYKRemErrorCode::NoMemory);
         return;
     }
+    if (transfer.partRecord) {
+        RecordAnswer::RecordShort(transfer.returned, transfer.stated, transfer.size);
+        return;
+    }
     if (!transfer.sdkFailed || token == nullptr) {
         return;
     }
@@ -102,7 +107,7 @@ void DecoderReport(const char* token, const SNetSdkTransfer& transfer) {
 template <class T>
 int DecoderRead(const SDecoderRow& row, int login, LONG channel, T* out) {
     const SNetSdkTransfer transfer =
-        NetSdkReadConfig(login, row.command, channel, out, sizeof(T), row.presetSize,
+        NetSdkReadConfig(login, row.command, channel, NetSdkRecordOf(out), row.presetSize,
                          row.errorNumber ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne);
     DecoderReport(row.token, transfer);
     return transfer.result;
@@ -118,8 +123,9 @@ int DecoderWrite(const SDecoderRow& row, int login, LONG channel, T* in) {
 // A read through one of the SDK's own calls; its name is the token.
 template <class T, class Call>
 int DecoderReadBy(const char* token, int login, T* out, bool presetSize, Call call) {
-    const SNetSdkTransfer transfer = NetSdkReadRecord(login, out, sizeof(T), presetSize, ENetSdkFailResult::MinusOne,
-                                                      [&](void* record) { return call(static_cast<T*>(record)); });
+    const SNetSdkTransfer transfer =
+        NetSdkReadRecord(login, NetSdkRecordOf(out), presetSize, ENetSdkFailResult::MinusOne,
+                         [&](void* record, DWORD*) { return call(static_cast<T*>(record)); });
     DecoderReport(token, transfer);
     return transfer.result;
 }
@@ -146,17 +152,19 @@ struct SAlarmSide {
     const char* setHolidayToken;
 };
 
-constexpr SAlarmSide kAlarmInputSide{{CDeviceCfgBusiness::kAlarmInputs, false, NET_DVR_GET_ALARMINCFG_V30,
-                                      sizeof(NET_DVR_ALARMINCFG_V30), NET_DVR_GET_ALARMIN_HOLIDAY_HANDLE,
-                                      NET_DVR_GET_IPALARMINCFG, sizeof(NET_DVR_IPALARMINCFG), NET_DVR_MAX_IP_ALARMIN},
-                                     NET_DVR_SET_ALARMINCFG_V30,
-                                     NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE,
-                                     "NET_DVR_SET_ALARMINCFG_V30",
-                                     "NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE"};
+constexpr SAlarmSide kAlarmInputSide{
+    {CDeviceCfgBusiness::kAlarmInputs, false, NET_DVR_GET_ALARMINCFG_V30, sizeof(NET_DVR_ALARMINCFG_V30),
+     NET_DVR_GET_ALARMIN_HOLIDAY_HANDLE, NET_DVR_GET_IPALARMINCFG, sizeof(NET_DVR_IPALARMINCFG), NET_DVR_MAX_IP_ALARMIN,
+     RecordSizeWordFirst<NET_DVR_ALARMINCFG_V30>(), RecordSizeWordFirst<NET_DVR_IPALARMINCFG>()},
+    NET_DVR_SET_ALARMINCFG_V30,
+    NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE,
+    "NET_DVR_SET_ALARMINCFG_V30",
+    "NET_DVR_SET_ALARMIN_HOLIDAY_HANDLE"};
 constexpr SAlarmSide kAlarmOutputSide{
     {CDeviceCfgBusiness::kAlarmOutputs, true, NET_DVR_GET_ALARMOUTCFG_V30, sizeof(NET_DVR_ALARMOUTCFG_V30),
      NET_DVR_GET_ALARMOUT_HOLIDAY_HANDLE, NET_DVR_GET_IPALARMOUTCFG, sizeof(NET_DVR_IPALARMOUTCFG),
-     NET_DVR_MAX_IP_ALARMOUT},
+     NET_DVR_MAX_IP_ALARMOUT, RecordSizeWordFirst<NET_DVR_ALARMOUTCFG_V30>(),
+     RecordSizeWordFirst<NET_DVR_IPALARMOUTCFG>()},
     NET_DVR_SET_ALARMOUTCFG_V30,
     NET_DVR_SET_ALARMOUT_HOLIDAY_HANDLE,
     "NET_DVR_SET_ALARMOUTCFG_V30",

@@ -50,7 +50,7 @@ int CStreamCfgBusiness::GetCompressionParameters(int login, int channel, NET_DVR
     if (channel < 0) {
         return -1;
     }
-    return NetSdkReadConfig(login, NET_DVR_GET_COMPRESSCFG_V30, channel, out, sizeof(NET_DVR_COMPRESSIONCFG_V30), false,
+    return NetSdkReadConfig(login, NET_DVR_GET_COMPRESSCFG_V30, channel, NetSdkRecordOf(out), false,
                             ENetSdkFailResult::MinusOne)
         .result;
 }

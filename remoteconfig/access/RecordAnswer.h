@@ -11,7 +11,7 @@
 namespace YKConfig {
 
 // The library's side of a record read's answer: whether it is whole (the rule
-// the program's settings view keeps too), and how a part-record is recorded.
+// every read of the program keeps too), and how a part-record is recorded.
 class RecordAnswer {
 public:
     RecordAnswer() = delete;
@@ -19,6 +19,11 @@ public:
     template <class T>
     static bool Whole(const T& record, size_t returned) {
         return RecordIsWhole(record, returned);
+    }
+    // Whole, and taken in: its size word states the record's own size.
+    template <class T>
+    static bool Take(T& record, size_t returned) {
+        return RecordTakeWhole(record, returned);
     }
 
     // A part-record is the device's error, recorded as wrong data from it.

@@ -11813,6 +11813,10 @@ Settings</translation>
         <translation>Get camera parameters failed. </translation>
     </message>
     <message>
+        <source>Get parameters failed.</source>
+        <translation>Get parameters failed.</translation>
+    </message>
+    <message>
         <source>Mode1</source>
         <translation>Mode1</translation>
     </message>
@@ -11847,6 +11851,10 @@ Settings</translation>
     <message>
         <source>Picture Settings: Sharpness</source>
         <translation>Picture Settings: Sharpness</translation>
+    </message>
+    <message>
+        <source>Picture colours</source>
+        <translation>Picture colours</translation>
     </message>
     <message>
         <source>Set camera parameters failed. </source>

@@ -27,6 +27,12 @@ SIMCTL_API void FailCommand(const std::string& device, uint32_t command, int32_t
 // real device library may leave rubbish behind; simctl::Reset() turns it off.
 constexpr uint8_t kFailedReadMarker = 0xA5;
 SIMCTL_API void LeaveMarkerOnFailedRead(bool leave);
+// Every read (NET_DVR_GetDVRConfig) of the device with this command and
+// channel (or any channel) answers with only the first `bytes` bytes of the
+// record, as a device that sends part of one, and says so in its count of
+// returned bytes; the rest of the caller's buffer stays as it was. A
+// negative count answers whole again; simctl::Reset() forgets them all.
+SIMCTL_API void AnswerReadsShort(const std::string& device, uint32_t command, int32_t channel, int bytes);
 // Every configuration call of the device (an empty id: of every device)
 // with this command waits this long on the program's clock before the
 // device is asked; with the clock stepped by hand the call returns once the

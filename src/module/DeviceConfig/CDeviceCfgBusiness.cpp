@@ -9,6 +9,7 @@
 #include "Log/LogText.h"
 #include "Public/DeviceVersionText.h"
 #include "Public/NetSdkRecordTransfer.h"
+#include "Public/RecordWhole.h"
 #include "Zul.h"
 
 namespace Kelo7310 {
@@ -28,9 +29,9 @@ int DeviceCfgFailure(EFailure failure) {
 template <class T, class Call>
 int DeviceCfgRead(LONG login, T* cfg, EFailure failure, bool sizeWord, Call call) {
     return NetSdkReadRecord(
-               login, cfg, sizeof(T), sizeWord,
+               login, NetSdkRecordOf(cfg), sizeWord,
                failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne,
-               [&](void* block) { return call(static_cast<T*>(block)); })
+               [&](void* block, DWORD*) { return call(static_cast<T*>(block)); })
         .result;
 }
 
@@ -38,20 +39,21 @@ template <class T>
 int DeviceCfgGet(LONG login, DWORD command, LONG channel, T* cfg, EFailure failure = EFailure::MinusOne,
                  bool sizeWord = false) {
     return NetSdkReadConfig(
-               login, command, channel, cfg, sizeof(T), sizeWord,
+               login, command, channel, NetSdkRecordOf(cfg), sizeWord,
                failure == EFailure::ErrorCode ? ENetSdkFailResult::ErrorNumber : ENetSdkFailResult::MinusOne)
         .result;
 }
 
 // The read straight into the caller's structure, for the few settings read
-// that way.
+// that way; a part of the record is still a failed read.
 template <class T>
 int DeviceCfgGetDirect(LONG login, DWORD command, T* cfg) {
     if (login < 0 || cfg == nullptr) {
         return -1;
     }
     DWORD returned = 0;
-    return NET_DVR_GetDVRConfig(login, command, -1, cfg, sizeof(T), &returned) ? 0 : -1;
+    return NET_DVR_GetDVRConfig(login, command, -1, cfg, sizeof(T), &returned) && RecordTakeWhole(*cfg, returned) ? 0
+                                                                                                                  : -1;
 }
 
 template <class T>
@@ -237,17 +239,31 @@ int CDeviceCfgBusiness::SetAlarmOutHolidaySettings(LONG login, NET_DVR_HOLIDAY_H
 
 int CDeviceCfgBusiness::GetAlarmInputSettings(LONG login, NET_DVR_ALARMINCFG_V30* alarmIns,
                                               NET_DVR_IPALARMINCFG* ipAlarmIns, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    const SNetSdkAlarmSide inputs{
-        kAlarmInSlots,         false, 1024, sizeof(NET_DVR_ALARMINCFG_V30), 1248, 1050, sizeof(NET_DVR_IPALARMINCFG),
-        NET_DVR_MAX_IP_ALARMIN};
+    const SNetSdkAlarmSide inputs{kAlarmInSlots,
+                                  false,
+                                  1024,
+                                  sizeof(NET_DVR_ALARMINCFG_V30),
+                                  1248,
+                                  1050,
+                                  sizeof(NET_DVR_IPALARMINCFG),
+                                  NET_DVR_MAX_IP_ALARMIN,
+                                  RecordSizeWordFirst<NET_DVR_ALARMINCFG_V30>(),
+                                  RecordSizeWordFirst<NET_DVR_IPALARMINCFG>()};
     return NetSdkReadAlarmSlots(login, inputs, alarmIns, ipAlarmIns, holidays).result;
 }
 
 int CDeviceCfgBusiness::GetAlarmOutputSettings(LONG login, NET_DVR_ALARMOUTCFG_V30* alarmOuts,
                                                NET_DVR_IPALARMOUTCFG* ipAlarmOuts, NET_DVR_HOLIDAY_HANDLE* holidays) {
-    const SNetSdkAlarmSide outputs{
-        kAlarmOutSlots,         true, 1026, sizeof(NET_DVR_ALARMOUTCFG_V30), 1250, 1052, sizeof(NET_DVR_IPALARMOUTCFG),
-        NET_DVR_MAX_IP_ALARMOUT};
+    const SNetSdkAlarmSide outputs{kAlarmOutSlots,
+                                   true,
+                                   1026,
+                                   sizeof(NET_DVR_ALARMOUTCFG_V30),
+                                   1250,
+                                   1052,
+                                   sizeof(NET_DVR_IPALARMOUTCFG),
+                                   NET_DVR_MAX_IP_ALARMOUT,
+                                   RecordSizeWordFirst<NET_DVR_ALARMOUTCFG_V30>(),
+                                   RecordSizeWordFirst<NET_DVR_IPALARMOUTCFG>()};
     return NetSdkReadAlarmSlots(login, outputs, alarmOuts, ipAlarmOuts, holidays).result;
 }
 
@@ -259,7 +275,8 @@ int CDeviceCfgBusiness::GetCustomProCfg(LONG login, NET_DVR_CUSTOM_PROTOCAL* pro
     for (int i = 0; i < kCustomProtocols; ++i) {
         DWORD returned = 0;
         if (!NET_DVR_GetDVRConfig(login, 6116, i + 1, &read[static_cast<size_t>(i)], sizeof(NET_DVR_CUSTOM_PROTOCAL),
-                                  &returned)) {
+                                  &returned) ||
+            !RecordTakeWhole(read[static_cast<size_t>(i)], returned)) {
             return -1;
         }
     }

@@ -32,13 +32,17 @@ static_assert(kPictureOsdAt + 13 == 7689, "the OSD block ends at 7689");
 bool StreamCfgRefused(LONG login, LONG channel, const void* cfg) { return login < 0 || channel < 0 || cfg == nullptr; }
 
 template <class T>
-int StreamCfgGet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord = false, LONG asked = -2) {
+int StreamCfgGet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord = false, LONG asked = -2,
+                 bool* refused = nullptr) {
     if (StreamCfgRefused(login, channel, cfg)) {
         return -1;
     }
-    return NetSdkReadConfig(login, command, asked == -2 ? channel : asked, cfg, sizeof(T), sizeWord,
-                            ENetSdkFailResult::MinusOne)
-        .result;
+    const SNetSdkTransfer transfer = NetSdkReadConfig(login, command, asked == -2 ? channel : asked,
+                                                      NetSdkRecordOf(cfg), sizeWord, ENetSdkFailResult::MinusOne);
+    if (refused != nullptr) {
+        *refused = transfer.sdkFailed;
+    }
+    return transfer.result;
 }
 
 template <class T>
@@ -54,10 +58,9 @@ int StreamCfgSet(LONG login, LONG channel, DWORD command, T* cfg, bool sizeWord 
 // part over the block read here.
 std::unique_ptr<NET_DVR_PICCFG_V30> StreamCfgReadPicture(LONG login, LONG channel) {
     std::unique_ptr<NET_DVR_PICCFG_V30> picture(new NET_DVR_PICCFG_V30());
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_PICCFG_V30, channel, picture.get(), sizeof(NET_DVR_PICCFG_V30),
-                              &returned) ||
-        !RecordIsWhole(*picture, returned)) {
+    if (NetSdkReadConfig(login, NET_DVR_GET_PICCFG_V30, channel, NetSdkRecordOf(picture.get()), false,
+                         ENetSdkFailResult::MinusOne)
+            .result != 0) {
         return nullptr;
     }
     return picture;
@@ -121,6 +124,13 @@ KELO_STREAM_CFG_PAIR(GetAudioInputParameters, SetAudioInputParameters, NET_DVR_A
 KELO_STREAM_CFG_PAIR(GetCabacPatameters, SetCabacPatameters, NET_DVR_STREAM_CABAC, 6118, 6119, true)
 KELO_STREAM_CFG_PAIR(GetPOEAdapterTypeInfo, SetPOEAdapterTypeInfo, NET_DVR_POE_CHANNEL_ADD_MODE, 6124, 6125, false)
 #undef KELO_STREAM_CFG_PAIR
+
+int CStreamCfgBusiness::GetCabacPatameters(LONG login, LONG channel, NET_DVR_STREAM_CABAC* cfg, bool* refused) {
+    if (refused != nullptr) {
+        *refused = false;
+    }
+    return StreamCfgGet(login, channel, 6118, cfg, false, -2, refused);
+}
 
 int CStreamCfgBusiness::GetCCDParameters(LONG login, LONG channel, NET_DVR_CAMERAPARAMCFG* cfg) {
     return StreamCfgGet(login, channel, 1067, cfg, true);
@@ -287,9 +297,9 @@ int CStreamCfgBusiness::SetSingleVideoEffect(LONG login, LONG channel, NET_DVR_V
 
 bool CStreamCfgBusiness::ParaseAllHolidayEnable(LONG login) {
     std::unique_ptr<NET_DVR_HOLIDAY_PARAM_CFG> holidays(new NET_DVR_HOLIDAY_PARAM_CFG());
-    DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_HOLIDAY_PARAM_CFG, -1, holidays.get(),
-                              sizeof(NET_DVR_HOLIDAY_PARAM_CFG), &returned)) {
+    if (NetSdkReadConfig(login, NET_DVR_GET_HOLIDAY_PARAM_CFG, -1, NetSdkRecordOf(holidays.get()), false,
+                         ENetSdkFailResult::MinusOne)
+            .result != 0) {
         return false;
     }
     const auto* bytes = reinterpret_cast<const uint8_t*>(holidays.get());

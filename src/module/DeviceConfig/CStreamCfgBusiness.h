@@ -107,6 +107,9 @@ public:
     int GetAudioInputParameters(LONG login, LONG channel, NET_DVR_AUDIO_INPUT_PARAM* cfg);
     int SetAudioInputParameters(LONG login, LONG channel, NET_DVR_AUDIO_INPUT_PARAM* cfg);
     int GetCabacPatameters(LONG login, LONG channel, NET_DVR_STREAM_CABAC* cfg);
+    // The same; `refused` tells whether the device refused the read, as a
+    // stream without the setting does, rather than answering part of it.
+    int GetCabacPatameters(LONG login, LONG channel, NET_DVR_STREAM_CABAC* cfg, bool* refused);
     int SetCabacPatameters(LONG login, LONG channel, NET_DVR_STREAM_CABAC* cfg);
     int GetPOEAdapterTypeInfo(LONG login, LONG channel, NET_DVR_POE_CHANNEL_ADD_MODE* cfg);
     int SetPOEAdapterTypeInfo(LONG login, LONG channel, NET_DVR_POE_CHANNEL_ADD_MODE* cfg);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Zul.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 namespace PreviewLogical {
@@ -83,6 +84,11 @@ bool CFishEyePTZCtrl::GetPTZPos(tagNET_VCA_POINT& point) {
     DWORD returned = 0;
     if (!NET_DVR_GetDVRConfig(userID, NET_DVR_GET_FISHEYE_PTZ_POS, channel, &point, sizeof(point), &returned)) {
         return Failed("NET_DVR_GetDVRConfig");
+    }
+    if (!RecordTakeWhole(point, returned)) {
+        ZUL_OutputDebug("[tq][CFishEyePTZCtrl]NET_DVR_GetDVRConfig answered %u bytes of the position",
+                        static_cast<unsigned>(returned));
+        return false;
     }
     return true;
 }

@@ -16,12 +16,13 @@ void NetSdkPresetSize(void* record, DWORD size) {
 
 }  // namespace
 
-SNetSdkTransfer NetSdkReadRecord(LONG login, void* out, DWORD size, bool presetSize, ENetSdkFailResult failResult,
-                                 const std::function<BOOL(void* record)>& call) {
+SNetSdkTransfer NetSdkReadRecord(LONG login, const SNetSdkRecord& out, bool presetSize, ENetSdkFailResult failResult,
+                                 const std::function<BOOL(void* record, DWORD* returned)>& call) {
     SNetSdkTransfer transfer;
-    if (login < 0 || out == nullptr) {
+    if (login < 0 || out.out == nullptr) {
         return transfer;
     }
+    const DWORD size = out.size;
     // Some records run to tens of kilobytes: kept off the caller's stack.
     std::unique_ptr<unsigned char[]> record(new (std::nothrow) unsigned char[size == 0 ? 1 : size]);
     if (!record) {
@@ -32,22 +33,32 @@ SNetSdkTransfer NetSdkReadRecord(LONG login, void* out, DWORD size, bool presetS
     if (presetSize) {
         NetSdkPresetSize(record.get(), size);
     }
-    if (!call(record.get())) {
+    DWORD returned = size;
+    if (!call(record.get(), &returned)) {
         transfer.sdkFailed = true;
         transfer.sdkError = NET_DVR_GetLastError();
         transfer.result = failResult == ENetSdkFailResult::ErrorNumber ? static_cast<int>(transfer.sdkError) : -1;
         return transfer;
     }
-    std::memcpy(out, record.get(), size);
+    transfer.size = size;
+    transfer.returned = returned;
+    if (out.sizeWord && size >= sizeof(DWORD)) {
+        std::memcpy(&transfer.stated, record.get(), sizeof(DWORD));
+    }
+    if (!RecordBytesTakeWhole(record.get(), size, out.sizeWord, returned)) {
+        transfer.partRecord = true;
+        transfer.result = failResult == ENetSdkFailResult::ErrorNumber ? NET_DVR_NETWORK_ERRORDATA : -1;
+        return transfer;
+    }
+    std::memcpy(out.out, record.get(), size);
     transfer.result = 0;
     return transfer;
 }
 
-SNetSdkTransfer NetSdkReadConfig(LONG login, DWORD command, LONG channel, void* out, DWORD size, bool presetSize,
+SNetSdkTransfer NetSdkReadConfig(LONG login, DWORD command, LONG channel, const SNetSdkRecord& out, bool presetSize,
                                  ENetSdkFailResult failResult) {
-    return NetSdkReadRecord(login, out, size, presetSize, failResult, [&](void* record) {
-        DWORD returned = 0;
-        return NET_DVR_GetDVRConfig(login, command, channel, record, size, &returned);
+    return NetSdkReadRecord(login, out, presetSize, failResult, [&](void* record, DWORD* returned) {
+        return NET_DVR_GetDVRConfig(login, command, channel, record, out.size, returned);
     });
 }
 
@@ -97,9 +108,18 @@ SNetSdkTransfer NetSdkReadAlarmSlots(LONG login, const SNetSdkAlarmSide& side, v
         transfer.sdkError = NET_DVR_GetLastError();
         return transfer;
     }
+    // The port counts of a part-record may be zeros where ports are.
+    if (!RecordTakeWhole(device, returned)) {
+        transfer.partRecord = true;
+        transfer.size = sizeof(device);
+        transfer.returned = returned;
+        transfer.stated = device.dwSize;
+        return transfer;
+    }
     const int local = side.outputs ? device.byAlarmOutPortNum : device.byAlarmInPortNum;
     if (device.byIPChanNum != 0 &&
-        !NET_DVR_GetDVRConfig(login, side.ipTableCommand, 0, ipCopy.get(), side.ipTableSize, &returned)) {
+        (!NET_DVR_GetDVRConfig(login, side.ipTableCommand, 0, ipCopy.get(), side.ipTableSize, &returned) ||
+         !RecordBytesTakeWhole(ipCopy.get(), side.ipTableSize, side.ipTableSizeWord, returned))) {
         std::memset(ipCopy.get(), 0, side.ipTableSize);
     }
     constexpr int kLocalPorts = 32;
@@ -113,12 +133,14 @@ SNetSdkTransfer NetSdkReadAlarmSlots(LONG login, const SNetSdkAlarmSide& side, v
             continue;
         }
         unsigned char* slot = slotCopy.get() + side.slotSize * static_cast<std::size_t>(number);
-        if (!NET_DVR_GetDVRConfig(login, side.slotCommand, number, slot, side.slotSize, &returned)) {
+        if (!NET_DVR_GetDVRConfig(login, side.slotCommand, number, slot, side.slotSize, &returned) ||
+            !RecordBytesTakeWhole(slot, side.slotSize, side.slotSizeWord, returned)) {
             std::memset(slot, 0, side.slotSize);
         }
         NET_DVR_HOLIDAY_HANDLE* holiday = &holidayCopy[static_cast<std::size_t>(number)];
         if (!NET_DVR_GetDVRConfig(login, side.holidayCommand, number, holiday, sizeof(NET_DVR_HOLIDAY_HANDLE),
-                                  &returned)) {
+                                  &returned) ||
+            !RecordTakeWhole(*holiday, returned)) {
             std::memset(static_cast<void*>(holiday), 0, sizeof(NET_DVR_HOLIDAY_HANDLE));
         }
     }

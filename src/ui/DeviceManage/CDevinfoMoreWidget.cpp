@@ -16,6 +16,7 @@
 #include "Public/CHandleException.h"
 #include "Public/CSingleton.h"
 #include "Public/FlowCardSetup.h"
+#include "Public/RecordWhole.h"
 
 using Kelo7310::CDevice;
 using Kelo7310::CHandle;
@@ -124,7 +125,8 @@ bool CDevinfoMoreWidget::UpdateDevInfo(unsigned int uLsh, CHandle<CDevice> devic
         NET_DVR_HDCFG config;
         std::memset(&config, 0, sizeof(config));
         DWORD returned = 0;
-        if (NET_DVR_GetDVRConfig(login, NET_DVR_GET_HDCFG, -1, &config, sizeof(config), &returned)) {
+        if (NET_DVR_GetDVRConfig(login, NET_DVR_GET_HDCFG, -1, &config, sizeof(config), &returned) &&
+            Kelo7310::RecordTakeWhole(config, returned)) {
             totals = SumDiskConfig(config);
         } else {
             // 57,760 bytes: too large for the GUI thread's stack frame.
@@ -157,13 +159,15 @@ bool CDevinfoMoreWidget::UpdateDevInfo(unsigned int uLsh, CHandle<CDevice> devic
     NET_DVR_NETWORK_BONDING bonding;
     std::memset(&bonding, 0, sizeof(bonding));
     DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_NETWORK_BONDING, -1, &bonding, sizeof(bonding), &returned)) {
+    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_NETWORK_BONDING, -1, &bonding, sizeof(bonding), &returned) ||
+        !Kelo7310::RecordTakeWhole(bonding, returned)) {
         qDebug("NET_DVR_GetDVRConfig (NET_DVR_GET_NETWORK_BONDING) failed.");
         std::memset(&bonding, 0, sizeof(bonding));
     }
     NET_DVR_NETCFG_MULTI cards;
     std::memset(&cards, 0, sizeof(cards));
-    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_NETCFG_MULTI, -1, &cards, sizeof(cards), &returned)) {
+    if (!NET_DVR_GetDVRConfig(login, NET_DVR_GET_NETCFG_MULTI, -1, &cards, sizeof(cards), &returned) ||
+        !Kelo7310::RecordTakeWhole(cards, returned)) {
         qDebug("NET_DVR_GetDVRConfig (NET_DVR_GET_NETCFG_MULTI) failed.");
         std::memset(&cards, 0, sizeof(cards));
     }

@@ -29,6 +29,7 @@
 #include "Public/CErrorMgr.h"
 #include "Public/CModalSeam.h"
 #include "XRNetSDK.h"
+#include "Public/RecordWhole.h"
 
 QMap<QString, QString> CutModeWidget::m_allConfigMap;
 
@@ -271,7 +272,12 @@ bool CutModeWidget::readFishEyeCfg(int loginId, NET_DVR_PREVIEW_DISPLAYCFG& cfg,
     DWORD returned = 0;
     if (NET_DVR_GetDVRConfig(loginId, NET_DVR_GET_PREVIEW_DISPLAYCFG, static_cast<LONG>(ViewWidget::channelNo()), &cfg,
                              sizeof(cfg), &returned)) {
-        return true;
+        if (Kelo7310::RecordTakeWhole(cfg, returned)) {
+            return true;
+        }
+        error = NET_DVR_NETWORK_ERRORDATA;
+        cfg = NET_DVR_PREVIEW_DISPLAYCFG{};
+        return false;
     }
     error = NET_DVR_GetLastError();
     cfg = NET_DVR_PREVIEW_DISPLAYCFG{};

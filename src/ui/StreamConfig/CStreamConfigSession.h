@@ -158,6 +158,10 @@ public:
         std::array<int, 6> deviceTook{};
         NET_DVR_VIDEO_INPUT_EFFECT inputEffect{};
         bool inputEffectRead = false;
+        // Whether the four colours were read whole: a four-colour write
+        // sends all of them, so a move after a failed read would send the
+        // zeros that stand for the three not moved.
+        bool coloursRead = false;
         int mode = 0;
         std::map<int, std::array<int, 6>> modeDefaults;
         NET_DVR_CAMERAPARAMCFG cameraParam{};

@@ -4,7 +4,6 @@
 #include "StreamConfig/CStreamConfigSession.h"
 #include "DeviceConfig/CStreamCfgBusiness.h"
 #include "Public/Dialog/CBaseDialog.h"
-#include "Public/RecordWhole.h"
 #include "StreamConfig/CCDParam.h"
 #include "request/CCapabilityApp.h"
 
@@ -51,10 +50,9 @@ bool OpenCCDParamDialog(QWidget& view, const SCCDParamOpening& opening) {
     }
     NET_DVR_CAMERAPARAMCFG record;
     std::memset(&record, 0, sizeof(record));
-    // A record answered in part would show zeros as settings and send them
-    // back over the rest: it is no record to open on.
-    if (Kelo7310::CStreamCfgBusiness().GetCCDParameters(opening.login, opening.channel, &record) == -1 ||
-        !Kelo7310::RecordIsWhole(record)) {
+    // A record answered in part is a failed read: it would show zeros as
+    // settings and send them back over the rest.
+    if (Kelo7310::CStreamCfgBusiness().GetCCDParameters(opening.login, opening.channel, &record) == -1) {
         CcdOpeningNotice(
             view, CcdOpeningText("Network anomalies, %1 fails to obtain capability values.").arg(opening.deviceName));
         return false;

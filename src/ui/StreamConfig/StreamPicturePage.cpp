@@ -208,10 +208,21 @@ void StreamPicturePage::ShowStreamInfo_Picture() {
     SetVideoEffectControlVisiable(mode);
 }
 
+void StreamPicturePage::SetColoursRead(bool read) {
+    m_session.picture.coloursRead = read;
+    for (int item = 0; item < Picture::kColourCount; ++item) {
+        const Row& row = m_w.rows[static_cast<size_t>(item)];
+        row.slider->setEnabled(read);
+        row.decrease->setEnabled(read);
+        row.enlarge->setEnabled(read);
+    }
+}
+
 void StreamPicturePage::ShowVideoEffect() {
     for (int item = 0; item < Picture::kColourCount; ++item) {
         m_session.picture.color[static_cast<size_t>(item)] = 0;
     }
+    m_session.picture.coloursRead = false;
     try {
         if (m_session.stream.Empty()) {
             return;
@@ -221,12 +232,17 @@ void StreamPicturePage::ShowVideoEffect() {
         return;
     }
     Kelo7310::_tagPictureColor colors{};
-    if (Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_session.login, m_session.channel, &colors) == 0) {
+    const bool read =
+        Kelo7310::CStreamCfgBusiness().GetVideoPictureParameters(m_session.login, m_session.channel, &colors) == 0;
+    if (read) {
         m_session.picture.color[Picture::Brightness] = static_cast<int>(colors.dwBrightness);
         m_session.picture.color[Picture::Contrast] = static_cast<int>(colors.dwContrast);
         m_session.picture.color[Picture::Saturation] = static_cast<int>(colors.dwSaturation);
         m_session.picture.color[Picture::Hue] = static_cast<int>(colors.dwHue);
+    } else {
+        Notice(Picture::ColoursReadFailedText());
     }
+    SetColoursRead(read);
     SetEffectChangeConnect(false);
     int shown = Picture::kColourCount;
     std::array<int, 6> values = m_session.picture.color;
@@ -253,6 +269,9 @@ void StreamPicturePage::OnSliderNoiseValueChanged(int value) { ApplySliderChange
 
 void StreamPicturePage::ApplySliderChange(int item, int value) {
     if (m_w.preview == nullptr || !m_w.preview->IsPreviewing()) {
+        return;
+    }
+    if (item < Picture::kColourCount && !m_session.picture.coloursRead) {
         return;
     }
     m_session.picture.color[static_cast<size_t>(item)] = value;
@@ -374,6 +393,8 @@ void StreamPicturePage::OnBtnPictureDefault() {
         m_session.picture.color[static_cast<size_t>(item)] = Picture::kMiddleLevel;
     }
     if (SetCameraEffect(m_session.login, m_session.channel)) {
+        // All four colours are known now, whether or not they could be read.
+        SetColoursRead(true);
         PutOnSliders(m_session.picture.color, Picture::kColourCount);
     }
 }

@@ -82,6 +82,9 @@ public slots:
 
 private:
     void ApplySliderChange(int item, int value);
+    // Whether the four colours stand for the camera's own: only then do
+    // their sliders and step buttons work.
+    void SetColoursRead(bool read);
     // Puts the first `count` values on the sliders.
     void PutOnSliders(const std::array<int, 6>& values, int count);
     void Notice(const QString& text) const;

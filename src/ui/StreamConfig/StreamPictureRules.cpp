@@ -1,5 +1,7 @@
 #include "StreamConfig/StreamPictureRules.h"
 
+#include "StreamConfig/StreamConfigFrameRules.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -155,3 +157,7 @@ QString StreamPictureRules::ReleaseLogText(int item) {
 QString StreamPictureRules::SetFailedText() { return tr("Set camera parameters failed. "); }
 
 QString StreamPictureRules::GetFailedText() { return tr("Get camera parameters failed. "); }
+
+QString StreamPictureRules::ColoursReadFailedText() {
+    return StreamConfigFrameRules::NamedList(tr("Get parameters failed."), {tr("Picture colours")});
+}

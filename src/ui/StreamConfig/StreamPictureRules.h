@@ -87,6 +87,9 @@ public:
     // be read.
     static QString SetFailedText();
     static QString GetFailedText();
+    // A failed read of the camera's brightness, contrast, saturation and
+    // hue, named as the other pages name a record they could not read.
+    static QString ColoursReadFailedText();
 };
 
 #endif

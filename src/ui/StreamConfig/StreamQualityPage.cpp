@@ -232,21 +232,10 @@ void StreamQualityPage::ShowStreamInfo_Quality() {
             QRules::EventChecked(!lists.eventBox, QRules::Block(m_compression.working, QRules::kEventStream)));
     }
 
-    QRules::Items eventItems;
-    QComboBox* event = ResolutionCombo(QRules::kEventStream);
-    for (int i = 0; i < event->count(); ++i) {
-        eventItems.push_back({event->itemText(i), event->itemData(i).toInt()});
-    }
     QRules::Records working = Working();
     QRules::Records deviceCopy = Device();
-    const std::array<int, QRules::kStreamCount> shownRanks = QRules::Shown(eventItems, working, deviceCopy);
+    const std::array<int, QRules::kStreamCount> shownRanks = QRules::Shown(working, deviceCopy);
     Store(working, deviceCopy);
-    // The replaced event resolution is saved as the list's first, untouched
-    // or not.
-    if (m_compression.read) {
-        QRules::Block(m_compression.camera, QRules::kEventStream).byResolution =
-            QRules::Block(m_compression.device, QRules::kEventStream).byResolution;
-    }
     for (int stream = 0; stream < QRules::kStreamCount; ++stream) {
         QComboBox* combo = ResolutionCombo(stream);
         combo->setCurrentIndex(

@@ -228,22 +228,7 @@ bool StreamQualityRules::EventChecked(bool boxHidden, const NET_DVR_COMPRESSION_
     return boxHidden || (eventBlock.byStreamType & kEventEnableBit) != 0;
 }
 
-int StreamQualityRules::IndexOf(const Items& items, int value) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (items[i].value == value) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
-std::array<int, StreamQualityRules::kStreamCount> StreamQualityRules::Shown(const Items& eventItems, Records& working,
-                                                                            Records& device) {
-    if (!eventItems.empty() && IndexOf(eventItems, Block(working.compression, kEventStream).byResolution) < 0) {
-        const uint8_t first = static_cast<uint8_t>(eventItems.front().value);
-        Block(working.compression, kEventStream).byResolution = first;
-        Block(device.compression, kEventStream).byResolution = first;
-    }
+std::array<int, StreamQualityRules::kStreamCount> StreamQualityRules::Shown(Records& working, Records& device) {
     std::array<int, kStreamCount> ranks{};
     for (int stream = 0; stream < kStreamCount; ++stream) {
         const int rank = StreamEncodeText::QualityToUiRank(Block(working.compression, stream).byPicQuality);

@@ -111,14 +111,12 @@ public:
     // The event box: a hidden box counts as checked.
     static bool EventChecked(bool boxHidden, const NET_DVR_COMPRESSION_INFO_V30& eventBlock);
 
-    // The item carrying `value`; -1 for none.
-    static int IndexOf(const Items& items, int value);
-
-    // What the records become as they are shown: an event resolution the
-    // list does not offer becomes its first entry, and each device quality
-    // the value its rank stands for, in both copies so neither counts as a
-    // change. Returns the three ranks.
-    static std::array<int, kStreamCount> Shown(const Items& eventItems, Records& working, Records& device);
+    // What the records become as they are shown: each device quality the
+    // value its rank stands for, in both copies so it counts as no change.
+    // A resolution no list offers stays as read: its list shows no current
+    // item and gives nothing back unless the operator picks one. Returns
+    // the three ranks.
+    static std::array<int, kStreamCount> Shown(Records& working, Records& device);
 
     // ---- the size of a day's recording ----
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "Public/CNVRRecordCopy.h"
-#include "Public/RecordWhole.h"
 
 // A record of the camera settings view: the working copy the page edits,
 // the device copy an edit is measured against (the change check compares
@@ -25,11 +24,12 @@ public:
         std::memset(&camera, 0, sizeof(T));
     }
 
-    // After a read into the working copy: `ok` is the read's outcome. A
-    // record the camera answered in part counts as not read, and every copy
-    // goes back to zero so nothing takes the part for its settings.
+    // After a read into the working copy: `ok` is the read's outcome, which
+    // the read gave by the whole-record rule (a record the camera answered
+    // in part is a failed read). A failed read puts every copy back to zero
+    // so nothing takes it for the camera's settings.
     bool TakeRead(bool ok) {
-        this->read = ok && Kelo7310::RecordIsWhole(this->working);
+        this->read = ok;
         if (!this->read) {
             Reset();
             return false;

@@ -147,9 +147,10 @@ void StreamSchedulePage::GetStreamConfig_Schedule() {
     m_records.ResetAll();
     take(m_record, business.GetRecordParameters(login, channel, &m_record.working) == 0, tr("Record schedule"));
     // A stream without CABAC is never sent one: its refused read is no
-    // failure worth showing.
-    const bool cabacRead = business.GetCabacPatameters(login, channel, &m_cabac.working) == 0;
-    if (cabacRead || CabacOffered()) {
+    // failure worth showing. One answered in part is the camera's fault.
+    bool cabacRefused = false;
+    const bool cabacRead = business.GetCabacPatameters(login, channel, &m_cabac.working, &cabacRefused) == 0;
+    if (cabacRead || !cabacRefused || CabacOffered()) {
         take(m_cabac, cabacRead, tr("CABAC"));
     } else {
         m_cabac.Reset();

@@ -58,12 +58,13 @@ TEST_F(NetSdkDeviceOpsTest, FixedStructureSettingsPersist) {
 TEST_F(NetSdkDeviceOpsTest, VideoEffectIsKeptPerChannelWithinItsRange) {
     DWORD values[4] = {};
     ASSERT_TRUE(NET_DVR_GetVideoEffect(m_login, 1, &values[0], &values[1], &values[2], &values[3]));
-    EXPECT_EQ(values[0], 128u);
+    // A camera's own levels run 1..10.
+    EXPECT_EQ(std::vector<DWORD>(values, values + 4), (std::vector<DWORD>{6, 5, 7, 4}));
     ASSERT_TRUE(NET_DVR_SetVideoEffect(m_login, 2, 10, 20, 30, 40));
     ASSERT_TRUE(NET_DVR_GetVideoEffect(m_login, 2, &values[0], &values[1], &values[2], &values[3]));
     EXPECT_EQ(values[3], 40u);
     ASSERT_TRUE(NET_DVR_GetVideoEffect(m_login, 1, &values[0], &values[1], &values[2], &values[3]));
-    EXPECT_EQ(values[3], 128u);
+    EXPECT_EQ(values[3], 4u);
     EXPECT_FALSE(NET_DVR_SetVideoEffect(m_login, 1, 256, 0, 0, 0));
     EXPECT_EQ(NET_DVR_GetLastError(), static_cast<DWORD>(NET_DVR_PARAMETER_ERROR));
     EXPECT_FALSE(NET_DVR_GetVideoEffect(m_login, 1, &values[0], nullptr, &values[2], &values[3]));

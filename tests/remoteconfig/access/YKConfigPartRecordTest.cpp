@@ -120,5 +120,46 @@ TEST_F(PartRecordTest, APartRecordIsAFailedReadAndNothingIsSentBack) {
     }
 }
 
+// A size word of none, or above the record's size, is a whole record: the
+// accessors take it in with its own size in the size word, so what a save
+// sends back describes what is sent; every other byte stays as read.
+TEST_F(PartRecordTest, AWrongSizeWordIsTakenInAsTheRecordsOwnSize) {
+    const uint32_t serverSize = sizeof(NET_DVR_DEVSERVER_CFG);
+    const uint32_t scheduleSize = sizeof(NET_DVR_RECORD_V30);
+    for (const bool above : {false, true}) {
+        SCOPED_TRACE(above ? "above the record" : "none");
+        ASSERT_NO_FATAL_FAILURE(StateSize(kServerGet, -1, above ? 2 * serverSize + 4 : 0));
+        ASSERT_NO_FATAL_FAILURE(StateSize(kScheduleGet, kScheduleChannel, above ? 2 * scheduleSize + 4 : 0));
+        std::vector<uint8_t> serverHeld;
+        std::vector<uint8_t> scheduleHeld;
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kServerGet, -1, &serverHeld));
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kScheduleGet, kScheduleChannel, &scheduleHeld));
+        std::memcpy(serverHeld.data(), &serverSize, sizeof(serverSize));
+        std::memcpy(scheduleHeld.data(), &scheduleSize, sizeof(scheduleSize));
+
+        CServerProbe server;
+        server.SetUserID(m_login);
+        NET_DVR_DEVSERVER_CFG serverRecord{};
+        ASSERT_EQ(1, server.GetConfig(&serverRecord, 0));
+        EXPECT_EQ(serverSize, serverRecord.dwSize);
+        EXPECT_EQ(0, server.Changed());
+        CScheduleProbe schedule;
+        schedule.SetUserID(m_login);
+        NET_DVR_RECORD_V30 scheduleRecord{};
+        ASSERT_EQ(1, schedule.GetConfig(&scheduleRecord, kScheduleChannel, 0));
+        EXPECT_EQ(scheduleSize, scheduleRecord.dwSize);
+        EXPECT_EQ(0, schedule.Changed(kScheduleChannel));
+
+        ASSERT_EQ(1, server.UpdateToDevice());
+        ASSERT_EQ(1, schedule.UpdateToDevice(kScheduleChannel));
+        std::vector<uint8_t> serverSent;
+        std::vector<uint8_t> scheduleSent;
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kServerGet, -1, &serverSent));
+        ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kScheduleGet, kScheduleChannel, &scheduleSent));
+        EXPECT_EQ(serverHeld, serverSent);
+        EXPECT_EQ(scheduleHeld, scheduleSent);
+    }
+}
+
 }  // namespace
 }  // namespace partrecord

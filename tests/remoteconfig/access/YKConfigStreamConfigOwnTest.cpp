@@ -46,7 +46,7 @@ TEST_F(StreamConfigOwnTest, PictureColoursWriteOnlyWhatIsThere) {
 
     YKConfig::_tagPictureColor colours{};
     ASSERT_EQ(accessor.GetConfig(&colours, 2, 0), 1);
-    EXPECT_EQ(colours.dwBrightness, 128u);
+    EXPECT_EQ(colours.dwBrightness, 6u);
     EXPECT_EQ(colours.dwRes[0], 0u);
     colours.dwHue = 12;
     colours.dwRes[1] = 99;  // travels with the copies, never to the device

@@ -40,11 +40,6 @@ constexpr int32_t kLobbyChannel = 1;
 // Every read of a record in one visit: the picture block is read for each
 // of its parts and again under each write of one.
 constexpr int kEveryRead = 100;
-// Where the event stream's resolution lies in the compression record: a
-// code the camera's list lacks is replaced by the list's first when the
-// page is shown, in both copies, and so saved.
-constexpr size_t kEventResolutionAt = 61;
-constexpr uint32_t kGetCompression = 1040;
 
 // A record a page reads, by the commands the simulated recorder keeps it
 // under.
@@ -164,9 +159,6 @@ protected:
                 }
             }
             std::set<size_t> offsets = kelotest::Differences(held[i], now);
-            if (records[i].get == kGetCompression) {
-                offsets.erase(kEventResolutionAt);
-            }
             if (offsets.empty()) {
                 continue;
             }
@@ -309,6 +301,86 @@ TEST_F(StreamConfigPageTableTest, EachRecordShortByHalfIsAFailedReadAndNeverWrit
         }
     }
     EXPECT_GE(cut, 5u) << "the pages' records with a size word";
+}
+
+// A record the camera answers with fewer bytes than it has is a failed
+// read, whatever its size word states: told once, never written, and the
+// page's other records stay as the camera holds them.
+TEST_F(StreamConfigPageTableTest, EachRecordAnsweredShortIsAFailedReadAndNeverWritten) {
+    size_t cases = 0;
+    for (const SPageRow& page : TablePages()) {
+        const std::vector<SRecordRow> records = HeldRecords(page);
+        for (const SRecordRow& cut : records) {
+            SCOPED_TRACE(std::string(page.name) + ": " + cut.name + " half by returned bytes");
+            Restart();
+            const std::vector<std::vector<uint8_t>> held = Blocks(records);
+            const size_t size = held[static_cast<size_t>(&cut - records.data())].size();
+            simctl::AnswerReadsShort("dvr", cut.get, simctl::kAnyChannel, static_cast<int>(size / 2));
+            simctl::ClearCallLog();
+            std::vector<QString> told;
+            CStreamConfig* view = Visit(page, &told);
+            ASSERT_NE(nullptr, view);
+            const std::vector<simctl::CallRecord> log = simctl::CallLog();
+            if (std::none_of(log.begin(), log.end(), [&](const simctl::CallRecord& c) {
+                    return c.function == "NET_DVR_GetDVRConfig" &&
+                           c.detail.find("command=" + std::to_string(cut.get) + " ") != std::string::npos;
+                })) {
+                continue;  // the page does not read this record of this camera
+            }
+            ++cases;
+            EXPECT_EQ(1u, Mentions(told, kReadFailed)) << told.size() << " messages";
+            QAbstractButton* save = SaveOf(view, page);
+            ASSERT_NE(nullptr, save);
+            save->click();
+            Told();
+            EXPECT_EQ(0u, kelotest::SetCalls(cut.set)) << "written after a short answer";
+            EXPECT_EQ("", Changed(records, held));
+        }
+    }
+    EXPECT_GE(cases, 8u) << "the records the pages read of the recorder";
+}
+
+// A size word of none, or above the record's size, is a whole record: read
+// without a word, and an untouched Save sends it with its own size in the
+// size word and every other byte as the camera sent it.
+TEST_F(StreamConfigPageTableTest, AWrongSizeWordGoesBackAsTheRecordsOwnSize) {
+    size_t sent = 0;
+    for (const SPageRow& page : TablePages()) {
+        const std::vector<SRecordRow> records = HeldRecords(page);
+        for (size_t r = 0; r < records.size(); ++r) {
+            const std::vector<uint8_t> original = Block(records[r]);
+            uint32_t own = 0;
+            if (original.size() < sizeof(own)) {
+                continue;
+            }
+            std::memcpy(&own, original.data(), sizeof(own));
+            if (own != original.size()) {
+                continue;  // no size word
+            }
+            for (const uint32_t stated : {0u, 2 * own + 4}) {
+                SCOPED_TRACE(std::string(page.name) + ": " + records[r].name + " stating " + std::to_string(stated));
+                Restart();
+                std::vector<std::vector<uint8_t>> held = Blocks(records);
+                std::memcpy(held[r].data(), &stated, sizeof(stated));
+                ASSERT_TRUE(simctl::WriteDeviceConfig("dvr", records[r].get, kLobbyChannel, held[r]));
+                std::vector<QString> told;
+                CStreamConfig* view = Visit(page, &told);
+                ASSERT_NE(nullptr, view);
+                EXPECT_EQ(0u, Mentions(told, kReadFailed));
+                simctl::ClearCallLog();
+                SaveOf(view, page)->click();
+                Told();
+                std::vector<uint8_t> expected = held[r];
+                if (kelotest::SetCalls(records[r].set) > 0) {
+                    ++sent;
+                    std::memcpy(expected.data(), &own, sizeof(own));
+                }
+                EXPECT_EQ(expected, Block(records[r]));
+                EXPECT_EQ("", Changed(records, held));
+            }
+        }
+    }
+    EXPECT_GE(sent, 10u) << "the pages' records with a size word that an untouched Save sends";
 }
 
 // An untouched Save sends the camera's own bytes: on the recorder as it is,

@@ -115,12 +115,7 @@ TEST_F(StreamConfigPagesTest, AChangedResolutionIsSavedAndLogged) {
     const std::vector<uint8_t> after = Block(kGetCompression);
     ASSERT_EQ(116u, after.size());
     EXPECT_EQ(code, after[4 + 1]);
-    // Besides it only the event resolution the event list did not offer,
-    // replaced by the list's first when the page was shown.
-    for (size_t at : kelotest::Differences(before, after)) {
-        EXPECT_TRUE(at == 5 || at == 61) << at;
-    }
-    EXPECT_EQ(view->Form()->m_pcomboBox_Eventstream->itemData(0).toInt(), after[60 + 1]);
+    EXPECT_EQ((std::set<size_t>{5}), kelotest::Differences(before, after));
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take());
     const std::vector<kelotest::OperationRow> logged = OperationRows();
     ASSERT_EQ(rows + 1, logged.size());
@@ -130,6 +125,42 @@ TEST_F(StreamConfigPagesTest, AChangedResolutionIsSavedAndLogged) {
     view->Form()->m_pbtnQalitySave->click();
     EXPECT_EQ(std::vector<QString>{QStringLiteral("Save successful.")}, m_toasts->Take());
     EXPECT_TRUE(m_boxes.empty());
+}
+
+// The recorder's camera streams events at a resolution its event list does
+// not offer: the list shows no current item, as the main and sub lists do
+// when nothing matches, and Save sends the camera's own byte unless the
+// operator picks one.
+TEST_F(StreamConfigPagesTest, AnEventResolutionTheListLacksGoesBackAsTheCameraSentIt) {
+    constexpr size_t kEventResolutionAt = 60 + 1;
+    for (const bool pick : {false, true}) {
+        SCOPED_TRACE(pick ? "one picked" : "untouched");
+        CStreamConfig* view = OpenPage("btnQuality");
+        ASSERT_NE(nullptr, view);
+        QComboBox* event = view->Form()->m_pcomboBox_Eventstream;
+        const std::vector<uint8_t> before = Block(kGetCompression);
+        ASSERT_EQ(116u, before.size());
+        ASSERT_GE(event->count(), 1);
+        ASSERT_EQ(-1, event->findData(static_cast<int>(before[kEventResolutionAt])))
+            << "the recorder's event resolution is one its list offers";
+        EXPECT_EQ(-1, event->currentIndex());
+        if (pick) {
+            event->setCurrentIndex(0);
+        }
+        simctl::ClearCallLog();
+        view->Form()->m_pbtnQalitySave->click();
+        EXPECT_EQ(1u, kelotest::SetCalls(1041));
+        const std::vector<uint8_t> after = Block(kGetCompression);
+        if (pick) {
+            EXPECT_EQ((std::set<size_t>{kEventResolutionAt}), kelotest::Differences(before, after));
+            EXPECT_EQ(event->itemData(0).toInt(), after[kEventResolutionAt]);
+        } else {
+            EXPECT_EQ(before, after);
+        }
+        m_toasts->Take();
+        kelotest::AdvanceClockDuringCall([&] { view->OnClose(); });
+        Kelo7310::CSingleton<CViewStoregeManager>::Instance()->Clear();
+    }
 }
 
 // The voice encoding only takes effect after the device restarts; the

@@ -1,10 +1,12 @@
 // The camera settings view's Picture page on the simulated recorder and on a
 // camera with effect modes: what a slider sends while the camera plays, the
 // log of a release, refused writes, and the modes' defaults.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -279,6 +281,57 @@ TEST_F(StreamConfigPictureTest, AnEffectRecordThatCouldNotBeReadIsNeverWrittenBa
     simctl::ClearCallLog();
     ChooseMode(view, 3);
     EXPECT_EQ(0u, Calls("NET_DVR_SetDVRConfig", "1287"));
+}
+
+// The camera's colours could not be read as the preview started: told once
+// by name, the colour rows off, and a move of any colour sends nothing (a
+// four-colour write would put zeros over the three not moved). A read that
+// works again gives the rows back.
+TEST_F(StreamConfigPictureTest, AfterAFailedColourReadASliderMoveWritesNothing) {
+    const std::vector<uint32_t> held = {6, 5, 7, 4};
+    simctl::SetAbilityError("dvr", kVideoPicAbility, 23);
+    simctl::FailNextCall("NET_DVR_GetVideoEffect", 23, 1);
+    CStreamConfig* view = OpenOn(m_live);
+    ASSERT_NE(nullptr, view);
+    ASSERT_TRUE(kelotest::AdvanceClockUntil([view] {
+        QCoreApplication::processEvents();
+        return view->Parts().preview->IsPreviewing() && !view->Parts().ptzPanel->GetStream().Empty();
+    }));
+    const std::vector<QString> toasts = m_toasts->Take();
+    EXPECT_EQ(1, std::count(toasts.begin(), toasts.end(), StreamPictureRules::ColoursReadFailedText()))
+        << toasts.size() << " messages";
+    EXPECT_TRUE(StreamPictureRules::ColoursReadFailedText().contains(QStringLiteral("Picture colours")));
+    const QAbstractButton* const steps[] = {Form(view).btnBrightDecrease, Form(view).btnBrightEnlarge};
+    for (const QAbstractButton* step : steps) {
+        EXPECT_FALSE(step->isEnabled());
+    }
+    simctl::ClearCallLog();
+    for (int item = 0; item < StreamPictureRules::kColourCount; ++item) {
+        SCOPED_TRACE(item);
+        CSlider* slider = view->Parts().picture->PictureSlider(item);
+        EXPECT_FALSE(slider->isEnabled());
+        slider->setValue(slider->value() == 9 ? 8 : 9);
+        emit slider->SignalSliderChangedReleased(slider->value());
+    }
+    EXPECT_EQ(0u, Calls("NET_DVR_SetVideoEffect"));
+    EXPECT_EQ(0u, Calls("NET_DVR_RemoteControl"));
+    const Kelo7310::_tagPictureColor colours = Colours();
+    EXPECT_EQ(held,
+              (std::vector<uint32_t>{colours.dwBrightness, colours.dwContrast, colours.dwSaturation, colours.dwHue}));
+    EXPECT_EQ(0u, PictureRows("Picture Settings: Brightness"));
+
+    // Read again (as after the camera image dialog): the camera's own
+    // values, and a move sends them with the one changed.
+    view->ShowVideoEffect();
+    EXPECT_TRUE(m_toasts->Take().empty());
+    CSlider* hue = view->Parts().picture->PictureSlider(Item::Hue);
+    EXPECT_TRUE(hue->isEnabled());
+    EXPECT_EQ(4, hue->value());
+    hue->setValue(3);
+    EXPECT_EQ(1u, Calls("NET_DVR_SetVideoEffect"));
+    const Kelo7310::_tagPictureColor after = Colours();
+    EXPECT_EQ((std::vector<uint32_t>{6, 5, 7, 3}),
+              (std::vector<uint32_t>{after.dwBrightness, after.dwContrast, after.dwSaturation, after.dwHue}));
 }
 
 // The view's slots hand on to the page: each reaches its own item, so a

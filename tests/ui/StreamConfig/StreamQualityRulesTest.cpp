@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ TEST(StreamQualityRulesTest, QualitiesShowTheirRankAndSaveTheRanksValue) {
         QRules::Records working;
         QRules::Records device;
         QRules::Block(working.compression, QRules::kSubStream).byPicQuality = static_cast<uint8_t>(c.quality);
-        const auto ranks = QRules::Shown({}, working, device);
+        const auto ranks = QRules::Shown(working, device);
         EXPECT_EQ(c.rank, ranks[QRules::kSubStream]) << c.quality;
         EXPECT_EQ(c.saved, QRules::Block(device.compression, QRules::kSubStream).byPicQuality) << c.quality;
         // A rank taken back as shown keeps the value the device copy holds.
@@ -236,20 +237,24 @@ TEST(StreamQualityRulesTest, ResolutionsComeFromTheDocumentThenTheAbilityThenThe
     }
 }
 
-TEST(StreamQualityRulesTest, AnEventResolutionNotOfferedBecomesTheFirstInBothCopies) {
-    QRules::Records working;
-    QRules::Records device;
-    QRules::Block(working.compression, QRules::kEventStream).byResolution = 3;
-    QRules::Block(device.compression, QRules::kEventStream).byResolution = 3;
-    const QRules::Items offered = {{QStringLiteral("HD720P"), 19}, {QStringLiteral("1080P"), 27}};
-    QRules::SControls controls;
-    controls.ranks = QRules::Shown(offered, working, device);
-    EXPECT_EQ(19, QRules::Block(working.compression, QRules::kEventStream).byResolution);
-    EXPECT_EQ(19, QRules::Block(device.compression, QRules::kEventStream).byResolution);
-    // Taken back untouched, the page holds no change.
-    controls.resolution[QRules::kEventStream] = offered.front().value;
-    QRules::Collect(controls, nullptr, false, false, device, working);
-    EXPECT_EQ(0, std::memcmp(&working.compression, &device.compression, sizeof(working.compression)));
+// A resolution its list does not offer shows no current item: taken back
+// untouched it stays as the camera sent it, and only a pick replaces it.
+TEST(StreamQualityRulesTest, AnEventResolutionNotOfferedStaysAsReadUnlessOneIsPicked) {
+    for (const std::optional<int> picked : {std::optional<int>(), std::optional<int>(27)}) {
+        QRules::Records working;
+        QRules::Records device;
+        QRules::Block(working.compression, QRules::kEventStream).byResolution = 3;
+        QRules::Block(device.compression, QRules::kEventStream).byResolution = 3;
+        QRules::SControls controls;
+        controls.ranks = QRules::Shown(working, device);
+        EXPECT_EQ(3, QRules::Block(working.compression, QRules::kEventStream).byResolution);
+        EXPECT_EQ(3, QRules::Block(device.compression, QRules::kEventStream).byResolution);
+        controls.resolution[QRules::kEventStream] = picked;
+        QRules::Collect(controls, nullptr, false, false, device, working);
+        EXPECT_EQ(picked.value_or(3), QRules::Block(working.compression, QRules::kEventStream).byResolution);
+        EXPECT_EQ(!picked.has_value(),
+                  std::memcmp(&working.compression, &device.compression, sizeof(working.compression)) == 0);
+    }
 }
 
 // ---- collecting ----

@@ -6,6 +6,7 @@
 
 #include "InfoMgr/DeviceMgr/Device/CChannel.h"
 #include "InfoMgr/NVRMgr/NVR/CNVR.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 
@@ -84,7 +85,8 @@ bool GetNVRInfo(int& loginId, unsigned& channelNo, bool& pcnvr, const CHandle<CS
     pcnvr = nvr->IsNewVersion();
     std::unique_ptr<NET_DVR_IPPARACFG_V40> table(new NET_DVR_IPPARACFG_V40());
     DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(loginId, NET_DVR_GET_IPPARACFG_V40, 0, table.get(), sizeof(*table), &returned)) {
+    if (!NET_DVR_GetDVRConfig(loginId, NET_DVR_GET_IPPARACFG_V40, 0, table.get(), sizeof(*table), &returned) ||
+        !RecordTakeWhole(*table, returned)) {
         loginId = -1;
         return false;
     }

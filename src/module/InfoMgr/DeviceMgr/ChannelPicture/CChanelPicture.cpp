@@ -9,6 +9,7 @@
 #include "Public/CSafeMap.h"
 #include "Public/KeloUtility.h"
 #include "Zul.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 
@@ -197,7 +198,8 @@ bool CChanelPicture::SnapshotFromDevice(DWORD& error, LONG userID, int channelNo
     unsigned char compression[kPictureCompressionSize] = {0};
     DWORD returned = 0;
     if (!NET_DVR_GetDVRConfig(userID, kPictureCompressionCommand, channelNo, compression, sizeof(compression),
-                              &returned)) {
+                              &returned) ||
+        !RecordBytesTakeWhole(compression, sizeof(compression), true, returned)) {
         return false;
     }
     const int size = ResolutionToPictureSize(compression[kPictureResolutionAt]);

@@ -13,6 +13,7 @@
 #include "Public/CError.h"
 #include "Public/CSingleton.h"
 #include "Public/NetSdkConvention.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 
@@ -147,7 +148,8 @@ bool CChannel::RefreshChannelName() {
     DWORD returned = 0;
     if (data.ChannelType == Zero) {
         NET_DVR_ZEROCHANCFG zero{};
-        if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, data.ChannelNo, &zero, sizeof(zero), &returned)) {
+        if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, data.ChannelNo, &zero, sizeof(zero), &returned) ||
+            !RecordTakeWhole(zero, returned)) {
             KeepNetSdkError(*this, CErrorMgr::EMM_INFOMGR, failure);
             return false;
         }
@@ -155,7 +157,8 @@ bool CChannel::RefreshChannelName() {
     }
     std::vector<BYTE> picture(7752, 0);
     if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_PICCFG_V30, data.ChannelNo, picture.data(),
-                              static_cast<DWORD>(picture.size()), &returned)) {
+                              static_cast<DWORD>(picture.size()), &returned) ||
+        !RecordBytesTakeWhole(picture.data(), picture.size(), true, returned)) {
         KeepNetSdkError(*this, CErrorMgr::EMM_INFOMGR, failure);
         return false;
     }
@@ -306,7 +309,8 @@ bool CChannel::SetZeroState(float x, float y, bool fullScreen) {
     std::unique_lock<std::shared_mutex> lock(m_dataMutex);
     NET_DVR_ZERO_ZOOMCFG zoom{};
     DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZERO_ZOOM, m_data.ChannelNo, &zoom, sizeof(zoom), &returned)) {
+    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZERO_ZOOM, m_data.ChannelNo, &zoom, sizeof(zoom), &returned) ||
+        !RecordTakeWhole(zoom, returned)) {
         return false;
     }
     zoom.fX = x;
@@ -323,7 +327,8 @@ bool CChannel::GetZeroState(float& x, float& y, bool& fullScreen) const {
     std::shared_lock<std::shared_mutex> lock(m_dataMutex);
     NET_DVR_ZERO_ZOOMCFG zoom{};
     DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZERO_ZOOM, m_data.ChannelNo, &zoom, sizeof(zoom), &returned)) {
+    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZERO_ZOOM, m_data.ChannelNo, &zoom, sizeof(zoom), &returned) ||
+        !RecordTakeWhole(zoom, returned)) {
         return false;
     }
     x = zoom.fX;

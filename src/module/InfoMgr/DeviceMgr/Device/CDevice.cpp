@@ -17,6 +17,7 @@
 #include "Public/NetSdkConvention.h"
 #include "Public/StringResource.h"
 #include "Zul.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 
@@ -151,7 +152,8 @@ void CDevice::LogReadFailure(const char* what) {
 bool CDevice::ReadZeroChannelEnabled(LONG userId, LONG channelNo, bool& enabled) {
     NET_DVR_ZEROCHANCFG zero{};
     DWORD returned = 0;
-    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, channelNo, &zero, sizeof(zero), &returned)) {
+    if (!NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ZEROCHANCFG, channelNo, &zero, sizeof(zero), &returned) ||
+        !RecordTakeWhole(zero, returned)) {
         LogReadFailure("Read a zero channel");
         return false;
     }
@@ -326,7 +328,8 @@ void CDevice::GetDiskInfoFormSDK(LONG userId) {
     std::unique_ptr<NET_DVR_NET_DISKCFG> cfg(new NET_DVR_NET_DISKCFG());
     DWORD returned = 0;
     const bool read =
-        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_NET_DISKCFG, 0, cfg.get(), sizeof(*cfg), &returned) != FALSE;
+        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_NET_DISKCFG, 0, cfg.get(), sizeof(*cfg), &returned) != FALSE &&
+        RecordTakeWhole(*cfg, returned);
     std::map<int, NET_DVR_SINGLE_NET_DISK_INFO> disks;
     for (int i = 0; read && i < NET_DVR_MAX_NET_DISK; ++i) {
         if (cfg->struNetDiskParam[i].sDirectory[0] != 0) {
@@ -743,7 +746,8 @@ void CDevice::AddLocalAlarmIns(ChannelLock& lock, LONG userId, int startChannel)
         NET_DVR_ALARMINCFG_V30 cfg{};
         DWORD returned = 0;
         lock.unlock();
-        const bool read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ALARMINCFG_V30, n, &cfg, sizeof(cfg), &returned);
+        const bool read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ALARMINCFG_V30, n, &cfg, sizeof(cfg), &returned) &&
+                          RecordTakeWhole(cfg, returned);
         lock.lock();
         if (!read) {
             continue;
@@ -767,7 +771,8 @@ bool CDevice::WalkIPAlarmIns(ChannelLock& lock, LONG userId, int startChannel, c
     DWORD returned = 0;
     lock.unlock();
     const bool read =
-        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPALARMINCFG, 0, table.get(), sizeof(*table), &returned) != FALSE;
+        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPALARMINCFG, 0, table.get(), sizeof(*table), &returned) != FALSE &&
+        RecordTakeWhole(*table, returned);
     lock.lock();
     if (!read) {
         LogReadFailure("Read the IP alarm inputs");
@@ -785,7 +790,8 @@ bool CDevice::WalkIPAlarmIns(ChannelLock& lock, LONG userId, int startChannel, c
         NET_DVR_ALARMINCFG_V30 cfg{};
         lock.unlock();
         const bool inputRead =
-            NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ALARMINCFG_V30, number, &cfg, sizeof(cfg), &returned) != FALSE;
+            NET_DVR_GetDVRConfig(userId, NET_DVR_GET_ALARMINCFG_V30, number, &cfg, sizeof(cfg), &returned) != FALSE &&
+            RecordTakeWhole(cfg, returned);
         lock.lock();
         if (!inputRead) {
             LogReadFailure("Read an IP alarm input");
@@ -804,8 +810,9 @@ void CDevice::OnlineChannels(ChannelLock& lock, LONG userId, int analogCount, in
     std::unique_ptr<NET_DVR_IPPARACFG_V40> ipParam(new NET_DVR_IPPARACFG_V40());
     DWORD returned = 0;
     lock.unlock();
-    const bool ipRead =
-        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, ipParam.get(), sizeof(*ipParam), &returned) != FALSE;
+    const bool ipRead = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, ipParam.get(), sizeof(*ipParam),
+                                             &returned) != FALSE &&
+                        RecordTakeWhole(*ipParam, returned);
     lock.lock();
     const int previousStart = m_nStartChannel;
     m_nStartChannel = startChannel;
@@ -924,8 +931,9 @@ bool CDevice::RefreshDevice() {
     std::unique_ptr<NET_DVR_IPPARACFG_V40> ipParam(new NET_DVR_IPPARACFG_V40());
     DWORD returned = 0;
     lock.unlock();
-    const bool ipRead =
-        NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, ipParam.get(), sizeof(*ipParam), &returned) != FALSE;
+    const bool ipRead = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, ipParam.get(), sizeof(*ipParam),
+                                             &returned) != FALSE &&
+                        RecordTakeWhole(*ipParam, returned);
     lock.lock();
     if (generation != m_nLoginGeneration || !IsLogin()) {
         return false;

@@ -11,6 +11,7 @@
 #include "Public/CSingleton.h"
 #include "Public/KeloUtility.h"
 #include "Public/NetSdkConvention.h"
+#include "Public/RecordWhole.h"
 
 namespace Kelo7310 {
 
@@ -108,11 +109,13 @@ bool CNVR::Login() {
         NET_DVR_DEVICECFG deviceCfg{};
         deviceCfg.dwSize = sizeof(deviceCfg);
         DWORD returned = 0;
-        bool read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_DEVICECFG, 0, &deviceCfg, sizeof(deviceCfg), &returned);
+        bool read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_DEVICECFG, 0, &deviceCfg, sizeof(deviceCfg), &returned) &&
+                    RecordTakeWhole(deviceCfg, returned);
         NET_DVR_IPPARACFG_V40 ipCfg{};
         if (read) {
             ipCfg.dwSize = sizeof(ipCfg);
-            read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, &ipCfg, sizeof(ipCfg), &returned);
+            read = NET_DVR_GetDVRConfig(userId, NET_DVR_GET_IPPARACFG_V40, 0, &ipCfg, sizeof(ipCfg), &returned) &&
+                   RecordTakeWhole(ipCfg, returned);
         }
         if (!read) {
             // The number first: the logout would replace it.
