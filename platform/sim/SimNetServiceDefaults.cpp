@@ -24,12 +24,46 @@ const std::vector<uint8_t>& KeptBlock(const SConfigContext& ctx, uint32_t getCom
     return ctx.device->Block(*CSimConfigRegistry::FindRead(getCommand), 0, ctx);
 }
 
+constexpr uint32_t kNetAppAbilityType = 13;
+
+// Whether the device's network-application document counts the time
+// server's interval in hours: its NTP element names a unit other than
+// minutes. A device without the document, or without the element, shows no
+// interval at all.
+bool CountsNtpHours(const SConfigContext& ctx) {
+    if (ctx.device == nullptr) {
+        return false;
+    }
+    for (const SAbilityDesc& ability : ctx.device->Desc().abilities) {
+        if (ability.type != kNetAppAbilityType || ability.error != 0) {
+            continue;
+        }
+        const std::string& text = ability.text;
+        const size_t ntp = text.find("<NTP>");
+        const size_t end = ntp == std::string::npos ? ntp : text.find("</NTP>", ntp);
+        if (end == std::string::npos) {
+            continue;
+        }
+        const std::string element = text.substr(ntp, end - ntp);
+        const std::string open = "<intervalUnit>";
+        const size_t unit = element.find(open);
+        if (unit == std::string::npos) {
+            continue;
+        }
+        const size_t from = unit + open.size();
+        const size_t to = element.find('<', from);
+        return element.substr(from, to == std::string::npos ? std::string::npos : to - from) != "minute";
+    }
+    return false;
+}
+
 }  // namespace
 
-void SimFillNtp(const SConfigContext&, int32_t, uint8_t* block) {
+// A day between synchronisations, in the unit the device's document names.
+void SimFillNtp(const SConfigContext& ctx, int32_t, uint8_t* block) {
     auto* ntp = reinterpret_cast<NET_DVR_NTPPARA*>(block);
     PutText(ntp->sNTPServer, 0, sizeof(ntp->sNTPServer), "time.example.net");
-    ntp->wInterval = 1440;
+    ntp->wInterval = CountsNtpHours(ctx) ? 24 : 1440;
     ntp->wNtpPort = 123;
     ntp->cTimeDifferenceH = 8;
     ntp->byEnableNTP = 1;

@@ -134,6 +134,9 @@ bool CRecordPage::ShowWnd() {
     // the device's bytes, not from empty widgets.
     if (AnySlotRead()) {
         ShowForm();
+        // What the form shows now is the device's: a value there outside
+        // its field's range is refused only once the operator changes it.
+        MarkFieldsShown(this);
     }
     // The form may have made or armed its fields just now.
     ExplainRefusedKeysBelow(this);
@@ -150,8 +153,9 @@ void CRecordPage::Save() {
     }
     SPageRefusal refusal = FormFromWidgets();
     // The page's own checks speak first, in their order and words; a
-    // number they let through that its field does not hold whole is refused
-    // with the field's range, as no record holds more than was typed.
+    // number the operator typed that they let through and its field does
+    // not hold whole is refused with the field's range, as no record holds
+    // more than was typed.
     if (!refusal.Refused()) {
         if (QLineEdit* field = FieldOutOfRange(this)) {
             refusal.field = field;

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include "CBaseDlgWithBusiness.h"
+#include "CRecordPage.h"
 #include "CDevConfigUnify.h"
 #include "CYKRemErrorCode.h"
 #include "CWarnInfoDlg.h"
@@ -161,6 +162,30 @@ void ShowReadFailures(QWidget* page, const QStringList& failures) {
     }
 }
 
+namespace {
+
+// What a field showed of the device when its page last showed its records.
+const char* const kShownText = "keloShownText";
+
+bool LeftAsShown(const QLineEdit* edit) {
+    const QVariant shown = edit->property(kShownText);
+    return shown.isValid() && shown.toString() == edit->text();
+}
+
+}  // namespace
+
+void MarkFieldsShown(QWidget* page) {
+    if (page == nullptr) {
+        return;
+    }
+    if (auto* own = qobject_cast<QLineEdit*>(page)) {
+        own->setProperty(kShownText, own->text());
+    }
+    for (QLineEdit* edit : page->findChildren<QLineEdit*>()) {
+        edit->setProperty(kShownText, edit->text());
+    }
+}
+
 QLineEdit* FieldOutOfRange(QWidget* page) {
     if (page == nullptr) {
         return nullptr;
@@ -170,6 +195,12 @@ QLineEdit* FieldOutOfRange(QWidget* page) {
         const bool number = qobject_cast<const QIntValidator*>(rule) != nullptr ||
                             qobject_cast<const QDoubleValidator*>(rule) != nullptr;
         if (!number || edit->text().isEmpty() || edit->isReadOnly() || !edit->isEnabled() || !edit->isVisibleTo(page)) {
+            continue;
+        }
+        // A device may hold what the field's range leaves out (a slot
+        // without a device at address 0): left as it was shown, it goes back
+        // as the device holds it, and it is no error of the operator's.
+        if (LeftAsShown(edit)) {
             continue;
         }
         // The pages read their numbers trimmed.
@@ -244,6 +275,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == m_root && event->type() == QEvent::Show) {
             LetOwnFieldsStand(m_root);
+            // A dialog is filled from the device before it is shown. A page
+            // inside a window marks its fields as it shows its records: shown
+            // again on a switch of tabs it shows what the operator typed, as
+            // does a window the system shows again (restored from the task
+            // bar).
+            if (!event->spontaneous() && m_root->isWindow() && qobject_cast<CRecordPage*>(m_root) == nullptr) {
+                MarkFieldsShown(m_root);
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -60,8 +60,16 @@ void RefuseField(QWidget* page, QWidget* field, const QString& message, bool foc
 // does not take whole: a number past the range, which the validator lets
 // stand while it is typed, would not be the value saved. Null when every
 // such field holds a value; an empty field is left to the page's rules,
-// which may read it as 0.
+// which may read it as 0. A field still showing what the page showed of
+// the device (MarkFieldsShown) is the device's own value, which goes back
+// as read, however the field's range reads it.
 QLineEdit* FieldOutOfRange(QWidget* page);
+
+// Takes what every field of `page` (or `page` itself, a field) shows now as
+// what the device holds: the range check at a save passes a field the
+// operator left so. Called once the page has shown its records; a dialog
+// of LetNumbersStand takes its fields so each time it is shown.
+void MarkFieldsShown(QWidget* page);
 
 // Every number field of `root` (a page nested in it keeps its own) lets a
 // number past its top stand as it is typed, now, each time `root` is shown

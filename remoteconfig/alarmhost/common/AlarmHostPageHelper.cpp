@@ -14,19 +14,23 @@ namespace YKConfig {
 
 namespace {
 
-// The characters that mean something inside a character class. A device's
-// option word is one allowed character, never a range, a negation or the
-// end of the class.
+// A device's option word as an item of the character class. A word of
+// more than one character is the device's own class item ("0-9", "A-F") and
+// goes in as it stands. A word of one character allows that character
+// alone: one that means something inside a class is escaped, so a lone "-"
+// joins no neighbours into a range and a lone "]" or "^" neither ends nor
+// negates the class.
 QString ClassLiteral(const std::string& token) {
-    QString literal;
-    for (const QChar c : QString::fromStdString(token)) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char(']') || c == QLatin1Char('[') || c == QLatin1Char('^') ||
-            c == QLatin1Char('-')) {
-            literal += QLatin1Char('\\');
-        }
-        literal += c;
+    const QString word = QString::fromStdString(token);
+    if (word.size() != 1) {
+        return word;
     }
-    return literal;
+    const QChar c = word.at(0);
+    if (c == QLatin1Char('\\') || c == QLatin1Char(']') || c == QLatin1Char('[') || c == QLatin1Char('^') ||
+        c == QLatin1Char('-')) {
+        return QLatin1Char('\\') + word;
+    }
+    return word;
 }
 
 bool ValidInputWords(const std::vector<std::string>& tokens, int minLen, int maxLen) {

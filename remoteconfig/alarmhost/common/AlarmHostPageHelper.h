@@ -42,10 +42,10 @@ void InitLinkageTableView(CTableView* table, const std::vector<QString>& texts, 
 void SetLinkageTableViewCheckState(CTableView* table, const std::vector<unsigned char>& states);
 void GetLinkageTableViewCheckState(CTableView* table, std::vector<unsigned char>& states);
 
-// A text field whose allowed characters are the panel's option words: the
-// pattern its validator takes and the hint it shows. Null for no words, a
-// negative minimum or a maximum below the minimum. Lengths 0 and 0 mean
-// any positive length.
+// A text field whose allowed characters are the panel's option words, each
+// a character or a range of them ("0-9"): the pattern its validator takes
+// and the hint it shows. Null for no words, a negative minimum or a
+// maximum below the minimum. Lengths 0 and 0 mean any positive length.
 QString BuildInputRegxStr(const std::vector<std::string>& tokens, int minLen, int maxLen);
 QString BuildInputToolTipStr(const std::vector<std::string>& tokens, int minLen, int maxLen);
 // The hint of a numeric field; null when `max` is below `min`.

@@ -86,6 +86,19 @@ void AccessConfigRules::Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& f
     }
 }
 
+void AccessConfigRules::Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& form, const SGatewayControls& shown,
+                              const SGatewayForm& asShown) {
+    SGatewayControls touched = shown;
+    touched.enable = shown.enable && form.enabled != asShown.enabled;
+    touched.local = shown.local && form.local != asShown.local;
+    touched.name = shown.name && form.name != asShown.name;
+    touched.delay = shown.delay && form.delay != asShown.delay;
+    if (form.lockMode == asShown.lockMode) {
+        touched.lockModes.clear();
+    }
+    Store(record, form, touched);
+}
+
 QString AccessConfigRules::DelayHint(int minimum, int maximum) { return BuildInputToolTipStr(minimum, maximum); }
 
 QString AccessConfigRules::NameRefusal(const SGatewayForm& form, const SGatewayControls& shown) {

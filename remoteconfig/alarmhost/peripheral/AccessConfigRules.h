@@ -58,6 +58,12 @@ public:
     // Writes the shown controls into `record`, a fresh read of the gateway;
     // the bytes of hidden controls stay as read.
     static void Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& form, const SGatewayControls& shown);
+    // The same for the controls the operator changed from `asShown`, what
+    // the page showed of the record: a control left as it was keeps the
+    // panel's byte, which the page may not show as it is (an enable byte
+    // of 2, a lock mode no item has).
+    static void Store(NET_DVR_GATEWAY_CFG& record, const SGatewayForm& form, const SGatewayControls& shown,
+                      const SGatewayForm& asShown);
     static QString DelayHint(int minimum, int maximum);
     // Why the panel cannot take the shown name, or nothing: a letter its
     // code page lacks would be stored as "?".

@@ -127,6 +127,7 @@ void AccessConfigWidget::ShowGateway(const NET_DVR_GATEWAY_CFG& record) {
     if (!m_controls.lockModes.empty()) {
         SelectItemByValue(m_ui->combLockWorkMode, form.lockMode);
     }
+    m_shown = FormValues();
 }
 
 SGatewayForm AccessConfigWidget::FormValues() const {
@@ -152,7 +153,7 @@ SPageRefusal AccessConfigWidget::FormFromWidgets() {
         return {m_ui->editAccessName, refused};
     }
     NET_DVR_GATEWAY_CFG record = m_gateway.Get();
-    AccessConfigRules::Store(record, form, m_controls);
+    AccessConfigRules::Store(record, form, m_controls, m_shown);
     m_gateway.Put(record);
     return {};
 }

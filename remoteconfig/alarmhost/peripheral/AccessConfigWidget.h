@@ -46,6 +46,8 @@ private:
     std::unique_ptr<Ui_AccessConfigUI> m_ui;
     SGatewayControls m_controls;
     CRecordSlot<GatewayConfig>& m_gateway;
+    // The controls as the last showing of a gateway left them.
+    SGatewayForm m_shown;
 };
 
 }  // namespace YKConfig

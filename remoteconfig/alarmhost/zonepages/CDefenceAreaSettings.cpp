@@ -203,6 +203,7 @@ void CDefenceAreaSettings::ShowConfig(int zone) {
     if (m_pDevConfigUnify->GetAlarmHostAbility().Zone.ZoneConfig.uploadAlarmRecoveryReport) {
         m_ui->checkUploadAlarmRecoveryReport->setChecked(form.recoveryReport);
     }
+    MarkFieldsShown(this);
 }
 
 void CDefenceAreaSettings::OnDefenceTypeChanged(int index) {

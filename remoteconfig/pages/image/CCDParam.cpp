@@ -276,6 +276,7 @@ int CCDParam::UpdateUI() {
     CCapabilityApp::GetEventAbility(events, error, m_state.m_lUserID, kCcdChannel);
     read(Optional::kMotionTrack, events.m_bCapable && events.track.m_bCapable);
     InitCCDParam();
+    MarkFieldsShown(this);
     m_bClosed = false;
     return result;
 }

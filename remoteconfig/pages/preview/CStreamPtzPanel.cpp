@@ -129,6 +129,7 @@ void CStreamPtzPanel::ShowStreamInfo_Ptz() {
         protocol->findData(QVariant(static_cast<int>(form.decoderType)), Qt::UserRole, Qt::MatchExactly));
     PTZControlChanged(protocol->currentText());
     m_page.form->m_plineEdit_PTZ_Address->setText(QString::number(form.address));
+    MarkFieldsShown(m_page.form->m_plineEdit_PTZ_Address);
 
     m_struPTZAbility = PTZAbility();
     unsigned int error = 0;

@@ -161,6 +161,8 @@ void CDiskQuotaCfg::ShowQuotaInfo(const NET_DVR_DISK_QUOTA_CFG& quota) {
     GetOneChannelQuotaSize(quota, record, picture);
     m_ui->m_pSnapshotQuotaEdit->setText(QString::number(picture));
     m_ui->m_pRecordQuotaEdit->setText(QString::number(record));
+    // The camera's own quotas: a leave or a save takes them as they are.
+    MarkFieldsShown(this);
 }
 
 void CDiskQuotaCfg::GetOneChannelQuotaSize(const NET_DVR_DISK_QUOTA_CFG& quota, int64_t& recordGB, int64_t& pictureGB) {

@@ -440,6 +440,7 @@ void CSystemTime::InitUIData() {
         m_ui->m_pEndWeekComboBox->setCurrentIndex(form.stopDay);
         m_ui->m_pspinBoxEndHour->setValue(form.stopHour);
         m_ui->m_pComboBoxDSTBias->setCurrentIndex(form.biasRow);
+        m_dstShown = DstOfWidgets();
         connect(m_ui->m_pChkBoxEnableDST, &QCheckBox::stateChanged, this, &CSystemTime::ChangedDSTWidgetStats);
         ChangedDSTWidgetStats(0);
     } else {
@@ -509,22 +510,26 @@ SPageRefusal CSystemTime::FormFromWidgets() {
         m_ntp.Put(ntp);
     }
     if (m_bDSTAvailable && m_zoneAndDst.WasRead()) {
-        SystemTimeRules::DstForm form;
-        form.enabled = m_ui->m_pChkBoxEnableDST->isChecked();
-        form.startMonth = m_ui->m_pStartMonthComboBox->currentIndex();
-        form.startWeek = m_ui->m_pStartIndexComboBox->currentIndex();
-        form.startDay = m_ui->m_pStartWeekComboBox->currentIndex();
-        form.startHour = m_ui->m_pspinBoxStartHour->value();
-        form.stopMonth = m_ui->m_pEndMonthComboBox->currentIndex();
-        form.stopWeek = m_ui->m_pEndIndexComboBox->currentIndex();
-        form.stopDay = m_ui->m_pEndWeekComboBox->currentIndex();
-        form.stopHour = m_ui->m_pspinBoxEndHour->value();
-        form.biasRow = m_ui->m_pComboBoxDSTBias->currentIndex();
         NET_DVR_ZONEANDDST zone = m_zoneAndDst.Get();
-        SystemTimeRules::StoreDst(form, zone);
+        SystemTimeRules::StoreDst(DstOfWidgets(), m_dstShown, zone);
         m_zoneAndDst.Put(zone);
     }
     return SPageRefusal();
+}
+
+SystemTimeRules::DstForm CSystemTime::DstOfWidgets() const {
+    SystemTimeRules::DstForm form;
+    form.enabled = m_ui->m_pChkBoxEnableDST->isChecked();
+    form.startMonth = m_ui->m_pStartMonthComboBox->currentIndex();
+    form.startWeek = m_ui->m_pStartIndexComboBox->currentIndex();
+    form.startDay = m_ui->m_pStartWeekComboBox->currentIndex();
+    form.startHour = m_ui->m_pspinBoxStartHour->value();
+    form.stopMonth = m_ui->m_pEndMonthComboBox->currentIndex();
+    form.stopWeek = m_ui->m_pEndIndexComboBox->currentIndex();
+    form.stopDay = m_ui->m_pEndWeekComboBox->currentIndex();
+    form.stopHour = m_ui->m_pspinBoxEndHour->value();
+    form.biasRow = m_ui->m_pComboBoxDSTBias->currentIndex();
+    return form;
 }
 
 CRecordPage::SPageSent CSystemTime::SendSlots() {

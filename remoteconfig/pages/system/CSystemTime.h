@@ -5,6 +5,7 @@
 
 #include "CRecordPage.h"
 #include "RecordSlot.h"
+#include "system/SystemTimeRules.h"
 #include "xrnetsdk/NetSdkDeviceSettings.h"
 
 namespace YKConfig {
@@ -48,6 +49,7 @@ private:
     void InitUIData();
     void ShowNtpBlock(bool visible);
     void ShowDstBlock(bool visible);
+    SystemTimeRules::DstForm DstOfWidgets() const;
 
     std::unique_ptr<Ui_DlgSystemTime> m_ui;
     bool m_bMinuteUnit = false;
@@ -55,6 +57,8 @@ private:
     bool m_bDSTAvailable = false;
     CRecordSlot<NTPConfig>& m_ntp;
     CRecordSlot<ZoneAndDstConfig>& m_zoneAndDst;
+    // The DST controls as the last showing left them.
+    SystemTimeRules::DstForm m_dstShown;
     // A command, not a setting: sent whatever the device holds.
     CRecordSlot<CheckTimeConfig> m_checkTime{nullptr, -1};
 };

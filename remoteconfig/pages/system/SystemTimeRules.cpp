@@ -226,6 +226,30 @@ void SystemTimeRules::StoreDst(const DstForm& form, NET_DVR_ZONEANDDST& record) 
     }
 }
 
+void SystemTimeRules::StoreDst(const DstForm& form, const DstForm& shown, NET_DVR_ZONEANDDST& record) {
+    NET_DVR_ZONEANDDST edited = record;
+    StoreDst(form, edited);
+    if (form.enabled != shown.enabled) {
+        record.dwEnableDST = edited.dwEnableDST;
+    }
+    const auto take = [](int now, int was, DWORD from, DWORD& into) {
+        if (now != was) {
+            into = from;
+        }
+    };
+    take(form.startMonth, shown.startMonth, edited.struBeginPoint.dwMonth, record.struBeginPoint.dwMonth);
+    take(form.startWeek, shown.startWeek, edited.struBeginPoint.dwWeekNo, record.struBeginPoint.dwWeekNo);
+    take(form.startDay, shown.startDay, edited.struBeginPoint.dwWeekDate, record.struBeginPoint.dwWeekDate);
+    take(form.startHour, shown.startHour, edited.struBeginPoint.dwHour, record.struBeginPoint.dwHour);
+    take(form.stopMonth, shown.stopMonth, edited.struEndPoint.dwMonth, record.struEndPoint.dwMonth);
+    take(form.stopWeek, shown.stopWeek, edited.struEndPoint.dwWeekNo, record.struEndPoint.dwWeekNo);
+    take(form.stopDay, shown.stopDay, edited.struEndPoint.dwWeekDate, record.struEndPoint.dwWeekDate);
+    take(form.stopHour, shown.stopHour, edited.struEndPoint.dwHour, record.struEndPoint.dwHour);
+    if (form.biasRow != shown.biasRow) {
+        record.byDSTBias = edited.byDSTBias;
+    }
+}
+
 NET_DVR_TIME SystemTimeRules::ClockOf(const QDateTime& local) {
     NET_DVR_TIME time{};
     time.dwYear = static_cast<DWORD>(local.date().year());

@@ -74,6 +74,11 @@ public:
     // The form into the record; a list without a row and the minute fields
     // keep what was read.
     static void StoreDst(const DstForm& form, NET_DVR_ZONEANDDST& record);
+    // The same for the controls the operator changed from `shown`, what the
+    // page showed of the record: one left as it was keeps the device's
+    // field, which the page may not show as it is (a switch word of 2, an
+    // hour past 23).
+    static void StoreDst(const DstForm& form, const DstForm& shown, NET_DVR_ZONEANDDST& record);
 
     // The clock record of a local date and time.
     static NET_DVR_TIME ClockOf(const QDateTime& local);

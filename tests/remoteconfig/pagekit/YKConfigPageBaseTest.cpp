@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include <QLineEdit>
 #include <QString>
 #include <QTextBrowser>
 #include <QWidget>
@@ -10,6 +11,7 @@
 #include "CBaseDlgWithChannel.h"
 #include "CWarnDlg.h"
 #include "Public/CModalSeam.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
 #include "remoteconfig/YKRemWindowTestFixture.h"
@@ -195,6 +197,54 @@ TEST_F(PageBaseTest, PagesHoldTheirWindowsHub) {
     EXPECT_EQ(2, page.shown);
     page.ReInit();
     EXPECT_EQ(-1, page.shown);
+}
+
+// The range check of a save refuses a number the operator typed past its
+// field's range; what the page showed of the device goes back as read. A
+// dialog shows the device's values when it is shown; a page inside a window
+// says when it has shown them, and is shown again on a switch of tabs with
+// what the operator typed.
+TEST_F(PageBaseTest, TheRangeCheckRefusesOnlyANumberTyped) {
+    enum class EShown { Dialog, PageMarked, PageUnmarked };
+    const struct {
+        const char* name;
+        EShown shown;
+        const char* typed;  // null: left as the device's
+        bool shownAgain;
+        bool refused;
+    } cases[] = {
+        {"a dialog left as shown", EShown::Dialog, nullptr, false, false},
+        {"a dialog typed into", EShown::Dialog, "999", false, true},
+        {"a page left as it showed its record", EShown::PageMarked, nullptr, false, false},
+        {"a page typed into", EShown::PageMarked, "999", false, true},
+        {"a page typed into and shown again", EShown::PageMarked, "999", true, true},
+        {"a page typed into, then back to what it showed", EShown::PageMarked, "300", false, false},
+        {"a page that never said it showed a record", EShown::PageUnmarked, nullptr, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QWidget* root = c.shown == EShown::Dialog ? &window : new QWidget(&window);
+        auto* field = new QLineEdit(root);
+        field->setValidator(new YKConfig::CIntValidator(1, 255, field));
+        YKConfig::LetNumbersStand(root);
+        field->setText(QStringLiteral("300"));
+        window.show();
+        if (c.shown == EShown::PageMarked) {
+            YKConfig::MarkFieldsShown(root);
+        }
+        if (c.typed != nullptr) {
+            field->setText(QString::fromLatin1(c.typed));
+        }
+        if (c.shownAgain) {
+            root->hide();
+            root->show();
+        }
+        EXPECT_EQ(c.refused ? field : nullptr, YKConfig::FieldOutOfRange(root));
+        EXPECT_EQ(c.refused, YKConfig::RefuseNumberOutOfRange(root));
+        EXPECT_EQ(c.refused, YKConfig::CToolTip::isVisible());
+        YKConfig::CToolTip::HideTipImmediately();
+    }
 }
 
 }  // namespace

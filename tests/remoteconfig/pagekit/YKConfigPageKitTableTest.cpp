@@ -5,7 +5,9 @@
 // device's own bytes. Each page's own test keeps only what is special to it.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -39,6 +41,7 @@
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
 #include "Public/Validator/RefusedKeyTip.h"
+#include "XRNetSDK.h"
 #include "YKRemConfigApi.h"
 #include "BatchConfigRows.h"
 #include "DeviceArrayConfigRows.h"
@@ -1785,6 +1788,114 @@ TEST_F(PageKitQuotaFieldsTest, WhatAQuotaFieldShowsIsWhatTheSubPageSaves) {
     EXPECT_TRUE(opened);
     EXPECT_EQ(2u, fields) << "the record and picture quotas";
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << Joined(faults);
+}
+
+// A device may hold a value its field's range leaves out (a bus slot
+// without a device at address 0, a door whose delay was never set): the
+// operator who leaves it sends it back as read and may save the other
+// fields; only a value the operator typed is refused at its range.
+// clang-format off
+const struct {
+    const char* name;
+    EHostedPage page;
+    EHostFamily family;
+    uint32_t get;
+    int32_t channel;
+    size_t offset;     // of the 16-bit value
+    uint16_t held;     // outside the field's range
+    const char* field;
+    const char* retyped;  // another value outside it
+    const char* range;    // what the refusal says
+    const char* other;    // a field the operator changes
+    const char* otherText;
+    size_t otherOffset;   // where it is stored
+} kOutOfRangeRows[] = {
+    {"RS-485 slot address", EHostedPage::AlarmRS485, EHostFamily::AlarmConfig, 2056, (1 << 16) | 1,
+     offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, wAddress), 300, "m_edtExAddress", "999", "Address range from 1-255.",
+     "m_edtName", "UPS Hall", offsetof(NET_DVR_ALARMHOST_RS485_SLOT_CFG, sDeviceName)},
+    {"gateway delay", EHostedPage::AlarmGateway, EHostFamily::AlarmConfig, 1196, 1,
+     offsetof(NET_DVR_GATEWAY_CFG, wDelayTime), 0, "editDelayTime", "256", "Input ranges from 1 to 255.",
+     "editAccessName", "Side door", offsetof(NET_DVR_GATEWAY_CFG, byName)},
+};
+// clang-format on
+
+uint16_t U16At(const std::vector<uint8_t>& block, size_t offset) {
+    return offset + 2 <= block.size() ? static_cast<uint16_t>(block[offset] | block[offset + 1] << 8) : 0;
+}
+
+// Saves as the operator does: the page's own Apply where it shows one.
+void PressSave(CRecordPage* page) {
+    QPushButton* apply = page->SaveButton();
+    if (apply != nullptr && apply->isEnabled() && apply->isVisibleTo(page)) {
+        apply->click();
+    } else {
+        page->Save();
+    }
+}
+
+TEST_F(PageKitTableTest, ADevicesValueOutsideItsRangeIsRefusedOnlyOnceTyped) {
+    for (const auto& row : kOutOfRangeRows) {
+        SCOPED_TRACE(row.name);
+        const YKConfig::SPagePlace* at = YKConfig::HostedPlace(row.page, row.family);
+        ASSERT_NE(nullptr, at);
+        const SPlaceRun place{row.name, row.family, row.page, at->group, at->item};
+        const char* device = DeviceOf(row.family);
+        m_beforeVisit = [&row, device] {
+            std::vector<uint8_t> block = HeldBlock(row.get, device, row.channel);
+            ASSERT_GE(block.size(), row.offset + 2);
+            block[row.offset] = static_cast<uint8_t>(row.held & 0xFF);
+            block[row.offset + 1] = static_cast<uint8_t>(row.held >> 8);
+            ASSERT_TRUE(simctl::WriteDeviceConfig(device, row.get, row.channel, block));
+        };
+        Restart();
+        const bool opened = InFamily(row.family, [&] {
+            CRecordPage* page = KitPageAt(place);
+            ASSERT_NE(nullptr, page);
+            QApplication::setActiveWindow(page->window());
+            auto* field = page->findChild<QLineEdit*>(QString::fromLatin1(row.field));
+            auto* other = page->findChild<QLineEdit*>(QString::fromLatin1(row.other));
+            ASSERT_TRUE(field != nullptr && other != nullptr);
+            ASSERT_TRUE(field->isVisibleTo(page) && field->isEnabled());
+            EXPECT_EQ(QString::number(row.held), field->text());
+            const std::vector<uint8_t> held = HeldBlock(row.get, device, row.channel);
+
+            // Untouched: the device's bytes, without a word.
+            TakeEvents();
+            CToolTip::HideTipImmediately();
+            PressSave(page);
+            EXPECT_FALSE(CToolTip::isVisible()) << CToolTip::text().toStdString();
+            EXPECT_TRUE(TakeEvents().empty());
+            EXPECT_EQ(held, HeldBlock(row.get, device, row.channel));
+
+            // Another field changed: saved, the value as the device held it.
+            TypeInto(other, QString::fromLatin1(row.otherText));
+            CToolTip::HideTipImmediately();
+            PressSave(page);
+            EXPECT_FALSE(CToolTip::isVisible()) << CToolTip::text().toStdString();
+            EXPECT_TRUE(TakeEvents().empty());
+            const std::vector<uint8_t> saved = HeldBlock(row.get, device, row.channel);
+            ASSERT_GE(saved.size(), row.otherOffset + std::strlen(row.otherText));
+            EXPECT_EQ(row.otherText, std::string(reinterpret_cast<const char*>(saved.data() + row.otherOffset),
+                                                 std::strlen(row.otherText)));
+            EXPECT_EQ(row.held, U16At(saved, row.offset));
+
+            // The value typed outside the range: refused at the field with
+            // its range, nothing sent.
+            TypeInto(field, QString::fromLatin1(row.retyped));
+            ASSERT_EQ(row.retyped, field->text().toStdString()) << "a number past the range stands as typed";
+            CToolTip::HideTipImmediately();
+            simctl::ClearCallLog();
+            PressSave(page);
+            EXPECT_TRUE(CToolTip::isVisible());
+            EXPECT_EQ(row.range, CToolTip::text().toStdString());
+            EXPECT_EQ(0u, DeviceWrites());
+            EXPECT_EQ(saved, HeldBlock(row.get, device, row.channel));
+            CToolTip::HideTipImmediately();
+            TakeEvents();
+        });
+        EXPECT_TRUE(opened);
+    }
+    m_beforeVisit = nullptr;
 }
 
 }  // namespace

@@ -138,6 +138,43 @@ TEST(AlarmHostPageHelperTest, EveryWordIsAllowedAsItselfAndNothingMore) {
     }
 }
 
+// The panels' documents give ranges as words of their own ("0-9"); a word
+// of one character still allows that character alone.
+TEST(AlarmHostPageHelperTest, RangeWordsAllowTheirRangeAndLoneCharactersThemselves) {
+    const struct {
+        Words words;
+        int minLen;
+        int maxLen;
+        const char* pattern;
+        std::vector<const char*> accepted;
+        std::vector<const char*> refused;
+    } cases[] = {
+        {{"0-9", "*", "#"}, 1, 32, "[0-9*#]{1,32}", {"4000123456", "5551234", "*#0", "9"}, {"-", "A", "12-3", ""}},
+        {{"0-9", "A-F"}, 4, 6, "[0-9A-F]{4,6}", {"123456", "1A2B", "FFFF"}, {"1a2b", "12G4", "12-4", "123", "1234567"}},
+        {{"0-9", "A-Z", "a-z"}, 1, 32, "[0-9A-Za-z]{1,32}", {"0001", "AP8Z0001", "user1"}, {"user-1", "a b", "_"}},
+        {{"0-9"}, 4, 6, "[0-9]{4,6}", {"1111", "1234", "000000"}, {"12a4", "-123", "123"}},
+        {{"0-9", "-"}, 0, 0, "[0-9\\-]+", {"12-34", "-"}, {"a", "+"}},
+        {{"a", "-", "z"}, 0, 0, "[a\\-z]+", {"a-z", "za"}, {"b", "y"}},
+        {{"]", "0-9"}, 0, 0, "[\\]0-9]+", {"]5", "0"}, {"[", "a"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        const QString pattern = YKConfig::BuildInputRegxStr(c.words, c.minLen, c.maxLen);
+        EXPECT_EQ(c.pattern, pattern.toStdString());
+        YKConfig::CRegExpValidator validator(QRegExp(pattern, Qt::CaseSensitive), nullptr);
+        for (const char* text : c.accepted) {
+            QString typed = QString::fromUtf8(text);
+            int pos = 0;
+            EXPECT_EQ(validator.validate(typed, pos), QValidator::Acceptable) << text;
+        }
+        for (const char* text : c.refused) {
+            QString typed = QString::fromUtf8(text);
+            int pos = 0;
+            EXPECT_NE(validator.validate(typed, pos), QValidator::Acceptable) << text;
+        }
+    }
+}
+
 TEST(AlarmHostPageHelperTest, HintsNameTheRunsOfWordsAndTheLengths) {
     Words letters = Span('a', 'z');
     for (const Words& more : {Span('A', 'Z'), Span('0', '9')}) {

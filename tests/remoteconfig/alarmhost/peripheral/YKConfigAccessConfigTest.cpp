@@ -174,6 +174,27 @@ TEST(AccessConfigRulesTest, ApplyWritesShownControlsIntoTheFreshReadAndKeepsTheR
     EXPECT_EQ("0", back.delay.toStdString());
     EXPECT_EQ(0, back.lockMode);
 
+    // Controls left as the page showed them keep the panel's bytes, which
+    // they cannot show as they are (an enable byte of 2, a lock mode no
+    // item has, a delay past the range); a changed one is written.
+    NET_DVR_GATEWAY_CFG odd = read;
+    odd.byEnable = 2;
+    odd.byLocalEnable = 3;
+    odd.byLockWorkMode = 7;
+    odd.wDelayTime = 23130;
+    SGatewayForm asShown = AccessConfigRules::View(odd);
+    asShown.lockMode = -1;
+    NET_DVR_GATEWAY_CFG kept = odd;
+    AccessConfigRules::Store(kept, asShown, every, asShown);
+    EXPECT_EQ(0, std::memcmp(&odd, &kept, sizeof(kept)));
+    SGatewayForm changed = asShown;
+    changed.local = false;
+    AccessConfigRules::Store(kept, changed, every, asShown);
+    EXPECT_EQ(0, kept.byLocalEnable);
+    EXPECT_EQ(2, kept.byEnable);
+    EXPECT_EQ(7, kept.byLockWorkMode);
+    EXPECT_EQ(23130, kept.wDelayTime);
+
     const NET_DVR_GATEWAY_CFG zero{};
     const SGatewayForm empty = AccessConfigRules::View(zero);
     EXPECT_FALSE(empty.enabled || empty.local);

@@ -1,10 +1,17 @@
 #include <string>
 #include <vector>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include "CDevConfigUnify.h"
+#include "Public/ToolTip/CToolTip.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "sim/DeviceBlockSteps.h"
+#include "simctl/SimControl.h"
 #include "system/CRS232Config.h"
 #include "system/CSystemMaintenance.h"
 #include "system/CSystemTime.h"
@@ -67,6 +74,46 @@ protected:
 
 TEST_F(AlarmHostHostedPagesTest, TheTimePageOpensFromTheSystemGroup) {
     ExpectHostedOnce<YKConfig::CSystemTime>(1, "Time e.g. NTP,DST");
+}
+
+// The demo panel's document counts the time server's interval in hours: the
+// panel holds one the page takes, so an Apply nobody touched is no error
+// and a changed server goes out with the interval as read.
+TEST_F(AlarmHostHostedPagesTest, TheTimePageSendsTheNtpRecordAsRead) {
+    constexpr uint32_t kNtpGet = 224;
+    constexpr uint32_t kNtpSet = 225;
+    ASSERT_NE(nullptr, OpenPanel(kConfigWindow));
+    ASSERT_TRUE(Click(1, 0));
+    auto* page = dynamic_cast<YKConfig::CSystemTime*>(CurrentPage());
+    ASSERT_NE(nullptr, page);
+    auto* interval = page->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Time"));
+    auto* server = page->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Server"));
+    auto* apply = page->findChild<QPushButton*>(QStringLiteral("m_pBtnApplyTime"));
+    ASSERT_TRUE(interval && server && apply);
+    EXPECT_EQ("24", interval->text().toStdString());
+    TakeEvents();
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kNtpGet, -1, &before));
+
+    YKConfig::CToolTip::HideTipImmediately();
+    simctl::ClearCallLog();
+    apply->click();
+    EXPECT_FALSE(YKConfig::CToolTip::isVisible()) << YKConfig::CToolTip::text().toStdString();
+    EXPECT_TRUE(TakeEvents().empty());
+    std::vector<uint8_t> after;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kNtpGet, -1, &after));
+    EXPECT_EQ(before, after);
+
+    server->setText(QStringLiteral("pool.example.org"));
+    apply->click();
+    EXPECT_FALSE(YKConfig::CToolTip::isVisible()) << YKConfig::CToolTip::text().toStdString();
+    EXPECT_EQ(1u, kelotest::SetCalls(kNtpSet));
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoPanelId, kNtpGet, -1, &after));
+    ASSERT_GE(after.size(), 66u);
+    EXPECT_EQ("pool.example.org", std::string(reinterpret_cast<const char*>(after.data())));
+    EXPECT_EQ(before[64], after[64]) << "the interval as read";
+    EXPECT_EQ(before[65], after[65]);
+    YKConfig::CToolTip::HideTipImmediately();
 }
 
 TEST_F(AlarmHostHostedPagesTest, TheMaintenancePageOpensFromTheSystemGroup) {

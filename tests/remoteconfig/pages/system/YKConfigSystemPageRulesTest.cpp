@@ -355,6 +355,27 @@ TEST(YKConfigSystemTimeRules, DstPositionsBiasAndWrittenWhileDisabled) {
     EXPECT_EQ(9u, record.struBeginPoint.dwWeekNo);
 }
 
+// What the controls cannot show as the device holds it (a switch word of 2,
+// hours past 23) goes back as read until the operator changes that control.
+TEST(YKConfigSystemTimeRules, DstControlsLeftAsShownKeepTheDevicesFields) {
+    NET_DVR_ZONEANDDST record{};
+    std::memset(&record, 0x5A, sizeof(record));
+    const NET_DVR_ZONEANDDST read = record;
+    const SystemTimeRules::DstForm shown = SystemTimeRules::ShowDst(record);
+    SystemTimeRules::StoreDst(shown, shown, record);
+    EXPECT_EQ(0, std::memcmp(&read, &record, sizeof(record)));
+
+    SystemTimeRules::DstForm form = shown;
+    form.startHour = 2;
+    form.enabled = false;
+    SystemTimeRules::StoreDst(form, shown, record);
+    EXPECT_EQ(0u, record.dwEnableDST);
+    EXPECT_EQ(2u, record.struBeginPoint.dwHour);
+    EXPECT_EQ(read.struEndPoint.dwHour, record.struEndPoint.dwHour);
+    EXPECT_EQ(read.struBeginPoint.dwMonth, record.struBeginPoint.dwMonth);
+    EXPECT_EQ(read.byDSTBias, record.byDSTBias);
+}
+
 TEST(YKConfigSystemTimeRules, ClockRecordOfALocalTime) {
     const QDateTime local(QDate(2026, 3, 29), QTime(1, 59, 58), Qt::LocalTime);
     const NET_DVR_TIME time = SystemTimeRules::ClockOf(local);
