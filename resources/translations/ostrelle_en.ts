@@ -4839,6 +4839,10 @@ color: rgb(0, 0, 0);
         <translation>Apply</translation>
     </message>
     <message>
+        <source>Gate way</source>
+        <translation>Gate way</translation>
+    </message>
+    <message>
         <source>Interrupt Enabled</source>
         <translation>Interrupt Enabled</translation>
     </message>
@@ -5665,6 +5669,10 @@ color: rgb(0, 0, 0);
         <translation>Audio</translation>
     </message>
     <message>
+        <source>Audio Association</source>
+        <translation>Audio Association</translation>
+    </message>
+    <message>
         <source>Audio No.</source>
         <translation>Audio No.</translation>
     </message>
@@ -5952,6 +5960,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation>Bonjour Settings</translation>
     </message>
     <message>
         <source>CBonjourCfg</source>
@@ -13151,6 +13163,10 @@ Notes:
         <translation>Manage DSCP:</translation>
     </message>
     <message>
+        <source>QoS Settings</source>
+        <translation>QoS Settings</translation>
+    </message>
+    <message>
         <source>Video DSCP:</source>
         <translation>Video DSCP:</translation>
     </message>
@@ -14753,6 +14769,10 @@ Notes:
     <message>
         <source>SOCKS 5</source>
         <translation>SOCKS 5</translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
+        <translation>SOCKS Settings</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>

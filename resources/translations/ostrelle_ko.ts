@@ -4836,6 +4836,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gate way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Interrupt Enabled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5662,6 +5666,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Audio Association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Audio No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5948,6 +5956,10 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CBonjourCfg</name>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13138,6 +13150,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>QoS Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Video DSCP:</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14739,6 +14755,10 @@ Notes:
     </message>
     <message>
         <source>SOCKS 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

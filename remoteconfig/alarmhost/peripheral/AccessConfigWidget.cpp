@@ -165,4 +165,6 @@ SPageRefusal AccessConfigWidget::FormFromWidgets() {
     return {};
 }
 
+QString AccessConfigWidget::ReadFailureName() const { return tr("Gate way"); }
+
 }  // namespace YKConfig
