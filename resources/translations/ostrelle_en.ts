@@ -8347,6 +8347,10 @@ color: rgb(0, 0, 0);
         <source>IP channel parameters</source>
         <translation>IP channel parameters</translation>
     </message>
+    <message>
+        <source>alarm output parameters</source>
+        <translation>alarm output parameters</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventCoverConfig</name>

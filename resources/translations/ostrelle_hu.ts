@@ -8344,6 +8344,10 @@ color: rgb(0, 0, 0);
         <source>IP channel parameters</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>alarm output parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CEventCoverConfig</name>
