@@ -12216,6 +12216,10 @@ Notes:
         <source>The parameters will take effect after rebooting device, reboot now?</source>
         <translation>The parameters will take effect after rebooting device, reboot now?</translation>
     </message>
+    <message>
+        <source>subsystem information</source>
+        <translation>subsystem information</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMigrateArrayDlg</name>

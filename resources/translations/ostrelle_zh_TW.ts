@@ -12203,6 +12203,10 @@ Notes:
         <source>The parameters will take effect after rebooting device, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>subsystem information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMigrateArrayDlg</name>
