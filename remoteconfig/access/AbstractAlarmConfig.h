@@ -72,13 +72,17 @@ protected:
         }
     }
 
-    // Reads the planned entries into `scratch`; every entry is tried, the
-    // last failure stays the thread's error. Returns the count read, or -1
-    // when any entry failed.
+    // Reads the planned entries into `scratch` until one fails, whose error
+    // stays the thread's: the list is not read then, and a device that
+    // states more entries than it answers is not asked for each of them.
+    // Returns the count read, or -1 when an entry failed.
     int ReadEntries(const std::vector<SAlarmEntryRead>& reads, T* scratch) {
         int read = 0;
         bool failed = false;
         for (const SAlarmEntryRead& entry : reads) {
+            if (failed) {
+                break;
+            }
             DWORD returned = 0;
             if (NET_DVR_GetDVRConfig(this->m_lUserID, static_cast<DWORD>(m_iGetCmd), entry.channel,
                                      &scratch[entry.index], sizeof(T), &returned)) {

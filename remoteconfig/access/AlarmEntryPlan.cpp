@@ -17,8 +17,11 @@ SAlarmDeviceCounts AlarmDeviceCounts(const void* deviceParameters180) {
 
 std::vector<SAlarmEntryRead> PlanFixedAlarmReads(int entries, int analog, const uint8_t* ipTable, size_t ipTableBytes) {
     std::vector<SAlarmEntryRead> reads;
+    // The numbers from 32 are the IP alarms': an analog count past them is
+    // the device's fault, and its entries there are read only as IP ones.
+    const int local = std::min(analog, kFirstIpAlarmNumber);
     for (int i = 0; i < entries; ++i) {
-        bool used = i < analog;
+        bool used = i < local;
         if (!used && i >= kFirstIpAlarmNumber && ipTable != nullptr) {
             const size_t offset =
                 kIpAlarmTableEntries + static_cast<size_t>(i - kFirstIpAlarmNumber) * kIpAlarmEntryBytes;

@@ -36,8 +36,9 @@ struct SAlarmDeviceCounts {
 SAlarmDeviceCounts AlarmDeviceCounts(const void* deviceParameters180);
 
 // Fixed numbering (160 inputs, 96 outputs): entry i is number i. An analog
-// entry is read when i is below the analog count; an IP entry when the IP
-// table marks entry i - 32 as used. `ipTable` may be null (nothing used).
+// entry is read when i is below the analog count and below 32; an IP entry
+// when the IP table marks entry i - 32 as used. `ipTable` may be null
+// (nothing used).
 std::vector<SAlarmEntryRead> PlanFixedAlarmReads(int entries, int analog, const uint8_t* ipTable, size_t ipTableBytes);
 
 // The large alarm input list: analog inputs first, numbered from the

@@ -189,6 +189,10 @@ void CMatrixConfig::ShowPanelRow() {
 void CMatrixConfig::ShowSubsystemRows(int type) {
     if (m_bReloadSubsys) {
         if (!Matrix()->GetAllSubsysInfo(*m_struAllSubsysInfo)) {
+            // An empty table would pass for a matrix without such boards.
+            const CPageContext context;
+            MatrixPageMessages::RecordReadError(context, m_lUserID);
+            MatrixPageMessages::ShowReadFailure(context, this, tr("subsystem information"));
             return;
         }
         m_bReloadSubsys = false;

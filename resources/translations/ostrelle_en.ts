@@ -4853,6 +4853,10 @@ color: rgb(0, 0, 0);
         <translation>Apply</translation>
     </message>
     <message>
+        <source>Gate way</source>
+        <translation>Gate way</translation>
+    </message>
+    <message>
         <source>Interrupt Enabled</source>
         <translation>Interrupt Enabled</translation>
     </message>
@@ -5679,6 +5683,10 @@ color: rgb(0, 0, 0);
         <translation>Audio</translation>
     </message>
     <message>
+        <source>Audio Association</source>
+        <translation>Audio Association</translation>
+    </message>
+    <message>
         <source>Audio No.</source>
         <translation>Audio No.</translation>
     </message>
@@ -5966,6 +5974,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
+        <translation>Bonjour Settings</translation>
     </message>
     <message>
         <source>CBonjourCfg</source>
@@ -8348,6 +8360,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP channel parameters</source>
         <translation>IP channel parameters</translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
+        <translation>alarm output parameters</translation>
     </message>
 </context>
 <context>
@@ -12214,6 +12230,10 @@ Notes:
         <source>The parameters will take effect after rebooting device, reboot now?</source>
         <translation>The parameters will take effect after rebooting device, reboot now?</translation>
     </message>
+    <message>
+        <source>subsystem information</source>
+        <translation>subsystem information</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMigrateArrayDlg</name>
@@ -13163,6 +13183,10 @@ Notes:
     <message>
         <source>Manage DSCP:</source>
         <translation>Manage DSCP:</translation>
+    </message>
+    <message>
+        <source>QoS Settings</source>
+        <translation>QoS Settings</translation>
     </message>
     <message>
         <source>Video DSCP:</source>
@@ -14767,6 +14791,10 @@ Notes:
     <message>
         <source>SOCKS 5</source>
         <translation>SOCKS 5</translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
+        <translation>SOCKS Settings</translation>
     </message>
     <message>
         <source>SOCKS Version:</source>

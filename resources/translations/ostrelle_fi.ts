@@ -4850,6 +4850,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Gate way</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Interrupt Enabled</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5676,6 +5680,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Audio Association</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Audio No.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5962,6 +5970,10 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CBonjourCfg</name>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonjour Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8344,6 +8356,10 @@ color: rgb(0, 0, 0);
     <name>YKConfig::CEventChannelPage</name>
     <message>
         <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12201,6 +12217,10 @@ Notes:
         <source>The parameters will take effect after rebooting device, reboot now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>subsystem information</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CMigrateArrayDlg</name>
@@ -13149,6 +13169,10 @@ Notes:
     </message>
     <message>
         <source>Manage DSCP:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QoS Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14753,6 +14777,10 @@ Notes:
     </message>
     <message>
         <source>SOCKS 5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -158,4 +158,6 @@ SPageRefusal AccessConfigWidget::FormFromWidgets() {
     return {};
 }
 
+QString AccessConfigWidget::ReadFailureName() const { return tr("Gate way"); }
+
 }  // namespace YKConfig

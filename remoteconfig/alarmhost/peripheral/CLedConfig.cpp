@@ -219,17 +219,25 @@ SPageRefusal CLedConfig::FormFromWidgets() {
 
 CRecordPage::SPageSent CLedConfig::SendSlots() {
     SPageSent outcome;
-    const SSlotSendResult sent[] = {m_screen.Send(), m_content.Send()};
-    for (const SSlotSendResult& result : sent) {
+    const struct {
+        SSlotSendResult result;
+        int configId;
+    } sent[] = {{m_screen.Send(), m_screen.ConfigId()}, {m_content.Send(), m_content.ConfigId()}};
+    for (const auto& send : sent) {
+        const SSlotSendResult& result = send.result;
         if (result.state == ESlotSend::Failed) {
             // The error pair is the send's own, taken when it failed.
             Context().SetLastError(result.errorKind, result.errorCode);
-            Context().ShowLastError(this);
+            Context().ShowLastErrorOf(this, SaveFailureNameOf(send.configId), false);
             outcome.failed = true;
         }
         outcome.changed = outcome.changed || result.state == ESlotSend::Sent;
     }
     return outcome;
+}
+
+QString CLedConfig::ReadFailureNameOf(int configId) const {
+    return configId == m_content.ConfigId() ? tr("LED content") : tr("LED");
 }
 
 }  // namespace YKConfig

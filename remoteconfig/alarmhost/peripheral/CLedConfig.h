@@ -33,6 +33,8 @@ protected:
     SPageRefusal FormFromWidgets() override;
     // Both settings go out, each failure told on its own.
     SPageSent SendSlots() override;
+    QString ReadFailureNameOf(int configId) const override;
+    QString SaveFailureNameOf(int configId) const override { return ReadFailureNameOf(configId); }
 
 private:
     std::unique_ptr<Ui_CLedConfig> m_ui;

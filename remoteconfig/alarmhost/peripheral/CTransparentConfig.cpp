@@ -265,4 +265,6 @@ SPageRefusal CTransparentConfig::FormFromWidgets() {
     return {};
 }
 
+QString CTransparentConfig::SaveFailureName() const { return tr("Transparent Channel Config"); }
+
 }  // namespace YKConfig

@@ -42,6 +42,7 @@ protected:
     SPageRefusal FormFromWidgets() override;
     QPushButton* ApplyButton() override;
     QString ReadFailureTextOf(int configId) const override;
+    QString SaveFailureName() const override;
     // A panel without the setting is told so before the page turns off.
     bool ReportsLackingAsFailure() const override;
 

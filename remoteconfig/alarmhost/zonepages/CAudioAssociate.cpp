@@ -57,7 +57,7 @@ bool CAudioAssociate::ShowWnd() {
     // one box so a panel that refuses every read is not a box per row.
     m_readFailures.clear();
     if (!m_audio.Read().ok()) {
-        m_readFailures << Context().LastErrorText(this, QString());
+        m_readFailures << Context().LastErrorTextOf(this, ReadFailureName(), true);
         setEnabled(false);
     }
     ShowForm();
@@ -150,7 +150,7 @@ SPageRefusal CAudioAssociate::FormFromWidgets() {
     // The hub's copy as it stands now; one that cannot be read is not
     // written over the panel's other choices.
     if (!m_audio.Read().ok()) {
-        Context().ShowLastError(this);
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
         SPageRefusal refused;
         refused.field = ApplyButton();
         refused.shown = true;
@@ -161,5 +161,7 @@ SPageRefusal CAudioAssociate::FormFromWidgets() {
     m_audio.Put(record);
     return {};
 }
+
+QString CAudioAssociate::ReadFailureName() const { return tr("Audio Association"); }
 
 }  // namespace YKConfig

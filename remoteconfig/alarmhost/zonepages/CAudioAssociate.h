@@ -35,6 +35,8 @@ public slots:
 protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     void AddRow(CTableView* table, const SAudioRow& row, int audio);

@@ -48,7 +48,7 @@ bool CSafetyCabinConfiig::ShowWnd() {
         if (LastErrorIsNotSupported()) {
             Context().ShowLastError(this);
         } else {
-            Context().ShowLastErrorOf(this, tr("Safety Cabin"), true);
+            Context().ShowLastErrorOf(this, ReadFailureName(), true);
         }
         return false;
     }
@@ -133,7 +133,7 @@ SPageRefusal CSafetyCabinConfiig::FormFromWidgets() {
     // The hub's copies as they stand now; one that cannot be read is not
     // written over what the panel holds.
     if (!m_mode.Read().ok() || !m_person.Read().ok()) {
-        Context().ShowLastError(this);
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
         SPageRefusal refused;
         refused.field = m_ui->m_pBtnApply;
         refused.shown = true;
@@ -146,5 +146,7 @@ SPageRefusal CSafetyCabinConfiig::FormFromWidgets() {
     m_person.Put(person);
     return {};
 }
+
+QString CSafetyCabinConfiig::ReadFailureName() const { return tr("Safety Cabin"); }
 
 }  // namespace YKConfig

@@ -32,6 +32,8 @@ public slots:
 protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override { return ReadFailureName(); }
     QPushButton* ApplyButton() override;
 
 private:

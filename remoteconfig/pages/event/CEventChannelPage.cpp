@@ -13,6 +13,7 @@ CEventChannelPage::CEventChannelPage(int channel, QWidget* parent)
 
 bool CEventChannelPage::ShowWnd() {
     m_bGroupsUnreadTold = false;
+    m_bOutputsUnreadTold = false;
     SetChannelNo(m_iChannelNo);
     return true;
 }
@@ -59,6 +60,7 @@ void CEventChannelPage::ShowLastError(const QString& record, bool get) {
 
 void CEventChannelPage::BeginHostedVisit(bool listGroupsUnread) {
     m_bGroupsUnreadTold = false;
+    m_bOutputsUnreadTold = false;
     if (listGroupsUnread) {
         TellGroupsUnread();
     }
@@ -70,6 +72,14 @@ void CEventChannelPage::TellGroupsUnread() {
     }
     m_bGroupsUnreadTold = true;
     ShowLastError(tr("IP channel parameters"), true);
+}
+
+void CEventChannelPage::TellOutputsUnread() {
+    if (m_bOutputsUnreadTold) {
+        return;
+    }
+    m_bOutputsUnreadTold = true;
+    ShowLastError(tr("alarm output parameters"), true);
 }
 
 }  // namespace YKConfig

@@ -61,6 +61,9 @@ protected:
     // A read of IP channel groups, as many as the device states, failed:
     // told once per showing, however many groups failed.
     void TellGroupsUnread();
+    // The local alarm output list could not be read for the linkage table:
+    // told once per showing, however often the table is filled.
+    void TellOutputsUnread();
     // The alarm output box and table show only on a device with outputs;
     // false without a hub.
     bool ShowOutputsOffered(QWidget* box, QWidget* table);
@@ -88,6 +91,7 @@ protected:
 private:
     QPushButton* m_pApply = nullptr;
     bool m_bGroupsUnreadTold = false;
+    bool m_bOutputsUnreadTold = false;
 };
 
 }  // namespace YKConfig

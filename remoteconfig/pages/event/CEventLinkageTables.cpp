@@ -26,9 +26,13 @@ std::unique_ptr<CRecordSlot<Accessor>> TablesRead(CDevConfigUnify& hub, int chan
 }
 
 // The output list is read whole, though only its first 32 can be local.
-std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub) {
+// `unread` is called when it cannot be read.
+std::vector<CEventLinkageTables::SRow> TablesLocalRows(CDevConfigUnify& hub, const std::function<void()>& unread = {}) {
     const auto outputs = TablesRead<AlarmOutConfig>(hub);
     if (outputs == nullptr) {
+        if (unread) {
+            unread();
+        }
         return {};
     }
     return CEventLinkageRules::LocalOutputRows(outputs->Get().entries, SAlarmOutList::kEntries);
@@ -55,12 +59,13 @@ std::vector<CEventLinkageTables::SRow> CEventLinkageTables::OutputRows(CDevConfi
     return LocalAndIpOutputRows(hub, deviceType);
 }
 
-std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(CDevConfigUnify& hub, int deviceType,
-                                                                              const std::function<void()>& unread) {
+std::vector<CEventLinkageTables::SRow> CEventLinkageTables::GroupedOutputRows(
+    CDevConfigUnify& hub, int deviceType, const std::function<void()>& unread,
+    const std::function<void()>& outputsUnread) {
     if (IsAlarmIOGroupDevice(deviceType)) {
         return CEventLinkageRules::IoGroupRows(hub.GetAlarmDeviceAlarmOutCount());
     }
-    std::vector<SRow> rows = TablesLocalRows(hub);
+    std::vector<SRow> rows = TablesLocalRows(hub, outputsUnread);
     const auto ipOutputs = TablesRead<IPAlarmOutV40Config>(hub);
     const auto group0 = ipOutputs != nullptr ? TablesRead<IPPramWithGroupConfig>(hub, 0) : nullptr;
     if (group0 == nullptr) {

@@ -37,9 +37,12 @@ public:
     // then the large IP output table (config 21) named by the IP channel
     // groups (8223), no more groups than the device's channels fill. A group
     // that cannot be read names none of its outputs; `unread` is called at
-    // the first such group and never again in this read.
+    // the first such group and never again in this read. A local output
+    // list that cannot be read lists none of them; `outputsUnread` is
+    // called then.
     static std::vector<SRow> GroupedOutputRows(CDevConfigUnify& hub, int deviceType,
-                                               const std::function<void()>& unread = {});
+                                               const std::function<void()>& unread = {},
+                                               const std::function<void()>& outputsUnread = {});
 
     // The batch pages' record channels (RecordRowsOfDevice) of the device
     // settings (config 8); none when they cannot be read. A device without IP

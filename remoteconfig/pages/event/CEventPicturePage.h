@@ -170,8 +170,9 @@ protected:
     void FillAlarmOutTable(const std::set<int>& marks) {
         m_panel.FillOutputs(m_pDevConfigUnify == nullptr
                                 ? std::vector<CEventLinkageRules::SRow>()
-                                : CEventLinkageTables::GroupedOutputRows(*m_pDevConfigUnify, m_iDeviceType,
-                                                                         [this] { TellGroupsUnread(); }),
+                                : CEventLinkageTables::GroupedOutputRows(
+                                      *m_pDevConfigUnify, m_iDeviceType, [this] { TellGroupsUnread(); },
+                                      [this] { TellOutputsUnread(); }),
                             marks);
     }
     // The schedule editor over the channel's records; a picture record that

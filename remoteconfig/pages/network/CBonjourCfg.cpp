@@ -79,4 +79,6 @@ SPageRefusal CBonjourCfg::FormFromWidgets() {
     return {};
 }
 
+QString CBonjourCfg::ReadFailureName() const { return tr("Bonjour Settings"); }
+
 }  // namespace YKConfig

@@ -51,6 +51,8 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
+    // A send fails on the record a read names.
+    QString SaveFailureName() const override { return ReadFailureName(); }
     SPageSent SendSlots() override;
 
 private:

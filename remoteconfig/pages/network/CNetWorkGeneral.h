@@ -84,6 +84,7 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureNameOf(int configId) const override;
+    QString SaveFailureNameOf(int configId) const override { return ReadFailureNameOf(configId); }
     SPageSent SendSlots() override;
     bool AfterSend(bool changed) override;
     QPushButton* ApplyButton() override;

@@ -90,4 +90,6 @@ SPageRefusal CQosCfg::FormFromWidgets() {
     return {};
 }
 
+QString CQosCfg::ReadFailureName() const { return tr("QoS Settings"); }
+
 }  // namespace YKConfig

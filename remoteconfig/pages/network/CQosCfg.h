@@ -34,6 +34,8 @@ public slots:
 protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
+    QString ReadFailureName() const override;
+    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     SQosForm WidgetsForm() const;

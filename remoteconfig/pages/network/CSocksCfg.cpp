@@ -199,4 +199,6 @@ SPageRefusal CSocksCfg::FormFromWidgets() {
     return {};
 }
 
+QString CSocksCfg::ReadFailureName() const { return tr("SOCKS Settings"); }
+
 }  // namespace YKConfig

@@ -25,6 +25,16 @@ std::vector<int> Channels(const std::vector<SAlarmEntryRead>& reads) {
     return channels;
 }
 
+// The 32 analog numbers, then `ip`.
+std::vector<int> AnalogThen(std::initializer_list<int> ip) {
+    std::vector<int> channels;
+    for (int n = 0; n < 32; ++n) {
+        channels.push_back(n);
+    }
+    channels.insert(channels.end(), ip.begin(), ip.end());
+    return channels;
+}
+
 // An IP alarm table (1050 or 1052 layout) with the given entries in use.
 std::vector<uint8_t> IpTable(size_t bytes, std::initializer_list<int> used) {
     std::vector<uint8_t> table(bytes, 0);
@@ -47,6 +57,10 @@ TEST(AlarmEntryPlanTest, FixedNumberingReadsTheInputsThatExist) {
         {"IP entries 0 and 5 after 2 analog", 160, 2, &inputs, {0, 1, 32, 37}},
         {"nothing", 160, 0, nullptr, {}},
         {"the last IP output", 96, 1, &outputs, {0, 95}},
+        // Numbers from 32 are the IP alarms': an analog count past them
+        // reads no more analog entries.
+        {"255 analog outputs", 96, 255, nullptr, AnalogThen({})},
+        {"255 analog inputs, IP entries 0 and 5", 160, 255, &inputs, AnalogThen({32, 37})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,10 +27,12 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include "CDecoderConfig.h"
 #include "CDevConfigUnify.h"
 #include "CPageContext.h"
 #include "CRecordPage.h"
@@ -38,9 +40,13 @@
 #include "DeviceConfigRows.h"
 #include "HeapHighWater.h"
 #include "StreamConfigRows.h"
+#include "CZHVServerConfig.h"
+#include "YKRemConfigApi.h"
+#include "windows/CAlarmDeviceBaseUI.h"
 #include "ConfigWithDevThread.h"
 #include "operation/CTriggerOperation.h"
 #include "remoteconfig/AlarmHostWindowFixture.h"
+#include "remoteconfig/MatrixPanelFixture.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "record/CEventScheduleConfig.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -213,9 +219,31 @@ const char* const kPanelReads[] = {
     "NET_DVR_GetAlarmDeviceUser", "NET_DVR_GetOperateUser",  "NET_DVR_GetDeviceTypeList",
     "NET_DVR_GetDeviceProtoList", "NET_DVR_GetAirCondition",
 };
+// And what the other windows' pages read with besides.
+const char* const kOtherReads[] = {
+    "NET_DVR_GetRtspConfig",
+    "NET_DVR_GetScaleCFG_V30",
+    "NET_DVR_GetAtmFrameFormat_V30",
+    "NET_DVR_MatrixGetSubSystemInfo_V40",
+};
+const char* const kMatrixBoardsRead = "NET_DVR_MatrixGetSubSystemInfo_V40";
 // The error they fail with: none a page takes for a setting the panel
 // lacks.
 const uint32_t kFailedRead = 10;
+// The pages whose failed reads are still told otherwise than in one box
+// naming them, each its own case: the IP channel parameters that the
+// voice talk, VCA, file, line crossing and intrusion pages read without a
+// word when the device cannot answer them (a device without IP channels
+// refuses them too), the hard disk page's box for each list, the stream
+// page's bare reads of the picture effects.
+const std::string kToldApart[] = {
+    "device window page 5 at (0, 11)",   "device window page 30 at (2, 15)",  "device window page 39 at (6, 5)",
+    "device window page 106 at (2, 11)", "device window page 107 at (2, 12)", "device window page 31 at (6, 0)",
+    "device window page 21 at (0, 5)",   "decoder window page 21 at (0, 5)",
+};
+// The demo decoder and ZHV server, whose windows host pages of the table.
+const char* const kTableDecoder = "192.0.2.66";
+const char* const kTableZHVServer = "192.0.2.67";
 // More than any page reads in one visit: a trigger per output of the
 // panel's record, and the lists' entries.
 const int kFailedReads = 600;
@@ -228,8 +256,15 @@ const char* const kHostCountElements[] = {
 };
 
 // The device window's pages against a hostile recorder.
-class DeviceHostileFixture : public AlarmHostWindowFixture {
+class DeviceHostileFixture : public MatrixPanelFixtureOn<AlarmHostWindowFixture> {
 protected:
+    // The matrix panel names its tree apart; every other window's is the
+    // device window's.
+    void SetUp() override {
+        MatrixPanelFixtureOn<AlarmHostWindowFixture>::SetUp();
+        m_treeName = "m_pMainTreeView";
+    }
+
     std::vector<uint8_t> Block(const SRecord& record) {
         return DeviceBlock(record.get, kDemoRecorderId, record.channel);
     }
@@ -676,68 +711,237 @@ protected:
         return !block.empty();
     }
 
-    // Every page of the window, each visited while every read it could make
-    // fails: a page that asked the panel for anything tells it once, in a
-    // box naming what it could not read, and nothing is written.
+    // The window of the family on its demo device, shown, with `steps` run
+    // in it; false when it does not open. The matrix panel opens modally
+    // from the matrix window's panel row, its steps inside its run;
+    // `beforePanel` runs once the matrix window is made, before its show
+    // reads the panel's row.
+    bool InWindow(EHostFamily family, const std::function<void()>& steps,
+                  const std::function<void()>& beforePanel = {}) {
+        m_treeName = "m_pMainTreeView";
+        YKConfig::CMainWindow* window = nullptr;
+        switch (family) {
+            case EHostFamily::ControlPanel:
+                m_treeName = "m_treeView";
+                if (Make<YKConfig::CMatrixConfig>(kMatrixAddress) == nullptr) {
+                    return false;
+                }
+                if (beforePanel) {
+                    beforePanel();
+                }
+                m_matrix = Show<YKConfig::CMatrixConfig>();
+                return m_matrix != nullptr && RunPanel([&steps](YKConfig::CMainContorlPanelCfg&) { steps(); });
+            case EHostFamily::Decoder:
+                window = Open<YKConfig::CDecoderConfig>(kTableDecoder);
+                break;
+            case EHostFamily::ZHVServer:
+                window = Open<YKConfig::CZHVServerConfig>(kTableZHVServer);
+                break;
+            case EHostFamily::AlarmConfig:
+            case EHostFamily::AlarmOperation:
+            case EHostFamily::AlarmStatus:
+                window = OpenWindow(PanelKindOf(family), kDemoPanel);
+                break;
+            case EHostFamily::Device:
+                window = Open();
+                break;
+        }
+        if (window == nullptr) {
+            return false;
+        }
+        steps();
+        return true;
+    }
+    static int PanelKindOf(EHostFamily family) {
+        for (const auto& window : kPanelWindows) {
+            if (window.family == family) {
+                return window.kind;
+            }
+        }
+        return -1;
+    }
+    static bool IsPanelFamily(EHostFamily family) { return PanelKindOf(family) >= 0; }
+
+    // Goes to the place as the operator would, and waits for what the page
+    // reads in the background: a click on its item, or the window's own
+    // switch when the item is current or the device took it from the tree.
+    QWidget* VisitFamilyPlace(EHostFamily family, const SPanelPlace& place) {
+        if (IsPanelFamily(family)) {
+            return VisitPanelPlace(place);
+        }
+        const QModelIndex index = TreeIndex(place.item, place.group);
+        const bool current = index.isValid() && index == Tree()->currentIndex();
+        if (family == EHostFamily::Device) {
+            if (current) {
+                Tree()->setCurrentIndex(QModelIndex());
+            }
+            kelotest::AdvanceClockDuringCall([&] { Visit(place.item, place.group); });
+            return CurrentPage();
+        }
+        bool clicked = false;
+        if (!current) {
+            kelotest::AdvanceClockDuringCall([&] { clicked = Click(place.item, place.group); });
+        }
+        if (!clicked) {
+            Tree()->setCurrentIndex(QModelIndex());
+            kelotest::AdvanceClockDuringCall([&] {
+                if (auto* decoder = dynamic_cast<YKConfig::CDecoderConfig*>(Main())) {
+                    decoder->ShowPage(place.id);
+                } else if (auto* zhv = dynamic_cast<YKConfig::CZHVServerConfig*>(Main())) {
+                    zhv->ShowPage(place.id);
+                } else if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(Main())) {
+                    panel->ShowPage(place.id);
+                }
+            });
+        }
+        QCoreApplication::processEvents();
+        return CurrentPage();
+    }
+
+    // Every read a page could make fails from now on, for as many reads as
+    // any visit makes.
+    // `boards`: the matrix's board list too.
+    static void FailEveryRead(bool boards = true) {
+        for (const char* read : kPanelReads) {
+            simctl::FailNextCall(read, kFailedRead, kFailedReads);
+        }
+        for (const char* read : kOtherReads) {
+            if (boards || std::strcmp(read, kMatrixBoardsRead) != 0) {
+                simctl::FailNextCall(read, kFailedRead, kFailedReads);
+            }
+        }
+    }
+    // The reads that failed with the case's error since the log was
+    // cleared, and the first of them.
+    static size_t FailedReads(std::string* first) {
+        size_t failed = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            if (!call.ok && call.error == kFailedRead && failed++ == 0) {
+                *first = call.function + " " + call.detail;
+            }
+        }
+        return failed;
+    }
+
+    // Every page of the family's window, each visited while every read it
+    // could make fails: a page that asked the device for anything tells it
+    // once, in a box naming what it could not read with the device's own
+    // error, and nothing is written. Once the window is closed, with the
+    // reads still failing, nothing it left running tells anything more.
     // `bare`: the pages whose own words for a failed read are the library's
     // error alone.
-    std::vector<std::string> EveryReadFailing(const char* window, int kind, EHostFamily family,
-                                              const std::vector<std::string>& bare, size_t* visited) {
+    // With `fromTheOpen` (the matrix panel's) the reads fail before the
+    // matrix window shows (all but its board list, without which it does
+    // not show), so that nothing the windows or the matrix model behind
+    // them read at the open answers a page; the open tells what it could
+    // not read once at most.
+    std::vector<std::string> EveryReadFailing(const char* window, EHostFamily family,
+                                              const std::vector<std::string>& bare, size_t* visited,
+                                              bool fromTheOpen = false) {
         std::vector<std::string> faults;
         Restart();
-        if (OpenWindow(kind, kDemoPanel) == nullptr) {
+        const auto failFromTheOpen = [fromTheOpen] {
+            if (fromTheOpen) {
+                FailEveryRead(false);
+                simctl::ClearCallLog();
+            }
+        };
+        const bool opened = InWindow(
+            family,
+            [&] {
+                if (fromTheOpen) {
+                    std::string firstFailed;
+                    const size_t failedReads = FailedReads(&firstFailed);
+                    const std::string fault =
+                        OneNamingBox(std::string(window) + " open", TakeEvents(), failedReads, firstFailed, bare);
+                    if (!fault.empty()) {
+                        faults.push_back(fault);
+                    }
+                }
+                TakeEvents();
+                for (const SPanelPlace& place : PanelPlaces(family)) {
+                    const std::string name = std::string(window) + " " + place.name;
+                    // The hub forgets what it read, as when its login is bound
+                    // again, so a page the window showed first asks the device
+                    // too.
+                    if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                        hub->SetUserID(hub->GetUserID());
+                    }
+                    FailEveryRead();
+                    simctl::ClearCallLog();
+                    QWidget* page = VisitFamilyPlace(family, place);
+                    std::string firstFailed;
+                    const size_t failedReads = FailedReads(&firstFailed);
+                    simctl::ClearFaults();
+                    const std::vector<std::string> events = TakeEvents();
+                    if (page == nullptr) {
+                        faults.push_back(name + ": no page");
+                        continue;
+                    }
+                    ++*visited;
+                    const bool apart =
+                        std::find(std::begin(kToldApart), std::end(kToldApart), name) != std::end(kToldApart);
+                    const std::string fault =
+                        apart ? std::string() : OneNamingBox(name, events, failedReads, firstFailed, bare);
+                    if (!fault.empty()) {
+                        faults.push_back(fault);
+                    }
+                    if (Writes() != 0) {
+                        faults.push_back(name + ": wrote to the device");
+                    }
+                }
+                FailEveryRead();
+                if (family == EHostFamily::ControlPanel) {
+                    Main()->close();
+                }
+            },
+            failFromTheOpen);
+        if (!opened) {
             faults.push_back(std::string(window) + ": the window does not open");
             return faults;
         }
-        TakeEvents();
-        for (const SPanelPlace& place : PanelPlaces(family)) {
-            const std::string name = std::string(window) + " " + place.name;
-            // The hub forgets what it read, as when its login is bound
-            // again, so a page the window showed first asks the panel too.
-            if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
-                hub->SetUserID(hub->GetUserID());
-            }
-            for (const char* read : kPanelReads) {
-                simctl::FailNextCall(read, kFailedRead, kFailedReads);
-            }
-            simctl::ClearCallLog();
-            QWidget* page = VisitPanelPlace(place);
-            size_t failedReads = 0;
-            std::string firstFailed;
-            for (const simctl::CallRecord& call : simctl::CallLog()) {
-                if (!call.ok && call.error == kFailedRead) {
-                    firstFailed = failedReads++ == 0 ? call.function + " " + call.detail : firstFailed;
-                }
-            }
-            simctl::ClearFaults();
-            const std::vector<std::string> events = TakeEvents();
-            if (page == nullptr) {
-                faults.push_back(name + ": no page");
-                continue;
-            }
-            ++*visited;
+        if (family != EHostFamily::ControlPanel) {
+            YK_REM_CloseWin(m_handle);
+        }
+        kelotest::AdvanceClock(10000);
+        simctl::ClearFaults();
+        const std::vector<std::string> after = TakeEvents();
+        if (Boxes(after) != 0) {
             std::string all;
-            const bool bareAllowed = std::find(bare.begin(), bare.end(), name) != bare.end();
-            size_t naming = 0;
-            for (const std::string& event : events) {
+            for (const std::string& event : after) {
                 all += "\n    " + event.substr(0, 160);
-                const size_t text = event.find(": ");
-                const bool box = Boxes({event}) == 1;
-                naming += box && (bareAllowed || event.compare(text + 2, BareErrorText().size(), BareErrorText()) != 0)
-                              ? 1
-                              : 0;
             }
-            const size_t boxes = Boxes(events);
-            if (failedReads == 0 ? boxes > 1 : boxes != 1 || naming != 1) {
-                faults.push_back(name + ": " + std::to_string(failedReads) + " failed reads (" + firstFailed +
-                                 ") told in " + std::to_string(boxes) + " boxes, " + std::to_string(naming) +
-                                 " naming them" + all);
-            }
-            if (Writes() != 0) {
-                faults.push_back(name + ": wrote to the panel");
-            }
+            faults.push_back(std::string(window) + ": " + std::to_string(Boxes(after)) + " boxes after its close" +
+                             all);
         }
         return faults;
+    }
+    // What is wrong with the boxes a visit showed: with a read failed, one
+    // box, naming what failed (not led by the bare error, but on the pages
+    // whose words are that) and carrying the device's error; with none,
+    // one box at most.
+    std::string OneNamingBox(const std::string& name, const std::vector<std::string>& events, size_t failedReads,
+                             const std::string& firstFailed, const std::vector<std::string>& bare) {
+        std::string all;
+        const bool bareAllowed = std::find(bare.begin(), bare.end(), name) != bare.end();
+        size_t naming = 0;
+        size_t withError = 0;
+        for (const std::string& event : events) {
+            all += "\n    " + event.substr(0, 160);
+            if (Boxes({event}) != 1) {
+                continue;
+            }
+            const size_t text = event.find(": ");
+            naming += bareAllowed || event.compare(text + 2, BareErrorText().size(), BareErrorText()) != 0 ? 1 : 0;
+            withError += event.find(BareErrorText()) != std::string::npos ? 1 : 0;
+        }
+        const size_t boxes = Boxes(events);
+        if (failedReads == 0 ? boxes <= 1 : boxes == 1 && naming == 1 && withError == 1) {
+            return std::string();
+        }
+        return name + ": " + std::to_string(failedReads) + " failed reads (" + firstFailed + ") told in " +
+               std::to_string(boxes) + " boxes, " + std::to_string(naming) + " naming them, " +
+               std::to_string(withError) + " with the device's error" + all;
     }
     // The library's text of the error every read fails with.
     std::string BareErrorText() {
@@ -946,20 +1150,88 @@ TEST_F(PageKitHostileTest, ImpossibleIpCountsLeaveEveryPageUsableAndUnchanged) {
 // ---- the alarm panel's windows ----
 
 TEST_F(PageKitHostileTest, EveryPanelPageTellsItsFailedReadsOnceNamingThem) {
-    // The gateway page names no setting, and the audio association page's
-    // own record has always been told by the library's error alone (the
-    // names it could not read follow in the same box): both lead with the
-    // bare error.
-    const std::vector<std::string> bare = {"configuration page 84 at (4, 7)", "configuration page 75 at (3, 5)"};
     std::vector<std::string> faults;
     size_t visited = 0;
     for (const auto& window : kPanelWindows) {
-        const std::vector<std::string> found =
-            EveryReadFailing(window.name, window.kind, window.family, bare, &visited);
+        const std::vector<std::string> found = EveryReadFailing(window.name, window.family, {}, &visited);
         faults.insert(faults.end(), found.begin(), found.end());
     }
     EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
     EXPECT_GE(visited, 50u) << "the pages of the three windows";
+}
+
+// The matrix window's own tables, each shown and refreshed with every read
+// failing: a table the matrix could not fill is told once, and nothing is
+// told after the window closed.
+TEST_F(PageKitHostileTest, EveryMatrixWindowTableTellsItsFailedReadOnceNamingIt) {
+    m_treeName = "m_treeView";
+    ASSERT_NE(nullptr, OpenMatrix());
+    TakeEvents();
+    std::vector<std::string> faults;
+    const int kTables = 5;
+    // Each table is shown, then refreshed: two fills, each of which reads
+    // the boards the matrix could not give the last time.
+    for (int table = 0; table < kTables; ++table) {
+        for (const bool refresh : {false, true}) {
+            const std::string name =
+                "matrix window table " + std::to_string(table) + (refresh ? " refreshed" : " shown");
+            FailEveryRead();
+            simctl::ClearCallLog();
+            if (refresh) {
+                m_matrix->findChild<QPushButton*>(QStringLiteral("m_pRefreshButton"))->click();
+            } else {
+                ASSERT_TRUE(QMetaObject::invokeMethod(m_matrix, "ClickMatrixConfigSlot", Qt::DirectConnection,
+                                                      Q_ARG(int, table), Q_ARG(int, 0)));
+            }
+            QCoreApplication::processEvents();
+            std::string firstFailed;
+            const size_t failedReads = FailedReads(&firstFailed);
+            simctl::ClearFaults();
+            const std::string fault = OneNamingBox(name, TakeEvents(), failedReads, firstFailed, {});
+            if (!fault.empty()) {
+                faults.push_back(fault);
+            }
+        }
+    }
+    FailEveryRead();
+    YK_REM_CloseWin(m_handle);
+    kelotest::AdvanceClock(10000);
+    simctl::ClearFaults();
+    EXPECT_EQ(0u, Boxes(TakeEvents())) << "after the close";
+    EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
+}
+
+// The other windows of the page table, each page visited with every read
+// failing as the panel's above.
+TEST_F(PageKitHostileTest, EveryDeviceWindowPageTellsItsFailedReadsOnceNamingThem) {
+    size_t visited = 0;
+    const std::vector<std::string> faults = EveryReadFailing("device window", EHostFamily::Device, {}, &visited);
+    EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
+    EXPECT_GE(visited, 40u) << "the device window's pages";
+}
+
+TEST_F(PageKitHostileTest, EveryDecoderAndZHVServerPageTellsItsFailedReadsOnceNamingThem) {
+    std::vector<std::string> faults;
+    size_t visited = 0;
+    for (const auto& window : {std::make_pair("decoder window", EHostFamily::Decoder),
+                               std::make_pair("ZHV server window", EHostFamily::ZHVServer)}) {
+        const std::vector<std::string> found = EveryReadFailing(window.first, window.second, {}, &visited);
+        faults.insert(faults.end(), found.begin(), found.end());
+    }
+    EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
+    EXPECT_GE(visited, 15u) << "the decoder's and the ZHV server's pages";
+}
+
+TEST_F(PageKitHostileTest, EveryMatrixPanelPageTellsItsFailedReadsOnceNamingThem) {
+    size_t visited = 0;
+    std::vector<std::string> faults = EveryReadFailing("matrix panel", EHostFamily::ControlPanel, {}, &visited);
+    // The matrix model keeps what it read for the pages that read through
+    // it: only reads failing from the open reach them.
+    const std::vector<std::string> fromTheOpen =
+        EveryReadFailing("matrix panel failing from the open", EHostFamily::ControlPanel, {}, &visited, true);
+    faults.insert(faults.end(), fromTheOpen.begin(), fromTheOpen.end());
+    EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
+    EXPECT_GE(visited, 20u) << "the matrix panel's pages";
 }
 
 TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsOfTheWhole32BitSpan) {

@@ -27,9 +27,18 @@ namespace ykremwindow {
 // The demo matrix's main control panel, opened as the operator opens it:
 // the matrix window's panel row, then Remote Config. A test's steps run
 // inside the panel's modal run; the dialogs a page opens there go to
-// m_pageDialog (by default noted as "dialog <class>" and cancelled).
-class MatrixPanelFixture : public DeviceConfigWindowFixture {
+// m_pageDialog (by default noted as "dialog <class>" and cancelled). The
+// base is a window fixture: one that opens other windows too (the alarm
+// panel's) lends the matrix's to its tests through this.
+template <class Base>
+class MatrixPanelFixtureOn : public Base {
 protected:
+    using Base::Adopt;
+    using Base::CurrentPage;
+    using Base::m_dialogAnswer;
+    using Base::m_events;
+    using Base::m_treeName;
+
     static constexpr const char* kMatrixAddress = "192.0.2.220";
     static constexpr const char* kMatrixId = "matrix";
     // The channel argument the matrix model reads and writes its own
@@ -37,17 +46,17 @@ protected:
     static constexpr int32_t kPanelChannel = 0xFFFF;
 
     void SetUp() override {
-        DeviceConfigWindowFixture::SetUp();
+        Base::SetUp();
         m_treeName = "m_treeView";
         m_templates = std::make_unique<kelotest::ScheduleTemplates>();
     }
     void TearDown() override {
-        DeviceConfigWindowFixture::TearDown();
+        Base::TearDown();
         m_templates.reset();
     }
 
     YKConfig::CMatrixConfig* OpenMatrix() {
-        m_matrix = Open<YKConfig::CMatrixConfig>(kMatrixAddress);
+        m_matrix = this->template Open<YKConfig::CMatrixConfig>(kMatrixAddress);
         return m_matrix;
     }
 
@@ -145,6 +154,8 @@ protected:
     std::function<int(QDialog&)> m_pageDialog;
     std::unique_ptr<kelotest::ScheduleTemplates> m_templates;
 };
+
+using MatrixPanelFixture = MatrixPanelFixtureOn<DeviceConfigWindowFixture>;
 
 }  // namespace ykremwindow
 

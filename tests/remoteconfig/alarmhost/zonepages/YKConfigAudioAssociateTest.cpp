@@ -149,7 +149,7 @@ TEST_F(AudioAssociatePageTest, AGatewayWhoseNameFailsHasNoRowAndTheNextKeepsItsB
 }
 
 // Whatever the panel refuses on a visit is told in one box: the record's
-// own failure in the library's words, then each kind of name it could not
+// own failure naming it, then each kind of name it could not
 // read once, however many rows it left out.
 TEST_F(AudioAssociatePageTest, TheReadsThePanelRefusesAreToldInOneBoxNamingThem) {
     struct SFailure {
@@ -163,7 +163,7 @@ TEST_F(AudioAssociatePageTest, TheReadsThePanelRefusesAreToldInOneBoxNamingThem)
         std::vector<const char*> untold;
         bool enabled;
     } cases[] = {
-        {"the record", {{2021, 0}}, {}, {"Get "}, false},
+        {"the record", {{2021, 0}}, {"Get Audio Association failed."}, {"Gate way", "Alarm input"}, false},
         {"both gateway names", {{1196, 1}, {1196, 2}}, {"Get Gate way failed."}, {"Alarm input"}, true},
         {"a zone name", {{1183, 0}}, {"Get Alarm input failed."}, {"Gate way"}, true},
         {"the record and a gateway name", {{2021, 0}, {1196, 1}}, {"Get Gate way failed."}, {"Alarm input"}, false},

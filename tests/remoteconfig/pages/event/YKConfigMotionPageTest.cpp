@@ -552,6 +552,37 @@ TEST_F(MotionPageTest, IpChannelGroupsThatCannotBeReadAreToldOnceAndNothingIsSen
     EXPECT_TRUE(Errors().empty());
 }
 
+TEST_F(MotionPageTest, AlarmOutputsPastWhatTheDeviceAnswersAreAskedOnceAndToldOnce) {
+    // The recorder's parameters state 255 alarm outputs and it answers 4;
+    // outputs from 32 on are the IP outputs' numbers. Each fill of the
+    // output table reads the list: its first unanswered entry ends the
+    // read, and the showing tells the list once.
+    std::vector<uint8_t> device = DeviceBlock(1100, kDemoRecorderId, -1);
+    ASSERT_EQ(sizeof(NET_DVR_DEVICECFG_V40), device.size());
+    device[offsetof(NET_DVR_DEVICECFG_V40, byAlarmOutPortNum)] = 255;
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, 1100, -1, device));
+    ASSERT_NE(nullptr, Open());
+    TakeEvents();
+    simctl::ClearCallLog();
+    Visit(kMotionItem, kMotionEventGroup);
+    m_page = m_window->findChild<CEventMotionConfig*>();
+    ASSERT_NE(nullptr, m_page);
+    size_t reads = 0;
+    size_t failed = 0;
+    for (const simctl::CallRecord& call : simctl::CallLog()) {
+        if (call.function == "NET_DVR_GetDVRConfig" && call.detail.rfind("command=1026 ", 0) == 0) {
+            ++reads;
+            failed += call.ok ? 0 : 1;
+        }
+    }
+    EXPECT_GE(failed, 1u);
+    EXPECT_LE(reads, 2u * 5u) << "four answered outputs and the first unanswered, per fill";
+    const std::vector<std::string> errors = Errors();
+    ASSERT_EQ(1u, errors.size()) << ::testing::PrintToString(errors);
+    EXPECT_EQ(0u, errors[0].rfind("Error: Get alarm output parameters failed.", 0)) << errors[0];
+    EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+}
+
 TEST_F(MotionPageTest, ARefusedPictureIsReportedSendsNoHolidayAndIsSentAgainByTheNextApply) {
     ASSERT_NE(nullptr, OpenPage());
     simctl::FailCommand(kDemoRecorderId, kMotionPictureSet, kMotionChannel, kMotionRefused);
