@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -145,6 +146,39 @@ TEST_P(WidgetTest, ApplicationStyleDrawsNoFocusFrameAndThePictureBehindSelectedI
     EXPECT_FALSE(selected.icon);  // the picture, not the item's brush
     EXPECT_FALSE(selected.elsewhere);
     EXPECT_FALSE(QPixmap(QString::fromLatin1(CKeloStyle::kSelectedItemPicture)).isNull());
+}
+
+// A read-only list with the focus (the first field of a dialog or of a page
+// just shown) keeps its value readable: the style sheet paints the box white,
+// not in the highlight the base style writes focused values on.
+TEST_P(WidgetTest, ApplicationStyleWritesAFocusedListsValueReadably) {
+    CKeloStyle style;
+    QPalette palette;
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        QImage canvas(160, 22, QImage::Format_RGB32);
+        canvas.fill(Qt::white);
+        QStyleOptionComboBox combo;
+        combo.rect = canvas.rect();
+        combo.palette = palette;
+        combo.currentText = QStringLiteral("Administrator");
+        combo.state = QStyle::State_Enabled | (focused ? QStyle::State_HasFocus : QStyle::State_None);
+        {
+            QPainter painter(&canvas);
+            painter.setPen(Qt::black);
+            style.drawControl(QStyle::CE_ComboBoxLabel, &combo, &painter, nullptr);
+        }
+        int dark = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                dark += qGray(canvas.pixel(x, y)) < 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 20) << "the value is not written where it can be read";
+    }
 }
 
 TEST_P(WidgetTest, PhotoStripScrollsByOneThumbnailAndKeepsItsContentInView) {

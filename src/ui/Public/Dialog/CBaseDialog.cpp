@@ -308,9 +308,11 @@ bool CBaseDialog::event(QEvent* event) {
     // pages but not the sizes their dialogs fix: a dialog of the library
     // grows wherever its design's size would squeeze its form's rows (a
     // page of a window is fitted by its window).
-    {
+    // A deferred delete has destroyed the dialog by now: only a layout
+    // request may look at it.
+    if (event->type() == QEvent::LayoutRequest) {
         const bool grow = (kKeloLibraryBuild && isWindow()) || m_textsGrew;
-        if (event->type() == QEvent::LayoutRequest && layout() != nullptr && grow) {
+        if (layout() != nullptr && grow) {
             // The content frame's own small minimum would stand for its form's
             // least size in the dialog's layout, which then squeezes the form.
             QWidget* content = m_ui->m_pContentFrame;

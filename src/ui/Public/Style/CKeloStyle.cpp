@@ -78,6 +78,21 @@ void CKeloStyle::drawControl(ControlElement element, const QStyleOption* option,
                 QProxyStyle::drawControl(element, &frame, painter, widget);
             }
             return;
+        case CE_ComboBoxLabel:
+            // The base style writes a focused list's value in the highlighted
+            // text colour over a highlight it fills itself; the style sheet
+            // draws the box with its own picture instead, white behind the
+            // value, so the value would vanish while the list has the focus.
+            if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option)) {
+                if (!combo->editable && (combo->state & State_HasFocus)) {
+                    QStyleOptionComboBox unfocused(*combo);
+                    unfocused.state &= ~State_HasFocus;
+                    QProxyStyle::drawControl(element, &unfocused, painter, widget);
+                    return;
+                }
+            }
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
         case CE_ProgressBarContents:
             // Drawn with the groove.
             return;
