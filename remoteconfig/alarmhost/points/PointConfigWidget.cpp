@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,6 +15,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/Dialog/ChaseDialog.h"
+#include "Public/Layout/WideFormFlow.h"
 #include "Public/Table/CTableView.h"
 #include "Public/Validator/CIntValidator.h"
 #include "YKConfigPageHelper.h"
@@ -57,6 +59,11 @@ PointConfigWidget::PointConfigWidget(QWidget* parent)
                                                            [this] { return m_pointPicked; }, true)),
       m_reader(std::make_unique<GetVariableListThread>(nullptr)) {
     m_ui->setupUi(GetSetUpUiWidget());
+    // Its pairs keep their places whatever the records hold, so in an area
+    // too narrow for them they may stand one under the other.
+    for (QGridLayout* grid : {m_ui->gridLayoutCondition, m_ui->gridLayoutGetList, m_ui->gridLayoutPointConfig}) {
+        grid->parentWidget()->setProperty(kPairsMayStandInOneColumn, true);
+    }
     connect(m_ui->btnGetVariableList, &QPushButton::clicked, this, &PointConfigWidget::OnGetVariableList);
 }
 

@@ -115,7 +115,7 @@ TEST_P(WidgetTest, LibraryDialogsTakeTheSettingsLocale) {
     EXPECT_EQ(dialog.locale(), YKConfig::CSingleton<YKConfig::ConfigFileManager>::Instance()->GetConfigLocale());
 }
 
-// The library's alarm schedule editor keeps its fixed size: at the
+// The library's alarm schedule editor keeps its fixed width: at the
 // program's font every template's name fits beside its radio button and
 // the holiday row's name beside its row.
 TEST_P(WidgetTest, LibraryScheduleEditorReadsWholeAtTheProgramsFont) {
@@ -128,7 +128,10 @@ TEST_P(WidgetTest, LibraryScheduleEditorReadsWholeAtTheProgramsFont) {
         QCoreApplication::processEvents();
         const std::vector<std::string> cut = DescribeEachCutText(FindCutTexts(&dialog));
         EXPECT_TRUE(cut.empty()) << cut.size() << " cut, first: " << (cut.empty() ? "" : cut[0]);
-        EXPECT_EQ(QSize(885, 490), dialog.size());
+        // Its design's size, grown only where the form needs more.
+        ASSERT_NE(nullptr, dialog.layout());
+        EXPECT_EQ(QSize(885, 490).expandedTo(dialog.layout()->minimumSize()), dialog.size());
+        EXPECT_EQ(885, dialog.width());
     }
     QApplication::setFont(before);
 }

@@ -202,8 +202,12 @@ TEST_F(SensorCopyTest, TargetsTakeTheSourceButTheirNameAndValidity) {
             SCOPED_TRACE(target);
             const NET_DVR_SENSOR_INFO seen = OnPanel(target);
             const std::set<size_t> differ = kelotest::ChangedBytes(seen, source);
+            // The source comes back from the panel with the record's own size
+            // in its size word, and is copied so.
+            EXPECT_EQ(seen.dwSize, sizeof(NET_DVR_SENSOR_INFO));
             for (const size_t at : differ) {
-                EXPECT_TRUE((at >= kName && at < kName + 32) || at == kValid) << "byte " << at;
+                EXPECT_TRUE((at >= kName && at < kName + 32) || at == kValid || at < sizeof(seen.dwSize))
+                    << "byte " << at;
             }
             EXPECT_EQ(std::memcmp(seen.byName, before[target].byName, 32), 0);
             EXPECT_EQ(seen.byValid, before[target].byValid);

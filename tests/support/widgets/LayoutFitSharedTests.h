@@ -14,6 +14,7 @@
 #include "Public/Layout/CColumnFitter.h"
 #include "Public/Layout/CPageStackFitter.h"
 #include "Public/Layout/FixedTextFit.h"
+#include "Public/Layout/WideFormFlow.h"
 #include "Public/Table/CHeaderView.h"
 #include "Public/ProgramFont.h"
 #include "Public/Table/CTreeView.h"
@@ -512,6 +513,7 @@ TEST_P(WidgetTest, APageTooWideStandsItsPairsOfFieldsOneUnderTheOther) {
         auto* stack = new QStackedWidget(&window);
         layout->addWidget(stack);
         auto* page = new QWidget;
+        page->setProperty(kPairsMayStandInOneColumn, true);
         auto* form = new QGridLayout(page);
         const int width = c.form == EForm::PairsThatFit ? 100 : 250;
         std::vector<QLineEdit*> fields;

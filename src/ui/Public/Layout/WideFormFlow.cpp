@@ -309,8 +309,8 @@ int FoldFieldGridsToRoom(QWidget* page, int room) {
         for (QGridLayout* grid : page->findChildren<QGridLayout*>()) {
             const QWidget* holder = grid->parentWidget();
             const std::vector<SGridCell> cells = GridCells(*grid);
-            if (holder != nullptr && (holder == page || holder->isVisibleTo(page)) && FieldColumns(cells) >= 4 &&
-                PairsSideBySide(cells)) {
+            if (holder != nullptr && holder->property(kPairsMayStandInOneColumn).toBool() &&
+                (holder == page || holder->isVisibleTo(page)) && FieldColumns(cells) >= 4 && PairsSideBySide(cells)) {
                 grids.push_back(grid);
             }
         }

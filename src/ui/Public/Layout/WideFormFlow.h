@@ -23,7 +23,11 @@ int FlowButtonRowsToRoom(QWidget* page, int room);
 // columns) and makes the page that wide stands its pairs one under the
 // other, in their order, each keeping its width. A grid whose
 // fold does not narrow the page keeps its columns. Returns how many grids
-// were folded.
+// were folded. Only a grid whose widget carries the property
+// kPairsMayStandInOneColumn is folded: a page that places its own pairs
+// again as its records change (a row hidden, the next pair moved left) would
+// undo the fold or be undone by it, so a page says where its grid may fold.
+inline constexpr const char* kPairsMayStandInOneColumn = "pairsMayStandInOneColumn";
 int FoldFieldGridsToRoom(QWidget* page, int room);
 
 // Runs the layouts under `root` now, the innermost first: a frame's growth
