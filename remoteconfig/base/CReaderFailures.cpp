@@ -14,7 +14,6 @@ void CReaderFailures::Keep(int step) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pairs[step] = pair;
     m_last = pair;
-    m_anyFailed = true;
 }
 
 void CReaderFailures::Restore(uint64_t pair) {
@@ -40,7 +39,7 @@ bool CReaderFailures::AdoptLast() const {
     uint64_t pair = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!m_anyFailed) {
+        if (m_last == 0) {
             return false;
         }
         pair = m_last;
@@ -49,16 +48,10 @@ bool CReaderFailures::AdoptLast() const {
     return true;
 }
 
-bool CReaderFailures::Failed(int step) const {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_pairs.count(step) != 0;
-}
-
 void CReaderFailures::Clear() {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_pairs.clear();
     m_last = 0;
-    m_anyFailed = false;
 }
 
 }  // namespace YKConfig

@@ -23,7 +23,6 @@ public:
     bool Adopt(int step) const;
     // The same for the step that failed last.
     bool AdoptLast() const;
-    bool Failed(int step) const;
     // A new run keeps its own.
     void Clear();
 
@@ -32,8 +31,8 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<int, uint64_t> m_pairs;
+    // 0 while no step kept a pair: a kept pair is never 0.
     uint64_t m_last = 0;
-    bool m_anyFailed = false;
 };
 
 }  // namespace YKConfig
