@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "BatchConfigRows.h"
 #include "CMarkupSTL.h"
@@ -627,26 +629,25 @@ void CDevConfigUnify::FetchAbilitiesFromDevice(const std::string& serial, const 
 }
 
 void CDevConfigUnify::WriteAbilityCache(const std::string& serial, const std::string& versionKey) {
-    // The index learns of the folder only once every document is on disk,
-    // so no window is ever served a folder that lacks one; a folder that
-    // could not be completed goes, so the next window asks the device.
+    // The folder takes the device's place whole, so no window of this or
+    // another process beside the same executable, nor the next start after
+    // a write cut short, is served a folder that lacks a document; the
+    // index learns of it only once it is there. A write that did not land
+    // leaves the folder as it was, so the next window asks the device.
     const auto hold = XmlFileRecoder::HoldSerial(serial);
     XmlFileRecoder writer(serial, versionKey);
     const std::array<std::string*, 16> texts = AbilityTexts();
-    bool written = true;
+    std::vector<std::pair<AbilityType, std::string>> documents;
     for (size_t i = 0; i < kHubAbilityKinds.size(); ++i) {
-        if (!texts[i]->empty() && !writer.CreateFile(kHubAbilityKinds[i].cacheType, *texts[i])) {
-            written = false;
-        }
+        documents.emplace_back(kHubAbilityKinds[i].cacheType, *texts[i]);
     }
-    if (written) {
-        std::unique_ptr<XmlFileAttribute> record(new (std::nothrow) XmlFileAttribute);
-        if (record && record->Init(serial) && record->GetAttribute() == versionKey) {
-            XmlFileManager::instance()->AddFileAttri(record.release());
-            return;
-        }
+    if (!writer.CreateWholeFolder(documents)) {
+        return;
     }
-    writer.RemoveFolder();
+    std::unique_ptr<XmlFileAttribute> record(new (std::nothrow) XmlFileAttribute);
+    if (record && record->Init(serial) && record->GetAttribute() == versionKey) {
+        XmlFileManager::instance()->AddFileAttri(record.release());
+    }
 }
 
 namespace {

@@ -72,6 +72,10 @@ bool IsCacheSerial(const std::string& serial) {
     });
 }
 
+bool IsCacheWorkFolder(const std::string& name) {
+    return name.size() > 1 && name[0] == '.' && IsCacheSerial(name.substr(1));
+}
+
 bool IsRealFolder(const std::string& path) {
     struct stat info;
     return lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -80,7 +84,7 @@ bool IsRealFolder(const std::string& path) {
 bool RemoveDir(std::string path) {
     const std::string root = GetAbilityPath();
     if (path.empty() || root.empty() || path.compare(0, root.size(), root) != 0 ||
-        !IsCacheSerial(path.substr(root.size()))) {
+        (!IsCacheSerial(path.substr(root.size())) && !IsCacheWorkFolder(path.substr(root.size())))) {
         return false;
     }
     if (!IsRealFolder(path)) {

@@ -26,6 +26,11 @@ std::string GetFileNameByType(AbilityType type);
 // that must never reach the root's parent or a sibling.
 bool IsCacheSerial(const std::string& serial);
 
+// Whether a name is one of the folders a writer of that serial works in
+// before its folder takes the device's place: "." and a cache serial, then
+// more. Hidden, so the index never takes one for a device.
+bool IsCacheWorkFolder(const std::string& name);
+
 // Whether the path is a folder itself, not a link to one.
 bool IsRealFolder(const std::string& path);
 

@@ -39,11 +39,16 @@ public:
     bool operator>(const XmlFileAttribute& other) const { return m_createTime > other.m_createTime; }
 
 private:
+    // One listing of the folder into the fields; false when it cannot be
+    // opened, which leaves them as they were.
+    bool ListFolder();
+
     std::string m_path;  // the cache root and the serial, no trailing "/"
     std::string m_serial;
     std::string m_attribute;  // the version key
     std::vector<std::string> m_files;
     int64_t m_createTime = 0;  // of the mark file, as the runtime lists it
+    int m_marks = 0;           // mark files in the last listing
 };
 
 bool XmlLess(const XmlFileAttribute* left, const XmlFileAttribute* right);

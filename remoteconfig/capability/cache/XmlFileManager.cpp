@@ -48,7 +48,8 @@ void XmlFileManager::TraverseDir(std::vector<std::string>& names) const {
     ZUL_FILEINFO entry;
     while (ZUL_FindFileInDir(dir, &entry) == 0) {
         const std::string name = entry.name;
-        if (entry.isDirectory != 0 && name != "." && name != "..") {
+        // A hidden folder is a writer's, still being written or set aside.
+        if (entry.isDirectory != 0 && !name.empty() && name[0] != '.') {
             names.push_back(name);
         }
     }

@@ -3,7 +3,13 @@
 #include "AbilityPath.h"
 #include "Zul.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -14,6 +20,29 @@ namespace {
 
 constexpr const char* kRecoderMarkExtension = ".mark";
 constexpr const char* kRecoderPartialSuffix = ".partial";
+// A whole folder is written in ".<serial>.<pid>.<n>.writing" and the one it
+// replaces is set aside as ".<serial>.<pid>.<n>.replaced" before it goes:
+// the process id tells whether its writer still runs.
+constexpr const char* kRecoderWritingSuffix = ".writing";
+constexpr const char* kRecoderReplacedSuffix = ".replaced";
+
+std::string RecoderWorkFolderName(const std::string& serial, const char* suffix) {
+    static std::atomic<unsigned> written{0};
+    return "." + serial + "." + std::to_string(::getpid()) + "." + std::to_string(++written) + suffix;
+}
+
+// Whether the process that named a work folder has ended (or is this one,
+// which holds the serial's lock and so writes none of them now).
+bool RecoderOwnerGone(const std::string& digits) {
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) {
+        return false;
+    }
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    if (pid <= 0) {
+        return false;
+    }
+    return pid == static_cast<long>(::getpid()) || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+}
 
 // One lock per serial, so that two ability threads writing the same
 // device's folder do not interleave its files; recursive, so that a holder
@@ -124,6 +153,102 @@ bool XmlFileRecoder::RemoveFolderLocked() {
     RemoveDir(m_path);
     m_path.clear();
     return true;
+}
+
+bool XmlFileRecoder::CreateWholeFolder(const std::vector<std::pair<AbilityType, std::string>>& documents) {
+    if (!IsCacheSerial(m_serial) || m_key.empty()) {
+        return false;
+    }
+    std::lock_guard<std::recursive_mutex> lock(RecoderSerialLock(m_serial));
+    const std::string root = GetAbilityPath();
+    if (root.empty()) {
+        return false;
+    }
+    // Another process may make the root at the same moment.
+    if (!ExistFolder(root) && ZUL_MakeDir(root.c_str()) != 0 && !ExistFolder(root)) {
+        return false;
+    }
+    const std::string target = root + m_serial;
+    if (ExistFolder(target) && !IsRealFolder(target)) {
+        // A link where the device's folder belongs is left alone.
+        return false;
+    }
+    RemoveAbandonedWorkFolders(root);
+    const std::string work = root + RecoderWorkFolderName(m_serial, kRecoderWritingSuffix);
+    if (ZUL_MakeDir(work.c_str()) != 0) {
+        return false;
+    }
+    bool any = false;
+    bool written = true;
+    for (const auto& document : documents) {
+        const std::string name = GetFileNameByType(document.first);
+        if (document.second.empty() || name.empty()) {
+            continue;
+        }
+        any = true;
+        if (!WriteWhole(work + "/" + name, document.second)) {
+            written = false;
+            break;
+        }
+    }
+    if (!any || !written || !WriteWhole(work + "/" + m_key + kRecoderMarkExtension, m_key + "\n")) {
+        RemoveDir(work);
+        return false;
+    }
+    // A folder cannot be renamed onto one that holds files, so the old one
+    // steps aside first; a reader between the two renames finds none.
+    const std::string aside = root + RecoderWorkFolderName(m_serial, kRecoderReplacedSuffix);
+    const bool setAside = std::rename(target.c_str(), aside.c_str()) == 0;
+    const bool placed = std::rename(work.c_str(), target.c_str()) == 0;
+    if (!placed) {
+        // Another writer's folder took the place in between; it is as whole
+        // as this one.
+        RemoveDir(work);
+    }
+    if (setAside) {
+        if (IsRealFolder(aside)) {
+            RemoveDir(aside);
+        } else {
+            ZUL_DeleteFile(aside.c_str());
+        }
+    }
+    m_path = target;
+    return placed || ExitFile(target);
+}
+
+void XmlFileRecoder::RemoveAbandonedWorkFolders(const std::string& root) const {
+    ZUL_DIR dir = ZUL_OpenDir(root.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    const std::string prefix = "." + m_serial + ".";
+    std::vector<std::string> abandoned;
+    ZUL_FILEINFO entry;
+    while (ZUL_FindFileInDir(dir, &entry) == 0) {
+        const std::string name = entry.name;
+        if (entry.isDirectory == 0 || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        // Exactly "<pid>.<n>" and a suffix after the prefix: a serial that
+        // only begins like this one names folders of its own.
+        const std::string rest = name.substr(prefix.size());
+        const std::string::size_type pidEnd = rest.find('.');
+        const std::string::size_type countEnd = pidEnd == std::string::npos ? pidEnd : rest.find('.', pidEnd + 1);
+        if (countEnd == std::string::npos) {
+            continue;
+        }
+        const std::string count = rest.substr(pidEnd + 1, countEnd - pidEnd - 1);
+        const std::string suffix = rest.substr(countEnd);
+        if (!count.empty() && count.find_first_not_of("0123456789") == std::string::npos &&
+            (suffix == kRecoderWritingSuffix || suffix == kRecoderReplacedSuffix) &&
+            RecoderOwnerGone(rest.substr(0, pidEnd))) {
+            abandoned.push_back(root + name);
+        }
+    }
+    ZUL_CloseDir(dir);
+    for (const std::string& path : abandoned) {
+        RemoveDir(path);
+    }
 }
 
 bool XmlFileRecoder::ExitFile(const std::string& folder) const {

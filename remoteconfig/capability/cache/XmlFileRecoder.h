@@ -5,6 +5,8 @@
 
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 static_assert(kKeloLibraryBuild, "the capability cache is the library's own");
 
@@ -16,6 +18,8 @@ namespace YKConfig {
 // document. Writers of the same serial, on any thread, take turns call by
 // call; a caller that writes a whole folder holds HoldSerial meanwhile, so
 // that another thread's folder of another key cannot slip in between.
+// Another process beside the same executable, or a write cut short, is
+// kept out only by CreateWholeFolder.
 class XmlFileRecoder {
 public:
     XmlFileRecoder(const std::string& serial, const std::string& key);
@@ -29,6 +33,14 @@ public:
     // which leaves no file of that name behind.
     bool CreateFile(AbilityType type, const std::string& text);
     bool RemoveFolder();
+    // Writes the documents (empty ones left out) and the mark into a folder
+    // of this writer's own and then puts it in the device's place with one
+    // rename: a reader, in this process or another, finds the device's
+    // folder absent, as it was, or whole, and a write cut short (a failure,
+    // the process killed) leaves the folder in place as it was. True when
+    // the folder in place holds this key's mark afterwards: this writer's,
+    // or another writer's that took the place first.
+    bool CreateWholeFolder(const std::vector<std::pair<AbilityType, std::string>>& documents);
     // Whether the folder holds the mark file of this key.
     bool ExitFile(const std::string& folder) const;
     bool ExistFolder(const std::string& folder) const;
@@ -45,6 +57,9 @@ private:
     bool CreateFolderLocked();
     bool CreateMarkFileLocked() const;
     bool RemoveFolderLocked();
+    // Removes the work folders of this serial that no running writer owns:
+    // left by a process that ended while it wrote.
+    void RemoveAbandonedWorkFolders(const std::string& root) const;
     // Writes under a temporary name beside `path`, then renames.
     bool Replace(const std::string& path, const std::string& text) const;
 

@@ -7,9 +7,17 @@
 #include "cache/XmlFileReader.h"
 #include "cache/XmlFileRecoder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace abilitycache {
 namespace {
@@ -211,6 +219,153 @@ TEST_F(AbilityCacheTest, FailedWriteLeavesNoPartialFileAndNoRecord) {
     EXPECT_FALSE(writer.CreateFile(YKConfig::SERIAL_ABILITY, "<SerialAbility>0123456789</SerialAbility>"));
     EXPECT_EQ(Read(Root() + "SN1/Serial.xml"), "<SerialAbility>whole</SerialAbility>");
     EXPECT_EQ(List(Root() + "SN1"), (std::vector<std::string>{"Serial.xml", "k.mark"}));
+}
+
+// A device's documents as the hub hands them over, each text naming the key
+// it was read under; the user document came back empty.
+std::vector<std::pair<AbilityType, std::string>> WholeDocuments(const std::string& key) {
+    return {{YKConfig::IPC_FRONT_PARAMETER, "<Camera>" + key + "</Camera>"},
+            {YKConfig::DEVICE_NETWORK, "<Network>" + key + "</Network>"},
+            {YKConfig::DEVICE_SOFTHARDWARE, "<Basic>" + key + "</Basic>"},
+            {YKConfig::SERIAL_ABILITY, "<Serial>" + key + "</Serial>"},
+            {YKConfig::EVENT_ABILITY, "<Event>" + key + "</Event>"},
+            {YKConfig::USER_ABILITY, ""}};
+}
+const std::vector<std::string> kWholeFiles = {"DeviceNetwork.xml", "DeviceSoftHardware.xml", "Event.xml",
+                                              "IPCFrontParameter.xml", "Serial.xml"};
+
+std::vector<std::string> WithMark(std::vector<std::string> files, const std::string& key) {
+    files.push_back(key + ".mark");
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+TEST_F(AbilityCacheTest, AWholeWriteTakesTheDevicesPlaceInOneStepOrLeavesItAsItWas) {
+    const std::vector<std::string> oldFolder = {"old.mark", "Raid.xml", "Serial.xml"};
+    const struct {
+        const char* what;
+        bool oldThere;
+        bool failHalfway;
+        bool placed;
+    } rows[] = {
+        {"no folder yet", false, false, true},
+        {"a folder of another key is replaced with none of its documents kept", true, false, true},
+        {"a write failing halfway leaves no folder", false, true, false},
+        {"a write failing halfway leaves the folder of another key whole", true, true, false},
+    };
+    for (const auto& row : rows) {
+        QDir(QString::fromStdString(Root())).removeRecursively();
+        if (row.oldThere) {
+            MakeFolder("SN1", oldFolder);
+        }
+        CHalfWriter writer("SN1", "new");
+        writer.m_failDocuments = row.failHalfway;
+        EXPECT_EQ(writer.CreateWholeFolder(WholeDocuments("new")), row.placed) << row.what;
+        // Nothing of the writer's own is left beside the device folders.
+        EXPECT_EQ(List(Root()),
+                  row.placed || row.oldThere ? std::vector<std::string>{"SN1"} : std::vector<std::string>{})
+            << row.what;
+        if (row.placed) {
+            EXPECT_EQ(List(Root() + "SN1"), WithMark(kWholeFiles, "new")) << row.what;
+            EXPECT_EQ(Read(Root() + "SN1/Serial.xml"), "<Serial>new</Serial>") << row.what;
+        } else if (row.oldThere) {
+            EXPECT_EQ(List(Root() + "SN1"), (std::vector<std::string>{"Raid.xml", "Serial.xml", "old.mark"}))
+                << row.what;
+            EXPECT_EQ(Read(Root() + "SN1/Serial.xml"), "<doc/>") << row.what;
+        }
+    }
+
+    // Nothing to write, or a link where the device's folder belongs: nothing
+    // changes on disk.
+    QDir(QString::fromStdString(Root())).removeRecursively();
+    YKConfig::XmlFileRecoder writer("SN1", "new");
+    EXPECT_FALSE(writer.CreateWholeFolder({{YKConfig::USER_ABILITY, ""}}));
+    EXPECT_EQ(List(Root()), std::vector<std::string>{});
+    MakeFolder("elsewhere", {"x.mark", "Serial.xml"});
+    ASSERT_EQ(0, ::symlink((Root() + "elsewhere").c_str(), (Root() + "SN1").c_str()));
+    EXPECT_FALSE(writer.CreateWholeFolder(WholeDocuments("new")));
+    EXPECT_EQ(List(Root()), (std::vector<std::string>{"SN1", "elsewhere"}));
+    EXPECT_EQ(List(Root() + "elsewhere"), (std::vector<std::string>{"Serial.xml", "x.mark"}));
+}
+
+TEST_F(AbilityCacheTest, WorkFoldersOfEndedWritersGoAndAreNeverIndexed) {
+    // What a writer killed while it wrote leaves behind, a folder of a live
+    // writer (the test's own parent process) and a serial that only begins
+    // like this one.
+    const std::string dead = ".SN1.999999999.1.writing";
+    const std::string live = ".SN1." + std::to_string(::getppid()) + ".4.writing";
+    const std::string other = ".SN1.2.999999999.1.replaced";
+    for (const std::string& name : {dead, live, other}) {
+        MakeFolder(name, {"k.mark", "Serial.xml"});
+    }
+    {
+        YKConfig::XmlFileManager index;
+        EXPECT_EQ(index.Count(), 0u);
+    }
+    MakeFolder("SN2", {"k2.mark", "User.xml"});
+    {
+        YKConfig::XmlFileManager index;
+        EXPECT_EQ(index.Count(), 1u);
+        EXPECT_TRUE(index.DirRecorded("SN2", "k2"));
+    }
+    YKConfig::XmlFileRecoder writer("SN1", "k");
+    ASSERT_TRUE(writer.CreateWholeFolder(WholeDocuments("k")));
+    std::vector<std::string> kept = {live, other, "SN1", "SN2"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(List(Root()), kept);
+}
+
+// The folder rewritten over and over by another process beside the same
+// executable, under two keys in turn, while this one reads it as a window
+// does at its start: every read finds the folder absent or whole, its
+// documents of the key its mark names.
+TEST_F(AbilityCacheTest, AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewritten) {
+    const char* const kRootVariable = "KELO_ABILITY_CACHE_EXE";
+    const int kRewrites = 300;
+    if (const char* exe = std::getenv(kRootVariable)) {
+        YKConfig::SetCurExeDir(exe);
+        for (int i = 0; i < kRewrites; ++i) {
+            const std::string key = i % 2 == 0 ? "even" : "odd";
+            YKConfig::XmlFileRecoder writer("SN1", key);
+            ASSERT_TRUE(writer.CreateWholeFolder(WholeDocuments(key)));
+        }
+        return;
+    }
+    std::atomic<bool> ended{false};
+    int exitCode = -1;
+    std::thread writer([&] {
+        exitCode =
+            kelotest::RunThisTestProgram("AbilityCacheTest.AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewritten",
+                                         {std::string(kRootVariable) + "=" + Exe()});
+        ended = true;
+    });
+    std::vector<std::string> faults;
+    while (!ended && faults.size() < 5) {
+        YKConfig::XmlFileAttribute record;
+        if (!record.Init("SN1")) {
+            // Absent, or listed while it stepped aside: no mark with documents.
+            continue;
+        }
+        std::vector<std::string> files;
+        record.GetAllFile(files);
+        std::sort(files.begin(), files.end());
+        // Read by name after the listing, as a window does: the folder may
+        // have been replaced in between, by one of either key.
+        YKConfig::XmlFileReader reader("SN1");
+        std::string serial;
+        const bool read = reader.ReadXmlFile(YKConfig::SERIAL_ABILITY, serial);
+        if (files != kWholeFiles) {
+            faults.push_back("a folder of " + std::to_string(files.size()) + " documents under the mark " +
+                             record.GetAttribute());
+        } else if (read && serial != "<Serial>even</Serial>" && serial != "<Serial>odd</Serial>") {
+            faults.push_back("a document read as \"" + serial + "\"");
+        }
+    }
+    writer.join();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    EXPECT_EQ(List(Root()), std::vector<std::string>{"SN1"});
+    EXPECT_EQ(List(Root() + "SN1"), WithMark(kWholeFiles, "odd"));
 }
 
 }  // namespace
