@@ -354,8 +354,10 @@ int main(int argc, char** argv) {
     CHECK(handle == 1, "the new window's handle is %d", handle);
     CHECK(showWindow(handle) == 1, "show");
     /* The window refuses to close while it fetches the device's
-     * capabilities; the close is asked until the host hears of it. */
-    for (int tries = 0; messages.count == 0 && tries < 2000; ++tries) {
+     * capabilities; the close is asked until the host hears of it, however
+     * long a busy machine makes the fetch (the test's time-out marks a
+     * hang). */
+    while (messages.count == 0) {
         closeWindow(handle);
         if (messages.count == 0) {
             const struct timespec pause = {0, 10 * 1000 * 1000};
