@@ -37,10 +37,14 @@ trap finish EXIT
 deadline=$((SECONDS + 60))
 Fail() {
     echo "FAILED: $1"
-    if [ -s "$work/host.log" ]; then
-        echo "--- the command's output:"
-        cat "$work/host.log"
-    fi
+    # What the display server and the window manager said, for a start that
+    # never came.
+    for log in xvfb wm host; do
+        if [ -s "$work/$log.log" ]; then
+            echo "--- $log:"
+            cat "$work/$log.log"
+        fi
+    done
     exit 1
 }
 Guard() {
@@ -66,8 +70,10 @@ export QT_QPA_PLATFORM=xcb
 
 # The title bar and its close button are the window manager's.
 setsid openbox >"$work/wm.log" 2>&1 &
-groups+=("$!")
+wm=$!
+groups+=("$wm")
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
+    kill -0 "$wm" 2>/dev/null || Fail "the window manager ended before it took the display"
     Guard "the window manager does not start"
     sleep 0.1
 done

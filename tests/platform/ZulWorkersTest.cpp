@@ -49,14 +49,17 @@ TEST_F(ZulWorkers, AWaitForOneKindIgnoresTheOtherAndTheReportNamesTheBusyWorker)
 TEST_F(ZulWorkers, AParkedWorkerCountsBusyOnceTheClockReachesItsDeadline) {
     // Workers of a simulated world made by earlier tests of this process may
     // rest with deadlines of their own, far ahead: the checks are against
-    // what stood before this test's worker.
+    // what stood before this test's worker. One still busy from the test
+    // before (on a loaded machine it may not have settled yet) has no
+    // deadline until it rests, so what stands is read once all rest.
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     const uint64_t before = ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL);
     const uint64_t simulatedBefore = ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED);
     const std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("periodic worker", ZUL_WORKER_PROGRAM, true);
     const uint64_t due = ZUL_GetTimeTick64() + 100;
     ASSERT_GT(before, due) << "another worker's deadline falls inside the test";
     worker->Park(due);
-    std::string report;
     EXPECT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), due);
     EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKER_SIMULATED), simulatedBefore) << "a program worker is no world's";
@@ -68,6 +71,11 @@ TEST_F(ZulWorkers, AParkedWorkerCountsBusyOnceTheClockReachesItsDeadline) {
 }
 
 TEST_F(ZulWorkers, AClockWaitOnAnEnteredThreadParksItsWorkerUntilTheDeadline) {
+    // A simulated world of an earlier test may keep a timer of its own on
+    // the clock, far ahead: the wait's own deadline must go with it.
+    std::string report;
+    ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
+    const uint64_t clockBefore = ZUL_Clock_NextDeadline();
     std::atomic<bool> woke{false};
     const uint64_t start = ZUL_GetTimeTick64();
     std::unique_ptr<ZUL_Worker> worker = ZUL_Worker_Create("waiting thread", ZUL_WORKER_PROGRAM, true);
@@ -82,7 +90,6 @@ TEST_F(ZulWorkers, AClockWaitOnAnEnteredThreadParksItsWorkerUntilTheDeadline) {
         // Busy again after the wait, until the test lets it go.
         raw->Park(ZUL_NO_DEADLINE);
     });
-    std::string report;
     ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     EXPECT_FALSE(woke);
     EXPECT_EQ(ZUL_Workers_NextDeadline(ZUL_WORKERS_ALL), start + 250);
@@ -91,7 +98,7 @@ TEST_F(ZulWorkers, AClockWaitOnAnEnteredThreadParksItsWorkerUntilTheDeadline) {
     ASSERT_TRUE(ZUL_Workers_WaitIdle(ZUL_WORKERS_ALL, kHangGuardMs, &report)) << report;
     EXPECT_TRUE(woke) << "idle only once the woken thread rested again";
     thread.join();
-    EXPECT_EQ(ZUL_Clock_NextDeadline(), ZUL_NO_DEADLINE);
+    EXPECT_EQ(ZUL_Clock_NextDeadline(), clockBefore);
 }
 
 TEST_F(ZulWorkers, ASleepOnAProgramThreadStillCountsForAWorldThatWaitsForItsOwn) {
