@@ -32,10 +32,15 @@
 #include "simctl/SimControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QLockFile>
 #include <QProcess>
@@ -48,6 +53,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <filesystem>
@@ -317,21 +323,112 @@ struct AutomaticLoginOnTheDemo : ::testing::Test {
     }
 };
 
-// Every list a page shows that holds items: one of them current, its text
-// shown (the demo's values are all among their lists' items).
-std::vector<std::string> ListsWithoutTheirValue(const QWidget& page, const char* name) {
-    std::vector<std::string> empty;
-    for (const QComboBox* combo : page.findChildren<QComboBox*>()) {
-        if (combo->isVisible() && combo->count() > 0 && (combo->currentIndex() < 0 || combo->currentText().isEmpty())) {
-            empty.push_back(std::string(name) + "/" + combo->objectName().toStdString());
+// The pixels of a list's value field that stand apart from the field's own
+// background by a clear margin: a value written in the colour it is drawn
+// on counts none, however right its text is.
+int ValuePixels(QComboBox& combo) {
+    const QImage image = combo.grab().toImage();
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.currentText = combo.currentText();
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo) &
+        image.rect();
+    std::map<QRgb, int> colours;
+    for (int y = field.top(); y <= field.bottom(); ++y) {
+        for (int x = field.left(); x <= field.right(); ++x) {
+            ++colours[image.pixel(x, y)];
         }
     }
-    return empty;
+    if (colours.empty()) {
+        return 0;
+    }
+    const QRgb background = std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                                return a.second < b.second;
+                            })->first;
+    constexpr int kMargin = 80;
+    int standing = 0;
+    for (const auto& [colour, count] : colours) {
+        standing += std::abs(qGray(colour) - qGray(background)) >= kMargin ? count : 0;
+    }
+    return standing;
+}
+
+// A short value ("1", "8") still leaves this many pixels of its glyphs.
+constexpr int kReadableValue = 12;
+
+// How a list fails to show its value, empty when it shows it: a current
+// item has its text written readably, a list without one shows nothing.
+std::string ValueFault(QComboBox& combo) {
+    const int pixels = ValuePixels(combo);
+    if (combo.currentIndex() < 0) {
+        if (!combo.currentText().isEmpty() || pixels >= kReadableValue) {
+            return "shows \"" + combo.currentText().toStdString() + "\" without a current item";
+        }
+        return std::string();
+    }
+    if (combo.currentText().isEmpty()) {
+        return "its current item has no text";
+    }
+    if (pixels < kReadableValue) {
+        return "\"" + combo.currentText().toStdString() + "\" is current but not readable (" + std::to_string(pixels) +
+               " pixels stand out)";
+    }
+    return std::string();
+}
+
+struct ListsShown {
+    // Lists with a fault, each with what is wrong.
+    std::vector<std::string> faults;
+    // Lists with items but none of them current.
+    std::vector<std::string> unselected;
+};
+
+// Every visible list of a page, as the page came up and then with the focus
+// on it as the Tab key puts it there.
+ListsShown ShownLists(QWidget& page, const std::string& name) {
+    ListsShown shown;
+    for (QComboBox* combo : page.findChildren<QComboBox*>()) {
+        if (!combo->isVisible()) {
+            continue;
+        }
+        const std::string list = name + "/" + combo->objectName().toStdString();
+        if (combo->count() > 0 && combo->currentIndex() < 0) {
+            shown.unselected.push_back(list);
+        }
+        const std::string asCameUp = ValueFault(*combo);
+        if (!asCameUp.empty()) {
+            shown.faults.push_back(list + (combo->hasFocus() ? " (focused)" : "") + ": " + asCameUp);
+        }
+        if (!combo->isEnabled() || combo->focusPolicy() == Qt::NoFocus || combo->hasFocus()) {
+            continue;
+        }
+        combo->setFocus(Qt::TabFocusReason);
+        if (!combo->hasFocus()) {
+            shown.faults.push_back(list + ": takes no focus");
+            continue;
+        }
+        const std::string focused = ValueFault(*combo);
+        if (!focused.empty()) {
+            shown.faults.push_back(list + " (focused): " + focused);
+        }
+    }
+    return shown;
+}
+
+// The window a user works in is the active one, so the focus a page or a
+// dialog gives is really held.
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::processEvents();
 }
 
 // The camera settings view opened for the first time in the session, as
 // its menu entry opens it, and each of its pages visited once by its
-// button.
+// button. The camera's flow control holds a code without an item, so that
+// one list must come up without a selection.
 void VisitEveryCameraSettingsPage() {
     CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
     registry->ShowView(qKelo7310::struFrameTypeData::CameraConfiguration);
@@ -340,10 +437,26 @@ void VisitEveryCameraSettingsPage() {
     ASSERT_NE(nullptr, view);
     QCoreApplication::processEvents();
     ASSERT_TRUE(view->isVisible());
+    Activate(*view->window());
+    ASSERT_EQ(view->window(), QApplication::activeWindow());
     const Kelo7310::CHandle<Kelo7310::CStream> camera = view->GetCurrentStream();
     ASSERT_FALSE(camera.Empty()) << "the view shows the first camera";
+
+    // The values the camera holds, by their items; the PTZ page is read on
+    // its first visit, after this.
+    Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
+    Kelo7310::CHandle<Kelo7310::CDevice> device =
+        Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
+    NET_DVR_DECODERCFG_V30 decoder{};
+    DWORD returned = 0;
+    ASSERT_TRUE(
+        NET_DVR_GetDVRConfig(device->GetUserID(), 1042, channel->GetChannelNo(), &decoder, sizeof(decoder), &returned));
+    constexpr BYTE kFlowControlWithoutItem = 9;
+    decoder.byFlowcontrol = kFlowControlWithoutItem;
+    ASSERT_TRUE(NET_DVR_SetDVRConfig(device->GetUserID(), 1043, channel->GetChannelNo(), &decoder, sizeof(decoder)));
+
     KeloUiForMac::Ui_CStreamConfigClass& form = *view->Form();
-    std::vector<std::string> empty;
+    ListsShown shown;
     int visited = 0;
     for (const char* button : {"btnPicture", "btnQuality", "btnShedule", "btnOSD", "btnMotion", "btnCover",
                                "btnVideoLoss", "btnPTZ", "btnConnection"}) {
@@ -352,23 +465,23 @@ void VisitEveryCameraSettingsPage() {
         if (!pageButton->isEnabled()) {
             continue;
         }
-        pageButton->click();
+        // Clicked as the mouse does, so the focus goes where the button's own
+        // policy sends it, not where a call would leave it.
+        QTest::mouseClick(pageButton, Qt::LeftButton);
         QCoreApplication::processEvents();
         ++visited;
-        const std::vector<std::string> here = ListsWithoutTheirValue(*form.stackedWidget->currentWidget(), button);
-        empty.insert(empty.end(), here.begin(), here.end());
+        // The focus comes from where the previous page left it: on its last
+        // list, as a user who set that list leaves it.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus != nullptr && focus->hasFocus()) << button << ": the page holds no focus";
+        const ListsShown here = ShownLists(*form.stackedWidget->currentWidget(), button);
+        shown.faults.insert(shown.faults.end(), here.faults.begin(), here.faults.end());
+        shown.unselected.insert(shown.unselected.end(), here.unselected.begin(), here.unselected.end());
     }
     EXPECT_EQ(9, visited) << "every page of the demo camera is offered";
-    EXPECT_EQ(std::vector<std::string>{}, empty);
+    EXPECT_EQ(std::vector<std::string>{}, shown.faults);
+    EXPECT_EQ(std::vector<std::string>{"btnPTZ/m_pcomboBox_PTZ_Flowcontrol"}, shown.unselected);
 
-    // The values the camera holds, by their items.
-    Kelo7310::CHandle<Kelo7310::CChannel> channel = camera->GetChannelHandle();
-    Kelo7310::CHandle<Kelo7310::CDevice> device =
-        Kelo7310::CSingleton<Kelo7310::CDeviceMgr>::Instance()->FindDevice(channel);
-    NET_DVR_DECODERCFG_V30 decoder{};
-    DWORD returned = 0;
-    ASSERT_TRUE(
-        NET_DVR_GetDVRConfig(device->GetUserID(), 1042, channel->GetChannelNo(), &decoder, sizeof(decoder), &returned));
     const auto holds = [](const QComboBox* combo, int value) {
         return combo->currentIndex() >= 0 && combo->currentIndex() == combo->findData(value) &&
                !combo->currentText().isEmpty();
@@ -382,7 +495,7 @@ void VisitEveryCameraSettingsPage() {
 }
 
 // The user management page's Add User, as the super user presses it: the
-// dialog opens with "Administrator" current and shown.
+// dialog opens with "Administrator" current, shown, and the focus on it.
 void AddAUser(EntryWitness& witness) {
     CViewStoregeManager* registry = Kelo7310::CSingleton<CViewStoregeManager>::Instance();
     registry->ShowView(qKelo7310::struFrameTypeData::UserManagement);
@@ -400,14 +513,19 @@ void AddAUser(EntryWitness& witness) {
         seen = true;
         dialog.show();
         QCoreApplication::processEvents();
+        Activate(dialog);
+        EXPECT_EQ(&dialog, QApplication::activeWindow());
         auto* type = dialog.findChild<QComboBox*>(QStringLiteral("pUserComboBox"));
         EXPECT_NE(nullptr, type);
         if (type != nullptr) {
             EXPECT_TRUE(type->isVisible());
+            EXPECT_TRUE(type->hasFocus()) << "the first field of the dialog";
             EXPECT_EQ(2, type->count());
             EXPECT_EQ(0, type->currentIndex());
             EXPECT_EQ(QStringLiteral("Administrator"), type->currentText());
-            EXPECT_EQ(std::vector<std::string>{}, ListsWithoutTheirValue(dialog, "CUserConfig"));
+            const ListsShown shown = ShownLists(dialog, "CUserConfig");
+            EXPECT_EQ(std::vector<std::string>{}, shown.faults);
+            EXPECT_EQ(std::vector<std::string>{}, shown.unselected);
         }
         return QDialog::Rejected;
     };
