@@ -194,13 +194,39 @@ ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
 }
 
 ChannelListRules::List ChannelListRules::ReadForVoiceTalk(CDevConfigUnify& hub) {
-    NET_DVR_IPPARACFG_V40 ipParams{};
-    if (!ChannelListReadIpParams(hub, ipParams)) {
-        return ChannelListFromDevice(hub);
-    }
     List list;
-    AddEnabledAnalog(ipParams, list);
+    auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(&hub, -1);
+    const SSlotReadResult ipRead = ipParams->Read();
+    if (ipRead.ok()) {
+        AddEnabledAnalog(ipParams->Get(), list);
+        return list;
+    }
+    CRecordSlot<SoftHardwareConfig> device(&hub, -1);
+    const SSlotReadResult deviceRead = device.Read();
+    if (deviceRead.ok()) {
+        AddDeviceAnalog(device.Get(), list);
+    }
+    list.unread = IpParamsUnread(ipRead, deviceRead, device.Get());
     return list;
+}
+
+bool ChannelListRules::SUnread::OfDeviceParameters() const {
+    return configId == CRecordSlot<SoftHardwareConfig>::ConfigId();
+}
+
+bool ChannelListRules::StatesIpChannels(const NET_DVR_DEVICECFG_V40& device) {
+    return (device.byIPChanNum | (static_cast<unsigned>(device.byHighIPChanNum) << 8)) != 0;
+}
+
+ChannelListRules::SUnread ChannelListRules::IpParamsUnread(const SSlotResult& ipRead, const SSlotReadResult& deviceRead,
+                                                           const NET_DVR_DEVICECFG_V40& device) {
+    if (!deviceRead.ok()) {
+        return SUnread{CRecordSlot<SoftHardwareConfig>::ConfigId(), deviceRead.errorKind, deviceRead.errorCode};
+    }
+    if (!StatesIpChannels(device)) {
+        return SUnread{};
+    }
+    return SUnread{CRecordSlot<IPParamConfig>::ConfigId(), ipRead.errorKind, ipRead.errorCode};
 }
 
 ChannelListRules::CvrFill ChannelListRules::StartCvrFill(const NET_DVR_IPPARACFG_V40& group0) {

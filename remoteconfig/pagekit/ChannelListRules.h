@@ -42,6 +42,19 @@ public:
         }
     };
 
+    // A read a list could not do without: the record's config id (0 when
+    // none failed) with the error pair it failed with, kept so that the
+    // page tells it in its own box after its other reads replaced the
+    // library's last error.
+    struct SUnread {
+        int configId = 0;
+        int errorKind = 0;
+        int errorCode = 0;
+        bool Failed() const { return configId != 0; }
+        // The device parameters' read rather than an IP channel record's.
+        bool OfDeviceParameters() const;
+    };
+
     struct List {
         std::vector<Item> items;
         std::vector<int> analog;
@@ -50,6 +63,8 @@ public:
         // The IP channel groups whose read failed, group 0 among them;
         // their channels are not listed.
         int unreadGroups = 0;
+        // The two-way audio list's failed read, told by the page.
+        SUnread unread;
     };
 
     // Group number -> its record, as read; a group whose read failed is
@@ -89,8 +104,19 @@ public:
     static List ReadForHost(CDevConfigUnify& hub);
     static List ReadForPicture(CDevConfigUnify& hub);
     // The two-way audio page: analog channels only, enabled ones of the IP
-    // parameters, or all of the device parameters without an enable test.
+    // parameters, or all of the device parameters without an enable test;
+    // `unread` as IpParamsUnread judges the IP parameters' failure.
     static List ReadForVoiceTalk(CDevConfigUnify& hub);
+
+    // Whether the device parameters state any IP channel.
+    static bool StatesIpChannels(const NET_DVR_DEVICECFG_V40& device);
+    // What a failed read of the whole device's IP parameters comes to, by
+    // the device parameters' read: a device stating no IP channels refuses
+    // them without fault, so nothing; one stating some, that failure; with
+    // the device parameters unread too, their failure, since without them
+    // nobody knows whether the IP parameters were there to read.
+    static SUnread IpParamsUnread(const SSlotResult& ipRead, const SSlotReadResult& deviceRead,
+                                  const NET_DVR_DEVICECFG_V40& device);
     // Reads groups 1 up to group 0's group count - 1 into `groups`, no more
     // than the device's channels fill; the number of groups that failed.
     static int ReadGroups(const NET_DVR_IPPARACFG_V40& group0, const GroupReader& read, Groups& groups);

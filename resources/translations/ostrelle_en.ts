@@ -7617,6 +7617,10 @@ color: rgb(0, 0, 0);
         <translation>IP address is not correct.</translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>ISP</source>
         <translation>ISP</translation>
     </message>
@@ -7871,6 +7875,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>ZeroCamera</source>
         <translation>ZeroCamera</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
     <message>
         <source>record files</source>
@@ -8665,6 +8673,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>alarm output parameters</source>
         <translation>alarm output parameters</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
 </context>
 <context>
@@ -16167,6 +16179,14 @@ Settings</translation>
     <message>
         <source>Apply</source>
         <translation>Apply</translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
+        <source>device parameters</source>
+        <translation>device parameters</translation>
     </message>
     <message>
         <source>voice talk binding</source>

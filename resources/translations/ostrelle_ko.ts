@@ -7614,6 +7614,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ISP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -7867,6 +7871,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>ZeroCamera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8661,6 +8669,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>alarm output parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16151,6 +16163,14 @@ Settings</source>
     </message>
     <message>
         <source>Apply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>device parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "CDevConfigUnify.h"
+#include "ChannelListRules.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Schedule/ScheduleWidget.h"
@@ -108,12 +109,13 @@ bool CEventVCADetectConfig::ShowWnd() {
         return false;
     }
     auto ipParams = std::make_unique<CRecordSlot<IPParamConfig>>(m_pDevConfigUnify, -1);
-    const bool read = ipParams->Read().ok();
+    const SSlotReadResult read = ipParams->Read();
     CComboBox* combo = m_ui->m_pcomboBox_Channel;
     disconnect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &CEventVCADetectConfig::OnChangeChannel);
     combo->clear();
-    if (!read) {
+    if (!read.ok()) {
+        TellChannelsUnread(read);
         return false;
     }
     for (const CEventLinkageRules::SRow& row : CEventVCADetectRules::ChannelRows(ipParams->Get())) {
@@ -130,6 +132,20 @@ bool CEventVCADetectConfig::ShowWnd() {
     connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &CEventVCADetectConfig::OnChangeChannel);
     SetChannelNo(m_iCurrentChannel);
     return true;
+}
+
+void CEventVCADetectConfig::TellChannelsUnread(const SSlotReadResult& ipRead) {
+    // Every channel the page lists is an IP channel: a device that states
+    // none has nothing to list, and its refusal is no failure.
+    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
+    const SSlotReadResult deviceRead = device.Read();
+    const ChannelListRules::SUnread unread = ChannelListRules::IpParamsUnread(ipRead, deviceRead, device.Get());
+    if (!unread.Failed()) {
+        return;
+    }
+    Context().SetLastError(unread.errorKind, unread.errorCode);
+    Context().ShowLastErrorOf(
+        ReportParent(), unread.OfDeviceParameters() ? tr("device parameters") : tr("IP channel parameters"), true);
 }
 
 void CEventVCADetectConfig::OnChangeChannel(int row) {

@@ -57,6 +57,9 @@ protected:
 private:
     typedef CEventVCADetectRules::EBox EBox;
 
+    // The channel list is missing for a failed read of the IP parameters:
+    // told once, unless the device states it has no IP channel.
+    void TellChannelsUnread(const SSlotReadResult& ipRead);
     void SetChannelNo(int channel);
     void BusinessControlDisplay();
     void ShowStreamInfoVCADetect();

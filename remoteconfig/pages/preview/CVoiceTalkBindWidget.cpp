@@ -64,11 +64,25 @@ void CVoiceTalkBindWidget::GetVoiceTalkBind() {
         combo->addItem(tr("Analog Channel") + QString::number(channel), QVariant(channel));
     }
     // Without a camera the form keeps what it showed and nothing is read.
-    if (combo->count() == 0) {
+    if (combo->count() != 0) {
+        PointAtVoiceChannel();
+        // A visit tells one failure: with the binding unread there is
+        // nothing to choose a camera for, so its box stands for the list's.
+        if (!CRecordPage::ShowWnd()) {
+            return;
+        }
+    }
+    TellListUnread(cameras.unread);
+}
+
+void CVoiceTalkBindWidget::TellListUnread(const ChannelListRules::SUnread& unread) {
+    if (!unread.Failed()) {
         return;
     }
-    PointAtVoiceChannel();
-    CRecordPage::ShowWnd();
+    // The binding's read came after and may have replaced the pair.
+    Context().SetLastError(unread.errorKind, unread.errorCode);
+    Context().ShowLastErrorOf(
+        ReportParent(), unread.OfDeviceParameters() ? tr("device parameters") : tr("IP channel parameters"), true);
 }
 
 void CVoiceTalkBindWidget::PointAtVoiceChannel() {

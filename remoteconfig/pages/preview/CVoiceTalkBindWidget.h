@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CRecordPage.h"
+#include "ChannelListRules.h"
 #include "RecordSlot.h"
 
 class QKeyEvent;
@@ -44,6 +45,8 @@ protected:
 
 private:
     void PointAtVoiceChannel();
+    // A camera list read short by a failure: told with that read's error.
+    void TellListUnread(const ChannelListRules::SUnread& unread);
 
     std::unique_ptr<Ui_CVoiceTalkBindConfigUI> ui;
     CRecordSlot<VoiceTalkBindConfig>& m_binding;

@@ -259,6 +259,19 @@ void CDeviceFilesPage::Visit() {
         Refresh();
         m_bFileNeedRefresh = false;
     }
+    TellListsUnread();
+}
+
+void CDeviceFilesPage::TellListsUnread() {
+    if (!m_listsUnread.Failed()) {
+        return;
+    }
+    const ChannelListRules::SUnread unread = m_listsUnread;
+    m_listsUnread = ChannelListRules::SUnread();
+    // The pair as that read left it: later reads may have replaced it.
+    m_context.SetLastError(unread.errorKind, unread.errorCode);
+    m_context.ShowLastErrorOf(this, unread.OfDeviceParameters() ? tr("device parameters") : tr("IP channel parameters"),
+                              true);
 }
 
 void CDeviceFilesPage::Refresh() {
@@ -285,21 +298,32 @@ void CDeviceFilesPage::ShowDeviceInfo_File() {
     m_ui->m_pSnapshotChannelCmb->clear();
     m_ui->m_pComboBoxChannelNPO->clear();
     CDevConfigUnify* hub = m_context.Hub();
+    m_listsUnread = ChannelListRules::SUnread();
     if (hub != nullptr) {
         // A setting that cannot be read counts as zeros: no channels of it.
+        // The first such read is kept for the next visit to tell, since the
+        // lists are filled for the window too, with no one looking.
         CRecordSlot<SoftHardwareConfig> device = hub->Record<SoftHardwareConfig>();
-        device.Read();
+        const SSlotReadResult deviceRead = device.Read();
         std::vector<FilePageRules::SChannelItem> items =
             FilePageRules::AnalogItems(FilePageRules::AnalogChannelCount(device.Get()), tr("Camera "));
 
         auto whole = std::make_unique<CRecordSlot<IPParamConfig>>(hub, -1);
-        whole->Read();
+        const SSlotReadResult wholeRead = whole->Read();
+        if (!wholeRead.ok()) {
+            m_listsUnread = ChannelListRules::IpParamsUnread(wholeRead, deviceRead, device.Get());
+        } else if (!deviceRead.ok()) {
+            m_listsUnread = {CRecordSlot<SoftHardwareConfig>::ConfigId(), deviceRead.errorKind, deviceRead.errorCode};
+        }
         const int first = FilePageRules::FirstIpChannel(whole->Get());
         std::vector<std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> groups;
         std::vector<const NET_DVR_IPPARACFG_V40*> groupViews;
         for (int g = 0; g < DeviceFilesRules::IpGroupCount(whole->Get()); ++g) {
             auto group = std::make_unique<CRecordSlot<IPPramWithGroupConfig>>(hub, g);
-            group->Read();
+            const SSlotReadResult groupRead = group->Read();
+            if (!groupRead.ok() && !m_listsUnread.Failed()) {
+                m_listsUnread = {ChannelListRules::kIpGroupId, groupRead.errorKind, groupRead.errorCode};
+            }
             groupViews.push_back(&group->Get());
             groups.push_back(std::move(group));
         }

@@ -12,6 +12,7 @@
 
 #include "CContextPage.h"
 #include "CPageContext.h"
+#include "ChannelListRules.h"
 #include "Public/Dialog/ProgressInfo.h"
 #include "Public/Table/CTreeViewItem.h"
 #include "Public/Table/RemoteFileEvent.h"
@@ -135,6 +136,8 @@ private:
     // capability of the bound login.
     void OfferTraversingPlaneType();
     bool SnapshotBackupSupported() const;
+    // The channel lists' failed read, once, with its own error.
+    void TellListsUnread();
     // The form's texts, in the translation context the window's form gave
     // them.
     void TranslateForm();
@@ -150,6 +153,9 @@ private:
     CFileSearchPanel m_snapshotPanel;
     QString m_strDownloadPath;
     bool m_bFileNeedRefresh = true;
+    // The first read the channel lists were filled without, until a visit
+    // tells it.
+    ChannelListRules::SUnread m_listsUnread;
     int m_iNPOSearchHandle = -1;
     std::vector<NET_DVR_N_PLUS_ONE_DEVICE_INFO> m_vecNPOMachine;
     std::map<int, DeviceFilesRules::Guid> m_mapNPOGuid;

@@ -421,6 +421,63 @@ TEST_F(ExceptionVcaPagesTest, VcaWithoutChannelsAsksForChannelZero) {
     EXPECT_FALSE(VcaApply()->isEnabled());
 }
 
+// Every channel of the page is an IP channel. A recorder without them
+// refuses their parameters as not supported, which is no failure; one that
+// has them hears of the refusal once, with its error, and without the
+// device parameters too of theirs, since nothing then says whether the
+// refusal was one. No channel is listed, read or written.
+TEST_F(ExceptionVcaPagesTest, VcaTellsAnUnreadChannelListOnceWhereTheDeviceHasIpChannels) {
+    const uint32_t kIpParamsGet = 1062;
+    const uint32_t kDeviceGet = 1100;
+    const uint32_t kDeviceFailed = 10;
+    AddRecorder("vca-analog", "192.0.2.73", 4, 0, {});
+    AddRecorder("vca-ip", "192.0.2.74", 0, 8, {33});
+    const struct {
+        const char* what;
+        const char* address;
+        bool deviceUnread;
+        const char* told;
+        uint32_t error;
+    } cases[] = {
+        {"no IP channel", "192.0.2.73", false, nullptr, 0},
+        {"IP channels", "192.0.2.74", false, "Error: Get IP channel parameters failed.", kExcRefused},
+        {"device parameters unread", "192.0.2.74", true, "Error: Get device parameters failed.", kDeviceFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(nullptr, Open(c.address));
+        TakeEvents();
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", kExcRefused, 1000, kIpParamsGet);
+        if (c.deviceUnread) {
+            simctl::FailNextCall("NET_DVR_GetDVRConfig", kDeviceFailed, 1000, kDeviceGet);
+        }
+        // What the open read is forgotten, as at a new login.
+        Hub()->SetUserID(Hub()->GetUserID());
+        simctl::ClearCallLog();
+        ASSERT_EQ(TRUE, m_window->ChangePageToEvent(kVcaItem));
+        m_page = m_window->findChild<CEventVCADetectConfig*>();
+        ASSERT_NE(nullptr, m_page);
+        const std::vector<std::string> errors = Errors();
+        simctl::ClearFaults();
+        EXPECT_EQ(0, Channels()->count());
+        EXPECT_EQ(0u, ExcCalls("NET_DVR_GetDeviceConfig", kVcaGet)) << "no channel's record is read";
+        VcaApply()->click();
+        EXPECT_EQ(0u, ExcCalls("NET_DVR_SetDeviceConfig", kVcaSet));
+        if (c.told == nullptr) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+        } else {
+            ASSERT_EQ(1u, errors.size());
+            EXPECT_EQ(0u, errors[0].rfind(c.told, 0)) << errors[0];
+            EXPECT_NE(std::string::npos, errors[0].find("[" + std::to_string(c.error) + "]")) << errors[0];
+        }
+        EXPECT_TRUE(TakeEvents().empty());
+        m_page = nullptr;
+        YK_REM_CloseWin(m_handle);
+        YK_REM_DelWin(m_handle);
+        m_window = nullptr;
+    }
+}
+
 TEST_F(ExceptionVcaPagesTest, DemoRecorderEnablesIpChannelOneForTheWholeWeek) {
     CEventVCADetectConfig* page = OpenVca();
     ASSERT_NE(nullptr, page);

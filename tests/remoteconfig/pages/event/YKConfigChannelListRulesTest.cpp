@@ -10,6 +10,9 @@
 namespace {
 
 using YKConfig::ChannelListRules;
+using YKConfig::ESlotRead;
+using YKConfig::SSlotReadResult;
+using YKConfig::SSlotResult;
 using Item = ChannelListRules::Item;
 
 // A stream-mode entry as the device sends it: kind byte, three reserved
@@ -238,6 +241,48 @@ TEST(YKConfigChannelListRules, ThePicturePageTakesAnalogChannelsOfTheDeviceRecor
     EXPECT_EQ((std::vector<int>{1}), list.analog);
     EXPECT_EQ((std::vector<int>{34, 97}), list.ip);
     EXPECT_EQ((std::vector<int>{1, 2, 65}), Shown(list.items));
+}
+
+// A device without IP channels refuses their parameters: only the device
+// parameters tell a fault from that, by the IP channels they state (in
+// either byte of the count), and when they cannot be read theirs is the
+// failure, with its own error.
+TEST(YKConfigChannelListRules, AFailedIpParameterReadCountsOnlyWhereTheDeviceStatesIpChannels) {
+    SSlotResult ipRead;
+    ipRead.errorKind = 1;
+    ipRead.errorCode = 23;
+    const int kDevice = YKConfig::CRecordSlot<YKConfig::SoftHardwareConfig>::ConfigId();
+    const int kIp = YKConfig::CRecordSlot<YKConfig::IPParamConfig>::ConfigId();
+    const struct {
+        const char* what;
+        bool deviceRead;
+        int low;
+        int high;
+        int configId;
+        int errorCode;
+    } cases[] = {
+        {"no IP channel stated", true, 0, 0, 0, 0},
+        {"IP channels stated", true, 8, 0, kIp, 23},
+        {"256 IP channels stated in the high byte", true, 0, 1, kIp, 23},
+        {"device parameters unread", false, 0, 0, kDevice, 10},
+        {"device parameters unread, bytes left stating IP channels", false, 8, 0, kDevice, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NET_DVR_DEVICECFG_V40 device{};
+        device.byIPChanNum = static_cast<BYTE>(c.low);
+        device.byHighIPChanNum = static_cast<BYTE>(c.high);
+        SSlotReadResult deviceRead;
+        deviceRead.state = c.deviceRead ? ESlotRead::Read : ESlotRead::Failed;
+        deviceRead.errorKind = c.deviceRead ? 0 : 1;
+        deviceRead.errorCode = c.deviceRead ? 0 : 10;
+        const ChannelListRules::SUnread unread = ChannelListRules::IpParamsUnread(ipRead, deviceRead, device);
+        EXPECT_EQ(c.configId, unread.configId);
+        EXPECT_EQ(c.configId != 0, unread.Failed());
+        EXPECT_EQ(c.configId == kDevice, unread.OfDeviceParameters());
+        EXPECT_EQ(c.errorCode, unread.errorCode);
+        EXPECT_EQ(c.configId != 0 ? 1 : 0, unread.errorKind);
+    }
 }
 
 TEST(YKConfigChannelListRules, ACvrFillListsEachGroupOnceAndPagesBySixtyFour) {

@@ -3,6 +3,7 @@
 // 16-channel recorder, which records its voice talk with camera 1.
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,12 +17,14 @@
 #include <gtest/gtest.h>
 
 #include "BasicCapability.h"
+#include "CDevConfigUnify.h"
 #include "preview/CVoiceTalkBindRules.h"
 #include "preview/CVoiceTalkBindWidget.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
+#include "xrnetsdk/NetSdkDevice.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 
 namespace ykremwindow {
@@ -229,6 +232,68 @@ TEST_F(VoiceTalkBindPageTest, TheCamerasAreTheEnabledAnalogChannelsOrAllWhenTheI
         EXPECT_EQ(c.cameras, Cameras()->count());
         EXPECT_EQ(c.cameraTwo, Cameras()->findData(2) >= 0);
         TakeEvents();
+        YK_REM_CloseWin(m_handle);
+        YK_REM_DelWin(m_handle);
+        m_window = nullptr;
+    }
+}
+
+// The 16-camera recorder states no IP channel and refuses their parameters
+// as not supported, which is no failure; stating some (its device
+// parameters patched), the refusal is told once, each box with the error of
+// the read it names. Without the device parameters nothing says whether the
+// refusal was one, and nothing is listed; an unread binding's box stands
+// for the list's.
+TEST_F(VoiceTalkBindPageTest, AFailedCameraListReadIsToldOnceWhereTheDeviceHasIpChannels) {
+    const uint32_t kDeviceGet = 1100;
+    const uint32_t kDeviceFailed = 10;
+    const uint32_t kBindingFailed = 12;
+    std::vector<uint8_t> device;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kRecorder16, kDeviceGet, -1, &device));
+    ASSERT_EQ(sizeof(NET_DVR_DEVICECFG_V40), device.size());
+    const struct {
+        const char* what;
+        bool statesIp;
+        bool deviceUnread;
+        bool bindingUnread;
+        int cameras;
+        const char* told;
+        uint32_t error;
+    } cases[] = {
+        {"no IP channel", false, false, false, 16, nullptr, 0},
+        {"IP channels", true, false, false, 16, "Error: Get IP channel parameters failed.", kRefused},
+        {"IP channels, binding unread", true, false, true, 16, "Error: Get voice talk binding failed.", kBindingFailed},
+        {"device parameters unread", false, true, false, 0, "Error: Get device parameters failed.", kDeviceFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> stated = device;
+        stated[offsetof(NET_DVR_DEVICECFG_V40, byIPChanNum)] = c.statesIp ? 8 : 0;
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kRecorder16, kDeviceGet, -1, stated));
+        ASSERT_NE(nullptr, Open(kSecondRecorder));
+        TakeEvents();
+        const char* const read = "NET_DVR_GetDVRConfig";
+        simctl::FailNextCall(read, kRefused, 1000, kIpParamsGet);
+        if (c.deviceUnread) {
+            simctl::FailNextCall(read, kDeviceFailed, 1000, kDeviceGet);
+        }
+        if (c.bindingUnread) {
+            simctl::FailNextCall(read, kBindingFailed, 1000, kBindGet);
+        }
+        // What the open read is forgotten, as at a new login.
+        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        hub->SetUserID(hub->GetUserID());
+        ASSERT_EQ(TRUE, m_window->ChangePagetoSystem_VoiceTalkBind());
+        EXPECT_EQ(c.cameras, Cameras()->count());
+        const std::vector<std::string> events = TakeEvents();
+        simctl::ClearFaults();
+        if (c.told == nullptr) {
+            EXPECT_TRUE(events.empty()) << events.front();
+        } else {
+            ASSERT_EQ(1u, events.size());
+            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
+            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(c.error) + "]")) << events[0];
+        }
         YK_REM_CloseWin(m_handle);
         YK_REM_DelWin(m_handle);
         m_window = nullptr;

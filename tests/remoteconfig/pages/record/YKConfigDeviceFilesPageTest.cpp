@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
 #include "CDeviceConfig.h"
 #include "Public/Base/CWidgetTimer.h"
 #include "Public/Dialog/CProgress.h"
@@ -269,6 +270,75 @@ TEST_F(DeviceFilesPageTest, ChannelListsSkipUnboundSlotsAndTheLockFilterIsAsked)
         ASSERT_EQ(1u, asked.size());
         EXPECT_EQ(0u, asked[0].find("channel=35 type=255 ")) << asked[0];
         EXPECT_NE(std::string::npos, asked[0].find(c.asked)) << asked[0];
+    }
+}
+
+// The channel lists' reads: a recorder without IP channels (the
+// 16-camera one) refuses their parameters as not supported, which is no
+// failure; one that has them hears of it, and of an unread group of them,
+// and without the device parameters of theirs. Each first visit of a login
+// tells its first failed read once, with that read's error, and lists what
+// could be read; the visit after tells nothing again.
+TEST_F(DeviceFilesPageTest, AFailedChannelListReadIsToldOnceWhereThePageNeededIt) {
+    const uint32_t kIpParamsGet = 1062;
+    const uint32_t kDeviceGet = 1100;
+    const uint32_t kRefused = 23;
+    const uint32_t kDeviceFailed = 10;
+    const uint32_t kGroupFailed = 12;
+    AddDemoRecorderCopy(QJsonObject{
+        {"id", "files-groups"},
+        {"address", "192.0.2.139"},
+        {"serial", "KS-FILES-139"},
+        {"analogChannels", 4},
+        {"ipChannels", 70},
+        {"firstIpChannel", 33},
+        {"channels", QJsonArray{QJsonObject{{"number", 33}, {"camera", "cam-lobby"}},
+                                QJsonObject{{"number", 98}, {"camera", "cam-ptz-yard"}}}},
+    });
+    const struct {
+        const char* what;
+        const char* address;
+        uint32_t command;
+        int64_t channel;
+        uint32_t error;
+        int cameras;
+        const char* told;
+    } cases[] = {
+        {"no IP channel", kSecondRecorder, kIpParamsGet, simctl::kAnyCall, kRefused, 16, nullptr},
+        {"IP channels", "192.0.2.139", kIpParamsGet, simctl::kAnyCall, kRefused, 4,
+         "Error: Get IP channel parameters failed."},
+        {"a group of IP channels", "192.0.2.139", kIpParamsGet, 1, kGroupFailed, 5,
+         "Error: Get IP channel parameters failed."},
+        {"device parameters", "192.0.2.139", kDeviceGet, simctl::kAnyCall, kDeviceFailed, 2,
+         "Error: Get device parameters failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(nullptr, Open(c.address));
+        TakeEvents();
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", c.error, 1000, c.command, c.channel);
+        // What the open read is forgotten, as at a new login.
+        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        hub->SetUserID(hub->GetUserID());
+        ASSERT_EQ(TRUE, m_window->ChangePagetoFiles());
+        std::vector<std::string> events = TakeEvents();
+        simctl::ClearFaults();
+        EXPECT_EQ(c.cameras, W<QComboBox>("m_pcomboBoxChannel")->count());
+        if (c.told == nullptr) {
+            EXPECT_TRUE(events.empty()) << events.front();
+        } else {
+            ASSERT_EQ(1u, events.size());
+            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
+            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(c.error) + "]")) << events[0];
+        }
+        ASSERT_EQ(TRUE, m_window->ChangePagetoSystem_VoiceTalkBind());
+        TakeEvents();
+        ASSERT_EQ(TRUE, m_window->ChangePagetoFiles());
+        events = TakeEvents();
+        EXPECT_TRUE(events.empty()) << events.front();
+        YK_REM_CloseWin(m_handle);
+        YK_REM_DelWin(m_handle);
+        m_window = nullptr;
     }
 }
 
