@@ -834,7 +834,7 @@ protected:
             // The hub forgets what it read, as when its login is bound
             // again, so a page the window showed first asks the device
             // too.
-            if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+            if (YKConfig::CDevConfigUnify* hub = PagesHub()) {
                 hub->SetUserID(hub->GetUserID());
             }
             FailEveryRead();

@@ -170,6 +170,15 @@ protected:
         return count;
     }
 
+    // The hub the pages of the window worked on read through: the panel's
+    // is the one the matrix window lent it.
+    YKConfig::CDevConfigUnify* PagesHub() const {
+        if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(this->Main())) {
+            return panel->LentHub();
+        }
+        return this->Main()->GetDevConfigUnify();
+    }
+
     // The matrix window's panel row, then its Remote Config.
     void OpenPanelFromRow() {
         auto* boards = m_matrix->findChild<YKConfig::CTableView*>("m_TableView");
