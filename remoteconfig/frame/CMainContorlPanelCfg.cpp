@@ -63,9 +63,15 @@ void CMainContorlPanelCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
     if (hub == nullptr) {
         return;
     }
+    // Binding the login anew drops every record the hub holds: it comes
+    // before the open page reads, so what that page reads stays for the
+    // pages that show the same record.
+    hub->SetUserID(hub->GetUserID());
+    hub->SetMatrixUserID(-1);
+    hub->SetSlotNum(-1);
+    hub->SetAfterParse(reinterpret_cast<void*>(&CMainContorlPanelCfg::AfterParseAbility), this);
     // The first page was made with the panel, before the hub was lent: it
-    // gets the hub, and the page open is visited again to read through it,
-    // first, as it read with the panel before the hub binds its login anew.
+    // gets the hub, and the page open is visited again to read through it.
     const QWidget* open = m_ui->m_pStackedWidget->currentWidget();
     int openPage = -1;
     for (int page = 0; page < kPageCount; ++page) {
@@ -78,10 +84,6 @@ void CMainContorlPanelCfg::SetDevConfigUnify(CDevConfigUnify* hub) {
     if (openPage >= 0) {
         ShowPage(kPageIds[openPage]);
     }
-    hub->SetUserID(hub->GetUserID());
-    hub->SetMatrixUserID(-1);
-    hub->SetSlotNum(-1);
-    hub->SetAfterParse(reinterpret_cast<void*>(&CMainContorlPanelCfg::AfterParseAbility), this);
 }
 
 void CMainContorlPanelCfg::InitUI() {

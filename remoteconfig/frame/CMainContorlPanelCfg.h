@@ -32,7 +32,7 @@ public:
 
     // Before the panel is shown: the lent hub, bound to the main board
     // itself, with this panel's after-parse callback. The page made with
-    // the panel reads through it first.
+    // the panel then reads through it.
     void SetDevConfigUnify(CDevConfigUnify* hub);
     void InitUI();
     // 0 when the page could not be made (reported), else 1, also for a

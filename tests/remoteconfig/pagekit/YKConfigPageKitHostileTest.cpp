@@ -822,6 +822,44 @@ protected:
         return failed;
     }
 
+    // Each page of the family's window visited while every read it could
+    // make fails, the hub having forgotten what it read: a visit that
+    // failed to read tells it once, in a box naming what it could not read
+    // with the device's error, and writes nothing.
+    void VisitEveryPlaceFailing(const std::string& window, EHostFamily family, const std::vector<std::string>& bare,
+                                size_t* visited, std::vector<std::string>* faults) {
+        for (const SPanelPlace& place : PanelPlaces(family)) {
+            const std::string name = std::string(window) + " " + place.name;
+            // The hub forgets what it read, as when its login is bound
+            // again, so a page the window showed first asks the device
+            // too.
+            if (YKConfig::CDevConfigUnify* hub = PagesHub()) {
+                hub->SetUserID(hub->GetUserID());
+            }
+            FailEveryRead();
+            simctl::ClearCallLog();
+            QWidget* page = VisitFamilyPlace(family, place);
+            std::string firstFailed;
+            const size_t failedReads = FailedReads(&firstFailed);
+            simctl::ClearFaults();
+            const std::vector<std::string> events = TakeEvents();
+            if (page == nullptr) {
+                faults->push_back(name + ": no page");
+                continue;
+            }
+            ++*visited;
+            const bool apart = std::find(std::begin(kToldApart), std::end(kToldApart), name) != std::end(kToldApart);
+            const std::string fault =
+                apart ? std::string() : OneNamingBox(name, events, failedReads, firstFailed, bare);
+            if (!fault.empty()) {
+                faults->push_back(fault);
+            }
+            if (Writes() != 0) {
+                faults->push_back(name + ": wrote to the device");
+            }
+        }
+    }
+
     // Every page of the family's window, each visited while every read it
     // could make fails: a page that asked the device for anything tells it
     // once, in a box naming what it could not read with the device's own
@@ -858,37 +896,7 @@ protected:
                     }
                 }
                 TakeEvents();
-                for (const SPanelPlace& place : PanelPlaces(family)) {
-                    const std::string name = std::string(window) + " " + place.name;
-                    // The hub forgets what it read, as when its login is bound
-                    // again, so a page the window showed first asks the device
-                    // too.
-                    if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
-                        hub->SetUserID(hub->GetUserID());
-                    }
-                    FailEveryRead();
-                    simctl::ClearCallLog();
-                    QWidget* page = VisitFamilyPlace(family, place);
-                    std::string firstFailed;
-                    const size_t failedReads = FailedReads(&firstFailed);
-                    simctl::ClearFaults();
-                    const std::vector<std::string> events = TakeEvents();
-                    if (page == nullptr) {
-                        faults.push_back(name + ": no page");
-                        continue;
-                    }
-                    ++*visited;
-                    const bool apart =
-                        std::find(std::begin(kToldApart), std::end(kToldApart), name) != std::end(kToldApart);
-                    const std::string fault =
-                        apart ? std::string() : OneNamingBox(name, events, failedReads, firstFailed, bare);
-                    if (!fault.empty()) {
-                        faults.push_back(fault);
-                    }
-                    if (Writes() != 0) {
-                        faults.push_back(name + ": wrote to the device");
-                    }
-                }
+                VisitEveryPlaceFailing(window, family, bare, visited, &faults);
                 FailEveryRead();
                 if (family == EHostFamily::ControlPanel) {
                     Main()->close();
@@ -1231,6 +1239,55 @@ TEST_F(PageKitHostileTest, EveryMatrixPanelPageTellsItsFailedReadsOnceNamingThem
     faults.insert(faults.end(), fromTheOpen.begin(), fromTheOpen.end());
     EXPECT_TRUE(faults.empty()) << Joined("every read failing", faults);
     EXPECT_GE(visited, 20u) << "the matrix panel's pages";
+}
+
+// The panel as a host opens it that runs the matrix's window modally, the
+// first time and again on the window kept from an earlier run, with every
+// read failing from the call on but the device type that picks the window
+// and the board list, without which no window shows: the open tells what
+// it could not read once, in the box of the page it opens with, naming
+// that page's record with the device's error, and each page's visit after
+// it tells its own once.
+TEST_F(PageKitHostileTest, ThePanelOfAModalMatrixWindowTellsEachFailedReadOnce) {
+    std::vector<std::string> faults;
+    size_t visited = 0;
+    for (const bool reused : {false, true}) {
+        Restart();
+        m_treeName = "m_treeView";
+        const std::string window = reused ? "the reused window's panel" : "the modal window's panel";
+        if (reused) {
+            ASSERT_TRUE(RunPanelThroughExport([](YKConfig::CMainContorlPanelCfg&) {}));
+            TakeEvents();
+        }
+        const bool opened = RunPanelThroughExport(
+            [&](YKConfig::CMainContorlPanelCfg&) {
+                std::string firstFailed;
+                const size_t failedReads = FailedReads(&firstFailed);
+                const std::vector<std::string> events = TakeEvents();
+                const std::string fault = OneNamingBox(window + " open", events, failedReads, firstFailed, {});
+                if (!fault.empty()) {
+                    faults.push_back(fault);
+                } else if (events.empty() || events.front().rfind("Error: Get device parameters failed.", 0) != 0) {
+                    faults.push_back(window + " open: not the information page's box" +
+                                     (events.empty() ? std::string() : ": " + events.front().substr(0, 80)));
+                }
+                VisitEveryPlaceFailing(window, EHostFamily::ControlPanel, {}, &visited, &faults);
+                simctl::ClearFaults();
+            },
+            [] {
+                simctl::FailNthCall("NET_DVR_GetDVRConfig", kFailedRead, 2, NET_DVR_GET_DEVICECFG_V40);
+                FailEveryRead(false);
+                simctl::ClearCallLog();
+            });
+        if (!opened) {
+            faults.push_back(window + ": no panel opened");
+        }
+        if (Boxes(TakeEvents()) != 0) {
+            faults.push_back(window + ": boxes after its close");
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Joined("every read failing from the call", faults);
+    EXPECT_EQ(2 * PanelPlaces(EHostFamily::ControlPanel).size(), visited);
 }
 
 TEST_F(PageKitHostileTest, EveryPanelPageOpensOnCountsOfTheWhole32BitSpan) {

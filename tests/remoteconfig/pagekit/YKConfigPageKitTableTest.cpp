@@ -723,10 +723,11 @@ protected:
             const bool reopened = InFamily(place.family, [&] {
                 TakeEvents();
                 // The hub reads the device's parameters again as it binds
-                // the login below: their failure must outlast that read.
-                // An alarm panel's window reads them once more for its
-                // counts.
-                const bool deviceParameters = id == YKConfig::CRecordSlot<YKConfig::SoftHardwareConfig>::ConfigId();
+                // the login below: the failure of a record read with their
+                // command (the matrix's main board reads its own at the
+                // platform channel) must outlast that read. An alarm
+                // panel's window reads them once more for its counts.
+                const bool deviceParameters = commands.get == NET_DVR_GET_DEVICECFG_V40;
                 const int times = deviceParameters ? (IsAlarmFamily(place.family) ? 3 : 2) : 1;
                 const std::vector<uint8_t> held = HeldOf(commands, device, place.family);
                 simctl::ClearCallLog();
@@ -743,7 +744,7 @@ protected:
                 // page (the device window's information page reads the
                 // cards' records): the hub forgets what it read, as when its
                 // login is bound again, so the page asks the device.
-                if (YKConfig::CDevConfigUnify* hub = Main()->GetDevConfigUnify()) {
+                if (YKConfig::CDevConfigUnify* hub = PagesHub()) {
                     hub->SetUserID(hub->GetUserID());
                 }
                 // The page the window opened as it was shown read its

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QWidget>
 
 #include "CMainContorlPanelCfg.h"
 #include "CMatrixConfig.h"
@@ -66,37 +67,57 @@ protected:
         if (m_matrix == nullptr) {
             return false;
         }
-        auto* boards = m_matrix->findChild<YKConfig::CTableView*>("m_TableView");
-        emit boards->clicked(boards->model()->index(0, 0));
+        bool ran = false;
+        m_dialogAnswer = [&](QDialog& dialog) { return AnswerPanel(dialog, steps, &ran); };
+        OpenPanelFromRow();
+        m_dialogAnswer = nullptr;
+        return ran;
+    }
+
+    // The panel as a host with a window of its own opens it that runs the
+    // matrix's window modally:
+    // YK_REM_ShowDeviceConfig, and inside the window's run its panel row and
+    // Remote Config; `steps` run inside the panel's run once its parse was
+    // handled, and the window closes after it. `beforeCall` runs between
+    // the login and the call, `beforePanel` once the window is shown. False
+    // when no panel opened.
+    bool RunPanelThroughExport(const std::function<void(YKConfig::CMainContorlPanelCfg&)>& steps,
+                               const std::function<void()>& beforeCall = {},
+                               const std::function<void()>& beforePanel = {}) {
+        this->m_login = this->LoginTo(kMatrixAddress);
+        if (this->m_login < 0) {
+            return false;
+        }
+        // The host's own window, which the matrix window's boxes and
+        // dialogs stand over.
+        QWidget host;
+        tagYKRemDeviceCongfigIn input = this->Input(0, 0, 0);
+        input.pParentWnd = &host;
         bool ran = false;
         m_dialogAnswer = [&](QDialog& dialog) {
-            auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(&dialog);
-            if (panel == nullptr) {
-                if (m_pageDialog) {
-                    return m_pageDialog(dialog);
-                }
-                m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
-                return 0;
+            auto* matrix = dynamic_cast<YKConfig::CMatrixConfig*>(&dialog);
+            if (matrix == nullptr) {
+                return AnswerPanel(dialog, steps, &ran);
             }
-            ran = true;
-            Adopt(panel);
-            m_panel = panel;
-            const int runs = panel->ControlDisplayRuns();
-            panel->show();
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            while (panel->ControlDisplayRuns() <= runs && std::chrono::steady_clock::now() < deadline) {
-                kelotest::ServeEventsUntilNextLook();
+            Adopt(matrix);
+            m_matrix = matrix;
+            matrix->show();
+            QCoreApplication::processEvents();
+            if (beforePanel) {
+                beforePanel();
             }
-            steps(*panel);
-            m_panel = nullptr;
-            Adopt(m_matrix);
+            OpenPanelFromRow();
+            matrix->close();
             return 0;
         };
-        m_matrix->findChild<QPushButton*>("m_pRemoteCfgBtn")->click();
-        QCoreApplication::processEvents();
+        if (beforeCall) {
+            beforeCall();
+        }
+        const int shown = YK_REM_ShowDeviceConfig(this->m_login, &input);
         m_dialogAnswer = nullptr;
-        Adopt(m_matrix);
-        return ran;
+        m_matrix = nullptr;
+        Adopt(nullptr);
+        return shown == 1 && ran;
     }
 
     // The panel's page of that number, made and visited.
@@ -147,6 +168,50 @@ protected:
             count += call.function == function && call.detail.compare(0, prefix.size(), prefix) == 0 ? 1 : 0;
         }
         return count;
+    }
+
+    // The hub the pages of the window worked on read through: the panel's
+    // is the one the matrix window lent it.
+    YKConfig::CDevConfigUnify* PagesHub() const {
+        if (auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(this->Main())) {
+            return panel->LentHub();
+        }
+        return this->Main()->GetDevConfigUnify();
+    }
+
+    // The matrix window's panel row, then its Remote Config.
+    void OpenPanelFromRow() {
+        auto* boards = m_matrix->findChild<YKConfig::CTableView*>("m_TableView");
+        emit boards->clicked(boards->model()->index(0, 0));
+        m_matrix->findChild<QPushButton*>("m_pRemoteCfgBtn")->click();
+        QCoreApplication::processEvents();
+        Adopt(m_matrix);
+    }
+    // The panel's run: shown, its parse handled, `steps`; any other dialog
+    // goes to m_pageDialog (by default noted as "dialog <class>" and
+    // cancelled).
+    int AnswerPanel(QDialog& dialog, const std::function<void(YKConfig::CMainContorlPanelCfg&)>& steps, bool* ran) {
+        auto* panel = dynamic_cast<YKConfig::CMainContorlPanelCfg*>(&dialog);
+        if (panel == nullptr) {
+            if (m_pageDialog) {
+                return m_pageDialog(dialog);
+            }
+            m_events.push_back(std::string("dialog ") + dialog.metaObject()->className());
+            return 0;
+        }
+        *ran = true;
+        Adopt(panel);
+        m_panel = panel;
+        const int runs = panel->ControlDisplayRuns();
+        panel->show();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (panel->ControlDisplayRuns() <= runs && std::chrono::steady_clock::now() < deadline) {
+            kelotest::ServeEventsUntilNextLook();
+        }
+        steps(*panel);
+        m_panel = nullptr;
+        Adopt(m_matrix);
+        return 0;
     }
 
     YKConfig::CMatrixConfig* m_matrix = nullptr;

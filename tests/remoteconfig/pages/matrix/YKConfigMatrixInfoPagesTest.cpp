@@ -402,8 +402,10 @@ TEST_F(MatrixInfoPagesTest, AFailedReadIsShownOnceWritesNothingAndTheNextVisitRe
     for (const auto& row : rows) {
         ASSERT_NE(nullptr, OpenMatrix()) << row.what;
         ASSERT_TRUE(RunPanel([&](CMainContorlPanelCfg& panel) {
-            // What the model read for the basic page is read again.
+            // What the model and the hub read for the basic page is read
+            // again; the hub's binding reads the device parameters itself.
             YKConfig::Singleton<YKConfig::CMatrix>::instance()->Init(m_login);
+            panel.LentHub()->SetUserID(panel.LentHub()->GetUserID());
             simctl::ClearCallLog();
             simctl::FailCommand(kMatrixId, row.read, simctl::kAnyChannel, 7);
             ASSERT_TRUE(Click(row.item, 0)) << row.what;
@@ -435,14 +437,43 @@ TEST_F(MatrixInfoPagesTest, AFailedReadIsShownOnceWritesNothingAndTheNextVisitRe
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// The main board's record that the page the panel opens with read, once the
+// panel's hub was bound, is what the general page shows: the matrix is not
+// asked for it again.
+TEST_F(MatrixInfoPagesTest, TheRecordReadAsThePanelOpensServesTheGeneralPage) {
+    const std::string boardRecord =
+        "command=" + std::to_string(kInfoRead) + " channel=" + std::to_string(kPanelChannel);
+    const auto boardReads = [&boardRecord] {
+        int reads = 0;
+        for (const simctl::CallRecord& call : simctl::CallLog()) {
+            reads += call.function == "NET_DVR_GetDVRConfig" && call.detail.rfind(boardRecord + " ", 0) == 0 ? 1 : 0;
+        }
+        return reads;
+    };
+    int atTheOpen = -1;
+    int withTheGeneralPage = -1;
+    ASSERT_TRUE(RunPanelThroughExport(
+        [&](CMainContorlPanelCfg&) {
+            atTheOpen = boardReads();
+            EXPECT_EQ("VP-301", InfoText("m_plineEdit_DeviceType"));
+            ASSERT_TRUE(Click(1, 0));
+            withTheGeneralPage = boardReads();
+            EXPECT_EQ("Matrix VP3", InfoText("m_plineEdit_DeviceName"));
+        },
+        {}, [] { simctl::ClearCallLog(); }));
+    EXPECT_EQ(1, atTheOpen);
+    EXPECT_EQ(1, withTheGeneralPage) << "the general page asked the matrix again";
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
 TEST_F(MatrixInfoPagesTest, AnInformationPageThatReadNothingShowsZeroVersionsAndReadsAtItsNextVisit) {
     ASSERT_NE(nullptr, OpenMatrix());
     simctl::LeaveMarkerOnFailedRead(true);
-    // The panel builds the information page first: its read, the model's
-    // first since its reset, fails.
+    // The panel builds the information page first: its read of the main
+    // board's record, the first since the model's reset, fails.
     YKConfig::Singleton<YKConfig::CMatrix>::instance()->Init(m_login);
     simctl::ClearCallLog();
-    simctl::FailCommand(kMatrixId, kInfoRead, simctl::kAnyChannel, 7);
+    simctl::FailCommand(kMatrixId, kInfoRead, kPanelChannel, 7);
     std::vector<std::string> built;
     ASSERT_TRUE(RunPanel([&](CMainContorlPanelCfg&) {
         built = TakeEvents();
