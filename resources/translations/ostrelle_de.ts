@@ -14630,6 +14630,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Intrusion Detection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14847,6 +14851,10 @@ For example:192.168.1.2/255.255.255.0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Indoor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14868,6 +14876,10 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14904,6 +14916,10 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timed tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

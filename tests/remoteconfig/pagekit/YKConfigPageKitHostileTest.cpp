@@ -232,14 +232,12 @@ const char* const kMatrixBoardsRead = "NET_DVR_MatrixGetSubSystemInfo_V40";
 const uint32_t kFailedRead = 10;
 // The pages whose failed reads are still told otherwise than in one box
 // naming them, each its own case: the IP channel parameters that the
-// voice talk, VCA, file, line crossing and intrusion pages read without a
-// word when the device cannot answer them (a device without IP channels
-// refuses them too), the hard disk page's box for each list, the stream
-// page's bare reads of the picture effects.
+// voice talk, VCA and file pages read without a word when the device
+// cannot answer them (a device without IP channels refuses them too).
 const std::string kToldApart[] = {
-    "device window page 5 at (0, 11)",   "device window page 30 at (2, 15)",  "device window page 39 at (6, 5)",
-    "device window page 106 at (2, 11)", "device window page 107 at (2, 12)", "device window page 31 at (6, 0)",
-    "device window page 21 at (0, 5)",   "decoder window page 21 at (0, 5)",
+    "device window page 5 at (0, 11)",
+    "device window page 30 at (2, 15)",
+    "device window page 39 at (6, 5)",
 };
 // The demo decoder and ZHV server, whose windows host pages of the table.
 const char* const kTableDecoder = "192.0.2.66";
