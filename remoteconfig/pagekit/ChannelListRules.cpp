@@ -70,6 +70,15 @@ void ChannelListRules::AddDeviceAnalog(const NET_DVR_DEVICECFG_V40& device, List
     }
 }
 
+bool ChannelListRules::StatesIpChannels(const NET_DVR_DEVICECFG_V40& device) {
+    return (device.byIPChanNum | (static_cast<unsigned>(device.byHighIPChanNum) << 8)) != 0;
+}
+
+bool ChannelListRules::ReadStatesIpChannels(CDevConfigUnify& hub) {
+    CRecordSlot<SoftHardwareConfig> device(&hub, -1);
+    return !device.Read().ok() || StatesIpChannels(device.Get());
+}
+
 bool ChannelListRules::HostListsEntry(const NET_DVR_STREAM_MODE& entry) {
     const uint8_t* u = ChannelListUnion(entry);
     switch (entry.byGetStreamType) {
@@ -180,16 +189,19 @@ ChannelListRules::List ChannelListRules::ReadForHost(CDevConfigUnify& hub) {
 ChannelListRules::List ChannelListRules::ReadForPicture(CDevConfigUnify& hub) {
     NET_DVR_IPPARACFG_V40 ipParams{};
     if (!ChannelListReadIpParams(hub, ipParams)) {
-        return ChannelListFromDevice(hub);
+        // As the host's: the analog channels list, the failed read counts.
+        List list = ChannelListFromDevice(hub);
+        list.unreadGroups = 1;
+        return list;
     }
     NET_DVR_IPPARACFG_V40 group0;
-    ChannelListReadGroup(hub, 0, group0);
+    const bool firstRead = ChannelListReadGroup(hub, 0, group0);
     Groups groups;
     const int unread = ReadGroups(
         group0, [&hub](int group, NET_DVR_IPPARACFG_V40& record) { return ChannelListReadGroup(hub, group, record); },
         groups);
     List list = ForPicture(ipParams, groups);
-    list.unreadGroups = unread;
+    list.unreadGroups = unread + (firstRead ? 0 : 1);
     return list;
 }
 
@@ -212,10 +224,6 @@ ChannelListRules::List ChannelListRules::ReadForVoiceTalk(CDevConfigUnify& hub) 
 
 bool ChannelListRules::SUnread::OfDeviceParameters() const {
     return configId == CRecordSlot<SoftHardwareConfig>::ConfigId();
-}
-
-bool ChannelListRules::StatesIpChannels(const NET_DVR_DEVICECFG_V40& device) {
-    return (device.byIPChanNum | (static_cast<unsigned>(device.byHighIPChanNum) << 8)) != 0;
 }
 
 ChannelListRules::SUnread ChannelListRules::IpParamsUnread(const SSlotResult& ipRead, const SSlotReadResult& deviceRead,

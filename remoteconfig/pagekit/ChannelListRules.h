@@ -79,6 +79,14 @@ public:
     // Every analog channel 1 up to the device parameters' count.
     static void AddDeviceAnalog(const NET_DVR_DEVICECFG_V40& device, List& list);
 
+    // Whether the device parameters state any IP channel. A device that
+    // states none refuses the IP parameters too, which then tells of no
+    // camera missing from a list.
+    static bool StatesIpChannels(const NET_DVR_DEVICECFG_V40& device);
+    // The same through a window's hub; true when the device parameters
+    // cannot be read either, as a list may then lack IP cameras.
+    static bool ReadStatesIpChannels(CDevConfigUnify& hub);
+
     // Whether the host lists an entry: kind 0 with either device-id byte
     // set and online, kind 6 with its 16-bit id set and online, kind 1 with
     // its server slot valid.
@@ -99,8 +107,9 @@ public:
 
     // The same lists read through a window's hub, falling back to the
     // device parameters (analog channels only) when the IP parameters
-    // cannot be read; both false reads give an empty list. The host's
-    // list counts an unread group 0 among its unread groups.
+    // cannot be read; both false reads give an empty list. Both lists
+    // count unread IP parameters (the host's group 0) among their unread
+    // groups.
     static List ReadForHost(CDevConfigUnify& hub);
     static List ReadForPicture(CDevConfigUnify& hub);
     // The two-way audio page: analog channels only, enabled ones of the IP
@@ -108,8 +117,6 @@ public:
     // `unread` as IpParamsUnread judges the IP parameters' failure.
     static List ReadForVoiceTalk(CDevConfigUnify& hub);
 
-    // Whether the device parameters state any IP channel.
-    static bool StatesIpChannels(const NET_DVR_DEVICECFG_V40& device);
     // What a failed read of the whole device's IP parameters comes to, by
     // the device parameters' read: a device stating no IP channels refuses
     // them without fault, so nothing; one stating some, that failure; with

@@ -14655,6 +14655,10 @@ Notes:
         <translation>IP Channel</translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>Intrusion Detection</source>
         <translation>Intrusion Detection</translation>
     </message>
@@ -14873,6 +14877,10 @@ For example:192.168.1.2/255.255.255.0</translation>
         <translation>IP Channel</translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation>IP channel parameters</translation>
+    </message>
+    <message>
         <source>Indoor</source>
         <translation>Indoor</translation>
     </message>
@@ -14895,6 +14903,10 @@ For example:192.168.1.2/255.255.255.0</translation>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
         <translation>PTZ address ranges from 0 to 255.</translation>
+    </message>
+    <message>
+        <source>PTZ parameters</source>
+        <translation>PTZ parameters</translation>
     </message>
     <message>
         <source>Save successful. The parameters will take effect after rebooting device.</source>
@@ -14931,6 +14943,10 @@ For example:192.168.1.2/255.255.255.0</translation>
     <message>
         <source>Standard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>timed tasks</source>
+        <translation>timed tasks</translation>
     </message>
     <message>
         <source>video input effect</source>

@@ -14642,6 +14642,10 @@ Notes:
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Intrusion Detection</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14859,6 +14863,10 @@ For example:192.168.1.2/255.255.255.0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Indoor</source>
         <translation type="unfinished"></translation>
     </message>
@@ -14880,6 +14888,10 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>PTZ address ranges from 0 to 255.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTZ parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -14916,6 +14928,10 @@ For example:192.168.1.2/255.255.255.0</source>
     </message>
     <message>
         <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>timed tasks</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

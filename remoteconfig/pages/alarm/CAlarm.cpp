@@ -11,6 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "ChannelListRules.h"
 #include "DeviceTypePredicates.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
@@ -124,7 +125,7 @@ bool CAlarm::IpChannelsPossible() {
     if (!device.Read().ok()) {
         return true;  // the IP input read tells the failure
     }
-    return (device.Get().byIPChanNum | (static_cast<unsigned>(device.Get().byHighIPChanNum) << 8)) != 0;
+    return ChannelListRules::StatesIpChannels(device.Get());
 }
 
 QString CAlarm::ReadFailureNameOf(int configId) const {

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "CDevConfigUnify.h"
+#include "CYKRemErrorCode.h"
 #include "ChannelListRules.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
@@ -52,6 +53,11 @@ bool CSmartRuleList::ShowWnd() {
         return false;
     }
     const ChannelListRules::List list = ChannelListRules::ReadForHost(*m_pDevConfigUnify);
+    // The pair is the failed read's, kept before the reads below replace
+    // it. A device that states no IP channel refuses the record too, and
+    // lacks no camera by it.
+    const uint64_t listError = Context().LastError();
+    const bool listUnread = list.unreadGroups != 0 && ChannelListRules::ReadStatesIpChannels(*m_pDevConfigUnify);
     {
         const QSignalBlocker quiet(m_cameras);
         m_cameras->clear();
@@ -71,13 +77,26 @@ bool CSmartRuleList::ShowWnd() {
     }
     if (m_channel < 0) {
         ClearRules();
+        if (listUnread) {
+            TellListUnread(listError);
+        }
         return true;
     }
     const bool read = CRecordPage::ShowWnd();
     if (!read) {
+        // The kit told the camera's record, the one failure of the visit.
         ClearRules();
+        return false;
     }
-    return read;
+    if (listUnread) {
+        TellListUnread(listError);
+    }
+    return true;
+}
+
+void CSmartRuleList::TellListUnread(uint64_t error) {
+    Context().SetLastError(CYKRemErrorCode::KindOf(error), CYKRemErrorCode::CodeOf(error));
+    Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
 }
 
 void CSmartRuleList::OnChangeChannel(int index) {

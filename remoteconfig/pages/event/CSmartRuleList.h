@@ -1,6 +1,8 @@
 #ifndef YK_CONFIG_PAGES_EVENT_CSMARTRULELIST_H
 #define YK_CONFIG_PAGES_EVENT_CSMARTRULELIST_H
 
+#include <cstdint>
+
 #include "CRecordPage.h"
 #include "RecordSlot.h"
 #include "event/CSmartRuleListRules.h"
@@ -41,6 +43,9 @@ protected:
 private:
     // The table as it stands when the camera's record could not be read.
     void ClearRules();
+    // The camera list lacks the IP cameras: told with the error of its
+    // failed read.
+    void TellListUnread(uint64_t error);
 
     EKind m_kind;
     int m_channel = -1;

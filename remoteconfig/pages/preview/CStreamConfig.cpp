@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -212,6 +213,10 @@ void CStreamConfig::OnFillUpChannelComBox() {
         return;
     }
     const ChannelListRules::List list = ChannelListRules::ReadForPicture(*m_pDevConfigUnify);
+    // Kept before the reads below replace it. A device that states no IP
+    // channel refuses the record too, and lacks no camera by it.
+    m_listError = Context().LastError();
+    m_bListUnread = list.unreadGroups != 0 && ChannelListRules::ReadStatesIpChannels(*m_pDevConfigUnify);
     m_vecAnalogChannels = list.analog;
     m_vecIPChannels = list.ip;
     m_iStartIPChannel = list.firstIpChannel;
@@ -358,12 +363,18 @@ void CStreamConfig::ShowStreamPage(int page) {
     if (combo->currentIndex() >= 0 && combo->currentData().toInt() != m_iCurrentChannelNo) {
         m_iCurrentChannelNo = combo->currentData().toInt();
     }
+    m_bSubPageTold = false;
     GetStreamShowPageConfig(page);
     SetCurrentPage(page);
     ui->m_pSpinBoxPage->setVisible(m_pDevConfigUnify != nullptr &&
                                    m_pDevConfigUnify->GetDeviceType() == kStreamCvrDeviceType &&
                                    m_vecIPChannels.size() > static_cast<size_t>(ChannelListRules::kCvrPageSize));
     PlayStart();
+    // One failure told a showing: the list's when the sub-page said none.
+    if (std::exchange(m_bListUnread, false) && !m_bSubPageTold && !m_effects->ReadFailureShown()) {
+        Context().SetLastError(CYKRemErrorCode::KindOf(m_listError), CYKRemErrorCode::CodeOf(m_listError));
+        Context().ShowLastErrorOf(this, tr("IP channel parameters"), true);
+    }
 }
 
 void CStreamConfig::SetCurrentPage(int page) {
@@ -646,7 +657,14 @@ float CStreamConfig::GetRecordSizePerDay(int kbps) { return KELO_CORE_NS::Stream
 
 // ---- the PTZ sub-page: the panel's ----
 
-void CStreamConfig::ShowStreamInfo_Ptz() { m_ptzPanel->ShowStreamInfo_Ptz(); }
+void CStreamConfig::ShowStreamInfo_Ptz() {
+    // Without a channel there is no channel's record to ask for: the
+    // sub-page stays disabled, and no failure names a channel the device
+    // never listed.
+    if (ui->m_pGroupStreamCmb->count() > 0) {
+        m_bSubPageTold = m_ptzPanel->ShowStreamInfo_Ptz();
+    }
+}
 void CStreamConfig::PTZControlChanged(const QString& protocol) { m_ptzPanel->PTZControlChanged(protocol); }
 void CStreamConfig::OnBtnSavePTZ() { m_ptzPanel->OnBtnSavePTZ(); }
 void CStreamConfig::OnBtnScheduleTask() { m_ptzPanel->OnBtnScheduleTask(); }

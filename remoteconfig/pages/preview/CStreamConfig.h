@@ -3,6 +3,7 @@
 
 #include <QMap>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -183,6 +184,13 @@ private:
     bool m_bDecoderDevice = false;
 
     ChannelListRules::CvrFill m_cvrFill;
+    // The channel list lacks the IP cameras of a device that states them:
+    // told once the sub-page shown next told nothing, with the error of
+    // the list's failed read.
+    bool m_bListUnread = false;
+    uint64_t m_listError = 0;
+    // Whether the sub-page's fill of this showing told a failed read.
+    bool m_bSubPageTold = false;
     bool m_bConstructed = false;
     int m_iReInits = 0;
     // Declared after what it reads of the page.

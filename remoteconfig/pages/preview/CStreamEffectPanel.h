@@ -55,6 +55,8 @@ public:
     // Whether an effect went to the device since the last call: the hub's
     // cached picture settings are then stale.
     bool TakeEffectChanged();
+    // Whether this channel load told a failed read.
+    bool ReadFailureShown() const { return m_bVideoInputFailureShown; }
 
 private:
     CDevConfigUnify* Hub() const { return m_page.hub(); }

@@ -84,9 +84,9 @@ void CStreamPtzPanel::ChooseCopyTargets(std::vector<int> channels) {
     m_vecCopyToChannels = std::move(channels);
 }
 
-void CStreamPtzPanel::ShowStreamInfo_Ptz() {
+bool CStreamPtzPanel::ShowStreamInfo_Ptz() {
     if (Hub() == nullptr) {
-        return;
+        return false;
     }
     Fill485ControlWithAbilitySet();
 
@@ -114,8 +114,8 @@ void CStreamPtzPanel::ShowStreamInfo_Ptz() {
         if (m_page.context->LastErrorIsNotSupported()) {
             m_page.form->stackedWidget->setEnabled(false);
         }
-        m_page.context->ShowLastError(m_page.widget, QString());
-        return;
+        m_page.context->ShowLastErrorOf(m_page.widget, tr("PTZ parameters"), true);
+        return true;
     }
     m_page.form->stackedWidget->setEnabled(true);
     const PtzDecoderForm form = PtzDecoderToForm(m_ptz.Get());
@@ -136,12 +136,14 @@ void CStreamPtzPanel::ShowStreamInfo_Ptz() {
     CCapabilityApp::GetPTZAbility(m_struPTZAbility, error, Hub()->GetUserID(), Channel());
     if (!CStreamPtzRules::HasScheduleTask(m_struPTZAbility)) {
         m_page.form->m_pBtnPTZTimeTask->hide();
-        return;
+        return false;
     }
     m_page.form->m_pBtnPTZTimeTask->show();
     if (!ReadTimeTask()) {
-        m_page.context->ShowLastError(m_page.widget, QString());
+        m_page.context->ShowLastErrorOf(m_page.widget, tr("timed tasks"), true);
+        return true;
     }
+    return false;
 }
 
 void CStreamPtzPanel::Fill485ControlWithAbilitySet() {
@@ -215,7 +217,7 @@ void CStreamPtzPanel::OnBtnScheduleTask() {
         return;
     }
     if (!ReadTimeTask()) {
-        m_page.context->ShowLastError(m_page.widget, QString());
+        m_page.context->ShowLastErrorOf(m_page.widget, tr("timed tasks"), true);
         return;
     }
     CPTZTimeTask dialog(Hub(), m_page.widget);

@@ -33,7 +33,9 @@ public:
     void InitialControls();
     // Whether the protocol box reports its changes.
     void ConnectProtocol(bool on);
-    void ShowStreamInfo_Ptz();
+    // Fills the sub-page from the channel's records; true when it told a
+    // failed read.
+    bool ShowStreamInfo_Ptz();
     void PTZControlChanged(const QString& protocol);
     void OnBtnSavePTZ();
     void OnBtnScheduleTask();

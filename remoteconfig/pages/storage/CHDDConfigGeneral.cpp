@@ -12,6 +12,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "CYKRemErrorCode.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceTypePredicates.h"
 #include "HDConfig.h"
@@ -135,17 +136,43 @@ CHDDConfigRules::SCapabilities CHDDConfigGeneral::Capabilities() const {
 
 bool CHDDConfigGeneral::ShowWnd() {
     DisconnectAllWidget();
+    // The sleeping status, the disks, their work state and the storage
+    // mode's records each fail on their own: a visit tells them together.
+    std::vector<SReadFailure> failures;
+    m_pVisitFailures = &failures;
+    const auto tellVisit = [this, &failures] {
+        m_pVisitFailures = nullptr;
+        if (failures.size() == 1 && !failures.front().name.isEmpty()) {
+            const SReadFailure& only = failures.front();
+            Context().SetLastError(CYKRemErrorCode::KindOf(only.error), CYKRemErrorCode::CodeOf(only.error));
+            Context().ShowLastErrorOf(this, only.name, true);
+            return;
+        }
+        QStringList texts;
+        for (const SReadFailure& failure : failures) {
+            texts << failure.text;
+        }
+        if (!texts.isEmpty()) {
+            Context().Inform(this, texts.join(QStringLiteral("\n")));
+        }
+    };
     ControlDisplay_HDD();
     if (!m_pDiskInfo) {
         m_pDiskInfo.reset(new (std::nothrow) CHardDiskBaseInfo(Context(), this));
         if (!m_pDiskInfo) {
+            tellVisit();
             Context().SetLastError(0, 1);
             Context().Inform(this, tr("Memory is not enough."));
             ConnectAllWidget();
             return false;
         }
     }
-    if (!m_pDiskInfo->GetInfo(m_iRefresh)) {
+    QStringList diskFailures;
+    const bool diskRead = m_pDiskInfo->GetInfo(m_iRefresh, &diskFailures);
+    if (!diskFailures.isEmpty()) {
+        failures.push_back({QString(), diskFailures.join(QStringLiteral("\n")), Context().LastError()});
+    }
+    if (!diskRead) {
         setEnabled(false);
     } else {
         setEnabled(true);
@@ -156,8 +183,17 @@ bool CHDDConfigGeneral::ShowWnd() {
         m_pDiskInfo->GetDetailInfo(&disks, &state);
         ShowDeviceInfo_HDD(disks, state);
     }
+    tellVisit();
     ConnectAllWidget();
     return true;
+}
+
+void CHDDConfigGeneral::TellReadFailure(const QString& name) {
+    if (m_pVisitFailures != nullptr) {
+        m_pVisitFailures->push_back({name, Context().LastErrorTextOf(this, name, true), Context().LastError()});
+        return;
+    }
+    Context().ShowLastErrorOf(this, name, true);
 }
 
 void CHDDConfigGeneral::ControlDisplay_HDD() {
@@ -178,7 +214,7 @@ void CHDDConfigGeneral::ControlDisplay_HDD() {
         if (!read) {
             // Unticked then says nothing of the disks: the operator must
             // know the box shows no state of the device.
-            Context().ShowLastErrorOf(this, tr("sleeping status"), true);
+            TellReadFailure(tr("sleeping status"));
         }
         m_ui->m_pcheckBoxSleeping->setChecked(read && DiskRules::SleepOn(sleep));
     }
@@ -345,7 +381,7 @@ void CHDDConfigGeneral::ShowHDDGroupDlg() {
     NET_DVR_HDGROUP_CFG_V40 groups;
     std::memset(&groups, 0, sizeof(groups));
     if (!ReadRecord<HDGroupV40Config>(m_pDevConfigUnify, groups, m_iRefresh != 0, 0)) {
-        Context().ShowLastErrorOf(this, tr("hard disk group"), true);
+        TellReadFailure(tr("hard disk group"));
         m_pHDDGroupAttribute->setEnabled(false);
         return;
     }

@@ -1,6 +1,7 @@
 #ifndef YK_CONFIG_PAGES_STORAGE_CHDDCONFIGGENERAL_H
 #define YK_CONFIG_PAGES_STORAGE_CHDDCONFIGGENERAL_H
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,19 @@ private:
     std::vector<CHDDMountRules::SRow> OperationRows() const;
     // Shows the operation's report and reads the table again.
     void ReportDiskOperation(const std::vector<CHDDMountRules::SDisk>& disks, CHDDMountRules::EOperation operation);
+    // A read of the page that failed: during a visit it waits for the
+    // visit's one box, at any other time it is told at once.
+    void TellReadFailure(const QString& name);
+
+    // What a visit could not read, told together as it ends: the failure's
+    // name (empty for the disk reader's texts, which name their records),
+    // its text and the error it was told with.
+    struct SReadFailure {
+        QString name;
+        QString text;
+        uint64_t error = 0;
+    };
+    std::vector<SReadFailure>* m_pVisitFailures = nullptr;
 
     std::unique_ptr<Ui_HDDConfigGeneral> m_ui;
     int m_lFormatHandle = -1;

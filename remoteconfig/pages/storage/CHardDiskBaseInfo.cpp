@@ -17,7 +17,7 @@ CHardDiskBaseInfo::CHardDiskBaseInfo(const CPageContext& context, QWidget* paren
     std::memset(&m_state, 0, sizeof(m_state));
 }
 
-bool CHardDiskBaseInfo::GetInfo(int refresh) {
+bool CHardDiskBaseInfo::GetInfo(int refresh, QStringList* untold) {
     m_bDisksValid = true;
     m_bStateValid = true;
     // One record may stand in for the other in the table, but the one lost
@@ -38,7 +38,12 @@ bool CHardDiskBaseInfo::GetInfo(int refresh) {
         failed(tr("device work state"));
     }
     const bool neither = !m_bDisksValid && !m_bStateValid;
-    if (neither || toldWorthy) {
+    if (!neither && !toldWorthy) {
+        return true;
+    }
+    if (untold != nullptr) {
+        *untold << failures;
+    } else {
         m_context.Inform(m_pParent, failures.join(QStringLiteral("\n")));
     }
     return !neither;

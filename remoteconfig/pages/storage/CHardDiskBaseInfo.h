@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include "CPageContext.h"
 #include "XRNetSDK.h"
@@ -20,7 +21,9 @@ public:
     CHardDiskBaseInfo(const CPageContext& context, QWidget* parent);
 
     // False, with one box of both failures, when neither could be read.
-    bool GetInfo(int refresh);
+    // With `untold` the texts of that box are added there instead, for a
+    // page that tells them with its other failures.
+    bool GetInfo(int refresh, QStringList* untold = nullptr);
     // Copies out what was read; true when at least one was.
     bool GetDetailInfo(NET_DVR_HDCFG* disks, NET_DVR_WORKSTATE_V30* state) const;
     // The total capacity in GB, -1 when nothing was read.

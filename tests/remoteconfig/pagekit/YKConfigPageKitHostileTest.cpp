@@ -230,16 +230,6 @@ const char* const kMatrixBoardsRead = "NET_DVR_MatrixGetSubSystemInfo_V40";
 // The error they fail with: none a page takes for a setting the panel
 // lacks.
 const uint32_t kFailedRead = 10;
-// The pages whose failed reads are still told otherwise than in one box
-// naming them, each its own case: the IP channel parameters that the
-// line crossing and intrusion pages read without a word when the device
-// cannot answer them (a device without IP channels refuses them too), the
-// hard disk page's box for each list, the stream page's bare reads of the
-// picture effects.
-const std::string kToldApart[] = {
-    "device window page 106 at (2, 11)", "device window page 107 at (2, 12)", "device window page 31 at (6, 0)",
-    "device window page 21 at (0, 5)",   "decoder window page 21 at (0, 5)",
-};
 // The demo decoder and ZHV server, whose windows host pages of the table.
 const char* const kTableDecoder = "192.0.2.66";
 const char* const kTableZHVServer = "192.0.2.67";
@@ -848,9 +838,7 @@ protected:
                 continue;
             }
             ++*visited;
-            const bool apart = std::find(std::begin(kToldApart), std::end(kToldApart), name) != std::end(kToldApart);
-            const std::string fault =
-                apart ? std::string() : OneNamingBox(name, events, failedReads, firstFailed, bare);
+            const std::string fault = OneNamingBox(name, events, failedReads, firstFailed, bare);
             if (!fault.empty()) {
                 faults->push_back(fault);
             }

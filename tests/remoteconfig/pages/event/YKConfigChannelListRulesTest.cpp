@@ -116,6 +116,24 @@ TEST(YKConfigChannelListRules, AnalogChannelsFollowTheEnableTableAndStayInsideIt
     EXPECT_EQ((std::vector<int>{1, 2, 3}), fallback.analog);
 }
 
+// Both bytes of the count: a device of 256 IP channels states 0 in the low
+// byte alone.
+TEST(YKConfigChannelListRules, TheDeviceParametersStateIpChannelsInEitherByte) {
+    const struct {
+        uint8_t low;
+        uint8_t high;
+        bool stated;
+    } cases[] = {{0, 0, false}, {4, 0, true}, {0, 1, true}, {255, 255, true}};
+    for (const auto& c : cases) {
+        NET_DVR_DEVICECFG_V40 device;
+        std::memset(&device, 0, sizeof(device));
+        device.byChanNum = 16;
+        device.byIPChanNum = c.low;
+        device.byHighIPChanNum = c.high;
+        EXPECT_EQ(c.stated, ChannelListRules::StatesIpChannels(device)) << int(c.low) << " " << int(c.high);
+    }
+}
+
 TEST(YKConfigChannelListRules, TheHostListsIpChannelsOfTheGroupsReadOnly) {
     // 70 IP channels from channel 33: entry 0 and 5 of group 0, entry 3 of
     // group 1 (channel index 67).

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include <QCheckBox>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
 #include "DeviceConfig/DeviceHostedPages.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
@@ -148,6 +150,64 @@ TEST_F(SmartRuleListPageTest, TheDemoRecordersFillTheirSmartAndDiagnosisLists) {
     ASSERT_NE(nullptr, vqd);
     EXPECT_EQ(16, Field<CTableView>(vqd, "m_pVQDChannelTreeView")->GetRowCount());
     TakeEvents();
+}
+
+// The IP cameras come from the IP channel parameters. A device stating IP
+// channels that cannot answer them lists its cameras short, and the visit
+// says so once, naming that record with the device's error; a device
+// without IP channels refuses the record too and lacks nothing by it. A
+// camera whose own record fails as well is the one failure told.
+TEST_F(SmartRuleListPageTest, AnUnreadIpChannelListIsToldOnceWhereTheDeviceStatesIpChannels) {
+    QJsonObject mixed;
+    mixed[QStringLiteral("id")] = QStringLiteral("mixedrules");
+    mixed[QStringLiteral("address")] = QStringLiteral("192.0.2.93");
+    mixed[QStringLiteral("serial")] = QStringLiteral("KS-MIX-93");
+    mixed[QStringLiteral("mac")] = QStringLiteral("02:4b:53:00:04:93");
+    mixed[QStringLiteral("analogChannels")] = 2;
+    const struct {
+        const char* what;
+        const char* address;
+        const char* device;
+        bool ruleFails;
+        int cameras;
+        const char* told;  // null: nothing
+    } cases[] = {
+        {"IP channels only", kDemoRecorder, kDemoRecorderId, false, 0, "Error: Get IP channel parameters failed."},
+        {"analog and IP channels", "192.0.2.93", "mixedrules", false, 2, "Error: Get IP channel parameters failed."},
+        {"the camera's record failing too", "192.0.2.93", "mixedrules", true, 2,
+         "Error: Get Line Crossing Detection failed."},
+        {"no IP channel stated", kSecondRecorder, "recorder16", false, 16, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh world: a device's failures stay queued until it is reset.
+        TearDown();
+        SetUp();
+        AddDemoRecorderCopy(mixed);
+        ASSERT_NE(nullptr, Open(c.address));
+        TakeEvents();
+        // The hub forgets what the window's open read, so the page asks.
+        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        hub->SetUserID(hub->GetUserID());
+        simctl::FailCommand(c.device, kIpChannelGroupGet, 0, NET_DVR_NETWORK_FAIL_CONNECT, 1000);
+        if (c.ruleFails) {
+            simctl::FailCommand(c.device, kRuleListGetLines, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 1000);
+        }
+        simctl::ClearCallLog();
+        CSmartRuleList* page = Visit(kRuleListTraverse);
+        ASSERT_NE(nullptr, page);
+        EXPECT_EQ(c.cameras, Cameras(page)->count());
+        const std::vector<std::string> events = TakeEvents();
+        if (c.told == nullptr) {
+            EXPECT_TRUE(events.empty()) << events.front();
+        } else {
+            ASSERT_EQ(1u, events.size());
+            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
+            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(NET_DVR_NETWORK_FAIL_CONNECT) + "]"))
+                << events[0];
+        }
+        EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CDevConfigUnify.h"
 #include "CutTexts.h"
 #include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
@@ -31,6 +32,7 @@
 #include "preview/CStreamConfig.h"
 #include "preview/StreamCfgCopy.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
+#include "remoteconfig/DevicePageSteps.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 #include "xrnetsdk/NetSdkChannelSettings.h"
@@ -279,6 +281,49 @@ TEST_F(StreamPtzPageTest, ARefusedDecoderReadIsReportedAndNeverWrittenBack) {
 
 TEST_F(StreamPtzPageTest, ADecoderTheDeviceDoesNotSupportDisablesTheSubPage) {
     ExpectUnreadDecoderNeverWritten(kRefused, false);
+}
+
+// Each read the sub-page's showing makes is named when it fails, with the
+// device's error, in one box. Without a listed channel no channel's record
+// is asked for: the box tells why the list is empty.
+TEST_F(StreamPtzPageTest, AFailedReadOfAShowingIsNamedInOneBox) {
+    const struct {
+        const char* what;
+        uint32_t command;
+        int32_t channel;
+        const char* told;
+        bool decoderRead;
+    } cases[] = {
+        {"the IP channel list", kIpChannelGroupGet, 0, "Error: Get IP channel parameters failed.", false},
+        {"the channel's decoder", kDecoderGet, 33, "Error: Get PTZ parameters failed.", true},
+        {"the channel's timed tasks", kTasksGet, 33, "Error: Get timed tasks failed.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh world: a device's failures stay queued until it is reset.
+        TearDown();
+        SetUp();
+        ASSERT_NE(nullptr, Open());
+        TakeEvents();
+        // The hub forgets what the window's open read, so the page asks.
+        YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+        hub->SetUserID(hub->GetUserID());
+        simctl::FailCommand(kDemoRecorderId, c.command, c.channel, NET_DVR_NETWORK_FAIL_CONNECT, 1000);
+        simctl::ClearCallLog();
+        ASSERT_EQ(TRUE, m_window->ChangePageToSystem_RS485());
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
+        EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(NET_DVR_NETWORK_FAIL_CONNECT) + "]"))
+            << events[0];
+        const std::string decoder = "command=" + std::to_string(kDecoderGet) + " ";
+        const std::vector<simctl::CallRecord> calls = simctl::CallLog();
+        const bool decoderRead = std::any_of(calls.begin(), calls.end(), [&decoder](const simctl::CallRecord& call) {
+            return call.function == "NET_DVR_GetDVRConfig" && call.detail.find(decoder) == 0;
+        });
+        EXPECT_EQ(c.decoderRead, decoderRead);
+        EXPECT_TRUE(WrittenChannels(kDecoderSet).empty());
+    }
 }
 
 TEST_F(StreamPtzPageTest, AStorageServerReadsItsProtocolsPerChannel) {

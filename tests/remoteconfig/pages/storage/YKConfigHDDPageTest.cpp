@@ -419,6 +419,48 @@ TEST_F(HDDPageTest, BothReadsFailingShowOneBoxAndDisableThePage) {
     EXPECT_FALSE(m_page->isEnabled());
 }
 
+// The sleeping status, the disk list and the disk groups each fail on their
+// own; a visit tells what it could not read in one box, each record named
+// with the device's error, and sends nothing.
+TEST_F(HDDPageTest, SeveralFailedReadsOfOneVisitAreToldInOneBox) {
+    const struct {
+        const char* what;
+        std::vector<uint32_t> failing;
+        std::vector<const char*> named;
+    } cases[] = {
+        {"all three",
+         {kSleepGet, kDiskListGet, kGroupsGet},
+         {"Get sleeping status failed.", "Get hard disk failed.", "Get hard disk group failed."}},
+        {"the sleeping status and the groups",
+         {kSleepGet, kGroupsGet},
+         {"Get sleeping status failed.", "Get hard disk group failed."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A fresh world: a device's failures stay queued until it is reset.
+        TearDown();
+        SetUp();
+        ASSERT_NE(nullptr, Open());
+        TakeEvents();
+        for (uint32_t command : c.failing) {
+            simctl::FailCommand(kDemoRecorderId, command, simctl::kAnyChannel, NET_DVR_NETWORK_FAIL_CONNECT, 1000);
+        }
+        simctl::ClearCallLog();
+        EXPECT_EQ(TRUE, m_window->ChangePageToHDD_General());
+        m_page = m_window->HostedPage<CHDDConfigGeneral>(EHostedPage::HDDGeneral);
+        ASSERT_NE(nullptr, m_page);
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size());
+        const std::string error = "Error code is XRNetSDK.dll[" + std::to_string(NET_DVR_NETWORK_FAIL_CONNECT) + "]";
+        for (const char* named : c.named) {
+            const size_t at = events[0].find(named);
+            ASSERT_NE(std::string::npos, at) << named << " in " << events[0];
+            EXPECT_EQ(at + std::strlen(named), events[0].find(error, at)) << named << " in " << events[0];
+        }
+        EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
+    }
+}
+
 TEST_F(HDDPageTest, TheRaidGateTellsWhyTheAdapterCannotBeRead) {
     ASSERT_NE(nullptr, Open());
     TakeEvents();
