@@ -11,6 +11,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -264,14 +265,31 @@ void HistorySearchWidget::OnSearch() {
     }
     m_ui->treeResult->Clear();
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Please wait..."), false);
-    connect(&worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), this,
-            &HistorySearchWidget::OnAddOneItem, Qt::QueuedConnection);
+    // The window's close ends the search and its busy dialog; the records
+    // the worker had still queued go with the dialog, unshown.
+    CWindowWorkerSeat seat([&worker, &busy] {
+        worker.OnStop();
+        busy.reject();
+        worker.wait();
+    });
+    seat.Join(Context().Hub() != nullptr ? Context().Hub()->Workers() : nullptr);
+    connect(
+        &worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), &busy,
+        [this, &seat](const NET_DVR_HISTORY_DATA& record) {
+            if (!seat.StoppedWithWindow()) {
+                OnAddOneItem(record);
+            }
+        },
+        Qt::QueuedConnection);
     connect(&busy, &ChaseDialog::SignalCancel, &worker, &HistorySearchThread::OnStop, Qt::DirectConnection);
     connect(&worker, &HistorySearchThread::signalFailed, &busy, &ChaseDialog::SetStopChase, Qt::QueuedConnection);
     connect(&worker, &HistorySearchThread::signalSuccess, &busy, &QDialog::accept, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(busy);
     worker.wait();
+    if (seat.StoppedWithWindow()) {
+        return;
+    }
     // Told once the worker is through, with the error its fetch met: the
     // GUI thread's own last error names some call of its own.
     if (worker.Failed()) {

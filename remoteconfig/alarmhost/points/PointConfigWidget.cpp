@@ -14,6 +14,7 @@
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Layout/WideFormFlow.h"
 #include "Public/Table/CTableView.h"
@@ -355,12 +356,27 @@ void PointConfigWidget::OnGetVariableList() {
     QObject::disconnect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, nullptr, nullptr);
     connect(m_reader.get(), &GetVariableListThread::SignalFinish, &busy, &ChaseDialog::SetStopChase,
             Qt::QueuedConnection);
-    connect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, this,
-            &PointConfigWidget::OnFinishGetVariableList, Qt::QueuedConnection);
+    // The window's close ends the read and its busy dialog; a list the
+    // worker had still queued goes with the dialog, unshown.
+    GetVariableListThread* reader = m_reader.get();
+    CWindowWorkerSeat seat([reader, &busy] {
+        reader->Stop();
+        busy.reject();
+        reader->wait();
+    });
+    connect(
+        m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, &busy,
+        [this, &seat] {
+            if (!seat.StoppedWithWindow()) {
+                OnFinishGetVariableList();
+            }
+        },
+        Qt::QueuedConnection);
     if (!m_reader->Init(hub->GetUserID(), condition)) {
         Context().ShowLastErrorOf(this, tr("Get Variable List"), true);
         return;
     }
+    seat.Join(hub->Workers());
     m_reader->start();
     CModalSeam::ExecDialog(busy);
     // The dialog ends on the worker's last signal; the worker is through
