@@ -11,7 +11,6 @@
 
 #include "CDevConfigUnify.h"
 #include "CFileDialog.h"
-#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
@@ -265,18 +264,19 @@ void HistorySearchWidget::OnSearch() {
     }
     m_ui->treeResult->Clear();
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Please wait..."), false);
-    // The window's close ends the search and its busy dialog; the records
-    // the worker had still queued go with the dialog, unshown.
-    CWindowWorkerSeat seat([&worker, &busy] {
+    // The window's close ends the search and its busy dialog; the worker
+    // lives in this call only, so the seat stops nothing after it.
+    m_searchSeat.SetStop([&worker, &busy] {
         worker.OnStop();
         busy.reject();
         worker.wait();
     });
-    seat.Join(Context().Hub() != nullptr ? Context().Hub()->Workers() : nullptr);
+    m_searchSeat.Rearm();
+    m_searchSeat.Join(Context().Hub() != nullptr ? Context().Hub()->Workers() : nullptr);
     connect(
-        &worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), &busy,
-        [this, &seat](const NET_DVR_HISTORY_DATA& record) {
-            if (!seat.StoppedWithWindow()) {
+        &worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), this,
+        [this](const NET_DVR_HISTORY_DATA& record) {
+            if (!m_searchSeat.StoppedWithWindow()) {
                 OnAddOneItem(record);
             }
         },
@@ -287,7 +287,8 @@ void HistorySearchWidget::OnSearch() {
     worker.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(busy);
     worker.wait();
-    if (seat.StoppedWithWindow()) {
+    m_searchSeat.SetStop({});
+    if (m_searchSeat.StoppedWithWindow()) {
         return;
     }
     // Told once the worker is through, with the error its fetch met: the

@@ -14,7 +14,6 @@
 #include "integrated/CAlarmIntegratedConfig.h"
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
-#include "CWindowWorkerSeat.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Layout/WideFormFlow.h"
 #include "Public/Table/CTableView.h"
@@ -356,18 +355,10 @@ void PointConfigWidget::OnGetVariableList() {
     QObject::disconnect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, nullptr, nullptr);
     connect(m_reader.get(), &GetVariableListThread::SignalFinish, &busy, &ChaseDialog::SetStopChase,
             Qt::QueuedConnection);
-    // The window's close ends the read and its busy dialog; a list the
-    // worker had still queued goes with the dialog, unshown.
-    GetVariableListThread* reader = m_reader.get();
-    CWindowWorkerSeat seat([reader, &busy] {
-        reader->Stop();
-        busy.reject();
-        reader->wait();
-    });
     connect(
-        m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, &busy,
-        [this, &seat] {
-            if (!seat.StoppedWithWindow()) {
+        m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, this,
+        [this] {
+            if (!m_readerSeat.StoppedWithWindow()) {
                 OnFinishGetVariableList();
             }
         },
@@ -376,9 +367,21 @@ void PointConfigWidget::OnGetVariableList() {
         Context().ShowLastErrorOf(this, tr("Get Variable List"), true);
         return;
     }
-    seat.Join(hub->Workers());
+    // The window's close ends the read and its busy dialog.
+    GetVariableListThread* reader = m_reader.get();
+    m_readerSeat.SetStop([reader, &busy] {
+        reader->Stop();
+        busy.reject();
+        reader->wait();
+    });
+    m_readerSeat.Rearm();
+    m_readerSeat.Join(hub->Workers());
     m_reader->start();
     CModalSeam::ExecDialog(busy);
+    m_readerSeat.SetStop([reader] {
+        reader->Stop();
+        reader->wait();
+    });
     // The dialog ends on the worker's last signal; the worker is through
     // its run then, and the next request must not find it still closing
     // its session.
