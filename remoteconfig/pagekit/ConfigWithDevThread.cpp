@@ -17,12 +17,12 @@ void RegisterConfigThreadTypes() {
 
 }  // namespace
 
-ConfigWithDevThread::ConfigWithDevThread() : QThread(nullptr) { RegisterConfigThreadTypes(); }
+ConfigWithDevThread::ConfigWithDevThread() : QThread(nullptr), m_seat([this] { Halt(); }) {
+    RegisterConfigThreadTypes();
+}
 
 ConfigWithDevThread::~ConfigWithDevThread() {
-    if (const std::shared_ptr<CWindowWorkers> roster = m_roster.lock()) {
-        roster->Remove(this);
-    }
+    m_seat.Leave();
     Halt();
 }
 
@@ -35,21 +35,9 @@ void ConfigWithDevThread::Halt() {
     }
 }
 
-void ConfigWithDevThread::StopWithWindow() {
-    m_bStoppedWithWindow = true;
-    Halt();
-}
-
 void ConfigWithDevThread::SetConfigUnify(CDevConfigUnify* hub) {
-    if (const std::shared_ptr<CWindowWorkers> roster = m_roster.lock()) {
-        roster->Remove(this);
-    }
-    m_roster.reset();
     m_pConfigUnify = hub;
-    if (hub != nullptr && hub->Workers() != nullptr) {
-        hub->Workers()->Add(this);
-        m_roster = hub->Workers();
-    }
+    m_seat.Join(hub != nullptr ? hub->Workers() : nullptr);
 }
 
 void ConfigWithDevThread::GetConfig(int id, const QList<int>& channels) { Request(ReadChannels, id, channels); }
@@ -85,7 +73,7 @@ void ConfigWithDevThread::Request(EMode mode, int id, const QList<int>& channels
     m_iConfigID = id;
     m_channels = channels;
     m_bRefresh = refresh;
-    m_bStoppedWithWindow = false;
+    m_seat.Rearm();
     m_failures.Clear();
     m_bStop.store(false);
     m_bEndReported.store(false);

@@ -5,10 +5,9 @@
 #include <QThread>
 
 #include <atomic>
-#include <memory>
 
 #include "CReaderFailures.h"
-#include "CWindowWorkers.h"
+#include "CWindowWorkerSeat.h"
 #include "RecordSlot.h"
 #include "Zul.h"
 
@@ -25,7 +24,7 @@ class CDevConfigUnify;
 // from the worker, in order. A failed step keeps the error the worker's
 // call left, for the GUI thread to tell (AdoptFailureOf). The thread joins
 // the roster of its hub's window, which stops it when the window closes.
-class ConfigWithDevThread : public QThread, public IWindowWorker {
+class ConfigWithDevThread : public QThread {
     Q_OBJECT
 
 public:
@@ -60,10 +59,10 @@ public:
 
     // The window closed: a run in progress stops after its call and is
     // waited for, with no report at all, as on destruction.
-    void StopWithWindow() override;
+    void StopWithWindow() { m_seat.StopWithWindow(); }
     // Since the last request the window closed: what the run still had
     // queued for the page is no longer wanted.
-    bool StoppedWithWindow() const { return m_bStoppedWithWindow; }
+    bool StoppedWithWindow() const { return m_seat.StoppedWithWindow(); }
 
     // The error the failed step of the channel (-1: the whole-device step)
     // of the last request left on the worker becomes the calling thread's
@@ -99,10 +98,9 @@ private:
     int m_iConfigID = -1;
     QList<int> m_channels;
     CDevConfigUnify* m_pConfigUnify = nullptr;
-    // The roster of the hub's window; the hub may go first.
-    std::weak_ptr<CWindowWorkers> m_roster;
     bool m_bRefresh = false;
-    bool m_bStoppedWithWindow = false;
+    // On the roster of the hub's window, which may go first.
+    CWindowWorkerSeat m_seat;
     CReaderFailures m_failures;
     // Set when a run is to stop; the run tests it before every step.
     std::atomic<bool> m_bStop{false};

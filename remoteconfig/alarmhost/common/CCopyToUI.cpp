@@ -21,6 +21,7 @@
 #include "YKConfigUtility.h"
 #include "common/AlarmHostPageHelper.h"
 #include "common/CAlarmDeviceAbilityHelper.h"
+#include "CWindowWorkerSeat.h"
 #include "common/CAlarmInCopyToThread.h"
 #include "common/CAlarmOutCopyToThread.h"
 #include "common/CCopyToRules.h"
@@ -164,6 +165,14 @@ void CCopyToUI::CopyOnWorker(const std::vector<int>& targets) {
             QOverload<int, int>::of(&CProgress::OnProgressChanged));
     connect(thread, &QThread::finished, &progress, &QDialog::accept);
     connect(&progress, &CProgress::SignalCancel, thread, &CCopyToBaseThread::OnStopCopy);
+    // The window's close stops the copy after the target under way and ends
+    // the progress (this list closed as the copy began), telling nothing of
+    // the targets.
+    CWindowWorkerSeat seat([thread, &progress] {
+        thread->OnStopCopy();
+        progress.reject();
+    });
+    seat.Join(m_pHub->Workers());
 
     if (!thread->StartCopy()) {
         // Only the source is read before the thread starts: name it.
@@ -173,7 +182,7 @@ void CCopyToUI::CopyOnWorker(const std::vector<int>& targets) {
         CModalSeam::ExecDialog(progress);
         std::map<int, int> errors;
         thread->GetErrorCodes(errors);
-        if (!errors.empty()) {
+        if (!errors.empty() && !seat.StoppedWithWindow()) {
             CPageContext(m_pHub).InformAll(this, CCopyToRules::FailureLines(m_strTypeText, errors), QString());
         }
     }

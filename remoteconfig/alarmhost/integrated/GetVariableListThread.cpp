@@ -28,6 +28,7 @@ bool GetVariableListThread::Init(int userId, const NET_DVR_INPUT_INFO& input) {
         return false;
     }
     m_lUserID = userId;
+    m_bStop = false;
     std::memcpy(&m_struCondition, &input, sizeof(m_struCondition));
     m_lSession = NET_DVR_StartRemoteConfig(m_lUserID, NET_DVR_GET_ALARMHOST_VARIABLE_LIST, &m_struCondition,
                                            sizeof(m_struCondition), nullptr, nullptr);
@@ -56,6 +57,11 @@ void GetVariableListThread::run() {
         NET_DVR_ALARM_VARIABLE_CFG record;
         std::memset(&record, 0, sizeof(record));
         const LONG status = NET_DVR_GetNextRemoteConfig(m_lSession, &record, sizeof(record));
+        if (m_bStop) {
+            NET_DVR_StopRemoteConfig(m_lSession);
+            m_lSession = -1;
+            return;
+        }
         if (status == NET_SDK_GET_NEXT_STATUS_NEED_WAIT) {
             ZUL_Sleep(kVariableBusyPollMs);
             continue;

@@ -3,6 +3,7 @@
 
 #include <QList>
 
+#include <atomic>
 #include <mutex>
 
 #include "Public/Base/CCountedThread.h"
@@ -30,6 +31,10 @@ public:
     // The variables of the last run, in the panel's order; for the slot of
     // SignalGetVaribleListFinish, when the run no longer appends.
     void GetResult(QList<NET_DVR_ALARM_VARIABLE_CFG>& list);
+    // The run ends after the fetch under way and closes its session, with
+    // neither signal: nobody waits for the list any more. Until the next
+    // Init, so a stop given before the new thread got to run holds.
+    void Stop() { m_bStop = true; }
 
 signals:
     // The list is complete (as far as the panel gave it), then the session
@@ -43,6 +48,7 @@ protected:
 private:
     int m_lUserID = -1;
     LONG m_lSession = -1;
+    std::atomic<bool> m_bStop{false};
     NET_DVR_INPUT_INFO m_struCondition{};
     std::mutex m_resultMutex;
     QList<NET_DVR_ALARM_VARIABLE_CFG> m_listResult;

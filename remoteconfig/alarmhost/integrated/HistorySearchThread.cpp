@@ -48,6 +48,9 @@ IPageServices& HistorySearchThread::Sdk() const {
 }
 
 bool HistorySearchThread::Prepare() {
+    // Cleared here and not as the run begins: a stop given before the new
+    // thread got to run must hold.
+    m_bStop = false;
     if (m_pHub == nullptr) {
         CPageContext().SetLastError(0, kHistoryInvalidParameter);
         return false;
@@ -75,7 +78,6 @@ void HistorySearchThread::CloseSession() {
 
 void HistorySearchThread::run() {
     const CountedRun counted(*this);
-    m_bStop = false;
     m_bFailed = false;
     m_failures.Clear();
     if (m_lSession < 0) {

@@ -264,14 +264,33 @@ void HistorySearchWidget::OnSearch() {
     }
     m_ui->treeResult->Clear();
     ChaseDialog busy(this, QStringLiteral(":/images/Loading.gif"), tr("Please wait..."), false);
-    connect(&worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), this,
-            &HistorySearchWidget::OnAddOneItem, Qt::QueuedConnection);
+    // The window's close ends the search and its busy dialog; the worker
+    // lives in this call only, so the seat stops nothing after it.
+    m_searchSeat.SetStop([&worker, &busy] {
+        worker.OnStop();
+        busy.reject();
+        worker.wait();
+    });
+    m_searchSeat.Rearm();
+    m_searchSeat.Join(Context().Hub() != nullptr ? Context().Hub()->Workers() : nullptr);
+    connect(
+        &worker, QOverload<const NET_DVR_HISTORY_DATA&>::of(&HistorySearchThread::signalItem), this,
+        [this](const NET_DVR_HISTORY_DATA& record) {
+            if (!m_searchSeat.StoppedWithWindow()) {
+                OnAddOneItem(record);
+            }
+        },
+        Qt::QueuedConnection);
     connect(&busy, &ChaseDialog::SignalCancel, &worker, &HistorySearchThread::OnStop, Qt::DirectConnection);
     connect(&worker, &HistorySearchThread::signalFailed, &busy, &ChaseDialog::SetStopChase, Qt::QueuedConnection);
     connect(&worker, &HistorySearchThread::signalSuccess, &busy, &QDialog::accept, Qt::QueuedConnection);
     worker.start(QThread::InheritPriority);
     CModalSeam::ExecDialog(busy);
     worker.wait();
+    m_searchSeat.SetStop({});
+    if (m_searchSeat.StoppedWithWindow()) {
+        return;
+    }
     // Told once the worker is through, with the error its fetch met: the
     // GUI thread's own last error names some call of its own.
     if (worker.Failed()) {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "CContextPage.h"
+#include "CWindowWorkerSeat.h"
 #include "XRNetSDK.h"
 
 class QComboBox;
@@ -47,6 +48,9 @@ private:
     void ShowFailure();
 
     std::unique_ptr<Ui_HistorySearch> m_ui;
+    // A search's place on the window's roster: the close ends it, and the
+    // records it had still queued are not shown.
+    CWindowWorkerSeat m_searchSeat;
 };
 
 }  // namespace YKConfig

@@ -355,14 +355,33 @@ void PointConfigWidget::OnGetVariableList() {
     QObject::disconnect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, nullptr, nullptr);
     connect(m_reader.get(), &GetVariableListThread::SignalFinish, &busy, &ChaseDialog::SetStopChase,
             Qt::QueuedConnection);
-    connect(m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, this,
-            &PointConfigWidget::OnFinishGetVariableList, Qt::QueuedConnection);
+    connect(
+        m_reader.get(), &GetVariableListThread::SignalGetVaribleListFinish, this,
+        [this] {
+            if (!m_readerSeat.StoppedWithWindow()) {
+                OnFinishGetVariableList();
+            }
+        },
+        Qt::QueuedConnection);
     if (!m_reader->Init(hub->GetUserID(), condition)) {
         Context().ShowLastErrorOf(this, tr("Get Variable List"), true);
         return;
     }
+    // The window's close ends the read and its busy dialog.
+    GetVariableListThread* reader = m_reader.get();
+    m_readerSeat.SetStop([reader, &busy] {
+        reader->Stop();
+        busy.reject();
+        reader->wait();
+    });
+    m_readerSeat.Rearm();
+    m_readerSeat.Join(hub->Workers());
     m_reader->start();
     CModalSeam::ExecDialog(busy);
+    m_readerSeat.SetStop([reader] {
+        reader->Stop();
+        reader->wait();
+    });
     // The dialog ends on the worker's last signal; the worker is through
     // its run then, and the next request must not find it still closing
     // its session.

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "CRecordPage.h"
+#include "CWindowWorkerSeat.h"
 #include "XRNetSDK.h"
 #include "alarmhost/AlarmGetVaribleList.h"
 #include "alarmhost/AlarmPointConfig.h"
@@ -102,6 +103,9 @@ private:
     bool m_pointPicked = false;
     bool m_showPoint = true;
     std::unique_ptr<GetVariableListThread> m_reader;
+    // The reader's place on the window's roster: the close stops it, and
+    // a list it had still queued is not shown.
+    CWindowWorkerSeat m_readerSeat;
     QList<NET_DVR_ALARM_VARIABLE_CFG> m_variables;
     int m_sensorCount = 0;
     int m_switchCount = 0;

@@ -6,10 +6,12 @@
 #include <new>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Layout/CColumnFitter.h"
@@ -110,6 +112,15 @@ void CVQDManual::OnDiagnoseClicked() {
     connect(&worker, &CVQDThread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase, Qt::QueuedConnection);
     connect(&busy, &ChaseDialog::SignalCancel, &worker, &CVQDThread::OnStopVQD);
     connect(&worker, &CVQDThread::SignalVQDResult, this, &CVQDManual::OnVQDResultShow, Qt::QueuedConnection);
+    // The window's close ends the diagnosis and the dialog; a result the
+    // worker had queued for the page is dropped.
+    CWindowWorkerSeat seat([this, &worker, &busy] {
+        worker.OnStopVQD();
+        busy.reject();
+        worker.wait();
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    });
+    seat.Join(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->Workers() : nullptr);
     worker.start();
     CModalSeam::ExecDialog(busy);
     // Closed by the worker's end or by the operator's cancel: either way

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "CDevConfigUnify.h"
 #include "Public/Table/CTableView.h"
 
 namespace YKConfig {
@@ -32,10 +33,16 @@ void CLogResultTable::Clear() {
 bool CLogResultTable::IsEmpty() const { return m_table->GetRowCount() == 0; }
 
 void CLogResultTable::ShowHeld() {
+    if (m_seat.StoppedWithWindow()) {
+        m_held.Drop();
+        return;
+    }
     if (m_held.ShowIn(m_table)) {
         m_progress(m_held.Progress());
     }
 }
+
+void CLogResultTable::JoinWindowOf(CDevConfigUnify* hub) { m_seat.Join(hub != nullptr ? hub->Workers() : nullptr); }
 
 int CLogResultTable::ShownRows() const { return m_table->GetRowCount(); }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CLogBackup.h"
 #include "Public/Dialog/CProgress.h"
@@ -23,6 +24,7 @@ class QWidget;
 
 namespace YKConfig {
 
+class CDevConfigUnify;
 class CTableView;
 
 // The result table of a log page (the device log and the matrix log): its
@@ -56,6 +58,12 @@ public:
     template <class Worker>
     void Take(const CRowPageEvent& rows, Worker& worker) {
         m_held.Take(rows);
+        if (m_seat.StoppedWithWindow()) {
+            // Taken and answered, so the rows are this table's to free.
+            worker.StartNow();
+            m_held.Drop();
+            return;
+        }
         worker.StartNow();
         const bool lastPage = rows.Delivered() >= rows.Total();
         if (lastPage) {
@@ -68,15 +76,32 @@ public:
 
     // Runs the started search under the progress dialog, which the page's
     // `progressChanged` moves and whose cancel goes to the page's `cancel`;
-    // returns once the dialog closed.
+    // returns once the dialog closed. The close of the page's window ends
+    // the search and the dialog: what the worker had still queued for the
+    // page (rows, the end of the log, a failure) is dropped.
     template <class Page, class Worker>
     void RunSearch(Page* page, Worker& worker, void (Page::*progressChanged)(ProgressInfo), void (Page::*cancel)()) {
         CProgress progress(page);
         QObject::connect(page, progressChanged, &progress, QOverload<ProgressInfo>::of(&CProgress::OnProgressChanged));
         QObject::connect(&progress, &CProgress::SignalCancel, page, cancel);
+        JoinWindowOf(page->Context().Hub());
+        m_seat.Rearm();
+        m_seat.SetStop([&worker, &progress] {
+            worker.stop();
+            progress.reject();
+            worker.wait();
+        });
         worker.start(QThread::InheritPriority);
         CModalSeam::ExecDialog(progress);
+        // The last page may still be on its way to the page.
+        m_seat.SetStop([&worker] {
+            worker.stop();
+            worker.wait();
+        });
     }
+    // The page's window closed during its last search: the page tells
+    // nothing of how it ended.
+    bool StoppedWithWindow() const { return m_seat.StoppedWithWindow(); }
 
     // The page's own row event among the events it is sent: both log pages'
     // rows come under one event number, so the class tells them apart. False
@@ -148,9 +173,14 @@ private:
     int ShownRows() const;
     QAbstractItemModel* Model() const;
 
+    void JoinWindowOf(CDevConfigUnify* hub);
+
     CTableView* m_table = nullptr;
     std::function<void(ProgressInfo)> m_progress;
     CHeldRowPages m_held;
+    // The search's place on its window's roster; it stops the page's
+    // worker, which outlives the table.
+    CWindowWorkerSeat m_seat;
 };
 
 }  // namespace YKConfig

@@ -186,6 +186,9 @@ void CRemoteLog::ShowHeldRows() { m_table.ShowHeld(); }
 
 void CRemoteLog::OnSetLogInfoNullToView() {
     m_table.NothingFound(m_searchThread);
+    if (m_table.StoppedWithWindow()) {
+        return;
+    }
     ShowPageMessage(tr("No log found!"));
 }
 
@@ -195,6 +198,9 @@ void CRemoteLog::OnErrorSearchToView(int iError) {
     if (m_searchThread.isRunning()) {
         m_searchThread.stop();
         m_searchThread.wait();
+    }
+    if (m_table.StoppedWithWindow()) {
+        return;
     }
     // The error was met on the search thread; the text is read on this one.
     Context().SetLastError(1, iError);

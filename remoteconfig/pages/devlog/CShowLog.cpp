@@ -140,6 +140,9 @@ void CShowLog::ShowHeldRows() { m_table.ShowHeld(); }
 
 void CShowLog::OnSetLogInfoNullToView() {
     m_table.NothingFound(m_searchThread);
+    if (m_table.StoppedWithWindow()) {
+        return;
+    }
     // A search whose fetch failed found nothing because of it: the page
     // says why, with the error the search thread met.
     if (m_searchThread.AdoptFailure()) {

@@ -511,12 +511,15 @@ void CDeviceFilesPage::TakeFilePage(RemoteFileEvent& rows) { m_filePanel.Take(ro
 void CDeviceFilesPage::OnSetFileInfoNullToView() { m_filePanel.Ended(m_RemoteFileSearchThread, tr("No file found!")); }
 
 void CDeviceFilesPage::OnNoRightSearchToView() {
-    m_filePanel.Refused(m_RemoteFileSearchThread);
-    m_host.readError();
+    if (m_filePanel.Refused(m_RemoteFileSearchThread)) {
+        m_host.readError();
+    }
 }
 
 void CDeviceFilesPage::OnSetFileInfoFailedToView(int error) {
-    m_filePanel.Ended(m_RemoteFileSearchThread, QString());
+    if (!m_filePanel.Ended(m_RemoteFileSearchThread, QString())) {
+        return;
+    }
     // The error was met on the search thread; the text is read on this one.
     m_context.SetLastError(1, error);
     m_host.readError();
@@ -607,6 +610,7 @@ void CDeviceFilesPage::DownloadSnapShot() {
         return;
     }
     CExportPicture dialog(download.pictures, download.totalBytes, m_host.loginId(), QString(), QString(), this);
+    dialog.JoinWindowOf(m_context.Hub());
     CModalSeam::ExecDialog(dialog);
 }
 

@@ -1,10 +1,12 @@
 #include "record/CExportPicture.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "Public/ComboBox/CPathComboBox.h"
 #include "Public/ToolTip/CToolTip.h"
@@ -56,6 +58,16 @@ CExportPicture::CExportPicture(std::vector<CPictureFile>& pictures, uint64_t tot
 
 CExportPicture::~CExportPicture() { StopAndWait(); }
 
+void CExportPicture::JoinWindowOf(CDevConfigUnify* hub) {
+    m_seat.SetStop([this] {
+        StopAndWait();
+        // Its count of pictures written is for a window nobody sees.
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        reject();
+    });
+    m_seat.Join(hub != nullptr ? hub->Workers() : nullptr);
+}
+
 void CExportPicture::ShowAllFileSize() {
     m_ui->m_pAllFileLabel->setText(CExportPictureRules::SizeText(m_ullTotalBytes));
 }
@@ -89,6 +101,7 @@ void CExportPicture::OnStartExport() {
 void CExportPicture::StartThread() {
     // A run that just reported its end may still be leaving run().
     m_thread.wait();
+    m_seat.Rearm();
     m_ui->m_pFilePath->setEnabled(false);
     m_ui->m_pStartBtn->setEnabled(false);
     m_thread.SetServices(&m_context.Services());

@@ -9,6 +9,7 @@
 
 #include "Playback/CPictureFile.h"
 #include "CPageContext.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "record/CExportPicThread.h"
 
@@ -16,6 +17,7 @@ class QCloseEvent;
 
 namespace YKConfig {
 
+class CDevConfigUnify;
 class Ui_CExportPicture;
 
 // Exports the pictures the operator ticked into a folder of the PC, a
@@ -32,6 +34,9 @@ public:
     ~CExportPicture() override;
     // How the dialog speaks to the operator; the library's own by default.
     void SetPageContext(const CPageContext& context) { m_context = context; }
+    // The window whose close ends the export (its hub's roster); none: the
+    // export runs until it ends or the dialog goes.
+    void JoinWindowOf(CDevConfigUnify* hub);
 
     void ShowAllFileSize();
     CExportPicThread& ExportThread() { return m_thread; }
@@ -59,6 +64,8 @@ private:
     QString m_strFirst;
     QString m_strSecond;
     CExportPicThread m_thread;
+    // Stops the export, drops what it had queued and ends the dialog unheard.
+    CWindowWorkerSeat m_seat;
 };
 
 }  // namespace YKConfig

@@ -10,7 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "CDevConfigUnify.h"
 #include "CPageContext.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CProgress.h"
 #include "Public/Dialog/ProgressInfo.h"
@@ -86,20 +88,43 @@ public:
             m_context->Inform(m_page, QObject::tr("The start time should be earlier than end time."));
             return;
         }
-        if (worker.isRunning() || m_context->Hub() == nullptr || !begin()) {
+        if (worker.isRunning() || m_context->Hub() == nullptr) {
+            return;
+        }
+        m_seat.Rearm();
+        if (!begin()) {
             return;
         }
         // Made only once the search runs, and gone when it closes; the
         // worker's pages come as events, taken only once the dialog runs.
         CProgress progress(m_page);
         m_host.follow(progress, std::move(cancel));
+        // The close of the page's window ends the search and the dialog:
+        // what the worker had still queued for the page is dropped.
+        m_seat.SetStop([&worker, &progress] {
+            FileSearchSteps::Stop(worker);
+            progress.reject();
+        });
+        m_seat.Join(m_context->Hub()->Workers());
         CModalSeam::ExecDialog(progress);
+        // The last page may still be on its way to the page.
+        m_seat.SetStop([&worker] { Close(worker); });
     }
+    // The page's window closed during its last search: nothing more of it
+    // is told.
+    bool StoppedWithWindow() const { return m_seat.StoppedWithWindow(); }
 
     // A page the worker delivered. Joining the worker after the last page
     // lets a Search pressed right after the progress closes start at once.
     template <class Worker>
     void Take(const CRowPageEvent& rows, Worker& worker) {
+        if (m_seat.StoppedWithWindow()) {
+            // Taken and answered, so the rows are this panel's to free.
+            m_held.Take(rows);
+            worker.StartNow();
+            m_held.Drop();
+            return;
+        }
         if (!m_holdsRows) {
             AddNow(rows);
             FileSearchSteps::Took(worker, rows.Delivered(), rows.Total());
@@ -117,21 +142,30 @@ public:
     }
 
     // A search that ended without rows, told as the worker's last act;
-    // `text` (when any) says so.
+    // `text` (when any) says so. False when the window closed meanwhile:
+    // the page tells nothing either.
     template <class Worker>
-    void Ended(Worker& worker, const QString& text) {
+    bool Ended(Worker& worker, const QString& text) {
         m_host.progressChanged(FileSearchSteps::Ended(worker));
+        if (m_seat.StoppedWithWindow()) {
+            return false;
+        }
         if (!text.isEmpty()) {
             m_context->Inform(m_page, text);
         }
+        return true;
     }
 
     // A search the device refused for the login's rights: the SDK's error
-    // becomes the library's, for the page to name.
+    // becomes the library's, for the page to name; false as for Ended.
     template <class Worker>
-    void Refused(Worker& worker) {
+    bool Refused(Worker& worker) {
         m_host.progressChanged(FileSearchSteps::Ended(worker));
+        if (m_seat.StoppedWithWindow()) {
+            return false;
+        }
         m_context->TakeSdkError();
+        return true;
     }
 
     // A cancelled search: the worker ends; what it delivered stays.
@@ -161,6 +195,9 @@ private:
     bool m_holdsRows;
     CTableView* m_table = nullptr;
     CHeldRowPages m_held;
+    // The search's place on its window's roster; it stops the page's
+    // worker, which outlives the panel.
+    CWindowWorkerSeat m_seat;
 };
 
 }  // namespace YKConfig

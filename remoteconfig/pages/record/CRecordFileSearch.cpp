@@ -149,12 +149,15 @@ void CRecordFileSearch::customEvent(QEvent* event) {
 void CRecordFileSearch::OnSetFileInfoNullToView() { m_panel.Ended(m_searchThread, tr("No file found!")); }
 
 void CRecordFileSearch::OnNoRightSearchToView() {
-    m_panel.Refused(m_searchThread);
-    ShowLastError();
+    if (m_panel.Refused(m_searchThread)) {
+        ShowLastError();
+    }
 }
 
 void CRecordFileSearch::OnSetFileInfoFailedToView(int error) {
-    m_panel.Ended(m_searchThread, QString());
+    if (!m_panel.Ended(m_searchThread, QString())) {
+        return;
+    }
     // The error was met on the search thread; the text is read on this one.
     Context().SetLastError(1, error);
     ShowLastError();

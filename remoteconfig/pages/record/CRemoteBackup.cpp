@@ -11,6 +11,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
 #include "Public/GuiTextCodec.h"
 #include "Public/Layout/FixedTextFit.h"
@@ -62,6 +63,7 @@ CRemoteBackup::CRemoteBackup(QWidget* parent)
     connect(&m_thread, &QThread::finished, this, &CRemoteBackup::ThreadFinished, Qt::QueuedConnection);
     connect(&m_thread, &CRemoteFileProgressThread::ExceptionHappened, this, &CRemoteBackup::BackupException,
             Qt::QueuedConnection);
+    m_seat.SetStop([this] { StopWithWindow(); });
 }
 
 CRemoteBackup::~CRemoteBackup() {
@@ -203,6 +205,7 @@ void CRemoteBackup::OnStartBackup() {
         return;
     }
     m_ui->m_listErrInfo->clear();
+    m_seat.Rearm();
     m_bWithPlayer = m_ui->m_pcheckBoxPlayer->isChecked();
     const int current = m_ui->m_pcomboBoxDisk->currentIndex();
     m_iDiskIndex = m_ui->m_pcomboBoxDisk->itemData(current, kRemoteBackupDiskRole).toInt();
@@ -232,6 +235,10 @@ void CRemoteBackup::OnStartBackup() {
         }
     }
     m_bPreparing = false;
+    if (m_seat.StoppedWithWindow()) {
+        reject();
+        return;
+    }
 
     if (m_thread.isRunning()) {
         StopAndJoin();
@@ -243,6 +250,20 @@ void CRemoteBackup::OnStartBackup() {
     }
     m_thread.start(QThread::InheritPriority);
     m_ui->m_listErrInfo->addItem(tr("Start backup"));
+}
+
+void CRemoteBackup::JoinWindowOf(CDevConfigUnify* hub) { m_seat.Join(hub != nullptr ? hub->Workers() : nullptr); }
+
+void CRemoteBackup::StopWithWindow() {
+    m_thread.Stop();
+    m_thread.wait();
+    // Dropped, not taken in: the end of a run reads the disk's space again,
+    // for a window nobody sees.
+    QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    // A dialog still preparing its blocks ends once they are through.
+    if (!m_bPreparing) {
+        reject();
+    }
 }
 
 void CRemoteBackup::StopAndJoin() {

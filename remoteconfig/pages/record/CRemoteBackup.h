@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "CPageContext.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/Dialog/CBaseDialog.h"
 #include "XRNetSDK.h"
 #include "record/CRemoteFileProgressThread.h"
@@ -15,6 +16,7 @@ class QCloseEvent;
 
 namespace YKConfig {
 
+class CDevConfigUnify;
 class RemoteBackUpOperator;
 class Ui_RemoteBackup;
 
@@ -32,6 +34,9 @@ public:
     ~CRemoteBackup() override;
     // How the dialog speaks to the operator; the library's own by default.
     void SetPageContext(const CPageContext& context) { m_context = context; }
+    // The window whose close ends the backup (its hub's roster); none: the
+    // backup runs until it ends or the dialog goes.
+    void JoinWindowOf(CDevConfigUnify* hub);
 
     // `totalBytes`: the record files' sizes added up.
     void SetBackupRecordInfo(RemoteBackUpOperator* backup, unsigned long long totalBytes,
@@ -77,6 +82,9 @@ private:
     // Stops a run, waits for the worker and takes in what it sent before
     // it ended, so that nothing of it arrives afterwards.
     void StopAndJoin();
+    // The window closed: the backup ends after the block under way, what
+    // the worker had queued is dropped, and the dialog ends unheard.
+    void StopWithWindow();
     bool ReadDiskList(NET_DVR_DISKABILITY_LIST& list);
 
     std::unique_ptr<Ui_RemoteBackup> m_ui;
@@ -96,6 +104,7 @@ private:
     // While the blocks are prepared the event loop runs once per block; a
     // close meanwhile must not end the dialog before its worker started.
     bool m_bPreparing = false;
+    CWindowWorkerSeat m_seat;
 };
 
 }  // namespace YKConfig

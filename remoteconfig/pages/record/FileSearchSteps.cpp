@@ -32,6 +32,7 @@ void FileSearchSteps::BackupRecords(QWidget* parent, const QRect& area, const QA
     dialog.SetTitle(texts.title);
     dialog.move(FilePageRules::CentredOn(area, dialog.geometry()));
     dialog.SetBackupRecordInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
+    dialog.JoinWindowOf(hub);
     if (dialog.ShowBackup(1) == 1) {
         CModalSeam::ExecDialog(dialog);
     }
@@ -55,6 +56,7 @@ void FileSearchSteps::BackupPictures(QWidget* parent, const QRect& area, const Q
     dialog.SetTitle(texts.title);
     dialog.move(FilePageRules::CentredOn(area, dialog.geometry()));
     dialog.SetBackupSnapshotInfo(hub->GetDiskListConfigPtr(), blocks.total, blocks.blocks, blocks.rows);
+    dialog.JoinWindowOf(hub);
     if (dialog.ShowBackup(0) == 1) {
         CModalSeam::ExecDialog(dialog);
     }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CWarnInfoDlg.h"
+#include "CWindowWorkerSeat.h"
 #include "CYKRemErrorCode.h"
 #include "DeviceConfig/HDGroupRules.h"
 #include "DeviceTypePredicates.h"
@@ -880,10 +882,21 @@ void CHDDConfigGeneral::OnClickUnmountBtn() {
                 Qt::QueuedConnection);
         connect(&busy, &ChaseDialog::SignalCancel, &worker, &CHDDUnmountThread::OnStopUnmount, Qt::DirectConnection);
         connect(&worker, &CHDDUnmountThread::SignalInfo, &busy, &CHDDUnmountDlg::OnRecvInfo, Qt::QueuedConnection);
+        // The window's close ends the unmounting after the disk under way,
+        // and the dialog with it; the page reports nothing of it.
+        CWindowWorkerSeat seat([&worker, &busy] {
+            worker.OnStopUnmount();
+            busy.reject();
+            worker.wait();
+        });
+        seat.Join(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->Workers() : nullptr);
         worker.start();
         CModalSeam::ExecDialog(busy);
         // The results are the worker's until it has ended.
         worker.wait();
+        if (seat.StoppedWithWindow()) {
+            return;
+        }
     }
     ReportDiskOperation(collected.disks, CHDDMountRules::EOperation::Unmount);
 }
@@ -942,6 +955,15 @@ void CHDDConfigGeneral::OnClickQuickConfigBtn() {
                 Qt::QueuedConnection);
         connect(&worker, &CQuickConfigThread::SignalProcess, &busy, &ChaseDialog::OnSetLableInfo, Qt::QueuedConnection);
         connect(&busy, &ChaseDialog::SignalCancel, &worker, &CQuickConfigThread::OnStopConfig, Qt::DirectConnection);
+        // The window's close ends the configuration's watch and the dialog
+        // with it; a result the worker had queued for the page is dropped.
+        CWindowWorkerSeat seat([this, &worker, &busy] {
+            worker.OnStopConfig();
+            busy.reject();
+            worker.wait();
+            QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+        });
+        seat.Join(m_pDevConfigUnify != nullptr ? m_pDevConfigUnify->Workers() : nullptr);
         worker.start();
         CModalSeam::ExecDialog(busy);
         worker.wait();

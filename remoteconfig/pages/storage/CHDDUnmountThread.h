@@ -24,6 +24,8 @@ public:
 
     // Neither is owned; both must outlive the run.
     void SetParams(RaidOperator* raid, std::vector<CHDDMountRules::SDisk>* disks);
+    // A stop was asked for: the run ends after the disk under way.
+    bool StopRequested() const { return m_bStop.load(); }
 
 signals:
     // The disk (its number from 0) about to be unmounted.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 
 #include "CDevConfigUnify.h"
 #include "CSpecialSignValidator.h"
+#include "CWindowWorkerSeat.h"
 #include "Public/CModalSeam.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Dialog/ChaseDialog.h"
@@ -303,10 +305,21 @@ void CNFSSettings::RunSearch(QWidget* edit, const QString& text, CTableView* tab
     connect(&thread, &Thread::SignalStop, &busy, &ChaseDialog::OnImmediatelyStopChase);
     connect(&busy, &ChaseDialog::SignalCancel, &thread, &Thread::OnStopSearch);
     connect(&thread, &Thread::SignalSearchResult, this, result);
+    // The window's close ends the search and the dialog; a result the
+    // thread had queued for the page is dropped.
+    CWindowWorkerSeat seat([this, &thread, &busy] {
+        thread.OnStopSearch();
+        busy.reject();
+        thread.wait();
+        QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    });
+    seat.Join(Context().Hub() != nullptr ? Context().Hub()->Workers() : nullptr);
     thread.start();
     CModalSeam::ExecDialog(busy);
     thread.wait();
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (!seat.StoppedWithWindow()) {
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    }
 }
 
 void CNFSSettings::OnNASSearcBtnClicked() {

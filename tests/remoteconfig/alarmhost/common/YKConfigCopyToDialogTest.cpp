@@ -492,5 +492,33 @@ TEST_F(CopyToDialogTest, StopLetsTheTargetUnderWayCompleteAndReadsNoFurther) {
     EXPECT_TRUE(m_messages.empty());
 }
 
+// The window's close (its hub's roster stopped, as the window's close does)
+// while the first target is under way: that target completes, no other is
+// read, the progress ends, and the target the panel refused is
+// not told over a closed window.
+TEST_F(CopyToDialogTest, TheWindowsCloseEndsTheCopyAndTellsNothing) {
+    Bind();
+    // The source is read before the progress shows, on this thread.
+    NET_DVR_ALARMIN_PARAM sourceZone{};
+    ASSERT_EQ(m_hub->GetConfig(kZoneId, 0, &sourceZone, 0), 1);
+    simctl::FailCommand(kPanel, NET_DVR_SET_ALARMIN_PARAM, 4, NET_DVR_PARAMETER_ERROR);
+    simctl::SetCommandDelay(kPanel, NET_DVR_GET_ALARMIN_PARAM, 3000);
+    m_during = [this](CProgress&) {
+        ASSERT_TRUE(kelotest::AdvanceClockUntil([] { return simctl::DelayedCommandsWaiting() == 1; }, 20));
+        kelotest::AdvanceClockDuringCall([this] { m_hub->Workers()->StopAll(); });
+    };
+    const std::unique_ptr<CCopyToUI> dialog = Open(YKConfig::COPY_TO_DEFENCE_AREA, 0, {4, 5, 6});
+    m_dialog = dialog.get();
+    simctl::ClearCallLog();
+    dialog->findChild<QPushButton*>(QStringLiteral("m_pConfirmBtn"))->click();
+    m_dialog = nullptr;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CallsFor(NET_DVR_SET_ALARMIN_PARAM, 4), 1u);
+    EXPECT_EQ(CallsFor(NET_DVR_GET_ALARMIN_PARAM, 5), 0u);
+    EXPECT_EQ(CallsFor(NET_DVR_GET_ALARMIN_PARAM, 6), 0u);
+    EXPECT_EQ(m_heard.events, (std::vector<std::string>{"stopped", "thread ended", "thread deleted"}));
+    EXPECT_TRUE(m_messages.empty()) << m_messages.front();
+}
+
 }  // namespace
 }  // namespace copytodialog

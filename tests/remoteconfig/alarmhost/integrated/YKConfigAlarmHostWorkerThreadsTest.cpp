@@ -306,6 +306,43 @@ TEST_F(AlarmHostWorkerThreadsTest, AStoppedSearchEndsSilentAndClosesItsSession) 
     }
 }
 
+// A stop given between the start of a session and the first poll of the
+// new thread (a window closed at once) holds: one poll at most, nothing
+// told, the session closed, though the panel would say "not yet" for ever.
+TEST_F(AlarmHostWorkerThreadsTest, AStopGivenBeforeTheRunBeganHolds) {
+    {
+        SCOPED_TRACE("history search");
+        ASSERT_TRUE(simctl::SetRemoteConfigScript("alarm-panel", kHistorySearch, "1001"));
+        simctl::ClearCallLog();
+        HistorySearchThread worker;
+        const HistoryListener listener(worker);
+        worker.SetCondition(&m_hub, Search());
+        ASSERT_TRUE(worker.Prepare());
+        worker.OnStop();
+        worker.start();
+        RunOut(worker);
+        EXPECT_TRUE(listener.Run().heard.empty());
+        EXPECT_LE(FetchTimes().size(), 1u);
+        EXPECT_EQ(simctl::OpenRemoteConfigSessions(), 0);
+    }
+    {
+        SCOPED_TRACE("variable list");
+        ASSERT_TRUE(simctl::SetRemoteConfigScript("alarm-panel", kVariableList, "1001"));
+        simctl::ClearCallLog();
+        GetVariableListThread worker(nullptr);
+        int told = 0;
+        QObject::connect(&worker, &GetVariableListThread::SignalGetVaribleListFinish, [&told] { ++told; });
+        QObject::connect(&worker, &GetVariableListThread::SignalFinish, [&told] { ++told; });
+        ASSERT_TRUE(worker.Init(m_login, Channel(1)));
+        worker.Stop();
+        worker.start();
+        RunOut(worker);
+        EXPECT_EQ(0, told);
+        EXPECT_LE(FetchTimes().size(), 1u);
+        EXPECT_EQ(simctl::OpenRemoteConfigSessions(), 0);
+    }
+}
+
 TEST_F(AlarmHostWorkerThreadsTest, AnUnfinishedSearchClosesItsSessionWhenItGoes) {
     // Prepared, never started.
     {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
 #include "TestDir.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "integrated/HistorySearchThread.h"
 #include "points/HistorySearchWidget.h"
@@ -147,6 +149,50 @@ TEST_F(HistorySearchPageTest, AFetchThatFailsIsToldWithTheErrorItMet) {
     EXPECT_NE(std::string::npos, events[1].find("Save Search History Data failed.Error code is XRNetSDK.dll[11]."))
         << events[1];
     EXPECT_EQ(1, Table()->GetRowCount());
+}
+
+// The window closed while the panel still says "not yet": the close ends
+// the search after the poll under way and closes its session; the records
+// it had queued stay out of the table, and the failure the panel would
+// have ended with is never asked for nor told.
+TEST_F(HistorySearchPageTest, ClosingTheWindowEndsTheSearchSilently) {
+    std::string script = "item,item";
+    for (int i = 0; i < 60; ++i) {
+        script += ",1001";
+    }
+    script += ",item,1003";
+    ASSERT_TRUE(simctl::SetRemoteConfigScript(kDemoPanelId, 2060, script));
+    ASSERT_NE(nullptr, OpenPage());
+    const auto fetches = [] { return simctl::CountCalls("NET_DVR_GetNextRemoteConfig"); };
+    int closed = -1;
+    size_t fetchesAtClose = 0;
+    int rowsAtClose = -1;
+    bool endedAtClose = false;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        m_events.push_back("busy " + dialog.windowTitle().toStdString());
+        auto* worker = m_page->findChild<YKConfig::HistorySearchThread*>();
+        EXPECT_NE(nullptr, worker);
+        if (worker == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([&] { return fetches() >= 6u; }, 5, 60000));
+        closed = kelotest::AdvanceClockDuringCall([this] { return YK_REM_CloseWin(m_handle); });
+        endedAtClose = !worker->isRunning();
+        fetchesAtClose = fetches();
+        rowsAtClose = Table()->GetRowCount();
+        // Left running, the search would hold the page's wait for it.
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([worker] { return !worker->IsCounted(); }, 5, 60000));
+        return dialog.result();
+    };
+    const std::vector<std::string> events = Search();
+    EXPECT_EQ(1, closed);
+    EXPECT_TRUE(endedAtClose) << "the close joined the search";
+    EXPECT_TRUE(kelotest::AdvanceClock(2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fetchesAtClose, fetches()) << "no fetch after the close";
+    EXPECT_EQ(rowsAtClose, Table()->GetRowCount()) << "nothing the search had queued lands";
+    EXPECT_EQ(0, simctl::OpenRemoteConfigSessions());
+    EXPECT_EQ((std::vector<std::string>{"busy Please wait..."}), events) << "no box after the close";
 }
 
 TEST_F(HistorySearchPageTest, TheExportWritesOneLineARowNamedFromTheClock) {

@@ -26,6 +26,7 @@
 #include "Public/Table/CTableView.h"
 #include "Public/Table/RemoteLogEvent.h"
 #include "TestDir.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/LogPageTestData.h"
@@ -262,6 +263,46 @@ TEST_F(DeviceLogPageTest, ALongSearchShowsItsPagesInGrowingBlocksAndACancelKeeps
         EXPECT_EQ(QStringLiteral("entry %1").arg(row + 1), Table().GetText(row, 8)) << row;
     }
     EXPECT_EQ(simctl::CountCalls("NET_DVR_FindDVRLog_V30"), simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+    EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The window closed while a long search hands its pages over: the close
+// ends the search after its fetch in flight and joins it, the pages it had
+// still queued never land, and nothing is told of its end.
+TEST_F(DeviceLogPageTest, ClosingTheWindowEndsTheSearchAndDropsWhatItQueued) {
+    ASSERT_TRUE(simctl::SetDeviceLog(kDemoRecorderId, DevLogEntries(1000)));
+    ASSERT_NE(nullptr, OpenLog());
+    TakeEvents();
+    int rowsAtClose = -1;
+    int closed = -1;
+    bool runningAfterClose = true;
+    size_t fetchesAtClose = 0;
+    const SDevLogRun run = Search([&](CProgress&) {
+        new DevLogAfterPage(m_page, 3, [&] {
+            closed = YK_REM_CloseWin(m_handle);
+            runningAfterClose = m_page->SearchThread().isRunning();
+            fetchesAtClose = simctl::CountCalls("NET_DVR_FindNextLog_V30");
+            rowsAtClose = Table().GetRowCount();
+        });
+    });
+    EXPECT_EQ(1, closed);
+    EXPECT_FALSE(runningAfterClose) << "the close joined the search";
+    EXPECT_EQ(int(QDialog::Rejected), run.result) << "the progress ended with the window";
+    EXPECT_GE(rowsAtClose, 100);
+    EXPECT_LT(rowsAtClose, 1000);
+    EXPECT_TRUE(kelotest::AdvanceClock(2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fetchesAtClose, simctl::CountCalls("NET_DVR_FindNextLog_V30")) << "no fetch after the close";
+    EXPECT_EQ(rowsAtClose, Table().GetRowCount()) << "nothing the search had queued lands";
+    EXPECT_EQ(simctl::CountCalls("NET_DVR_FindDVRLog_V30"), simctl::CountCalls("NET_DVR_FindLogClose_V30"));
+    EXPECT_TRUE(TakeEvents().empty());
+
+    // Shown again, the window searches afresh to the end.
+    ASSERT_NE(nullptr, Show());
+    ASSERT_TRUE(Click(kLogItem, 0));
+    const SDevLogRun again = Search();
+    EXPECT_EQ(int(QDialog::Accepted), again.result);
+    EXPECT_EQ(1000, Table().GetRowCount());
     EXPECT_TRUE(TakeEvents().empty());
 }
 

@@ -36,6 +36,7 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/Table/CTableView.h"
 #include "TestDir.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "record/CExportPicture.h"
 #include "record/CRemoteBackup.h"
@@ -416,6 +417,42 @@ TEST_F(DeviceFilesPageTest, NothingFoundStopBeforeStartAndCancelAreTold) {
     EXPECT_EQ(1, m_shown);
     EXPECT_EQ((std::vector<std::string>{"Information: No file found!"}), TakeEvents());
     EXPECT_EQ(0, Table().GetRowCount());
+}
+
+// The window closed once the first page is in: the close ends the search
+// after its fetch in flight and joins it; the pages it had still queued
+// stay out of the table and its end is not told.
+TEST_F(DeviceFilesPageTest, ClosingTheWindowEndsTheSearchAndDropsWhatItQueued) {
+    ASSERT_TRUE(simctl::SetRecordings(kDemoRecorderId, kDeviceFilesIpCamera01, Recordings(1000)));
+    ASSERT_NE(nullptr, Open());
+    ASSERT_TRUE(Click(kDeviceFilesItem, kDeviceFilesGroup));
+    auto* channels = W<QComboBox>("m_pcomboBoxChannel");
+    channels->setCurrentIndex(channels->findText(QStringLiteral("IP Camera 01")));
+    TakeEvents();
+    int closed = -1;
+    bool joined = false;
+    int rowsAtClose = -1;
+    size_t fetchesAtClose = 0;
+    m_during = [&](CProgress&) {
+        auto* once = new QObject(m_window);
+        QObject::connect(m_window, &YKConfig::CDeviceConfig::SetProgressChanged, once, [&, once](ProgressInfo) {
+            QObject::disconnect(once, nullptr, nullptr, nullptr);
+            once->deleteLater();
+            closed = YK_REM_CloseWin(m_handle);
+            joined = !m_window->FileSearchThread().isRunning();
+            rowsAtClose = Table().GetRowCount();
+            fetchesAtClose = simctl::CountCalls("NET_DVR_FindNextFile_V40");
+        });
+    };
+    Search();
+    EXPECT_EQ(1, closed);
+    EXPECT_TRUE(joined) << "the close joined the search";
+    EXPECT_EQ(50, rowsAtClose);
+    EXPECT_TRUE(kelotest::AdvanceClock(2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fetchesAtClose, simctl::CountCalls("NET_DVR_FindNextFile_V40")) << "no fetch after the close";
+    EXPECT_EQ(rowsAtClose, Table().GetRowCount()) << "nothing the search had queued lands";
+    EXPECT_TRUE(TakeEvents().empty());
 }
 
 TEST_F(DeviceFilesPageTest, BackupVolumeClearsTheTableAndHidesTheNameColumn) {

@@ -29,6 +29,7 @@
 #include "CutTexts.h"
 #include "Public/ProgramFont.h"
 #include "RemoteBackUpOperator.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "record/CRemoteBackup.h"
 #include "record/CRemoteFileProgressThread.h"
@@ -499,6 +500,60 @@ TEST_F(RemoteBackupDialogTest, ACloseWhileTheBlocksArePreparedWaitsForTheWorker)
     EXPECT_EQ(2u, simctl::CountCalls("NET_DVR_BackupByName"));
     m_dialog->OnClose();
     EXPECT_EQ(1, finished.count());
+}
+
+// The window the dialog was opened over closes: a running backup ends after
+// its poll under way and is joined, one still preparing its blocks never
+// starts; either way the dialog ends, asks the device nothing more (not
+// even the free space a run's end reads) and tells nothing.
+TEST_F(RemoteBackupDialogTest, TheWindowsCloseEndsTheBackupAndItsDialogSilently) {
+    const struct {
+        const char* name;
+        bool running;  // else closed during the blocks' preparation
+        size_t started;
+    } cases[] = {
+        {"running", true, 1},
+        {"preparing", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (m_window->isHidden()) {
+            ASSERT_NE(nullptr, Show());
+        }
+        RecordBlocks({3, 3});
+        ASSERT_EQ(1, ShowRecords(6 * 1048576ull));
+        m_dialog->JoinWindowOf(m_window->GetDevConfigUnify());
+        m_dialog->show();
+        QSignalSpy finished(m_dialog.get(), &QDialog::finished);
+        TakeEvents();
+        simctl::ClearCallLog();
+        int closed = -1;
+        if (c.running) {
+            StartButton()->click();
+            ASSERT_TRUE(kelotest::AdvanceClockUntil([this] { return Bar()->value() > 10; }, 100, 60000));
+            WhileJoining([&] { closed = YK_REM_CloseWin(m_handle); });
+        } else {
+            // Served by the event loop pass of the first block's preparation.
+            QMetaObject::invokeMethod(
+                m_dialog.get(), [&] { closed = YK_REM_CloseWin(m_handle); }, Qt::QueuedConnection);
+            StartButton()->click();
+        }
+        EXPECT_EQ(1, closed);
+        EXPECT_FALSE(m_dialog->IsRunning());
+        EXPECT_EQ(1, finished.count()) << "the dialog ended with the window";
+        const size_t calls = simctl::CallLog().size();
+        EXPECT_TRUE(kelotest::AdvanceClock(2000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(calls, simctl::CallLog().size()) << "no call after the close";
+        EXPECT_EQ(c.started, simctl::CountCalls("NET_DVR_BackupByName"));
+        const std::vector<std::string> lines = Lines();
+        EXPECT_TRUE(std::find(lines.begin(), lines.end(), "Backup ends") == lines.end()) << "its end is not told";
+        EXPECT_TRUE(TakeEvents().empty());
+        m_dialog.reset();
+        m_recordBlocks.clear();
+        m_rows.clear();
+        m_nextRow = 1;
+    }
 }
 
 // ---- as a search page hands found files over ----

@@ -28,6 +28,7 @@
 #include "Public/Dialog/ChaseDialog.h"
 #include "Public/ProgramFont.h"
 #include "Public/Table/CTableView.h"
+#include "YKRemConfigApi.h"
 #include "Zul.h"
 #include "remoteconfig/DeviceConfigWindowFixture.h"
 #include "remoteconfig/DevicePageSteps.h"
@@ -282,6 +283,50 @@ TEST_F(HDDCompanionTest, CancelDuringTheFirstUnmountReportsItByItsResultAndTheOt
     EXPECT_EQ(1u, CallsOf("NET_DVR_RemoteControl")) << "the disk under way finished, no other began";
     EXPECT_EQ(13u, DiskStatus(0));
     EXPECT_EQ(0u, DiskStatus(1));
+}
+
+// The window closed during the first of three unmounts: that disk's
+// unmount completes, no other begins, the busy dialog ends, and the page
+// neither reports nor reads the disks again.
+TEST_F(HDDCompanionTest, ClosingTheWindowEndsTheUnmountingSilently) {
+    LayDisks({{1, 0}, {1, 0}, {1, 0}});
+    ASSERT_NE(nullptr, OpenPage());
+    int closed = -1;
+    bool joined = false;
+    size_t callsAtClose = 0;
+    m_dialogAnswer = [&](QDialog& dialog) {
+        std::vector<std::string> lines;
+        StepBusy(dialog, &lines, 100, 5000, [&] { return !lines.empty() && !lines.back().empty(); });
+        auto* worker = m_page->findChild<CHDDUnmountThread*>();
+        EXPECT_NE(nullptr, worker);
+        if (worker == nullptr) {
+            return int(QDialog::Rejected);
+        }
+        // The clock moves for the disk under way only once the stop was asked.
+        EXPECT_TRUE(kelotest::AdvanceClockDuring([&] { closed = YK_REM_CloseWin(m_handle); },
+                                                 [worker] { return worker->StopRequested(); }));
+        joined = !worker->isRunning();
+        callsAtClose = simctl::CallLog().size();
+        // Left running, the unmounting would hold the page's wait for it.
+        EXPECT_TRUE(kelotest::AdvanceClockUntil([worker] { return !worker->IsCounted(); }, 100, 60000));
+        return dialog.result();
+    };
+    for (int row = 0; row < 3; ++row) {
+        Tick(row);
+    }
+    simctl::ClearCallLog();
+    simctl::SetCallLatency("NET_DVR_RemoteControl", 1000);
+    Button("m_pUnmountBtn")->click();
+    simctl::SetCallLatency("NET_DVR_RemoteControl", 0);
+    EXPECT_EQ(1, closed);
+    EXPECT_TRUE(joined) << "the close joined the worker";
+    EXPECT_TRUE(kelotest::AdvanceClock(2000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(callsAtClose, simctl::CallLog().size()) << "no call after the close";
+    EXPECT_EQ(1u, CallsOf("NET_DVR_RemoteControl")) << "the disk under way finished, no other began";
+    EXPECT_EQ(13u, DiskStatus(0));
+    EXPECT_EQ(0u, DiskStatus(1));
+    EXPECT_TRUE(TakeEvents().empty()) << "no report after the close";
 }
 
 TEST(HDDUnmountThreadTest, WithoutAnOperationObjectTheDialogClosesAndEveryDiskFails) {
