@@ -295,6 +295,18 @@ protected:
         return events;
     }
 
+    // A visit's boxes: none when `told` is null, otherwise one that starts
+    // with it and carries the device's error number.
+    static void ExpectToldOnce(const std::vector<std::string>& events, const char* told, uint32_t error) {
+        if (told == nullptr) {
+            EXPECT_TRUE(events.empty()) << events.front();
+            return;
+        }
+        ASSERT_EQ(1u, events.size());
+        EXPECT_EQ(0u, events[0].find(told)) << events[0];
+        EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(error) + "]")) << events[0];
+    }
+
     // The row's factory for this test only.
     using PageFactory = std::function<YKConfig::CBaseDlgWithBusiness*(YKConfig::CDevConfigUnify*, QWidget*)>;
     void SwapFactory(YKConfig::EHostedPage id, PageFactory factory) {

@@ -198,14 +198,7 @@ TEST_F(SmartRuleListPageTest, AnUnreadIpChannelListIsToldOnceWhereTheDeviceState
         ASSERT_NE(nullptr, page);
         EXPECT_EQ(c.cameras, Cameras(page)->count());
         const std::vector<std::string> events = TakeEvents();
-        if (c.told == nullptr) {
-            EXPECT_TRUE(events.empty()) << events.front();
-        } else {
-            ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
-            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(NET_DVR_NETWORK_FAIL_CONNECT) + "]"))
-                << events[0];
-        }
+        ExpectToldOnce(events, c.told, NET_DVR_NETWORK_FAIL_CONNECT);
         EXPECT_EQ(0u, CallsOf("NET_DVR_SetDVRConfig"));
     }
 }

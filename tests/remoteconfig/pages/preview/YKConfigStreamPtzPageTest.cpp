@@ -312,10 +312,7 @@ TEST_F(StreamPtzPageTest, AFailedReadOfAShowingIsNamedInOneBox) {
         simctl::ClearCallLog();
         ASSERT_EQ(TRUE, m_window->ChangePageToSystem_RS485());
         const std::vector<std::string> events = TakeEvents();
-        ASSERT_EQ(1u, events.size());
-        EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
-        EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(NET_DVR_NETWORK_FAIL_CONNECT) + "]"))
-            << events[0];
+        ExpectToldOnce(events, c.told, NET_DVR_NETWORK_FAIL_CONNECT);
         const std::string decoder = "command=" + std::to_string(kDecoderGet) + " ";
         const std::vector<simctl::CallRecord> calls = simctl::CallLog();
         const bool decoderRead = std::any_of(calls.begin(), calls.end(), [&decoder](const simctl::CallRecord& call) {

@@ -287,13 +287,7 @@ TEST_F(VoiceTalkBindPageTest, AFailedCameraListReadIsToldOnceWhereTheDeviceHasIp
         EXPECT_EQ(c.cameras, Cameras()->count());
         const std::vector<std::string> events = TakeEvents();
         simctl::ClearFaults();
-        if (c.told == nullptr) {
-            EXPECT_TRUE(events.empty()) << events.front();
-        } else {
-            ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
-            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(c.error) + "]")) << events[0];
-        }
+        ExpectToldOnce(events, c.told, c.error);
         YK_REM_CloseWin(m_handle);
         YK_REM_DelWin(m_handle);
         m_window = nullptr;

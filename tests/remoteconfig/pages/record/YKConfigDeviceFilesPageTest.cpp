@@ -325,13 +325,7 @@ TEST_F(DeviceFilesPageTest, AFailedChannelListReadIsToldOnceWhereThePageNeededIt
         std::vector<std::string> events = TakeEvents();
         simctl::ClearFaults();
         EXPECT_EQ(c.cameras, W<QComboBox>("m_pcomboBoxChannel")->count());
-        if (c.told == nullptr) {
-            EXPECT_TRUE(events.empty()) << events.front();
-        } else {
-            ASSERT_EQ(1u, events.size());
-            EXPECT_EQ(0u, events[0].find(c.told)) << events[0];
-            EXPECT_NE(std::string::npos, events[0].find("[" + std::to_string(c.error) + "]")) << events[0];
-        }
+        ExpectToldOnce(events, c.told, c.error);
         ASSERT_EQ(TRUE, m_window->ChangePagetoSystem_VoiceTalkBind());
         TakeEvents();
         ASSERT_EQ(TRUE, m_window->ChangePagetoFiles());
