@@ -128,6 +128,13 @@ QPixmap DeviceWindowShot::ScreenAfterVideo() const {
     YKConfig::CStreamPreviewWnd* preview = YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
         m_window->GetDevConfigUnify()->GetHandle());
     SettleUntilDrawn(preview);
+    return Screen();
+}
+
+QPixmap DeviceWindowShot::Screen() const {
+    if (m_window == nullptr) {
+        return QPixmap();
+    }
     SettlePaced(10);
     const QPixmap screen = GrabScreenArea(QRect(m_window->mapToGlobal(QPoint(0, 0)), m_window->size()), {m_window});
     return WithCaption(screen, m_window->windowTitle());

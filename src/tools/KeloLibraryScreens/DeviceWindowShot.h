@@ -51,9 +51,11 @@ public:
     // Runs in place of a progress dialog's own loop until the dialog closes
     // itself; its result.
     static int SettleUntilFinished(QDialog& dialog);
-    // The window as the screen shows it, once its live preview has drawn ten
-    // more frames: the player draws in a window of its own, which a grab of
-    // the widgets does not take. Captioned.
+    // The window as the screen shows it, captioned.
+    QPixmap Screen() const;
+    // The same once its live preview has drawn ten more frames: the player
+    // draws in a window of its own, which a grab of the widgets does not
+    // take. Only for a page that shows the video, or it waits for ever.
     QPixmap ScreenAfterVideo() const;
 
     // Shows the dialog over the middle of `window`, as it opens there.
