@@ -65,6 +65,9 @@ QPixmap WithCaption(const QPixmap& window, const QString& title) {
 // have been read and the window has adapted its tree to them.
 void WaitForAbilities(QWidget* window) {
     QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
+    // A first settle, so that the animation has come up before its end is
+    // looked for.
+    SettleScreen(100);
     SettleScreenUntil([tree] {
         if (tree == nullptr) {
             return true;
