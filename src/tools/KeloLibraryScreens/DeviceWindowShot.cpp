@@ -6,7 +6,6 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QThread>
@@ -39,13 +38,7 @@ DeviceWindowShot::DeviceWindowShot(const char* address) {
     if (window == nullptr || YK_REM_ShowWin(m_handle) == 0) {
         return;
     }
-    YKConfig::CDevConfigUnify* hub = window->GetDevConfigUnify();
-    for (int waited = 0;
-         hub != nullptr && waited < 2000 && (hub->InitAbilityIsEnd() == 0 || window->ControlDisplayRuns() == 0);
-         ++waited) {
-        Settle(1);
-        QThread::msleep(10);
-    }
+    SettleUntilAdapted(window->GetDevConfigUnify(), [window] { return window->ControlDisplayRuns() > 0; });
     Settle();
     m_window = window;
 }
@@ -99,6 +92,34 @@ void DeviceWindowShot::SettlePaced(int rounds) {
     }
 }
 
+void DeviceWindowShot::SettleUntil(const std::function<bool()>& done) {
+    // Paced, so that the threads the picture waits for get the processor.
+    while (!done()) {
+        Settle(1);
+        QThread::msleep(10);
+    }
+}
+
+void DeviceWindowShot::SettleUntilAdapted(const YKConfig::CDevConfigUnify* hub, const std::function<bool()>& adapted) {
+    SettleUntil([&] { return hub == nullptr || hub->GetUserID() < 0 || (hub->InitAbilityIsEnd() != 0 && adapted()); });
+}
+
+void DeviceWindowShot::SettleUntilDrawn(const YKConfig::CStreamPreviewWnd* preview, uint64_t passes) {
+    if (preview == nullptr) {
+        return;
+    }
+    const uint64_t from = preview->DrawPasses();
+    SettleUntil([&] { return preview->IsPlaying() && preview->DrawPasses() >= from + passes; });
+}
+
+int DeviceWindowShot::SettleUntilFinished(QDialog& dialog) {
+    bool done = false;
+    const QMetaObject::Connection finished = QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
+    SettleUntil([&done] { return done; });
+    QObject::disconnect(finished);
+    return dialog.result();
+}
+
 QPixmap DeviceWindowShot::ScreenAfterVideo() const {
     if (m_window == nullptr) {
         return QPixmap();
@@ -106,11 +127,13 @@ QPixmap DeviceWindowShot::ScreenAfterVideo() const {
     SettlePaced(10);
     YKConfig::CStreamPreviewWnd* preview = YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
         m_window->GetDevConfigUnify()->GetHandle());
-    QElapsedTimer waited;
-    waited.start();
-    const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;
-    while (preview != nullptr && preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
-        SettlePaced(1);
+    SettleUntilDrawn(preview);
+    return Screen();
+}
+
+QPixmap DeviceWindowShot::Screen() const {
+    if (m_window == nullptr) {
+        return QPixmap();
     }
     SettlePaced(10);
     const QPixmap screen = GrabScreenArea(QRect(m_window->mapToGlobal(QPoint(0, 0)), m_window->size()), {m_window});

@@ -1,6 +1,9 @@
 #ifndef KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
 #define KELO_TOOLS_KELOLIBRARYSCREENS_DEVICEWINDOWSHOT_H
 
+#include <cstdint>
+#include <functional>
+
 #include <QPixmap>
 #include <QString>
 
@@ -8,8 +11,10 @@ class QDialog;
 class QWidget;
 
 namespace YKConfig {
+class CDevConfigUnify;
 class CDeviceConfig;
-}
+class CStreamPreviewWnd;
+}  // namespace YKConfig
 
 // A demo device's configuration window brought up by the library as a host
 // brings it up (init, login, new window, show), once it has adapted itself
@@ -30,9 +35,27 @@ public:
     static void Settle(int rounds = 40);
     // Settle rounds 20 ms apart, so that the player's real-time frames come.
     static void SettlePaced(int rounds);
-    // The window as the screen shows it, once its live preview has drawn ten
-    // more frames (at most 15 s): the player draws in a window of its own,
-    // which a grab of the widgets does not take. Captioned.
+    // Settles until `done`, however long a loaded machine takes: a picture
+    // taken before would show a state the window only passes through. What
+    // never comes is a hang, which the runner's guard on the child ends.
+    static void SettleUntil(const std::function<bool()>& done);
+    // Until the capability fetch the window started when it was shown has
+    // ended and `adapted` says the window has laid itself out after it. A
+    // hub without a login starts no fetch, so there is nothing to wait for.
+    static void SettleUntilAdapted(const YKConfig::CDevConfigUnify* hub, const std::function<bool()>& adapted);
+    // Until the preview plays and has drawn `passes` more frames. Not
+    // playing yet is no reason to stop: a page starts its video once it has
+    // read what it shows, which a loaded machine delays past the moment the
+    // picture is asked for. None without a preview.
+    static void SettleUntilDrawn(const YKConfig::CStreamPreviewWnd* preview, uint64_t passes = 10);
+    // Runs in place of a progress dialog's own loop until the dialog closes
+    // itself; its result.
+    static int SettleUntilFinished(QDialog& dialog);
+    // The window as the screen shows it, captioned.
+    QPixmap Screen() const;
+    // The same once its live preview has drawn ten more frames: the player
+    // draws in a window of its own, which a grab of the widgets does not
+    // take. Only for a page that shows the video, or it waits for ever.
     QPixmap ScreenAfterVideo() const;
 
     // Shows the dialog over the middle of `window`, as it opens there.

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,14 +97,7 @@ QPixmap PictureAtmTransaction() {
         if (auto* type = dialog.findChild<QComboBox*>(QStringLiteral("m_pcomboBoxMainType"))) {
             type->setCurrentIndex(1);
         }
-        YKConfig::CStreamPreviewWnd* preview =
-            YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
-                window.GetDevConfigUnify()->GetHandle());
-        QElapsedTimer waited;
-        waited.start();
-        const uint64_t from = preview != nullptr ? preview->DrawPasses() : 0;
-        while (preview != nullptr && preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
-            DeviceWindowShot::SettlePaced(1);
-        }
+        DeviceWindowShot::SettleUntilDrawn(YKConfig::Singleton<YKConfig::CPreviewWndMgr>::instance()->GetPreWndByHandle(
+            window.GetDevConfigUnify()->GetHandle()));
     });
 }

@@ -17,10 +17,14 @@ constexpr const char* kCcdShotCameraId = "cam-lobby";
 constexpr uint32_t kCcdShotImageGet = 3255;
 constexpr int kCcdShotGroup = 15;
 
+// Whether a sub-page shows the camera's live picture: those that do not
+// never start it, so waiting for its frames would never end.
+enum class ECcdShotVideo { Shown, None };
+
 // The lobby camera's camera image page on one sub-page, its image record
 // edited for the picture first and put back afterwards; `onPage` runs once
 // the sub-page shows, before the screen is taken.
-QPixmap CcdShot(int sub, const std::function<void(NET_DVR_ISP_CAMERAPARAMCFG&)>& edit,
+QPixmap CcdShot(int sub, ECcdShotVideo video, const std::function<void(NET_DVR_ISP_CAMERAPARAMCFG&)>& edit,
                 const std::function<void(YKConfig::CDeviceConfig*)>& onPage = nullptr) {
     std::vector<uint8_t> before;
     if (!simctl::ReadDeviceConfig(kCcdShotCameraId, kCcdShotImageGet, 1, &before) ||
@@ -40,7 +44,7 @@ QPixmap CcdShot(int sub, const std::function<void(NET_DVR_ISP_CAMERAPARAMCFG&)>&
             if (onPage) {
                 onPage(window);
             }
-            picture = shot.ScreenAfterVideo();
+            picture = video == ECcdShotVideo::Shown ? shot.ScreenAfterVideo() : shot.Screen();
         }
     }
     simctl::WriteDeviceConfig(kCcdShotCameraId, kCcdShotImageGet, 1, before);
@@ -52,7 +56,7 @@ QPixmap CcdShot(int sub, const std::function<void(NET_DVR_ISP_CAMERAPARAMCFG&)>&
 // The backlight sub-page in the custom mode: the camera's live picture with
 // its stored area, a quarter of the picture right of the middle, drawn over it.
 QPixmap PictureCcdBacklight() {
-    return CcdShot(7, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+    return CcdShot(7, ECcdShotVideo::Shown, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
         NET_DVR_BACKLIGHT& backlight = image.struCommonParam.struBase.struBackLight;
         backlight.byBacklightMode = 6;
         backlight.byBacklightLevel = 60;
@@ -65,7 +69,7 @@ QPixmap PictureCcdBacklight() {
 
 // The day/night sub-page on the schedule: the day from 07:30 to 19:15.
 QPixmap PictureCcdDayNight() {
-    return CcdShot(4, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+    return CcdShot(4, ECcdShotVideo::None, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
         NET_DVR_CAMERAPARAMCFG& common = image.struCommonParam.struBase;
         common.byDayNightFilterType = 3;
         common.byBeginHour = 7;
@@ -80,7 +84,7 @@ QPixmap PictureCcdDayNight() {
 // The noise reduction sub-page in the expert mode with its spectral and
 // temporal levels.
 QPixmap PictureCcdNoiseReduction() {
-    return CcdShot(6, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
+    return CcdShot(6, ECcdShotVideo::None, [](NET_DVR_ISP_CAMERAPARAMCFG& image) {
         NET_DVR_CAMERAPARAMCFG& common = image.struCommonParam.struBase;
         common.byDigitalNoiseReductionEnable = 2;
         common.bySpectralLevel = 35;

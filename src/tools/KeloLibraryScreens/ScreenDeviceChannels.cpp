@@ -2,7 +2,6 @@
 #include <string>
 
 #include <QSpinBox>
-#include <QThread>
 
 #include "CDeviceConfig.h"
 #include "ConfigWithDevThread.h"
@@ -36,11 +35,8 @@ QPixmap ChannelsPicture(const char* address, int startChannel, int page) {
     abilities.emplace(startChannel, StartChannelAbility(startChannel));
     window->SetIPChannelAbilities(abilities, {});
     shot.Click(9, 0);
-    for (int waited = 0; window->ChannelReader() != nullptr && !window->ChannelReader()->isFinished() && waited < 2000;
-         ++waited) {
-        DeviceWindowShot::Settle(1);
-        QThread::msleep(10);
-    }
+    DeviceWindowShot::SettleUntil(
+        [window] { return window->ChannelReader() == nullptr || window->ChannelReader()->isFinished(); });
     DeviceWindowShot::Settle();
     if (page > 1) {
         if (auto* box = window->findChild<QSpinBox*>(QStringLiteral("m_pSpinBoxPage"))) {

@@ -1,10 +1,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 
 #include "CDeviceConfig.h"
 #include "DeviceWindowShot.h"
@@ -26,17 +24,7 @@ void FilesPictureChoose(YKConfig::CDeviceConfig* window, const char* combo, cons
 // Presses the search button of one half; its progress runs until it closes
 // by itself. Then two rows are ticked and the table shows its top.
 void FilesPictureSearch(YKConfig::CDeviceConfig* window, const char* button, const char* table) {
-    YKConfig::CModalSeam::SetDialogHook([](QDialog& dialog) {
-        bool done = false;
-        QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
-        QElapsedTimer waited;
-        waited.start();
-        while (!done && waited.elapsed() < 20000) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
-        return dialog.result();
-    });
+    YKConfig::CModalSeam::SetDialogHook(&DeviceWindowShot::SettleUntilFinished);
     if (auto* search = window->findChild<QPushButton*>(QLatin1String(button))) {
         search->click();
     }

@@ -1,13 +1,12 @@
 #include <QCoreApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
 
 #include <memory>
 
 #include "CDevConfigUnify.h"
+#include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
 #include "Public/CModalSeam.h"
 #include "Public/Dialog/CProgress.h"
@@ -56,17 +55,7 @@ public:
 
     // Presses Search; the progress dialog runs until it closes by itself.
     static void Search(QPushButton* button) {
-        YKConfig::CModalSeam::SetDialogHook([](QDialog& dialog) {
-            bool done = false;
-            QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
-            QElapsedTimer waited;
-            waited.start();
-            while (!done && waited.elapsed() < 20000) {
-                QCoreApplication::processEvents();
-                QThread::msleep(5);
-            }
-            return dialog.result();
-        });
+        YKConfig::CModalSeam::SetDialogHook(&DeviceWindowShot::SettleUntilFinished);
         button->click();
         YKConfig::CModalSeam::SetDialogHook(YKConfig::CModalSeam::DialogHook());
         Settle();

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QThread>
 
 #include <cstring>
 #include <fstream>
@@ -124,28 +123,22 @@ QPixmap PictureMatrixSubsystemDialog() {
 QPixmap PictureMatrixBoardDecoder() {
     return MatrixShot([](YKConfig::CMatrixConfig& window) {
         QPixmap picture;
-        YKConfig::CModalSeam::ScopedHooks hooks(
-            [](YKConfig::CModalSeam::Kind, const QString&, const QString&, QMessageBox::StandardButtons) {
-                return QMessageBox::Ok;
-            },
-            [&picture](QDialog& dialog) {
-                auto* board = dynamic_cast<YKConfig::CDecoderConfig*>(&dialog);
-                if (board == nullptr) {
-                    return int(QDialog::Rejected);
-                }
-                board->move(40, 40);
-                board->show();
-                YKConfig::CDevConfigUnify* hub = board->GetDevConfigUnify();
-                for (int waited = 0;
-                     hub != nullptr && waited < 2000 && (hub->InitAbilityIsEnd() == 0 || board->ParseEndRuns() == 0);
-                     ++waited) {
-                    DeviceWindowShot::Settle(1);
-                    QThread::msleep(10);
-                }
-                picture = MatrixShotScreen(*board);
-                board->close();
-                return int(QDialog::Rejected);
-            });
+        YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
+                                                   QMessageBox::StandardButtons) { return QMessageBox::Ok; },
+                                                [&picture](QDialog& dialog) {
+                                                    auto* board = dynamic_cast<YKConfig::CDecoderConfig*>(&dialog);
+                                                    if (board == nullptr) {
+                                                        return int(QDialog::Rejected);
+                                                    }
+                                                    board->move(40, 40);
+                                                    board->show();
+                                                    DeviceWindowShot::SettleUntilAdapted(
+                                                        board->GetDevConfigUnify(),
+                                                        [board] { return board->ParseEndRuns() > 0; });
+                                                    picture = MatrixShotScreen(*board);
+                                                    board->close();
+                                                    return int(QDialog::Rejected);
+                                                });
         window.on_RemoteCfgBtn_clicked();
         return picture;
     });
@@ -206,10 +199,8 @@ QPixmap MatrixPanelShot(int sub, int group, int page,
                 panel->move(40, 40);
                 const int runs = panel->ControlDisplayRuns();
                 panel->show();
-                for (int waited = 0; waited < 2000 && panel->ControlDisplayRuns() <= runs; ++waited) {
-                    DeviceWindowShot::Settle(1);
-                    QThread::msleep(10);
-                }
+                DeviceWindowShot::SettleUntilAdapted(panel->LentHub(),
+                                                     [panel, runs] { return panel->ControlDisplayRuns() > runs; });
                 MatrixPanelShotClick(panel->findChild<QTreeView*>(QStringLiteral("m_treeView")), sub, group);
                 DeviceWindowShot::Settle();
                 if (panel->Page(page) != nullptr) {

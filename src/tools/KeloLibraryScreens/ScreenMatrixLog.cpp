@@ -2,14 +2,13 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPushButton>
-#include <QThread>
 
 #include <string>
 #include <vector>
 
 #include "CMatrix.h"
+#include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
 #include "Public/CModalSeam.h"
 #include "Public/Layout/CPageStackFitter.h"
@@ -92,19 +91,8 @@ QPixmap PictureMatrixLog() {
         MatrixLogShotChoose(page.findChild<QComboBox*>(QStringLiteral("m_pcomboBox_Main")), 3);
         YKConfig::CModalSeam::ScopedHooks hooks([](YKConfig::CModalSeam::Kind, const QString&, const QString&,
                                                    QMessageBox::StandardButtons) { return QMessageBox::Ok; },
-                                                [](QDialog& dialog) {
-                                                    // The progress closes itself once every row is in.
-                                                    bool done = false;
-                                                    QObject::connect(&dialog, &QDialog::finished,
-                                                                     [&done] { done = true; });
-                                                    QElapsedTimer guard;
-                                                    guard.start();
-                                                    while (!done && guard.elapsed() < 20000) {
-                                                        QCoreApplication::processEvents();
-                                                        QThread::msleep(5);
-                                                    }
-                                                    return dialog.result();
-                                                });
+                                                // The progress closes itself once every row is in.
+                                                &DeviceWindowShot::SettleUntilFinished);
         if (auto* search = page.findChild<QPushButton*>(QStringLiteral("m_ppushButton_Search"))) {
             search->click();
         }

@@ -1,11 +1,9 @@
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,15 +85,13 @@ QPixmap PictureRemoteBackup() {
             if (auto* start = dialog.findChild<QPushButton*>(QStringLiteral("m_pStartBtn"))) {
                 start->click();
             }
-            // The device takes two seconds a file on the real clock.
+            // The device takes two seconds a file on the real clock; the run
+            // that started always ends with its closing line.
             auto* lines = dialog.findChild<QListWidget*>(QStringLiteral("m_listErrInfo"));
-            QElapsedTimer waited;
-            waited.start();
-            while (lines != nullptr && waited.elapsed() < 30000 &&
-                   (dialog.IsRunning() || lines->count() == 0 ||
-                    lines->item(lines->count() - 1)->text() != QObject::tr("Backup ends"))) {
-                DeviceWindowShot::SettlePaced(5);
-            }
+            DeviceWindowShot::SettleUntil([&dialog, lines] {
+                return lines == nullptr || (!dialog.IsRunning() && lines->count() > 0 &&
+                                            lines->item(lines->count() - 1)->text() == QObject::tr("Backup ends"));
+            });
             DeviceWindowShot::SettlePaced(10);
             picture = DeviceWindowShot::GrabOver(*window, dialog, dialog.GetTitle());
             dialog.close();

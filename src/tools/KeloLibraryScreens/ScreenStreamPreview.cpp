@@ -2,11 +2,11 @@
 #include <memory>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QThread>
 #include <QWidget>
 
+#include "DeviceWindowShot.h"
 #include "LibraryScreens.h"
 #include "ScreenRuns.h"
 #include "XRNetSDK.h"
@@ -58,12 +58,7 @@ public:
 
     // Until a few frames have been drawn over.
     QPixmap Grab() {
-        QElapsedTimer waited;
-        waited.start();
-        const uint64_t from = m_preview->DrawPasses();
-        while (m_preview->DrawPasses() < from + 10 && waited.elapsed() < 15000) {
-            PreviewShotSettle(1);
-        }
+        DeviceWindowShot::SettleUntilDrawn(m_preview.get());
         PreviewShotSettle(10);
         return GrabScreenArea(QRect(m_host.mapToGlobal(QPoint(0, 0)), m_host.size()), {&m_host});
     }

@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QMenu>
@@ -113,16 +112,14 @@ QPixmap PictureEMapView(CScreenSite& site) {
 
     // A motion of the Lobby camera, raised by its simulated device.
     auto* alarms = Kelo7310::CSingleton<Kelo7310::CAlarmMgr>::Instance();
-    alarms->OnGuard(site.Devices()[1]);
+    const auto guard = alarms->OnGuard(site.Devices()[1]);
     simctl::AlarmFields motion;
     motion.type = 3;
     motion.channels = {0};
     simctl::SendAlarm("cam-lobby", COMM_ALARM_V30, simctl::AlarmBodyV30(motion));
-    QElapsedTimer waited;
-    waited.start();
-    while (!regions.empty() && !regions.front()->IsInAlarm() && waited.elapsed() < 5000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    // Only an open alarm channel brings the motion in.
+    const bool armed = !guard.Empty() && guard->GetAlarmHandle() != -1;
+    SettleScreenUntil([&] { return !armed || regions.empty() || regions.front()->IsInAlarm(); }, 50);
 
     host.move(40, 40);
     host.show();

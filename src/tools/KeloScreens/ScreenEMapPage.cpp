@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSlider>
 
 #include <cstdio>
@@ -49,7 +48,7 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
     if (!edit) {
         // A motion on the first hot spot's camera, raised by its simulated
         // device: that camera's hot spot blinks.
-        alarms->OnGuard(site.Devices()[0]);
+        const auto guard = alarms->OnGuard(site.Devices()[0]);
         simctl::AlarmFields motion;
         motion.type = 3;
         // The flag of the first hot spot's channel (channel numbers from 1).
@@ -59,9 +58,13 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
         }
         motion.channels = {flag};
         simctl::SendAlarm("recorder", COMM_ALARM_V30, simctl::AlarmBodyV30(motion));
-        QElapsedTimer waited;
-        waited.start();
-        auto alarmed = [&page] {
+        // Only an open alarm channel brings the motion in, and only to a
+        // hot spot.
+        const bool armed = !guard.Empty() && guard->GetAlarmHandle() != -1;
+        auto alarmed = [&page, armed] {
+            if (!armed || page.GetCameraNodeCount() == 0) {
+                return true;
+            }
             for (CCameraNode* node : page.GetCameraNodes()) {
                 if (node->IsInAlarm()) {
                     return true;
@@ -69,9 +72,7 @@ QPixmap ScreenEMapPage(CScreenSite& site, bool edit) {
             }
             return false;
         };
-        while (!alarmed() && waited.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        }
+        SettleScreenUntil(alarmed, 50);
     } else {
         page.findChild<QToolButton*>(QStringLiteral("m_pBtnEditEMap"))->click();
         if (page.GetCameraNodeCount() >= 3) {

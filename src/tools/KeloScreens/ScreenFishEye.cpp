@@ -1,5 +1,4 @@
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -65,12 +64,9 @@ QPixmap GrabFishEye(CScreenSite& site, const std::function<void(FishEyeDialog&)>
     live.show();
     Kelo7310::CPreviewChannel preview;
     preview.SetParams(camera->GetUserID(), channels.front()->GetChannelNo(), false);
-    preview.StartPreview(static_cast<MOVRA_HWND>(live.winId()));
-    QElapsedTimer waited;
-    waited.start();
-    while (simctl::FramesShown(preview.getPort()) == 0 && waited.elapsed() < 8000) {
-        SettleScreen(100);
-    }
+    // A preview that did not start shows nothing to wait for.
+    const bool previewing = preview.StartPreview(static_cast<MOVRA_HWND>(live.winId()));
+    SettleScreenUntil([&] { return !previewing || simctl::FramesShown(preview.getPort()) > 0; });
 
     if (simctl::FramesShown(preview.getPort()) == 0) {
         std::fprintf(stderr, "fisheye: the camera shows no picture\n");

@@ -1,4 +1,3 @@
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "DeviceManage/CGuideDialog.h"
@@ -50,11 +49,7 @@ bool ScreenImportSite(CScreenSite& site) {
 }
 
 void ScreenWaitForThumbnails(CImportDevTree* tree) {
-    QElapsedTimer waited;
-    waited.start();
-    while (tree != nullptr && tree->IsRefreshing() && waited.elapsed() < 60000) {
-        SettleScreen(200);
-    }
+    SettleScreenUntil([tree] { return tree == nullptr || !tree->IsRefreshing(); }, 200);
 }
 
 }  // namespace

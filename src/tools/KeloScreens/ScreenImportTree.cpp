@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPoint>
@@ -33,11 +32,7 @@ QPixmap PictureImportTree(CScreenSite& site) {
     tree.move(40, 40);
     tree.show();
     tree.SetModel(devices);
-    QElapsedTimer waited;
-    waited.start();
-    while (tree.IsRefreshing() && waited.elapsed() < 60000) {
-        SettleScreen(200);
-    }
+    SettleScreenUntil([&tree] { return !tree.IsRefreshing(); }, 200);
     tree.UpdateStatus();
     SettleScreen();
 

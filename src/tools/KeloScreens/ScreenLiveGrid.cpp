@@ -1,5 +1,4 @@
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -89,9 +88,7 @@ QPixmap PictureLiveGrid(CScreenSite& site, const std::function<void(CMainViewMul
         auto* tree = page->findChild<CMainviewGroupView*>();
         tree->expandAll();
         play(page, tree);
-        // Until every playing window shows a picture, at most a few seconds.
-        QElapsedTimer waited;
-        waited.start();
+        // Until every playing window shows a picture.
         auto allShown = [&] {
             for (CPreviewPlayWnd* w : page->GetAllPlayWnd()) {
                 if (w->IsPreviewing() && simctl::CameraShown(w->GetPreview()->getPort()) == 0) {
@@ -100,9 +97,7 @@ QPixmap PictureLiveGrid(CScreenSite& site, const std::function<void(CMainViewMul
             }
             return true;
         };
-        while (!allShown() && waited.elapsed() < 8000) {
-            SettleScreen(100);
-        }
+        SettleScreenUntil(allShown);
         SettleScreen(600);
         // The pictures are drawn into native windows of their own, which only
         // the screen shows.

@@ -3,7 +3,6 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QDropEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
@@ -44,15 +43,6 @@ void DropFromTree(CMainviewGroupView* tree, const QModelIndex& index, CPreviewPl
     QApplication::sendEvent(window, &drop);
     CPreviewPlayWnd::SetDragHooks(nullptr, nullptr);
     delete mime;
-}
-
-// Waits on the real clock until `done`, at most `ms`.
-void SettleUntil(const std::function<bool()>& done, int ms) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < ms) {
-        SettleScreen(100);
-    }
 }
 
 }  // namespace
@@ -105,10 +95,10 @@ QPixmap PictureLiveGridPlayback(CScreenSite& site) {
         const QVector<CPreviewPlayWnd*> windows = page->GetAllPlayWnd();
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Lobby")), windows[0]);
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Yard PTZ")), windows[1]);
-        SettleUntil([&] { return windows[0]->IsPreviewing(); }, 4000);
+        SettleScreenUntil([&] { return windows[0]->IsPreviewing(); });
         page->SetSelectedPlayWnd(windows[0], true);
         windows[0]->SwitchState();
-        SettleUntil([&] { return windows[0]->IsPlaybacking(); }, 8000);
+        SettleScreenUntil([&] { return windows[0]->IsPlaybacking(); });
         SettleScreen(1500);
     });
 }
@@ -120,7 +110,7 @@ QPixmap PictureLiveGridMenu(CScreenSite& site) {
         const QVector<CPreviewPlayWnd*> windows = page->GetAllPlayWnd();
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Lobby")), windows[0]);
         DropFromTree(tree, tree->model()->index(0, 0, LiveGridGroupRow(tree, "Gate PTZ")), windows[1]);
-        SettleUntil([&] { return windows[1]->IsPreviewing(); }, 4000);
+        SettleScreenUntil([&] { return windows[1]->IsPreviewing(); });
         SettleScreen(300);
         // The menu stays open for the picture instead of running modally.
         CModalSeam::ScopedHooks menus(

@@ -83,14 +83,7 @@ QPixmap PictureLocalLogSearch(CScreenSite& site) {
     page.setGeometry(20, 20, 1180, 640);
     page.show();
     page.findChild<QComboBox*>("pLogTypeCbox")->setCurrentIndex(1);
-    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [](QDialog& dialog) {
-        bool done = false;
-        QObject::connect(&dialog, &QDialog::finished, [&] { done = true; });
-        for (int i = 0; i < 500 && !done; ++i) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-        }
-        return dialog.result();
-    });
+    CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), &SettleScreenUntilFinished);
     page.on_pSearchBtn_clicked();
     SettleScreen();
     return GrabScreen(&page);

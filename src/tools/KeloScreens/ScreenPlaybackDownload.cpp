@@ -182,14 +182,7 @@ QPixmap PicturePlaybackSmartSearch(CScreenSite& site) {
     }
     scene.window->OnDrawFullScreen();
     {
-        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), [](QDialog& dialog) {
-            int result = -1;
-            QObject::connect(&dialog, &QDialog::finished, [&](int code) { result = code; });
-            for (int i = 0; i < 100 && result < 0; ++i) {
-                SettleScreen(100);
-            }
-            return result;
-        });
+        CModalSeam::ScopedHooks hooks(CModalSeam::MessageHook(), &SettleScreenUntilFinished);
         scene.window->OnAnalysis();
     }
     scene.window->OnDrawFullScreen();

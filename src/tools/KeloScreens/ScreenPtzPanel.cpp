@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -75,7 +74,7 @@ QPixmap PicturePtzPanel(CScreenSite& site) {
 
     Kelo7310::CPreviewStream preview;
     preview.SetParem(camera);
-    preview.StartPreview(static_cast<MOVRA_HWND>(video->winId()));
+    const bool previewing = preview.StartPreview(static_cast<MOVRA_HWND>(video->winId()));
     SettleScreen(800);
 
     // The camera's presets and its first route, as an installer left them.
@@ -112,13 +111,10 @@ QPixmap PicturePtzPanel(CScreenSite& site) {
     auto* tabs = panel.findChild<QTabWidget*>(QStringLiteral("m_pTabWidget"));
     tabs->setCurrentWidget(panel.findChild<QWidget*>(QStringLiteral("m_pTabCruise")));
     // The picture shows a move with the frames the camera sends after it:
-    // wait for some seconds of them, however far a slow machine lags.
+    // wait for some seconds of them, however far a slow machine lags. A
+    // preview that did not start sends none.
     const uint64_t framesBefore = simctl::FramesShown(preview.getPort());
-    QElapsedTimer waited;
-    waited.start();
-    while (simctl::FramesShown(preview.getPort()) < framesBefore + 150 && waited.elapsed() < 30000) {
-        SettleScreen(100);
-    }
+    SettleScreenUntil([&] { return !previewing || simctl::FramesShown(preview.getPort()) >= framesBefore + 150; });
     SettleScreen(300);
 
     const QPixmap picture = GrabScreenArea(QRect(0, 0, host.width(), host.height()), {&host});

@@ -65,16 +65,20 @@ QPixmap WithCaption(const QPixmap& window, const QString& title) {
 // have been read and the window has adapted its tree to them.
 void WaitForAbilities(QWidget* window) {
     QTreeView* tree = window->findChild<QTreeView*>(QStringLiteral("m_pMainTreeView"));
-    for (int waited = 0; tree != nullptr && waited < 20000; waited += 100) {
-        SettleScreen(100);
-        bool loading = false;
+    // A first settle, so that the animation has come up before its end is
+    // looked for.
+    SettleScreen(100);
+    SettleScreenUntil([tree] {
+        if (tree == nullptr) {
+            return true;
+        }
         for (QLabel* label : tree->findChildren<QLabel*>()) {
-            loading = loading || label->isVisible();
+            if (label->isVisible()) {
+                return false;
+            }
         }
-        if (!loading) {
-            return;
-        }
-    }
+        return true;
+    });
 }
 
 // Presses the mouse on the tree's item as the operator does, opening its
@@ -1292,9 +1296,7 @@ QPixmap PictureDeviceConfigVqd(CScreenSite&) {
         });
         poll.start();
         diagnose->click();
-        for (int waited = 0; !answered && waited < 5000; waited += 100) {
-            SettleScreen(100);
-        }
+        SettleScreenUntil([&answered] { return answered; });
         poll.stop();
         SettleScreen(300);
         return answered ? GrabScreen(window) : QPixmap();

@@ -381,6 +381,20 @@ void SettleScreen(int milliseconds) {
     loop.exec();
 }
 
+void SettleScreenUntil(const std::function<bool()>& done, int stepMilliseconds) {
+    while (!done()) {
+        SettleScreen(stepMilliseconds);
+    }
+}
+
+int SettleScreenUntilFinished(QDialog& dialog) {
+    bool done = false;
+    const QMetaObject::Connection finished = QObject::connect(&dialog, &QDialog::finished, [&done] { done = true; });
+    SettleScreenUntil([&done] { return done; });
+    QObject::disconnect(finished);
+    return dialog.result();
+}
+
 QPixmap GrabScreen(QWidget* widget) {
     NoteCutTexts(widget);
     QPixmap picture = widget->grab();

@@ -32,6 +32,13 @@ const std::vector<ScreenWindow>& AllScreenWindows();
 
 // Lets layouts, polish, animations and queued work settle.
 void SettleScreen(int milliseconds = 400);
+// Settles in steps until `done`, however long a loaded machine takes: a
+// picture taken before would show a state the window only passes through.
+// What never comes is a hang, which the runner's guard on the child ends.
+void SettleScreenUntil(const std::function<bool()>& done, int stepMilliseconds = 100);
+// Runs in place of a dialog's own loop until the dialog closes itself, as a
+// search's progress does once its rows are in; the dialog's result.
+int SettleScreenUntilFinished(QDialog& dialog);
 // The widget as shown, with any open pop-up window drawn over it where it
 // stands on the screen.
 QPixmap GrabScreen(QWidget* widget);
