@@ -121,11 +121,9 @@ CAlarm::~CAlarm() = default;
 QPushButton* CAlarm::ApplyButton() { return m_ui->m_pBtnApplyAlarm; }
 
 bool CAlarm::IpChannelsPossible() {
-    CRecordSlot<SoftHardwareConfig> device(m_pDevConfigUnify, -1);
-    if (!device.Read().ok()) {
-        return true;  // the IP input read tells the failure
-    }
-    return ChannelListRules::StatesIpChannels(device.Get());
+    // Unread device parameters count as possible: the IP input read tells
+    // the failure.
+    return m_pDevConfigUnify == nullptr || ChannelListRules::ReadStatesIpChannels(*m_pDevConfigUnify);
 }
 
 QString CAlarm::ReadFailureNameOf(int configId) const {
