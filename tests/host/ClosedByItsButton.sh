@@ -56,16 +56,9 @@ HostEnded() {
     [ -n "$host" ] && ! kill -0 "$host" 2>/dev/null
 }
 
-# The server picks a free display itself and names it once it takes
-# connections, so parallel runs never race for one.
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-groups+=("$!")
-until [ -s "$work/display" ]; do
-    Guard "the virtual display does not start"
-    sleep 0.1
-done
-export DISPLAY=":$(head -n 1 "$work/display")"
-unset WAYLAND_DISPLAY
+# shellcheck source=VirtualDisplay.sh
+. "$here/VirtualDisplay.sh"
+StartVirtualDisplay "$work"
 export QT_QPA_PLATFORM=xcb
 
 # The title bar and its close button are the window manager's.

@@ -1,0 +1,28 @@
+# shellcheck shell=bash
+# Sourced by the host checks that need a display of their own.
+#
+# StartVirtualDisplay <work folder>: starts a virtual display server in a
+# process group of its own, adds that group to the caller's "groups" (which
+# its exit trap kills), waits for the server through the caller's Guard, and
+# exports DISPLAY. The server's output goes to <work folder>/xvfb.log.
+#
+# The server picks a free display itself and names it once it takes
+# connections, so parallel runs never race for one. It never resets: by
+# default it starts afresh each time its last client leaves, and drops every
+# client still connecting then. The checks poll the display with short-lived
+# tools while the window manager connects, so a poll that ended at the wrong
+# moment took the window manager with it, on a busy machine now and then.
+StartVirtualDisplay() {
+    local work=$1
+    setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+        3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    groups+=("$!")
+    # The number is written before its line's end, so the line is waited for.
+    until [ "$(wc -l 2>/dev/null <"$work/display" || echo 0)" -ge 1 ]; do
+        Guard "the virtual display does not start"
+        sleep 0.1
+    done
+    DISPLAY=":$(head -n 1 "$work/display")"
+    export DISPLAY
+    unset WAYLAND_DISPLAY
+}
