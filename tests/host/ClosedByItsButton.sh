@@ -22,17 +22,10 @@ done
 mkdir -p "$(dirname "$picture")"
 rm -f "$picture"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelo-close-button.XXXXXX")
-groups=()
+# shellcheck source=VirtualDisplay.sh
+. "$here/VirtualDisplay.sh"
+OpenCheckWork kelo-close-button
 host=
-finish() {
-    for group in "${groups[@]}"; do
-        kill -- "-$group" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
 
 deadline=$((SECONDS + 60))
 Fail() {
@@ -56,8 +49,6 @@ HostEnded() {
     [ -n "$host" ] && ! kill -0 "$host" 2>/dev/null
 }
 
-# shellcheck source=VirtualDisplay.sh
-. "$here/VirtualDisplay.sh"
 StartVirtualDisplay "$work"
 export QT_QPA_PLATFORM=xcb
 

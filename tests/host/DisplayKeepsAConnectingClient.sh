@@ -15,16 +15,9 @@ for tool in Xvfb xprop python3 setsid; do
     fi
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelo-display.XXXXXX")
-groups=()
-finish() {
-    for group in "${groups[@]}"; do
-        kill -- "-$group" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap finish EXIT
+# shellcheck source=VirtualDisplay.sh
+. "$here/VirtualDisplay.sh"
+OpenCheckWork kelo-display
 
 deadline=$((SECONDS + 60))
 Guard() {
@@ -35,8 +28,6 @@ Guard() {
     fi
 }
 
-# shellcheck source=VirtualDisplay.sh
-. "$here/VirtualDisplay.sh"
 StartVirtualDisplay "$work"
 
 python3 - "${DISPLAY#:}" <<'PROBE'

@@ -1,6 +1,10 @@
 # shellcheck shell=bash
 # Sourced by the host checks that need a display of their own.
 #
+# OpenCheckWork <name>: makes the check's work folder "work" and an empty
+# "groups"; when the check exits, every process group in "groups" is killed
+# and waited for, and the folder removed.
+#
 # StartVirtualDisplay <work folder>: starts a virtual display server in a
 # process group of its own, adds that group to the caller's "groups" (which
 # its exit trap kills), waits for the server through the caller's Guard, and
@@ -12,6 +16,19 @@
 # client still connecting then. The checks poll the display with short-lived
 # tools while the window manager connects, so a poll that ended at the wrong
 # moment took the window manager with it, on a busy machine now and then.
+OpenCheckWork() {
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    groups=()
+    trap CloseCheckWork EXIT
+}
+CloseCheckWork() {
+    for group in "${groups[@]}"; do
+        kill -- "-$group" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
 StartVirtualDisplay() {
     local work=$1
     setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
