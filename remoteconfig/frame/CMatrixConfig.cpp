@@ -190,9 +190,7 @@ void CMatrixConfig::ShowSubsystemRows(int type) {
     if (m_bReloadSubsys) {
         if (!Matrix()->GetAllSubsysInfo(*m_struAllSubsysInfo)) {
             // An empty table would pass for a matrix without such boards.
-            const CPageContext context;
-            MatrixPageMessages::RecordReadError(context, m_lUserID);
-            MatrixPageMessages::ShowReadFailure(context, this, tr("subsystem information"));
+            TellSubsystemsUnread();
             return;
         }
         m_bReloadSubsys = false;
@@ -209,6 +207,12 @@ void CMatrixConfig::ShowSubsystemRows(int type) {
         }
         table->SetUserDefineData(at, kRecordColumn, row.record, Qt::UserRole);
     }
+}
+
+void CMatrixConfig::TellSubsystemsUnread() {
+    const CPageContext context;
+    MatrixPageMessages::RecordReadError(context, m_lUserID);
+    MatrixPageMessages::ShowReadFailure(context, this, tr("subsystem information"));
 }
 
 void CMatrixConfig::ClickMatrixConfigSlot(int iID, int) {
@@ -340,6 +344,9 @@ void CMatrixConfig::on_ApplyBtn_clicked() {
     }
     std::memset(device.get(), 0, sizeof(*device));
     if (!Matrix()->GetAllSubsysInfo(*device)) {
+        // Nothing is sent without the device's list to compare with; a
+        // silent press would pass for edits that were applied.
+        TellSubsystemsUnread();
         return;
     }
     if (std::memcmp(device.get(), m_struAllSubsysInfo.get(), sizeof(*device)) == 0) {

@@ -64,6 +64,9 @@ private:
     void showListTable(int item);
     void ShowPanelRow();
     void ShowSubsystemRows(int type);
+    // The matrix could not give its subsystem information: told over the
+    // window with the device's error.
+    void TellSubsystemsUnread();
     // The record index of the row (its column 1's user data), -1 when the
     // row carries none in range.
     int RecordOfRow(const QModelIndex& index) const;

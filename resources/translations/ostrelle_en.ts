@@ -8419,6 +8419,10 @@ color: rgb(0, 0, 0);
         <translation>Array Exception</translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>Exception</source>
         <translation>Exception</translation>
     </message>
@@ -8433,6 +8437,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>IP Address Conflict</source>
         <translation>IP Address Conflict</translation>
+    </message>
+    <message>
+        <source>IP alarm output parameters</source>
+        <translation>IP alarm output parameters</translation>
     </message>
     <message>
         <source>IP channel parameters</source>
@@ -8469,6 +8477,10 @@ color: rgb(0, 0, 0);
     <message>
         <source>Video Signal Exception</source>
         <translation>Video Signal Exception</translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
+        <translation>alarm output parameters</translation>
     </message>
     <message>
         <source>exception handling</source>
@@ -15820,6 +15832,10 @@ Settings</translation>
         <source>Trigger No.</source>
         <translation>Trigger No.</translation>
     </message>
+    <message>
+        <source>Trigger status</source>
+        <translation>Trigger status</translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CTriggerSet</name>
@@ -16730,6 +16746,10 @@ Settings</translation>
     <message>
         <source>Defence Area</source>
         <translation>Defence Area</translation>
+    </message>
+    <message>
+        <source>Defence area status</source>
+        <translation>Defence area status</translation>
     </message>
     <message>
         <source>Error</source>

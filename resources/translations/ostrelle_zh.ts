@@ -8416,6 +8416,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Exception</source>
         <translation type="unfinished"></translation>
     </message>
@@ -8429,6 +8433,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>IP Address Conflict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP alarm output parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -8465,6 +8473,10 @@ color: rgb(0, 0, 0);
     </message>
     <message>
         <source>Video Signal Exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alarm output parameters</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -15805,6 +15817,10 @@ Settings</source>
         <source>Trigger No.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Trigger status</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>YKConfig::CTriggerSet</name>
@@ -16714,6 +16730,10 @@ Settings</source>
     <name>YKConfig::CZoneListOperationPage</name>
     <message>
         <source>Defence Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defence area status</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "CDevConfigUnify.h"
+#include "YKConfigPageHelper.h"
 #include "integrated/CAlarmDeviceIntegratedOperator.h"
 #include "integrated/CAlarmDeviceIntegratedStatus.h"
 
@@ -61,6 +62,14 @@ void CAlarmOperationPage::ReportFailure(const QString& failText) {
         return;
     }
     Context().ShowLastError(this, failText);
+}
+
+void CAlarmOperationPage::ReportReadFailure(const QString& name) {
+    if (Context().LastErrorTextOf(this, name, true).isEmpty()) {
+        Context().Inform(this, ReadFailureText(name), tr("Error"));
+        return;
+    }
+    Context().ShowLastErrorOf(this, name, true);
 }
 
 QString CAlarmOperationPage::FailureText(const QString& failText) {

@@ -63,6 +63,9 @@ protected:
     // `taken` passes through; a refusal is told first.
     bool Taken(bool taken, const QString& failText);
     void ReportFailure(const QString& failText);
+    // A read of the panel that failed: "Get <name> failed." and the panel's
+    // reason when the library has one.
+    void ReportReadFailure(const QString& name);
     // What a failure tells: the text, then the library's last error when it
     // has a text for it.
     QString FailureText(const QString& failText);

@@ -86,7 +86,7 @@ bool CDefenceAreaOperation::InitUIControl() {
         for (int zone = 0; zone < m_iZoneCount; ++zone) {
             zones.push_back(zone);
         }
-        Model()->Init(StatusReader(), ReadZones(zones), true);
+        FillZones(zones);
     }
     for (QPushButton* button : {m_ui->m_pPushButtonAlarm, m_ui->m_pPushButtonDisarming, m_ui->m_pPushButtonByPass,
                                 m_ui->m_pPushButtonByPassResume}) {

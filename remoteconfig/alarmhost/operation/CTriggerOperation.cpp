@@ -83,6 +83,12 @@ bool CTriggerOperation::InitUIControl() {
     }
     m_iTriggerCount = Counts() != nullptr ? Counts()->GetTotalTriggerNum() : 0;
     ReadStatus();
+    // Blank state cells alone would not say whether the panel was asked;
+    // told, it is the visit's one box, and the triggers' end stays silent.
+    m_statusUnreadTold = !m_statusRead;
+    if (m_statusUnreadTold) {
+        ReportReadFailure(tr("Trigger status"));
+    }
     ReadTriggers();
     return true;
 }
@@ -93,7 +99,8 @@ void CTriggerOperation::ReadTriggers() {
     }
     const bool started = m_rowReader.Read(
         Context(), this, m_iTriggerCount, false,
-        [this](int trigger, const NET_DVR_ALARMOUT_PARAM& parameters) { ShowTriggerRow(trigger, parameters); }, {});
+        [this](int trigger, const NET_DVR_ALARMOUT_PARAM& parameters) { ShowTriggerRow(trigger, parameters); },
+        [this] { return m_statusUnreadTold; });
     if (!started) {
         ReportFailure(tr("Trigger"));
     }
@@ -115,6 +122,7 @@ void CTriggerOperation::ShowTriggerRow(int trigger, const NET_DVR_ALARMOUT_PARAM
 void CTriggerOperation::ReadStatus() {
     std::memset(&m_status, 0, sizeof(m_status));
     m_statusRead = false;
+    ForgetLastError();
     if (CAlarmDeviceIntegratedStatus* reader = StatusReader()) {
         tagStruGetStatusParam request{0, 0, &m_status, 0};
         m_statusRead = reader->GetStatus(STATUS_TRIGGER, request) != 0;

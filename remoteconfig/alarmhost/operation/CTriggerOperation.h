@@ -54,6 +54,8 @@ private:
     int m_iTriggerCount = 0;
     tagStruTriggerStatus m_status{};
     bool m_statusRead = false;
+    // The visit told its failed state read.
+    bool m_statusUnreadTold = false;
     // Last: stopped and joined before what its rows land in goes.
     CTriggerRowReader m_rowReader;
 };

@@ -19,6 +19,11 @@ namespace YKConfig {
 CZoneListOperationPage::CZoneListOperationPage(QWidget* parent, bool checkable)
     : CAlarmOperationPage(parent), m_pModel(new CZoneOperationViewModel(this)), m_bCheckable(checkable) {}
 
+bool CZoneListOperationPage::ShowWnd() {
+    m_bStatusUnreadTold = false;
+    return CAlarmOperationPage::ShowWnd();
+}
+
 void CZoneListOperationPage::BindZoneControls(const SZoneControls& controls) {
     m_controls = controls;
     m_controls.table->setModel(m_pModel);
@@ -121,8 +126,20 @@ std::map<int, NET_DVR_ALARMIN_PARAM> CZoneListOperationPage::ReadZones(const std
 void CZoneListOperationPage::doShowPage() {
     std::vector<int> zones;
     m_paging.GetPage(m_iCurrentPage, zones);
-    m_pModel->Init(StatusReader(), ReadZones(zones), m_bCheckable);
+    FillZones(zones);
     UpdatePagingControl();
+}
+
+void CZoneListOperationPage::FillZones(const std::vector<int>& zones) {
+    const std::map<int, NET_DVR_ALARMIN_PARAM> records = ReadZones(zones);
+    // The reason told is the state read's, never a zone's settings read's.
+    ForgetLastError();
+    if (m_pModel->Init(StatusReader(), records, m_bCheckable) || m_bStatusUnreadTold) {
+        return;
+    }
+    // Blank cells alone would not say whether the panel was asked.
+    m_bStatusUnreadTold = true;
+    ReportReadFailure(tr("Defence area status"));
 }
 
 void CZoneListOperationPage::UpdatePagingControl() {

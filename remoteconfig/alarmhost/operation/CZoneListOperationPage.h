@@ -29,6 +29,9 @@ public:
     CZoneOperationViewModel* Model() const { return m_pModel; }
     int CurrentPage() const { return m_iCurrentPage; }
 
+    // A visit: the zones' failed state read is told again at most once.
+    bool ShowWnd() override;
+
 public slots:
     void OnSubsystemNoChanged(int index);
     void OnShowFirstPage();
@@ -57,6 +60,9 @@ protected:
     // panel lists none.
     bool FillSubsystemSelector();
     void doShowPage();
+    // The model's rows for `zones`; a failed state read leaves the state
+    // cells blank and is told once a visit.
+    void FillZones(const std::vector<int>& zones);
     void UpdatePagingControl();
     // The settings of `zones` as the hub holds them; a zone not read has no
     // entry.
@@ -72,6 +78,7 @@ private:
     int m_iCurrentPage = 0;
     bool m_bCheckable = false;
     bool m_bSelectorConnected = false;
+    bool m_bStatusUnreadTold = false;
     SZoneControls m_controls;
 };
 

@@ -24,7 +24,7 @@ CZoneOperationViewModel::CZoneOperationViewModel(QObject* parent) : QStandardIte
 
 bool CZoneOperationViewModel::GetZoneStatus() { return m_status.Read(m_pStatus); }
 
-void CZoneOperationViewModel::Init(CAlarmDeviceIntegratedStatus* status,
+bool CZoneOperationViewModel::Init(CAlarmDeviceIntegratedStatus* status,
                                    const std::map<int, NET_DVR_ALARMIN_PARAM>& zones, bool checkable) {
     m_pStatus = status;
     m_bCheckable = checkable;
@@ -32,12 +32,13 @@ void CZoneOperationViewModel::Init(CAlarmDeviceIntegratedStatus* status,
         setHeaderData(kZoneColumnNumber, Qt::Horizontal, Qt::Unchecked, Qt::CheckStateRole);
     }
     removeRows(0, rowCount());
-    GetZoneStatus();
+    const bool read = GetZoneStatus();
     for (const auto& zone : zones) {
         const int row = rowCount();
         insertRow(row);
         SetRow(row, zone.second);
     }
+    return read;
 }
 
 void CZoneOperationViewModel::SetRow(int row, const NET_DVR_ALARMIN_PARAM& record) {

@@ -26,8 +26,9 @@ public:
     explicit CZoneOperationViewModel(QObject* parent = nullptr);
 
     // Rows for `zones` in ascending zone number, with a check box each when
-    // `checkable`; the states are read once for all of them.
-    void Init(CAlarmDeviceIntegratedStatus* status, const std::map<int, NET_DVR_ALARMIN_PARAM>& zones, bool checkable);
+    // `checkable`; the states are read once for all of them. False when
+    // that read failed: the page tells it, the cells cannot.
+    bool Init(CAlarmDeviceIntegratedStatus* status, const std::map<int, NET_DVR_ALARMIN_PARAM>& zones, bool checkable);
     void SetRow(int row, const NET_DVR_ALARMIN_PARAM& record);
     void SetRowZoneStatus(int row);
     // The states read again; numbers, names and check marks stay.

@@ -8,6 +8,7 @@
 #include "CDevConfigUnify.h"
 #include "DeviceTypePredicates.h"
 #include "RecordSlot.h"
+#include "YKConfigPageHelper.h"
 #include "Public/ComboBox/CComboBox.h"
 #include "Public/Table/CTableView.h"
 #include "ui_DlgException.h"
@@ -69,6 +70,12 @@ bool CEventException::ShowWnd() {
     m_dwCurrentType = combo->count() > 0 ? combo->currentData().toUInt() : 0;
     ShowType(m_dwCurrentType);
     m_ui->m_pBtnApplyException->setEnabled(AnySlotRead() && combo->count() > 0);
+    // Once the showing's own record is read, what it could not name is the
+    // showing's one box; unread, that record's box says enough.
+    if (m_exception.WasRead()) {
+        Context().InformAll(ReportParent(), m_unreadLists, tr("Error"));
+    }
+    m_unreadLists.clear();
     return true;
 }
 
@@ -101,12 +108,26 @@ void CEventException::BuildTypeList() {
 void CEventException::BuildBoxesAndTable() {
     m_iLocalRowCount = 0;
     m_iIpRowCount = 0;
+    m_unreadLists.clear();
     // The outputs' settings and the IP tables only name the rows: one that
     // cannot be read leaves its names out, and none of them is written.
+    // Rows left out are told, with the error each read met, unless the
+    // device has no such list.
+    const auto unread = [this](const QString& name) {
+        if (Context().LastErrorIsNotSupported()) {
+            return;
+        }
+        const QString text = Context().LastErrorTextOf(this, name, true);
+        m_unreadLists << (text.isEmpty() ? ReadFailureText(name) : text);
+    };
     auto locals = std::make_unique<CRecordSlot<AlarmOutConfig>>(m_pDevConfigUnify, -1);
-    locals->Read();
+    if (!locals->Read().ok()) {
+        unread(tr("alarm output parameters"));
+    }
     auto ipOutputs = std::make_unique<CRecordSlot<IPAlarmOutV40Config>>(m_pDevConfigUnify, -1);
-    ipOutputs->Read();
+    if (!ipOutputs->Read().ok()) {
+        unread(tr("IP alarm output parameters"));
+    }
 
     const EventAbility& ability = m_pDevConfigUnify->GetEventAbility();
     QGridLayout* grid = m_ui->m_pLayoutActions;

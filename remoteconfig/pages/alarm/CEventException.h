@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include <QStringList>
+
 #include "CRecordPage.h"
 #include "XRNetSDK.h"
 #include "alarm/CEventExceptionRules.h"
@@ -74,6 +76,9 @@ private:
     // The shown kind's boxes and outputs as the last show left them.
     CEventExceptionRules::BoxStates m_shownBoxes;
     std::vector<int> m_shownOutputs;
+    // What the showing could not read of the output lists, each text taken
+    // with its read's error.
+    QStringList m_unreadLists;
 };
 
 }  // namespace YKConfig

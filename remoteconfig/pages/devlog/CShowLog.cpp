@@ -32,8 +32,7 @@ CShowLog::CShowLog(QWidget* parent)
             &CShowLog::OnSetLogInfoNullToView);
     connect(&m_searchThread, &RemoteLogSearchThreadMatrix::SetLogInfoToView, this, &CShowLog::OnSetLogInfoToView);
     connect(ui.m_pBtnBackupLog, &QPushButton::clicked, this, &CShowLog::OnClickRemoteLogBackup);
-    // However a search ends, the rows it handed over are shown.
-    connect(&m_searchThread, &QThread::finished, this, &CShowLog::ShowHeldRows);
+    connect(&m_searchThread, &QThread::finished, this, &CShowLog::OnSearchEnded);
     InitUI();
     SetBottomFixLocation(true);
 }
@@ -136,7 +135,18 @@ void CShowLog::customEvent(QEvent* event) {
     }
 }
 
-void CShowLog::ShowHeldRows() { m_table.ShowHeld(); }
+void CShowLog::OnSearchEnded() {
+    m_table.ShowHeld();
+    // The rows a failed fetch cut short would pass for the whole log: they
+    // stay, and the page says why no more came. A search that found nothing
+    // was told as the empty log's failure already.
+    if (m_table.StoppedWithWindow() || m_table.IsEmpty()) {
+        return;
+    }
+    if (m_searchThread.AdoptFailure()) {
+        m_context.ShowLastErrorOf(this, tr("matrix log"), true);
+    }
+}
 
 void CShowLog::OnSetLogInfoNullToView() {
     m_table.NothingFound(m_searchThread);

@@ -61,7 +61,9 @@ public slots:
 private:
     void InitUI();
     void InitMap();
-    void ShowHeldRows();
+    // However a search ended: the rows it handed over shown, and a search
+    // cut short by a failed fetch told.
+    void OnSearchEnded();
     void ShowPageMessage(const QString& text);
 
     std::unique_ptr<Ui_ShowLog> m_ui;

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -41,6 +42,10 @@
 #include "HeapHighWater.h"
 #include "StreamConfigRows.h"
 #include "CZHVServerConfig.h"
+#include "devlog/CShowLog.h"
+#include "matrix/CSubsysCfg.h"
+#include "remoteconfig/LogPageTestData.h"
+#include "ui_ShowLog.h"
 #include "YKRemConfigApi.h"
 #include "windows/CAlarmDeviceBaseUI.h"
 #include "ConfigWithDevThread.h"
@@ -52,6 +57,7 @@
 #include "remoteconfig/DevicePageSteps.h"
 #include "sim/AdvanceClock.h"
 #include "simctl/SimControl.h"
+#include "simctl/SimLogControl.h"
 #include "xrnetsdk/NetSdkIpParam.h"
 #include "ServeEvents.h"
 
@@ -1303,6 +1309,271 @@ TEST_F(PageKitHostileTest, PanelConfigurationRecordsShortByHalfAreToldOnceAndNev
 
 TEST_F(PageKitHostileTest, PanelConfigurationRecordsOfZBytesOpenAndAreKept) {
     RunRecordCase(0, EHostFamily::AlarmConfig, "all 'Z'", AllZ, 1, false);
+}
+
+// ---- one call failing while every other answers ----
+
+// A page's single failure that no sweep of every read failing reaches: one
+// call fails during a visit, a press or a search while the others answer.
+// Each row is told once, in the page's box naming its setting with the
+// failing call's error, and leaves what it must (the rows of a cut log, an
+// edit unsent).
+class SingleFailureTest : public PageKitHostileTest {
+protected:
+    // The IP alarm output list's read command.
+    static constexpr int64_t kIpAlarmOutputsGet = 6185;
+
+    // The `n`-th call of `function` passing `command` fails with `error`.
+    struct SFailingCall {
+        const char* function;
+        int64_t command;
+        int n;
+        uint32_t error;
+    };
+    // Runs the steps in the row's window, shown; false when it does not
+    // open.
+    using InWindowOf = std::function<bool(const std::function<void()>& steps)>;
+    struct SRow {
+        std::string what;
+        InWindowOf window;
+        // Before the call fails: whatever the case needs in place.
+        std::function<void()> ready;
+        SFailingCall call;
+        // The visit, press or search that meets the failing call.
+        std::function<void()> act;
+        // How the one box begins.
+        const char* told;
+        // What else must hold once the box was told: the fault, or empty.
+        std::function<std::string()> left;
+    };
+
+    void TearDown() override {
+        m_logPage.reset();
+        PageKitHostileTest::TearDown();
+    }
+
+    InWindowOf In(EHostFamily family) {
+        return [this, family](const std::function<void()>& steps) { return InWindow(family, steps); };
+    }
+    InWindowOf InMatrixWindow() {
+        return [this](const std::function<void()>& steps) {
+            m_treeName = "m_treeView";
+            if (OpenMatrix() == nullptr) {
+                return false;
+            }
+            steps();
+            return true;
+        };
+    }
+    // The page `id` of the family's window, as the operator goes there.
+    std::function<void()> VisitOf(EHostFamily family, EHostedPage id) {
+        return [this, family, id] {
+            for (const SPanelPlace& place : PanelPlaces(family)) {
+                if (place.id == id) {
+                    // The page the window opened with is visited again.
+                    if (TreeIndex(place.item, place.group) == Tree()->currentIndex()) {
+                        Tree()->setCurrentIndex(QModelIndex());
+                    }
+                    VisitFamilyPlace(family, place);
+                    return;
+                }
+            }
+            ADD_FAILURE() << "the window has no page " << static_cast<int>(id);
+        };
+    }
+    // The hub forgets what it read, as at a new login of its window, so the
+    // visit asks the device.
+    std::function<void()> ForgetReads() {
+        return [this] {
+            if (YKConfig::CDevConfigUnify* hub = PagesHub()) {
+                hub->SetUserID(hub->GetUserID());
+            }
+        };
+    }
+
+    // The matrix window: the first decoder board's address edited and the
+    // main control panel's row shown, so that Apply has an edit to send.
+    void EditFirstDecoderBoard() {
+        ASSERT_TRUE(Click(2, 0));
+        m_dialogAnswer = [](QDialog& dialog) {
+            auto* address = dynamic_cast<YKConfig::CSubsysCfg*>(&dialog);
+            if (address == nullptr) {
+                return 0;
+            }
+            address->findChild<QLineEdit*>(QStringLiteral("m_plineEdit_Address"))
+                ->setText(QStringLiteral("192.0.2.93"));
+            address->ClickOKBtn();
+            return dialog.result();
+        };
+        auto* boards = m_matrix->findChild<YKConfig::CTableView*>(QStringLiteral("m_TableView"));
+        emit boards->doubleClicked(boards->model()->index(0, 0));
+        m_dialogAnswer = nullptr;
+        ASSERT_STREQ("192.0.2.93", m_matrix->WorkingCopy().struSubSystemInfo[0].struSubSystemIP.sIpV4);
+        ASSERT_TRUE(Click(0, 0));
+    }
+    void PressInMatrix(const char* button) {
+        m_matrix->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+        QCoreApplication::processEvents();
+    }
+
+    // The matrix's log page on the matrix model the window logged in, its
+    // search run to its end as the operator waits for it.
+    void SearchMatrixLog() {
+        m_logPage = std::make_unique<YKConfig::CShowLog>(m_matrix);
+        YKConfig::CShowLog* page = m_logPage.get();
+        logpagedata::LogPageDialogs<YKConfig::CShowLog> dialogs{page, m_events};
+        m_dialogAnswer = [&dialogs](QDialog& dialog) { return dialogs.Answer(dialog); };
+        dialogs.Search(page->Form()->m_ppushButton_Search);
+        m_dialogAnswer = nullptr;
+        EXPECT_EQ(1, dialogs.run.shown) << "the search ran";
+    }
+    int MatrixLogRows() const { return m_logPage != nullptr ? m_logPage->Form()->m_pLogTreeView->GetRowCount() : -1; }
+
+    std::vector<SRow> Rows() {
+        const uint32_t error = kFailedRead;
+        return {
+            {"matrix log, its fetch failing after the first entries",
+             InMatrixWindow(),
+             [] {
+                 std::vector<simctl::DeviceLogEntry> entries(10);
+                 for (size_t i = 0; i < entries.size(); ++i) {
+                     entries[i].time = 1773144000 + 60 * static_cast<int64_t>(i);
+                     entries[i].major = 3;
+                     entries[i].minor = 0x70;
+                     entries[i].info = "entry " + std::to_string(i + 1);
+                 }
+                 ASSERT_TRUE(simctl::SetDeviceLog(kMatrixId, entries));
+             },
+             {"NET_DVR_FindNextLog_MATRIX", simctl::kAnyCall, 4, error},
+             [this] { SearchMatrixLog(); },
+             "Error: Get matrix log failed.",
+             [this] {
+                 // However many the fetches before the failure found.
+                 return MatrixLogRows() > 0 && MatrixLogRows() < 10
+                            ? std::string()
+                            : "the log shows " + std::to_string(MatrixLogRows()) + " rows, not those read";
+             }},
+            {"matrix window Apply after a Refresh whose board list read fails",
+             InMatrixWindow(),
+             [this] { EditFirstDecoderBoard(); },
+             {"NET_DVR_MatrixGetSubSystemInfo_V40", simctl::kAnyCall, 1, error},
+             [this] {
+                 PressInMatrix("m_pRefreshButton");
+                 PressInMatrix("m_pApplyButton");
+             },
+             "Error: Get subsystem information failed.",
+             [] {
+                 return simctl::CountCalls("NET_DVR_MatrixSetSubSystemInfo_V40") == 0 ? std::string()
+                                                                                      : "the edit was sent";
+             }},
+            {"panel zone operation page visited, its state read failing",
+             In(EHostFamily::AlarmOperation),
+             {},
+             {"NET_DVR_GetDVRConfig", NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40, 1, error},
+             VisitOf(EHostFamily::AlarmOperation, EHostedPage::ZoneOperation),
+             "Error: Get Defence area status failed.",
+             {}},
+            {"panel subsystem operation page visited, its zones' state read failing",
+             In(EHostFamily::AlarmOperation),
+             {},
+             {"NET_DVR_GetDVRConfig", NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40, 1, error},
+             VisitOf(EHostFamily::AlarmOperation, EHostedPage::SubsystemOperation),
+             "Error: Get Defence area status failed.",
+             {}},
+            {"panel trigger operation page visited, its state read failing",
+             In(EHostFamily::AlarmOperation),
+             {},
+             {"NET_DVR_GetDVRConfig", NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40, 1, error},
+             VisitOf(EHostFamily::AlarmOperation, EHostedPage::TriggerOperation),
+             "Error: Get Trigger status failed.",
+             {}},
+            {"exception page visited, the IP alarm output list failing",
+             In(EHostFamily::Device),
+             ForgetReads(),
+             {"NET_DVR_GetDVRConfig", kIpAlarmOutputsGet, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::EventException),
+             "Error: Get IP alarm output parameters failed.",
+             {}},
+            {"exception page visited, the local alarm output list failing",
+             In(EHostFamily::Device),
+             ForgetReads(),
+             {"NET_DVR_GetDVRConfig", NET_DVR_GET_ALARMOUTCFG_V30, 1, error},
+             VisitOf(EHostFamily::Device, EHostedPage::EventException),
+             "Error: Get alarm output parameters failed.",
+             {}},
+        };
+    }
+
+    // The calls of the row's function that failed with its error since the
+    // log was cleared.
+    static size_t FailedCalls(const SFailingCall& call) {
+        size_t failed = 0;
+        for (const simctl::CallRecord& record : simctl::CallLog()) {
+            failed += record.function == call.function && !record.ok && record.error == call.error ? 1 : 0;
+        }
+        return failed;
+    }
+    // What is wrong with the boxes the action showed: one box, beginning
+    // with `told` and carrying the device's error.
+    static std::string ToldOnce(const std::vector<std::string>& events, const char* told, uint32_t error) {
+        std::string all;
+        const std::string* box = nullptr;
+        for (const std::string& event : events) {
+            all += "\n    " + event.substr(0, 160);
+            if (Boxes({event}) == 1) {
+                box = &event;
+            }
+        }
+        if (Boxes(events) == 1 && box->rfind(told, 0) == 0 &&
+            box->find("[" + std::to_string(error) + "]") != std::string::npos) {
+            return std::string();
+        }
+        return std::to_string(Boxes(events)) + " boxes, not one beginning \"" + told + "\" with error " +
+               std::to_string(error) + all;
+    }
+
+    std::unique_ptr<YKConfig::CShowLog> m_logPage;
+};
+
+TEST_F(SingleFailureTest, EachSingleFailureIsToldOnceNamingItsSetting) {
+    std::vector<std::string> faults;
+    for (const SRow& row : Rows()) {
+        Restart();
+        std::vector<std::string> events;
+        size_t failed = 0;
+        std::string left;
+        const bool opened = row.window([&] {
+            if (row.ready) {
+                row.ready();
+            }
+            TakeEvents();
+            simctl::ClearCallLog();
+            simctl::FailNthCall(row.call.function, row.call.error, row.call.n, row.call.command);
+            row.act();
+            events = TakeEvents();
+            failed = FailedCalls(row.call);
+            simctl::ClearFaults();
+            if (row.left) {
+                left = row.left();
+            }
+        });
+        if (!opened) {
+            faults.push_back(row.what + ": the window does not open");
+            continue;
+        }
+        if (failed == 0) {
+            faults.push_back(row.what + ": " + row.call.function + " never failed");
+            continue;
+        }
+        const std::string told = ToldOnce(events, row.told, row.call.error);
+        if (!told.empty()) {
+            faults.push_back(row.what + ": " + told);
+        }
+        if (!left.empty()) {
+            faults.push_back(row.what + ": " + left);
+        }
+    }
+    EXPECT_TRUE(faults.empty()) << Joined("one call failing", faults);
 }
 
 }  // namespace
