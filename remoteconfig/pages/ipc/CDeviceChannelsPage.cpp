@@ -24,6 +24,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/IpChannelRecordRules.h"
 #include "Public/Table/CTableView.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/CActivedIPCDlg.h"
@@ -236,10 +237,15 @@ void CDeviceChannelsPage::FillAll() {
         analog->SetText(at, 1, row.name);
     }
     const int groups = IPChannelPageRules::GroupCount(*record);
+    // The window told at its open of a count no recorder holds; the groups
+    // such a device never had fail to read for that same fault.
+    const bool countSound = IpChannelRecordRules::GroupCountSound(*record);
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int group = 0; group < groups; ++group) {
-        if (group > 0) {
+        if (group > 0 && countSound) {
             ReadFillGroup(group, *record);
+        } else if (group > 0) {
+            ReadChannelGroup(group, *record);
         }
         for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
             const int at = ip->AddBottomLevelItem();
@@ -290,20 +296,17 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
 }
 
 // The per-channel copies go first, so that every group comes from the
-// device once and the reload shows it from the cache.
+// device once: group 0 here, the others in the reload, which finds no copy
+// of them. Reading those here as well would ask the device twice for each
+// group that fails.
 void CDeviceChannelsPage::OnRefreshIPCamera() {
     CDevConfigUnify* hub = Context().Hub();
     if (hub != nullptr) {
         hub->RestoreChannel(-1);
-        CRecordSlot<IPPramWithGroupConfig>& group0 = GroupSlot(0);
         if (!m_ui.m_pSpinBoxPage->isHidden()) {
             m_paged.ForgetFound();
-            group0.Read(true);
-        } else if (group0.Read(true).ok()) {
-            for (int group = 1; group < IPChannelPageRules::GroupCount(group0.Get()); ++group) {
-                GroupSlot(group).Read(true);
-            }
         }
+        GroupSlot(0).Read(true);
     }
     m_host.revisit();
 }
