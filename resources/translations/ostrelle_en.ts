@@ -16459,6 +16459,10 @@ Settings</translation>
         <translation>User name cannot be empty.</translation>
     </message>
     <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
+    </message>
+    <message>
         <source>Wi-Fi Settings</source>
         <translation>Wi-Fi Settings</translation>
     </message>

@@ -16444,6 +16444,10 @@ Settings</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>WPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Wi-Fi Settings</source>
         <translation type="unfinished"></translation>
     </message>
