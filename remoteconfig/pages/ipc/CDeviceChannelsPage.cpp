@@ -204,21 +204,25 @@ bool CDeviceChannelsPage::ReadFillGroup(int group, NET_DVR_IPPARACFG_V40& record
     if (ReadChannelGroup(group, record)) {
         return true;
     }
-    if (!m_pendingReadError) {
-        m_pendingReadError = Context().LastError();
-    }
+    KeepFillFailure(tr("IP channel parameters"));
     return false;
+}
+
+void CDeviceChannelsPage::KeepFillFailure(const QString& setting) {
+    if (!m_pendingReadError) {
+        m_pendingReadError = SFillFailure{Context().LastError(), setting};
+    }
 }
 
 // Later reads of the same fill may have replaced the thread's error.
 void CDeviceChannelsPage::ReportChannelReadFailure() {
-    const std::optional<uint64_t> error = m_pendingReadError;
+    const std::optional<SFillFailure> failure = m_pendingReadError;
     m_pendingReadError.reset();
-    if (!error || m_bChannelReloadAfterApply) {
+    if (!failure || m_bChannelReloadAfterApply) {
         return;
     }
-    Context().SetLastError(CYKRemErrorCode::KindOf(*error), CYKRemErrorCode::CodeOf(*error));
-    m_host.readError(tr("IP channel parameters"));
+    Context().SetLastError(CYKRemErrorCode::KindOf(failure->error), CYKRemErrorCode::CodeOf(failure->error));
+    m_host.readError(failure->setting);
 }
 
 void CDeviceChannelsPage::ClearIPChannelList() {
@@ -267,6 +271,15 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
     CRecordSlot<IPChannelState> stateSlot(hub, -1);
     const bool statesRead = hub != nullptr && stateSlot.Read(true).ok();
     const NET_DVR_DIGITAL_CHANNEL_STATE& states = stateSlot.Get();
+    // A list or dialog without states would pass for cameras with nothing
+    // to report.
+    if (hub != nullptr && !statesRead) {
+        if (fromButton) {
+            m_host.readError(tr("IP channel link state"));
+        } else {
+            KeepFillFailure(tr("IP channel link state"));
+        }
+    }
     if (fromButton) {
         CIPCState dialog(m_window);
         dialog.SetIPCErrorInfo(states);
@@ -278,6 +291,9 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
     bool levelsKnown = false;
     if (hub != nullptr && m_access.m_bCapable && m_access.supportCheckIPCRiskPwd) {
         levelsKnown = levelSlot.Read(true).ok();
+        if (!levelsKnown) {
+            KeepFillFailure(tr("IP channel security level"));
+        }
     }
     const NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_& levels = levelSlot.Get();
     CTableView* ip = m_ui.m_pIPChannelView;

@@ -943,6 +943,52 @@ TEST_F(DeviceChannelsPageTest, CustomProtocolsGoToTheWorkingCopyForApply) {
     EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", 6117).empty()) << "nothing sent before Apply";
 }
 
+// One state read failing while the others answer: the visit or the press
+// tells it once, naming the setting with the call's error, and the next one
+// with the device answering tells nothing.
+TEST_F(DeviceChannelsPageTest, AFailedStateReadIsToldOnceAVisitOrPress) {
+    const uint32_t kLinkStates = 6126;
+    const uint32_t kSecurityLevels = 13001;
+    const struct {
+        const char* what;
+        uint32_t command;
+        bool press;  // the state button, else a visit
+        const char* told;
+    } cases[] = {
+        {"a visit's link states", kLinkStates, false, "Error: Get IP channel link state failed."},
+        {"a visit's security levels", kSecurityLevels, false, "Error: Get IP channel security level failed."},
+        {"the state button's link states", kLinkStates, true, "Error: Get IP channel link state failed."},
+    };
+    OpenChannels(kDemoRecorder, 33);
+    ASSERT_TRUE(TakeEvents().empty());
+    int dialogs = 0;
+    m_dialogAnswer = [&dialogs](QDialog& dialog) {
+        dialogs += dynamic_cast<YKConfig::CIPCState*>(&dialog) != nullptr ? 1 : 0;
+        return 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto act = [&] {
+            if (c.press) {
+                Button("m_pIPCStateBtn")->click();
+            } else {
+                ASSERT_TRUE(Click(kInformationItem, kSystemGroup));
+                ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
+            }
+            QCoreApplication::processEvents();
+        };
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+        dialogs = 0;
+        act();
+        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
+        EXPECT_EQ(c.press ? 1 : 0, dialogs);
+        simctl::ClearFaults();
+        act();
+        const std::vector<std::string> again = TakeEvents();
+        EXPECT_TRUE(again.empty()) << again.front();
+    }
+}
+
 // Group 0 stating groups no recorder holds: every group is a blocking read
 // of a 50792-byte record the page keeps, so the fill, Refresh and the
 // channel dialog ask for at most the 8 groups a recorder can hold, on each
