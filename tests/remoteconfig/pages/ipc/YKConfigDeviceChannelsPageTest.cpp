@@ -996,9 +996,6 @@ TEST_F(DeviceChannelsPageTest, AFailedStateReadIsToldOnceAVisitOrPress) {
 // device stated rubbish; the page's failed reads of groups the device never
 // had are that same fault and add no box.
 TEST_F(DeviceChannelsPageTest, StatedGroupCountsNoRecorderHoldsAreReadAsAtMostEightGroups) {
-    // As the page kit's hostile sweep: room for a page's own lists, far
-    // below a block per impossible group.
-    const int64_t kHeapBound = 100ll * 1024 * 1024;
     const size_t kMostGroupReads = 8;
     struct SWindow {
         const char* id;
@@ -1058,7 +1055,7 @@ TEST_F(DeviceChannelsPageTest, StatedGroupCountsNoRecorderHoldsAreReadAsAtMostEi
                     WaitReader();
                 }
                 EXPECT_LE(Calls("NET_DVR_GetDVRConfig", kGroupGet).size(), kMostGroupReads);
-                EXPECT_LT(heap.PeakAbove(), kHeapBound);
+                EXPECT_LT(heap.PeakAbove(), kelotest::kHostileHeapBound);
                 countBoxes();
             };
             action("the fill", [&] { ASSERT_TRUE(Click(kChannelsItem, kSystemGroup)); });
