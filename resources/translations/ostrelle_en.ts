@@ -7218,8 +7218,16 @@ color: rgb(0, 0, 0);
         <translation>IP camera password</translation>
     </message>
     <message>
+        <source>IP channel link state</source>
+        <translation>IP channel link state</translation>
+    </message>
+    <message>
         <source>IP channel parameters</source>
         <translation>IP channel parameters</translation>
+    </message>
+    <message>
+        <source>IP channel security level</source>
+        <translation>IP channel security level</translation>
     </message>
     <message>
         <source>IPC Net Parameter Config</source>
@@ -16473,6 +16481,10 @@ Settings</translation>
     <message>
         <source>User name cannot be empty.</source>
         <translation>User name cannot be empty.</translation>
+    </message>
+    <message>
+        <source>WPS</source>
+        <translation>WPS</translation>
     </message>
     <message>
         <source>Wi-Fi Settings</source>

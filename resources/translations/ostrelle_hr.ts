@@ -7215,7 +7215,15 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>IP channel link state</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>IP channel parameters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP channel security level</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -16457,6 +16465,10 @@ Settings</source>
     </message>
     <message>
         <source>User name cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WPS</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -32,6 +32,11 @@ int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile
 
 namespace kelotest {
 
+// How much more heap than on a sound device a page may take at its highest
+// when the device sends hostile counts: room for a page's own lists of what
+// the record can hold, far below a block per impossible group or channel.
+constexpr int64_t kHostileHeapBound = 100ll * 1024 * 1024;
+
 // The most heap the process held at once since Start(), above what it held
 // at Start(). A page that takes a huge block and frees it before it returns
 // leaves nothing behind to see afterwards, so under the address sanitizer

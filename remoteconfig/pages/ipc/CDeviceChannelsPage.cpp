@@ -24,6 +24,7 @@
 #include "Public/CModalSeam.h"
 #include "Public/DeviceFieldText.h"
 #include "Public/GuiTextCodec.h"
+#include "Public/IpChannelRecordRules.h"
 #include "Public/Table/CTableView.h"
 #include "YKRemOutputDebug.h"
 #include "ipc/CActivedIPCDlg.h"
@@ -203,21 +204,25 @@ bool CDeviceChannelsPage::ReadFillGroup(int group, NET_DVR_IPPARACFG_V40& record
     if (ReadChannelGroup(group, record)) {
         return true;
     }
-    if (!m_pendingReadError) {
-        m_pendingReadError = Context().LastError();
-    }
+    KeepFillFailure(tr("IP channel parameters"));
     return false;
+}
+
+void CDeviceChannelsPage::KeepFillFailure(const QString& setting) {
+    if (!m_pendingReadError) {
+        m_pendingReadError = SFillFailure{Context().LastError(), setting};
+    }
 }
 
 // Later reads of the same fill may have replaced the thread's error.
 void CDeviceChannelsPage::ReportChannelReadFailure() {
-    const std::optional<uint64_t> error = m_pendingReadError;
+    const std::optional<SFillFailure> failure = m_pendingReadError;
     m_pendingReadError.reset();
-    if (!error || m_bChannelReloadAfterApply) {
+    if (!failure || m_bChannelReloadAfterApply) {
         return;
     }
-    Context().SetLastError(CYKRemErrorCode::KindOf(*error), CYKRemErrorCode::CodeOf(*error));
-    m_host.readError(tr("IP channel parameters"));
+    Context().SetLastError(CYKRemErrorCode::KindOf(failure->error), CYKRemErrorCode::CodeOf(failure->error));
+    m_host.readError(failure->setting);
 }
 
 void CDeviceChannelsPage::ClearIPChannelList() {
@@ -236,10 +241,15 @@ void CDeviceChannelsPage::FillAll() {
         analog->SetText(at, 1, row.name);
     }
     const int groups = IPChannelPageRules::GroupCount(*record);
+    // The window told at its open of a count no recorder holds; the groups
+    // such a device never had fail to read for that same fault.
+    const bool countSound = IpChannelRecordRules::GroupCountSound(*record);
     CTableView* ip = m_ui.m_pIPChannelView;
     for (int group = 0; group < groups; ++group) {
-        if (group > 0) {
+        if (group > 0 && countSound) {
             ReadFillGroup(group, *record);
+        } else if (group > 0) {
+            ReadChannelGroup(group, *record);
         }
         for (const IPChannelPageRules::SIPRow& row : IPChannelPageRules::GroupRows(*record, group)) {
             const int at = ip->AddBottomLevelItem();
@@ -261,6 +271,15 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
     CRecordSlot<IPChannelState> stateSlot(hub, -1);
     const bool statesRead = hub != nullptr && stateSlot.Read(true).ok();
     const NET_DVR_DIGITAL_CHANNEL_STATE& states = stateSlot.Get();
+    // A list or dialog without states would pass for cameras with nothing
+    // to report.
+    if (hub != nullptr && !statesRead) {
+        if (fromButton) {
+            m_host.readError(tr("IP channel link state"));
+        } else {
+            KeepFillFailure(tr("IP channel link state"));
+        }
+    }
     if (fromButton) {
         CIPCState dialog(m_window);
         dialog.SetIPCErrorInfo(states);
@@ -272,6 +291,9 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
     bool levelsKnown = false;
     if (hub != nullptr && m_access.m_bCapable && m_access.supportCheckIPCRiskPwd) {
         levelsKnown = levelSlot.Read(true).ok();
+        if (!levelsKnown) {
+            KeepFillFailure(tr("IP channel security level"));
+        }
     }
     const NET_DVR_DIGITAL_CHANNEL_SECURITY_STATUS_& levels = levelSlot.Get();
     CTableView* ip = m_ui.m_pIPChannelView;
@@ -290,20 +312,17 @@ void CDeviceChannelsPage::OnIPCState(bool fromButton) {
 }
 
 // The per-channel copies go first, so that every group comes from the
-// device once and the reload shows it from the cache.
+// device once: group 0 here, the others in the reload, which finds no copy
+// of them. Reading those here as well would ask the device twice for each
+// group that fails.
 void CDeviceChannelsPage::OnRefreshIPCamera() {
     CDevConfigUnify* hub = Context().Hub();
     if (hub != nullptr) {
         hub->RestoreChannel(-1);
-        CRecordSlot<IPPramWithGroupConfig>& group0 = GroupSlot(0);
         if (!m_ui.m_pSpinBoxPage->isHidden()) {
             m_paged.ForgetFound();
-            group0.Read(true);
-        } else if (group0.Read(true).ok()) {
-            for (int group = 1; group < IPChannelPageRules::GroupCount(group0.Get()); ++group) {
-                GroupSlot(group).Read(true);
-            }
         }
+        GroupSlot(0).Read(true);
     }
     m_host.revisit();
 }

@@ -137,6 +137,9 @@ private:
     // The same read for a dialog or a button, whose failure is named at once.
     bool ReadChannelGroup(int group, NET_DVR_IPPARACFG_V40& record);
     bool ReadChannelGroupCount(int& groups);
+    // Keeps the first failed read of a fill, with the setting it names, for
+    // the one report after the fill.
+    void KeepFillFailure(const QString& setting);
     void ReportChannelReadFailure();
     // Empties the IP list; nothing is selected afterwards.
     void ClearIPChannelList();
@@ -169,12 +172,16 @@ private:
     GetAccessDeviceChannelAbility& m_access;
     // Group 0, the page's slot, and the other groups of the last fill by
     // number (a group whose slot was not read is never written), and the
-    // error of a fill's first failed read until it is reported.
+    // error and setting of a fill's first failed read until it is reported.
     CRecordSlot<IPPramWithGroupConfig>& m_group0;
     std::map<int, std::unique_ptr<CRecordSlot<IPPramWithGroupConfig>>> m_groups;
     bool m_pagedFill = false;
     bool m_visiting = false;
-    std::optional<uint64_t> m_pendingReadError;
+    struct SFillFailure {
+        uint64_t error = 0;
+        QString setting;
+    };
+    std::optional<SFillFailure> m_pendingReadError;
     bool m_bChannelReloadAfterApply = false;
     // Last, so that its reader is the first to stop when the page goes.
     CPagedChannelList m_paged;

@@ -31,7 +31,10 @@ int IPChannelPageRules::GroupCount(const NET_DVR_IPPARACFG_V40& group0) {
         return 0;
     }
     const int64_t needed = (static_cast<int64_t>(group0.dwDigitalChanNum) + kGroupChannels - 1) / kGroupChannels;
-    return static_cast<int>(std::min<int64_t>(group0.lGroupNum, needed));
+    // Every group is a blocking read of a large record that the page keeps:
+    // a count no recorder holds is the device's error, not a reason to ask.
+    return static_cast<int>(
+        std::min<int64_t>({group0.lGroupNum, needed, static_cast<int64_t>(IpChannelRecordRules::kMostGroups)}));
 }
 
 int IPChannelPageRules::AnalogCount(const NET_DVR_IPPARACFG_V40& group0) {

@@ -47,7 +47,8 @@ public:
     };
 
     // Groups whose records the page may read: the group count of group 0,
-    // none when negative, and never more than the digital channels need.
+    // none when negative, never more than the digital channels need nor
+    // more than any recorder holds.
     static int GroupCount(const NET_DVR_IPPARACFG_V40& group0);
     // At most 64: the size of the enable array.
     static int AnalogCount(const NET_DVR_IPPARACFG_V40& group0);

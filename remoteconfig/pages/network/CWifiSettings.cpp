@@ -200,6 +200,8 @@ void CWifiSettings::InitControls() {
 
 QString CWifiSettings::ReadFailureName() const { return tr("Wi-Fi Settings"); }
 
+QString CWifiSettings::WpsName() const { return tr("WPS"); }
+
 void CWifiSettings::BindSideSlots() {
     CDevConfigUnify* hub = Context().Hub();
     m_workMode.Bind(hub);
@@ -234,7 +236,7 @@ void CWifiSettings::ShowWifiInfo() {
         } else if (!m_bWpsFailureShown) {
             // Said once: the page stays usable for the wireless record.
             m_bWpsFailureShown = true;
-            Context().ShowLastError(this);
+            Context().ShowLastErrorOf(this, WpsName(), true);
         }
     }
     InitNetworkMode();
@@ -847,8 +849,10 @@ SPageRefusal CWifiSettings::FormFromWidgets() {
     WifiRules::Fill(form, m_struWifiCfg);
     m_wifi.Put(m_struWifiCfg);
     // A WPS record this visit could not read would overwrite the device's
-    // with zeros.
-    if (m_wps.WasRead()) {
+    // with zeros. Without the WPS element the box is unticked and disabled
+    // whatever the device holds, so it says nothing of the device's WPS:
+    // the record goes back as read rather than switching WPS off.
+    if (m_wps.WasRead() && m_pWifiAbility != nullptr && m_pWifiAbility->wps.m_bCapable) {
         WifiRules::FillWps(form.wps, m_struWps);
         m_wps.Put(m_struWps);
     }
@@ -858,7 +862,7 @@ SPageRefusal CWifiSettings::FormFromWidgets() {
 // The wireless record went out; WPS follows it, never before.
 bool CWifiSettings::AfterSend(bool) {
     if (m_wps.WasRead() && m_wps.Send().state == ESlotSend::Failed) {
-        Context().ShowLastError(this);
+        Context().ShowLastErrorOf(this, WpsName(), false);
     }
     return true;
 }

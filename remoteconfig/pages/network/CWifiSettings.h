@@ -110,6 +110,8 @@ private:
     void SetWPAEnterpriseFileType(int method);
     void SetEnterpriseInfo(const CWifiSettingsRules::SForm& form);
     void InitWPSControls();
+    // The setting the WPS record's failures name, beside the wireless one's.
+    QString WpsName() const;
     void EnableOnlyKeyEdit(int key);
     CWifiSettingsRules::SForm ReadForm() const;
     QWidget* FieldOf(CWifiSettingsRules::EField field) const;

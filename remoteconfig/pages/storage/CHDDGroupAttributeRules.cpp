@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <set>
 
 #include <QCoreApplication>
@@ -23,6 +24,16 @@ int32_t GroupPageEntry(const NET_DVR_SINGLE_HDGROUP_V40& group, int entry) {
 
 void GroupPageSetEntry(NET_DVR_SINGLE_HDGROUP_V40& group, int entry, int32_t value) {
     std::memcpy(group.byHDGroupChans + sizeof(int32_t) * entry, &value, sizeof(value));
+}
+
+// A start channel near either end of int puts the index outside it: such a
+// row is listed but inert, as every row past the table's indexes is.
+int GroupPageIpIndex(int32_t startChannel, int slot) {
+    const int64_t index = static_cast<int64_t>(startChannel) + slot - 1;
+    if (index < std::numeric_limits<int>::min() || index > std::numeric_limits<int>::max()) {
+        return CHDDGroupAttributeRules::kShownIndexes;
+    }
+    return static_cast<int>(index);
 }
 
 }  // namespace
@@ -56,7 +67,7 @@ std::vector<CHDDGroupAttributeRules::SCameraRow> CHDDGroupAttributeRules::Camera
     for (int slot = 0; slot < kIpSlots; ++slot) {
         if (ip.struStreamMode[slot].uGetStream.struChanInfo.byIPID != 0) {
             rows.push_back({GroupPageText("IP Camera ") + QString::asprintf("%02d", slot + 1),
-                            static_cast<int>(ip.lStartDigitalChan) + slot - 1});
+                            GroupPageIpIndex(ip.lStartDigitalChan, slot)});
         }
     }
     return rows;

@@ -36,7 +36,9 @@ public:
         QString text;
         int index = 0;  // channel index: the lists hold index + 1
     };
-    // The analog cameras, then the bound IP slots named by their slot.
+    // The analog cameras, then the bound IP slots named by their slot. An
+    // IP slot's index that an int cannot hold is an index past the shown
+    // ones: the row is listed, never loaded or saved.
     static std::vector<SCameraRow> CameraRows(int analogCount, const NET_DVR_IPPARACFG_V40& ip);
 
     // Whether a row's tick is loaded from and saved to the group lists.

@@ -74,10 +74,7 @@ const uint32_t kIpGroupGet = 1062;
 // a page that shows them too cannot open on a device that answers them
 // short.
 const int kWindowDeviceRecord = 8;
-// How much more heap than a clean open a hostile one may take at its
-// highest: room for a page's own lists of what the record can hold, far
-// below a block per impossible group or channel.
-const int64_t kHostileHeapBound = 100ll * 1024 * 1024;
+using kelotest::kHostileHeapBound;
 
 // A record the page reads, with the commands the simulated recorder keeps
 // it under.

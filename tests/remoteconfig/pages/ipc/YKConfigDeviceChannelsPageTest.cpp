@@ -3,9 +3,13 @@
 // security and recording texts, the buttons a selection leaves, Refresh,
 // Apply with its reboot question, and the paged list of type-203 recorders
 // that a reader fills in the background.
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -27,6 +31,7 @@
 #include "DebugOutputOn.h"
 #include "ipc/IPChannelPageRules.h"
 #include "DynChannelAbility.h"
+#include "HeapHighWater.h"
 #include "MarkedRecord.h"
 #include "Public/Table/CTableView.h"
 #include "ipc/CActivedIPCDlg.h"
@@ -936,6 +941,141 @@ TEST_F(DeviceChannelsPageTest, CustomProtocolsGoToTheWorkingCopyForApply) {
     m_window->OnShowCustomProCfg();
     EXPECT_NE(0, hub->Changed(80));
     EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", 6117).empty()) << "nothing sent before Apply";
+}
+
+// One state read failing while the others answer: the visit or the press
+// tells it once, naming the setting with the call's error, and the next one
+// with the device answering tells nothing.
+TEST_F(DeviceChannelsPageTest, AFailedStateReadIsToldOnceAVisitOrPress) {
+    const uint32_t kLinkStates = 6126;
+    const uint32_t kSecurityLevels = 13001;
+    const struct {
+        const char* what;
+        uint32_t command;
+        bool press;  // the state button, else a visit
+        const char* told;
+    } cases[] = {
+        {"a visit's link states", kLinkStates, false, "Error: Get IP channel link state failed."},
+        {"a visit's security levels", kSecurityLevels, false, "Error: Get IP channel security level failed."},
+        {"the state button's link states", kLinkStates, true, "Error: Get IP channel link state failed."},
+    };
+    OpenChannels(kDemoRecorder, 33);
+    ASSERT_TRUE(TakeEvents().empty());
+    int dialogs = 0;
+    m_dialogAnswer = [&dialogs](QDialog& dialog) {
+        dialogs += dynamic_cast<YKConfig::CIPCState*>(&dialog) != nullptr ? 1 : 0;
+        return 0;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto act = [&] {
+            if (c.press) {
+                Button("m_pIPCStateBtn")->click();
+            } else {
+                ASSERT_TRUE(Click(kInformationItem, kSystemGroup));
+                ASSERT_TRUE(Click(kChannelsItem, kSystemGroup));
+            }
+            QCoreApplication::processEvents();
+        };
+        simctl::FailNextCall("NET_DVR_GetDVRConfig", NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+        dialogs = 0;
+        act();
+        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
+        EXPECT_EQ(c.press ? 1 : 0, dialogs);
+        simctl::ClearFaults();
+        act();
+        const std::vector<std::string> again = TakeEvents();
+        EXPECT_TRUE(again.empty()) << again.front();
+    }
+}
+
+// Group 0 stating groups no recorder holds: every group is a blocking read
+// of a 50792-byte record the page keeps, so the fill, Refresh and the
+// channel dialog ask for at most the 8 groups a recorder can hold, on each
+// window that holds the page. The window says once at its open that the
+// device stated rubbish; the page's failed reads of groups the device never
+// had are that same fault and add no box.
+TEST_F(DeviceChannelsPageTest, StatedGroupCountsNoRecorderHoldsAreReadAsAtMostEightGroups) {
+    const size_t kMostGroupReads = 8;
+    struct SWindow {
+        const char* id;
+        const char* address;
+        int start;
+        bool paged;
+    };
+    struct SSpoil {
+        const char* what;
+        int32_t groups;
+        uint32_t digital;
+        bool wholeRecord;  // every byte of group 0 is the pattern
+    };
+    const SWindow windows[] = {{kDemoRecorderId, kDemoRecorder, 33, false},
+                               {"cvr203", "192.0.2.71", 1, true},
+                               {"storage", "192.0.2.50", 1, false}};
+    const SSpoil spoils[] = {{"the largest count over nearly 2^32 channels", 0x7FFFFFFF, 0xFFFFFFF0u, false},
+                             {"a record of 'Z' bytes", 0, 0, true}};
+    AddPagedRecorder("cvr203", "192.0.2.71", 130);
+    for (const SWindow& w : windows) {
+        for (const SSpoil& spoil : spoils) {
+            SCOPED_TRACE(std::string(w.address) + ", " + spoil.what);
+            std::vector<uint8_t> block;
+            ASSERT_TRUE(simctl::ReadDeviceConfig(w.id, kGroupGet, 0, &block));
+            ASSERT_EQ(sizeof(NET_DVR_IPPARACFG_V40), block.size());
+            if (spoil.wholeRecord) {
+                std::fill(block.begin(), block.end(), uint8_t{0x5A});
+            } else {
+                std::memcpy(block.data() + offsetof(NET_DVR_IPPARACFG_V40, lGroupNum), &spoil.groups, 4);
+                std::memcpy(block.data() + offsetof(NET_DVR_IPPARACFG_V40, dwDigitalChanNum), &spoil.digital, 4);
+            }
+            ASSERT_TRUE(simctl::WriteDeviceConfig(w.id, kGroupGet, 0, block));
+            ASSERT_NE(nullptr, Open(w.address));
+            std::map<int, YKConfig::DynChannelAbility> abilities;
+            abilities.emplace(w.start, Ability(w.start, false));
+            m_window->SetIPChannelAbilities(abilities, {});
+            size_t boxes = 0;
+            size_t windowBoxes = 0;
+            const auto countBoxes = [&] {
+                for (const std::string& event : TakeEvents()) {
+                    if (event.find("dialog ") == 0) {
+                        continue;
+                    }
+                    ++boxes;
+                    windowBoxes += event.find("IP channel parameters are out of range") != std::string::npos ? 1 : 0;
+                }
+            };
+            countBoxes();
+
+            kelotest::HeapHighWater heap;
+            const auto action = [&](const char* name, const std::function<void()>& run) {
+                SCOPED_TRACE(name);
+                simctl::ClearCallLog();
+                heap.Start();
+                run();
+                if (w.paged && m_window->ChannelReader() != nullptr) {
+                    WaitReader();
+                }
+                EXPECT_LE(Calls("NET_DVR_GetDVRConfig", kGroupGet).size(), kMostGroupReads);
+                EXPECT_LT(heap.PeakAbove(), kelotest::kHostileHeapBound);
+                countBoxes();
+            };
+            action("the fill", [&] { ASSERT_TRUE(Click(kChannelsItem, kSystemGroup)); });
+            action("Refresh", [&] { Button("m_pRefreshBtn")->click(); });
+            std::string opened;
+            m_dialogAnswer = [&opened](QDialog& dialog) {
+                opened = dialog.metaObject()->className();
+                return 0;
+            };
+            action("the channel dialog", [&] { Button("m_pDigitalAddBtn")->click(); });
+            EXPECT_EQ("YKConfig::CIPCParameter", opened);
+            m_dialogAnswer = nullptr;
+            EXPECT_EQ(1u, windowBoxes);
+            EXPECT_EQ(1u, boxes) << "the page adds no box of its own";
+            YK_REM_CloseWin(m_handle);
+            YK_REM_DelWin(m_handle);
+            m_window = nullptr;
+            m_main = nullptr;
+        }
+    }
 }
 
 }  // namespace

@@ -97,8 +97,16 @@ TEST(IPChannelPageRulesTest, CountsTheDeviceSendsAreBoundedByTheRecord) {
         int expectAnalog;
     };
     const Case cases[] = {
-        {2, 130, 4, 2, 4}, {-1, 130, 0, 0, 0},          {9, 130, 70, 3, 64},
-        {1, 0, 64, 0, 64}, {3, 0xFFFFFFFFu, 65, 3, 64}, {0, 64, 1, 0, 1},
+        {2, 130, 4, 2, 4},
+        {-1, 130, 0, 0, 0},
+        {9, 130, 70, 3, 64},
+        {1, 0, 64, 0, 64},
+        {3, 0xFFFFFFFFu, 65, 3, 64},
+        {0, 64, 1, 0, 1},
+        // No recorder holds more than 8 groups, whatever the device states.
+        {0x7FFFFFFF, 0xFFFFFFF0u, 0, 8, 0},
+        {0x5A5A5A5A, 0x5A5A5A5Au, 0x5A5A5A5Au, 8, 64},
+        {9, 600, 0, 8, 0},
     };
     for (const Case& c : cases) {
         auto group0 = ZeroGroup();

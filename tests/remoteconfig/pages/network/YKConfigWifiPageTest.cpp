@@ -360,7 +360,7 @@ TEST_F(WifiPageTest, PinRenewalAndWpsConnect) {
     EXPECT_EQ(std::vector<std::string>{"Information: Correct failed."}, TakeEvents());
 }
 
-TEST_F(WifiPageTest, WpsFollowsTheCapability) {
+TEST_F(WifiPageTest, WpsFollowsTheCapabilityAndWithoutItGoesBackAsRead) {
     const std::string wireless =
         "<WirelessSetting><NetworkMode><Range>0</Range></NetworkMode><SecurityMode><NONE/><WPA_PSK><WPAKeyLength>"
         "<Min>8</Min><Max>63</Max></WPAKeyLength></WPA_PSK></SecurityMode></WirelessSetting>";
@@ -392,17 +392,69 @@ TEST_F(WifiPageTest, WpsFollowsTheCapability) {
         QCoreApplication::processEvents();
     }
 
-    // Without WPS the area is off, and Apply writes it off.
+    // Without WPS the area is off and unticked whatever the device holds,
+    // so it says nothing of the device's WPS: an Apply for no setting or
+    // for another one leaves the device's WPS record as it was.
     Ability("<NetworkSetting version=\"2.0\">" + wireless + "</NetworkSetting>");
     CWifiSettings* page = Wifi();
     ASSERT_NE(nullptr, page);
     EXPECT_FALSE(F<QCheckBox>(page, "m_pcheckBox_WPS")->isChecked());
     EXPECT_FALSE(F<QCheckBox>(page, "m_pcheckBox_WPS")->isEnabled());
     EXPECT_FALSE(F<QPushButton>(page, "m_pBtnUpdate")->isEnabled());
-    simctl::ClearCallLog();
-    Apply(page);
-    EXPECT_EQ(std::vector<std::string>{"set 3219"}, DeviceCalls());
-    EXPECT_EQ(0, DeviceBlock(kWpsGet, kLobbyId)[4]);
+    const std::vector<uint8_t> wpsHeld = DeviceBlock(kWpsGet, kLobbyId);
+    ASSERT_EQ(1, wpsHeld[4]) << "the demo camera has WPS on";
+    const struct {
+        const char* ssid;
+        std::vector<std::string> sent;
+    } applies[] = {{nullptr, {}}, {"Kelo-Guest", {"set 306"}}};
+    for (const auto& a : applies) {
+        SCOPED_TRACE(a.ssid != nullptr ? a.ssid : "untouched");
+        if (a.ssid != nullptr) {
+            F(page, "lineEdit_SSID")->setText(QString::fromLatin1(a.ssid));
+        }
+        simctl::ClearCallLog();
+        Apply(page);
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ(a.sent, DeviceCalls());
+        EXPECT_EQ(wpsHeld, DeviceBlock(kWpsGet, kLobbyId));
+    }
+}
+
+// The WPS record's failures name their setting, as the wireless record's
+// do: one box for the visit or the press, with the failing call's error.
+TEST_F(WifiPageTest, AFailedWpsReadOrWriteIsToldOnceNamingWps) {
+    const struct {
+        const char* what;
+        const char* function;
+        uint32_t command;
+        bool apply;  // else the visit
+        const char* told;
+    } cases[] = {
+        {"the visit's read", "NET_DVR_GetDVRConfig", kWpsGet, false, "Error: Get WPS failed."},
+        {"Apply's write", "NET_DVR_SetDVRConfig", kWpsSet, true, "Error: Save WPS failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_window = nullptr;
+        if (!c.apply) {
+            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+        }
+        CWifiSettings* page = Wifi();
+        ASSERT_NE(nullptr, page);
+        if (c.apply) {
+            TakeEvents();
+            QCheckBox* wps = F<QCheckBox>(page, "m_pcheckBox_WPS");
+            wps->setChecked(!wps->isChecked());
+            simctl::FailNextCall(c.function, NET_DVR_NETWORK_FAIL_CONNECT, 1, c.command);
+            Apply(page);
+        }
+        ExpectToldOnce(TakeEvents(), c.told, NET_DVR_NETWORK_FAIL_CONNECT);
+        simctl::ClearFaults();
+        YK_REM_CloseWin(m_handle);
+        YK_REM_DelWin(m_handle);
+        m_window = nullptr;
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(WifiPageTest, TheNetworkListNeverPassesItsEntriesAndCancelLeavesTheRecord) {

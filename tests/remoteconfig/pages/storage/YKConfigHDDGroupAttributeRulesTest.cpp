@@ -1,6 +1,9 @@
 // The disk group sub-page's rules on byte fixtures: the group record and the
 // IP channel parameters laid at their stated offsets.
+#include <cstdint>
 #include <cstring>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,24 +62,51 @@ TEST(HDDGroupAttributeRulesTest, GroupsOfferedAndTheSlotShownFirst) {
 }
 
 TEST(HDDGroupAttributeRulesTest, CamerasListedByTheirNumbersWithTheChannelIndexStored) {
-    std::vector<uint8_t> bytes(sizeof(NET_DVR_IPPARACFG_V40), 0);
-    const int32_t start = 33;
-    std::memcpy(&bytes[16], &start, 4);
-    bytes[19033 + 496 * 0] = 1;  // IP slot 1 bound
-    bytes[19033 + 496 * 5] = 2;  // IP slot 6 bound
-    bytes[19032 + 496 * 3] = 1;  // slot 4 only enabled, not bound
-    NET_DVR_IPPARACFG_V40 ip;
-    std::memcpy(&ip, bytes.data(), sizeof(ip));
+    // IP slots 1 and 6 bound, slot 4 only enabled. An IP row's index is the
+    // first channel + slot - 1; one an int cannot hold gives a row that is
+    // listed but never loaded nor saved, like any index past 63.
+    const struct {
+        int32_t start;
+        std::vector<int32_t> saved;  // every row ticked over a list of {70}
+    } cases[] = {
+        {33, {1, 2, 33, 38, 70, -1}},
+        {std::numeric_limits<int32_t>::max(), {1, 2, 70, -1}},
+        {std::numeric_limits<int32_t>::min(), {1, 2, 70, -1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<uint8_t> bytes(sizeof(NET_DVR_IPPARACFG_V40), 0);
+        std::memcpy(&bytes[16], &c.start, 4);
+        bytes[19033 + 496 * 0] = 1;
+        bytes[19033 + 496 * 5] = 2;
+        bytes[19032 + 496 * 3] = 1;
+        NET_DVR_IPPARACFG_V40 ip;
+        std::memcpy(&ip, bytes.data(), sizeof(ip));
 
-    const std::vector<Rules::SCameraRow> rows = Rules::CameraRows(2, ip);
-    ASSERT_EQ(4u, rows.size());
-    EXPECT_EQ("Camera 01", rows[0].text);
-    EXPECT_EQ(0, rows[0].index);
-    EXPECT_EQ("Camera 02", rows[1].text);
-    EXPECT_EQ("IP Camera 01", rows[2].text) << "named by the IP slot";
-    EXPECT_EQ(32, rows[2].index) << "stored as the start channel";
-    EXPECT_EQ("IP Camera 06", rows[3].text);
-    EXPECT_EQ(37, rows[3].index);
+        const std::vector<Rules::SCameraRow> rows = Rules::CameraRows(2, ip);
+        ASSERT_EQ(4u, rows.size());
+        EXPECT_EQ("Camera 01", rows[0].text);
+        EXPECT_EQ(0, rows[0].index);
+        EXPECT_EQ("Camera 02", rows[1].text);
+        EXPECT_EQ("IP Camera 01", rows[2].text) << "named by the IP slot";
+        EXPECT_EQ("IP Camera 06", rows[3].text);
+        for (const auto& [row, slot] : {std::pair<size_t, int>{2, 0}, {3, 5}}) {
+            const int64_t wide = static_cast<int64_t>(c.start) + slot - 1;
+            if (wide >= std::numeric_limits<int>::min() && wide <= std::numeric_limits<int>::max()) {
+                EXPECT_EQ(wide, rows[row].index) << "stored from the start channel";
+            } else {
+                EXPECT_GE(rows[row].index, Rules::kShownIndexes) << "slot " << slot + 1;
+            }
+        }
+
+        NET_DVR_HDGROUP_CFG_V40 groups = GroupBytes(1, {1}, {{70}});
+        std::vector<Rules::SRowTick> ticks;
+        for (const Rules::SCameraRow& row : rows) {
+            ticks.push_back({row.index, true});
+        }
+        Rules::Collect(groups, 0, ticks);
+        EXPECT_EQ(c.saved, ListBytes(groups, 0, c.saved.size()));
+    }
 }
 
 TEST(HDDGroupAttributeRulesTest, TicksFromAListAndBackKeepingWhatTheTableCannotShow) {
