@@ -17,11 +17,14 @@ void CBackgroundReader::Drop() {
     }
     m_thread.reset();
     m_unread.clear();
+    m_errorless.clear();
     m_firstUnread.Clear();
 }
 
 void CBackgroundReader::NoteUnread(int channel) {
-    if (m_unread.empty()) {
+    // The GUI thread's pair belongs to a failure of its own, but not to a
+    // worker's that left none: that one is told without an error.
+    if (m_unread.empty() && m_errorless.count(channel) == 0) {
         m_firstUnread.Keep(channel);
     }
     m_unread.push_back(channel);
@@ -61,12 +64,15 @@ ConfigWithDevThread* CBackgroundReader::Start(CDevConfigUnify* hub, Arrived arri
     // While the fill is wanted its thread is there: only Drop deletes it,
     // and it unwants the fill first.
     QObject::connect(reader, &ConfigWithDevThread::ConfigWithDevByChannel, &m_receiver,
-                     [reader, wanted, arrived](int state, int channel) {
+                     [this, reader, wanted, arrived](int state, int channel) {
                          if (!*wanted || reader->StoppedWithWindow()) {
                              return;
                          }
-                         if (state != 0) {
-                             reader->AdoptFailureOf(channel);
+                         // A step that failed before any call recorded an
+                         // error leaves the GUI thread's pair as some call of
+                         // its own left it.
+                         if (state != 0 && !reader->AdoptFailureOf(channel)) {
+                             m_errorless.insert(channel);
                          }
                          arrived(state, channel);
                      });

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "CReaderFailures.h"
@@ -25,7 +26,8 @@ class CPageContext;
 // starts another, drops or stops it, or when the window closed, so no row
 // of an earlier fill lands among a later one's and a closed window reads
 // nothing more. A failed channel comes with the device's error made the
-// GUI thread's last error, so the page tells the reason the worker met.
+// GUI thread's last error, so the page tells the reason the worker met; a
+// worker's failure that met no error is told without one.
 class CBackgroundReader {
     Q_DECLARE_TR_FUNCTIONS(CBackgroundReader)
 
@@ -69,7 +71,7 @@ public:
     // The page could not show the channel: the worker failed it, or the
     // page's own read of the hub's copy did. The first one's error, the
     // calling thread's last error now, is kept for the box that names them
-    // all at the end.
+    // all at the end; a worker's failure that recorded no error keeps none.
     void NoteUnread(int channel);
     // The channels noted since the fill began, in order.
     const std::vector<int>& Unread() const { return m_unread; }
@@ -88,6 +90,8 @@ private:
     std::shared_ptr<bool> m_wanted;
     std::unique_ptr<ConfigWithDevThread> m_thread;
     std::vector<int> m_unread;
+    // The channels of the fill whose worker failed without an error.
+    std::set<int> m_errorless;
     CReaderFailures m_firstUnread;
 };
 

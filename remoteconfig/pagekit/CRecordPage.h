@@ -173,8 +173,9 @@ protected:
     // failure alone is shown.
     virtual QString ReadFailuresTitle() const { return QString(); }
     // The setting's name in "Save <name> failed."; empty: the last error
-    // alone.
-    virtual QString SaveFailureName() const { return QString(); }
+    // alone. A send fails on the record a read names, so the read's name
+    // by default.
+    virtual QString SaveFailureName() const { return ReadFailureName(); }
     // The name for a failed send of one slot; the page's name by default.
     virtual QString SaveFailureNameOf(int configId) const {
         (void)configId;

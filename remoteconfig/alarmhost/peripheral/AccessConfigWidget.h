@@ -32,7 +32,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
     // A panel without the setting is told so, once.
     bool ReportsLackingAsFailure() const override { return true; }
 

@@ -36,7 +36,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     void AddRow(CTableView* table, const SAudioRow& row, int audio);

@@ -33,7 +33,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
     QPushButton* ApplyButton() override;
 
 private:

@@ -45,7 +45,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
     QPushButton* ApplyButton() override;
     SPageSent SendSlots() override;
     bool AfterSend(bool changed) override;

@@ -42,7 +42,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
     QPushButton* ApplyButton() override;
     // The panel offers the page only to a matrix whose capability lists the
     // channels: a refusal of the record is a failed read to be told.

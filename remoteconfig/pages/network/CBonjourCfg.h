@@ -34,7 +34,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     CRecordSlot<BonjourConfig>& m_bonjour;

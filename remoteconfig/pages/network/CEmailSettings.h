@@ -61,8 +61,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    // A send fails on the record a read names.
-    QString SaveFailureName() const override { return ReadFailureName(); }
     // The poll timer of the mail test, a child of the page; null when it
     // cannot be made.
     virtual CWidgetTimer* CreateTestTimer();

@@ -38,8 +38,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    // A send fails on the record a read names.
-    QString SaveFailureName() const override { return ReadFailureName(); }
     QPushButton* ApplyButton() override;
     bool AfterSend(bool changed) override;
 

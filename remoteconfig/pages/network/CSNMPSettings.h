@@ -47,8 +47,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    // A send fails on the record a read names.
-    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     // The widgets of one v3 user's panel.

@@ -51,7 +51,6 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    QString SaveFailureName() const override { return ReadFailureName(); }
 
 private:
     void AddRows();

@@ -90,7 +90,7 @@ bool UPnPSettings::ShowWnd() {
             Show();
         }
     } else if (natRead && !m_state.WasRead()) {
-        Context().ShowLastError(this);
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
     }
     return true;
 }
@@ -242,6 +242,7 @@ void UPnPSettings::OnSlotSettings() {
         return;
     }
     m_refused = false;
+    m_saveTold = false;
     Save();
     if (m_refused) {
         return;
@@ -249,10 +250,17 @@ void UPnPSettings::OnSlotSettings() {
     // Whatever the send did, the router's answer is read afresh so the
     // table shows what is in effect now; the mapping shows as the hub holds
     // it, so an edit the device refused stays on show for the next save.
-    if (!InitDate(true, true)) {
-        Context().ShowLastError(this);
+    // A press tells one failure: after a failed send the state read meets
+    // the same device, and its blank rows say enough.
+    if (!InitDate(true, true) && !m_saveTold) {
+        Context().ShowLastErrorOf(this, ReadFailureName(), true);
     }
     Show();
+}
+
+void UPnPSettings::TellSaveFailed(int configId) {
+    m_saveTold = true;
+    CRecordPage::TellSaveFailed(configId);
 }
 
 bool UPnPSettings::InitDate(bool readNat, bool refreshState) {

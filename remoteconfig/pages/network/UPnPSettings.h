@@ -57,8 +57,7 @@ protected:
     void ShowForm() override;
     SPageRefusal FormFromWidgets() override;
     QString ReadFailureName() const override;
-    // A send fails on the record a read names.
-    QString SaveFailureName() const override { return ReadFailureName(); }
+    void TellSaveFailed(int configId) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -76,6 +75,8 @@ private:
     UPNP m_upnp;
     bool m_bHttps = false;
     bool m_refused = false;
+    // Whether the press in progress told its failed send.
+    bool m_saveTold = false;
     CRecordSlot<UPnPConfig>& m_nat;
     // Read only, so not one of the kit's slots, which it would send.
     CRecordSlot<UPnPStatusConfig> m_state{nullptr, -1};

@@ -318,7 +318,8 @@ TEST_F(AbilityCacheTest, WorkFoldersOfEndedWritersGoAndAreNeverIndexed) {
 // The folder rewritten over and over by another process beside the same
 // executable, under two keys in turn, while this one reads it as a window
 // does at its start: every read finds the folder absent or whole, its
-// documents of the key its mark names.
+// documents of the key its mark names, and reads meet it whole under each
+// key while it is rewritten.
 TEST_F(AbilityCacheTest, AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewritten) {
     const char* const kRootVariable = "KELO_ABILITY_CACHE_EXE";
     const int kRewrites = 300;
@@ -340,6 +341,8 @@ TEST_F(AbilityCacheTest, AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewri
         ended = true;
     });
     std::vector<std::string> faults;
+    // The marks of the whole folders read, in order.
+    std::vector<std::string> wholeUnder;
     while (!ended && faults.size() < 5) {
         YKConfig::XmlFileAttribute record;
         if (!record.Init("SN1")) {
@@ -359,11 +362,21 @@ TEST_F(AbilityCacheTest, AnotherProcessFindsTheFolderAbsentOrWholeWhileItIsRewri
                              record.GetAttribute());
         } else if (read && serial != "<Serial>even</Serial>" && serial != "<Serial>odd</Serial>") {
             faults.push_back("a document read as \"" + serial + "\"");
+        } else {
+            wholeUnder.push_back(record.GetAttribute());
         }
     }
     writer.join();
     EXPECT_EQ(exitCode, 0);
     EXPECT_TRUE(faults.empty()) << faults.front();
+    // Reads that never met the folder while it was rewritten would show
+    // nothing. The writer ends under "odd", so only an "odd" folder read
+    // before an "even" one was surely met while it ran.
+    const auto lastEven = std::find(wholeUnder.rbegin(), wholeUnder.rend(), "even");
+    const auto evenReads = std::count(wholeUnder.begin(), wholeUnder.end(), "even");
+    const auto oddReads = std::count(lastEven, wholeUnder.rend(), "odd");
+    EXPECT_GT(evenReads, 0) << "no read met a whole folder under \"even\"";
+    EXPECT_GT(oddReads, 0) << "no read met a whole folder under \"odd\" while the writer ran";
     EXPECT_EQ(List(Root()), std::vector<std::string>{"SN1"});
     EXPECT_EQ(List(Root() + "SN1"), WithMark(kWholeFiles, "odd"));
 }

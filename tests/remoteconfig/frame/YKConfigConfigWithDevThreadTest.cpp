@@ -1,14 +1,18 @@
+#include "CBackgroundReader.h"
 #include "CDevConfigUnify.h"
+#include "CPageContext.h"
 #include "CYKRemErrorCode.h"
 #include "ConfigWithDevThread.h"
 
 #include "sim/SimTestFixture.h"
 #include "simctl/SimDeviceControl.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <atomic>
 #include <memory>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -238,6 +242,74 @@ TEST_F(ConfigWithDevThreadTest, ThreadAndHubGoInEitherOrder) {
     hub->Workers()->StopAll();
     m_hub.Workers()->StopAll();
     EXPECT_TRUE(m_order.empty());
+}
+
+// What a page's reader tells: the text, and the calling thread's error
+// pair when the box shows one.
+class CPairReporter : public YKConfig::IPageReporter {
+public:
+    void Inform(QWidget*, const QString& text) override { told.push_back("Information: " + text.toStdString()); }
+    void ShowLastError(QWidget*, const QString& prefix) override {
+        const uint64_t pair = CYKRemErrorCode::GetInstance()->GetYKRemInterLastError();
+        told.push_back("Error: " + prefix.toStdString() + " (" + std::to_string(CYKRemErrorCode::KindOf(pair)) + "," +
+                       std::to_string(CYKRemErrorCode::CodeOf(pair)) + ")");
+    }
+    void ShowLastErrorOf(QWidget*, const QString& name, bool) override { told.push_back("Of: " + name.toStdString()); }
+    std::vector<std::string> told;
+};
+
+// A page's reader names its unread channels with the first failure's own
+// error, or with none: the GUI thread's last pair (77, left by some call of
+// its own) never stands for a worker's step that recorded nothing. The
+// page's own read of the hub's copy, on the GUI thread, keeps that thread's
+// pair, which is its failure's.
+TEST_F(ConfigWithDevThreadTest, AReaderTellsEachFailureWithItsOwnErrorOrNone) {
+    struct SCase {
+        const char* what;
+        bool loggedIn;
+        int guiFails;  // the channel whose read of the hub's copy fails; -1 none
+        std::string told;
+    };
+    const SCase cases[] = {
+        {"the hub's call fails before any SDK call", false, -1, "Information: Channels unread."},
+        {"the page's read of the hub's copy fails", true, 1, "Error: Channels unread. (0,3)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDevConfigUnify offline{2};
+        CDevConfigUnify* hub = c.loggedIn ? &m_hub : &offline;
+        auto reporter = std::make_shared<CPairReporter>();
+        YKConfig::CPageContext context(hub);
+        context.SetReporter(reporter);
+        YKConfig::CBackgroundReader reader;
+        simctl::ClearCallLog();
+        CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+        bool ended = false;
+        ASSERT_TRUE(reader.Read<YKConfig::WD1Config>(
+            hub, {0, 1}, false,
+            [&](int state, int channel) {
+                if (state == 0 && channel != c.guiFails) {
+                    return;
+                }
+                if (state == 0) {
+                    context.SetLastError(0, CYKRemErrorCode::NotInitialized);
+                }
+                reader.NoteUnread(channel);
+            },
+            [&](ZUL_INT32) {
+                ended = true;
+                // The whole run's unread channels, the first one's error.
+                if (!reader.Unread().empty()) {
+                    reader.TellUnread(context, nullptr, QStringLiteral("Channels unread."));
+                }
+            }));
+        ASSERT_TRUE(reader.Thread()->wait(10000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(c.loggedIn, simctl::CountCalls("NET_DVR_GetDVRConfig") > 0);
+        EXPECT_EQ(std::vector<std::string>{c.told}, reporter->told);
+        reader.Drop();
+    }
 }
 
 }  // namespace

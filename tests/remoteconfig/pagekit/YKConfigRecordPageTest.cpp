@@ -65,8 +65,11 @@ public:
     QLineEdit* manage = new QLineEdit;
     QLineEdit* server = new QLineEdit;
     int shown = 0;
+    // The setting's name in a failed read's box; none by default.
+    QString readName;
 
 protected:
+    QString ReadFailureName() const override { return readName; }
     void ShowForm() override {
         ++shown;
         manage->setText(QString::number(m_qos.Get().byManageDscp));
@@ -247,6 +250,13 @@ TEST_F(RecordPageTest, RefusalsFailedSendsAndTheSaveKey) {
     EXPECT_EQ(SetsOf(kQosSet), 2u);
     EXPECT_EQ(SetsOf(kDdnsSet), 1u);
     EXPECT_TRUE(Take().empty());
+
+    // A page that names its read names its failed send alike.
+    m_page->readName = QStringLiteral("Pair");
+    m_page->manage->setText(QStringLiteral("11"));
+    simctl::FailCommand("nvr", kQosSet, simctl::kAnyChannel, 10);
+    m_page->Save();
+    EXPECT_EQ(Take(), std::vector<std::string>{"Save Pair"});
 }
 
 // A slot the device's documents leave out is neither read, named, listed

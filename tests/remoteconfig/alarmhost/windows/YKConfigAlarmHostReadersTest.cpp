@@ -220,6 +220,8 @@ TEST_F(AlarmHostReadersTest, ClosingTheWindowStopsItsTriggerReaderAfterTheReadIn
     ASSERT_TRUE(ReadAhead(40));
     const bool readingAtClose = reader->isRunning();
     const int fetchEnded = Main()->GetDevConfigUnify()->InitAbilityIsEnd();
+    // The reads done when the close begins; the one in flight ends in it.
+    const size_t beforeClose = TriggerReads();
     const int closed = kelotest::AdvanceClockDuringCall([this] { return YK_REM_CloseWin(m_handle); });
     const bool runningAfterClose = reader->isRunning();
     if (runningAfterClose) {
@@ -233,7 +235,7 @@ TEST_F(AlarmHostReadersTest, ClosingTheWindowStopsItsTriggerReaderAfterTheReadIn
     const int rowsAtClose = Rows(page);
     EXPECT_FALSE(runningAfterClose) << "the close waited for the reader";
     EXPECT_EQ(0, simctl::CallsInProgress("NET_DVR_GetDVRConfig"));
-    EXPECT_LT(atClose, 512u);
+    EXPECT_LE(atClose, beforeClose + 1) << "the close let the reader go on past the read in flight";
 
     EXPECT_TRUE(kelotest::AdvanceClock(2000));
     QCoreApplication::processEvents();
@@ -275,6 +277,7 @@ TEST_F(AlarmHostReadersTest, AReusedModalWindowShownAgainReadsAfresh) {
     ASSERT_NE(nullptr, first);
     ASSERT_TRUE(ReadAhead(40));
     const bool readingAtClose = first->isRunning();
+    const size_t beforeClose = TriggerReads();
     kelotest::AdvanceClockDuringCall([window] { window->close(); });
     const bool runningAfterClose = first->isRunning();
     if (runningAfterClose) {
@@ -283,7 +286,7 @@ TEST_F(AlarmHostReadersTest, AReusedModalWindowShownAgainReadsAfresh) {
     EXPECT_TRUE(readingAtClose);
     EXPECT_FALSE(runningAfterClose) << "the close stopped the reader";
     const size_t atClose = TriggerReads();
-    EXPECT_LT(atClose, 512u);
+    EXPECT_LE(atClose, beforeClose + 1) << "the close let the reader go on past the read in flight";
     EXPECT_TRUE(TakeEvents().empty());
 
     // The reads to the end need no clock.
