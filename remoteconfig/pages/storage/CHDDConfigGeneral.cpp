@@ -707,8 +707,8 @@ void CHDDConfigGeneral::UpdateHDDInfoAfterFormat(std::vector<int>& diskNumbers) 
             if (accessor != nullptr && accessor->UpdateHDDInfoAfterFormat(entries) == 0) {
                 // The disks as they stood before the format are no longer
                 // the device's: shown, or sent back by a modify, they would
-                // stand for it. The page stays off until a refresh reads
-                // them again.
+                // stand for it. The page stays off until it is shown again
+                // and reads them anew.
                 TellReadFailure(tr("hard disk"));
                 setEnabled(false);
                 return;
