@@ -45,21 +45,27 @@ protected:
     // Arrays a read fills before they replace the copies.
     using ScratchArray = std::unique_ptr<T, SFreeBlock>;
 
-    // The device parameters (1100), zeroed first. Not logged.
+    // The device parameters (1100), zeroed first. Not logged. Part of the
+    // record fails: its zeros would count no inputs where there are some.
     bool ReadDeviceParameters(NET_DVR_DEVICECFG_V40& parameters) {
         std::memset(&parameters, 0, sizeof(parameters));
         DWORD returned = 0;
-        if (NET_DVR_GetDVRConfig(this->m_lUserID, NET_DVR_GET_DEVICECFG_V40, -1, &parameters, sizeof(parameters),
-                                 &returned)) {
-            return true;
+        if (!NET_DVR_GetDVRConfig(this->m_lUserID, NET_DVR_GET_DEVICECFG_V40, -1, &parameters, sizeof(parameters),
+                                  &returned)) {
+            this->RecordSdkError();
+            return false;
         }
-        this->RecordSdkError();
-        return false;
+        if (!RecordAnswer::Take(parameters, returned)) {
+            RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(parameters), sizeof(parameters));
+            return false;
+        }
+        return true;
     }
 
-    // An IP alarm table of the device, zeroed first. A device without IP
-    // channels is not asked; a failed read is recorded and leaves the table
-    // zero, so that no IP entry is read.
+    // An IP alarm table of the device (its size word first), zeroed first.
+    // A device without IP channels is not asked; a failed read, or part of
+    // the table, is recorded and leaves the table zero, so that no IP entry
+    // is read.
     void ReadIpTable(int ipChannels, DWORD command, void* table, size_t bytes) {
         std::memset(table, 0, bytes);
         if (ipChannels == 0) {
@@ -69,6 +75,13 @@ protected:
         if (!NET_DVR_GetDVRConfig(this->m_lUserID, command, 0, table, static_cast<DWORD>(bytes), &returned)) {
             std::memset(table, 0, bytes);
             this->RecordSdkError();
+            return;
+        }
+        uint32_t stated = 0;
+        std::memcpy(&stated, table, sizeof(stated));
+        if (!RecordBytesTakeWhole(table, bytes, true, returned)) {
+            std::memset(table, 0, bytes);
+            RecordAnswer::RecordShort(returned, stated, bytes);
         }
     }
 

@@ -276,7 +276,9 @@ protected:
     // The read of a class with its own SDK call: `read(block)` fills a
     // zeroed block and returns the SDK's result; a success becomes both
     // copies of the channel, replacing what was there. A failure records the
-    // SDK's error and logs `failure`.
+    // SDK's error and logs `failure`. A read that can tell the bytes the
+    // device returned takes them as its second argument, and part of the
+    // record is a failed read; one that cannot is taken as whole.
     template <class Read>
     int ReadOwn(int channel, const char* failure, Read read) {
         std::unique_ptr<T> block(NewBlock());
@@ -285,11 +287,18 @@ protected:
             return 0;
         }
         std::memset(static_cast<void*>(block.get()), 0, sizeof(T));
-        if (!read(*block)) {
+        DWORD returned = sizeof(T);
+        bool answered = false;
+        if constexpr (std::is_invocable_v<Read&, T&, DWORD&>) {
+            answered = read(*block, returned);
+        } else {
+            answered = read(*block);
+        }
+        if (!answered) {
             RecordSdkFailure(failure);
             return 0;
         }
-        return StoreRead(*block, channel, true);
+        return StoreRead(*block, channel, true, returned);
     }
 
     // The write of a class with its own SDK call: `write(working)` sends the

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Public/DeviceVersionText.h"
+#include "RecordAnswer.h"
 
 namespace YKConfig {
 
@@ -89,10 +90,17 @@ bool CMatrix::ReadCached(bool& fetch, DWORD command, Record& cached, Record& out
     if (fetch) {
         // Read aside: a failed read may leave rubbish in the buffer, and the
         // copy is what the version texts and the next write compare with.
-        auto read = std::make_unique<Record>(cached);
+        // The aside starts empty: a device that answers part of the record
+        // must not have the rest taken from the copy a write sends back.
+        auto read = std::make_unique<Record>();
+        ZeroRecord(*read);
         read->dwSize = sizeof(Record);
         DWORD returned = 0;
         if (!NET_DVR_GetDVRConfig(m_lUserID, command, NET_DVR_MATRIX_CHANNEL, read.get(), sizeof(Record), &returned)) {
+            return false;
+        }
+        if (!RecordAnswer::Take(*read, returned)) {
+            RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(*read), sizeof(Record));
             return false;
         }
         std::memcpy(&cached, read.get(), sizeof(Record));

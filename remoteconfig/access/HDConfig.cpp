@@ -23,6 +23,12 @@ int HDConfig::UpdateHDDInfoAfterFormat(const QList<int>& entries) {
         RecordSdkError();
         return 0;
     }
+    // A part-record would stand as the disks after the format, and the next
+    // write would send its zeros back.
+    if (!RecordAnswer::Take(fresh, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(fresh), sizeof(fresh));
+        return 0;
+    }
     m_struDevice = fresh;
     CarryDiskGroups(m_struWorking, entries, fresh);
     m_struWorking = fresh;

@@ -21,14 +21,19 @@ public:
             this->RecordSdkError();
             return 0;
         }
+        // Zeros in part of the record could hide the IP channels.
+        if (!RecordAnswer::Take(parameters, returned)) {
+            RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(parameters), sizeof(parameters));
+            return 0;
+        }
         const auto* bytes = reinterpret_cast<const uint8_t*>(&parameters);
         const unsigned ipChannels = bytes[131] | (static_cast<unsigned>(bytes[170]) << 8);
         if (ipChannels == 0) {
             this->ResetConfig();
             return 1;
         }
-        return this->ReadRecord([this](T& scratch) {
-            DWORD listed = 0;
+        return this->ReadRecord([this](T& scratch, DWORD& listed) {
+            listed = 0;
             if (NET_DVR_GetDVRConfig(this->m_lUserID, Command, 0, &scratch, sizeof(T), &listed)) {
                 return true;
             }

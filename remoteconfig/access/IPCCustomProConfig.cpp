@@ -12,9 +12,16 @@ int IPCCustomProConfig::GetStruFromDev() {
     return ReadRecord([this](IPCCustomProtocols& scratch) {
         for (int entry = 0; entry < kCustomProtocolEntries; ++entry) {
             DWORD returned = 0;
-            if (!NET_DVR_GetDVRConfig(m_lUserID, kGetProtocol, entry + 1, &scratch.entries[entry],
-                                      sizeof(NET_DVR_CUSTOM_PROTOCAL), &returned)) {
+            NET_DVR_CUSTOM_PROTOCAL& read = scratch.entries[entry];
+            if (!NET_DVR_GetDVRConfig(m_lUserID, kGetProtocol, entry + 1, &read, sizeof(NET_DVR_CUSTOM_PROTOCAL),
+                                      &returned)) {
                 RecordSdkError();
+                return false;
+            }
+            // Part of one entry is a failed read of the list: an edit of it
+            // would send its missing bytes back as zeros.
+            if (!RecordAnswer::Take(read, returned)) {
+                RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(read), sizeof(read));
                 return false;
             }
         }

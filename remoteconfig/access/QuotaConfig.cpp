@@ -1,7 +1,10 @@
 #include "QuotaConfig.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
+
+#include "RecordAnswer.h"
 
 namespace YKConfig {
 
@@ -45,23 +48,38 @@ int QuotaConfig::GetStruFromDev() {
     if (!scratch || !ipParameters) {
         return NoMemory();
     }
-    // A device whose parameters cannot be read has no analog channel to ask.
+    // A device whose parameters cannot be read, or only in part, has no
+    // analog channel to ask.
     NET_DVR_DEVICECFG_V40 parameters;
     std::memset(&parameters, 0, sizeof(parameters));
     DWORD returned = 0;
-    NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_DEVICECFG_V40, -1, &parameters, sizeof(parameters), &returned);
+    if (NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_DEVICECFG_V40, -1, &parameters, sizeof(parameters), &returned) &&
+        !RecordAnswer::Take(parameters, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(parameters), sizeof(parameters));
+        std::memset(&parameters, 0, sizeof(parameters));
+    }
     std::memset(ipParameters.get(), 0, sizeof(NET_DVR_IPPARACFG_V40));
-    const bool haveIp = NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_IPPARACFG_V40, 0, ipParameters.get(),
-                                             sizeof(NET_DVR_IPPARACFG_V40), &returned) != FALSE;
+    bool haveIp = NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_IPPARACFG_V40, 0, ipParameters.get(),
+                                       sizeof(NET_DVR_IPPARACFG_V40), &returned) != FALSE;
+    if (haveIp && !RecordAnswer::Take(*ipParameters, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(*ipParameters), sizeof(NET_DVR_IPPARACFG_V40));
+        haveIp = false;
+    }
     const int analog = reinterpret_cast<const uint8_t*>(&parameters)[124];
     for (const int channel :
          QuotaChannels(analog, haveIp ? reinterpret_cast<const uint8_t*>(ipParameters.get()) : nullptr)) {
         NET_DVR_DISK_QUOTA_CFG& entry = scratch[channel - 1];
-        if (NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_DISK_QUOTA, channel, &entry, sizeof(entry), &returned)) {
-            entry.dwSize = sizeof(entry);
-        } else {
+        if (!NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_DISK_QUOTA, channel, &entry, sizeof(entry), &returned)) {
             std::memset(&entry, 0, sizeof(entry));
             RecordSdkError();
+            continue;
+        }
+        // Part of an entry is a failed one: zeroed with no size word, so
+        // that a save never sends its missing bytes back as zeros.
+        const size_t stated = RecordAnswer::StatedSize(entry);
+        if (!RecordAnswer::Take(entry, returned)) {
+            std::memset(&entry, 0, sizeof(entry));
+            RecordAnswer::RecordShort(returned, stated, sizeof(entry));
         }
     }
     return CommitRead(scratch.get());

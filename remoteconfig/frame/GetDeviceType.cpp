@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "CYKRemErrorCode.h"
+#include "RecordAnswer.h"
 #include "YKRemOutputDebug.h"
 
 namespace YKConfig {
@@ -14,6 +15,11 @@ bool ReadDeviceParameters(int loginId, NET_DVR_DEVICECFG_V40& parameters) {
         const DWORD error = NET_DVR_GetLastError();
         YK_REM_OutputDebug(YK_REM_LOG_ERROR, "NET_DVR_GetDVRConfig failed! Errorcode is %d", static_cast<int>(error));
         CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(1, static_cast<int>(error));
+        return false;
+    }
+    // Part of the record would give a device type of its zeros.
+    if (!RecordAnswer::Take(parameters, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(parameters), sizeof(parameters));
         return false;
     }
     return true;

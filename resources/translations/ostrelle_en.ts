@@ -9929,6 +9929,10 @@ color: rgb(0, 0, 0);
         <translation>formatting failed!</translation>
     </message>
     <message>
+        <source>hard disk</source>
+        <translation>hard disk</translation>
+    </message>
+    <message>
         <source>hard disk group</source>
         <translation>hard disk group</translation>
     </message>

@@ -9926,6 +9926,10 @@ color: rgb(0, 0, 0);
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>hard disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>hard disk group</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "LogSDKLastError.h"
+#include "RecordAnswer.h"
 
 namespace YKConfig {
 
@@ -41,6 +42,11 @@ int CAlarmDeviceIntegratedStatus::doGetMainStatus(NET_DVR_ALARMHOST_MAIN_STATUS_
     if (NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_ALARMHOST_MAIN_STATUS_V40, 0, &read, sizeof(read), &returned) ==
         FALSE) {
         LogSDKLastError(kMainStatusCall, -1);
+        return 0;
+    }
+    // Part of the record would show zeros as the zones' and outputs' states.
+    if (!RecordAnswer::Take(read, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(read), sizeof(read));
         return 0;
     }
     status = read;
@@ -86,6 +92,10 @@ int CAlarmDeviceIntegratedStatus::getSirenStatus(tagStruSirenStatus& status) {
     if (NET_DVR_GetDVRConfig(m_lUserID, NET_DVR_GET_ALARMHOST_OTHER_STATUS, 0, &other, sizeof(other), &returned) ==
         FALSE) {
         LogSDKLastError(kOtherStatusCall, -1);
+        return 0;
+    }
+    if (!RecordAnswer::Take(other, returned)) {
+        RecordAnswer::RecordShort(returned, RecordAnswer::StatedSize(other), sizeof(other));
         return 0;
     }
     std::memcpy(status.bySiren, other.bySirenStatus, sizeof(status.bySiren));

@@ -13,6 +13,7 @@
 #include "Public/DeviceFieldText.h"
 #include "Public/Validator/CIntValidator.h"
 #include "Public/Validator/CRegExpValidator.h"
+#include "RecordAnswer.h"
 #include "YKConfigPageHelper.h"
 #include "WindowCloser.h"
 #include "Zul.h"
@@ -187,9 +188,16 @@ bool CNetWorkGeneral::ShowWnd() {
         const DWORD size = kGeneralNatSize;
         std::memcpy(nat.data(), &size, sizeof(size));
         unsigned returned = 0;
-        if (Context().Services().GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(),
-                                              kGeneralNatSize, &returned) &&
-            nat[kGeneralNatEnabledOffset] != 0) {
+        bool natRead = Context().Services().GetDVRConfig(hub->GetMatrixUserID(), kGeneralNatCommand, -1, nat.data(),
+                                                         kGeneralNatSize, &returned);
+        // Part of the record is no answer: its zeros are no NAT setting.
+        if (natRead && !RecordBytesTakeWhole(nat.data(), kGeneralNatSize, true, returned)) {
+            uint32_t stated = 0;
+            std::memcpy(&stated, nat.data(), sizeof(stated));
+            RecordAnswer::RecordShort(returned, stated, kGeneralNatSize);
+            natRead = false;
+        }
+        if (natRead && nat[kGeneralNatEnabledOffset] != 0) {
             m_bNatDisabled = true;
         } else {
             setEnabled(true);

@@ -704,8 +704,14 @@ void CHDDConfigGeneral::UpdateHDDInfoAfterFormat(std::vector<int>& diskNumbers) 
         const int entry = HDGroupRules::DiskIndexByNumber(disks, number);
         if (entry >= 0) {
             entries << entry;
-            if (accessor != nullptr) {
-                accessor->UpdateHDDInfoAfterFormat(entries);
+            if (accessor != nullptr && accessor->UpdateHDDInfoAfterFormat(entries) == 0) {
+                // The disks as they stood before the format are no longer
+                // the device's: shown, or sent back by a modify, they would
+                // stand for it. The page stays off until it is shown again
+                // and reads them anew.
+                TellReadFailure(tr("hard disk"));
+                setEnabled(false);
+                return;
             }
         }
     }

@@ -4,6 +4,9 @@
 // the device, keep the copies they had and send nothing back on a save.
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,7 +14,17 @@
 #include "AbsDevConfigWithSameGet.h"
 #include "AbsStreamConfigWithSameGet.h"
 #include "AccessorTestFixture.h"
+#include "AnalogRealDataConfig.h"
+#include "integrated/CAlarmDeviceIntegratedStatus.h"
+#include "CMatrix.h"
+#include "DeviceArrayConfigClasses.h"
+#include "GetDeviceType.h"
+#include "HDConfig.h"
+#include "IPAlarmInConfig.h"
+#include "IPCCustomProConfig.h"
+#include "QuotaConfig.h"
 #include "RecordAnswer.h"
+#include "ResourceUsage.h"
 #include "simctl/SimControl.h"
 #include "simctl/SimDeviceControl.h"
 
@@ -158,6 +171,229 @@ TEST_F(PartRecordTest, AWrongSizeWordIsTakenInAsTheRecordsOwnSize) {
         ASSERT_TRUE(simctl::ReadDeviceConfig("nvr", kScheduleGet, kScheduleChannel, &scheduleSent));
         EXPECT_EQ(serverHeld, serverSent);
         EXPECT_EQ(scheduleHeld, scheduleSent);
+    }
+}
+
+// The accessors with reads of their own, each cut by the count the device
+// returns and by a size word that states half the record. A row reads as
+// its page does and then saves what the page would after a read: an edit of
+// the record it was given (none when the read failed); a read-only one
+// saves untouched. Whole, every row reads, so a cut that changes nothing
+// cannot pass.
+struct SOwnReadRow {
+    const char* what;
+    const char* device;  // "nvr", the matrix "matrix" or the alarm panel "alarm"
+    uint32_t command;    // the read that is cut, on this channel
+    int32_t channel;
+    uint32_t size;
+    bool sizeWordCut;  // whether the device keeps a block whose size word a test can state
+    int readWhenCut;   // 0: the read fails; 1: it succeeds without the part
+    std::function<int(LONG login, bool cut)> readThenSave;
+};
+
+constexpr const char* kMatrixDevice = R"({"id": "matrix", "address": "192.0.2.130", "password": "Pass1234",
+    "deviceType": 100})";
+constexpr const char* kAlarmDevice = R"({"id": "alarm", "address": "192.0.2.140", "password": "Pass1234",
+    "deviceType": 143, "alarmInputs": 8, "alarmOutputs": 4,
+    "panel": {"zones": 8, "triggers": 4, "sirens": 2, "sensors": 4}})";
+
+template <class Accessor, class Record>
+int EditAndSave(Accessor& accessor, Record& record, size_t at) {
+    reinterpret_cast<uint8_t*>(&record)[at] ^= 0x01;
+    accessor.SetConfig(&record);
+    return accessor.UpdateToDevice();
+}
+
+std::vector<SOwnReadRow> OwnReadRows() {
+    return {
+        {"custom protocols, the third entry", "nvr", 6116, 3, 812, true, 0,
+         [](LONG login, bool) {
+             YKConfig::IPCCustomProConfig accessor;
+             accessor.SetUserID(login);
+             auto protocols = std::make_unique<YKConfig::IPCCustomProtocols>();
+             const int read = accessor.GetConfig(protocols.get(), 0);
+             if (read != 0) {
+                 EditAndSave(accessor, *protocols, 2 * 812 + 700);
+             }
+             return read;
+         }},
+        {"hard disks after a format", "nvr", 1054, -1, 4760, true, 0,
+         [](LONG login, bool) {
+             YKConfig::HDConfig accessor;
+             accessor.SetUserID(login);
+             const int read = accessor.UpdateHDDInfoAfterFormat({0});
+             if (read != 0) {
+                 NET_DVR_HDCFG disks{};
+                 accessor.GetConfig(&disks, 0);
+                 EditAndSave(accessor, disks, 4000);
+             }
+             return read;
+         }},
+        {"IP alarm inputs, the device parameters", "nvr", 1100, -1, 180, true, 0,
+         [](LONG login, bool) {
+             YKConfig::IPAlarmInConfig accessor;
+             accessor.SetUserID(login);
+             auto table = std::make_unique<NET_DVR_IPALARMINCFG>();
+             const int read = accessor.GetConfig(table.get(), 0);
+             accessor.UpdateToDevice();
+             return read;
+         }},
+        {"IP alarm inputs, the table", "nvr", 1050, 0, 2564, true, 0,
+         [](LONG login, bool) {
+             YKConfig::IPAlarmInConfig accessor;
+             accessor.SetUserID(login);
+             auto table = std::make_unique<NET_DVR_IPALARMINCFG>();
+             const int read = accessor.GetConfig(table.get(), 0);
+             accessor.UpdateToDevice();
+             return read;
+         }},
+        {"alarm inputs, the device parameters", "nvr", 1100, -1, 180, true, 0,
+         [](LONG login, bool) {
+             YKConfig::AlarmInConfig accessor;
+             accessor.SetUserID(login);
+             std::vector<NET_DVR_ALARMINCFG_V30> inputs(160);
+             const int read = accessor.GetConfig(inputs.data(), 0);
+             if (read != 0) {
+                 inputs[0].sAlarmInName[0] ^= 0x01;
+                 accessor.SetConfig(inputs.data());
+                 accessor.UpdateToDevice();
+             }
+             return read;
+         }},
+        // Without the IP table the list is read without IP inputs, and
+        // nothing of the table goes back.
+        {"alarm inputs, the IP table", "nvr", 1050, 0, 2564, true, 1,
+         [](LONG login, bool cut) {
+             YKConfig::AlarmInConfig accessor;
+             accessor.SetUserID(login);
+             std::vector<NET_DVR_ALARMINCFG_V30> inputs(160);
+             const int read = accessor.GetConfig(inputs.data(), 0);
+             if (cut) {
+                 EXPECT_EQ(2, accessor.GetAlarmCount()) << "the analog inputs alone";
+             }
+             accessor.UpdateToDevice();
+             return read;
+         }},
+        {"the matrix's network record", "matrix", 1000, NET_DVR_MATRIX_CHANNEL, 1956, true, 0,
+         [](LONG login, bool) {
+             auto matrix = std::make_unique<YKConfig::CMatrix>();
+             matrix->Init(login);
+             NET_DVR_NETCFG_V30 net;
+             std::memset(&net, 0x11, sizeof(net));
+             const bool read = matrix->GetMatrixNetInfo(net);
+             if (read) {
+                 net.byRes[0] ^= 0x01;
+                 matrix->SetMatrixNetInfo(net);
+             } else {
+                 EXPECT_EQ(0x11, reinterpret_cast<const uint8_t*>(&net)[sizeof(net) - 1]) << "left as it was";
+             }
+             return read ? 1 : 0;
+         }},
+        // A failed entry is zeroed with no size word, and a save passes it by
+        // even when a page filled in its other bytes.
+        {"disk quotas, the first channel", "nvr", 1278, 1, 160, true, 1,
+         [](LONG login, bool cut) {
+             YKConfig::QuotaConfig accessor;
+             accessor.SetUserID(login);
+             std::vector<NET_DVR_DISK_QUOTA_CFG> quotas(64);
+             const int read = accessor.GetConfig(quotas.data(), 0);
+             if (cut) {
+                 const std::vector<uint8_t> zero(sizeof(NET_DVR_DISK_QUOTA_CFG), 0);
+                 EXPECT_EQ(0, std::memcmp(zero.data(), &quotas[0], zero.size())) << "the cut entry zeroed";
+             }
+             EXPECT_EQ(sizeof(NET_DVR_DISK_QUOTA_CFG), quotas[1].dwSize) << "the next entry read";
+             quotas[0].byRes1[0] ^= 0x01;
+             accessor.SetConfig(quotas.data());
+             accessor.UpdateToDevice();
+             return read;
+         }},
+        {"network resource usage", "nvr", 6009, -1, 52, false, 0,
+         [](LONG login, bool) {
+             YKConfig::ResourceUsage usage;
+             usage.m_lUserID = login;
+             tagNET_DEVICE_NET_USING_INFO info;
+             std::memset(&info, 0x11, sizeof(info));
+             const bool read = usage.GetResourceUsage(info);
+             if (!read) {
+                 EXPECT_EQ(0x11, reinterpret_cast<const uint8_t*>(&info)[sizeof(info) - 1]) << "left as it was";
+             }
+             return read ? 1 : 0;
+         }},
+        {"an analog sensor's values", "alarm", 2063, 1, 80, true, 0,
+         [](LONG login, bool) {
+             YKConfig::AnalogRealDataConfig accessor;
+             accessor.SetUserID(login);
+             NET_DVR_SENSOR_ALARM sensor{};
+             const int read = accessor.GetConfig(&sensor, 1, 0);
+             accessor.UpdateToDevice(1);
+             return read;
+         }},
+        {"the panel's main status", "alarm", 2072, 0, 0, false, 0,
+         [](LONG login, bool) {
+             YKConfig::CAlarmDeviceIntegratedStatus status;
+             status.SetUserID(login);
+             auto zones = std::make_unique<YKConfig::tagStruZoneStatus>();
+             return status.getZoneStatus(*zones);
+         }},
+        {"the panel's sirens", "alarm", 1191, 0, 0, false, 0,
+         [](LONG login, bool) {
+             YKConfig::CAlarmDeviceIntegratedStatus status;
+             status.SetUserID(login);
+             auto sirens = std::make_unique<YKConfig::tagStruSirenStatus>();
+             return status.getSirenStatus(*sirens);
+         }},
+        {"the device type of a window's login", "nvr", 1100, -1, 180, true, 0,
+         [](LONG login, bool) { return YKConfig::GetDeviceType(login) >= 0 ? 1 : 0; }},
+    };
+}
+
+TEST_F(PartRecordTest, EveryOwnReadTakesAPartRecordAsAFailedRead) {
+    std::string error;
+    ASSERT_TRUE(simctl::AddDevice(kMatrixDevice, &error)) << error;
+    ASSERT_TRUE(simctl::AddDevice(kAlarmDevice, &error)) << error;
+    NET_DVR_DEVICEINFO_V30 info{};
+    const LONG matrix = NET_DVR_Login_V30("192.0.2.130", 8000, "admin", "Pass1234", &info);
+    const LONG alarm = NET_DVR_Login_V30("192.0.2.140", 8000, "admin", "Pass1234", &info);
+    ASSERT_GE(matrix, 0);
+    ASSERT_GE(alarm, 0);
+    enum class ECut { None, Count, SizeWord };
+    for (const SOwnReadRow& row : OwnReadRows()) {
+        for (const ECut cut : {ECut::None, ECut::Count, ECut::SizeWord}) {
+            if (cut == ECut::SizeWord && !row.sizeWordCut) {
+                continue;
+            }
+            SCOPED_TRACE(std::string(row.what) + (cut == ECut::None    ? ", whole"
+                                                  : cut == ECut::Count ? ", half the bytes"
+                                                                       : ", half a size"));
+            std::vector<uint8_t> held;
+            if (cut == ECut::Count) {
+                simctl::AnswerReadsShort(row.device, row.command, row.channel, static_cast<int>(row.size / 2));
+            } else if (cut == ECut::SizeWord) {
+                ASSERT_TRUE(simctl::ReadDeviceConfig(row.device, row.command, row.channel, &held));
+                std::vector<uint8_t> halved = held;
+                const uint32_t stated = row.size / 2;
+                std::memcpy(halved.data(), &stated, sizeof(stated));
+                ASSERT_TRUE(simctl::WriteDeviceConfig(row.device, row.command, row.channel, halved));
+            }
+            CYKRemErrorCode::GetInstance()->SetYKRemInterLastError(0, 77);
+            simctl::ClearCallLog();
+            const LONG login = std::string(row.device) == "matrix"  ? matrix
+                               : std::string(row.device) == "alarm" ? alarm
+                                                                    : m_login;
+            const int read = row.readThenSave(login, cut != ECut::None);
+            if (cut == ECut::None) {
+                EXPECT_EQ(1, read);
+                EXPECT_EQ(Pair(0, 77), Error()) << "nothing recorded";
+            } else {
+                EXPECT_EQ(row.readWhenCut, read);
+                EXPECT_EQ(Pair(1, NET_DVR_NETWORK_ERRORDATA), Error()) << "wrong data from the device";
+                EXPECT_EQ(0u, simctl::CountCalls("NET_DVR_SetDVRConfig")) << "nothing of the part sent back";
+            }
+            simctl::AnswerReadsShort(row.device, row.command, row.channel, -1);
+            if (!held.empty()) {
+                ASSERT_TRUE(simctl::WriteDeviceConfig(row.device, row.command, row.channel, held));
+            }
+        }
     }
 }
 

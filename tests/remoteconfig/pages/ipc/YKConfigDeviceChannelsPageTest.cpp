@@ -1078,6 +1078,55 @@ TEST_F(DeviceChannelsPageTest, StatedGroupCountsNoRecorderHoldsAreReadAsAtMostEi
     }
 }
 
+// A device that answers part of one protocol, by its count or by its size
+// word: the list was not read, as told, no dialog offers its zeros for an
+// edit, and Apply sends no protocol.
+TEST_F(DeviceChannelsPageTest, APartProtocolIsAFailedReadAndApplySendsNoProtocol) {
+    constexpr uint32_t kProtocolGet = 6116;
+    constexpr int kCutEntry = 4;
+    OpenChannels(kDemoRecorder, 33);
+    YKConfig::CDevConfigUnify* hub = m_window->GetDevConfigUnify();
+    bool offered = false;
+    m_dialogAnswer = [&offered](QDialog& dialog) {
+        if (auto* protocols = dynamic_cast<YKConfig::CIPCCustomProtocol*>(&dialog)) {
+            offered = true;
+            protocols->m_struCustomPro[kCutEntry - 1].byRes3[0] ^= 1;
+            return 1;
+        }
+        return 0;
+    };
+    std::vector<uint8_t> held;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kProtocolGet, kCutEntry, &held));
+    for (const bool bySizeWord : {false, true}) {
+        SCOPED_TRACE(bySizeWord ? "half a size word" : "half the bytes");
+        if (bySizeWord) {
+            std::vector<uint8_t> halved = held;
+            const uint32_t half = sizeof(NET_DVR_CUSTOM_PROTOCAL) / 2;
+            std::memcpy(halved.data(), &half, sizeof(half));
+            ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kProtocolGet, kCutEntry, halved));
+        } else {
+            simctl::AnswerReadsShort(kDemoRecorderId, kProtocolGet, kCutEntry, sizeof(NET_DVR_CUSTOM_PROTOCAL) / 2);
+        }
+        offered = false;
+        TakeEvents();
+        simctl::ClearCallLog();
+        m_window->OnShowCustomProCfg();
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size()) << ::testing::PrintToString(events);
+        EXPECT_EQ(0u, events[0].find("Error: ")) << events[0];
+        EXPECT_FALSE(offered);
+        EXPECT_EQ(0, hub->Changed(80));
+        Button("m_pBtnApplyChannel")->click();
+        EXPECT_TRUE(Calls("NET_DVR_SetDVRConfig", 6117).empty());
+        simctl::AnswerReadsShort(kDemoRecorderId, kProtocolGet, kCutEntry, -1);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kProtocolGet, kCutEntry, held));
+    }
+    // Answered whole, the list is offered again.
+    m_window->OnShowCustomProCfg();
+    EXPECT_TRUE(offered);
+    EXPECT_NE(0, hub->Changed(80));
+}
+
 }  // namespace
 }  // namespace channelspage
 }  // namespace ykremwindow

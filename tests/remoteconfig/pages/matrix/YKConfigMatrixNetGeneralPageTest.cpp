@@ -275,6 +275,47 @@ TEST_F(MatrixNetGeneralPageTest, AnUnreadableRecordIsReportedOnceAndNeverWritten
     EXPECT_TRUE(TakeEvents().empty());
 }
 
+// A matrix that answers part of the record, by its count or by its size
+// word: the read failed, as told, and an edited form sends nothing over
+// the record's missing bytes. Each page reads anew, since the model keeps
+// no part-record; once the matrix answers whole, the next page reads.
+TEST_F(MatrixNetGeneralPageTest, APartRecordIsAFailedReadAndNeverWritten) {
+    const std::vector<uint8_t> held = Stored();
+    simctl::AnswerReadsShort(kMxNetMatrixId, NET_DVR_GET_NETCFG_V30, simctl::kAnyChannel,
+                             sizeof(NET_DVR_NETCFG_V30) / 2);
+    ASSERT_NO_FATAL_FAILURE(Host());
+    for (const bool bySizeWord : {false, true}) {
+        SCOPED_TRACE(bySizeWord ? "half a size word" : "half the bytes");
+        if (bySizeWord) {
+            simctl::AnswerReadsShort(kMxNetMatrixId, NET_DVR_GET_NETCFG_V30, simctl::kAnyChannel, -1);
+            ASSERT_NO_FATAL_FAILURE(Store([](std::vector<uint8_t>& block) {
+                const uint32_t half = sizeof(NET_DVR_NETCFG_V30) / 2;
+                std::memcpy(block.data(), &half, sizeof(half));
+            }));
+            m_page = std::make_unique<CNetGeneralCfg>(m_matrix);
+        }
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(1u, events.size()) << ::testing::PrintToString(events);
+        EXPECT_EQ(0u, events[0].find("Error: Get Network Parameters failed.")) << events[0];
+        EXPECT_FALSE(Apply()->isEnabled());
+        Edit("m_plineEdit_Address")->setText(QStringLiteral("192.0.2.229"));
+        Edit("m_plineEdit_Port")->setText(QStringLiteral("8000"));
+        Edit("m_plineEdit_Mask")->setText(QStringLiteral("255.255.255.0"));
+        Edit("m_plineEdit_Gateway")->setText(QStringLiteral("0.0.0.0"));
+        m_answers = {0};
+        simctl::ClearCallLog();
+        m_page->clickedApplyNetGeneral();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(0u, MxNetWrites());
+        EXPECT_TRUE(TakeEvents().empty());
+    }
+    ASSERT_TRUE(simctl::WriteDeviceConfig(kMxNetMatrixId, NET_DVR_GET_NETCFG_V30, 0, held));
+    m_page = std::make_unique<CNetGeneralCfg>(m_matrix);
+    EXPECT_TRUE(TakeEvents().empty());
+    EXPECT_TRUE(Apply()->isEnabled());
+    EXPECT_EQ(QStringLiteral("192.0.2.220"), Edit("m_plineEdit_Address")->text());
+}
+
 // No window of the library hosts the page; one that shows it at the
 // program's font fits it as the windows fit their pages: the list of
 // interface kinds, 125 px in the form, names its longest kind whole.

@@ -264,7 +264,9 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
         QJsonObject changes;
         const char* basic;  // the basic document, or null for the fixture's
         Check check;
-        int matrixNat = -1;  // the NAT switch of the matrix it is opened through; -1: no matrix
+        int matrixNat = -1;    // the NAT switch of the matrix it is opened through; -1: no matrix
+        int natAnswered = -1;  // the bytes of the NAT record the matrix answers; -1: all of them
+        int natStated = -1;    // the size the record's size word states; -1: as the matrix keeps it
     } rows[] = {
         {"type 203",
          {{QStringLiteral("deviceType"), 203}},
@@ -384,6 +386,28 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
              EXPECT_TRUE(ui.m_BtnApplyNetwork->isEnabled());
          },
          0},
+        // Part of the record, by its count or by its size word, is no
+        // answer: the switch it holds stands for nothing, as after a failed
+        // read.
+        {"matrix NAT on, answered short of the record",
+         {{QStringLiteral("deviceType"), 101}},
+         nullptr,
+         [](YKConfig::Ui_General& ui) {
+             EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
+             EXPECT_TRUE(ui.m_BtnApplyNetwork->isEnabled());
+         },
+         1,
+         kMatrixNatEnabledOffset + 1},
+        {"matrix NAT on, stating half the record",
+         {{QStringLiteral("deviceType"), 101}},
+         nullptr,
+         [](YKConfig::Ui_General& ui) {
+             EXPECT_TRUE(ui.m_plineEdit_IPAddress->isEnabled());
+             EXPECT_TRUE(ui.m_BtnApplyNetwork->isEnabled());
+         },
+         1,
+         -1,
+         3980 / 2},
     };
     int n = 0;
     for (const auto& row : rows) {
@@ -407,9 +431,14 @@ TEST_F(NetGeneralPageTest, RowsFollowTheDeviceAndItsRecords) {
             // The switch is the matrix's, read through its own login.
             const std::string matrix = id + "-matrix";
             const std::string matrixAddress = "192.0.2." + std::to_string(200 + n);
-            AddRecorder(matrix.c_str(), matrixAddress.c_str(),
-                        {{QStringLiteral("config"),
-                          QJsonArray{Patch(kMatrixNatGet, kMatrixNatEnabledOffset, "u8", row.matrixNat)}}});
+            QJsonArray nat{Patch(kMatrixNatGet, kMatrixNatEnabledOffset, "u8", row.matrixNat)};
+            if (row.natStated >= 0) {
+                nat.append(Patch(kMatrixNatGet, 0, "u32", row.natStated));
+            }
+            AddRecorder(matrix.c_str(), matrixAddress.c_str(), {{QStringLiteral("config"), nat}});
+            if (row.natAnswered >= 0) {
+                simctl::AnswerReadsShort(matrix, kMatrixNatGet, simctl::kAnyChannel, row.natAnswered);
+            }
             matrixLogin = LoginTo(matrixAddress.c_str());
             ASSERT_GE(matrixLogin, 0);
             ASSERT_NE(nullptr, OpenBehindMatrix(address.c_str(), matrixLogin));

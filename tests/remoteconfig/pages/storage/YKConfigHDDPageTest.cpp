@@ -308,6 +308,49 @@ TEST_F(HDDPageTest, ClosingTheWindowMidRunClosesTheFormatHandle) {
     EXPECT_EQ(1u, CallsOf("NET_DVR_CloseFormatHandle"));
 }
 
+// The disks read again after a format come as part of the record, by the
+// count or by the size word: the failed read is told, and the page stays
+// off, so a modify sends nothing of the disks as they stood before; shown
+// again, the page reads them anew.
+TEST_F(HDDPageTest, APartDiskListAfterAFormatIsToldAndNothingIsSent) {
+    constexpr uint32_t kAfterFormat = 1054;
+    ASSERT_NE(nullptr, OpenPage());
+    std::vector<uint8_t> held;
+    ASSERT_TRUE(simctl::ReadDeviceConfig(kDemoRecorderId, kAfterFormat, -1, &held));
+    ChooseGroup(2);
+    for (const bool bySizeWord : {false, true}) {
+        SCOPED_TRACE(bySizeWord ? "half a size word" : "half the bytes");
+        ASSERT_EQ(TRUE, m_window->ChangePageToHDD_General());
+        ASSERT_TRUE(m_page->isEnabled());
+        if (bySizeWord) {
+            std::vector<uint8_t> halved = held;
+            const uint32_t half = sizeof(NET_DVR_HDCFG) / 2;
+            std::memcpy(halved.data(), &half, sizeof(half));
+            ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kAfterFormat, -1, halved));
+        } else {
+            simctl::AnswerReadsShort(kDemoRecorderId, kAfterFormat, -1, sizeof(NET_DVR_HDCFG) / 2);
+        }
+        TakeEvents();
+        ClickCell(1, 0, true);
+        m_answers = {1};
+        Button("m_pHDDFromatBtn")->click();
+        StepFormat(25);
+        ASSERT_FALSE(m_page->Formatting());
+        const std::vector<std::string> events = TakeEvents();
+        ASSERT_EQ(3u, events.size()) << ::testing::PrintToString(events);
+        EXPECT_EQ(0u, events[1].find("Error: Get hard disk failed.")) << events[1];
+        EXPECT_EQ("Information: HDD formatting succeed.", events[2]);
+        EXPECT_FALSE(m_page->isEnabled());
+        simctl::ClearCallLog();
+        ClickCell(0, 2, false);
+        Button("m_pHDDModBtn")->click();
+        EXPECT_TRUE(TakeEvents().empty());
+        EXPECT_EQ(0u, SetCalls(kDiskListSet));
+        simctl::AnswerReadsShort(kDemoRecorderId, kAfterFormat, -1, -1);
+        ASSERT_TRUE(simctl::WriteDeviceConfig(kDemoRecorderId, kAfterFormat, -1, held));
+    }
+}
+
 TEST_F(HDDPageTest, ModifyPutsTheDiskIntoItsGroupAndRepairsTheGroupsInTheHubOnly) {
     ASSERT_NE(nullptr, OpenPage());
     TakeEvents();

@@ -1,0 +1,315 @@
+#!/usr/bin/env python3
+"""Every record read of the generic configuration call hands the byte count
+the device returned to the whole-record rule, so that a device answering
+part of a record has it taken as a failed read instead of zeros.
+
+    recordcounts.py ROOT [FOLDER...]
+
+scans the C++ files below ROOT/FOLDER (remoteconfig and src when no folder is
+named) for calls of NET_DVR_GetDVRConfig and of the page services'
+pass-through (`.GetDVRConfig(` / `->GetDVRConfig(`), and names, with file and
+line, every call whose count reaches none of the rule's checks (or the
+per-channel store `StoreRead`, which applies it) before the
+next read into the same count or the end of its block, and that does not
+stand in a read lambda taking the count as its second argument (`ReadRecord`,
+whose whole-record check runs on that count, or `ReadOwn`). A function that
+hands the count on to its caller through an out-parameter passes when it is
+itself such a pass-through (`GetDVRConfig`), since its callers are scanned.
+The picture tools may stand outside the rule, each file named below with its
+reason; a named file that no longer holds such a read fails too, so the list
+cannot outlive what it excuses. Ends with 1 when anything was named."""
+import os
+import re
+import sys
+
+# The rule's checks, and the library's per-channel store, which judges the
+# count it is handed with RecordAnswer::Whole before it keeps a record.
+RULES = re.compile(r"\b(?:RecordTakeWhole|RecordBytesTakeWhole|RecordIsWhole|RecordAnswer\s*::\s*(?:Whole|Take)"
+                   r"|StoreRead)"
+                   r"\s*(?:<[^<>()]*>)?\s*\(")
+CALL = re.compile(r"\bNET_DVR_GetDVRConfig\s*\(|(?:\.|->)\s*GetDVRConfig\s*\(")
+READ_LAMBDA_TAKERS = re.compile(r"(?:\w*ReadRecord|ReadOwn)$")
+PASS_THROUGH = re.compile(r"(?:\w+::)?GetDVRConfig$")
+CONTROL = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype"}
+
+# Files that may read without the rule: the picture tools dress a window of
+# the demo's simulated devices for its picture; nothing they read is shown to
+# an operator or sent back to a device.
+EXEMPT = {
+    "src/tools/KeloLibraryScreens/ScreenRecordSettings.cpp":
+        "the record settings dialog's picture starts from the demo recorder's schedule as read",
+    "src/tools/KeloScreens/ScreenStorageServerDialogs.cpp":
+        "the storage server dialogs' pictures start from the demo server's records as read",
+    "src/tools/KeloScreens/ScreenStorageUsers.cpp":
+        "the storage server users' picture starts from the demo server's account table as read",
+    "src/tools/KeloScreens/ScreenStreamConfigDialogs.cpp":
+        "the stream dialogs' pictures start from the demo camera's compression record as read",
+}
+EXEMPT_FOLDER = "src/tools/"
+
+
+def blank_comments_and_strings(text):
+    """The text with comments, string and character literals blanked,
+    newlines and offsets kept."""
+    out = []
+    i = 0
+    n = len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == 'R' and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            open_paren = text.find("(", i + 2)
+            delimiter = text[i + 2:open_paren]
+            j = text.find(")" + delimiter + '"', open_paren)
+            j = n if j < 0 else j + len(delimiter) + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c in "\"'":
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            j = min(j + 1, n)
+            out.append(c + " " * (j - i - 2) + (c if j - i >= 2 else ""))
+            i = j
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+def closing(text, at, opener, closer):
+    """Index of the bracket that closes the one at `at`."""
+    depth = 0
+    for i in range(at, len(text)):
+        if text[i] == opener:
+            depth += 1
+        elif text[i] == closer:
+            depth -= 1
+            if depth == 0:
+                return i
+    return len(text)
+
+
+def arguments(text, open_paren):
+    """The top-level arguments of the call whose `(` is at open_paren."""
+    end = closing(text, open_paren, "(", ")")
+    inner = text[open_paren + 1:end]
+    args, depth, start = [], 0, 0
+    for i, c in enumerate(inner):
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            args.append(inner[start:i])
+            start = i + 1
+    args.append(inner[start:])
+    return [a.strip() for a in args], end
+
+
+def enclosing_blocks(text, at):
+    """The `{` of each block around `at`, innermost first."""
+    stack = []
+    for i in range(at):
+        if text[i] == "{":
+            stack.append(i)
+        elif text[i] == "}" and stack:
+            stack.pop()
+    return list(reversed(stack))
+
+
+def opening(text, at, opener, closer):
+    """Index of the bracket that opens the one closing at `at`."""
+    depth = 0
+    for i in range(at, -1, -1):
+        if text[i] == closer:
+            depth += 1
+        elif text[i] == opener:
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def block_head(text, brace):
+    """What opens the block at `brace`: ("lambda", params, open paren of the
+    lambda's parameters), ("function", name, params), ("control", name) or
+    ("other",)."""
+    j = brace - 1
+    while j >= 0:
+        while j >= 0 and text[j].isspace():
+            j -= 1
+        # qualifiers between the parameters and the body
+        m = re.search(r"(?:\bconst|\boverride|\bnoexcept|\bfinal|\bmutable|->\s*[\w:<>*& ]+)$", text[:j + 1])
+        if m and text[j] != ")":
+            j = m.start() - 1
+            continue
+        break
+    if j < 0 or text[j] != ")":
+        return ("other",)
+    start = opening(text, j, "(", ")")
+    params = [p.strip() for p in text[start + 1:j].split(",") if p.strip()]
+    k = start - 1
+    while k >= 0 and text[k].isspace():
+        k -= 1
+    if k >= 0 and text[k] == "]":
+        return ("lambda", params, start)
+    m = re.search(r"([\w:~]+)\s*$", text[:k + 1])
+    if not m:
+        return ("other",)
+    name = m.group(1)
+    if name in CONTROL:
+        return ("control", name)
+    return ("function", name, params)
+
+
+def param_name(param):
+    m = re.search(r"(\w+)\s*$", param)
+    return m.group(1) if m else ""
+
+
+def count_name(argument):
+    """The variable the count is written to: `&returned` or `returned`."""
+    a = argument.strip()
+    if a.startswith("&"):
+        a = a[1:].strip()
+    return a if re.fullmatch(r"[\w.\->\[\]]+", a) else ""
+
+
+def taker_of_lambda(text, lambda_params_at):
+    """The name of the call that takes the lambda as an argument."""
+    bracket = opening(text, text.rfind("]", 0, lambda_params_at), "[", "]")
+    depth = 0
+    for i in range(bracket - 1, -1, -1):
+        c = text[i]
+        if c in ")]}":
+            depth += 1
+        elif c in "([{":
+            if depth == 0:
+                if c != "(":
+                    return ""
+                m = re.search(r"([\w:]+)\s*(?:<[^<>()]*>)?\s*$", text[:i])
+                return m.group(1).split("::")[-1] if m else ""
+            depth -= 1
+    return ""
+
+
+def mentions(argument_list, name):
+    pattern = re.compile(r"(?<![\w.>])" + re.escape(name) + r"(?![\w])")
+    return any(pattern.search(a) for a in argument_list)
+
+
+def check_call(text, match, calls_after):
+    """None when the call's count reaches the rule, else the reason."""
+    open_paren = match.end() - 1
+    args, end = arguments(text, open_paren)
+    if not args or not args[-1]:
+        return "passes no arguments the scan can read"
+    name = count_name(args[-1])
+    if not name or name in ("nullptr", "NULL", "0"):
+        return "passes no byte count"
+    blocks = enclosing_blocks(text, match.start())
+    # In a read lambda that takes the count as its second argument.
+    for brace in blocks:
+        head = block_head(text, brace)
+        if head[0] == "lambda":
+            params = head[1]
+            if (len(params) == 2 and param_name(params[1]) == name and
+                    READ_LAMBDA_TAKERS.search(taker_of_lambda(text, head[2]))):
+                return None
+            break
+        if head[0] == "function":
+            break
+    # The count handed to the rule before it is overwritten or goes out of
+    # scope.
+    block_end = closing(text, blocks[0], "{", "}") if blocks else len(text)
+    window_end = min([block_end] + [c for c in calls_after if c > end])
+    window = text[end:window_end]
+    for rule in RULES.finditer(window):
+        rule_args, _ = arguments(window, rule.end() - 1)
+        if mentions(rule_args, name):
+            return None
+    # A pass-through hands it to its caller, whose call is scanned.
+    for brace in blocks:
+        head = block_head(text, brace)
+        if head[0] == "function":
+            if PASS_THROUGH.search(head[1]) and re.search(
+                    r"\*\s*\w+\s*=\s*" + re.escape(name) + r"\s*;", text[end:closing(text, brace, "{", "}")]):
+                return None
+            break
+    return "its count `%s` reaches no whole-record check" % name
+
+
+def scan_file(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = blank_comments_and_strings(f.read())
+    found = []
+    matches = list(CALL.finditer(text))
+    for match in matches:
+        # Declarations and definitions of the pass-through are no calls.
+        before = text[:match.start()].rstrip()
+        if re.search(r"\b(?:bool|virtual|BOOL)\s*$", before):
+            continue
+        args, _ = arguments(text, match.end() - 1)
+        name = count_name(args[-1]) if args else ""
+        later = [m.start() for m in matches if m.start() > match.start() and name and
+                 count_name((arguments(text, m.end() - 1)[0] or [""])[-1]) == name]
+        reason = check_call(text, match, later)
+        if reason:
+            found.append((text.count("\n", 0, match.start()) + 1, reason))
+    return found
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    root = os.path.abspath(argv[1])
+    folders = argv[2:] or ["remoteconfig", "src"]
+    failures = []
+    exempted = set()
+    for folder in folders:
+        for base, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs.sort()
+            for file in sorted(files):
+                if not file.endswith((".cpp", ".h", ".hpp", ".cc")):
+                    continue
+                path = os.path.join(base, file)
+                rel = os.path.relpath(path, root).replace(os.sep, "/")
+                found = scan_file(path)
+                if rel in EXEMPT:
+                    if found:
+                        exempted.add(rel)
+                    continue
+                failures += ["%s:%d: a record read whose %s" % (rel, line, reason.replace("its ", "", 1))
+                             if reason.startswith("its ") else "%s:%d: a record read that %s" % (rel, line, reason)
+                             for line, reason in found]
+    scanned = {rel for rel in EXEMPT if any(rel.startswith(f.rstrip("/") + "/") for f in folders)}
+    for rel in sorted(scanned - exempted):
+        if os.path.exists(os.path.join(root, rel)):
+            failures.append("%s: excused (%s) but holds no read outside the rule" % (rel, EXEMPT[rel]))
+        else:
+            failures.append("%s: excused (%s) but there is no such file" % (rel, EXEMPT[rel]))
+    for rel in sorted(EXEMPT):
+        if not rel.startswith(EXEMPT_FOLDER):
+            failures.append("%s: only the picture tools may stand outside the rule" % rel)
+    for line in failures:
+        print(line)
+    if failures:
+        print("%d record read(s) outside the whole-record rule" % len(failures))
+        return 1
+    print("every record read hands its count to the whole-record rule")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""The record read check of recordcounts.py names, with file and line, a read
+whose returned byte count never reaches the whole-record rule, and passes the
+forms the tree uses to hand it there: a check after the call, a read lambda
+taking the count as its second argument, and the page services'
+pass-through, whose callers are checked instead. Only the picture tools may
+stand outside it, and an excuse that outlived its read fails."""
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "recordcounts.py")
+
+
+def check(files, *folders):
+    with tempfile.TemporaryDirectory() as tmp:
+        for rel, text in files.items():
+            path = os.path.join(tmp, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(textwrap.dedent(text).lstrip("\n"))
+        p = subprocess.run([sys.executable, SCRIPT, tmp, *(folders or ["remoteconfig"])], capture_output=True,
+                           text=True)
+    return p.returncode, p.stdout
+
+
+# One bare read, on line 3 of its file, among reads that keep the rule.
+BARE = """
+int ReadParameters(int login, NET_DVR_DEVICECFG_V40& parameters) {
+    DWORD returned = 0;
+    if (!NET_DVR_GetDVRConfig(login, 1100, -1, &parameters, sizeof(parameters), &returned)) {
+        return 0;
+    }
+    return parameters.wDevType;
+}
+"""
+
+
+class RecordReadCheckTest(unittest.TestCase):
+    def test_the_bare_read_of_the_fixture_is_named_by_file_and_line(self):
+        rc, out = check({"remoteconfig/access/BareRead.cpp": BARE})
+        self.assertEqual(rc, 1, out)
+        self.assertIn("remoteconfig/access/BareRead.cpp:3: a record read whose count `returned` reaches no "
+                      "whole-record check", out)
+        self.assertIn("1 record read(s) outside the whole-record rule", out)
+
+    def test_each_form_is_judged_by_where_its_count_goes(self):
+        cases = [
+            # (what, the body of a function, the line named or None)
+            ("checked in the same condition", """
+                DWORD returned = 0;
+                if (!NET_DVR_GetDVRConfig(login, 1, 0, &r, sizeof(r), &returned) || !RecordTakeWhole(r, returned)) {
+                    return 0;
+                }""", None),
+            ("checked by the library's answer later in the block", """
+                DWORD returned = 0;
+                if (!NET_DVR_GetDVRConfig(login, 1, 0, &r, sizeof(r), &returned)) {
+                    return 0;
+                }
+                if (!RecordAnswer::Take(r, returned)) {
+                    return 0;
+                }""", None),
+            ("checked by its bytes", """
+                DWORD returned = 0;
+                const bool read = NET_DVR_GetDVRConfig(login, 1, 0, bytes, 40, &returned) &&
+                                  RecordBytesTakeWhole(bytes, 40, true, returned);""", None),
+            ("in a read lambda that hands its count on", """
+                return ReadRecord([this](T& scratch, DWORD& returned) {
+                    returned = 0;
+                    return NET_DVR_GetDVRConfig(m_lUserID, 1, 0, &scratch, sizeof(T), &returned);
+                });""", None),
+            ("in a read lambda that keeps its count", """
+                return ReadRecord([this](T& scratch) {
+                    DWORD returned = 0;
+                    return NET_DVR_GetDVRConfig(m_lUserID, 1, 0, &scratch, sizeof(T), &returned);
+                });""", 4),
+            ("in a two-argument lambda of another call", """
+                return Each([this](T& scratch, DWORD& returned) {
+                    return NET_DVR_GetDVRConfig(m_lUserID, 1, 0, &scratch, sizeof(T), &returned);
+                });""", 3),
+            ("checked only after another read took the same count", """
+                DWORD returned = 0;
+                NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), &returned);
+                NET_DVR_GetDVRConfig(login, 2, 0, &b, sizeof(b), &returned);
+                return RecordTakeWhole(b, returned);""", 3),
+            ("another count checked", """
+                DWORD returned = 0;
+                DWORD other = 0;
+                NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), &returned);
+                return RecordIsWhole(a, other);""", 4),
+            ("checked outside the block that holds its count", """
+                {
+                    DWORD returned = 0;
+                    NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), &returned);
+                }
+                return RecordIsWhole(a, returned);""", 4),
+            ("the page services' read, bare", """
+                unsigned returned = 0;
+                return Context().Services().GetDVRConfig(login, 1110, -1, nat, 3980, &returned);""", 3),
+            ("a read without a count", """
+                return NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), nullptr);""", 2),
+            ("only named in a comment and a text", """
+                // NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), &returned);
+                Log("NET_DVR_GetDVRConfig(login, 1, 0, &a, sizeof(a), &returned) failed");""", None),
+        ]
+        for what, body, line in cases:
+            with self.subTest(what=what):
+                source = "int Read(int login) {" + textwrap.indent(textwrap.dedent(body), "    ") + "\n}\n"
+                rc, out = check({"remoteconfig/access/Read.cpp": source})
+                if line is None:
+                    self.assertEqual(rc, 0, out)
+                else:
+                    self.assertEqual(rc, 1, out)
+                    self.assertIn("remoteconfig/access/Read.cpp:%d: a record read " % line, out)
+                    self.assertEqual(1, out.count("remoteconfig/access/Read.cpp:"), out)
+
+    def test_the_pass_through_is_left_to_its_callers(self):
+        services = """
+            bool CPageServices::GetDVRConfig(int userId, unsigned command, int channel, void* buffer, unsigned size,
+                                             unsigned* returned) {
+                DWORD bytes = 0;
+                const bool done = NET_DVR_GetDVRConfig(userId, command, channel, buffer, size, &bytes) != FALSE;
+                if (returned != nullptr) {
+                    *returned = bytes;
+                }
+                return done;
+            }
+            // Any other function that only copies its count out keeps it from the rule.
+            bool Copy(int login, void* buffer, unsigned* returned) {
+                DWORD bytes = 0;
+                const bool done = NET_DVR_GetDVRConfig(login, 1, 0, buffer, 4, &bytes) != FALSE;
+                *returned = bytes;
+                return done;
+            }
+        """
+        rc, out = check({"remoteconfig/frame/Services.cpp": services})
+        self.assertEqual(rc, 1, out)
+        self.assertNotIn("Services.cpp:4:", out)
+        self.assertIn("remoteconfig/frame/Services.cpp:13: a record read ", out)
+
+    def test_only_the_named_picture_tools_stand_outside(self):
+        rc, out = check({
+            "src/tools/KeloScreens/ScreenStorageUsers.cpp": BARE,
+            "src/tools/KeloScreens/ScreenOther.cpp": BARE,
+            "src/tools/KeloScreens/ScreenStreamConfigDialogs.cpp": "int Nothing() { return 0; }\n",
+        }, "src")
+        self.assertEqual(rc, 1, out)
+        self.assertNotIn("ScreenStorageUsers.cpp", out)
+        self.assertIn("src/tools/KeloScreens/ScreenOther.cpp:3: a record read ", out)
+        self.assertIn("src/tools/KeloScreens/ScreenStreamConfigDialogs.cpp: excused (", out)
+        self.assertIn("but holds no read outside the rule", out)
+        self.assertIn("src/tools/KeloScreens/ScreenStorageServerDialogs.cpp: excused (", out)
+        self.assertIn("but there is no such file", out)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0]] + sys.argv[1:])
