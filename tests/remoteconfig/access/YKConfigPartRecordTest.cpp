@@ -204,6 +204,17 @@ int EditAndSave(Accessor& accessor, Record& record, size_t at) {
     return accessor.UpdateToDevice();
 }
 
+// The IP alarm inputs read their device parameters and their table in one
+// read; a row cuts each.
+int ReadIpAlarmInputs(LONG login, bool) {
+    YKConfig::IPAlarmInConfig accessor;
+    accessor.SetUserID(login);
+    auto table = std::make_unique<NET_DVR_IPALARMINCFG>();
+    const int read = accessor.GetConfig(table.get(), 0);
+    accessor.UpdateToDevice();
+    return read;
+}
+
 std::vector<SOwnReadRow> OwnReadRows() {
     return {
         {"custom protocols, the third entry", "nvr", 6116, 3, 812, true, 0,
@@ -229,24 +240,8 @@ std::vector<SOwnReadRow> OwnReadRows() {
              }
              return read;
          }},
-        {"IP alarm inputs, the device parameters", "nvr", 1100, -1, 180, true, 0,
-         [](LONG login, bool) {
-             YKConfig::IPAlarmInConfig accessor;
-             accessor.SetUserID(login);
-             auto table = std::make_unique<NET_DVR_IPALARMINCFG>();
-             const int read = accessor.GetConfig(table.get(), 0);
-             accessor.UpdateToDevice();
-             return read;
-         }},
-        {"IP alarm inputs, the table", "nvr", 1050, 0, 2564, true, 0,
-         [](LONG login, bool) {
-             YKConfig::IPAlarmInConfig accessor;
-             accessor.SetUserID(login);
-             auto table = std::make_unique<NET_DVR_IPALARMINCFG>();
-             const int read = accessor.GetConfig(table.get(), 0);
-             accessor.UpdateToDevice();
-             return read;
-         }},
+        {"IP alarm inputs, the device parameters", "nvr", 1100, -1, 180, true, 0, ReadIpAlarmInputs},
+        {"IP alarm inputs, the table", "nvr", 1050, 0, 2564, true, 0, ReadIpAlarmInputs},
         {"alarm inputs, the device parameters", "nvr", 1100, -1, 180, true, 0,
          [](LONG login, bool) {
              YKConfig::AlarmInConfig accessor;
